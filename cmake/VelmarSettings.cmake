@@ -1,0 +1,33 @@
+# Deployment settings: build-time defaults, each overridable at run time by the
+# environment variable of the same name. None of these is a secret.
+set(VELMAR_GATEWAY_HOST "api.velmar.app" CACHE STRING "Gateway host (https unless loopback)")
+set(VELMAR_API_KEY "6f1c2b7e-9d41-4c8a-a3e5-2b7d90c4f812" CACHE STRING "Value of the gateway's API-key header")
+set(VELMAR_CONNECTIVITY_HOST "velmar.app" CACHE STRING "Public host name the connectivity probe resolves")
+set(VELMAR_OPERATOR_EMAIL "operacao@velmar.app" CACHE STRING "Operator address that unlocks the administration panel")
+set(VELMAR_WEBSITE_URL "https://velmar.app" CACHE STRING "Public web site")
+set(VELMAR_VIDEO_CHECK_URL "https://velmar.app/api/video-check" CACHE STRING "Video-link check address")
+set(VELMAR_SUPPORT_CHAT_URL "https://velmar.app/suporte/chat" CACHE STRING "Support team's chat link")
+set(VELMAR_SUPPORT_WHATSAPP "5511999999999" CACHE STRING "Support team's WhatsApp number")
+set(VELMAR_SOUNDS_HOST "https://velmar.app" CACHE STRING "Web host the metronome may take sounds from")
+set(VELMAR_CLOUD_API_KEY "" CACHE STRING "Cloud project API key (secret: give it through the environment)")
+set(VELMAR_CLOUD_APP_ID "1:000000000000:ios:velmar" CACHE STRING "Cloud project application identifier")
+set(VELMAR_CLOUD_SENDER_ID "000000000000" CACHE STRING "Cloud project messaging sender identifier")
+set(VELMAR_CLOUD_PROJECT_ID "velmar-app" CACHE STRING "Cloud project identifier")
+set(VELMAR_CLOUD_STORAGE_BUCKET "velmar-app.appspot.com" CACHE STRING "Cloud project storage bucket")
+set(VELMAR_CLOUD_BUNDLE_ID "app.velmar.dashboard" CACHE STRING "Cloud project bundle identifier")
+set(VELMAR_PASSWORD_PUBLIC_KEY_FILE "${CMAKE_SOURCE_DIR}/assets/keys/password_public_key.pem" CACHE FILEPATH "PEM of the password-encryption public key")
+set(VELMAR_EMAIL_CHECK_OFFSET "0" CACHE STRING "Offset shared with the service by the e-mail check")
+set(VELMAR_SIM_PORT "8787" CACHE STRING "Port of the local sample gateway")
+
+set(VELMAR_SETTING_NAMES
+  VELMAR_GATEWAY_HOST VELMAR_API_KEY VELMAR_CONNECTIVITY_HOST VELMAR_OPERATOR_EMAIL
+  VELMAR_WEBSITE_URL VELMAR_VIDEO_CHECK_URL VELMAR_SUPPORT_CHAT_URL VELMAR_SUPPORT_WHATSAPP
+  VELMAR_SOUNDS_HOST VELMAR_CLOUD_API_KEY VELMAR_CLOUD_APP_ID VELMAR_CLOUD_SENDER_ID
+  VELMAR_CLOUD_PROJECT_ID VELMAR_CLOUD_STORAGE_BUCKET VELMAR_CLOUD_BUNDLE_ID
+  VELMAR_EMAIL_CHECK_OFFSET VELMAR_SIM_PORT)
+
+if(EXISTS "${VELMAR_PASSWORD_PUBLIC_KEY_FILE}")
+  file(READ "${VELMAR_PASSWORD_PUBLIC_KEY_FILE}" VELMAR_PASSWORD_PUBLIC_KEY_PEM)
+else()
+  set(VELMAR_PASSWORD_PUBLIC_KEY_PEM "")
+endif()

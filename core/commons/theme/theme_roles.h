@@ -1,0 +1,17 @@
+#pragma once
+
+// The Material 3 scheme roles every control reads, as X(name). One list, so the QML
+// properties, the scheme record and the token table cannot drift apart.
+#define VELMAR_THEME_ROLES(X) \
+    X(primary) X(onPrimary) X(primaryContainer) X(onPrimaryContainer) \
+    X(secondary) X(onSecondary) X(secondaryContainer) X(onSecondaryContainer) \
+    X(tertiary) X(onTertiary) X(tertiaryContainer) X(onTertiaryContainer) \
+    X(error) X(onError) X(errorContainer) X(onErrorContainer) \
+    X(surface) X(onSurface) X(surfaceVariant) X(onSurfaceVariant) \
+    X(surfaceDim) X(surfaceBright) \
+    X(surfaceContainerLowest) X(surfaceContainerLow) X(surfaceContainer) \
+    X(surfaceContainerHigh) X(surfaceContainerHighest) \
+    X(inverseSurface) X(inverseOnSurface) X(inversePrimary) \
+    X(outline) X(outlineVariant) X(shadow) X(scrim) \
+    X(alertColor) X(onAlertColor) X(alertColorContainer) X(onAlertColorContainer) \
+    X(greenColor) X(onGreenColor) X(greenColorContainer) X(onGreenColorContainer)

@@ -1,0 +1,79 @@
+#include "core/shared/configs/deployment_settings.h"
+
+#include "deployment_defaults.h"
+
+#include <QHostAddress>
+#include <QUrl>
+
+namespace velmar {
+
+namespace {
+struct Entry {
+    const char* name;
+    const char* fallback;
+};
+constexpr Entry kDefaults[] = {
+    {"VELMAR_GATEWAY_HOST", defaults::VELMAR_GATEWAY_HOST},
+    {"VELMAR_API_KEY", defaults::VELMAR_API_KEY},
+    {"VELMAR_CONNECTIVITY_HOST", defaults::VELMAR_CONNECTIVITY_HOST},
+    {"VELMAR_OPERATOR_EMAIL", defaults::VELMAR_OPERATOR_EMAIL},
+    {"VELMAR_WEBSITE_URL", defaults::VELMAR_WEBSITE_URL},
+    {"VELMAR_VIDEO_CHECK_URL", defaults::VELMAR_VIDEO_CHECK_URL},
+    {"VELMAR_SUPPORT_CHAT_URL", defaults::VELMAR_SUPPORT_CHAT_URL},
+    {"VELMAR_SUPPORT_WHATSAPP", defaults::VELMAR_SUPPORT_WHATSAPP},
+    {"VELMAR_SOUNDS_HOST", defaults::VELMAR_SOUNDS_HOST},
+    {"VELMAR_CLOUD_API_KEY", defaults::VELMAR_CLOUD_API_KEY},
+    {"VELMAR_CLOUD_APP_ID", defaults::VELMAR_CLOUD_APP_ID},
+    {"VELMAR_CLOUD_SENDER_ID", defaults::VELMAR_CLOUD_SENDER_ID},
+    {"VELMAR_CLOUD_PROJECT_ID", defaults::VELMAR_CLOUD_PROJECT_ID},
+    {"VELMAR_CLOUD_STORAGE_BUCKET", defaults::VELMAR_CLOUD_STORAGE_BUCKET},
+    {"VELMAR_CLOUD_BUNDLE_ID", defaults::VELMAR_CLOUD_BUNDLE_ID},
+    {"VELMAR_EMAIL_CHECK_OFFSET", defaults::VELMAR_EMAIL_CHECK_OFFSET},
+    {"VELMAR_SIM_PORT", defaults::VELMAR_SIM_PORT},
+    {"VELMAR_PASSWORD_PUBLIC_KEY_PEM", defaults::VELMAR_PASSWORD_PUBLIC_KEY_PEM},
+};
+}  // namespace
+
+QString DeploymentSettings::value(const char* name) {
+    const QByteArray env = qgetenv(name);
+    if (!env.isEmpty()) return QString::fromUtf8(env);
+    for (const auto& e : kDefaults) {
+        if (qstrcmp(e.name, name) == 0) return QString::fromUtf8(e.fallback);
+    }
+    return {};
+}
+
+QString DeploymentSettings::gatewayHost() { return value("VELMAR_GATEWAY_HOST"); }
+QString DeploymentSettings::apiKey() { return value("VELMAR_API_KEY"); }
+QString DeploymentSettings::connectivityHost() { return value("VELMAR_CONNECTIVITY_HOST"); }
+QString DeploymentSettings::operatorEmail() { return value("VELMAR_OPERATOR_EMAIL"); }
+QString DeploymentSettings::websiteUrl() { return value("VELMAR_WEBSITE_URL"); }
+QString DeploymentSettings::videoCheckUrl() { return value("VELMAR_VIDEO_CHECK_URL"); }
+QString DeploymentSettings::supportChatUrl() { return value("VELMAR_SUPPORT_CHAT_URL"); }
+QString DeploymentSettings::supportWhatsapp() { return value("VELMAR_SUPPORT_WHATSAPP"); }
+QString DeploymentSettings::soundsHost() { return value("VELMAR_SOUNDS_HOST"); }
+QString DeploymentSettings::passwordPublicKeyPem() { return value("VELMAR_PASSWORD_PUBLIC_KEY_PEM"); }
+int DeploymentSettings::emailCheckOffset() { return value("VELMAR_EMAIL_CHECK_OFFSET").toInt(); }
+
+DeploymentSettings::CloudProjectOptions DeploymentSettings::cloudProjectOptions() {
+    return {value("VELMAR_CLOUD_API_KEY"),    value("VELMAR_CLOUD_APP_ID"),
+            value("VELMAR_CLOUD_SENDER_ID"),  value("VELMAR_CLOUD_PROJECT_ID"),
+            value("VELMAR_CLOUD_STORAGE_BUCKET"), value("VELMAR_CLOUD_BUNDLE_ID")};
+}
+
+bool DeploymentSettings::isLoopbackHost(const QString& hostWithPort) {
+    const QUrl url(QStringLiteral("http://") + hostWithPort);
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+QString DeploymentSettings::gatewayBaseUrl(bool devGateway) {
+    const QString host = gatewayHost();
+    const QString scheme = isLoopbackHost(host) ? QStringLiteral("http") : QStringLiteral("https");
+    return scheme + QStringLiteral("://") + host +
+           (devGateway ? QStringLiteral("/_functions-dev/") : QStringLiteral("/_functions/"));
+}
+
+}  // namespace velmar

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+namespace velmar {
+
+// Deployment settings: each is read from the environment variable of its name
+// (VELMAR_GATEWAY_HOST, ...) and falls back to the build's default.
+class DeploymentSettings {
+public:
+    static QString value(const char* name);
+
+    static QString gatewayHost();
+    static QString apiKey();
+    static QString connectivityHost();
+    static QString operatorEmail();
+    static QString websiteUrl();
+    static QString videoCheckUrl();
+    static QString supportChatUrl();
+    static QString supportWhatsapp();
+    static QString soundsHost();
+    static QString passwordPublicKeyPem();
+    static int emailCheckOffset();
+
+    // The six options of the cloud messaging and crash-reporting project.
+    struct CloudProjectOptions {
+        QString apiKey, appId, messagingSenderId, projectId, storageBucket, bundleId;
+    };
+    static CloudProjectOptions cloudProjectOptions();
+
+    // True for 127.0.0.0/8, ::1 and "localhost", with or without a port.
+    static bool isLoopbackHost(const QString& hostWithPort);
+    // "https://<host>/_functions/" ("/_functions-dev/" for the development gateway);
+    // plain http only for a loopback host.
+    static QString gatewayBaseUrl(bool devGateway);
+};
+
+}  // namespace velmar

@@ -1,0 +1,215 @@
+#include "gateway/test_gateway.h"
+
+#include <httplib.h>
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+namespace velmar::test {
+
+namespace {
+bool iequals(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+}  // namespace
+
+std::string GatewayRequest::header(const std::string& name) const {
+    for (const auto& [k, v] : headers)
+        if (iequals(k, name)) return v;
+    return {};
+}
+
+bool GatewayRequest::hasHeader(const std::string& name) const {
+    return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return iequals(h.first, name); });
+}
+
+std::string GatewayRequest::param(const std::string& name) const {
+    auto it = params.find(name);
+    return it == params.end() ? std::string() : it->second;
+}
+
+nlohmann::ordered_json GatewayRequest::json() const {
+    if (body.empty()) return nullptr;
+    return nlohmann::ordered_json::parse(body);
+}
+
+GatewayReply GatewayReply::json(const nlohmann::ordered_json& value, int status) {
+    GatewayReply r;
+    r.status = status;
+    r.body = value.dump();
+    return r;
+}
+
+GatewayReply GatewayReply::envelope(const nlohmann::ordered_json& message, const nlohmann::ordered_json& extra) {
+    nlohmann::ordered_json j;
+    j["error"] = false;
+    j["message"] = message;
+    if (!extra.is_null()) j["extra"] = extra;
+    return json(j);
+}
+
+GatewayReply GatewayReply::failure(const std::string& message, int status) {
+    nlohmann::ordered_json j;
+    j["error"] = true;
+    j["message"] = message;
+    return json(j, status);
+}
+
+GatewayReply GatewayReply::empty(int status) {
+    GatewayReply r;
+    r.status = status;
+    return r;
+}
+
+GatewayReply GatewayReply::text(int status, const std::string& body, const std::string& contentType) {
+    GatewayReply r;
+    r.status = status;
+    r.body = body;
+    r.contentType = contentType;
+    return r;
+}
+
+GatewayReply GatewayReply::transientFailure() {
+    return text(500, R"({"error":"x-wix-function-user-error","message":"function failed"})", "application/json");
+}
+
+GatewayReply GatewayReply::delayed(GatewayReply reply, int delayMs) {
+    reply.delayMs = delayMs;
+    return reply;
+}
+
+GatewayReply GatewayReply::dropped() {
+    GatewayReply r;
+    r.drop = true;
+    return r;
+}
+
+TestGateway::TestGateway(int port) : m_server(std::make_unique<httplib::Server>()) {
+    m_fallback = [](const GatewayRequest&) { return GatewayReply::empty(404); };
+    auto handler = [this](const char* method) {
+        return [this, method](const httplib::Request& req, httplib::Response& res) { dispatch(method, &req, &res); };
+    };
+    m_server->Get(".*", handler("GET"));
+    m_server->Post(".*", handler("POST"));
+    m_server->Put(".*", handler("PUT"));
+    m_server->Delete(".*", handler("DELETE"));
+    m_server->Patch(".*", handler("PATCH"));
+    m_server->Options(".*", handler("OPTIONS"));
+    m_server->set_keep_alive_max_count(1000);
+    if (port == 0) {
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+    } else {
+        m_port = m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    if (m_port <= 0) throw std::runtime_error("the gateway could not listen on 127.0.0.1");
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    while (!m_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TestGateway::~TestGateway() {
+    m_server->stop();
+    if (m_thread.joinable()) m_thread.join();
+}
+
+QString TestGateway::host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+
+QString TestGateway::baseUrl() const { return QStringLiteral("http://%1/_functions/").arg(host()); }
+
+std::string TestGateway::normalise(const std::string& path) {
+    return path.rfind('/', 0) == 0 ? path : "/_functions/" + path;
+}
+
+void TestGateway::on(const std::string& method, const std::string& path, Handler handler) {
+    std::lock_guard lock(m_mutex);
+    m_handlers[{method, normalise(path)}] = std::move(handler);
+}
+
+void TestGateway::reply(const std::string& method, const std::string& path, GatewayReply reply) {
+    on(method, path, [reply](const GatewayRequest&) { return reply; });
+}
+
+void TestGateway::replySequence(const std::string& method, const std::string& path,
+                                std::vector<GatewayReply> replies) {
+    auto shared = std::make_shared<std::vector<GatewayReply>>(std::move(replies));
+    auto next = std::make_shared<std::atomic<size_t>>(0);
+    on(method, path, [shared, next](const GatewayRequest&) {
+        const size_t i = std::min(next->fetch_add(1), shared->size() - 1);
+        return (*shared)[i];
+    });
+}
+
+void TestGateway::setFallback(Handler handler) {
+    std::lock_guard lock(m_mutex);
+    m_fallback = std::move(handler);
+}
+
+std::vector<GatewayRequest> TestGateway::requests() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+std::vector<GatewayRequest> TestGateway::requestsTo(const std::string& path) const {
+    const std::string full = normalise(path);
+    std::lock_guard lock(m_mutex);
+    std::vector<GatewayRequest> out;
+    for (const auto& r : m_requests)
+        if (r.path == full) out.push_back(r);
+    return out;
+}
+
+size_t TestGateway::requestCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests.size();
+}
+
+GatewayRequest TestGateway::lastRequest() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests.empty() ? GatewayRequest{} : m_requests.back();
+}
+
+void TestGateway::clearRequests() {
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
+void TestGateway::useForThisProcess() const { qputenv("VELMAR_GATEWAY_HOST", host().toUtf8()); }
+
+void TestGateway::dispatch(const std::string& method, const void* rawReq, void* rawRes) {
+    const auto& req = *static_cast<const httplib::Request*>(rawReq);
+    auto& res = *static_cast<httplib::Response*>(rawRes);
+
+    GatewayRequest r;
+    r.method = method;
+    r.path = req.path;
+    r.body = req.body;
+    const auto q = req.target.find('?');
+    if (q != std::string::npos) r.query = req.target.substr(q + 1);
+    for (const auto& [k, v] : req.params) r.params.emplace(k, v);
+    // httplib keeps headers in a sorted map; the order sent is not kept by it.
+    for (const auto& [k, v] : req.headers) r.headers.emplace_back(k, v);
+
+    Handler handler;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_recording) m_requests.push_back(r);
+        auto it = m_handlers.find({method, r.path});
+        handler = it != m_handlers.end() ? it->second : m_fallback;
+    }
+    GatewayReply reply = handler(r);
+    if (reply.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(reply.delayMs));
+    if (reply.drop) {
+        // A content provider that gives up makes the server close the connection mid-reply.
+        res.set_content_provider(
+            1024, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    res.status = reply.status;
+    if (!reply.body.empty()) res.set_content(reply.body, reply.contentType.c_str());
+}
+
+}  // namespace velmar::test

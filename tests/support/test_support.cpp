@@ -1,0 +1,38 @@
+#include "support/test_support.h"
+
+#include "embedding/method_channel.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace velmar::test {
+
+void initTestEnvironment() {
+    // A child process started by a test shares its parent's folders (restart tests).
+    if (qEnvironmentVariableIsSet("VELMAR_TEST_KEEP_ENV")) return;
+    static QTemporaryDir home;
+    const QString base = home.path();
+    for (const char* sub : {"config", "data", "cache", "runtime"}) QDir(base).mkpath(QLatin1String(sub));
+    qputenv("XDG_CONFIG_HOME", QDir(base).filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", QDir(base).filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", QDir(base).filePath(QStringLiteral("cache")).toUtf8());
+    qputenv("HOME_FOR_TESTS", base.toUtf8());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+namespace detail {
+QString describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const embedding::ChannelError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown failure");
+    }
+}
+}  // namespace detail
+
+}  // namespace velmar::test
