@@ -1,8 +1,12 @@
 #include "host/register_generated_plugins.h"
 
+#include "cloud_analytics/cloud_analytics_plugin.h"
+#include "cloud_core/cloud_core_plugin.h"
 #include "common/plugin_base.h"
+#include "crash_reporting/crash_reporting_plugin.h"
 #include "plugin_names.h"
 #include "preferences/preferences_plugin.h"
+#include "push_messaging/push_messaging_plugin.h"
 
 namespace velmar::host {
 
@@ -18,10 +22,10 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     UnavailablePlugin::registerWithRegistrar(r(names::kDynamicColor));
     UnavailablePlugin::registerWithRegistrar(r(names::kFilePicker));
     UnavailablePlugin::registerWithRegistrar(r(names::kFileSelector));
-    UnavailablePlugin::registerWithRegistrar(r(names::kCloudAnalytics));
-    UnavailablePlugin::registerWithRegistrar(r(names::kCloudCore));
-    UnavailablePlugin::registerWithRegistrar(r(names::kCrashReporting));
-    UnavailablePlugin::registerWithRegistrar(r(names::kPushMessaging));
+    CloudAnalyticsPlugin::registerWithRegistrar(r(names::kCloudAnalytics));
+    CloudCorePlugin::registerWithRegistrar(r(names::kCloudCore));
+    CrashReportingPlugin::registerWithRegistrar(r(names::kCrashReporting));
+    PushMessagingPlugin::registerWithRegistrar(r(names::kPushMessaging));
     UnavailablePlugin::registerWithRegistrar(r(names::kWebView));
     UnavailablePlugin::registerWithRegistrar(r(names::kSecureStore));
     UnavailablePlugin::registerWithRegistrar(r(names::kTextToSpeech));
