@@ -4,6 +4,7 @@
 #include "cloud_core/cloud_core_plugin.h"
 #include "common/plugin_base.h"
 #include "crash_reporting/crash_reporting_plugin.h"
+#include "local_auth/local_auth_plugin.h"
 #include "plugin_names.h"
 #include "preferences/preferences_plugin.h"
 #include "push_messaging/push_messaging_plugin.h"
@@ -31,7 +32,7 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     UnavailablePlugin::registerWithRegistrar(r(names::kTextToSpeech));
     UnavailablePlugin::registerWithRegistrar(r(names::kGeolocation));
     UnavailablePlugin::registerWithRegistrar(r(names::kAudioPlayback));
-    UnavailablePlugin::registerWithRegistrar(r(names::kLocalAuth));
+    LocalAuthPlugin::registerWithRegistrar(r(names::kLocalAuth));
     UnavailablePlugin::registerWithRegistrar(r(names::kMicrophoneStream));
     UnavailablePlugin::registerWithRegistrar(r(names::kCodeScanner));
     UnavailablePlugin::registerWithRegistrar(r(names::kAppInfo));
