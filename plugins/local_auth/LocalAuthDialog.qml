@@ -34,7 +34,10 @@ Item {
         anchors.centerIn: parent
         width: Math.min(root.width - 48, 420)
         padding: 24
-        Material.elevation: 8
+        background: Rectangle {
+            color: root.Material.dialogColor
+            radius: 12
+        }
 
         ColumnLayout {
             anchors.left: parent.left
