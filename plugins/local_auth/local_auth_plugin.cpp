@@ -115,6 +115,12 @@ LocalAuthPlugin::LocalAuthPlugin(embedding::PluginRegistrar* registrar, Probe pr
       m_authenticator(std::move(authenticator)),
       m_account(std::move(account)) {}
 
+LocalAuthPlugin::~LocalAuthPlugin() {
+    // Going away with a dialog open (the program is closing): drop it without answering, so
+    // nothing resumes into this object.
+    delete m_prompt.data();
+}
+
 QCoro::Task<QVariant> LocalAuthPlugin::handle(QString method, QVariant args) {
     if (method == QLatin1String("isDeviceSupported")) {
         if (!m_registrar->window() || !m_registrar->engine()) co_return false;
@@ -131,7 +137,7 @@ QCoro::Task<QVariant> LocalAuthPlugin::authenticate(QString reason) {
     QQuickWindow* window = m_registrar->window();
     QQmlEngine* engine = m_registrar->engine();
     if (!window || !engine) throw failureFor(pam::Outcome::Unavailable);
-    if (m_asking) {
+    if (m_prompt) {
         throw ChannelError(QStringLiteral("InProgress"), QStringLiteral("Já existe uma autenticação em andamento."));
     }
 
@@ -150,11 +156,9 @@ QCoro::Task<QVariant> LocalAuthPlugin::authenticate(QString reason) {
     dialog->setParentItem(window->contentItem());
     QObject::connect(window, &QObject::destroyed, prompt, &AuthPrompt::cancel);
 
-    m_asking = true;
-    const QPointer<AuthPrompt> guard(prompt);
+    m_prompt = prompt;
     co_await qCoro(prompt, &AuthPrompt::finished);
-    m_asking = false;
-    if (!guard) co_return false;
+    m_prompt.clear();
     const AuthPrompt::Result result = prompt->result();
     const pam::Outcome failure = prompt->failure();
     // The dialog goes with the prompt; the window may already be gone.

@@ -32,6 +32,7 @@ public:
                                       QString account);
 
     LocalAuthPlugin(embedding::PluginRegistrar* registrar, Probe probe, Authenticator authenticator, QString account);
+    ~LocalAuthPlugin() override;
     QCoro::Task<QVariant> handle(QString method, QVariant args);
 
 private:
@@ -41,7 +42,8 @@ private:
     Probe m_probe;
     Authenticator m_authenticator;
     QString m_account;
-    bool m_asking = false;
+    // The dialog on screen, if any: one at a time.
+    QPointer<class AuthPrompt> m_prompt;
 };
 
 // One password dialog: what the QML item shows, and where its buttons land.

@@ -138,6 +138,18 @@ private slots:
         QCOMPARE(pending.value, QVariant(false));
     }
 
+    // The program closing with the dialog up: the plug-in goes first, then the window.
+    void pluginGoingAwayTakesItsDialog() {
+        Pending pending;
+        auto call = run(channel()->invokeMethod("authenticate", QVariantMap{{"localizedReason", kReason}}), pending);
+        QVERIFY(findDialog());
+        m_registrar.reset();
+        QVERIFY(!findDialog());
+        m_window.reset();
+        QTest::qWait(20);
+        QVERIFY(!pending.done);
+    }
+
     void systemFailuresBecomeCodedErrors_data() {
         QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("code");
@@ -188,6 +200,8 @@ private slots:
     void realPamRefusesAWrongPassword() {
         const QByteArray user = plugins::pam::currentUser();
         QVERIFY(!user.isEmpty());
+        QVERIFY(plugins::pam::isUsable(plugins::pam::serviceName(), user));
+        QVERIFY(!plugins::pam::isUsable(plugins::pam::serviceName(), QByteArray()));
         const Outcome outcome =
             plugins::pam::authenticate(plugins::pam::serviceName(), user, "não-é-a-senha-7f3a9c21");
         QVERIFY(outcome != Outcome::Authenticated);

@@ -6,6 +6,7 @@
 #include <QFutureWatcher>
 #include <QQmlEngine>
 #include <QQuickItemGrabResult>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -86,6 +87,10 @@ void FeedbackOverlay::open() {
             return;
         }
         showScreenshot(image);
+    });
+    // A window that stops rendering never delivers the grab; let a later open() try again.
+    QTimer::singleShot(5000, this, [this, pending = m_grab.toWeakRef()] {
+        if (m_grab && m_grab == pending.toStrongRef()) m_grab.reset();
     });
 }
 
