@@ -109,7 +109,7 @@ private slots:
             import QtQuick
             import Velmar.Dashboard.Ui.Feedback
             FeedbackScope {
-                width: 240; height: 160
+                width: 400; height: 500
                 Rectangle { anchors.fill: parent; color: "white" }
             })",
                           QUrl(QStringLiteral("qrc:/tst_feedback/Root.qml")));
@@ -117,7 +117,7 @@ private slots:
         QVERIFY2(created, qPrintable(component.errorString()));
         auto* root = qobject_cast<QQuickItem*>(created.get());
         QQuickWindow window;
-        window.resize(240, 160);
+        window.resize(400, 500);
         root->setParentItem(window.contentItem());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -126,18 +126,35 @@ private slots:
         QCOMPARE(overlay->target()->objectName(), QStringLiteral("feedbackContent"));
         overlay->open();
         QTRY_VERIFY(overlay->opened());
-        QCOMPARE(overlay->screenshot().size(), QSize(720, 480));
-        QCOMPARE(overlay->screenshot().pixelColor(360, 240), QColor(Qt::white));
+        QCOMPARE(overlay->screenshot().size(), QSize(1200, 1500));
+        QCOMPARE(overlay->screenshot().pixelColor(600, 750), QColor(Qt::white));
         auto* panel = root->findChild<QQuickItem*>(QStringLiteral("feedbackPanel"));
         QVERIFY(panel);
         QVERIFY(panel->isVisible());
-        QCOMPARE(panel->size(), QSizeF(240, 160));
+        QCOMPARE(panel->size(), QSizeF(400, 500));
+
+        // Dragging on the screenshot draws where the pointer went.
+        auto* canvas = panel->findChild<QQuickItem*>(QStringLiteral("feedbackCanvas"));
+        QVERIFY(canvas);
+        QTRY_VERIFY(canvas->width() > 0);
+        const QPoint from = canvas->mapToScene(QPointF(canvas->width() * 0.25, canvas->height() * 0.5)).toPoint();
+        const QPoint to = canvas->mapToScene(QPointF(canvas->width() * 0.75, canvas->height() * 0.5)).toPoint();
+        QTest::mousePress(&window, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&window, to);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, to);
+        QCOMPARE(overlay->strokeCount(), 1);
+        const auto points = overlay->drawing().strokes().first().points;
+        QVERIFY(qAbs(points.first().x() - 0.25) < 0.05 && qAbs(points.last().x() - 0.75) < 0.05);
 
         QSignalSpy submitted(overlay, &FeedbackOverlay::submitted);
         panel->findChild<QObject*>(QStringLiteral("feedbackText"))->setProperty("text", "Tela em branco");
         QMetaObject::invokeMethod(panel->findChild<QObject*>(QStringLiteral("feedbackSubmit")), "clicked");
         QVERIFY(submitted.wait(10000));
-        QCOMPARE(submitted.first().first().toMap().value("text").toString(), QStringLiteral("Tela em branco"));
+        const QVariantMap result = submitted.first().first().toMap();
+        QCOMPARE(result.value("text").toString(), QStringLiteral("Tela em branco"));
+        const QImage png = QImage::fromData(result.value("screenshot").toByteArray(), "PNG");
+        QCOMPARE(png.size(), QSize(1200, 1500));
+        QCOMPARE(png.pixelColor(600, 750), QColor(Qt::red));
         QTRY_VERIFY(!root->findChild<QQuickItem*>(QStringLiteral("feedbackPanel")));
     }
 };

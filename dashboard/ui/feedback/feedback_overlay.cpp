@@ -97,6 +97,7 @@ void FeedbackOverlay::open() {
 void FeedbackOverlay::showScreenshot(const QImage& screenshot) {
     m_screenshot = screenshot;
     m_drawing.clear();
+    setColorIndex(0);  // each opening starts with the first colour
     emit screenshotChanged();
     emit drawingChanged();
     if (!m_opened) {
