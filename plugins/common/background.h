@@ -2,7 +2,8 @@
 
 #include "common/plugin_base.h"
 
-#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+#include <QFuture>
 #include <QThreadPool>
 #include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
@@ -21,14 +22,13 @@ struct BackgroundResult {
 
 BackgroundResult runGuarded(const std::function<QVariant()>& work);
 
+QCoro::Task<QVariant> resultOf(QFuture<BackgroundResult> future);
+
 // pool: a pool of one thread that never expires, for work bound to one thread (databases);
-// nullptr: the global pool.
+// nullptr: the global pool. Not a coroutine itself: the work is handed over before anything waits.
 inline QCoro::Task<QVariant> offThread(std::function<QVariant()> work, QThreadPool* pool = nullptr) {
-    auto future = pool ? QtConcurrent::run(pool, runGuarded, std::move(work))
-                       : QtConcurrent::run(runGuarded, std::move(work));
-    BackgroundResult result = co_await qCoro(future).waitForFinished();
-    if (result.error) throw *result.error;
-    co_return result.value;
+    return resultOf(pool ? QtConcurrent::run(pool, runGuarded, std::move(work))
+                         : QtConcurrent::run(runGuarded, std::move(work)));
 }
 
 }  // namespace velmar::plugins

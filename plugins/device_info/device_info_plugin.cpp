@@ -74,7 +74,9 @@ void DeviceInfoPlugin::registerWithRegistrar(embedding::PluginRegistrar* registr
 QCoro::Task<QVariant> DeviceInfoPlugin::handle(QString method, QVariant) {
     if (method == QLatin1String("getInfo")) {
         if (!m_cached) {
-            m_cached = (co_await offThread([] { return QVariant(collect(QStringLiteral("/"))); })).toMap();
+            auto task = offThread([] { return QVariant(collect(QStringLiteral("/"))); });
+            const QVariant info = co_await std::move(task);
+            m_cached = info.toMap();
         }
         co_return *m_cached;
     }

@@ -43,7 +43,9 @@ QCoro::Task<void> KeepAwakePlugin::inhibit() {
         QDBusMessage call = screenSaverCall("Inhibit");
         call << QStringLiteral("Velmar") << QStringLiteral("Velmar pediu para manter a tela ligada");
         m_requesting = true;
-        const QDBusMessage answer = co_await bus.asyncCall(call, kCallTimeoutMs);
+        // Named first: GCC 12 destroys temporaries of a co_await expression twice.
+        QDBusPendingCall pending = bus.asyncCall(call, kCallTimeoutMs);
+        const QDBusMessage answer = co_await pending;
         m_requesting = false;
         reply = answer;
     }
@@ -63,7 +65,8 @@ QCoro::Task<void> KeepAwakePlugin::release() {
     if (!m_cookie) co_return;
     const uint cookie = *m_cookie;
     m_cookie.reset();
-    co_await unInhibit(cookie);
+    QDBusPendingCall pending = unInhibit(cookie);
+    co_await pending;
 }
 
 QCoro::Task<QVariant> KeepAwakePlugin::handle(QString method, QVariant) {

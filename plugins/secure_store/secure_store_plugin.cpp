@@ -86,7 +86,8 @@ QCoro::Task<void> SecureStorePlugin::ensureIndex() {
         m_indexLoading = true;
         std::optional<QString> stored;
         try {
-            stored = co_await readEntry(indexKey());
+            const QString key = indexKey();
+            stored = co_await readEntry(key);
         } catch (...) {
             m_indexLoading = false;
             emit indexLoaded();
@@ -108,11 +109,14 @@ QCoro::Task<void> SecureStorePlugin::ensureIndex() {
 // started is the one that stays.
 QCoro::Task<void> SecureStorePlugin::saveIndex() {
     if (m_index.isEmpty()) {
-        co_await deleteEntry(indexKey());
+        const QString key = indexKey();
+        co_await deleteEntry(key);
         co_return;
     }
-    co_await writeEntry(indexKey(), QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(m_index))
-                                                          .toJson(QJsonDocument::Compact)));
+    const QString key = indexKey();
+    const QString list =
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(m_index)).toJson(QJsonDocument::Compact));
+    co_await writeEntry(key, list);
 }
 
 QString SecureStorePlugin::userKey(const QVariant& args) const {
@@ -123,13 +127,17 @@ QString SecureStorePlugin::userKey(const QVariant& args) const {
     return key;
 }
 
+// Arguments of awaited calls are named first: GCC 12 destroys temporaries of a co_await
+// expression twice.
 QCoro::Task<QVariant> SecureStorePlugin::handle(QString method, QVariant args) {
     if (method == QLatin1String("read")) {
-        const auto value = co_await readEntry(userKey(args));
+        const QString key = userKey(args);
+        const auto value = co_await readEntry(key);
         co_return value ? QVariant(*value) : QVariant();
     }
     if (method == QLatin1String("containsKey")) {
-        const auto value = co_await readEntry(userKey(args));
+        const QString key = userKey(args);
+        const auto value = co_await readEntry(key);
         co_return value.has_value();
     }
     if (method == QLatin1String("write")) {
@@ -141,7 +149,8 @@ QCoro::Task<QVariant> SecureStorePlugin::handle(QString method, QVariant args) {
             if (m_index.removeAll(key) > 0) co_await saveIndex();
             co_return true;
         }
-        co_await writeEntry(key, value.toString());
+        const QString text = value.toString();
+        co_await writeEntry(key, text);
         if (!m_index.contains(key)) {
             m_index.append(key);
             co_await saveIndex();

@@ -57,6 +57,8 @@ QString SqlitePlugin::databaseFolder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("databases"));
 }
 
+// Each call names its work and task first: GCC 12 destroys temporaries of a co_await
+// expression twice.
 QCoro::Task<QVariant> SqlitePlugin::handle(QString method, QVariant args) {
     if (method == QLatin1String("open")) {
         const QString file = safeFileName(requireArg(args, "name").toString());
@@ -64,8 +66,7 @@ QCoro::Task<QVariant> SqlitePlugin::handle(QString method, QVariant args) {
             throw ChannelError(QStringLiteral("bad_args"), QStringLiteral("Nome de banco de dados inválido."));
         }
         const QString folder = databaseFolder();
-        co_return co_await offThread(
-            [this, folder, file] {
+        auto work = [this, folder, file] {
                 if (!QDir().mkpath(folder)) {
                     throw ChannelError(QStringLiteral("io_error"),
                                        QStringLiteral("Não foi possível criar a pasta dos bancos de dados."));
@@ -82,8 +83,9 @@ QCoro::Task<QVariant> SqlitePlugin::handle(QString method, QVariant args) {
                 }
                 m_connections.insert(handle, connection);
                 return QVariant(handle);
-            },
-            &m_worker);
+            };
+        auto task = offThread(std::move(work), &m_worker);
+        co_return co_await std::move(task);
     }
 
     const bool execute = method == QLatin1String("execute");
@@ -91,8 +93,7 @@ QCoro::Task<QVariant> SqlitePlugin::handle(QString method, QVariant args) {
         const QString handle = requireArg(args, "handle").toString();
         const QString sql = requireArg(args, "sql").toString();
         const QVariantList values = args.toMap().value(QStringLiteral("args")).toList();
-        co_return co_await offThread(
-            [this, handle, sql, values, execute] {
+        auto work = [this, handle, sql, values, execute] {
                 const auto it = m_connections.constFind(handle);
                 if (it == m_connections.constEnd()) {
                     throw ChannelError(QStringLiteral("bad_handle"), QStringLiteral("Banco de dados não está aberto."));
@@ -110,22 +111,23 @@ QCoro::Task<QVariant> SqlitePlugin::handle(QString method, QVariant args) {
                     rows.append(row);
                 }
                 return QVariant(rows);
-            },
-            &m_worker);
+            };
+        auto task = offThread(std::move(work), &m_worker);
+        co_return co_await std::move(task);
     }
 
     if (method == QLatin1String("close")) {
         const QString handle = requireArg(args, "handle").toString();
-        co_return co_await offThread(
-            [this, handle] {
+        auto work = [this, handle] {
                 const QString connection = m_connections.take(handle);
                 if (!connection.isEmpty()) {
                     QSqlDatabase::database(connection, false).close();
                     QSqlDatabase::removeDatabase(connection);
                 }
                 return QVariant(true);
-            },
-            &m_worker);
+            };
+        auto task = offThread(std::move(work), &m_worker);
+        co_return co_await std::move(task);
     }
     unknownMethod(QLatin1String(names::kSqlite), method);
 }

@@ -43,13 +43,16 @@ QCoro::Task<QVariant> StandardPathsPlugin::handle(QString method, QVariant args)
                                QStringLiteral("Esta pasta não existe neste computador: %1").arg(kind));
         }
         const QString path = QDir(found).absolutePath();
-        co_return co_await offThread([path] {
+        // Named, not a temporary: GCC 12 destroys temporaries of a co_await expression twice.
+        auto work = [path] {
             if (!QDir().mkpath(path)) {
                 throw ChannelError(QStringLiteral("io_error"),
                                    QStringLiteral("Não foi possível criar a pasta %1.").arg(path));
             }
             return QVariant(path);
-        });
+        };
+        auto task = offThread(std::move(work));
+        co_return co_await std::move(task);
     }
     unknownMethod(QLatin1String(names::kStandardPaths), method);
 }
