@@ -6,8 +6,16 @@
 #include "crash_reporting/crash_reporting_plugin.h"
 #include "local_auth/local_auth_plugin.h"
 #include "plugin_names.h"
+#include "app_info/app_info_plugin.h"
+#include "device_info/device_info_plugin.h"
+#include "keep_awake/keep_awake_plugin.h"
+#include "link_opener/link_opener_plugin.h"
+#include "network_status/network_status_plugin.h"
 #include "preferences/preferences_plugin.h"
 #include "push_messaging/push_messaging_plugin.h"
+#include "secure_store/secure_store_plugin.h"
+#include "sqlite/sqlite_plugin.h"
+#include "standard_paths/standard_paths_plugin.h"
 
 namespace velmar::host {
 
@@ -17,9 +25,9 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     auto r = [registry](const char* name) { return registry->registrarForPlugin(QLatin1String(name)); };
     UnavailablePlugin::registerWithRegistrar(r(names::kAppSettings));
     UnavailablePlugin::registerWithRegistrar(r(names::kAudioSession));
-    UnavailablePlugin::registerWithRegistrar(r(names::kNetworkStatus));
+    NetworkStatusPlugin::registerWithRegistrar(r(names::kNetworkStatus));
     UnavailablePlugin::registerWithRegistrar(r(names::kFileDrop));
-    UnavailablePlugin::registerWithRegistrar(r(names::kDeviceInfo));
+    DeviceInfoPlugin::registerWithRegistrar(r(names::kDeviceInfo));
     UnavailablePlugin::registerWithRegistrar(r(names::kDynamicColor));
     UnavailablePlugin::registerWithRegistrar(r(names::kFilePicker));
     UnavailablePlugin::registerWithRegistrar(r(names::kFileSelector));
@@ -28,23 +36,23 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     CrashReportingPlugin::registerWithRegistrar(r(names::kCrashReporting));
     PushMessagingPlugin::registerWithRegistrar(r(names::kPushMessaging));
     UnavailablePlugin::registerWithRegistrar(r(names::kWebView));
-    UnavailablePlugin::registerWithRegistrar(r(names::kSecureStore));
+    SecureStorePlugin::registerWithRegistrar(r(names::kSecureStore));
     UnavailablePlugin::registerWithRegistrar(r(names::kTextToSpeech));
     UnavailablePlugin::registerWithRegistrar(r(names::kGeolocation));
     UnavailablePlugin::registerWithRegistrar(r(names::kAudioPlayback));
     LocalAuthPlugin::registerWithRegistrar(r(names::kLocalAuth));
     UnavailablePlugin::registerWithRegistrar(r(names::kMicrophoneStream));
     UnavailablePlugin::registerWithRegistrar(r(names::kCodeScanner));
-    UnavailablePlugin::registerWithRegistrar(r(names::kAppInfo));
-    UnavailablePlugin::registerWithRegistrar(r(names::kStandardPaths));
+    AppInfoPlugin::registerWithRegistrar(r(names::kAppInfo));
+    StandardPathsPlugin::registerWithRegistrar(r(names::kStandardPaths));
     UnavailablePlugin::registerWithRegistrar(r(names::kPdfRenderer));
     UnavailablePlugin::registerWithRegistrar(r(names::kAudioRecording));
     UnavailablePlugin::registerWithRegistrar(r(names::kShareSheet));
     PreferencesPlugin::registerWithRegistrar(r(names::kPreferences));
-    UnavailablePlugin::registerWithRegistrar(r(names::kSqlite));
-    UnavailablePlugin::registerWithRegistrar(r(names::kLinkOpener));
+    SqlitePlugin::registerWithRegistrar(r(names::kSqlite));
+    LinkOpenerPlugin::registerWithRegistrar(r(names::kLinkOpener));
     UnavailablePlugin::registerWithRegistrar(r(names::kVideoPlayback));
-    UnavailablePlugin::registerWithRegistrar(r(names::kKeepAwake));
+    KeepAwakePlugin::registerWithRegistrar(r(names::kKeepAwake));
 }
 
 }  // namespace velmar::host

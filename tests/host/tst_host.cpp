@@ -1,0 +1,127 @@
+#include "support/test_support.h"
+
+#include "embedding/view_controller.h"
+#include "host/main_window.h"
+#include "host/register_generated_plugins.h"
+#include "plugins/test_registry.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+
+using namespace velmar;
+
+namespace {
+// The fixed names and order the program's plug-ins are registered under.
+const char* const kExpectedPlugins[] = {
+    "app_settings",   "audio_session", "network_status",  "file_drop",     "device_info",
+    "dynamic_color",  "file_picker",   "file_selector",   "cloud_analytics", "cloud_core",
+    "crash_reporting", "push_messaging", "web_view",      "secure_store",  "text_to_speech",
+    "geolocation",    "audio_playback", "local_auth",     "microphone_stream", "code_scanner",
+    "app_info",       "standard_paths", "pdf_renderer",   "audio_recording", "share_sheet",
+    "preferences",    "sqlite",        "link_opener",     "video_playback", "keep_awake",
+};
+
+QSettings windowState() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmar"),
+                     QStringLiteral("window-state"));
+}
+
+// Runs the program until it closes its window after the first frame.
+int runVelmar(QString* errors = nullptr) {
+    QProcess velmar;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("VELMAR_CLOSE_AFTER_FIRST_FRAME", "1");
+    velmar.setProcessEnvironment(env);
+    velmar.start(QStringLiteral(VELMAR_BINARY));
+    if (!velmar.waitForStarted(10000)) return -100;
+    if (!velmar.waitForFinished(60000)) {
+        velmar.kill();
+        velmar.waitForFinished();
+        return -101;
+    }
+    if (errors) *errors = QString::fromLocal8Bit(velmar.readAllStandardError());
+    return velmar.exitStatus() == QProcess::NormalExit ? velmar.exitCode() : -102;
+}
+}  // namespace
+
+class TestHost : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { host::RegisterGeneratedPlugins(&m_registry); }
+
+    void registersThirtyPluginsOnce() {
+        QCOMPARE(m_registry.requested.size(), 30);
+        QCOMPARE(int(m_registry.registrars.size()), 30);
+    }
+
+    void registrationOrder_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("name");
+        for (int i = 0; i < 30; ++i) QTest::addRow("%02d %s", i + 1, kExpectedPlugins[i]) << i << kExpectedPlugins[i];
+    }
+    void registrationOrder() {
+        QFETCH(int, position);
+        QFETCH(QString, name);
+        QCOMPARE(m_registry.requested.value(position), name);
+        // Registered means its channel answers (with a result or a clear refusal), not "nobody here".
+        QVERIFY(embedding::ChannelHub::channel(name)->hasHandler());
+    }
+
+    void windowKeepsItsFrameWhileTheViewIsInstalled() {
+        qputenv("VELMAR_APP_LIBRARY", VELMAR_APP_LIBRARY_FILE);
+        const QRect frame(150, 120, 700, 500);
+        host::MainWindow window(frame, Qt::Window);
+        QCOMPARE(window.geometry(), frame);
+        window.awakeFromNib();
+        QCOMPARE(window.geometry(), frame);
+        auto* controller = window.contentViewController();
+        QVERIFY(controller);
+        QCOMPARE(controller->view()->parentItem(), window.contentItem());
+        QCOMPARE(controller->registeredPlugins().size(), 30);
+
+        QSignalSpy started(controller, &embedding::ViewController::appStarted);
+        QSignalSpy failed(controller, &embedding::ViewController::appFailed);
+        window.show();
+        QTRY_VERIFY(!started.isEmpty() || !failed.isEmpty());
+        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().first().toString()));
+        QTest::qWait(50);
+        QCOMPARE(window.geometry(), frame);
+        QCOMPARE(controller->view()->size(), QSizeF(frame.size()));
+        qunsetenv("VELMAR_APP_LIBRARY");
+    }
+
+    void closingTheWindowEndsTheProgram() {
+        QString errors;
+        QCOMPARE(runVelmar(&errors), 0);
+        QVERIFY2(!errors.contains(QLatin1String("velmar:")), qPrintable(errors));
+    }
+
+    // The frame a run ends with is the one the next run opens with, unless it lies off every screen.
+    void frameRestoredOnTheNextRun_data() {
+        QTest::addColumn<QRect>("saved");
+        QTest::addColumn<QRect>("expected");
+        const QRect initial(120, 80, 1280, 800);
+        QTest::newRow("first run") << QRect() << initial;
+        QTest::newRow("moved and resized") << QRect(40, 30, 700, 520) << QRect(40, 30, 700, 520);
+        QTest::newRow("off every screen") << QRect(9000, 9000, 600, 500) << initial;
+    }
+    void frameRestoredOnTheNextRun() {
+        QFETCH(QRect, saved);
+        QFETCH(QRect, expected);
+        {
+            auto state = windowState();
+            state.clear();
+            if (saved.isValid()) state.setValue("mainWindow/frame", saved);
+        }
+        QCOMPARE(runVelmar(), 0);
+        QCOMPARE(windowState().value("mainWindow/frame").toRect(), expected);
+    }
+
+private:
+    test::TestRegistry m_registry;
+};
+
+VELMAR_TEST_MAIN(TestHost)
+#include "tst_host.moc"
