@@ -3,6 +3,7 @@
 #include "common/plugin_base.h"
 #include "plugin_names.h"
 #include "preferences/preferences_plugin.h"
+#include "share_sheet/share_sheet_plugin.h"
 
 namespace velmar::host {
 
@@ -34,7 +35,7 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     UnavailablePlugin::registerWithRegistrar(r(names::kStandardPaths));
     UnavailablePlugin::registerWithRegistrar(r(names::kPdfRenderer));
     UnavailablePlugin::registerWithRegistrar(r(names::kAudioRecording));
-    UnavailablePlugin::registerWithRegistrar(r(names::kShareSheet));
+    ShareSheetPlugin::registerWithRegistrar(r(names::kShareSheet));
     PreferencesPlugin::registerWithRegistrar(r(names::kPreferences));
     UnavailablePlugin::registerWithRegistrar(r(names::kSqlite));
     UnavailablePlugin::registerWithRegistrar(r(names::kLinkOpener));
