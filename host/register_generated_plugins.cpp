@@ -16,6 +16,7 @@
 #include "secure_store/secure_store_plugin.h"
 #include "sqlite/sqlite_plugin.h"
 #include "standard_paths/standard_paths_plugin.h"
+#include "share_sheet/share_sheet_plugin.h"
 
 namespace velmar::host {
 
@@ -47,7 +48,7 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     StandardPathsPlugin::registerWithRegistrar(r(names::kStandardPaths));
     UnavailablePlugin::registerWithRegistrar(r(names::kPdfRenderer));
     UnavailablePlugin::registerWithRegistrar(r(names::kAudioRecording));
-    UnavailablePlugin::registerWithRegistrar(r(names::kShareSheet));
+    ShareSheetPlugin::registerWithRegistrar(r(names::kShareSheet));
     PreferencesPlugin::registerWithRegistrar(r(names::kPreferences));
     SqlitePlugin::registerWithRegistrar(r(names::kSqlite));
     LinkOpenerPlugin::registerWithRegistrar(r(names::kLinkOpener));

@@ -34,6 +34,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor seed READ seed WRITE setSeed NOTIFY changed)
     // Text scale of the chosen font size (0.85, 1.0, 1.15, 1.3).
     Q_PROPERTY(qreal fontScale READ fontScale WRITE setFontScale NOTIFY changed)
+    // The settings of the theme in force for the controls (AppTheme): sizes and role colours.
+    Q_PROPERTY(QVariantMap appTheme READ appTheme NOTIFY changed)
 
 public:
     static Theme* instance();
@@ -56,7 +58,14 @@ public:
     // {color, onColor, titleColor, actionColor, onActionColor}.
     Q_INVOKABLE QVariantMap colorsByToken(const QString& token) const;
 
-    // The scheme of a seed colour in one brightness.
+    QVariantMap appTheme() const;
+    // A service colour text ("#1E88E5", "801E88E5"); orange when unreadable.
+    Q_INVOKABLE QColor colorConvert(const QString& hex) const;
+    // Black or white, whichever reads on the colour of the text.
+    Q_INVOKABLE QColor contrastingColor(const QString& hex) const;
+
+    // The Material 3 tonal-spot scheme of a seed colour in one brightness (amber when the
+    // seed is invalid).
     static ThemeScheme schemeFor(const QColor& seed, bool dark);
 
 signals:

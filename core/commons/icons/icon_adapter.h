@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariantMap>
+
+#include <vector>
+
+namespace velmar {
+
+// One glyph of an icon font.
+struct IconGlyph {
+    char32_t codePoint = 0;
+    QString fontFamily;
+    QString fontPackage;
+    QString text() const { return QString::fromUcs4(&codePoint, 1); }
+    bool operator==(const IconGlyph&) const = default;
+};
+
+// Icon names ("Icons.speed", "EvaIcons.homeOutline") to glyphs of the Material and Eva icon
+// fonts. The table is built once, on first use; a look-up is one hash access.
+class IconAdapter {
+public:
+    static const std::vector<QStringView>& names();
+    // The glyph of a name; the Eva "activity" glyph for an absent or unknown name.
+    static IconGlyph getIcon(const QString& name);
+    static IconGlyph defaultIcon();
+    // Ordered (name, glyph) pairs, as the icon picker lists them.
+    static const std::vector<std::pair<QString, IconGlyph>>& map();
+
+    static QString materialFamily();
+    static QString evaFamily();
+};
+
+// Registers the embedded icon fonts with the application's font database; call once at
+// start-up, after the Gui application exists. False when a font could not be loaded.
+bool registerIconFonts();
+
+}  // namespace velmar
