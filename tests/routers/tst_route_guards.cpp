@@ -24,7 +24,7 @@ private slots:
         stores = FakeStores();
         stores.serviceChurches = {FakeStores::church(QStringLiteral("c1"), QStringLiteral("igreja-um")),
                                   FakeStores::church(QStringLiteral("c2"), QStringLiteral("igreja-dois"))};
-        router = std::make_unique<Router>();
+        router = std::make_unique<Router>(nullptr);
         router->setFetcher(&fetcher);
         router->setServices(stores.services());
     }

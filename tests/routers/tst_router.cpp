@@ -28,7 +28,7 @@ private slots:
         stores.current = FakeStores::church(QStringLiteral("c1"), QStringLiteral("igreja-um"));
         stores.hasSections = true;
         fixtures::registerRecords();
-        router = std::make_unique<Router>();
+        router = std::make_unique<Router>(nullptr);
         router->setFetcher(&fetcher);
         router->setServices(stores.services());
     }

@@ -14,11 +14,12 @@ Item {
 
     function propertiesOf(entry) {
         const properties = { params: entry.params, record: entry.record, query: entry.query }
-        for (const key in entry.arguments)
-            properties[key] = entry.arguments[key]
         if (entry.placeholder) {
             properties.routeName = entry.name
             properties.pageName = entry.page
+        } else {
+            for (const key in entry.arguments)
+                properties[key] = entry.arguments[key]
         }
         return properties
     }

@@ -214,7 +214,7 @@ Router::~Router() {
 }
 
 Router* Router::instance() {
-    static Router* router = new Router();
+    static Router* router = new Router(nullptr);
     return router;
 }
 

@@ -103,7 +103,8 @@ public:
     // Redirects one navigation may take before it ends on the not-found page.
     static constexpr int kRedirectLimit = 5;
 
-    explicit Router(QObject* parent = nullptr);
+    // No default constructor, so QML takes the process's router from create().
+    explicit Router(QObject* parent);
     ~Router() override;
 
     static Router* instance();
