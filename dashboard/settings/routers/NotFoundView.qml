@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Dashboard.Routers
@@ -42,6 +43,7 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             text: Router.canPop ? "Voltar" : "Ir para início"
             highlighted: true
+            Material.accent: Theme.primary
             onClicked: Router.canPop ? Router.pop() : Router.go("/")
         }
         Item { Layout.fillHeight: true }

@@ -33,7 +33,9 @@ Item {
             stack.replace(entry.pageUrl, propertiesOf(entry))
             fades[fades.length - 1] = entry.fade
         } else {
-            stack.replace(null, entry.pageUrl, propertiesOf(entry))
+            // The first page appears at once; later resets use the replace transition.
+            stack.replace(null, entry.pageUrl, propertiesOf(entry),
+                          stack.depth === 0 ? StackView.Immediate : StackView.ReplaceTransition)
             fades = [entry.fade]
         }
     }
