@@ -32,6 +32,8 @@ QVariantMap args(std::initializer_list<std::pair<const char*, QVariant>> list) {
 
 const QString kRedirectPage = kCustomRedirectPageUrl;
 
+// One row per route, in the router's order. When a page is built, its rows get the page's
+// QML file in place of kPlaceholder (scripts/routes-todo lists the rows still waiting).
 std::vector<RouteDef> buildTable() {
     // clang-format off
     return {
