@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Dashboard.Routers
+
+// The page of "/redirect": a moment of progress, then its target opens in its place.
+Page {
+    id: page
+
+    required property var params
+    required property var record
+    required property var query
+
+    background: Rectangle { color: Theme.surface }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: true
+    }
+
+    CustomRedirectController {
+        id: state
+        query: page.query
+        shown: page.StackView.status === StackView.Active || page.StackView.status === StackView.Activating
+    }
+
+    Component.onCompleted: state.start()
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Dashboard.Routers
+
+// Shows the router's stack. Each entry's page is created with its params, record and query
+// (see router.h); the view follows the router's pushes, replacements, pops and resets.
+Item {
+    id: view
+
+    readonly property alias stackView: stack
+    // Whether the page being shown or closed now uses the fade transition.
+    property bool fading: false
+    property var fades: []
+
+    function propertiesOf(entry) {
+        const properties = { params: entry.params, record: entry.record, query: entry.query }
+        if (entry.placeholder) {
+            properties.routeName = entry.name
+            properties.pageName = entry.page
+        } else {
+            for (const key in entry.arguments)
+                properties[key] = entry.arguments[key]
+        }
+        return properties
+    }
+
+    function show(entry, operation) {
+        view.fading = entry.fade
+        if (operation === "push") {
+            stack.push(entry.pageUrl, propertiesOf(entry))
+            fades.push(entry.fade)
+        } else if (operation === "replace") {
+            stack.replace(entry.pageUrl, propertiesOf(entry))
+            fades[fades.length - 1] = entry.fade
+        } else {
+            // The first page appears at once; later resets use the replace transition.
+            stack.replace(null, entry.pageUrl, propertiesOf(entry),
+                          stack.depth === 0 ? StackView.Immediate : StackView.ReplaceTransition)
+            fades = [entry.fade]
+        }
+    }
+
+    StackView {
+        id: stack
+        anchors.fill: parent
+
+        pushEnter: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: view.fading ? 300 : 200 }
+            NumberAnimation { property: "x"; from: view.fading ? 0 : stack.width * 0.08; to: 0; duration: view.fading ? 0 : 200; easing.type: Easing.OutCubic }
+        }
+        pushExit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: view.fading ? 0 : 1; duration: view.fading ? 300 : 200 }
+        }
+        popEnter: Transition {
+            NumberAnimation { property: "opacity"; from: view.fading ? 0 : 1; to: 1; duration: view.fading ? 300 : 200 }
+        }
+        popExit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: view.fading ? 300 : 200 }
+            NumberAnimation { property: "x"; from: 0; to: view.fading ? 0 : stack.width * 0.08; duration: view.fading ? 0 : 200; easing.type: Easing.InCubic }
+        }
+        replaceEnter: Transition {
+            NumberAnimation { property: "opacity"; from: 0; to: 1; duration: view.fading ? 300 : 200 }
+        }
+        replaceExit: Transition {
+            NumberAnimation { property: "opacity"; from: 1; to: 0; duration: view.fading ? 300 : 200 }
+        }
+    }
+
+    Connections {
+        target: Router
+        function onPushed(entry) { view.show(entry, "push") }
+        function onReplaced(entry) { view.show(entry, "replace") }
+        function onCleared(entry) { view.show(entry, "reset") }
+        function onPopped() {
+            view.fading = view.fades.length > 0 && view.fades[view.fades.length - 1]
+            view.fades.pop()
+            stack.pop()
+        }
+    }
+
+    Shortcut {
+        sequence: "Alt+Left"
+        enabled: Router.canPop
+        onActivated: Router.pop()
+    }
+
+    Component.onCompleted: {
+        const entries = Router.entries()
+        if (entries.length === 0) {
+            Router.go("/")
+            return
+        }
+        for (let i = 0; i < entries.length; ++i) {
+            stack.push(entries[i].pageUrl, propertiesOf(entries[i]), StackView.Immediate)
+            fades.push(entries[i].fade)
+        }
+    }
+}

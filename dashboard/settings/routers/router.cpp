@@ -1,0 +1,384 @@
+#include "router.h"
+
+#include "record_types.h"
+#include "route_guards.h"
+
+#include <QJSValue>
+#include <QQmlEngine>
+#include <QCoro/QCoroQml>
+#include <QCoro/QCoroSignal>
+
+#include <cmath>
+
+namespace velmar::routers {
+
+namespace {
+const QString kExtra = QStringLiteral("extra");
+
+QVariantMap toVariantMap(const QMap<QString, QString>& map) {
+    QVariantMap out;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) out.insert(it.key(), it.value());
+    return out;
+}
+
+// Records that QML hands over arrive wrapped in a QJSValue.
+QVariant unwrap(const QVariant& value) {
+    if (value.metaType() == QMetaType::fromType<QJSValue>()) return value.value<QJSValue>().toVariant();
+    return value;
+}
+
+QString canonical(const QString& location) {
+    const auto parsed = Location::parse(location);
+    return parsed ? parsed->text() : location;
+}
+
+bool isMap(const QVariant& record) {
+    const int id = record.metaType().id();
+    return id == QMetaType::QVariantMap || id == QMetaType::QVariantHash;
+}
+
+bool isWholeNumber(const QVariant& record) {
+    switch (record.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // Numbers from QML are doubles; 1500.0 cents is a whole number.
+        const double value = record.toDouble();
+        return std::isfinite(value) && std::floor(value) == value;
+    }
+    default:
+        return false;
+    }
+}
+
+bool passes(const RecordCheck& check, const QVariant& record) {
+    switch (check.rule) {
+    case RecordRule::None:
+    case RecordRule::Logout:
+        return true;
+    case RecordRule::Type:
+        return record.isValid() && RecordTypes::instance().nameOf(record) == check.type;
+    case RecordRule::TypeOrNone:
+        return !record.isValid() || RecordTypes::instance().nameOf(record) == check.type;
+    case RecordRule::Text:
+        return record.metaType().id() == QMetaType::QString;
+    case RecordRule::Number:
+        return isWholeNumber(record);
+    case RecordRule::AnyMap:
+        return isMap(record);
+    case RecordRule::KeysMap: {
+        if (!isMap(record)) return false;
+        const QVariantMap map = record.toMap();
+        for (const QString& key : check.keys)
+            if (!map.contains(key)) return false;
+        return true;
+    }
+    }
+    return false;
+}
+
+QString targetOf(const RecordCheck& check, const NavigationState& state, const RouterServices& services) {
+    PathParams ids;
+    const QString churchId = services.churchId ? services.churchId() : QString();
+    const QString userId = services.userId ? services.userId() : QString();
+    if (isText(churchId)) ids.insert(QStringLiteral("churchId"), churchId);
+    if (check.ids == TargetIds::PathUserId) ids.insert(QStringLiteral("userId"), state.params.value(QStringLiteral("userId")));
+    else if (check.ids == TargetIds::Stores && isText(userId)) ids.insert(QStringLiteral("userId"), userId);
+    return fillPlaceholders(check.target, ids);
+}
+
+// The route's own redirect: nothing, or where a navigation without the right record goes.
+QCoro::Task<std::optional<QString>> routeRedirect(const RouteDef* route, const NavigationState& state,
+                                                  ServicesPtr services) {
+    if (route->check.rule == RecordRule::Logout) {
+        if (services->signOut) co_await services->signOut();
+        co_return state.location;
+    }
+    if (passes(route->check, state.record)) co_return std::nullopt;
+    co_return targetOf(route->check, state, *services);
+}
+
+RouteEntry notFoundEntry(const QString& location) {
+    RouteEntry entry;
+    const auto parsed = Location::parse(location);
+    entry.location = parsed ? parsed->text() : location;
+    entry.path = parsed ? parsed->path : location;
+    if (parsed) entry.query = parsed->query;
+    entry.pageUrl = kNotFoundPageUrl;
+    entry.notFound = true;
+    return entry;
+}
+
+RouteEntry entryOf(const RouteDef& route, const NavigationState& state) {
+    RouteEntry entry;
+    entry.name = route.pattern;
+    entry.path = state.path;
+    entry.location = state.location;
+    entry.params = state.params;
+    entry.query = state.query;
+    entry.record = state.record;
+    entry.page = route.page;
+    entry.pageUrl = route.pageUrl();
+    entry.placeholder = route.isPlaceholder();
+    entry.fade = route.fade;
+    entry.arguments = route.arguments;
+    return entry;
+}
+
+QCoro::Task<RouteEntry> resolveLocation(QList<Guard> guards, ServicesPtr services, QString location, QVariant record) {
+    QStringList visited;
+    int redirects = 0;
+    for (;;) {
+        const auto parsed = Location::parse(location);
+        if (!parsed) co_return notFoundEntry(location);
+        const QString here = parsed->text();
+        visited << here;
+        const RouteMatch match = matchRoute(parsed->path);
+        if (!match.route) co_return notFoundEntry(here);
+
+        NavigationState state{here, parsed->path, match.route->pattern, match.params, parsed->query, record};
+        std::optional<QString> next;
+        try {
+            next = co_await runGuards(guards, state);
+            if (!next || canonical(*next) == here) next = co_await routeRedirect(match.route, state, services);
+        } catch (...) {
+            co_return notFoundEntry(here);
+        }
+        if (!next || canonical(*next) == here) co_return entryOf(*match.route, state);
+
+        // A redirect never carries the record along.
+        const QString target = canonical(*next);
+        if (++redirects > Router::kRedirectLimit || visited.contains(target)) co_return notFoundEntry(here);
+        location = target;
+        record = QVariant();
+    }
+}
+}  // namespace
+
+QVariantMap RouteEntry::toVariantMap() const {
+    return {
+        {QStringLiteral("key"), key},
+        {QStringLiteral("name"), name},
+        {QStringLiteral("path"), path},
+        {QStringLiteral("location"), location},
+        {QStringLiteral("params"), routers::toVariantMap(params)},
+        {QStringLiteral("query"), routers::toVariantMap(query)},
+        {QStringLiteral("record"), record},
+        {QStringLiteral("page"), page},
+        {QStringLiteral("pageUrl"), pageUrl},
+        {QStringLiteral("placeholder"), placeholder},
+        {QStringLiteral("notFound"), notFound},
+        {QStringLiteral("fade"), fade},
+        {QStringLiteral("arguments"), arguments},
+    };
+}
+
+RouteSnapshot RouteSnapshot::of(const RouteEntry& entry) {
+    QVariantMap arguments = toVariantMap(entry.params);
+    for (auto it = entry.query.cbegin(); it != entry.query.cend(); ++it)
+        if (it.key() != kExtra) arguments.insert(it.key(), it.value());
+    return {entry.name, entry.path, arguments};
+}
+
+void NavigationHistory::record(const NavigationEvent& event) {
+    if (event.kind == NavigationEvent::Push || event.kind == NavigationEvent::Replace)
+        m_items.append({event.route, QDateTime::currentDateTime()});
+}
+
+QVariantList NavigationHistory::toMaps() const {
+    QVariantList list;
+    for (const Item& item : m_items)
+        list << QVariantMap{{QStringLiteral("name"), item.route.name},
+                            {QStringLiteral("arguments"), item.route.arguments},
+                            {QStringLiteral("timestamp"), item.timestamp.toString(Qt::ISODateWithMs)}};
+    return list;
+}
+
+Router::Router(QObject* parent)
+    : QObject(parent), m_services(std::make_shared<RouterServices>()), m_fetcher(&AutoDataFetcher::instance()) {
+    m_globalRedirect = globalRedirect(m_services, m_fetcher);
+}
+
+Router::~Router() {
+    // Pushers waiting for a page's result get nothing rather than waiting forever.
+    const auto keys = m_waiters.keys();
+    for (int key : keys) finishWaiter(key, QVariant());
+}
+
+Router* Router::instance() {
+    static Router* router = new Router(nullptr);
+    return router;
+}
+
+Router* Router::create(QQmlEngine*, QJSEngine*) {
+    QCoro::Qml::registerTypes();
+    QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
+    return instance();
+}
+
+void Router::setServices(ServicesPtr services) {
+    m_services = services ? std::move(services) : std::make_shared<RouterServices>();
+    if (!m_customRedirect) m_globalRedirect = globalRedirect(m_services, m_fetcher);
+}
+
+void Router::setFetcher(const AutoDataFetcher* fetcher) {
+    m_fetcher = fetcher ? fetcher : &AutoDataFetcher::instance();
+    if (!m_customRedirect) m_globalRedirect = globalRedirect(m_services, m_fetcher);
+}
+
+void Router::setGlobalRedirect(QList<Guard> guards) {
+    m_customRedirect = true;
+    m_globalRedirect = std::move(guards);
+}
+
+QCoro::Task<RouteEntry> Router::resolve(QString location, QVariant record) const {
+    return resolveLocation(m_globalRedirect, m_services, std::move(location), std::move(record));
+}
+
+QCoro::Task<QVariant> Router::pushForResult(QString location, QVariant record) {
+    QPointer<Router> self(this);
+    const quint64 serial = m_goSerial;
+    RouteEntry entry = co_await resolve(std::move(location), std::move(record));
+    if (!self || serial != self->m_goSerial) co_return QVariant();
+    QPointer<detail::PopWaiter> waiter = new detail::PopWaiter(this);
+    applyPush(std::move(entry), waiter);
+    // An observer may already have closed the page.
+    if (!waiter) co_return QVariant();
+    if (waiter->result) co_return *waiter->result;
+    const QVariant result = co_await qCoro(waiter.data(), &detail::PopWaiter::finished);
+    co_return result;
+}
+
+QCoro::Task<void> Router::goTo(QString location, QVariant record) {
+    QPointer<Router> self(this);
+    const quint64 serial = ++m_goSerial;
+    RouteEntry entry = co_await resolve(std::move(location), std::move(record));
+    if (!self || serial != self->m_goSerial) co_return;
+    applyGo(std::move(entry));
+}
+
+QCoro::Task<void> Router::replaceTop(QString location, QVariant record) {
+    QPointer<Router> self(this);
+    const quint64 serial = m_goSerial;
+    RouteEntry entry = co_await resolve(std::move(location), std::move(record));
+    if (!self || serial != self->m_goSerial) co_return;
+    applyReplace(std::move(entry));
+}
+
+QCoro::QmlTask Router::push(const QString& location, const QVariant& record) {
+    return QCoro::QmlTask(pushForResult(location, unwrap(record)));
+}
+
+void Router::go(const QString& location, const QVariant& record) {
+    goTo(location, unwrap(record));  // never throws: every failure ends on a page
+}
+
+void Router::replace(const QString& location, const QVariant& record) {
+    replaceTop(location, unwrap(record));
+}
+
+void Router::pop() {
+    popTop(QVariant());
+}
+
+void Router::popWithResult(const QVariant& result) {
+    popTop(unwrap(result));
+}
+
+QVariantList Router::entries() const {
+    QVariantList list;
+    for (const RouteEntry& entry : m_stack) list << entry.toVariantMap();
+    return list;
+}
+
+QVariantMap Router::currentMap() const {
+    return m_stack.isEmpty() ? QVariantMap() : m_stack.last().toVariantMap();
+}
+
+void Router::addObserver(std::function<void(const NavigationEvent&)> observer) {
+    m_observers << std::move(observer);
+}
+
+void Router::reset() {
+    ++m_goSerial;
+    const auto keys = m_waiters.keys();
+    for (int key : keys) finishWaiter(key, QVariant());
+    m_stack.clear();
+    m_history.clear();
+    m_observers.clear();
+    m_customRedirect = false;
+    m_fetcher = &AutoDataFetcher::instance();
+    setServices(nullptr);
+    emit stackChanged();
+}
+
+void Router::applyPush(RouteEntry entry, detail::PopWaiter* waiter) {
+    entry.key = ++m_nextKey;
+    if (waiter) m_waiters.insert(entry.key, waiter);
+    std::optional<RouteSnapshot> previous;
+    if (!m_stack.isEmpty()) previous = RouteSnapshot::of(m_stack.last());
+    m_stack.append(entry);
+    emit pushed(entry.toVariantMap());
+    emit stackChanged();
+    notify({NavigationEvent::Push, RouteSnapshot::of(entry), previous});
+}
+
+void Router::applyReplace(RouteEntry entry) {
+    if (m_stack.isEmpty()) {
+        applyPush(std::move(entry));
+        return;
+    }
+    entry.key = ++m_nextKey;
+    const RouteEntry old = m_stack.last();
+    m_stack.last() = entry;
+    emit replaced(entry.toVariantMap());
+    emit stackChanged();
+    finishWaiter(old.key, QVariant());
+    notify({NavigationEvent::Replace, RouteSnapshot::of(entry), RouteSnapshot::of(old)});
+}
+
+void Router::applyGo(RouteEntry entry) {
+    entry.key = ++m_nextKey;
+    const QList<RouteEntry> old = m_stack;
+    m_stack = {entry};
+    emit cleared(entry.toVariantMap());
+    emit stackChanged();
+    for (auto it = old.crbegin(); it != old.crend(); ++it) {
+        finishWaiter(it->key, QVariant());
+        notify({NavigationEvent::Remove, RouteSnapshot::of(*it), std::nullopt});
+    }
+    notify({NavigationEvent::Push, RouteSnapshot::of(entry), std::nullopt});
+}
+
+void Router::popTop(const QVariant& result) {
+    if (m_stack.size() <= 1) return;
+    const RouteEntry closed = m_stack.takeLast();
+    emit popped();
+    emit stackChanged();
+    notify({NavigationEvent::Pop, RouteSnapshot::of(closed), RouteSnapshot::of(m_stack.last())});
+    finishWaiter(closed.key, result);
+}
+
+void Router::finishWaiter(int key, const QVariant& result) {
+    const QPointer<detail::PopWaiter> waiter = m_waiters.take(key);
+    if (!waiter) return;
+    waiter->result = result;
+    waiter->deleteLater();
+    emit waiter->finished(result);
+}
+
+void Router::notify(const NavigationEvent& event) {
+    m_history.record(event);
+    const auto observers = m_observers;
+    for (const auto& observer : observers) observer(event);
+}
+
+}  // namespace velmar::routers

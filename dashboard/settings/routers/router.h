@@ -1,0 +1,179 @@
+#pragma once
+
+#include "auto_data_fetcher.h"
+#include "navigation_state.h"
+#include "route_table.h"
+
+#include <QCoro/QCoroQmlTask>
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+namespace velmar::routers {
+
+// One page of the router's stack.
+//
+// RouterView creates the entry's page with these initial properties, which every route page
+// declares:
+//   required property var params   // path parameters, placeholders already filled ({churchId: "c1"})
+//   required property var record   // the record passed with the navigation, or undefined
+//   required property var query    // the location's query, decoded ({r: "/home"})
+// plus the fixed arguments of its route row (RouteDef::arguments). A page closes itself with
+// Router.pop() or Router.popWithResult(value); the pusher receives that value.
+struct RouteEntry {
+    int key = 0;       // unique for the run
+    QString name;      // the route's pattern; "" for the not-found page
+    QString path;      // the matched location
+    QString location;  // path and query
+    PathParams params;
+    QueryParams query;
+    QVariant record;
+    QString page;  // the page's type name
+    QString pageUrl;
+    bool placeholder = false;
+    bool notFound = false;
+    bool fade = false;
+    QVariantMap arguments;
+
+    QVariantMap toVariantMap() const;
+};
+
+// A route as observers (history, theme) see it: never the record, nor the "extra" query value
+// that carries one.
+struct RouteSnapshot {
+    QString name;
+    QString path;
+    QVariantMap arguments;  // path parameters and query
+    static RouteSnapshot of(const RouteEntry& entry);
+};
+
+struct NavigationEvent {
+    enum Kind { Push, Replace, Pop, Remove };
+    Kind kind;
+    RouteSnapshot route;
+    std::optional<RouteSnapshot> previous;
+};
+
+// The visited routes (one entry per push and per replacement), for bug reports.
+class NavigationHistory {
+public:
+    struct Item {
+        RouteSnapshot route;
+        QDateTime timestamp;
+    };
+    void record(const NavigationEvent& event);
+    const QList<Item>& items() const { return m_items; }
+    // {"name", "arguments", "timestamp" (ISO-8601)} per visit, oldest first.
+    QVariantList toMaps() const;
+    void clear() { m_items.clear(); }
+
+private:
+    QList<Item> m_items;
+};
+
+namespace detail {
+class PopWaiter : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    std::optional<QVariant> result;  // set just before finished
+signals:
+    void finished(const QVariant& result);
+};
+}  // namespace detail
+
+// The application's router: one ordered route table (first match wins), the global redirect
+// (guards, record fetcher), each route's own record check, the not-found page, and the stack
+// of pages that RouterView shows. Code without a page navigates through Router::instance().
+class Router : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
+    Q_PROPERTY(bool canPop READ canPop NOTIFY stackChanged)
+    // The top entry (RouteEntry::toVariantMap), empty before the first navigation.
+    Q_PROPERTY(QVariantMap current READ currentMap NOTIFY stackChanged)
+
+public:
+    // Redirects one navigation may take before it ends on the not-found page.
+    static constexpr int kRedirectLimit = 5;
+
+    // No default constructor, so QML takes the process's router from create().
+    explicit Router(QObject* parent);
+    ~Router() override;
+
+    static Router* instance();
+    static Router* create(QQmlEngine*, QJSEngine*);
+
+    // The stores and service the guards and route redirects read; rebuilds the global redirect.
+    void setServices(ServicesPtr services);
+    ServicesPtr services() const { return m_services; }
+    void setFetcher(const AutoDataFetcher* fetcher);
+    // Replaces the global redirect (the default is globalRedirect(services, fetcher)).
+    void setGlobalRedirect(QList<Guard> guards);
+
+    // What a location opens, after every redirect; the not-found page for no route or a
+    // redirect chain that loops or exceeds kRedirectLimit.
+    QCoro::Task<RouteEntry> resolve(QString location, QVariant record = {}) const;
+
+    // Pushes and waits until that page is closed: its result, or an empty QVariant when it is
+    // closed without one, removed, or the navigation was superseded by a later go.
+    QCoro::Task<QVariant> pushForResult(QString location, QVariant record = {});
+    QCoro::Task<void> goTo(QString location, QVariant record = {});
+    QCoro::Task<void> replaceTop(QString location, QVariant record = {});
+
+    // From QML: Router.push("/x", record).then(result => ...).
+    Q_INVOKABLE QCoro::QmlTask push(const QString& location, const QVariant& record = QVariant());
+    // Replaces the whole stack.
+    Q_INVOKABLE void go(const QString& location, const QVariant& record = QVariant());
+    Q_INVOKABLE void replace(const QString& location, const QVariant& record = QVariant());
+    Q_INVOKABLE void pop();
+    Q_INVOKABLE void popWithResult(const QVariant& result);
+    Q_INVOKABLE QVariantList entries() const;
+    Q_INVOKABLE QVariantList navigationHistory() const { return m_history.toMaps(); }
+
+    const QList<RouteEntry>& stack() const { return m_stack; }
+    int depth() const { return int(m_stack.size()); }
+    bool canPop() const { return m_stack.size() > 1; }
+    QVariantMap currentMap() const;
+    const NavigationHistory& history() const { return m_history; }
+
+    void addObserver(std::function<void(const NavigationEvent&)> observer);
+
+    // Back to a fresh router: empty stack and history, no services or observers (tests).
+    void reset();
+
+signals:
+    void stackChanged();
+    void pushed(const QVariantMap& entry);
+    void replaced(const QVariantMap& entry);
+    void popped();
+    // After go: the stack holds only this entry.
+    void cleared(const QVariantMap& entry);
+
+private:
+    void applyPush(RouteEntry entry, detail::PopWaiter* waiter = nullptr);
+    void applyReplace(RouteEntry entry);
+    void applyGo(RouteEntry entry);
+    void popTop(const QVariant& result);
+    void finishWaiter(int key, const QVariant& result);
+    void notify(const NavigationEvent& event);
+
+    ServicesPtr m_services;
+    const AutoDataFetcher* m_fetcher;
+    QList<Guard> m_globalRedirect;
+    bool m_customRedirect = false;
+    QList<RouteEntry> m_stack;
+    QHash<int, QPointer<detail::PopWaiter>> m_waiters;
+    QList<std::function<void(const NavigationEvent&)>> m_observers;
+    NavigationHistory m_history;
+    int m_nextKey = 0;
+    quint64 m_goSerial = 0;
+};
+
+}  // namespace velmar::routers

@@ -1,0 +1,119 @@
+#include "router.h"
+#include "support/test_support.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_RoutersPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+
+using namespace velmar::routers;
+
+// RouterView shows what the router's stack holds, with each page's initial properties.
+class TstRouterView : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* view = nullptr;
+
+    Router* router() { return Router::instance(); }
+    QObject* stackView() { return view->property("stackView").value<QObject*>(); }
+    int shownDepth() { return stackView()->property("depth").toInt(); }
+    QQuickItem* top() { return stackView()->property("currentItem").value<QQuickItem*>(); }
+    QString topRoute() { return top() ? top()->property("routeName").toString() : QString(); }
+    QObject* button() { return top()->findChild<QObject*>(QStringLiteral("backButton")); }
+
+private slots:
+    void init() {
+        router()->reset();
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        window = std::make_unique<QQuickWindow>();
+        window->resize(800, 600);
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick\nimport Velmar.Dashboard.Routers\nRouterView { anchors.fill: parent }", QUrl());
+        view = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        view->setParentItem(window->contentItem());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() {
+        delete view;
+        view = nullptr;
+        window.reset();
+        engine.reset();
+    }
+
+    void startsAtTheSplashAndGoesBack() {
+        QTRY_COMPARE(shownDepth(), 1);
+        QCOMPARE(topRoute(), QStringLiteral("/"));
+        QCOMPARE(top()->property("pageName").toString(), QStringLiteral("VPluginSplashPage"));
+        QCOMPARE(button()->property("text").toString(), QStringLiteral("Ir para início"));
+
+        auto pushed = router()->pushForResult(QStringLiteral("/jogos?nivel=2"));
+        QTRY_COMPARE(shownDepth(), 2);
+        QCOMPARE(topRoute(), QStringLiteral("/jogos"));
+        QCOMPARE(top()->property("query").toMap().value(QStringLiteral("nivel")).toString(), QStringLiteral("2"));
+        QCOMPARE(button()->property("text").toString(), QStringLiteral("Voltar"));
+
+        QTest::keyClick(window.get(), Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(shownDepth(), 1);
+        QCOMPARE(router()->depth(), 1);
+        QTRY_COMPARE(topRoute(), QStringLiteral("/"));
+    }
+
+    void pageReceivesParamsAndRecord() {
+        QTRY_COMPARE(shownDepth(), 1);
+        const QVariantMap record{{QStringLiteral("theme"), QStringLiteral("Bíblia")}, {QStringLiteral("dificulty"), QStringLiteral("fácil")}};
+        auto pushed = router()->pushForResult(QStringLiteral("/jogos/word-puzzle/play"), record);
+        QTRY_COMPARE(shownDepth(), 2);
+        QCOMPARE(topRoute(), QStringLiteral("/jogos/word-puzzle/play"));
+        QCOMPARE(top()->property("record").toMap(), record);
+        QVERIFY(top()->property("params").toMap().isEmpty());
+    }
+
+    void unknownLocationShowsNotFound() {
+        QTRY_COMPARE(shownDepth(), 1);
+        router()->go(QStringLiteral("/nada"));
+        QTRY_COMPARE(router()->stack().last().notFound, true);
+        QTRY_VERIFY(top() && top()->property("routeName").isNull() && button());
+        QCOMPARE(button()->property("text").toString(), QStringLiteral("Ir para início"));
+        QMetaObject::invokeMethod(button(), "clicked");
+        QTRY_COMPARE(topRoute(), QStringLiteral("/"));
+        QCOMPARE(shownDepth(), 1);
+    }
+
+    void qmlPushReceivesTheResult() {
+        QTRY_COMPARE(shownDepth(), 1);
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick\nimport Velmar.Dashboard.Routers\n"
+                          "QtObject { property var result: 'nada'\n"
+                          "  function open() { Router.push('/jogos/word-puzzle/play', {theme: 'a', dificulty: 'b'})"
+                          ".then(r => result = r) } }",
+                          QUrl());
+        std::unique_ptr<QObject> page(component.create());
+        QVERIFY2(page, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(page.get(), "open");
+        // A JavaScript object arrives as a map, so the route's map check passes.
+        QTRY_COMPARE(router()->stack().last().name, QStringLiteral("/jogos/word-puzzle/play"));
+        QCOMPARE(router()->stack().last().record.toMap().value(QStringLiteral("theme")).toString(), QStringLiteral("a"));
+        router()->popWithResult(QStringLiteral("ok"));
+        QTRY_COMPARE(page->property("result").toString(), QStringLiteral("ok"));
+    }
+
+    void redirectPageOpensItsTarget() {
+        QTRY_COMPARE(shownDepth(), 1);
+        router()->go(QStringLiteral("/redirect?r=/jogos/2048"));
+        QTRY_COMPARE(topRoute(), QStringLiteral("/jogos/2048"));
+        QCOMPARE(shownDepth(), 1);
+        QCOMPARE(router()->depth(), 1);
+    }
+};
+
+VELMAR_TEST_MAIN(TstRouterView)
+#include "tst_router_view.moc"
