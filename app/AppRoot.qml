@@ -1,21 +1,23 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Velmar.Theme
+import Velmar.Dashboard.Routers
 
-// The root of the application view: it fills the window's content.
+// The root of the application view: the routed pages fill the window's content.
 Item {
     id: root
     anchors.fill: parent
-    Material.theme: Material.Light
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primary
+    Material.primary: Theme.primary
+    Material.background: Theme.surface
+    Material.foreground: Theme.onSurface
 
     Rectangle {
         anchors.fill: parent
         color: Theme.surface
     }
-    Label {
-        anchors.centerIn: parent
-        text: "Velmar"
-        font.pixelSize: 32 * Theme.fontScale
-        color: Theme.primary
+    RouterView {
+        anchors.fill: parent
     }
 }
