@@ -87,7 +87,7 @@ Item {
     Component.onCompleted: {
         const entries = Router.entries()
         if (entries.length === 0) {
-            Router.go("/")
+            Router.go(Router.startLocation())
             return
         }
         for (let i = 0; i < entries.length; ++i) {

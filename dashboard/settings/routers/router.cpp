@@ -381,4 +381,9 @@ void Router::notify(const NavigationEvent& event) {
     for (const auto& observer : observers) observer(event);
 }
 
+QString Router::startLocation() const {
+    const QString configured = qEnvironmentVariable("VELMAR_START_ROUTE");
+    return configured.startsWith(QLatin1Char('/')) ? configured : QStringLiteral("/");
+}
+
 }  // namespace velmar::routers

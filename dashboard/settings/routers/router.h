@@ -135,6 +135,8 @@ public:
     Q_INVOKABLE void pop();
     Q_INVOKABLE void popWithResult(const QVariant& result);
     Q_INVOKABLE QVariantList entries() const;
+    // Where the view starts: "/" (VELMAR_START_ROUTE opens another location, to look at one page).
+    Q_INVOKABLE QString startLocation() const;
     Q_INVOKABLE QVariantList navigationHistory() const { return m_history.toMaps(); }
 
     const QList<RouteEntry>& stack() const { return m_stack; }
