@@ -1,0 +1,6 @@
+import QtQuick
+
+// The house text: marked amounts follow the hide-amounts setting.
+VTextWidget {
+    maskValues: KitState.hideAmounts
+}
