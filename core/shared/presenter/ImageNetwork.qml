@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 
 // A picture from a web address through the on-disk image cache; errorBuilder replaces it when
 // it cannot be loaded (an empty address included).

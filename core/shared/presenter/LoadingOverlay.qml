@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import Qt5Compat.GraphicalEffects
 import Velmar.Theme
 

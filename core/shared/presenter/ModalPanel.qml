@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import Velmar.Theme
 
 // The surface panel of the kit's sheets: all corners rounded on dialog-width windows, only the

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import QtQuick.Controls.impl
 import Velmar.Theme
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 
 // One entry of an options sheet.
 QtObject {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 
 // Responsive grid: the column count follows the width through `breakpoints`, items of a row
 // share the row's tallest height. Children are the items; or give itemBuilder and itemCount.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import QtQuick.Controls
 import QtQuick.Controls.impl
 import Velmar.Theme
@@ -11,7 +12,7 @@ Rectangle {
     property Component leading
     default property alias actions: actionRow.data
     property bool automaticallyImplyLeading: true
-    property Component bottom
+    property Component bottomContent  // a strip under the bar (tabs)
     property var centerTitle          // undefined: left, as the desktop theme does
     property var backgroundColor
     property real elevation: 0
@@ -73,7 +74,7 @@ Rectangle {
         id: bottomLoader
         anchors.top: bar.bottom
         width: parent.width
-        sourceComponent: root.bottom
+        sourceComponent: root.bottomContent
     }
 
     Component {

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Velmar.Presenter
 
 // Toasts, the loading overlay and notification cards, as pages call them. Each returns the
 // operation that closes what it showed.

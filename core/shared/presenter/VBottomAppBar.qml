@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import Velmar.Theme
 
 // The bar pages put at the bottom (their main button, usually). It rides above the on-screen

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import QtQuick.Templates as T
 import QtQuick.Controls.impl
 import Velmar.Theme
@@ -19,8 +20,8 @@ T.Button {
     property real radius: 80
     property real minimumHeight: 48
     property real margin: 0
-    property real horizontalPadding: 24
-    property real verticalPadding: 10
+    horizontalPadding: 24
+    verticalPadding: 10
     property bool fullWidth: false
     property alias expanded: root.fullWidth
     property font textStyle
@@ -59,8 +60,8 @@ T.Button {
     }
 
     contentItem: Item {
-        implicitWidth: row.implicitWidth
-        implicitHeight: row.implicitHeight
+        implicitWidth: (root.leadingIcon !== "" ? 26 : 0) + (root.trailingIcon !== "" ? 26 : 0) + captionLoader.implicitWidth
+        implicitHeight: Math.max(captionLoader.implicitHeight, root.leadingIcon !== "" || root.trailingIcon !== "" ? 18 : 0)
         Row {
             id: row
             anchors.centerIn: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import QtQuick.Templates as T
 import Velmar.Theme
 

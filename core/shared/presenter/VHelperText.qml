@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import Velmar.Theme
 
 // The help sheet: a title, a text and "Fechar".

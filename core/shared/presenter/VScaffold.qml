@@ -1,6 +1,6 @@
 import QtQuick
+import Velmar.Presenter
 import QtQuick.Controls.impl
-import Qt5Compat.GraphicalEffects
 import Velmar.Theme
 
 // The frame of every page: app bar, body, floating button, header, leading panel and the
@@ -37,6 +37,8 @@ Item {
         borderRadius: borderRadius === undefined ? null : borderRadius })
     readonly property int shownIndex: selectedIndex === undefined || selectedIndex === null ? 0 : selectedIndex
 
+    readonly property color windowColor: Qt.tint(Theme.surface, Qt.alpha(Theme.secondaryContainer, 0.3))
+
     function pick(index) { if (typeof selectDestination === "function") selectDestination(index) }
     function place(item, slot) {
         if (!item) return
@@ -53,8 +55,7 @@ Item {
     implicitWidth: 400
     implicitHeight: 600
 
-    Rectangle { anchors.fill: parent; color: Theme.surface }
-    Rectangle { anchors.fill: parent; color: Theme.secondaryContainer; opacity: 0.3 }
+    Rectangle { anchors.fill: parent; color: root.windowColor }
 
     Item {
         id: leadingSlot
@@ -106,21 +107,19 @@ Item {
 
             Item {
                 id: frame
+                clip: true
                 objectName: "frame"
                 anchors.left: sideBar.right
                 anchors.right: parent.right
                 height: parent.height
                 readonly property real radius: root.plan.radius
 
+
                 Item {
                     id: framed
                     objectName: "framedContent"
                     anchors.fill: parent
                     anchors.margins: root.plan.inset
-                    layer.enabled: frame.radius > 0
-                    layer.effect: OpacityMask {
-                        maskSource: Rectangle { width: framed.width; height: framed.height; radius: frame.radius }
-                    }
 
                     Rectangle {
                         id: page
@@ -267,6 +266,19 @@ Item {
                             }
                         }
                     }
+                }
+                // Rounds the content's corners: a band of the window colour whose inner edge is
+                // the framed rectangle (works on every scene-graph backend).
+                Rectangle {
+                    objectName: "frameCorners"
+                    visible: frame.radius > 0
+                    anchors.fill: framed
+                    anchors.margins: -8
+                    radius: frame.radius + 8
+                    color: "transparent"
+                    border.width: 8
+                    border.color: root.windowColor
+                    z: 10
                 }
             }
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 
 // The house text: marked amounts follow the hide-amounts setting.
 VTextWidget {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import Velmar.Theme
 
 // The house text input: filled, rounded, with a floating label, help/error lines and a counter.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import Velmar.Theme
 
 // Draws a kit text; values between double braces lose their braces, or read "••••" while masked.
@@ -18,9 +19,17 @@ Item {
     property var variables: ({})
     readonly property string shownText: KitRules.maskValues(KitRules.fillVariables(text, variables), maskValues)
 
-    implicitWidth: label.implicitWidth + 2 * padding
+    implicitWidth: Math.ceil(natural.implicitWidth) + 2 * padding
     implicitHeight: label.implicitHeight + 2 * padding
 
+    // Unwrapped width, so the implicit width does not follow the width it is given.
+    Text {
+        id: natural
+        visible: false
+        text: label.text
+        font: label.font
+        textFormat: Text.PlainText
+    }
     Text {
         id: label
         x: root.padding

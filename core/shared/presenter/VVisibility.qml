@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 
 // `child` while `shown`, else `replacement`; the hidden side is not built.
 Loader {
