@@ -180,8 +180,10 @@ ImageCache::ImageCache(Options options, QNetworkAccessManager* network, QObject*
 }
 
 ImageCache::~ImageCache() {
+    // Started, not waited on as a future: a waiting future may run the job on this thread, and
+    // the index connection belongs to the worker.
     auto store = m_store;
-    QtConcurrent::run(m_worker.get(), [store] { store->close(); }).waitForFinished();
+    m_worker->start([store] { store->close(); });
     m_worker->waitForDone();
 }
 
@@ -199,8 +201,9 @@ QCoro::Task<QByteArray> ImageCache::fetch(QUrl url) {
     const qint64 maxAge = std::chrono::duration_cast<std::chrono::milliseconds>(m_options.maxAge).count();
     auto store = m_store;
     QPointer<ImageCache> self(this);
-    std::optional<QByteArray> hit =
-        co_await QtConcurrent::run(m_worker.get(), [store, key, now, maxAge] { return store->lookup(key, now, maxAge); });
+    QFuture<std::optional<QByteArray>> lookup =
+        QtConcurrent::run(m_worker.get(), [store, key, now, maxAge] { return store->lookup(key, now, maxAge); });
+    const std::optional<QByteArray> hit = co_await lookup;
     if (hit) co_return *hit;
     if (!self) throw std::runtime_error(kLoadFailure);
     QByteArray bytes = co_await download(url);
@@ -208,8 +211,9 @@ QCoro::Task<QByteArray> ImageCache::fetch(QUrl url) {
     const qint64 stored = m_options.now().toMSecsSinceEpoch();
     const qint64 maxBytes = m_options.maxBytes;
     const QString text = url.toString(QUrl::FullyEncoded);
-    co_await QtConcurrent::run(m_worker.get(),
-                               [store, key, text, bytes, stored, maxBytes] { store->put(key, text, bytes, stored, maxBytes); });
+    QFuture<void> put = QtConcurrent::run(
+        m_worker.get(), [store, key, text, bytes, stored, maxBytes] { store->put(key, text, bytes, stored, maxBytes); });
+    co_await put;
     co_return bytes;
 }
 
@@ -230,7 +234,8 @@ QCoro::Task<QByteArray> ImageCache::download(const QUrl& url) {
 
 QCoro::Task<void> ImageCache::clear() {
     auto store = m_store;
-    co_await QtConcurrent::run(m_worker.get(), [store] { store->clear(); });
+    QFuture<void> done = QtConcurrent::run(m_worker.get(), [store] { store->clear(); });
+    co_await done;
 }
 
 }  // namespace velmar::cache

@@ -138,7 +138,7 @@ Item {
         id: overlayLoader
         anchors.fill: parent
         active: UiFeedback.loadingCount > 0
-        sourceComponent: LoadingOverlay { blurSource: root.blurSource }
+        sourceComponent: LoadingOverlay { objectName: "loadingOverlay"; blurSource: root.blurSource }
     }
 
     // Notification cards at the top centre; they leave in 500 ms.

@@ -68,7 +68,8 @@ QCoro::Task<void> load(QPointer<cache::ImageCache> cache, QString url, QSize req
     try {
         if (!cache) throw std::runtime_error("Não foi possível carregar a imagem.");
         const QByteArray bytes = co_await cache->fetch(QUrl(url));
-        image = co_await QtConcurrent::run([bytes, requested] { return decode(bytes, requested); });
+        QFuture<QImage> decoding = QtConcurrent::run([bytes, requested] { return decode(bytes, requested); });
+        image = co_await decoding;
         if (image.isNull()) error = QStringLiteral("Não foi possível carregar a imagem.");
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());

@@ -88,7 +88,7 @@ void UiFeedback::tapNotification(int id) {
         auto tap = it->second.onTap;  // the operation may close this very card
         tap();
     } else {
-        removeAll();
+        closeToastsAndNotifications();
     }
 }
 
@@ -101,6 +101,11 @@ void UiFeedback::closeNotification(int id) {
 }
 
 void UiFeedback::removeAll() {
+    closeToastsAndNotifications();
+    hideLoading();
+}
+
+void UiFeedback::closeToastsAndNotifications() {
     const bool toasts = !m_toasts.empty();
     const bool notes = !m_notes.empty();
     for (auto& [id, t] : m_toasts) t.timer->deleteLater();
@@ -109,7 +114,6 @@ void UiFeedback::removeAll() {
     m_notes.clear();
     if (toasts) emit toastsChanged();
     if (notes) emit notificationsChanged();
-    hideLoading();
 }
 
 void UiFeedback::showDialog(const QString& title, const QString& message, const QString& buttonText) {

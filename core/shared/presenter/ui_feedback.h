@@ -69,6 +69,7 @@ private:
     struct Toast { QString text; QTimer* timer = nullptr; };
     struct Note { QString title; QString body; std::function<void()> onTap; QTimer* timer = nullptr; };
     QTimer* expiry(int ms, std::function<void()> done);
+    void closeToastsAndNotifications();
 
     int m_next = 1;
     std::map<int, Toast> m_toasts;
