@@ -10,6 +10,7 @@ ModalPanel {
     implicitWidth: 360
 
     Column {
+        id: rows
         width: parent.width
         Repeater {
             model: root.options.length
@@ -17,7 +18,7 @@ ModalPanel {
                 id: row
                 required property int index
                 readonly property OptionsMenu option: root.options[index]
-                width: parent.width
+                width: rows.width
                 implicitHeight: Math.max(icon.height, labelText.implicitHeight) + 40
                 color: tap.pressed ? Qt.alpha(Theme.onSurface, 0.1) : hover.hovered ? Qt.alpha(Theme.onSurface, 0.05) : "transparent"
                 IconImage {

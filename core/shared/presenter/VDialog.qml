@@ -23,6 +23,7 @@ T.Popup {
     closePolicy: barrierDismissible ? T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape : T.Popup.NoAutoClose
     width: Math.min(560, Math.max(280, (parent ? parent.width : 600) - 48))
     padding: 24
+    implicitHeight: contentHeight + topPadding + bottomPadding
     onClosed: finished(result)
 
     T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }

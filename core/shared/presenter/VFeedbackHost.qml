@@ -13,6 +13,7 @@ Item {
     property var modals: []
     property alias helperTextComponent: helperTextComponent
     readonly property bool loadingShown: overlayLoader.active
+    readonly property real windowWidth: KitState.windowWidth > 0 ? KitState.windowWidth : width
     anchors.fill: parent
     z: 1000
 
@@ -77,9 +78,10 @@ Item {
             modal: true
             closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
             anchors.centerIn: parent
-            width: KitRules.modalWidth(root.width)
+            width: KitRules.modalWidth(root.windowWidth)
             height: Math.min(implicitHeight, root.height - 32)
             padding: 0
+            implicitHeight: contentHeight + topPadding + bottomPadding
             onClosed: finished(result)
             T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
             background: Item {}
@@ -113,6 +115,7 @@ Item {
             height: Math.min(implicitHeight, root.height)
             y: root.height - height + drag.offset
             padding: 0
+            implicitHeight: contentHeight + topPadding + bottomPadding
             onClosed: finished(result)
             T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
             enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }

@@ -25,6 +25,7 @@ VScaffold {
                 onClicked: root.closeRequested()
             }
             Column {
+                id: list
                 width: parent.width
                 padding: 16
                 spacing: 8
@@ -33,7 +34,7 @@ VScaffold {
                     delegate: VButton {
                         required property int index
                         objectName: "watchEntry" + index
-                        width: parent.width - 32
+                        width: list.width - 32
                         primary: false
                         secondary: true
                         verticalPadding: 16

@@ -150,9 +150,13 @@ Item {
                                     objectName: "destinationPage" + index
                                     anchors.fill: parent
                                     visible: current
-                                    active: visited || current
+                                    active: false
                                     onCurrentChanged: if (current) visited = true
-                                    Component.onCompleted: if (current) visited = true
+                                    // Bound only once complete: a page is built when first shown.
+                                    Component.onCompleted: {
+                                        visited = current
+                                        active = Qt.binding(() => visited || current)
+                                    }
                                     sourceComponent: root.destinations[index].widget
                                 }
                             }

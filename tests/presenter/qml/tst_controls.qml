@@ -3,7 +3,7 @@ import QtTest
 import Velmar.Presenter
 
 Item {
-    id: top
+    id: suite
     width: 800
     height: 700
 
@@ -30,7 +30,7 @@ Item {
         function cleanup() { KitState.hideAmounts = false }
 
         function test_textFollowsHideAmounts() {
-            const t = createTemporaryObject(textOf, top, { text: "Saldo {{R$ 5,00}}" })
+            const t = createTemporaryObject(textOf, suite, { text: "Saldo {{R$ 5,00}}" })
             compare(t.shownText, "Saldo R$ 5,00")
             KitState.hideAmounts = true
             compare(t.shownText, "Saldo ••••")
@@ -39,8 +39,8 @@ Item {
         }
 
         function test_fieldLines() {
-            const fixed = createTemporaryObject(fieldOf, top, { minLines: 3 })
-            const growing = createTemporaryObject(fieldOf, top, { minLines: 3, maxLines: 5 })
+            const fixed = createTemporaryObject(fieldOf, suite, { minLines: 3 })
+            const growing = createTemporaryObject(fieldOf, suite, { minLines: 3, maxLines: 5 })
             wait(250)
             const h3 = fixed.height
             compare(growing.height, h3)
@@ -57,11 +57,11 @@ Item {
         }
 
         function test_fieldMaxLengthAndMask() {
-            const f = createTemporaryObject(fieldOf, top, { maxLength: 5 })
+            const f = createTemporaryObject(fieldOf, suite, { maxLength: 5 })
             f.input.forceActiveFocus()
             keyClick("1"); keyClick("2"); keyClick("3"); keyClick("4"); keyClick("5"); keyClick("6")
             compare(f.text, "12345")
-            const cep = createTemporaryObject(fieldOf, top, { mask: "##.###-###", maxLength: 10 })
+            const cep = createTemporaryObject(fieldOf, suite, { mask: "##.###-###", maxLength: 10 })
             cep.input.forceActiveFocus()
             for (const c of "01310100x9") keyClick(c)
             compare(cep.text, "01.310-100")
@@ -69,7 +69,7 @@ Item {
 
         function test_disabledButtonIgnoresPresses() {
             let presses = 0
-            const b = createTemporaryObject(buttonOf, top, { label: "Salvar", enabled: false })
+            const b = createTemporaryObject(buttonOf, suite, { label: "Salvar", enabled: false })
             b.clicked.connect(() => presses++)
             mouseClick(b)
             compare(presses, 0)
@@ -86,7 +86,7 @@ Item {
         }
         function test_dropdownChoice(data) {
             const got = []
-            const d = createTemporaryObject(dropdownOf, top, { enableInteractiveSelection: data.interactive })
+            const d = createTemporaryObject(dropdownOf, suite, { enableInteractiveSelection: data.interactive })
             d.changed.connect((v) => got.push(v))
             d.open()
             tryCompare(d, "popupOpen", true)
@@ -97,7 +97,7 @@ Item {
 
         function test_scrollKeys() {
             KitState.windowHeight = 700
-            const v = createTemporaryObject(scrollOf, top)
+            const v = createTemporaryObject(scrollOf, suite)
             v.forceActiveFocus()
             keyClick(Qt.Key_Down)
             wait(50)
@@ -119,7 +119,7 @@ Item {
         }
         function test_scrollbarAbove600(data) {
             KitState.windowWidth = data.width
-            const v = createTemporaryObject(scrollOf, top)
+            const v = createTemporaryObject(scrollOf, suite)
             compare(v.scrollbar, data.bar)
         }
     }

@@ -3,7 +3,7 @@ import QtTest
 import Velmar.Presenter
 
 Item {
-    id: top
+    id: suite
     width: 800
     height: 600
 
@@ -73,13 +73,13 @@ Item {
 
         function test_overlayBlocksInput() {
             let clicked = 0
-            const target = Qt.createQmlObject("import QtQuick; MouseArea { anchors.fill: parent }", top)
+            const target = Qt.createQmlObject("import QtQuick; MouseArea { anchors.fill: parent }", suite)
             target.clicked.connect(() => clicked++)
-            mouseClick(top, 100, 100)
+            mouseClick(suite, 100, 100)
             compare(clicked, 1)
             VBotToast.loading()
             tryCompare(host, "loadingShown", true)
-            mouseClick(top, 100, 100)
+            mouseClick(suite, 100, 100)
             compare(clicked, 1)
             VBotToast.removeAll()
             tryCompare(host, "loadingShown", false)
@@ -96,6 +96,7 @@ Item {
             compare(tapped, 1)
             compare(UiFeedback.toasts.length, 1)
             VBotToast.removeAll()
+            tryVerify(() => findChild(host, "notificationCard") === null)
 
             VBotToast.notification(null, "Corpo", "Sem ação")
             VBotToast.toast("outro")

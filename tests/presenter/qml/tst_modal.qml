@@ -3,7 +3,7 @@ import QtTest
 import Velmar.Presenter
 
 Item {
-    id: top
+    id: suite
     width: 1200
     height: 800
 
@@ -26,14 +26,13 @@ Item {
 
         function test_dialogOrSheet_data() {
             return [
-                { tag: "500 opens a bottom sheet", width: 500, kind: "bottomSheet", popupWidth: 500 },
+                { tag: "500 opens a bottom sheet", width: 500, kind: "bottomSheet", popupWidth: 1200 },
                 { tag: "501 opens a dialog of at least 470", width: 501, kind: "modalDialog", popupWidth: 470 },
                 { tag: "1200 opens a dialog half the window", width: 1200, kind: "modalDialog", popupWidth: 600 },
             ]
         }
         function test_dialogOrSheet(data) {
             KitState.windowWidth = data.width
-            host.width = data.width
             let closedWith = "not yet"
             const popup = VModal.openModalPage(page, {}, (v) => closedWith = v)
             compare(popup.objectName, data.kind)
@@ -45,7 +44,6 @@ Item {
 
         function test_closeValueReachesCaller() {
             KitState.windowWidth = 800
-            host.width = 800
             let closedWith = "not yet"
             VModal.openModalPage(page, {}, (v) => closedWith = v)
             VModal.closeTop("feito")
@@ -54,7 +52,6 @@ Item {
 
         function test_dialogFechar() {
             KitState.windowWidth = 800
-            host.width = 800
             let result = "open"
             const dialog = VModal.showVDialog("Ocorreu um erro", { description: "Saldo {{R$ 10,00}}" }, (v) => result = v)
             tryCompare(dialog, "opened", true)
@@ -69,10 +66,9 @@ Item {
 
         function test_barrierDismissible() {
             KitState.windowWidth = 800
-            host.width = 800
             const held = VModal.showVDialog("Confirmar", { description: "x", barrierDismissible: false }, null)
             tryCompare(held, "opened", true)
-            mouseClick(top, 5, 5)
+            mouseClick(suite, 5, 5)
             wait(100)
             verify(held.opened)
             host.closeTop(undefined)
@@ -80,7 +76,7 @@ Item {
 
             const loose = VModal.showVDialog("Confirmar", { description: "x" }, null)
             tryCompare(loose, "opened", true)
-            mouseClick(top, 5, 5)
+            mouseClick(suite, 5, 5)
             tryVerify(() => host.modals.length === 0)
         }
 
@@ -89,7 +85,6 @@ Item {
         }
         function test_optionsSheetHandle(data) {
             KitState.windowWidth = data.width
-            host.width = data.width
             const popup = VModal.openModalPage(options, {}, null)
             tryCompare(popup, "opened", true)
             const handle = findChild(popup.contentItem, "dragHandle")
@@ -99,7 +94,6 @@ Item {
 
         function test_helperTextCloses() {
             KitState.windowWidth = 800
-            host.width = 800
             let closed = false
             const popup = VModal.showHelperText("Texto de ajuda", "Ajuda", () => closed = true)
             tryCompare(popup, "opened", true)

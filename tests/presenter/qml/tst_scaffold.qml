@@ -3,7 +3,7 @@ import QtTest
 import Velmar.Presenter
 
 Item {
-    id: top
+    id: suite
     width: 1000
     height: 700
 
@@ -12,21 +12,22 @@ Item {
     property int picked: -1
     property int built: 0
 
-    Component { id: counterPage; Item { property int clicks: 0; Component.onCompleted: top.built++ } }
+    // `built` counts the destination pages alive.
+    Component { id: counterPage; Item { property int clicks: 0; Component.onCompleted: suite.built++; Component.onDestruction: suite.built-- } }
 
     Component {
         id: frameOf
         VScaffold {
             anchors.fill: parent
             selectedIndex: 0
-            selectDestination: (i) => { top.picked = i; selectedIndex = i }
+            selectDestination: (i) => { suite.picked = i; selectedIndex = i }
         }
     }
     Component { id: destination; MenuItemDestination { widget: counterPage } }
 
     function destinations(n) {
         const list = []
-        for (let i = 0; i < n; ++i) list.push(destination.createObject(top, { label: "Item " + i, icon: "" }))
+        for (let i = 0; i < n; ++i) list.push(destination.createObject(suite, { label: "Item " + i, icon: "" }))
         return list
     }
 
@@ -34,11 +35,13 @@ Item {
         name: "Scaffold"
         when: windowShown
 
-        function init() { top.picked = -1; top.built = 0; KitState.windowHeight = 800 }
+        function init() { suite.picked = -1; suite.built = 0; KitState.windowHeight = 800 }
 
         function make(count, props) {
-            const p = Object.assign({ destinations: destinations(count) }, props || {})
-            return createTemporaryObject(frameOf, top, p)
+            const frame = createTemporaryObject(frameOf, suite, props || {})
+            frame.destinations = destinations(count)
+            wait(50)  // the list arrives entry by entry: let the replaced delegates go
+            return frame
         }
 
         function test_sideBarFrom580_data() {
@@ -69,7 +72,6 @@ Item {
         function test_watchMenu() {
             KitState.windowWidth = 400
             KitState.windowHeight = 400
-            host.width = 400; host.height = 400
             const frame = make(3)
             verify(findChild(frame, "watchBar").visible)
             mouseClick(findChild(frame, "watchMenuButton"))
@@ -80,29 +82,28 @@ Item {
             verify(entry)
             mouseClick(entry)
             tryVerify(() => host.modals.length === 0)
-            compare(top.picked, 2)
-            host.width = top.width; host.height = top.height
+            compare(suite.picked, 2)
         }
 
         function test_pagesBuiltLazilyAndKept() {
             KitState.windowWidth = 900
             KitState.windowHeight = 700
             const frame = make(3)
-            compare(top.built, 1)
+            compare(suite.built, 1)
             const first = findChild(frame, "destinationPage0").item
             first.clicks = 5
             mouseClick(findChild(frame, "sideItem1"))
-            compare(top.picked, 1)
-            compare(top.built, 2)
+            compare(suite.picked, 1)
+            compare(suite.built, 2)
             mouseClick(findChild(frame, "sideItem0"))
-            compare(top.built, 2)
+            compare(suite.built, 2)
             compare(findChild(frame, "destinationPage0").item.clicks, 5)
         }
 
         function test_bodyGivenBuildsNoDestination() {
             KitState.windowWidth = 900
-            const frame = make(3, { body: Qt.createQmlObject("import QtQuick; Item {}", top) })
-            compare(top.built, 0)
+            const frame = make(3, { body: Qt.createQmlObject("import QtQuick; Item {}", suite) })
+            compare(suite.built, 0)
         }
 
         function test_selectedChipIgnoresTap() {
@@ -110,9 +111,9 @@ Item {
             const frame = make(8, { selectedIndex: 2 })
             const chips = findChild(frame, "bottomChips")
             mouseClick(findChild(chips, "chip2"))
-            compare(top.picked, -1)
+            compare(suite.picked, -1)
             mouseClick(findChild(chips, "chip0"))
-            compare(top.picked, 0)
+            compare(suite.picked, 0)
         }
 
         function test_staticBarWithoutSelection() {
@@ -120,12 +121,12 @@ Item {
             const frame = make(3, { selectedIndex: undefined })
             verify(findChild(frame, "bottomNav").visible)
             mouseClick(findChild(frame, "navEntry1"))
-            compare(top.picked, -1)
+            compare(suite.picked, -1)
         }
 
         function test_pageBottomBarTurnsMenuAndFrameOff() {
             KitState.windowWidth = 900
-            const bar = Qt.createQmlObject("import QtQuick; Rectangle { implicitHeight: 60 }", top)
+            const bar = Qt.createQmlObject("import QtQuick; Rectangle { implicitHeight: 60 }", suite)
             const frame = make(4, { bottomBar: bar })
             compare(findChild(frame, "sideBar").active, false)
             compare(findChild(frame, "framedContent").anchors.margins, 0)
