@@ -9,6 +9,7 @@ Window {
     visible: true
     title: "Velmar: kit"
     property bool showSheet: false
+    property real scrollTo: 0
     property int tab: 0
     property string choice: "Mensal"
     color: Theme.surface
@@ -46,6 +47,8 @@ Window {
                           onClicked: VModal.showHelperText("Este é o texto de ajuda da página.", "Ajuda") }
             }
             body: VScrollView {
+              id: page
+              Timer { running: window.scrollTo > 0; interval: 400; onTriggered: page.contentY = window.scrollTo }
               Column {
                 width: parent.width
                 QzGrid {

@@ -1,6 +1,6 @@
 // The kit gallery: one window with every house control in its states.
 //   velmar-kit-gallery [--dark] [--narrow|--watch] [--hide-amounts] [--feedback|--loading]
-//                      [--size WxH] [--screenshot file.png]
+//                      [--sheet] [--scroll Y] [--size WxH] [--screenshot file.png]
 // The same choices can come from VELMAR_GALLERY_DARK, VELMAR_GALLERY_NARROW and
 // VELMAR_GALLERY_SCREENSHOT.
 #include "core/commons/theme/theme.h"
@@ -33,9 +33,10 @@ int main(int argc, char** argv) {
     QCommandLineOption feedback(QStringLiteral("feedback"), QStringLiteral("Show a toast, a notification and a dialog."));
     QCommandLineOption loading(QStringLiteral("loading"), QStringLiteral("Show the loading overlay."));
     QCommandLineOption sheet(QStringLiteral("sheet"), QStringLiteral("Open the options sheet."));
+    QCommandLineOption scroll(QStringLiteral("scroll"), QStringLiteral("Scroll the page down by this much."), QStringLiteral("y"));
     QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH"));
     QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save the window and quit."), QStringLiteral("file"));
-    parser.addOptions({dark, narrow, watch, hide, feedback, loading, sheet, size, shot});
+    parser.addOptions({dark, narrow, watch, hide, feedback, loading, sheet, scroll, size, shot});
     parser.process(app);
 
     auto env = [](const char* name) { return qEnvironmentVariableIntValue(name) != 0; };
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     QString screenshot = parser.value(shot);
     if (screenshot.isEmpty()) screenshot = qEnvironmentVariable("VELMAR_GALLERY_SCREENSHOT");
 
-    QSize windowSize = parser.isSet(watch) ? QSize(400, 400) : isNarrow ? QSize(420, 1900) : QSize(1280, 1500);
+    QSize windowSize = parser.isSet(watch) ? QSize(400, 400) : isNarrow ? QSize(420, 3300) : QSize(1280, 1900);
     if (parser.isSet(size)) {
         const QStringList parts = parser.value(size).split(QLatin1Char('x'));
         if (parts.size() == 2) windowSize = QSize(parts[0].toInt(), parts[1].toInt());
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
     velmar::presenter::registerPresenterImageProvider(&engine);
     engine.setInitialProperties({{QStringLiteral("width"), windowSize.width()},
                                  {QStringLiteral("height"), windowSize.height()},
-                                 {QStringLiteral("showSheet"), parser.isSet(sheet)}});
+                                 {QStringLiteral("showSheet"), parser.isSet(sheet)},
+                                 {QStringLiteral("scrollTo"), parser.value(scroll).toDouble()}});
     engine.load(QUrl(QStringLiteral("qrc:/Velmar/KitGallery/Gallery.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());

@@ -24,13 +24,28 @@ Item {
         const out = []
         for (let i = 0; i < wrap.children.length; ++i) {
             const c = wrap.children[i]
-            if (c !== builder) out.push(c)
+            // Repeaters (ours or the page's) only make items; they are not cells themselves.
+            if (c.delegate !== undefined && c.model !== undefined && c.itemAt !== undefined) continue
+            out.push(c)
         }
         return out
     }
+    property var watched: []
+    // An item whose own height changes after the rows were measured (text reflowing at its
+    // new width, an image arriving) gets its row measured again, so nothing is clipped.
+    function watch(items) {
+        for (const c of items) {
+            if (watched.indexOf(c) >= 0) continue
+            watched.push(c)
+            c.implicitHeightChanged.connect(() => settle.restart())
+        }
+    }
     function relayout() {
         const items = cells()
-        const n = columns
+        watch(items)
+        // Worked out here, not read from the bindings: a width change may reach this first.
+        const n = KitRules.columnCount(width, breakpoints)
+        const itemWidth = KitRules.itemWidth(width - 2 * padding, n, horizontalSpacing)
         let y = 0
         for (let r = 0; r * n < items.length; ++r) {
             const row = items.slice(r * n, r * n + n)
@@ -53,7 +68,7 @@ Item {
     function measure() {
         if (!visible) return
         const items = cells()
-        const n = columns
+        const n = KitRules.columnCount(width, breakpoints)
         const next = {}
         for (let r = 0; r * n < items.length; ++r) {
             let tallest = 0
@@ -64,6 +79,7 @@ Item {
             rowHeights = next
             relayout()
         }
+        watched = watched.filter(c => items.indexOf(c) >= 0)
     }
     // New rows: forget the heights, lay out with the items' own and measure now and in 50 ms.
     function regroup() {

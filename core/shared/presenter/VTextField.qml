@@ -39,7 +39,8 @@ FocusScope {
     readonly property int highLines: obscureText ? 1 : KitRules.maxLines(minLines, maxLines)
     readonly property bool multiLine: highLines > 1 && !obscureText
     readonly property real fontSize: VType.px(large ? 35 : 18)
-    readonly property bool floating: editor.activeFocus || editor.text.length > 0
+    readonly property bool floating: editor.activeFocus || editor.text.length > 0 || prefixIcon !== null
+                                     || KitRules.isShownText(prefixText)
     readonly property bool showCounter: maxLength > 0 && !(counterText === "")
     readonly property alias input: editor
 
