@@ -18,7 +18,7 @@ Window {
 
     Component.onCompleted: {
         KitState.canGoBack = true
-        if (showSheet) VModal.openModalPage(optionsSheet, {}, null)
+        if (showSheet) Qt.callLater(() => VModal.openModalPage(optionsSheet, {}, null))
     }
 
     Component { id: optionsSheet; MoreOptionsWidget {

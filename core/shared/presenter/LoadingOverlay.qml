@@ -16,15 +16,22 @@ FocusScope {
     ShaderEffectSource {
         id: snapshot
         anchors.fill: parent
-        sourceItem: root.blurSource
+        sourceItem: root.canBlur ? root.blurSource : null
         live: true
         visible: false
     }
+    readonly property bool canBlur: GraphicsInfo.api !== GraphicsInfo.Software && blurSource !== null
     FastBlur {
         anchors.fill: parent
-        visible: root.blurSource !== null
+        visible: root.canBlur
         source: snapshot
         radius: 20
+    }
+    // Without shader effects the page is veiled instead of blurred.
+    Rectangle {
+        anchors.fill: parent
+        visible: !root.canBlur
+        color: Qt.alpha(Theme.surface, 0.7)
     }
     MouseArea { anchors.fill: parent; hoverEnabled: true; acceptedButtons: Qt.AllButtons; onWheel: (w) => w.accepted = true }
     Keys.onPressed: (event) => event.accepted = true

@@ -48,8 +48,9 @@ FocusScope {
         ScrollBar.vertical: ScrollBar {
             id: bar
             parent: flick.parent
-            visible: root.scrollbar
-            enabled: root.scrollbar
+            // Always shown on wide windows once there is something to scroll.
+            visible: root.scrollbar && flick.contentHeight > flick.height + 1
+            enabled: visible
             anchors.top: flick.top
             anchors.bottom: flick.bottom
             anchors.right: flick.right
