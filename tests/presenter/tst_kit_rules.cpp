@@ -2,9 +2,12 @@
 #include "core/shared/presenter/input_mask.h"
 #include "core/shared/presenter/kit_rules.h"
 #include "core/shared/presenter/kit_state.h"
+#include "core/shared/presenter/menu_item_destination.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "support/test_support.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 using namespace velmar::presenter;
@@ -251,6 +254,29 @@ private slots:
         KitRules kit;
         QCOMPARE(kit.fillVariables("Olá, {nome}", {{"{nome}", "Ana"}}), QStringLiteral("Olá, Ana"));
         QCOMPARE(kit.fillVariables("sem nada", {}), QStringLiteral("sem nada"));
+    }
+
+    // Label, icon and page decide equality and hash; path, selection and badge do not.
+    void destinationEquality() {
+        QQmlEngine engine;
+        QQmlComponent page(&engine);
+        page.setData("import QtQuick; Item {}", QUrl("mem:page.qml"));
+        MenuItemDestination a, b, c;
+        for (auto* d : {&a, &b, &c}) {
+            d->setLabel("Detalhes");
+            d->setIcon("info");
+            d->setWidget(&page);
+        }
+        b.setPath("/x");
+        b.setSelected(true);
+        b.setSelectedIcon("info-filled");
+        c.setLabel("Imagens");
+        QVERIFY(a.equals(&b));
+        QCOMPARE(qHash(a), qHash(b));
+        QVERIFY(!a.equals(&c));
+        QVERIFY(!a.equals(nullptr));
+        QVERIFY(b.toString().startsWith("MenuItemDestination(label: Detalhes, icon: info, widget: "));
+        QVERIFY(b.toString().endsWith(", path: /x, indicator: null, selected: true)"));
     }
 
     void shownText() {
