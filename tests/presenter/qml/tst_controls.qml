@@ -10,6 +10,7 @@ Item {
     Component { id: textOf; VText {} }
     Component { id: fieldOf; VTextField { width: 300 } }
     Component { id: buttonOf; VButton {} }
+    Component { id: appBarOf; VAppBar { width: 400; title: "Página" } }
     Component {
         id: dropdownOf
         VDropdown { width: 300; items: ["A", "B", "C"]; value: "A" }
@@ -65,6 +66,34 @@ Item {
             cep.input.forceActiveFocus()
             for (const c of "01310100x9") keyClick(c)
             compare(cep.text, "01.310-100")
+        }
+
+        function test_appBarBackButton_data() {
+            return [
+                { tag: "first route", canGoBack: false, imply: true, leading: false, width: 0 },
+                { tag: "pushed page", canGoBack: true, imply: true, leading: false, width: 63 },
+                { tag: "no automatic leading", canGoBack: true, imply: false, leading: false, width: 0 },
+                { tag: "own leading", canGoBack: false, imply: false, leading: true, width: 63 },
+            ]
+        }
+        function test_appBarBackButton(data) {
+            KitState.canGoBack = data.canGoBack
+            const props = { automaticallyImplyLeading: data.imply }
+            if (data.leading) props.leading = textOf
+            const bar = createTemporaryObject(appBarOf, suite, props)
+            compare(bar.leadingWidth, data.width)
+            compare(findChild(bar, "backButton") !== null, data.canGoBack && data.imply && !data.leading)
+            let back = 0, home = []
+            const onBack = () => back++
+            const onHome = (p) => home.push(p)
+            KitState.backRequested.connect(onBack)
+            KitState.navigateRequested.connect(onHome)
+            KitState.goBack()
+            KitState.backRequested.disconnect(onBack)
+            KitState.navigateRequested.disconnect(onHome)
+            compare(back, data.canGoBack ? 1 : 0)
+            compare(home, data.canGoBack ? [] : ["/"])
+            KitState.canGoBack = false
         }
 
         function test_disabledButtonIgnoresPresses() {
