@@ -1,0 +1,241 @@
+#include "image_cache.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroNetworkReply>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <optional>
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcImageCache, "velmar.cache.images")
+
+namespace velmar::cache {
+
+namespace {
+const char* kLoadFailure = "Não foi possível carregar a imagem.";
+
+QString keyFor(const QUrl& url) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(url.toString(QUrl::FullyEncoded).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString digestOf(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+}  // namespace
+
+// The index and the files. Used only from the cache's worker thread.
+class ImageCache::Store {
+public:
+    Store(QString directory, QString connection) : m_dir(std::move(directory)), m_connection(std::move(connection)) {}
+
+    std::optional<QByteArray> lookup(const QString& key, qint64 nowMs, qint64 maxAgeMs) {
+        if (!open()) return std::nullopt;
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("SELECT size, digest, fetched_at FROM images WHERE key = ?"));
+        q.addBindValue(key);
+        if (!q.exec() || !q.next()) return std::nullopt;
+        const qint64 size = q.value(0).toLongLong();
+        const QString digest = q.value(1).toString();
+        const qint64 fetchedAt = q.value(2).toLongLong();
+        q.finish();
+        if (nowMs - fetchedAt > maxAgeMs) {
+            remove(key);
+            return std::nullopt;
+        }
+        QFile file(pathOf(key));
+        QByteArray bytes;
+        if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+        if (bytes.size() != size || digestOf(bytes) != digest) {
+            qCInfo(lcImageCache, "damaged entry dropped");
+            remove(key);
+            return std::nullopt;
+        }
+        QSqlQuery touch(db());
+        touch.prepare(QStringLiteral("UPDATE images SET used_at = ? WHERE key = ?"));
+        touch.addBindValue(nowMs);
+        touch.addBindValue(key);
+        touch.exec();
+        return bytes;
+    }
+
+    void put(const QString& key, const QString& url, const QByteArray& bytes, qint64 nowMs, qint64 maxBytes) {
+        if (!open() || bytes.size() > maxBytes) return;
+        QSaveFile file(pathOf(key));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+            qCWarning(lcImageCache, "could not write an entry");
+            return;
+        }
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("INSERT OR REPLACE INTO images (key, url, size, digest, fetched_at, used_at) "
+                                 "VALUES (?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(key);
+        q.addBindValue(url);
+        q.addBindValue(qint64(bytes.size()));
+        q.addBindValue(digestOf(bytes));
+        q.addBindValue(nowMs);
+        q.addBindValue(nowMs);
+        if (!q.exec()) {
+            QFile::remove(pathOf(key));
+            return;
+        }
+        trim(maxBytes, key);
+    }
+
+    void clear() {
+        if (!open()) return;
+        QSqlQuery q(db());
+        q.exec(QStringLiteral("SELECT key FROM images"));
+        QStringList keys;
+        while (q.next()) keys << q.value(0).toString();
+        q.finish();
+        for (const QString& k : keys) remove(k);
+    }
+
+    void close() {
+        if (QSqlDatabase::contains(m_connection)) {
+            { QSqlDatabase::database(m_connection, false).close(); }
+            QSqlDatabase::removeDatabase(m_connection);
+        }
+        m_open = false;
+    }
+
+private:
+    QSqlDatabase db() const { return QSqlDatabase::database(m_connection, false); }
+    QString pathOf(const QString& key) const { return m_dir + QLatin1Char('/') + key; }
+
+    bool open() {
+        if (m_open) return true;
+        if (!QDir().mkpath(m_dir)) return false;
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        d.setDatabaseName(m_dir + QStringLiteral("/index.sqlite"));
+        if (!d.open()) {
+            qCWarning(lcImageCache, "index could not be opened: %s", qPrintable(d.lastError().text()));
+            return false;
+        }
+        QSqlQuery q(d);
+        m_open = q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS images (key TEXT PRIMARY KEY, url TEXT NOT NULL, "
+                                       "size INTEGER NOT NULL, digest TEXT NOT NULL, fetched_at INTEGER NOT NULL, "
+                                       "used_at INTEGER NOT NULL)"));
+        return m_open;
+    }
+
+    void remove(const QString& key) {
+        QSqlQuery q(db());
+        q.prepare(QStringLiteral("DELETE FROM images WHERE key = ?"));
+        q.addBindValue(key);
+        q.exec();
+        QFile::remove(pathOf(key));
+    }
+
+    // Drops the least recently used entries until the total fits, never the one just stored.
+    void trim(qint64 maxBytes, const QString& keep) {
+        for (;;) {
+            QSqlQuery total(db());
+            if (!total.exec(QStringLiteral("SELECT COALESCE(SUM(size), 0) FROM images")) || !total.next()) return;
+            if (total.value(0).toLongLong() <= maxBytes) return;
+            total.finish();
+            QSqlQuery oldest(db());
+            oldest.prepare(QStringLiteral("SELECT key FROM images WHERE key <> ? ORDER BY used_at ASC, rowid ASC LIMIT 1"));
+            oldest.addBindValue(keep);
+            if (!oldest.exec() || !oldest.next()) return;
+            const QString victim = oldest.value(0).toString();
+            oldest.finish();
+            remove(victim);
+        }
+    }
+
+    QString m_dir;
+    QString m_connection;
+    bool m_open = false;
+};
+
+ImageCache::ImageCache(Options options, QNetworkAccessManager* network, QObject* parent)
+    : QObject(parent), m_options(std::move(options)), m_network(network), m_worker(std::make_unique<QThreadPool>()) {
+    if (m_options.directory.isEmpty())
+        m_options.directory =
+            QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
+    if (!m_options.now) m_options.now = [] { return QDateTime::currentDateTimeUtc(); };
+    if (!m_network) m_network = new QNetworkAccessManager(this);
+    // One thread holds the index connection for the cache's whole life.
+    m_worker->setMaxThreadCount(1);
+    m_worker->setExpiryTimeout(-1);
+    static std::atomic<int> serial{0};
+    m_store = std::make_shared<Store>(m_options.directory,
+                                      QStringLiteral("velmar_image_cache_%1").arg(serial.fetch_add(1)));
+}
+
+ImageCache::~ImageCache() {
+    // Started, not waited on as a future: a waiting future may run the job on this thread, and
+    // the index connection belongs to the worker.
+    auto store = m_store;
+    m_worker->start([store] { store->close(); });
+    m_worker->waitForDone();
+}
+
+ImageCache* ImageCache::instance() {
+    static ImageCache* cache = new ImageCache(Options{});
+    return cache;
+}
+
+QCoro::Task<QByteArray> ImageCache::fetch(QUrl url) {
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
+        throw std::runtime_error(kLoadFailure);
+    const QString key = keyFor(url);
+    const qint64 now = m_options.now().toMSecsSinceEpoch();
+    const qint64 maxAge = std::chrono::duration_cast<std::chrono::milliseconds>(m_options.maxAge).count();
+    auto store = m_store;
+    QPointer<ImageCache> self(this);
+    QFuture<std::optional<QByteArray>> lookup =
+        QtConcurrent::run(m_worker.get(), [store, key, now, maxAge] { return store->lookup(key, now, maxAge); });
+    const std::optional<QByteArray> hit = co_await lookup;
+    if (hit) co_return *hit;
+    if (!self) throw std::runtime_error(kLoadFailure);
+    QByteArray bytes = co_await download(url);
+    if (!self) co_return bytes;
+    const qint64 stored = m_options.now().toMSecsSinceEpoch();
+    const qint64 maxBytes = m_options.maxBytes;
+    const QString text = url.toString(QUrl::FullyEncoded);
+    QFuture<void> put = QtConcurrent::run(
+        m_worker.get(), [store, key, text, bytes, stored, maxBytes] { store->put(key, text, bytes, stored, maxBytes); });
+    co_await put;
+    co_return bytes;
+}
+
+QCoro::Task<QByteArray> ImageCache::download(const QUrl& url) {
+    QNetworkRequest request(url);
+    request.setTransferTimeout(59000);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = m_network->get(request);
+    co_await reply;
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
+        qCWarning(lcImageCache, "GET %s failed (%d)", qPrintable(url.path()), status);
+        throw std::runtime_error(kLoadFailure);
+    }
+    co_return reply->readAll();
+}
+
+QCoro::Task<void> ImageCache::clear() {
+    auto store = m_store;
+    QFuture<void> done = QtConcurrent::run(m_worker.get(), [store] { store->clear(); });
+    co_await done;
+}
+
+}  // namespace velmar::cache

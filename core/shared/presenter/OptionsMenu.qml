@@ -1,0 +1,9 @@
+import QtQuick
+import Velmar.Presenter
+
+// One entry of an options sheet.
+QtObject {
+    property string label
+    property string icon
+    signal tap()
+}

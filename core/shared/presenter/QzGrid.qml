@@ -1,0 +1,110 @@
+import QtQuick
+import Velmar.Presenter
+
+// Responsive grid: the column count follows the width through `breakpoints`, items of a row
+// share the row's tallest height. Children are the items; or give itemBuilder and itemCount.
+Item {
+    id: root
+    default property alias content: wrap.data
+    property Component itemBuilder
+    property int itemCount: 0
+    property var breakpoints: []
+    property real horizontalSpacing: 0
+    property real verticalSpacing: 0
+    property bool centered: false
+    property real padding: 0
+    readonly property int columns: KitRules.columnCount(width, breakpoints)
+    readonly property real itemWidth: KitRules.itemWidth(width - 2 * padding, columns, horizontalSpacing)
+    property var rowHeights: ({})     // row -> tallest measured height
+    property int itemTotal: 0
+
+    implicitHeight: wrap.height + 2 * padding
+
+    function cells() {
+        const out = []
+        for (let i = 0; i < wrap.children.length; ++i) {
+            const c = wrap.children[i]
+            // Repeaters (ours or the page's) only make items; they are not cells themselves.
+            if (c.delegate !== undefined && c.model !== undefined && c.itemAt !== undefined) continue
+            out.push(c)
+        }
+        return out
+    }
+    property var watched: []
+    // An item whose own height changes after the rows were measured (text reflowing at its
+    // new width, an image arriving) gets its row measured again, so nothing is clipped.
+    function watch(items) {
+        for (const c of items) {
+            if (watched.indexOf(c) >= 0) continue
+            watched.push(c)
+            c.implicitHeightChanged.connect(() => settle.restart())
+        }
+    }
+    function relayout() {
+        const items = cells()
+        watch(items)
+        // Worked out here, not read from the bindings: a width change may reach this first.
+        const n = KitRules.columnCount(width, breakpoints)
+        const itemWidth = KitRules.itemWidth(width - 2 * padding, n, horizontalSpacing)
+        let y = 0
+        for (let r = 0; r * n < items.length; ++r) {
+            const row = items.slice(r * n, r * n + n)
+            let own = 0
+            for (const c of row) own = Math.max(own, c.implicitHeight)
+            const h = rowHeights[r] !== undefined ? rowHeights[r] : own
+            const used = row.length * itemWidth + (row.length - 1) * horizontalSpacing
+            let x = centered ? (width - 2 * padding - used) / 2 : 0
+            for (const c of row) {
+                c.x = x
+                c.width = itemWidth
+                c.height = rowHeights[r] !== undefined ? h : c.implicitHeight
+                c.y = centered ? y + (h - c.height) / 2 : y
+                x += itemWidth + horizontalSpacing
+            }
+            y += h + verticalSpacing
+        }
+        wrap.height = Math.max(0, y - (items.length ? verticalSpacing : 0))
+    }
+    function measure() {
+        if (!visible) return
+        const items = cells()
+        const n = KitRules.columnCount(width, breakpoints)
+        const next = {}
+        for (let r = 0; r * n < items.length; ++r) {
+            let tallest = 0
+            for (const c of items.slice(r * n, r * n + n)) tallest = Math.max(tallest, c.implicitHeight)
+            if (tallest > 0) next[r] = tallest
+        }
+        if (JSON.stringify(next) !== JSON.stringify(rowHeights)) {
+            rowHeights = next
+            relayout()
+        }
+        watched = watched.filter(c => items.indexOf(c) >= 0)
+    }
+    // New rows: forget the heights, lay out with the items' own and measure now and in 50 ms.
+    function regroup() {
+        rowHeights = ({})
+        relayout()
+        measure()
+        settle.restart()
+    }
+
+    Timer { id: settle; interval: 50; onTriggered: root.measure() }
+    onWidthChanged: regroup()
+    onColumnsChanged: regroup()
+    onItemTotalChanged: regroup()
+    Component.onCompleted: regroup()
+
+    Item {
+        id: wrap
+        x: root.padding
+        y: root.padding
+        width: root.width - 2 * root.padding
+        onChildrenChanged: Qt.callLater(() => { root.itemTotal = root.cells().length })
+        Repeater {
+            id: builder
+            model: root.itemBuilder ? root.itemCount : 0
+            delegate: root.itemBuilder
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import Velmar.Presenter
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import Velmar.Theme
+
+// The page's top bar, with the automatic back button.
+Rectangle {
+    id: root
+    property string title
+    property Component titleItem
+    property Component leading
+    default property alias actions: actionRow.data
+    property bool automaticallyImplyLeading: true
+    property Component bottomContent  // a strip under the bar (tabs)
+    property var centerTitle          // undefined: left, as the desktop theme does
+    property var backgroundColor
+    property real elevation: 0
+    property real preferredHeight: 56
+    property real titleSpacing: 8
+    property real topInset: 0
+    readonly property bool canGoBack: KitState.canGoBack
+    readonly property bool showsBack: !leading && automaticallyImplyLeading && canGoBack
+    readonly property real leadingWidth: leading || showsBack ? 63 : 0
+
+    implicitWidth: 400
+    implicitHeight: preferredHeight + topInset + (bottomLoader.item ? bottomLoader.item.implicitHeight : 0)
+    color: backgroundColor !== undefined ? backgroundColor : Theme.surface
+
+    Item {
+        id: bar
+        y: root.topInset
+        width: parent.width
+        height: root.preferredHeight
+
+        Row {
+            id: leadingSlot
+            width: root.leadingWidth
+            height: parent.height
+            visible: width > 0
+            Item { width: 8; height: 1 }
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: root.leading ? root.leading : root.showsBack ? backButton : null
+            }
+        }
+
+        VText {
+            id: titleText
+            visible: !root.titleItem
+            text: root.title
+            maxLines: 1
+            anchors.verticalCenter: parent.verticalCenter
+            x: root.centerTitle === true ? (parent.width - width) / 2 : root.leadingWidth + root.titleSpacing
+            width: Math.min(implicitWidth, parent.width - root.leadingWidth - root.titleSpacing - actionRow.width - 12)
+            color: Theme.onSurface
+            font.pixelSize: VType.titleLarge
+        }
+        Loader {
+            anchors.verticalCenter: parent.verticalCenter
+            x: root.leadingWidth + root.titleSpacing
+            width: parent.width - x - actionRow.width - 12
+            sourceComponent: root.titleItem
+        }
+        Row {
+            id: actionRow
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+        }
+    }
+    Loader {
+        id: bottomLoader
+        anchors.top: bar.bottom
+        width: parent.width
+        sourceComponent: root.bottomContent
+    }
+
+    Component {
+        id: backButton
+        ToolButton {
+            objectName: "backButton"
+            icon.source: "qrc:/Velmar/Presenter/icons/arrow_back.svg"
+            icon.color: Theme.onSurface
+            onClicked: KitState.goBack()
+        }
+    }
+}

@@ -1,0 +1,238 @@
+import QtQuick
+import Velmar.Presenter
+import QtQuick.Templates as T
+import Velmar.Theme
+
+// Placed once over the window's content: draws UiFeedback's toasts, notification cards,
+// loading overlay and dialogs, and hosts the kit's modal pages. It reports the window's size
+// to KitState unless followsWindow is off (tests set the size themselves).
+Item {
+    id: root
+    property Item blurSource
+    property bool followsWindow: true
+    property var modals: []
+    property alias helperTextComponent: helperTextComponent
+    readonly property bool loadingShown: overlayLoader.active
+    readonly property real windowWidth: KitState.windowWidth > 0 ? KitState.windowWidth : width
+    anchors.fill: parent
+    z: 1000
+
+    Binding { target: KitState; property: "windowWidth"; value: root.width; when: root.followsWindow }
+    Binding { target: KitState; property: "windowHeight"; value: root.height; when: root.followsWindow }
+    Component.onCompleted: VModal.host = root
+    Component.onDestruction: if (VModal.host === root) VModal.host = null
+
+    function track(popup, onClosed) {
+        modals = modals.concat([popup])
+        popup.finished.connect(function (value) {
+            modals = modals.filter(m => m !== popup)
+            if (typeof onClosed === "function") onClosed(value)
+            popup.destroy()
+        })
+        popup.open()
+        return popup
+    }
+    function openModal(component, properties, onClosed) {
+        const frame = KitState.dialogWidth ? dialogFrame : sheetFrame
+        const popup = frame.createObject(root, { pageComponent: component, pageProperties: properties })
+        return track(popup, onClosed)
+    }
+    function openDialog(title, options, onClosed) {
+        const popup = dialogComponent.createObject(root, {
+            title: title,
+            description: options.description || "",
+            content: options.content || null,
+            buttons: options.buttons || [],
+            barrierDismissible: options.barrierDismissible !== undefined ? options.barrierDismissible : true
+        })
+        return track(popup, onClosed)
+    }
+    // The modal's page, as wide as its frame; a closeRequested() signal of the page closes it.
+    function createPage(popup, box) {
+        if (!popup.pageComponent) return null
+        const page = popup.pageComponent.createObject(box, popup.pageProperties)
+        if (!page) return null
+        page.width = Qt.binding(() => box.width)
+        page.height = Qt.binding(() => Math.min(page.implicitHeight, box.height))
+        if (page.closeRequested) page.closeRequested.connect(() => popup.finish(undefined))
+        return page
+    }
+    function closeTop(value) {
+        if (modals.length) modals[modals.length - 1].finish(value)
+    }
+
+    Component { id: dialogComponent; VDialog {} }
+    Component { id: helperTextComponent; VHelperText {} }
+
+    // Wide windows: a dialog half the window wide (at least 470), clipped to 15.
+    Component {
+        id: dialogFrame
+        T.Popup {
+            id: popup
+            objectName: "modalDialog"
+            property Component pageComponent
+            property var pageProperties
+            property var result
+            signal finished(var value)
+            function finish(value) { result = value; close() }
+            modal: true
+            closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+            anchors.centerIn: parent
+            width: KitRules.modalWidth(root.windowWidth)
+            height: Math.min(implicitHeight, root.height - 32)
+            padding: 0
+            implicitHeight: contentHeight + topPadding + bottomPadding
+            onClosed: finished(result)
+            T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
+            background: Item {}
+            contentItem: Rectangle {
+                id: frameBox
+                radius: 15
+                color: Theme.surface
+                clip: true
+                property Item page
+                implicitHeight: page ? page.implicitHeight : 0
+                Component.onCompleted: page = root.createPage(popup, frameBox)
+            }
+        }
+    }
+
+    // Narrow windows: a bottom sheet that can take the full height, dragged down to close.
+    Component {
+        id: sheetFrame
+        T.Popup {
+            id: sheet
+            objectName: "bottomSheet"
+            property Component pageComponent
+            property var pageProperties
+            property var result
+            signal finished(var value)
+            function finish(value) { result = value; close() }
+            modal: true
+            closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+            x: 0
+            width: root.width
+            height: Math.min(implicitHeight, root.height)
+            y: root.height - height + drag.offset
+            padding: 0
+            implicitHeight: contentHeight + topPadding + bottomPadding
+            onClosed: finished(result)
+            T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
+            enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
+            background: Item {}
+            contentItem: Item {
+                id: sheetBox
+                property Item page
+                implicitHeight: page ? page.implicitHeight : 0
+                Component.onCompleted: page = root.createPage(sheet, sheetBox)
+                DragHandler {
+                    target: null
+                    xAxis.enabled: false
+                    onActiveChanged: if (!active) { if (drag.offset > 100) sheet.finish(undefined); drag.offset = 0 }
+                    onTranslationChanged: drag.offset = Math.max(0, translation.y)
+                }
+                QtObject { id: drag; property real offset: 0 }
+            }
+        }
+    }
+
+    // Loading overlay, one for however many are open.
+    Loader {
+        id: overlayLoader
+        anchors.fill: parent
+        active: UiFeedback.loadingCount > 0
+        sourceComponent: LoadingOverlay { objectName: "loadingOverlay"; blurSource: root.blurSource }
+    }
+
+    // Notification cards at the top centre; they leave in 500 ms.
+    ListModel { id: notes }
+    Connections {
+        target: UiFeedback
+        function onNotificationsChanged() { root.syncNotes() }
+        function onDialogRequested(title, message, buttonText) {
+            root.openDialog(title, { description: message, buttons: [{ label: buttonText }] }, null)
+        }
+    }
+    function syncNotes() {
+        const now = UiFeedback.notifications
+        const ids = now.map(n => n.id)
+        for (let i = notes.count - 1; i >= 0; --i) if (ids.indexOf(notes.get(i).noteId) < 0) notes.remove(i)
+        for (const n of now) {
+            let found = false
+            for (let i = 0; i < notes.count; ++i) if (notes.get(i).noteId === n.id) found = true
+            if (!found) notes.append({ noteId: n.id, title: n.title, body: n.body })
+        }
+    }
+    ListView {
+        id: noteList
+        anchors.top: parent.top
+        anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width - 32, 420)
+        height: contentHeight
+        spacing: 8
+        interactive: false
+        model: notes
+        remove: Transition { NumberAnimation { property: "opacity"; to: 0; duration: 500 } }
+        delegate: Rectangle {
+            id: card
+            objectName: "notificationCard"
+            required property int noteId
+            required property string title
+            required property string body
+            width: noteList.width
+            height: Math.max(44, texts.implicitHeight) + 30
+            radius: 12
+            color: Theme.surfaceContainerLowest
+            border.color: Qt.alpha(Theme.outline, 0.2)
+            Image {
+                id: mark
+                x: 20
+                anchors.verticalCenter: parent.verticalCenter
+                width: 44; height: 44
+                source: "qrc:/Velmar/Presenter/icons/logo.svg"
+                sourceSize: Qt.size(88, 88)
+            }
+            Column {
+                id: texts
+                anchors.left: mark.right
+                anchors.leftMargin: 16
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.verticalCenter: parent.verticalCenter
+                VText { width: parent.width; text: card.title; color: Theme.onSurfaceVariant; font.pixelSize: VType.titleMedium; font.bold: true }
+                VText { width: parent.width; text: card.body; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodyMedium }
+            }
+            TapHandler { onTapped: UiFeedback.tapNotification(card.noteId) }
+        }
+    }
+
+    // Text toasts, bottom centre.
+    Column {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 48
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 8
+        Repeater {
+            model: UiFeedback.toasts
+            delegate: Rectangle {
+                objectName: "toast"
+                required property var modelData
+                anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+                width: Math.min(toastText.implicitWidth + 28, root.width - 32)
+                height: toastText.implicitHeight + 12
+                radius: 10
+                color: Theme.onSurface
+                VText {
+                    id: toastText
+                    x: 14
+                    y: 5
+                    width: parent.width - 28
+                    text: modelData.text
+                    color: Theme.surface
+                    font.pixelSize: VType.titleMedium
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+pragma Singleton
+import QtQuick
+
+// The kit's modal openers. They show through the window's VFeedbackHost; each takes an
+// optional operation called with the value the modal closed with (undefined when dismissed).
+QtObject {
+    property Item host
+
+    // A page as a dialog on windows wider than 500, else as a bottom sheet.
+    function openModalPage(component, properties, onClosed) {
+        if (!host) { console.warn("VModal: no feedback host"); return null }
+        return host.openModal(component, properties || {}, onClosed)
+    }
+    // The standard dialog. options: description, content (Component), buttons
+    // ([{label, value, primary, secondary, outlined}]), barrierDismissible (default true).
+    function showVDialog(title, options, onClosed) {
+        if (!host) { console.warn("VModal: no feedback host"); return null }
+        return host.openDialog(title, options || {}, onClosed)
+    }
+    function showHelperText(text, title, onClosed) {
+        return openModalPage(host ? host.helperTextComponent : null, { text: text, title: title }, onClosed)
+    }
+    // Closes the most recent modal with a value.
+    function closeTop(value) { if (host) host.closeTop(value) }
+}

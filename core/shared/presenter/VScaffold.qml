@@ -1,0 +1,295 @@
+import QtQuick
+import Velmar.Presenter
+import QtQuick.Controls.impl
+import Velmar.Theme
+
+// The frame of every page: app bar, body, floating button, header, leading panel and the
+// navigation menu chosen by window size (side bar, chip bar, bottom navigation, watch menu).
+// Without a body it shows the selected destination's page; pages are built when first shown
+// and keep their state.
+Item {
+    id: root
+    property Item appBar
+    property Item body
+    property Item floatingActionButton
+    property Item header
+    property Item leadingPanel
+    property Item bottomBar
+    property var backgroundColor
+    property bool extendBody: false
+    property bool extendBodyBehindAppBar: false
+    property var borderRadius               // undefined: none
+    property string border: "automatic"     // automatic, hidden, show
+    property string menuType: "dynamic"     // sideBar, topBar, bottomBar, dynamic, dynamicTopBar, dynamicBottomBar
+    property string menuSide: "show"
+    property list<MenuItemDestination> destinations
+    property var selectedIndex              // undefined: none
+    property var selectDestination          // function(index): the page stores the index
+    property real windowWidth: KitState.windowWidth
+    property real windowHeight: KitState.windowHeight
+
+    readonly property bool selectable: selectedIndex !== undefined && selectedIndex !== null
+                                       && typeof selectDestination === "function"
+    readonly property var plan: KitRules.scaffoldPlan({
+        menuType: menuType, border: border, bottomBarGiven: bottomBar !== null,
+        destinationCount: destinations.length, selectable: selectable,
+        width: windowWidth, height: windowHeight,
+        borderRadius: borderRadius === undefined ? null : borderRadius })
+    readonly property int shownIndex: selectedIndex === undefined || selectedIndex === null ? 0 : selectedIndex
+
+    readonly property color windowColor: Qt.tint(Theme.surface, Qt.alpha(Theme.secondaryContainer, 0.3))
+
+    function pick(index) { if (typeof selectDestination === "function") selectDestination(index) }
+    function place(item, slot) {
+        if (!item) return
+        item.parent = slot
+        item.x = 0
+        item.width = Qt.binding(() => slot.width)
+    }
+
+    onAppBarChanged: place(appBar, appBarSlot)
+    onHeaderChanged: place(header, headerSlot)
+    onBottomBarChanged: place(bottomBar, bottomSlot)
+    onBodyChanged: if (body) { place(body, bodySlot); body.height = Qt.binding(() => bodySlot.height) }
+
+    implicitWidth: 400
+    implicitHeight: 600
+
+    Rectangle { anchors.fill: parent; color: root.windowColor }
+
+    Item {
+        id: leadingSlot
+        width: root.leadingPanel ? root.leadingPanel.implicitWidth : 0
+        height: parent.height
+        Component.onCompleted: if (root.leadingPanel) { root.leadingPanel.parent = leadingSlot; root.leadingPanel.height = Qt.binding(() => leadingSlot.height) }
+    }
+
+    Column {
+        id: column
+        anchors.left: leadingSlot.right
+        anchors.right: parent.right
+        height: parent.height
+
+        Item {
+            id: headerSlot
+            width: parent.width
+            height: root.header ? root.header.implicitHeight : 0
+            Component.onCompleted: root.place(root.header, headerSlot)
+        }
+        MenuTopBarWidget {
+            id: topChips
+            objectName: "topChips"
+            width: parent.width
+            visible: root.plan.chips === "top"
+            height: visible ? implicitHeight : 0
+            destinations: root.destinations
+            selectedIndex: root.selectedIndex
+            selectDestination: root.selectDestination
+            border: root.border
+        }
+        Item {
+            width: parent.width
+            height: parent.height - headerSlot.height - topChips.height
+
+            Loader {
+                id: sideBar
+                objectName: "sideBar"
+                active: root.plan.sideBar
+                height: parent.height
+                width: item ? item.implicitWidth : 0
+                sourceComponent: MenuSideWebWidget {
+                    destinations: root.destinations
+                    selectedIndex: root.selectedIndex
+                    selectDestination: root.selectDestination
+                    framed: root.plan.frame
+                }
+            }
+
+            Item {
+                id: frame
+                clip: true
+                objectName: "frame"
+                anchors.left: sideBar.right
+                anchors.right: parent.right
+                height: parent.height
+                readonly property real radius: root.plan.radius
+
+
+                Item {
+                    id: framed
+                    objectName: "framedContent"
+                    anchors.fill: parent
+                    anchors.margins: root.plan.inset
+
+                    Rectangle {
+                        id: page
+                        anchors.fill: parent
+                        color: root.backgroundColor !== undefined ? root.backgroundColor : Theme.surface
+
+                        Item {
+                            id: appBarSlot
+                            width: parent.width
+                            height: root.appBar ? root.appBar.implicitHeight : 0
+                            z: 2
+                            Component.onCompleted: root.place(root.appBar, appBarSlot)
+                        }
+                        Item {
+                            id: bodySlot
+                            objectName: "bodySlot"
+                            width: parent.width
+                            y: root.extendBodyBehindAppBar ? 0 : appBarSlot.height
+                            height: parent.height - y - (root.extendBody ? 0 : bottomSlot.height)
+                            Component.onCompleted: if (root.body) { root.place(root.body, bodySlot); root.body.height = Qt.binding(() => bodySlot.height) }
+
+                            Repeater {
+                                model: root.body ? 0 : root.destinations.length
+                                delegate: Loader {
+                                    required property int index
+                                    property bool visited: false
+                                    readonly property bool current: index === root.shownIndex
+                                    objectName: "destinationPage" + index
+                                    anchors.fill: parent
+                                    visible: current
+                                    active: false
+                                    onCurrentChanged: if (current) visited = true
+                                    // Bound only once complete: a page is built when first shown.
+                                    Component.onCompleted: {
+                                        visited = current
+                                        active = Qt.binding(() => visited || current)
+                                    }
+                                    sourceComponent: root.destinations[index].widget
+                                }
+                            }
+                        }
+                        Item {
+                            id: fabSlot
+                            anchors.right: parent.right
+                            anchors.bottom: bottomSlot.top
+                            anchors.margins: 16
+                            width: root.floatingActionButton ? root.floatingActionButton.implicitWidth : 0
+                            height: root.floatingActionButton ? root.floatingActionButton.implicitHeight : 0
+                            z: 3
+                            Component.onCompleted: if (root.floatingActionButton) root.floatingActionButton.parent = fabSlot
+                        }
+                        Item {
+                            id: bottomSlot
+                            objectName: "bottomSlot"
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            z: 2
+                            height: root.bottomBar ? root.bottomBar.implicitHeight
+                                  : root.plan.chips === "bottom" ? bottomChips.implicitHeight
+                                  : root.plan.bottomNav === "static" || root.plan.bottomNav === "standard" ? 80
+                                  : root.plan.bottomNav === "watch" ? 58 : 0
+                            Component.onCompleted: root.place(root.bottomBar, bottomSlot)
+
+                            MenuTopBarWidget {
+                                id: bottomChips
+                                objectName: "bottomChips"
+                                visible: root.plan.chips === "bottom"
+                                anchors.fill: parent
+                                destinations: root.destinations
+                                selectedIndex: root.selectedIndex
+                                selectDestination: root.selectDestination
+                                border: root.border
+                            }
+                            Rectangle {
+                                id: navBar
+                                objectName: "bottomNav"
+                                visible: root.plan.bottomNav === "static" || root.plan.bottomNav === "standard"
+                                anchors.fill: parent
+                                color: Theme.surfaceContainer
+                                readonly property bool live: root.plan.bottomNav === "standard"
+                                Row {
+                                    anchors.fill: parent
+                                    Repeater {
+                                        model: navBar.visible ? root.destinations.length : 0
+                                        delegate: Item {
+                                            id: entry
+                                            required property int index
+                                            readonly property MenuItemDestination destination: root.destinations[index]
+                                            readonly property bool selected: navBar.live && root.selectedIndex === index
+                                            objectName: "navEntry" + index
+                                            width: navBar.width / Math.max(1, root.destinations.length)
+                                            height: navBar.height
+                                            Rectangle {
+                                                id: pill
+                                                anchors.horizontalCenter: parent.horizontalCenter
+                                                y: 12
+                                                width: 64
+                                                height: 32
+                                                radius: 16
+                                                color: entry.selected ? Theme.secondaryContainer : "transparent"
+                                                IconImage {
+                                                    anchors.centerIn: parent
+                                                    source: entry.selected && entry.destination.selectedIcon !== "" ? entry.destination.selectedIcon : entry.destination.icon
+                                                    sourceSize: Qt.size(24, 24)
+                                                    color: entry.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
+                                                }
+                                            }
+                                            Text {
+                                                anchors.top: pill.bottom
+                                                anchors.topMargin: 4
+                                                width: parent.width - 4
+                                                x: 2
+                                                horizontalAlignment: Text.AlignHCenter
+                                                elide: Text.ElideRight
+                                                text: entry.destination.label
+                                                color: entry.selected ? Theme.onSurface : Theme.onSurfaceVariant
+                                                font.pixelSize: VType.px(12)
+                                                font.bold: entry.selected
+                                            }
+                                            TapHandler {
+                                                enabled: navBar.live
+                                                onTapped: root.pick(entry.index)
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                            Rectangle {
+                                objectName: "watchBar"
+                                visible: root.plan.bottomNav === "watch"
+                                anchors.fill: parent
+                                color: Theme.surfaceContainer
+                                Rectangle {
+                                    objectName: "watchMenuButton"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    y: 0
+                                    width: 48
+                                    height: 48
+                                    color: watchTap.pressed ? Qt.alpha(Theme.onSurface, 0.1) : "transparent"
+                                    IconImage {
+                                        anchors.centerIn: parent
+                                        source: "qrc:/Velmar/Presenter/icons/menu.svg"
+                                        sourceSize: Qt.size(24, 24)
+                                        color: Theme.onSurface
+                                    }
+                                    TapHandler { id: watchTap; onTapped: root.openWatchMenu() }
+                                }
+                            }
+                        }
+                    }
+                }
+                // Rounds the content's corners: a band of the window colour whose inner edge is
+                // the framed rectangle (works on every scene-graph backend).
+                Rectangle {
+                    objectName: "frameCorners"
+                    visible: frame.radius > 0
+                    anchors.fill: framed
+                    anchors.margins: -8
+                    radius: frame.radius + 8
+                    color: "transparent"
+                    border.width: 8
+                    border.color: root.windowColor
+                    z: 10
+                }
+            }
+        }
+    }
+
+    function openWatchMenu() {
+        const menu = Qt.createComponent("VMenuWatch.qml")
+        VModal.openModalPage(menu, { entries: root.destinations, selectDestination: root.selectDestination }, null)
+    }
+}

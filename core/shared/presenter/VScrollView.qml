@@ -1,0 +1,103 @@
+import QtQuick
+import Velmar.Presenter
+import QtQuick.Controls
+import Velmar.Theme
+
+// The kit's single-child scroll view: a permanent scrollbar on wide windows, and the arrow,
+// page, Home and End keys scroll with animated steps. physics "never" freezes user scrolling.
+FocusScope {
+    id: root
+    default property alias content: holder.data
+    property int axis: Qt.Vertical
+    property real padding: 0
+    property string physics: ""       // "", "never", "clamping", "bouncing"
+    readonly property bool vertical: axis === Qt.Vertical
+    readonly property bool scrollbar: KitRules.showsScrollbar(KitState.windowWidth, vertical, physics !== "never")
+    readonly property alias flickable: flick
+    readonly property real windowHeight: KitState.windowHeight > 0 ? KitState.windowHeight : (Window.height > 0 ? Window.height : height)
+    property alias contentY: flick.contentY
+    property alias contentX: flick.contentX
+
+    implicitWidth: vertical ? holder.childrenRect.width + 2 * padding + (scrollbar ? 15 : 0) : 200
+    implicitHeight: vertical ? 200 : holder.childrenRect.height + 2 * padding
+    focus: true
+    activeFocusOnTab: true
+    Component.onCompleted: forceActiveFocus()
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        anchors.rightMargin: root.scrollbar ? 3 : 0
+        clip: true
+        flickableDirection: root.vertical ? Flickable.VerticalFlick : Flickable.HorizontalFlick
+        interactive: root.physics !== "never"
+        boundsBehavior: root.physics === "clamping" || (root.physics === "" && root.scrollbar)
+                        ? Flickable.StopAtBounds : Flickable.DragAndOvershootBounds
+        contentWidth: root.vertical ? width - (root.scrollbar ? 12 : 0) : holder.childrenRect.width + 2 * root.padding
+        contentHeight: root.vertical ? holder.childrenRect.height + 2 * root.padding : height
+        pressDelay: 0
+
+        Item {
+            id: holder
+            x: root.padding
+            y: root.padding
+            width: root.vertical ? flick.contentWidth - 2 * root.padding : childrenRect.width
+            height: root.vertical ? childrenRect.height : flick.height - 2 * root.padding
+        }
+
+        ScrollBar.vertical: ScrollBar {
+            id: bar
+            parent: flick.parent
+            // Always shown on wide windows once there is something to scroll.
+            visible: root.scrollbar && flick.contentHeight > flick.height + 1
+            enabled: visible
+            anchors.top: flick.top
+            anchors.bottom: flick.bottom
+            anchors.right: flick.right
+            anchors.rightMargin: -3
+            policy: ScrollBar.AlwaysOn
+            interactive: true
+            width: 12
+            padding: 0
+            contentItem: Rectangle { implicitWidth: 12; radius: 8; color: Qt.alpha(Theme.onSurface, bar.pressed ? 0.5 : 0.35) }
+            background: Rectangle { implicitWidth: 12; radius: 8; color: Qt.alpha(Theme.onSurface, 0.08) }
+        }
+    }
+
+    NumberAnimation {
+        id: scrollAnimation
+        target: flick
+        property: root.vertical ? "contentY" : "contentX"
+        easing.type: Easing.InOutQuad
+    }
+
+    // Keyboard steps; targets past the ends stop at the edge.
+    function scrollBy(step, down) {
+        const offset = vertical ? flick.contentY : flick.contentX
+        const extent = vertical ? Math.max(0, flick.contentHeight - flick.height) : Math.max(0, flick.contentWidth - flick.width)
+        const move = KitRules.scrollMove(step, down, offset, windowHeight, extent)
+        scrollAnimation.stop()
+        scrollAnimation.from = offset
+        scrollAnimation.to = Math.max(0, Math.min(extent, move.target))
+        scrollAnimation.duration = move.duration
+        scrollAnimation.start()
+    }
+
+    Keys.onPressed: (event) => {
+        switch (event.key) {
+        case Qt.Key_Down: scrollBy("line", true); break
+        case Qt.Key_Up: scrollBy("line", false); break
+        case Qt.Key_PageDown: scrollBy("page", true); break
+        case Qt.Key_PageUp: scrollBy("page", false); break
+        case Qt.Key_Home: scrollBy("home", false); break
+        case Qt.Key_End: scrollBy("end", true); break
+        case Qt.Key_Tab: {
+            const next = root.nextItemInFocusChain(true)
+            if (next && next !== root) next.forceActiveFocus(Qt.TabFocusReason)
+            break
+        }
+        default: return
+        }
+        event.accepted = true
+    }
+}

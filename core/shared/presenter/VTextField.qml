@@ -1,0 +1,261 @@
+import QtQuick
+import Velmar.Presenter
+import Velmar.Theme
+
+// The house text input: filled, rounded, with a floating label, help/error lines and a counter.
+// `mask` ("##.###-###") formats the digits typed through the shared input mask.
+FocusScope {
+    id: root
+    property alias text: editor.text
+    property string labelText
+    property string hintText
+    property string helperText
+    property string errorText
+    property var counterText          // undefined: "n/max"; "" hides the counter
+    property int maxLength: -1
+    property int minLines: 1
+    property int maxLines: 0          // 0: none
+    property bool obscureText: false
+    property bool readOnly: false
+    property bool autofocus: false
+    property bool large: false
+    property real radius: 16
+    property var color                // fill while enabled
+    property bool hideBorder: false
+    property string prefixText
+    property Component prefixIcon
+    property Component suffixIcon
+    property Component decoration     // replaces everything the kit draws around the text
+    property real margin: 0
+    property real prefixLeftPadding: 16
+    property real prefixRightPadding: 4
+    property real prefixBottomPadding: 4
+    property string mask
+    property int inputMethodHints: Qt.ImhNone
+    property int capitalization: Font.MixedCase
+    readonly property bool hasError: KitRules.isShownText(errorText)
+    readonly property bool hasLabel: KitRules.isShownText(labelText)
+    readonly property int lowLines: KitRules.minLines(minLines, maxLines)
+    readonly property int highLines: obscureText ? 1 : KitRules.maxLines(minLines, maxLines)
+    readonly property bool multiLine: highLines > 1 && !obscureText
+    readonly property real fontSize: VType.px(large ? 35 : 18)
+    readonly property bool floating: editor.activeFocus || editor.text.length > 0 || prefixIcon !== null
+                                     || KitRules.isShownText(prefixText)
+    readonly property bool showCounter: maxLength > 0 && !(counterText === "")
+    readonly property alias input: editor
+
+    signal changed(string text)
+    signal fieldSubmitted(string text)
+    signal tap()
+
+    implicitWidth: 280
+    implicitHeight: column.implicitHeight + 2 * margin
+    activeFocusOnTab: true
+
+    Column {
+        id: column
+        x: root.margin
+        y: root.margin
+        width: root.width - 2 * root.margin
+        spacing: 4
+
+        Rectangle {
+            id: box
+            width: parent.width
+            radius: root.radius
+            readonly property real topPad: root.hasLabel ? 10 : 0
+            readonly property real lineHeight: metrics.height
+            implicitHeight: topPad + (root.hasLabel ? labelItem.implicitHeight : 0) + 24
+                            + Math.max(lineHeight * root.lowLines,
+                                       Math.min(editor.contentHeight, lineHeight * root.highLines))
+            color: root.decoration ? "transparent"
+                 : !root.enabled ? Qt.alpha(Theme.outline, 0.3)
+                 : (root.color !== undefined ? root.color : Qt.alpha(Theme.surfaceContainerHighest, 0.6))
+            border.width: root.decoration ? 0
+                        : !root.enabled ? 1
+                        : root.hideBorder ? 0
+                        : root.hasError && editor.activeFocus ? 2 : 1
+            border.color: !root.enabled ? Qt.alpha(Theme.outline, 0.3)
+                        : root.hasError ? Theme.error : Qt.alpha(Theme.surfaceContainerHighest, 0.3)
+            Behavior on implicitHeight { NumberAnimation { duration: 200 } }
+
+            Loader { anchors.fill: parent; sourceComponent: root.decoration; z: -1 }
+
+            FontMetrics { id: metrics; font: editor.font }
+
+            Text {
+                id: labelItem
+                visible: root.hasLabel && !root.decoration
+                text: root.labelText
+                x: 16
+                y: root.floating || root.multiLine ? box.topPad / 2 + 2 : (box.height - height) / 2
+                color: root.hasError ? Theme.error : Theme.onSurface
+                font.pixelSize: VType.px(15)
+                font.bold: true
+                elide: Text.ElideRight
+                width: parent.width - 32
+                Behavior on y { NumberAnimation { duration: 150 } }
+            }
+
+            Row {
+                id: line
+                x: 0
+                y: box.topPad + (root.hasLabel ? labelItem.implicitHeight : 0) + 12
+                width: parent.width
+                height: parent.height - y - 12
+
+                Item {
+                    id: prefixSlot
+                    width: prefixLoader.item ? prefixLoader.item.implicitWidth + root.prefixLeftPadding + root.prefixRightPadding
+                         : prefixTextItem.visible ? prefixTextItem.implicitWidth + 16 : 16
+                    height: parent.height
+                    Loader {
+                        id: prefixLoader
+                        x: root.prefixLeftPadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.verticalCenterOffset: -root.prefixBottomPadding / 2
+                        sourceComponent: root.prefixIcon
+                    }
+                    VText {
+                        id: prefixTextItem
+                        visible: !root.prefixIcon && KitRules.isShownText(root.prefixText)
+                        x: 16
+                        text: root.prefixText
+                        color: Theme.outline
+                        font.pixelSize: root.fontSize
+                        font.bold: true
+                    }
+                }
+
+                Flickable {
+                    id: flick
+                    width: parent.width - prefixSlot.width - suffixSlot.width - 16
+                    height: parent.height
+                    contentHeight: editor.contentHeight
+                    contentWidth: width
+                    clip: true
+                    interactive: root.multiLine && contentHeight > height
+                    flickableDirection: Flickable.VerticalFlick
+                    function ensureVisible(r) {
+                        if (contentY >= r.y) contentY = r.y
+                        else if (contentY + height <= r.y + r.height) contentY = r.y + r.height - height
+                    }
+
+                    TextEdit {
+                        id: editor
+                        width: flick.width
+                        focus: true
+                        enabled: root.enabled
+                        readOnly: root.readOnly
+                        wrapMode: root.multiLine ? TextEdit.Wrap : TextEdit.NoWrap
+                        verticalAlignment: TextEdit.AlignTop
+                        selectByMouse: true
+                        persistentSelection: false
+                        color: Theme.outline
+                        selectionColor: Qt.alpha(Theme.primary, 0.35)
+                        selectedTextColor: Theme.onSurface
+                        font.pixelSize: root.fontSize
+                        font.bold: true
+                        font.capitalization: root.capitalization
+                        inputMethodHints: root.inputMethodHints | (root.obscureText ? Qt.ImhHiddenText | Qt.ImhNoPredictiveText : 0)
+                        textFormat: TextEdit.PlainText
+                        opacity: root.obscureText ? 0 : 1
+                        onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
+                        property bool fixing: false
+                        onTextChanged: {
+                            if (fixing) return
+                            let next = text
+                            if (!root.multiLine && next.indexOf("\n") >= 0) next = next.replace(/\n/g, "")
+                            if (root.mask !== "") next = InputMask.apply(root.mask, next)
+                            if (root.maxLength > 0 && next.length > root.maxLength) next = next.substring(0, root.maxLength)
+                            if (next !== text) {
+                                fixing = true
+                                text = next
+                                cursorPosition = text.length
+                                fixing = false
+                            }
+                            root.changed(text)
+                        }
+                        Keys.onReturnPressed: (event) => {
+                            if (root.multiLine) { event.accepted = false; return }
+                            root.fieldSubmitted(text)
+                        }
+                        Keys.onEnterPressed: (event) => {
+                            if (root.multiLine) { event.accepted = false; return }
+                            root.fieldSubmitted(text)
+                        }
+                        Keys.onTabPressed: (event) => {
+                            const next = root.nextItemInFocusChain(true)
+                            if (next) next.forceActiveFocus(Qt.TabFocusReason)
+                        }
+                        Component.onCompleted: if (root.autofocus) forceActiveFocus()
+                    }
+                    // Obscured fields draw one bullet per character over the hidden editor.
+                    Text {
+                        visible: root.obscureText
+                        text: "•".repeat(editor.length)
+                        color: Theme.outline
+                        font: editor.font
+                    }
+                    Rectangle {
+                        visible: root.obscureText && editor.activeFocus
+                        x: Math.min(flick.width - 2, obscuredMetrics.advanceWidth("•".repeat(editor.cursorPosition)))
+                        width: 2
+                        height: metrics.height
+                        color: Theme.primary
+                        FontMetrics { id: obscuredMetrics; font: editor.font }
+                    }
+                    Text {
+                        visible: editor.length === 0 && (!root.hasLabel || root.floating || root.multiLine) && !root.decoration
+                        text: root.hintText
+                        color: Theme.outline
+                        font.pixelSize: root.fontSize
+                        font.bold: true
+                        width: flick.width
+                        elide: Text.ElideRight
+                    }
+                    TapHandler { onTapped: { editor.forceActiveFocus(); root.tap() } }
+                }
+
+                Item {
+                    id: suffixSlot
+                    width: suffixLoader.item ? suffixLoader.item.implicitWidth + 8 : 0
+                    height: parent.height
+                    Loader {
+                        id: suffixLoader
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: root.suffixIcon
+                    }
+                }
+            }
+        }
+
+        Item {
+            width: parent.width
+            visible: !root.decoration && (helper.visible || counter.visible)
+            height: Math.max(helper.visible ? helper.implicitHeight : 0, counter.visible ? counter.implicitHeight : 0)
+            Text {
+                id: helper
+                x: 16
+                width: parent.width - 32 - (counter.visible ? counter.implicitWidth + 8 : 0)
+                readonly property string shown: root.hasError ? root.errorText : root.helperText
+                visible: KitRules.isShownText(shown)
+                text: shown
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                color: root.hasError ? Theme.error : Theme.onSurfaceVariant
+                font.pixelSize: VType.bodySmall
+            }
+            Text {
+                id: counter
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                visible: root.showCounter
+                text: root.counterText !== undefined ? root.counterText : editor.length + "/" + root.maxLength
+                color: Theme.onSurfaceVariant
+                font.pixelSize: VType.bodySmall
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+pragma Singleton
+import QtQuick
+import Velmar.Theme
+
+// Material 3 type scale, scaled by the chosen font size.
+QtObject {
+    readonly property real labelLarge: 14 * Theme.fontScale
+    readonly property real bodyMedium: 14 * Theme.fontScale
+    readonly property real bodyLarge: 16 * Theme.fontScale
+    readonly property real titleMedium: 16 * Theme.fontScale
+    readonly property real titleLarge: 22 * Theme.fontScale
+    readonly property real bodySmall: 12 * Theme.fontScale
+    function px(size) { return size * Theme.fontScale }
+}

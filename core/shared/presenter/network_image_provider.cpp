@@ -1,0 +1,111 @@
+#include "network_image_provider.h"
+
+#include "core/commons/cache/image_cache.h"
+
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QMutex>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickTextureFactory>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
+
+namespace velmar::presenter {
+
+namespace {
+
+struct Shared {
+    QMutex mutex;
+    QQuickImageResponse* response = nullptr;  // cleared when the response goes
+    QImage image;
+    QString error;
+};
+
+class Response : public QQuickImageResponse {
+public:
+    explicit Response(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {
+        QMutexLocker lock(&m_shared->mutex);
+        m_shared->response = this;
+    }
+    ~Response() override {
+        QMutexLocker lock(&m_shared->mutex);
+        m_shared->response = nullptr;
+    }
+    QQuickTextureFactory* textureFactory() const override {
+        QMutexLocker lock(&m_shared->mutex);
+        return QQuickTextureFactory::textureFactoryForImage(m_shared->image);
+    }
+    QString errorString() const override {
+        QMutexLocker lock(&m_shared->mutex);
+        return m_shared->error;
+    }
+
+private:
+    std::shared_ptr<Shared> m_shared;
+};
+
+QImage decode(const QByteArray& bytes, const QSize& requested) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (requested.isValid() && full.isValid() && requested.width() > 0 && requested.height() > 0 &&
+        (requested.width() < full.width() || requested.height() < full.height()))
+        reader.setScaledSize(full.scaled(requested, Qt::KeepAspectRatio));
+    return reader.read();
+}
+
+QCoro::Task<void> load(QPointer<cache::ImageCache> cache, QString url, QSize requested, std::shared_ptr<Shared> shared) {
+    QImage image;
+    QString error;
+    try {
+        if (!cache) throw std::runtime_error("Não foi possível carregar a imagem.");
+        const QByteArray bytes = co_await cache->fetch(QUrl(url));
+        QFuture<QImage> decoding = QtConcurrent::run([bytes, requested] { return decode(bytes, requested); });
+        image = co_await decoding;
+        if (image.isNull()) error = QStringLiteral("Não foi possível carregar a imagem.");
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    QMutexLocker lock(&shared->mutex);
+    shared->image = image;
+    shared->error = error;
+    // Queued: the response lives on the loader's thread. A response deleted meanwhile takes
+    // its pending events with it.
+    if (shared->response) QMetaObject::invokeMethod(shared->response, &QQuickImageResponse::finished, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+NetworkImageProvider::NetworkImageProvider(cache::ImageCache* cache) : m_cache(cache) {}
+
+QString NetworkImageProvider::sourceFor(const QString& url) {
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(kName), QString::fromLatin1(url.toUtf8().toHex()));
+}
+
+QString NetworkImageProvider::urlOf(const QString& id) { return QString::fromUtf8(QByteArray::fromHex(id.toLatin1())); }
+
+QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
+    auto shared = std::make_shared<Shared>();
+    auto* response = new Response(shared);
+    QPointer<cache::ImageCache> cache(m_cache);
+    const QString url = urlOf(id);
+    QMetaObject::invokeMethod(
+        m_cache, [cache, url, requestedSize, shared] { load(cache, url, requestedSize, shared); }, Qt::QueuedConnection);
+    return response;
+}
+
+void registerPresenterImageProvider(QQmlEngine* engine, cache::ImageCache* cache) {
+    if (!engine) return;
+    engine->addImageProvider(QLatin1String(NetworkImageProvider::kName),
+                             new NetworkImageProvider(cache ? cache : cache::ImageCache::instance()));
+}
+
+}  // namespace velmar::presenter

@@ -1,0 +1,155 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+
+Item {
+    id: suite
+    width: 800
+    height: 700
+
+    Component { id: textOf; VText {} }
+    Component { id: fieldOf; VTextField { width: 300 } }
+    Component { id: buttonOf; VButton {} }
+    Component { id: appBarOf; VAppBar { width: 400; title: "Página" } }
+    Component {
+        id: dropdownOf
+        VDropdown { width: 300; items: ["A", "B", "C"]; value: "A" }
+    }
+    Component {
+        id: scrollOf
+        VScrollView {
+            width: 400
+            height: 300
+            Rectangle { width: 380; height: 5000; color: "gray" }
+        }
+    }
+
+    TestCase {
+        name: "Controls"
+        when: windowShown
+
+        function cleanup() { KitState.hideAmounts = false }
+
+        function test_textFollowsHideAmounts() {
+            const t = createTemporaryObject(textOf, suite, { text: "Saldo {{R$ 5,00}}" })
+            compare(t.shownText, "Saldo R$ 5,00")
+            KitState.hideAmounts = true
+            compare(t.shownText, "Saldo ••••")
+            KitState.hideAmounts = false
+            compare(t.shownText, "Saldo R$ 5,00")
+        }
+
+        function test_fieldLines() {
+            const fixed = createTemporaryObject(fieldOf, suite, { minLines: 3 })
+            const growing = createTemporaryObject(fieldOf, suite, { minLines: 3, maxLines: 5 })
+            wait(250)
+            const h3 = fixed.height
+            compare(growing.height, h3)
+            const many = "um\ndois\ntrês\nquatro\ncinco\nseis\nsete"
+            fixed.text = many
+            growing.text = many
+            wait(300)
+            compare(fixed.height, h3)
+            verify(growing.height > h3)
+            const h5 = growing.height
+            growing.text = many + "\noito\nnove"
+            wait(300)
+            compare(growing.height, h5)
+        }
+
+        function test_fieldMaxLengthAndMask() {
+            const f = createTemporaryObject(fieldOf, suite, { maxLength: 5 })
+            f.input.forceActiveFocus()
+            keyClick("1"); keyClick("2"); keyClick("3"); keyClick("4"); keyClick("5"); keyClick("6")
+            compare(f.text, "12345")
+            const cep = createTemporaryObject(fieldOf, suite, { mask: "##.###-###", maxLength: 10 })
+            cep.input.forceActiveFocus()
+            for (const c of "01310100x9") keyClick(c)
+            compare(cep.text, "01.310-100")
+        }
+
+        function test_appBarBackButton_data() {
+            return [
+                { tag: "first route", canGoBack: false, imply: true, leading: false, width: 0 },
+                { tag: "pushed page", canGoBack: true, imply: true, leading: false, width: 63 },
+                { tag: "no automatic leading", canGoBack: true, imply: false, leading: false, width: 0 },
+                { tag: "own leading", canGoBack: false, imply: false, leading: true, width: 63 },
+            ]
+        }
+        function test_appBarBackButton(data) {
+            KitState.canGoBack = data.canGoBack
+            const props = { automaticallyImplyLeading: data.imply }
+            if (data.leading) props.leading = textOf
+            const bar = createTemporaryObject(appBarOf, suite, props)
+            compare(bar.leadingWidth, data.width)
+            compare(findChild(bar, "backButton") !== null, data.canGoBack && data.imply && !data.leading)
+            let back = 0, home = []
+            const onBack = () => back++
+            const onHome = (p) => home.push(p)
+            KitState.backRequested.connect(onBack)
+            KitState.navigateRequested.connect(onHome)
+            KitState.goBack()
+            KitState.backRequested.disconnect(onBack)
+            KitState.navigateRequested.disconnect(onHome)
+            compare(back, data.canGoBack ? 1 : 0)
+            compare(home, data.canGoBack ? [] : ["/"])
+            KitState.canGoBack = false
+        }
+
+        function test_disabledButtonIgnoresPresses() {
+            let presses = 0
+            const b = createTemporaryObject(buttonOf, suite, { label: "Salvar", enabled: false })
+            b.clicked.connect(() => presses++)
+            mouseClick(b)
+            compare(presses, 0)
+            b.enabled = true
+            mouseClick(b)
+            compare(presses, 1)
+            verify(b.width >= 60)
+            verify(b.height >= 48)
+        }
+
+        function test_dropdownChoice_data() {
+            return [ { tag: "interactive", interactive: true, expected: ["B"] },
+                     { tag: "not interactive", interactive: false, expected: [] } ]
+        }
+        function test_dropdownChoice(data) {
+            const got = []
+            const d = createTemporaryObject(dropdownOf, suite, { enableInteractiveSelection: data.interactive })
+            d.changed.connect((v) => got.push(v))
+            d.open()
+            tryCompare(d, "popupOpen", true)
+            d.choose(1)
+            compare(got, data.expected)
+            compare(d.value, "A")
+        }
+
+        function test_scrollKeys() {
+            KitState.windowHeight = 700
+            const v = createTemporaryObject(scrollOf, suite)
+            v.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            wait(50)
+            verify(v.contentY > 0 && v.contentY < 100)
+            tryCompare(v, "contentY", 100, 400)
+            keyClick(Qt.Key_PageDown)
+            tryCompare(v, "contentY", 800, 600)   // the window's height, not the view's
+            keyClick(Qt.Key_End)
+            tryCompare(v, "contentY", 4700, 600)
+            keyClick(Qt.Key_Home)
+            tryCompare(v, "contentY", 0, 600)
+            keyClick(Qt.Key_Up)
+            wait(300)
+            compare(v.contentY, 0)
+        }
+
+        function test_scrollbarAbove600_data() {
+            return [ { tag: "600", width: 600, bar: false }, { tag: "601", width: 601, bar: true } ]
+        }
+        function test_scrollbarAbove600(data) {
+            KitState.windowWidth = data.width
+            const v = createTemporaryObject(scrollOf, suite)
+            compare(v.scrollbar, data.bar)
+        }
+    }
+}

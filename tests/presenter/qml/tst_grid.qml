@@ -1,0 +1,77 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+
+Item {
+    id: suite
+    width: 800
+    height: 600
+
+    Component {
+        id: gridOf
+        QzGrid {
+            width: 600
+            breakpoints: [500, 1000]
+            horizontalSpacing: 10
+            verticalSpacing: 4
+            Rectangle { implicitHeight: 40 }
+            Rectangle { implicitHeight: 120 }
+            Rectangle { implicitHeight: 40 }
+            Rectangle { implicitHeight: 60 }
+            Rectangle { implicitHeight: 30 }
+        }
+    }
+    Component {
+        id: builderOf
+        QzGrid {
+            width: 1200
+            breakpoints: [500, 1000]
+            itemCount: 4
+            itemBuilder: Component { Rectangle { required property int index; implicitHeight: 20 + index * 10 } }
+        }
+    }
+
+    TestCase {
+        name: "Grid"
+        when: windowShown
+
+        function test_rowsShareTallestHeight() {
+            const g = createTemporaryObject(gridOf, suite)
+            const c = g.cells()
+            tryCompare(c[0], "height", 120)
+            compare(g.columns, 2)
+            compare(c[0].width, 295)
+            compare(c[1].x, 305)
+            compare(c[1].height, 120)
+            compare(c[2].height, 60)
+            compare(c[3].height, 60)
+            compare(c[4].y, 120 + 4 + 60 + 4)       // a third row of one, as wide as the others
+            compare(c[4].width, 295)
+            compare(g.implicitHeight, 120 + 4 + 60 + 4 + 30)
+        }
+
+        function test_resizeRegroups() {
+            const g = createTemporaryObject(gridOf, suite)
+            g.width = 1001
+            const c = g.cells()
+            tryCompare(c[0], "height", 120)
+            compare(g.columns, 3)
+            compare(c[2].height, 120)
+            compare(c[3].y, 124)
+            compare(c[3].height, 60)
+            g.width = 400
+            tryCompare(c[0], "height", 40)
+            compare(c[1].y, 44)
+        }
+
+        function test_builderMode() {
+            const g = createTemporaryObject(builderOf, suite)
+            const c = g.cells()
+            compare(c.length, 4)
+            tryCompare(c[0], "height", 40)
+            compare(c[2].height, 40)
+            compare(c[3].y, 40)
+            compare(c[3].height, 50)
+        }
+    }
+}

@@ -1,0 +1,136 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+
+Item {
+    id: suite
+    width: 1000
+    height: 700
+
+    VFeedbackHost { id: host; followsWindow: false }
+
+    property int picked: -1
+    property int built: 0
+
+    // `built` counts the destination pages alive.
+    Component { id: counterPage; Item { property int clicks: 0; Component.onCompleted: suite.built++; Component.onDestruction: suite.built-- } }
+
+    Component {
+        id: frameOf
+        VScaffold {
+            anchors.fill: parent
+            selectedIndex: 0
+            selectDestination: (i) => { suite.picked = i; selectedIndex = i }
+        }
+    }
+    Component { id: destination; MenuItemDestination { widget: counterPage } }
+
+    function destinations(n) {
+        const list = []
+        for (let i = 0; i < n; ++i) list.push(destination.createObject(suite, { label: "Item " + i, icon: "" }))
+        return list
+    }
+
+    TestCase {
+        name: "Scaffold"
+        when: windowShown
+
+        function init() { suite.picked = -1; suite.built = 0; KitState.windowHeight = 800 }
+
+        function make(count, props) {
+            const frame = createTemporaryObject(frameOf, suite, props || {})
+            frame.destinations = destinations(count)
+            wait(50)  // the list arrives entry by entry: let the replaced delegates go
+            return frame
+        }
+
+        function test_sideBarFrom580_data() {
+            return [ { tag: "580", width: 580, side: true }, { tag: "579.9", width: 579.9, side: false } ]
+        }
+        function test_sideBarFrom580(data) {
+            KitState.windowWidth = data.width
+            const frame = make(3)
+            compare(findChild(frame, "sideBar").active, data.side)
+            compare(findChild(frame, "bottomNav").visible, !data.side)
+            const framed = findChild(frame, "framedContent")
+            compare(framed.anchors.margins, data.side ? 8 : 0)
+        }
+
+        function test_narrowMenus_data() {
+            return [
+                { tag: "6 destinations: bottom navigation", count: 6, nav: true, chips: false },
+                { tag: "7 destinations: chips at the bottom", count: 7, nav: false, chips: true },
+            ]
+        }
+        function test_narrowMenus(data) {
+            KitState.windowWidth = 420
+            const frame = make(data.count)
+            compare(findChild(frame, "bottomNav").visible, data.nav)
+            compare(findChild(frame, "bottomChips").visible, data.chips)
+        }
+
+        function test_watchMenu() {
+            KitState.windowWidth = 400
+            KitState.windowHeight = 400
+            const frame = make(3)
+            verify(findChild(frame, "watchBar").visible)
+            mouseClick(findChild(frame, "watchMenuButton"))
+            tryVerify(() => host.modals.length === 1)
+            const sheet = host.modals[0]
+            tryCompare(sheet, "opened", true)
+            const entry = findChild(sheet.contentItem, "watchEntry2")
+            verify(entry)
+            mouseClick(entry)
+            tryVerify(() => host.modals.length === 0)
+            compare(suite.picked, 2)
+        }
+
+        function test_pagesBuiltLazilyAndKept() {
+            KitState.windowWidth = 900
+            KitState.windowHeight = 700
+            const frame = make(3)
+            compare(suite.built, 1)
+            const first = findChild(frame, "destinationPage0").item
+            first.clicks = 5
+            mouseClick(findChild(frame, "sideItem1"))
+            compare(suite.picked, 1)
+            compare(suite.built, 2)
+            mouseClick(findChild(frame, "sideItem0"))
+            compare(suite.built, 2)
+            compare(findChild(frame, "destinationPage0").item.clicks, 5)
+        }
+
+        function test_bodyGivenBuildsNoDestination() {
+            KitState.windowWidth = 900
+            const frame = make(3, { body: Qt.createQmlObject("import QtQuick; Item {}", suite) })
+            compare(suite.built, 0)
+        }
+
+        function test_selectedChipIgnoresTap() {
+            KitState.windowWidth = 420
+            const frame = make(8, { selectedIndex: 2 })
+            const chips = findChild(frame, "bottomChips")
+            mouseClick(findChild(chips, "chip2"))
+            compare(suite.picked, -1)
+            mouseClick(findChild(chips, "chip0"))
+            compare(suite.picked, 0)
+        }
+
+        function test_staticBarWithoutSelection() {
+            KitState.windowWidth = 420
+            const frame = make(3, { selectedIndex: undefined })
+            verify(findChild(frame, "bottomNav").visible)
+            mouseClick(findChild(frame, "navEntry1"))
+            compare(suite.picked, -1)
+        }
+
+        function test_pageBottomBarTurnsMenuAndFrameOff() {
+            KitState.windowWidth = 900
+            const bar = Qt.createQmlObject("import QtQuick; Rectangle { implicitHeight: 60 }", suite)
+            const frame = make(4, { bottomBar: bar })
+            compare(findChild(frame, "sideBar").active, false)
+            compare(findChild(frame, "framedContent").anchors.margins, 0)
+            compare(findChild(frame, "bottomSlot").height, 60)
+        }
+    }
+}

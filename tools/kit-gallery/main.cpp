@@ -1,0 +1,84 @@
+// The kit gallery: one window with every house control in its states.
+//   velmar-kit-gallery [--dark] [--narrow|--watch] [--hide-amounts] [--feedback|--loading]
+//                      [--sheet] [--scroll Y] [--size WxH] [--screenshot file.png]
+// The same choices can come from VELMAR_GALLERY_DARK, VELMAR_GALLERY_NARROW and
+// VELMAR_GALLERY_SCREENSHOT.
+#include "core/commons/theme/theme.h"
+#include "core/shared/presenter/kit_state.h"
+#include "core/shared/presenter/network_image_provider.h"
+#include "core/shared/presenter/ui_feedback.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("velmar-kit-gallery"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption dark(QStringLiteral("dark"), QStringLiteral("Dark theme."));
+    QCommandLineOption narrow(QStringLiteral("narrow"), QStringLiteral("A narrow window (420 wide)."));
+    QCommandLineOption watch(QStringLiteral("watch"), QStringLiteral("A watch-sized window (400 by 400)."));
+    QCommandLineOption hide(QStringLiteral("hide-amounts"), QStringLiteral("Amounts hidden."));
+    QCommandLineOption feedback(QStringLiteral("feedback"), QStringLiteral("Show a toast, a notification and a dialog."));
+    QCommandLineOption loading(QStringLiteral("loading"), QStringLiteral("Show the loading overlay."));
+    QCommandLineOption sheet(QStringLiteral("sheet"), QStringLiteral("Open the options sheet."));
+    QCommandLineOption scroll(QStringLiteral("scroll"), QStringLiteral("Scroll the page down by this much."), QStringLiteral("y"));
+    QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH"));
+    QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save the window and quit."), QStringLiteral("file"));
+    parser.addOptions({dark, narrow, watch, hide, feedback, loading, sheet, scroll, size, shot});
+    parser.process(app);
+
+    auto env = [](const char* name) { return qEnvironmentVariableIntValue(name) != 0; };
+    const bool isDark = parser.isSet(dark) || env("VELMAR_GALLERY_DARK");
+    const bool isNarrow = parser.isSet(narrow) || env("VELMAR_GALLERY_NARROW");
+    QString screenshot = parser.value(shot);
+    if (screenshot.isEmpty()) screenshot = qEnvironmentVariable("VELMAR_GALLERY_SCREENSHOT");
+
+    QSize windowSize = parser.isSet(watch) ? QSize(400, 400) : isNarrow ? QSize(420, 3300) : QSize(1280, 1900);
+    if (parser.isSet(size)) {
+        const QStringList parts = parser.value(size).split(QLatin1Char('x'));
+        if (parts.size() == 2) windowSize = QSize(parts[0].toInt(), parts[1].toInt());
+    }
+
+    velmar::Theme::instance()->setDark(isDark);
+    velmar::presenter::KitState::instance()->setHideAmounts(parser.isSet(hide));
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    velmar::presenter::registerPresenterImageProvider(&engine);
+    engine.setInitialProperties({{QStringLiteral("width"), windowSize.width()},
+                                 {QStringLiteral("height"), windowSize.height()},
+                                 {QStringLiteral("showSheet"), parser.isSet(sheet)},
+                                 {QStringLiteral("scrollTo"), parser.value(scroll).toDouble()}});
+    engine.load(QUrl(QStringLiteral("qrc:/Velmar/KitGallery/Gallery.qml")));
+    if (engine.rootObjects().isEmpty()) return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+    if (!window) return 1;
+
+    auto* ui = velmar::presenter::UiFeedback::instance();
+    if (parser.isSet(feedback)) {
+        ui->showToast(QStringLiteral("Alterações salvas com sucesso"), 60000);
+        ui->showNotification(QStringLiteral("Nova doação"), QStringLiteral("Você recebeu uma doação de {{R$ 50,00}}."));
+        ui->showDialog(QStringLiteral("Ocorreu um erro"), QStringLiteral("Não foi possível salvar o saldo de {{R$ 1.250,00}}."));
+    }
+    if (parser.isSet(loading)) ui->showLoading();
+
+    if (!screenshot.isEmpty()) {
+        QTimer::singleShot(1500, &app, [window, screenshot, &app] {
+            const bool saved = window->grabWindow().save(screenshot);
+            app.exit(saved ? 0 : 2);
+        });
+    }
+    return app.exec();
+}
