@@ -6,6 +6,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -260,7 +261,8 @@ private slots:
     void destinationEquality() {
         QQmlEngine engine;
         QQmlComponent page(&engine);
-        page.setData("import QtQuick; Item {}", QUrl("mem:page.qml"));
+        // A local address: any other scheme makes the loader go to the network behind our back.
+        page.setData("import QtQuick; Item {}", QUrl::fromLocalFile(QDir::tempPath() + "/page.qml"));
         MenuItemDestination a, b, c;
         for (auto* d : {&a, &b, &c}) {
             d->setLabel("Detalhes");
