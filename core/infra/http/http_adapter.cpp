@@ -59,7 +59,11 @@ QCoro::Task<Reply> send(QNetworkAccessManager* client, const QString& method, co
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) throw SendFailed{};
+    // Connection and proxy errors (below 200) mean no whole reply came, even after a status
+    // line; the other codes only restate the HTTP status.
+    const int error = reply->error();
+    const bool transportFailed = error > 0 && error < 200;
+    if (!status.isValid() || transportFailed) throw SendFailed{};
     Reply out;
     out.status = status.toInt();
     out.body = reply->readAll();
@@ -157,9 +161,9 @@ bool tokenNeedsRenewal(const QString& token) {
         return true;
     }
 }
-// The identifying headers, in their order, read from the stores now (so a token renewed a
-// moment ago is the one sent).
-QList<std::pair<QByteArray, QByteArray>> requestHeaders() {
+}  // namespace
+
+QList<std::pair<QByteArray, QByteArray>> HttpAdapter::requestHeaders() {
     QList<std::pair<QByteArray, QByteArray>> headers;
     headers.reserve(9);
     auto add = [&headers](const char* name, const QByteArray& value) { headers.append({QByteArray(name), value}); };
@@ -176,7 +180,6 @@ QList<std::pair<QByteArray, QByteArray>> requestHeaders() {
     if (user && isNonBlank(user->accessToken)) add("Authorization", "Bearer " + user->accessToken->toUtf8());
     return headers;
 }
-}  // namespace
 
 HttpAdapter::HttpAdapter(QNetworkAccessManager* client) : m_client(client) {}
 
@@ -266,7 +269,7 @@ QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, R
 
     if (!options.ignoreToken) {
         const std::optional<User>& user = userSM()->current();
-        if (user && user->accessToken && tokenNeedsRenewal(*user->accessToken)) {
+        if (user && isNonBlank(user->accessToken) && tokenNeedsRenewal(*user->accessToken)) {
             // Only the caller that started the renewal signs the user out; the others share its outcome.
             const bool leader = !pendingRenewal();
             try {

@@ -4,6 +4,7 @@
 #include "core/shared/utils/json_readers.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QCoro/QCoroTask>
 #include <QString>
 
@@ -35,6 +36,10 @@ public:
     static Json handleResponse(int status, const QByteArray& body, const QByteArray& contentType);
     // The reply's text by the charset of its content type.
     static QString decodeText(const QByteArray& body, const QByteArray& contentType);
+
+    // The identifying headers in their order, read from the stores now (so a token renewed a
+    // moment ago is the one sent).
+    static QList<std::pair<QByteArray, QByteArray>> requestHeaders();
 
     // Renews the session; one renewal at a time: callers that come while one runs share it.
     static QCoro::Task<User> newToken();
