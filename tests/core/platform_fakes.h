@@ -10,10 +10,13 @@
 #include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
+#include "gateway/test_gateway.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QVariantMap>
+
+Q_DECLARE_METATYPE(velmar::test::GatewayReply)
 
 namespace velmar::test {
 

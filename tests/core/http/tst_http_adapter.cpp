@@ -11,8 +11,6 @@ using namespace velmar;
 using velmar::test::GatewayReply;
 using velmar::test::PlatformFakes;
 
-Q_DECLARE_METATYPE(velmar::test::GatewayReply)
-
 namespace {
 const std::string kPath = "things/v1/find";
 
