@@ -23,14 +23,17 @@ QCoro::Task<void> writeToken(QString key, std::optional<QString> token) {
     QVariantMap args;
     args.insert(QStringLiteral("key"), key);
     if (token) args.insert(QStringLiteral("value"), *token);
-    co_await secure->invokeMethod(token ? QStringLiteral("write") : QStringLiteral("delete"), args);
+    const QString method = token ? QStringLiteral("write") : QStringLiteral("delete");
+    auto call = secure->invokeMethod(method, args);
+    co_await std::move(call);
 }
 
 QCoro::Task<std::optional<QString>> readToken(QString key) {
     auto* secure = channel(QLatin1String(names::kSecureStore));
     QVariantMap args;
     args.insert(QStringLiteral("key"), key);
-    const QVariant value = co_await secure->invokeMethod(QStringLiteral("read"), args);
+    auto call = secure->invokeMethod(QStringLiteral("read"), args);
+    const QVariant value = co_await std::move(call);
     if (!value.isValid() || value.isNull()) co_return std::nullopt;
     co_return value.toString();
 }
@@ -42,9 +45,12 @@ QCoro::Task<void> store(User user) {
     QVariantMap args;
     args.insert(QStringLiteral("key"), kUserKey);
     args.insert(QStringLiteral("value"), json::toQString(map.dump()));
-    co_await channel(QLatin1String(names::kPreferences))->invokeMethod(QStringLiteral("set"), args);
-    co_await writeToken(kAccessKey, user.accessToken);
-    co_await writeToken(kRefreshKey, user.refreshToken);
+    auto set = channel(QLatin1String(names::kPreferences))->invokeMethod(QStringLiteral("set"), args);
+    co_await std::move(set);
+    auto access = writeToken(kAccessKey, user.accessToken);
+    co_await std::move(access);
+    auto refresh = writeToken(kRefreshKey, user.refreshToken);
+    co_await std::move(refresh);
 }
 
 QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
@@ -54,8 +60,8 @@ QCoro::Task<std::optional<User>> UserDB::get() {
     QVariantMap args;
     args.insert(QStringLiteral("key"), kUserKey);
     args.insert(QStringLiteral("type"), QStringLiteral("string"));
-    const QVariant stored =
-        co_await channel(QLatin1String(names::kPreferences))->invokeMethod(QStringLiteral("get"), args);
+    auto call = channel(QLatin1String(names::kPreferences))->invokeMethod(QStringLiteral("get"), args);
+    const QVariant stored = co_await std::move(call);
     if (!stored.isValid() || stored.isNull() || stored.typeId() != QMetaType::QString) co_return std::nullopt;
     std::optional<User> user;
     try {
@@ -65,17 +71,23 @@ QCoro::Task<std::optional<User>> UserDB::get() {
         qCInfo(lcUserDb) << "stored user unreadable; starting signed out";
         co_return std::nullopt;
     }
-    const std::optional<QString> access = co_await readToken(kAccessKey);
-    const std::optional<QString> refresh = co_await readToken(kRefreshKey);
+    auto readAccess = readToken(kAccessKey);
+    const std::optional<QString> access = co_await std::move(readAccess);
+    auto readRefresh = readToken(kRefreshKey);
+    const std::optional<QString> refresh = co_await std::move(readRefresh);
     co_return user->withTokens(access, refresh);
 }
 
-QCoro::Task<void> UserDB::insert(User user) { co_await store(std::move(user)); }
+QCoro::Task<void> UserDB::insert(User user) {
+    auto call = store(std::move(user));
+    co_await std::move(call);
+}
 
 QCoro::Task<void> UserDB::update(User user) {
     UserSMStore::instance()->setCurrentUser(user);
     try {
-        co_await store(std::move(user));
+        auto call = store(std::move(user));
+        co_await std::move(call);
     } catch (const std::exception& e) {
         qCWarning(lcUserDb) << "could not store the user:" << describe(e);
     }
@@ -87,14 +99,18 @@ QCoro::Task<void> UserDB::remove() {
         auto* prefs = channel(QLatin1String(names::kPreferences));
         QVariantMap args;
         args.insert(QStringLiteral("key"), kUserKey);
-        co_await prefs->invokeMethod(QStringLiteral("remove"), args);
-        co_await prefs->invokeMethod(QStringLiteral("clear"));
+        auto removal = prefs->invokeMethod(QStringLiteral("remove"), args);
+        co_await std::move(removal);
+        auto clearing = prefs->invokeMethod(QStringLiteral("clear"));
+        co_await std::move(clearing);
     } catch (const std::exception& e) {
         qCWarning(lcUserDb) << "could not clear the preferences:" << describe(e);
     }
     try {
-        co_await writeToken(kAccessKey, std::nullopt);
-        co_await writeToken(kRefreshKey, std::nullopt);
+        auto access = writeToken(kAccessKey, std::nullopt);
+        co_await std::move(access);
+        auto refresh = writeToken(kRefreshKey, std::nullopt);
+        co_await std::move(refresh);
     } catch (const std::exception& e) {
         qCWarning(lcUserDb) << "could not remove the session tokens:" << describe(e);
     }

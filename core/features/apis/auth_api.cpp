@@ -4,24 +4,44 @@
 
 namespace velmar {
 
+// Each call is started into a local before it is awaited: temporaries inside a co_await
+// expression are mishandled by the compiler we build with.
+
 QCoro::Task<User> AuthApi::login(QString did, QString email, QString password, QString userAgent) {
-    co_return co_await makeRemoteLogin().exec(LoginParams{email, password, did, userAgent});
+    const RemoteLogin useCase = makeRemoteLogin();
+    const LoginParams params{email, password, did, userAgent};
+    auto call = useCase.exec(params);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<CheckIfUserExistsParams> AuthApi::verifyEmail(QString email) {
-    co_return co_await makeRemoteCheckIfUserExistsByEmail(email).exec();
+    const RemoteCheckIfUserExists useCase = makeRemoteCheckIfUserExistsByEmail(email);
+    auto call = useCase.exec();
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<bool> AuthApi::sendEmailRecoverPassword(QString email) {
-    co_return co_await makeRemoteSendEmailRecoverPassword(email).exec();
+    const RemoteSendEmailRecoverPassword useCase = makeRemoteSendEmailRecoverPassword(email);
+    auto call = useCase.exec();
+    co_return co_await std::move(call);
 }
 
-QCoro::Task<bool> AuthApi::sendEmailVerification() { co_return co_await makeRemoteSendEmailVerification().exec(); }
+QCoro::Task<bool> AuthApi::sendEmailVerification() {
+    const RemoteSendEmailVerification useCase = makeRemoteSendEmailVerification();
+    auto call = useCase.exec();
+    co_return co_await std::move(call);
+}
 
 QCoro::Task<bool> AuthApi::redefinePassword(QString newPassword, QString currentPassword) {
-    co_return co_await makeRemoteChangePassword().exec(currentPassword, newPassword);
+    const RemoteChangePassword useCase = makeRemoteChangePassword();
+    auto call = useCase.exec(currentPassword, newPassword);
+    co_return co_await std::move(call);
 }
 
-QCoro::Task<User> AuthApi::newRefreshToken() { co_return co_await makeRefreshToken().exec(); }
+QCoro::Task<User> AuthApi::newRefreshToken() {
+    const RemoteRefreshToken useCase = makeRefreshToken();
+    auto call = useCase.exec();
+    co_return co_await std::move(call);
+}
 
 }  // namespace velmar

@@ -45,14 +45,16 @@ QCoro::Task<bool> resolves(QString host) {
 QCoro::Task<bool> ConnectivityUtil::isConnected() {
     if (!positiveUntil().hasExpired()) co_return true;
     try {
-        const QVariant kinds = co_await embedding::channel(QLatin1String(plugins::names::kNetworkStatus))
-                                   ->invokeMethod(QStringLiteral("connectionKinds"));
+        auto call = embedding::channel(QLatin1String(plugins::names::kNetworkStatus))
+                        ->invokeMethod(QStringLiteral("connectionKinds"));
+        const QVariant kinds = co_await std::move(call);
         const QStringList list = kinds.toStringList();
         if (list.isEmpty() || (list.size() == 1 && list.first() == QLatin1String("none"))) co_return false;
     } catch (const embedding::ChannelError&) {
         // No network-status plug-in: the name look-up alone decides.
     }
-    const bool online = co_await resolves(DeploymentSettings::connectivityHost());
+    auto lookup = resolves(DeploymentSettings::connectivityHost());
+    const bool online = co_await std::move(lookup);
     if (online) positiveUntil() = QDeadlineTimer(kPositiveCacheTime);
     co_return online;
 }

@@ -143,7 +143,8 @@ std::shared_ptr<Renewal>& pendingRenewal() {
 QCoro::Task<User> renewOnce() {
     UserSMStore* store = userSM();
     try {
-        User user = co_await Api::auth().newRefreshToken();
+        auto call = Api::auth().newRefreshToken();
+        User user = co_await std::move(call);
         store->setCurrentUser(user);
         checkUserNotifier()->setValue(store->current());
         co_return user;
@@ -246,7 +247,8 @@ QCoro::Task<User> HttpAdapter::newToken() {
     auto renewal = std::make_shared<Renewal>();
     pendingRenewal() = renewal;
     try {
-        renewal->user = co_await renewOnce();
+        auto call = renewOnce();
+        renewal->user = co_await std::move(call);
     } catch (...) {
         renewal->error = std::current_exception();
     }
@@ -262,7 +264,8 @@ QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, R
     const QUrl target(url);
     qCInfo(lcHttp).noquote() << method << target.path();
 
-    if (!(co_await ConnectivityUtil::isConnected())) {
+    auto probe = ConnectivityUtil::isConnected();
+    if (!(co_await std::move(probe))) {
         navigatorKey()->go(QStringLiteral("/offline-mode"), NavigatorKey::Mode::Replace);
         throw Failure(kOffline);
     }
@@ -273,7 +276,8 @@ QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, R
             // Only the caller that started the renewal signs the user out; the others share its outcome.
             const bool leader = !pendingRenewal();
             try {
-                co_await newToken();
+                auto renewal = newToken();
+                co_await std::move(renewal);
             } catch (...) {
                 if (leader) {
                     signOut();
@@ -289,14 +293,16 @@ QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, R
 
     Reply reply;
     try {
-        reply = co_await send(client, method, target, headers, &payload);
+        auto attempt = send(client, method, target, headers, &payload);
+        reply = co_await std::move(attempt);
     } catch (const SendFailed&) {
         qCInfo(lcHttp).noquote() << method << target.path() << "failed to connect";
         throw Failure(kConnectFailed);
     }
     if (reply.status == 500 && reply.body.contains(kTransientMarker)) {
         try {
-            reply = co_await send(client, method, target, headers, &payload);
+            auto again = send(client, method, target, headers, &payload);
+            reply = co_await std::move(again);
         } catch (const SendFailed&) {
             throw Failure(kResendFailed);
         }

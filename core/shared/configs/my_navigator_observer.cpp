@@ -59,8 +59,10 @@ void MyNavigatorObserver::checkRouteConditions(const RouteRef& route) {
     const Argb currentPrimary = key->theme().primary();
 
     if (inChurchColourArea(route.name)) {
-        const Argb seed = settings->churchColor().value_or(settings->color().value_or(kAmber));
-        if (key->theme().primaryForSeed(seed, dark) == currentPrimary) return;
+        // Already painted in the church's colour: nothing to do. Without a church colour yet the
+        // theme shows the user's seed, which must not stop the church's colour from applying.
+        if (const auto church = settings->churchColor(); church && key->theme().primaryForSeed(*church, dark) == currentPrimary)
+            return;
         const auto& church = churchSM()->current();
         if (!church || !church->color) return;
         const QString text = church->color->trimmed();

@@ -83,7 +83,8 @@ public:
     QCoro::Task<Result> exec(Json body = nullptr) const {
         // Copies: the use case may be gone while the call waits.
         const HttpAdapter adapter = client;
-        const Json reply = co_await adapter.request(m_method, url, std::move(body), m_options);
+        auto call = adapter.request(m_method, url, std::move(body), m_options);
+        const Json reply = co_await std::move(call);
         envelope::throwIfError(reply);
         co_return Shape::convert(reply);
     }

@@ -29,7 +29,8 @@ QVariantMap DeviceInfoService::describe(const QVariantMap& info) {
 QCoro::Task<QVariantMap> DeviceInfoService::getDeviceInfo() {
     QVariantMap info;
     try {
-        info = (co_await channel(QLatin1String(names::kDeviceInfo))->invokeMethod(QStringLiteral("getInfo"))).toMap();
+        auto call = channel(QLatin1String(names::kDeviceInfo))->invokeMethod(QStringLiteral("getInfo"));
+        info = (co_await std::move(call)).toMap();
     } catch (const std::exception&) {
         // No device facts: the callers fall back to their defaults.
     }
@@ -37,7 +38,8 @@ QCoro::Task<QVariantMap> DeviceInfoService::getDeviceInfo() {
 }
 
 QCoro::Task<QString> DeviceInfoService::getUserAgent() {
-    const QVariantMap info = co_await getDeviceInfo();
+    auto call = getDeviceInfo();
+    const QVariantMap info = co_await std::move(call);
     const QString agent = info.value(QStringLiteral("userAgent")).toString();
     co_return agent.isEmpty() ? QStringLiteral("Unknown User-Agent") : agent;
 }
@@ -47,16 +49,19 @@ QCoro::Task<QString> DeviceInfoService::generateDeviceId() {
     QVariantMap query;
     query.insert(QStringLiteral("key"), QStringLiteral("device_id"));
     query.insert(QStringLiteral("type"), QStringLiteral("string"));
-    const QVariant stored = co_await prefs->invokeMethod(QStringLiteral("get"), query);
+    auto read = prefs->invokeMethod(QStringLiteral("get"), query);
+    const QVariant stored = co_await std::move(read);
     if (stored.isValid() && !stored.isNull() && !stored.toString().isEmpty()) co_return stored.toString();
-    QString base = (co_await getDeviceInfo()).value(QStringLiteral("deviceId")).toString();
+    auto info = getDeviceInfo();
+    QString base = (co_await std::move(info)).value(QStringLiteral("deviceId")).toString();
     if (base.isEmpty()) base = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString id =
         QString::fromLatin1(QCryptographicHash::hash(base.toUtf8(), QCryptographicHash::Sha256).toHex());
     QVariantMap write;
     write.insert(QStringLiteral("key"), QStringLiteral("device_id"));
     write.insert(QStringLiteral("value"), id);
-    co_await prefs->invokeMethod(QStringLiteral("set"), write);
+    auto store = prefs->invokeMethod(QStringLiteral("set"), write);
+    co_await std::move(store);
     co_return id;
 }
 

@@ -17,7 +17,8 @@ User userWithSessionTokens(const Json& reply) {
 
 QCoro::Task<User> RemoteLogin::exec(LoginParams params) const {
     const HttpAdapter adapter = client;
-    const Json reply = co_await adapter.request(QStringLiteral("post"), url, params.toMap(), {.ignoreToken = true});
+    auto call = adapter.request(QStringLiteral("post"), url, params.toMap(), RequestOptions{.ignoreToken = true});
+    const Json reply = co_await std::move(call);
     envelope::throwIfError(reply);
     co_return userWithSessionTokens(reply);
 }
@@ -32,7 +33,8 @@ QCoro::Task<User> RemoteRefreshToken::exec() const {
     const Json body{{"refreshToken", refresh.toStdString()},
                     {"userAgent", userAgent.toStdString()},
                     {"did", did.toStdString()}};
-    const Json reply = co_await adapter.request(QStringLiteral("post"), target, body, {.ignoreToken = true});
+    auto call = adapter.request(QStringLiteral("post"), target, body, RequestOptions{.ignoreToken = true});
+    const Json reply = co_await std::move(call);
     envelope::throwIfError(reply);
     const User user = userWithSessionTokens(reply);
     userSM()->setCurrentUser(user);
@@ -42,7 +44,8 @@ QCoro::Task<User> RemoteRefreshToken::exec() const {
 
 QCoro::Task<CheckIfUserExistsParams> RemoteCheckIfUserExists::exec() const {
     const HttpAdapter adapter = client;
-    const Json reply = co_await adapter.request(QStringLiteral("get"), url, nullptr, {.ignoreToken = true});
+    auto call = adapter.request(QStringLiteral("get"), url, nullptr, RequestOptions{.ignoreToken = true});
+    const Json reply = co_await std::move(call);
     envelope::throwIfError(reply);
     const Json& message = envelope::message(reply);
     json::requireObject(message, "message");
@@ -62,7 +65,8 @@ QCoro::Task<CheckIfUserExistsParams> RemoteCheckIfUserExists::exec() const {
 QCoro::Task<bool> RemoteChangePassword::exec(QString oldPassword, QString newPassword) const {
     const HttpAdapter adapter = client;
     const Json body{{"old", oldPassword.toStdString()}, {"new", newPassword.toStdString()}};
-    const Json reply = co_await adapter.request(QStringLiteral("post"), url, body);
+    auto call = adapter.request(QStringLiteral("post"), url, body);
+    const Json reply = co_await std::move(call);
     envelope::throwIfError(reply);
     co_return reply.is_null();
 }
