@@ -11,7 +11,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QStringDecoder>
 #include <QUrl>
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroSignal>
@@ -21,7 +20,8 @@
 namespace velmar {
 
 namespace {
-Q_LOGGING_CATEGORY(lcHttp, "velmar.http")
+// Request lines (method and path only) are shown when asked: QT_LOGGING_RULES="velmar.http.info=true".
+Q_LOGGING_CATEGORY(lcHttp, "velmar.http", QtWarningMsg)
 
 using namespace http_texts;
 
@@ -186,27 +186,6 @@ HttpAdapter::HttpAdapter(QNetworkAccessManager* client) : m_client(client) {}
 
 std::chrono::milliseconds HttpAdapter::attemptTimeout() { return timeoutValue(); }
 void HttpAdapter::setAttemptTimeout(std::chrono::milliseconds timeout) { timeoutValue() = timeout; }
-
-QString HttpAdapter::decodeText(const QByteArray& body, const QByteArray& contentType) {
-    QByteArray charset;
-    const QList<QByteArray> parts = contentType.split(';');
-    for (int i = 1; i < parts.size(); ++i) {
-        const QByteArray p = parts.at(i).trimmed();
-        if (p.toLower().startsWith("charset=")) {
-            charset = p.mid(8).trimmed();
-            if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2)
-                charset = charset.mid(1, charset.size() - 2);
-        }
-    }
-    const QByteArray mime = parts.value(0).trimmed().toLower();
-    if (charset.isEmpty()) {
-        const bool isJson = mime == "application/json" || mime.endsWith("+json");
-        return isJson ? QString::fromUtf8(body) : QString::fromLatin1(body);
-    }
-    QStringDecoder decoder(charset.constData());
-    if (!decoder.isValid()) return QString::fromUtf8(body);
-    return decoder.decode(body);
-}
 
 Json HttpAdapter::handleResponse(int status, const QByteArray& body, const QByteArray& contentType) {
     const bool empty = body.isEmpty();
