@@ -25,6 +25,12 @@ QStringList& files() {
 
 std::runtime_error writeFailure() { return std::runtime_error("Não foi possível preparar a imagem para compartilhar."); }
 
+bool saveImage(const QString& path, const QImage& image, const QString& format) {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return image.save(&out, format.toLatin1().constData()) && out.flush();
+}
+
 void removeAllAtExit() {
     static bool hooked = false;
     if (hooked || !QCoreApplication::instance()) return;
@@ -50,11 +56,8 @@ QString PrivateTempFiles::create(const QString& suffix) {
 QCoro::Task<QString> PrivateTempFiles::writeImage(QImage image, QString format) {
     removeAllAtExit();
     const QString path = create(format);
-    const bool ok = co_await QtConcurrent::run([path, image, format] {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-        return image.save(&out, format.toLatin1().constData()) && out.flush();
-    });
+    // A plain function, not a lambda: GCC 12 loses lambda captures of coroutine locals.
+    const bool ok = co_await QtConcurrent::run(&saveImage, path, image, format);
     if (!ok) {
         release(path);
         throw writeFailure();

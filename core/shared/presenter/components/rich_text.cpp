@@ -103,7 +103,7 @@ void RichTextDocument::rebuild() {
 }
 
 bool RichTextDocument::openLink(const QString& link) {
-    const QUrl url(link, QUrl::StrictMode);
+    const QUrl url(link.trimmed());
     if (!richtext::isOpenable(url, m_allowMailto, m_allowTel)) return false;
     launch(url.toString(QUrl::FullyEncoded));  // frees itself; its failure becomes a toast
     return true;
