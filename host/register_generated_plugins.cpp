@@ -3,6 +3,7 @@
 #include "common/plugin_base.h"
 #include "plugin_names.h"
 #include "preferences/preferences_plugin.h"
+#include "text_to_speech/text_to_speech_plugin.h"
 
 namespace velmar::host {
 
@@ -24,7 +25,7 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     UnavailablePlugin::registerWithRegistrar(r(names::kPushMessaging));
     UnavailablePlugin::registerWithRegistrar(r(names::kWebView));
     UnavailablePlugin::registerWithRegistrar(r(names::kSecureStore));
-    UnavailablePlugin::registerWithRegistrar(r(names::kTextToSpeech));
+    TextToSpeechPlugin::registerWithRegistrar(r(names::kTextToSpeech));
     UnavailablePlugin::registerWithRegistrar(r(names::kGeolocation));
     UnavailablePlugin::registerWithRegistrar(r(names::kAudioPlayback));
     UnavailablePlugin::registerWithRegistrar(r(names::kLocalAuth));
