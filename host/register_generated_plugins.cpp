@@ -1,5 +1,6 @@
 #include "host/register_generated_plugins.h"
 
+#include "code_scanner/code_scanner_plugin.h"
 #include "common/plugin_base.h"
 #include "plugin_names.h"
 #include "preferences/preferences_plugin.h"
@@ -30,7 +31,7 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     UnavailablePlugin::registerWithRegistrar(r(names::kAudioPlayback));
     UnavailablePlugin::registerWithRegistrar(r(names::kLocalAuth));
     UnavailablePlugin::registerWithRegistrar(r(names::kMicrophoneStream));
-    UnavailablePlugin::registerWithRegistrar(r(names::kCodeScanner));
+    CodeScannerPlugin::registerWithRegistrar(r(names::kCodeScanner));
     UnavailablePlugin::registerWithRegistrar(r(names::kAppInfo));
     UnavailablePlugin::registerWithRegistrar(r(names::kStandardPaths));
     UnavailablePlugin::registerWithRegistrar(r(names::kPdfRenderer));

@@ -52,7 +52,12 @@ private slots:
         QVERIFY(!velmar::test::failureOf(plugin.handle(QStringLiteral("falar"), {})).isEmpty());
         QCOMPARE(velmar::test::failureOf(plugin.handle(QStringLiteral("setLanguage"), QVariantMap{{"language", "tlh"}})),
                  QStringLiteral("Não há voz instalada para este idioma neste computador."));
+    }
 
+    void readingIsReportedToItsEnd() {
+        if (QTextToSpeech::availableEngines().isEmpty()) QSKIP("no speech engine installed on this machine");
+        MethodChannel events(QStringLiteral("tts-test"));
+        TextToSpeechPlugin plugin(&events);
         // Whether audio plays depends on the machine; either way the reading must come to an end
         // that is reported, and a reading the engine finished is never reported as cancelled.
         QSignalSpy spy(&events, &MethodChannel::eventReceived);
