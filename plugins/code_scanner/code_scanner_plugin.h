@@ -2,16 +2,8 @@
 
 #include "common/plugin_base.h"
 
-#include <QFutureWatcher>
 #include <QImage>
 #include <QPointer>
-
-#include <memory>
-
-class QCamera;
-class QMediaCaptureSession;
-class QVideoSink;
-class QVideoFrame;
 
 namespace velmar::plugins {
 
@@ -23,34 +15,22 @@ struct ScannedCode {
 // Finds a QR code or barcode in an image (any format; converted to grey first).
 ScannedCode decodeCode(const QImage& image);
 
-// QR codes and barcodes from the camera.
-// Methods: isAvailable → {available, message}; start → true (frames are decoded until stop; each
-// new code is sent as the event "detected" {text, format}); stop; decodeImage {path} → {text, format}.
-// Where no camera exists, start fails with a clear message.
+// QR codes and barcodes read from camera frames or photos. The scanner view shows the camera itself
+// (a visual component) and hands its frames here.
+// Methods: isAvailable → {available, message} (message: why scanning cannot happen);
+// decodeFrame {image: QImage} → {text, format}, with an empty text when the frame holds no code;
+// decodeImage {path} → {text, format}, failing with a clear message when no code is found.
 class CodeScannerPlugin : public embedding::Plugin {
 public:
     static void registerWithRegistrar(embedding::PluginRegistrar* registrar);
     explicit CodeScannerPlugin(embedding::MethodChannel* events);
-    ~CodeScannerPlugin() override;
 
     QCoro::Task<QVariant> handle(QString method, QVariant args);
 
     static QString noCameraMessage();
 
 private:
-    QVariant call(const QString& method, const QVariant& args);
-    void start();
-    void stop();
-    void onFrame(const QVideoFrame& frame);
-    void onDecoded();
-
     QPointer<embedding::MethodChannel> m_events;
-    std::unique_ptr<QMediaCaptureSession> m_session;
-    std::unique_ptr<QCamera> m_camera;
-    std::unique_ptr<QVideoSink> m_sink;
-    QFutureWatcher<ScannedCode> m_decoding;
-    QString m_lastText;
-    qint64 m_lastFrameMs = 0;
 };
 
 }  // namespace velmar::plugins

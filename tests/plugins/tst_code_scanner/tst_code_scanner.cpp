@@ -34,6 +34,13 @@ private slots:
         const QVariantMap code = velmar::test::await(plugin.handle(QStringLiteral("decodeImage"), QVariantMap{{"path", path}})).toMap();
         QCOMPARE(code.value("text").toString(), text);
         QCOMPARE(code.value("format").toString(), QStringLiteral("QRCode"));
+
+        // The viewfinder's frames arrive as images; one without a code is no failure.
+        const QVariantMap frame = velmar::test::await(plugin.handle(QStringLiteral("decodeFrame"), QVariantMap{{"image", photo}})).toMap();
+        QCOMPARE(frame.value("text").toString(), text);
+        QImage empty(320, 240, QImage::Format_RGB32);
+        empty.fill(Qt::darkGray);
+        QVERIFY(velmar::test::await(plugin.handle(QStringLiteral("decodeFrame"), QVariantMap{{"image", empty}})).toMap().value("text").toString().isEmpty());
     }
 
     void noCodeOrNoFileIsAClearError() {
@@ -49,7 +56,7 @@ private slots:
         QCOMPARE(velmar::test::failureOf(plugin.handle(QStringLiteral("decodeImage"), QVariantMap{{"path", dir.filePath("x.png")}})), expected);
     }
 
-    void withoutACameraStartSaysSo() {
+    void withoutACameraItSaysSo() {
         MethodChannel events(QStringLiteral("scanner-test"));
         CodeScannerPlugin plugin(&events);
         const QVariantMap availability = velmar::test::await(plugin.handle(QStringLiteral("isAvailable"), {})).toMap();
@@ -59,7 +66,6 @@ private slots:
         }
         QVERIFY(!availability.value("available").toBool());
         QCOMPARE(availability.value("message").toString(), CodeScannerPlugin::noCameraMessage());
-        QCOMPARE(velmar::test::failureOf(plugin.handle(QStringLiteral("start"), {})), CodeScannerPlugin::noCameraMessage());
     }
 };
 

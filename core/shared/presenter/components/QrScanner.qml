@@ -1,15 +1,16 @@
 import QtQuick
-import Velmar.Presenter.Components
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtMultimedia
 import Velmar.Theme
+import Velmar.Presenter.Components
 
-// Reads QR codes and barcodes with the camera through the code-scanner channel. Where there is no
-// camera it says so instead of showing an empty frame.
+// The camera's picture with a frame to aim at; every new QR code or barcode seen is reported once
+// through detected(). Where there is no camera it says so instead of showing an empty picture.
 Rectangle {
     id: scanner
-    property alias scanning: state.scanning
     signal detected(string text, string format)
+    function rearm() { state.rearm() }
 
     color: Theme.inverseSurface
     implicitWidth: 320
@@ -17,11 +18,28 @@ Rectangle {
 
     CodeScannerState {
         id: state
+        videoSink: camera.item ? camera.item.sink : null
         onDetected: (text, format) => scanner.detected(text, format)
     }
     Component.onCompleted: state.start()
-    Component.onDestruction: state.stop()
 
+    Loader {
+        id: camera
+        anchors.fill: parent
+        active: state.cameraAvailable
+        sourceComponent: Item {
+            readonly property var sink: output.videoSink
+            CaptureSession {
+                camera: Camera { active: true }
+                videoOutput: output
+            }
+            VideoOutput {
+                id: output
+                anchors.fill: parent
+                fillMode: VideoOutput.PreserveAspectCrop
+            }
+        }
+    }
     Rectangle {
         anchors.centerIn: parent
         width: Math.min(parent.width, parent.height) * 0.7
@@ -30,7 +48,7 @@ Rectangle {
         radius: 16
         border.width: 3
         border.color: Theme.primary
-        visible: state.scanning
+        visible: state.cameraAvailable
     }
     ColumnLayout {
         anchors.centerIn: parent

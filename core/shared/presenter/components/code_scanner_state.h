@@ -4,40 +4,51 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QVideoSink>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmar::presenter {
 
-// The scanner view's side of the code-scanner channel: starts and stops the camera's decoding,
-// passes each code found on, and holds the message to show when scanning cannot happen.
+// The scanner view's logic: asks the code-scanner channel whether a camera exists, hands it the
+// viewfinder's frames a few times a second, and passes each new code on once.
 class CodeScannerState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // The camera is on and frames are being decoded.
-    Q_PROPERTY(bool scanning READ scanning NOTIFY changed)
-    // Why nothing is being scanned ("" while scanning or before start).
+    // The viewfinder's sink (VideoOutput.videoSink); frames are read from it while scanning.
+    Q_PROPERTY(QVideoSink* videoSink READ videoSink WRITE setVideoSink NOTIFY videoSinkChanged)
+    // A camera exists and the view may show it (false until start() has asked).
+    Q_PROPERTY(bool cameraAvailable READ cameraAvailable NOTIFY changed)
+    // Why nothing can be scanned ("" while a camera is available).
     Q_PROPERTY(QString message READ message NOTIFY changed)
 public:
     explicit CodeScannerState(QObject* parent = nullptr);
-    ~CodeScannerState() override;
 
-    bool scanning() const { return m_scanning; }
+    QVideoSink* videoSink() const { return m_sink; }
+    void setVideoSink(QVideoSink* sink);
+    bool cameraAvailable() const { return m_available; }
     QString message() const { return m_message; }
 
     Q_INVOKABLE void start();
-    Q_INVOKABLE void stop();
+    // The same code may be reported again (after the page used the last one).
+    Q_INVOKABLE void rearm() { m_lastText.clear(); }
 
 signals:
     void detected(const QString& text, const QString& format);
     void changed();
+    void videoSinkChanged();
 
 private:
-    void onEvent(const QString& event, const QVariant& payload);
-    void setState(bool scanning, const QString& message);
+    void onFrame(const QVideoFrame& frame);
+    void onDecoded(const QVariantMap& code);
+    void setAvailability(bool available, const QString& message);
 
-    quint64 m_serial = 0;
-    bool m_scanning = false;
+    QPointer<QVideoSink> m_sink;
+    QMetaObject::Connection m_frames;
+    QString m_lastText;
     QString m_message;
+    qint64 m_lastFrameMs = 0;
+    bool m_decoding = false;
+    bool m_available = false;
 };
 
 }  // namespace velmar::presenter
