@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <sys/stat.h>
@@ -73,8 +74,20 @@ private slots:
         const QString path = done.at(0).at(0).toString();
         QCOMPARE(QImageReader(path).size(), QSize(300, 450));
         QCOMPARE(modeOf(path), 0600);
+
+        QTemporaryDir chosen;
+        const QString copy = chosen.filePath(QStringLiteral("recibo.png"));
+        QSignalSpy saved(capture, &ItemCapture::saved);
+        capture->saveCopy(path, QUrl::fromLocalFile(copy));
+        QTRY_COMPARE(saved.count(), 1);
+        QCOMPARE(QImageReader(copy).size(), QSize(300, 450));
+        capture->saveCopy(QStringLiteral("/etc/hostname"), QUrl::fromLocalFile(chosen.filePath("x")));  // not ours
+        capture->saveCopy(path, QUrl(QStringLiteral("https://velmar.example/x.png")));
+        QCOMPARE(failed.count(), 2);
+
         delete capture;  // the page closed: its files go with it
         QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(QFileInfo::exists(copy));  // the user's copy stays
 
         ItemCapture orphan;
         QSignalSpy refused(&orphan, &ItemCapture::failed);

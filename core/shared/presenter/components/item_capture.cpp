@@ -2,7 +2,10 @@
 
 #include "private_temp_file.h"
 
+#include <QFile>
 #include <QQuickItemGrabResult>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoroFuture>
 
 namespace velmar::presenter {
 
@@ -22,6 +25,19 @@ QCoro::Task<void> writeAndReport(QPointer<ItemCapture> self, QImage image,
         co_return;
     }
     done(path, error);
+}
+QString saveFailure() { return QStringLiteral("Não foi possível salvar a imagem."); }
+
+bool copyReplacing(const QString& from, const QString& to) {
+    if (QFile::exists(to) && !QFile::remove(to)) return false;  // the dialog already asked to replace
+    return QFile::copy(from, to);
+}
+
+QCoro::Task<void> copyAndReport(QPointer<ItemCapture> self, QString from, QString to) {
+    const bool ok = co_await QtConcurrent::run(&copyReplacing, from, to);
+    if (!self) co_return;
+    if (ok) emit self->saved(to);
+    else emit self->failed(saveFailure());
 }
 }  // namespace
 
@@ -63,6 +79,15 @@ void ItemCapture::finish(const QString& path, const QString& error) {
     }
     m_files.append(path);
     emit captured(path);
+}
+
+void ItemCapture::saveCopy(const QString& path, const QUrl& destination) {
+    // Only a file this object made, and only to a local place the user picked.
+    if (!m_files.contains(path) || !destination.isLocalFile() || destination.toLocalFile().isEmpty()) {
+        emit failed(saveFailure());
+        return;
+    }
+    copyAndReport(QPointer<ItemCapture>(this), path, destination.toLocalFile());
 }
 
 void ItemCapture::release(const QString& path) {

@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QSize>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmar::presenter {
@@ -24,12 +25,15 @@ public:
     // size: the image size in pixels (the item's own size when empty). Ends in captured(path)
     // or failed(message).
     Q_INVOKABLE void capture(QQuickItem* item, const QSize& size = {});
+    // A copy where the user chose in a save dialog (a local file URL); ends in saved() or failed().
+    Q_INVOKABLE void saveCopy(const QString& path, const QUrl& destination);
     Q_INVOKABLE void release(const QString& path);
     Q_INVOKABLE void releaseAll();
     QStringList files() const { return m_files; }
 
 signals:
     void captured(const QString& path);
+    void saved(const QString& destination);
     void failed(const QString& message);
     void busyChanged();
 
