@@ -81,6 +81,9 @@ private slots:
         picker.openAt(typed);
         QCOMPARE(picker.visibleYear(), expected.year());
         QCOMPARE(picker.visibleMonth(), expected.month());
+        // A day outside the range is never chosen for the user; the earlier choice stays.
+        const bool typedInside = dates::parseTyped(typed) && dates::inRange(*dates::parseTyped(typed), min, max);
+        QCOMPARE(picker.selectedDate(), typedInside ? expected : QDate(2024, 5, 2));
     }
 
     void onlyDaysInRangeCanBeChosen() {

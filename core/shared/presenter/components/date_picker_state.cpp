@@ -97,7 +97,9 @@ QString DatePickerState::selectedText() const {
 
 void DatePickerState::openAt(const QString& typed) {
     const QDate at = dates::openingDate(typed, m_min, m_max, m_selected.isValid() ? m_selected : QDate::currentDate());
-    if (dates::parseTyped(typed) && m_mode == Mode::Single) m_selected = at;
+    // A typed day inside the range is the current choice; one outside only decides where to open.
+    const auto parsed = dates::parseTyped(typed);
+    if (parsed && m_mode == Mode::Single && dates::inRange(*parsed, m_min, m_max)) m_selected = *parsed;
     show(at);
     emit changed();
 }
