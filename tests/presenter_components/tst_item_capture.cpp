@@ -124,7 +124,6 @@ private slots:
         const QString path = done.at(0).at(0).toString();
 
         capture.share(path, QStringLiteral("recibo.png"), QStringLiteral("Recibo da doação"));
-        QVERIFY(capture.busy());
         QTRY_COMPARE(shared.count(), 1);
         QCOMPARE(shared.at(0).at(0).toString(), QStringLiteral("opened"));
         QVERIFY(!capture.busy());

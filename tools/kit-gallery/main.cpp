@@ -77,7 +77,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(loading)) ui->showLoading();
 
     if (!screenshot.isEmpty()) {
-        QTimer::singleShot(1500, &app, [window, screenshot, &app] {
+        const int delay = qEnvironmentVariableIntValue("VELMAR_SCREENSHOT_DELAY_MS");
+        QTimer::singleShot(delay > 0 ? delay : 1500, &app, [window, screenshot, &app] {
             const bool saved = window->grabWindow().save(screenshot);
             app.exit(saved ? 0 : 2);
         });

@@ -245,12 +245,15 @@ FocusScope {
 
         Item {
             width: parent.width
-            visible: !root.decoration && (helper.visible || counter.visible)
-            height: Math.max(helper.visible ? helper.implicitHeight : 0, counter.visible ? counter.implicitHeight : 0)
+            // From the texts, not from the children's `visible`: that is false while this row is
+            // hidden, so a row hidden once would never show again.
+            readonly property bool hasHelper: KitRules.isShownText(helper.shown)
+            visible: !root.decoration && (hasHelper || root.showCounter)
+            height: Math.max(hasHelper ? helper.implicitHeight : 0, root.showCounter ? counter.implicitHeight : 0)
             Text {
                 id: helper
                 x: 16
-                width: parent.width - 32 - (counter.visible ? counter.implicitWidth + 8 : 0)
+                width: parent.width - 32 - (root.showCounter ? counter.implicitWidth + 8 : 0)
                 readonly property string shown: root.hasError ? root.errorText : root.helperText
                 visible: KitRules.isShownText(shown)
                 text: shown

@@ -81,5 +81,18 @@ Item {
             compare(f.valid, data.valid)
             compare(f.input.cursorPosition, f.text.length)
         }
+
+        function test_formMessageShowsAfterTheCheck() {
+            // The form sets its message after a failed check, long after the field was built.
+            const f = createTemporaryObject(fieldOf, suite, { kind: MaskedInput.Cvv, labelText: "CVV" })
+            typeInto(f, "12")
+            verify(!f.valid)
+            wait(300)
+            const bare = f.height
+            f.errorText = "CVV inválido"
+            tryVerify(() => f.height > bare + 8)
+            f.errorText = ""
+            tryVerify(() => f.height === bare)
+        }
     }
 }
