@@ -1,4 +1,5 @@
 #include "embedding/app_entry_api.h"
+#include "core/commons/icons/icon_adapter.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,6 +14,7 @@ extern "C" Q_DECL_EXPORT int velmar_app_main(VelmarAppContext* context) {
     if (!context || context->abiVersion != VELMAR_APP_ABI_VERSION || !context->engine || !context->container)
         return 1;
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    velmar::registerIconFonts();
     auto* component = new QQmlComponent(context->engine, QUrl(QLatin1String(kRootUrl)), context->engine);
     if (component->isError()) {
         qCritical("velmar: %s", qPrintable(component->errorString()));

@@ -2,6 +2,8 @@
 
 #include "core/shared/presenter/components/item_capture.h"
 #include "core/shared/presenter/components/private_temp_file.h"
+#include "embedding/method_channel.h"
+#include "plugins/plugin_names.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -95,6 +97,52 @@ private slots:
         orphan.capture(&loose);
         QCOMPARE(refused.count(), 1);
         QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("Não foi possível gerar a imagem."));
+    }
+
+    void sharesOnlyItsOwnFilesThroughTheShareSheet() {
+        auto* sheet = velmar::embedding::channel(QString::fromLatin1(velmar::plugins::names::kShareSheet));
+        QList<std::pair<QString, QVariantMap>> calls;
+        bool refuse = false;
+        sheet->setMethodCallHandler([&](QString method, QVariant args) -> QCoro::Task<QVariant> {
+            calls.append({method, args.toMap()});
+            if (refuse) throw velmar::embedding::ChannelError(QStringLiteral("io"), QStringLiteral("Sem espaço."));
+            co_return QVariantMap{{QStringLiteral("action"), QStringLiteral("opened")}};
+        });
+
+        QQuickWindow window;
+        window.resize(120, 120);
+        auto* receipt = new QQuickItem(window.contentItem());
+        receipt->setSize(QSizeF(80, 60));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ItemCapture capture;
+        QSignalSpy done(&capture, &ItemCapture::captured);
+        QSignalSpy shared(&capture, &ItemCapture::shared);
+        QSignalSpy failed(&capture, &ItemCapture::failed);
+        capture.capture(receipt);
+        QTRY_COMPARE(done.count(), 1);
+        const QString path = done.at(0).at(0).toString();
+
+        capture.share(path, QStringLiteral("recibo.png"), QStringLiteral("Recibo da doação"));
+        QTRY_COMPARE(shared.count(), 1);
+        QCOMPARE(shared.at(0).at(0).toString(), QStringLiteral("opened"));
+        QVERIFY(!capture.busy());
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls[0].first, QStringLiteral("shareFiles"));
+        QCOMPARE(calls[0].second.value(QStringLiteral("paths")).toStringList(), QStringList{path});
+        QCOMPARE(calls[0].second.value(QStringLiteral("name")).toString(), QStringLiteral("recibo.png"));
+        QCOMPARE(calls[0].second.value(QStringLiteral("text")).toString(), QStringLiteral("Recibo da doação"));
+
+        capture.share(QStringLiteral("/etc/hostname"));  // not made here: never reaches the sheet
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(calls.size(), 1);
+
+        refuse = true;
+        capture.share(path);
+        QTRY_COMPARE(failed.count(), 2);
+        QCOMPARE(failed.at(1).at(0).toString(), QStringLiteral("Sem espaço."));
+        QVERIFY(!capture.busy());
+        velmar::embedding::ChannelHub::resetHandlers();
     }
 };
 

@@ -190,6 +190,7 @@ Window {
                               }
                           }
                       }
+                MaskedInputsSection { x: 16; width: parent.width - 32 }
                 Item { width: 1; height: 16 }
               }
             }

@@ -3,6 +3,7 @@
 //                      [--sheet] [--scroll Y] [--size WxH] [--screenshot file.png]
 // The same choices can come from VELMAR_GALLERY_DARK, VELMAR_GALLERY_NARROW and
 // VELMAR_GALLERY_SCREENSHOT.
+#include "core/commons/icons/icon_adapter.h"
 #include "core/commons/theme/theme.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/network_image_provider.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("velmar-kit-gallery"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    velmar::registerIconFonts();
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
     if (parser.isSet(loading)) ui->showLoading();
 
     if (!screenshot.isEmpty()) {
-        QTimer::singleShot(1500, &app, [window, screenshot, &app] {
+        const int delay = qEnvironmentVariableIntValue("VELMAR_SCREENSHOT_DELAY_MS");
+        QTimer::singleShot(delay > 0 ? delay : 1500, &app, [window, screenshot, &app] {
             const bool saved = window->grabWindow().save(screenshot);
             app.exit(saved ? 0 : 2);
         });

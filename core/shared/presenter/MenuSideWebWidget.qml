@@ -34,12 +34,12 @@ Item {
                 height: 48
                 radius: 16
                 color: selected ? Theme.primaryContainer : hover.hovered ? Qt.alpha(Theme.onSurface, 0.06) : "transparent"
-                IconImage {
+                VIcon {
                     id: icon
                     x: 20
                     anchors.verticalCenter: parent.verticalCenter
-                    source: item.selected && item.destination.selectedIcon !== "" ? item.destination.selectedIcon : item.destination.icon
-                    sourceSize: Qt.size(22, 22)
+                    name: item.selected && item.destination.selectedIcon !== "" ? item.destination.selectedIcon : item.destination.icon
+                    size: 22
                     color: item.selected ? Theme.onPrimaryContainer : Theme.onSurface
                 }
                 Text {
@@ -73,10 +73,7 @@ Item {
         x: 12
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
-        icon.source: "qrc:/Velmar/Presenter/icons/chevron_left.svg"
-        icon.width: 22
-        icon.height: 22
-        icon.color: Theme.onSurface
+        contentItem: VIcon { name: "chevronLeft"; size: 22; color: Theme.onSurface }
         rotation: root.expanded ? 0 : 180
         Behavior on rotation { NumberAnimation { duration: 300 } }
         ToolTip.visible: hovered

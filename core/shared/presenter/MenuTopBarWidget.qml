@@ -39,10 +39,10 @@ Rectangle {
                         id: chipRow
                         anchors.centerIn: parent
                         spacing: 8
-                        IconImage {
+                        VIcon {
                             anchors.verticalCenter: parent.verticalCenter
-                            source: chip.selected && chip.destination.selectedIcon !== "" ? chip.destination.selectedIcon : chip.destination.icon
-                            sourceSize: Qt.size(20, 20)
+                            name: chip.selected && chip.destination.selectedIcon !== "" ? chip.destination.selectedIcon : chip.destination.icon
+                            size: 20
                             color: chip.selected ? Theme.onPrimaryContainer : Theme.onSurface
                         }
                         Text {

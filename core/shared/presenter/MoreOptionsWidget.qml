@@ -21,12 +21,12 @@ ModalPanel {
                 width: rows.width
                 implicitHeight: Math.max(icon.height, labelText.implicitHeight) + 40
                 color: tap.pressed ? Qt.alpha(Theme.onSurface, 0.1) : hover.hovered ? Qt.alpha(Theme.onSurface, 0.05) : "transparent"
-                IconImage {
+                VIcon {
                     id: icon
                     x: 24
                     anchors.verticalCenter: parent.verticalCenter
-                    source: row.option.icon
-                    sourceSize: Qt.size(24, 24)
+                    name: row.option.icon
+                    size: 24
                     color: Theme.onSurface
                 }
                 VText {

@@ -81,8 +81,7 @@ Rectangle {
         id: backButton
         ToolButton {
             objectName: "backButton"
-            icon.source: "qrc:/Velmar/Presenter/icons/arrow_back.svg"
-            icon.color: Theme.onSurface
+            contentItem: VIcon { name: "arrowBack"; size: 24; color: Theme.onSurface }
             onClicked: KitState.goBack()
         }
     }

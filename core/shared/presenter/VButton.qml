@@ -1,7 +1,6 @@
 import QtQuick
 import Velmar.Presenter
 import QtQuick.Templates as T
-import QtQuick.Controls.impl
 import Velmar.Theme
 
 // The house button: primary, secondary, outlined or plain; pages react with onClicked.
@@ -15,7 +14,7 @@ T.Button {
     property bool outlined: false
     property var backgroundColor
     property var foregroundColor
-    property string leadingIcon
+    property string leadingIcon      // VIcon names ("share") or image URLs
     property string trailingIcon
     property real radius: 80
     property real minimumHeight: 48
@@ -67,12 +66,12 @@ T.Button {
             anchors.centerIn: parent
             width: root.fullWidth ? parent.width : Math.min(implicitWidth, parent.width)
             spacing: 0
-            IconImage {
+            VIcon {
                 id: lead
                 visible: root.leadingIcon !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                source: root.leadingIcon
-                sourceSize: Qt.size(18, 18)
+                name: root.leadingIcon
+                size: 18
                 color: root.colors.text
             }
             Item { width: lead.visible ? 8 : 0; height: 1 }
@@ -91,12 +90,12 @@ T.Button {
                 }
             }
             Item { width: trail.visible ? 8 : 0; height: 1 }
-            IconImage {
+            VIcon {
                 id: trail
                 visible: root.trailingIcon !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                source: root.trailingIcon
-                sourceSize: Qt.size(18, 18)
+                name: root.trailingIcon
+                size: 18
                 color: root.colors.text
             }
         }

@@ -89,11 +89,11 @@ FocusScope {
                     font.bold: true
                 }
             }
-            indicator: IconImage {
+            indicator: VIcon {
                 x: combo.width - width - 14
                 y: (combo.height - height) / 2
-                source: "qrc:/Velmar/Presenter/icons/expand_more.svg"
-                sourceSize: Qt.size(24, 24)
+                name: "chevronDown"
+                size: 24
                 color: root.enabled ? Theme.onSurfaceVariant : Theme.outline
             }
             delegate: T.ItemDelegate {

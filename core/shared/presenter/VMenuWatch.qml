@@ -20,8 +20,7 @@ VScaffold {
             ToolButton {
                 objectName: "watchClose"
                 anchors.horizontalCenter: parent.horizontalCenter
-                icon.source: "qrc:/Velmar/Presenter/icons/close.svg"
-                icon.color: Theme.onSurface
+                contentItem: VIcon { name: "close"; size: 24; color: Theme.onSurface }
                 onClicked: root.closeRequested()
             }
             Column {

@@ -220,10 +220,10 @@ Item {
                                                 height: 32
                                                 radius: 16
                                                 color: entry.selected ? Theme.secondaryContainer : "transparent"
-                                                IconImage {
+                                                VIcon {
                                                     anchors.centerIn: parent
-                                                    source: entry.selected && entry.destination.selectedIcon !== "" ? entry.destination.selectedIcon : entry.destination.icon
-                                                    sourceSize: Qt.size(24, 24)
+                                                    name: entry.selected && entry.destination.selectedIcon !== "" ? entry.destination.selectedIcon : entry.destination.icon
+                                                    size: 24
                                                     color: entry.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
                                                 }
                                             }
@@ -259,10 +259,10 @@ Item {
                                     width: 48
                                     height: 48
                                     color: watchTap.pressed ? Qt.alpha(Theme.onSurface, 0.1) : "transparent"
-                                    IconImage {
+                                    VIcon {
                                         anchors.centerIn: parent
-                                        source: "qrc:/Velmar/Presenter/icons/menu.svg"
-                                        sourceSize: Qt.size(24, 24)
+                                        name: "menu"
+                                        size: 24
                                         color: Theme.onSurface
                                     }
                                     TapHandler { id: watchTap; onTapped: root.openWatchMenu() }

@@ -3,7 +3,8 @@ import Velmar.Presenter
 import Velmar.Theme
 
 // The house text input: filled, rounded, with a floating label, help/error lines and a counter.
-// `mask` ("##.###-###") formats the digits typed through the shared input mask.
+// `mask` ("##.###-###") formats the digits typed through the shared input mask; `editFilter`
+// (previous, typed, cursor) -> {text, cursor} reformats every edit instead (VMaskedField).
 FocusScope {
     id: root
     property alias text: editor.text
@@ -31,6 +32,7 @@ FocusScope {
     property real prefixRightPadding: 4
     property real prefixBottomPadding: 4
     property string mask
+    property var editFilter: null
     property int inputMethodHints: Qt.ImhNone
     property int capitalization: Font.MixedCase
     readonly property bool hasError: KitRules.isShownText(errorText)
@@ -162,19 +164,30 @@ FocusScope {
                         opacity: root.obscureText ? 0 : 1
                         onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
                         property bool fixing: false
+                        property string accepted: ""
                         onTextChanged: {
                             if (fixing) return
                             let next = text
+                            let caret = cursorPosition
                             if (!root.multiLine && next.indexOf("\n") >= 0) next = next.replace(/\n/g, "")
-                            if (root.mask !== "") next = InputMask.apply(root.mask, next)
+                            if (root.editFilter || root.mask !== "") {
+                                const e = root.editFilter ? root.editFilter(accepted, next, caret)
+                                                          : InputMask.edit(root.mask, accepted, next, caret)
+                                next = e.text
+                                caret = e.cursor
+                            }
                             if (root.maxLength > 0 && next.length > root.maxLength) next = next.substring(0, root.maxLength)
                             if (next !== text) {
                                 fixing = true
                                 text = next
-                                cursorPosition = text.length
+                                cursorPosition = Math.min(caret, text.length)
                                 fixing = false
+                            } else if (root.editFilter || root.mask !== "") {
+                                cursorPosition = Math.min(caret, text.length)
                             }
-                            root.changed(text)
+                            const changed = accepted !== text
+                            accepted = text
+                            if (changed) root.changed(text)
                         }
                         Keys.onReturnPressed: (event) => {
                             if (root.multiLine) { event.accepted = false; return }
@@ -232,12 +245,15 @@ FocusScope {
 
         Item {
             width: parent.width
-            visible: !root.decoration && (helper.visible || counter.visible)
-            height: Math.max(helper.visible ? helper.implicitHeight : 0, counter.visible ? counter.implicitHeight : 0)
+            // From the texts, not from the children's `visible`: that is false while this row is
+            // hidden, so a row hidden once would never show again.
+            readonly property bool hasHelper: KitRules.isShownText(helper.shown)
+            visible: !root.decoration && (hasHelper || root.showCounter)
+            height: Math.max(hasHelper ? helper.implicitHeight : 0, root.showCounter ? counter.implicitHeight : 0)
             Text {
                 id: helper
                 x: 16
-                width: parent.width - 32 - (counter.visible ? counter.implicitWidth + 8 : 0)
+                width: parent.width - 32 - (root.showCounter ? counter.implicitWidth + 8 : 0)
                 readonly property string shown: root.hasError ? root.errorText : root.helperText
                 visible: KitRules.isShownText(shown)
                 text: shown

@@ -13,7 +13,7 @@ class MenuItemDestination : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString label MEMBER m_label NOTIFY changed)
-    // Icon source (a URL or a resource path).
+    // Icon: a VIcon name ("home", "EvaIcons.homeOutline") or an image URL.
     Q_PROPERTY(QString icon MEMBER m_icon NOTIFY changed)
     // The destination's page, built the first time it is shown.
     Q_PROPERTY(QQmlComponent* widget READ widget WRITE setWidget NOTIFY changed)

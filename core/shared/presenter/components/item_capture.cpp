@@ -2,6 +2,9 @@
 
 #include "private_temp_file.h"
 
+#include "embedding/method_channel.h"
+#include "plugins/plugin_names.h"
+
 #include <QFile>
 #include <QQuickItemGrabResult>
 #include <QtConcurrent/QtConcurrentRun>
@@ -27,6 +30,23 @@ QCoro::Task<void> writeAndReport(QPointer<ItemCapture> self, QImage image,
     done(path, error);
 }
 QString saveFailure() { return QStringLiteral("Não foi possível salvar a imagem."); }
+QString shareFailure() { return QStringLiteral("Não foi possível compartilhar a imagem."); }
+
+QCoro::Task<void> shareAndReport(QPointer<ItemCapture> self, QVariantMap args,
+                                 std::function<void(const QString&, const QString&)> done) {
+    QString action, error;
+    try {
+        auto task = embedding::channel(QString::fromLatin1(plugins::names::kShareSheet))
+                        ->invokeMethod(QStringLiteral("shareFiles"), args);
+        const QVariant reply = co_await std::move(task);
+        action = reply.toMap().value(QStringLiteral("action")).toString();
+    } catch (const embedding::ChannelError& e) {
+        error = e.message();
+    } catch (const std::exception& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    if (self) done(action, error);
+}
 
 bool copyReplacing(const QString& from, const QString& to) {
     if (QFile::exists(to) && !QFile::remove(to)) return false;  // the dialog already asked to replace
@@ -88,6 +108,28 @@ void ItemCapture::saveCopy(const QString& path, const QUrl& destination) {
         return;
     }
     copyAndReport(QPointer<ItemCapture>(this), path, destination.toLocalFile());
+}
+
+void ItemCapture::share(const QString& path, const QString& name, const QString& text) {
+    // Only files this object made leave through the sheet.
+    if (m_busy || !m_files.contains(path)) {
+        emit failed(shareFailure());
+        return;
+    }
+    QVariantMap args{{QStringLiteral("paths"), QStringList{path}}, {QStringLiteral("mimeType"), QStringLiteral("image/png")}};
+    if (!name.isEmpty()) args.insert(QStringLiteral("name"), name);
+    if (!text.isEmpty()) args.insert(QStringLiteral("text"), text);
+    m_busy = true;
+    emit busyChanged();
+    shareAndReport(QPointer<ItemCapture>(this), args,
+                   [this](const QString& action, const QString& error) { finishSharing(action, error); });
+}
+
+void ItemCapture::finishSharing(const QString& action, const QString& error) {
+    m_busy = false;
+    emit busyChanged();
+    if (!error.isEmpty()) emit failed(error);
+    else emit shared(action);
 }
 
 void ItemCapture::release(const QString& path) {

@@ -25,6 +25,10 @@ public:
     // size: the image size in pixels (the item's own size when empty). Ends in captured(path)
     // or failed(message).
     Q_INVOKABLE void capture(QQuickItem* item, const QSize& size = {});
+    // Hands a file this object made to the share sheet; `name` is the file name receivers see
+    // ("recibo.png"), `text` goes along where the sheet takes one. Ends in shared(action)
+    // ("opened" or "copied") or failed().
+    Q_INVOKABLE void share(const QString& path, const QString& name = {}, const QString& text = {});
     // A copy where the user chose in a save dialog (a local file URL); ends in saved() or failed().
     Q_INVOKABLE void saveCopy(const QString& path, const QUrl& destination);
     Q_INVOKABLE void release(const QString& path);
@@ -34,11 +38,13 @@ public:
 signals:
     void captured(const QString& path);
     void saved(const QString& destination);
+    void shared(const QString& action);
     void failed(const QString& message);
     void busyChanged();
 
 private:
     void finish(const QString& path, const QString& error);
+    void finishSharing(const QString& action, const QString& error);
 
     QStringList m_files;
     bool m_busy = false;

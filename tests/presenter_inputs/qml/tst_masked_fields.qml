@@ -1,0 +1,98 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+
+Item {
+    id: suite
+    width: 600
+    height: 400
+
+    Component { id: fieldOf; VMaskedField { width: 300 } }
+    TextEdit { id: clipboardSource }
+
+    TestCase {
+        name: "MaskedFields"
+        when: windowShown
+
+        function typeInto(field, keys) {
+            field.input.forceActiveFocus()
+            for (const c of keys) keyClick(c)
+        }
+
+        function test_moneyTypedFromTheRight() {
+            const f = createTemporaryObject(fieldOf, suite, { kind: MaskedInput.Money })
+            compare(f.text, "R$ 0,00")
+            typeInto(f, "12345")
+            compare(f.text, "R$ 123,45")
+            compare(f.cents, 12345)
+            compare(f.digits, "12345")
+            compare(f.input.cursorPosition, f.text.length)
+            keyClick(Qt.Key_Backspace)
+            compare(f.text, "R$ 12,34")
+            f.setValue(990)
+            compare(f.text, "R$ 9,90")
+        }
+
+        function test_caretStaysAfterTheTypedDigit() {
+            const f = createTemporaryObject(fieldOf, suite, { kind: MaskedInput.Cpf })
+            typeInto(f, "12345678")
+            compare(f.text, "123.456.78")
+            f.input.cursorPosition = 3
+            keyClick("9")
+            compare(f.text, "123.945.678")
+            compare(f.input.cursorPosition, 5)   // after the 9, past the dot it pushed
+            keyClick(Qt.Key_Backspace)           // the 9 goes, the caret comes back before the dot
+            compare(f.text, "123.456.78")
+            compare(f.input.cursorPosition, 3)
+            f.input.cursorPosition = 4
+            keyClick(Qt.Key_Backspace)           // on the dot: the digit before it goes
+            compare(f.text, "124.567.8")
+            compare(f.input.cursorPosition, 2)
+        }
+
+        function test_fullFieldRefusesAndSaysNothing() {
+            const f = createTemporaryObject(fieldOf, suite, { kind: MaskedInput.CardNumber })
+            let changes = 0
+            f.changed.connect(() => ++changes)
+            typeInto(f, "41111111111111112x")
+            compare(f.text, "4111 1111 1111 1111")
+            compare(changes, 16)
+            verify(f.valid)
+        }
+
+        function test_pasteIsLaidOut_data() {
+            return [
+                { tag: "cpf", kind: MaskedInput.Cpf, pasted: "529.982.247-25", text: "529.982.247-25", valid: true },
+                { tag: "cep with words", kind: MaskedInput.Cep, pasted: "CEP 01310-100", text: "01.310-100", valid: true },
+                { tag: "phone", kind: MaskedInput.Phone, pasted: "+ (11) 99999-8888", text: "(11) 99999 8888", valid: true },
+                { tag: "money", kind: MaskedInput.Money, pasted: "1.234,56", text: "R$ 1.234,56", valid: true },
+                { tag: "expiry", kind: MaskedInput.CardExpiry, pasted: "13/2030", text: "13/2030", valid: false },
+            ]
+        }
+        function test_pasteIsLaidOut(data) {
+            const f = createTemporaryObject(fieldOf, suite, { kind: data.kind })
+            clipboardSource.text = data.pasted
+            clipboardSource.selectAll()
+            clipboardSource.copy()
+            f.input.forceActiveFocus()
+            f.input.selectAll()
+            f.input.paste()
+            compare(f.text, data.text)
+            compare(f.valid, data.valid)
+            compare(f.input.cursorPosition, f.text.length)
+        }
+
+        function test_formMessageShowsAfterTheCheck() {
+            // The form sets its message after a failed check, long after the field was built.
+            const f = createTemporaryObject(fieldOf, suite, { kind: MaskedInput.Cvv, labelText: "CVV" })
+            typeInto(f, "12")
+            verify(!f.valid)
+            wait(300)
+            const bare = f.height
+            f.errorText = "CVV inválido"
+            tryVerify(() => f.height > bare + 8)
+            f.errorText = ""
+            tryVerify(() => f.height === bare)
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#include "support/test_support.h"
+
+#include "core/commons/icons/icon_adapter.h"
+#include "core/shared/presenter/kit_icons.h"
+
+using namespace velmar;
+using namespace velmar::presenter;
+
+class TstKitIcons : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(registerIconFonts()); }
+
+    void namesResolve_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tableName");  // the icon table's entry it must draw; "" for an image
+        QTest::newRow("short eva") << "home" << "EvaIcons.home";
+        QTest::newRow("short eva camel") << "arrowBack" << "EvaIcons.arrowBack";
+        QTest::newRow("short material") << "speed" << "Icons.speed";
+        QTest::newRow("full name") << "EvaIcons.homeOutline" << "EvaIcons.homeOutline";
+        QTest::newRow("unknown") << "noSuchIcon" << "EvaIcons.const";
+        QTest::newRow("image") << "qrc:/Velmar/Presenter/icons/logo.svg" << "";
+    }
+    void namesResolve() {
+        QFETCH(QString, name);
+        QFETCH(QString, tableName);
+        const KitIcon icon = resolveIcon(name);
+        if (tableName.isEmpty()) {
+            QCOMPARE(icon.source, name);
+            QVERIFY(icon.glyph.isEmpty());
+            return;
+        }
+        const IconGlyph want = IconAdapter::getIcon(tableName);
+        QVERIFY(icon.source.isEmpty());
+        QCOMPARE(icon.glyph, want.text());
+        QCOMPARE(icon.fontFamily, want.fontFamily);
+    }
+
+    void differentNamesDrawDifferentGlyphs() {
+        // A table that fell back for everything would still pass the rows above.
+        QVERIFY(resolveIcon(QStringLiteral("home")).glyph != resolveIcon(QStringLiteral("close")).glyph);
+        QVERIFY(resolveIcon(QStringLiteral("home")).fontFamily != resolveIcon(QStringLiteral("speed")).fontFamily);
+        QVERIFY(resolveIcon(QString()).glyph.isEmpty());
+    }
+};
+
+VELMAR_TEST_MAIN(TstKitIcons)
+#include "tst_kit_icons.moc"
