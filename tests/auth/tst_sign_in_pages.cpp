@@ -38,8 +38,9 @@ class TestSignInPages : public QObject {
     QQuickItem* input(int n) {
         int seen = 0;
         for (QQuickItem* item : top()->findChildren<QQuickItem*>()) {
-            if (QByteArray(item->metaObject()->className()).startsWith("QQuickTextInput") && item->isVisible() &&
-                seen++ == n)
+            const QMetaObject* meta = item->metaObject();
+            const bool editable = meta->indexOfProperty("cursorPosition") >= 0 && meta->indexOfProperty("selectByMouse") >= 0;
+            if (editable && item->isVisible() && seen++ == n)
                 return item;
         }
         return nullptr;
@@ -53,6 +54,13 @@ class TestSignInPages : public QObject {
         QVERIFY(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+    // The line under the field of the page on top, if any (for failure messages).
+    QString errorShown() {
+        QStringList texts;
+        for (QObject* o : top()->findChildren<QObject*>())
+            if (o->metaObject()->indexOfProperty("errorText") >= 0) texts << o->property("errorText").toString();
+        return texts.join(QStringLiteral(" | "));
     }
     void type(QQuickItem* field, const QString& text) {
         QVERIFY(field);
@@ -83,16 +91,20 @@ private slots:
         view->setParentItem(window->contentItem());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        QTRY_VERIFY(top() && top()->property("routeName").toString() == "/auth/user/onboarding");
-        QTRY_VERIFY(input(0));
+        QTRY_COMPARE(test::topLocation(), "/auth/user/onboarding");
+        QTRY_VERIFY(top() && button("Continuar"));
+        QTRY_VERIFY(!view->property("stackView").value<QObject*>()->property("busy").toBool());
 
         type(input(0), "demo@velmar.app");
         click(button("Continuar"));
-        QTRY_COMPARE(top()->property("routeName").toString(), "/auth/user/login");
-        QTRY_VERIFY(input(0));
+        QTRY_COMPARE(test::topLocation(), "/auth/user/login");
+        QTRY_VERIFY(top() && button("Acessar") && input(0));
+        QTRY_VERIFY(!view->property("stackView").value<QObject*>()->property("busy").toBool());  // transition over
         type(input(0), "Velmar@2026");
         click(button("Acessar"));
-        QTRY_VERIFY(userSM()->current().has_value());
+        QObject* login = top()->findChild<QObject*>(QString(), Qt::FindChildrenRecursively);
+        Q_UNUSED(login);
+        QTRY_VERIFY2(userSM()->current().has_value(), qPrintable(errorShown()));
         QTRY_COMPARE(routers::Router::instance()->depth(), 1);
         QCOMPARE(test::topLocation(), "/");
         QCOMPARE(userSM()->current()->name, "Ana Souza");

@@ -11,12 +11,11 @@ VScaffold {
     required property var query
 
     CheckEmailPageController {
-        id: state
+        id: ctl
         query: page.query || ({})
         Component.onCompleted: initState()
     }
 
-    extendBodyBehindAppBar: true
     appBar: VAppBar {}
     body: AuthColumn {
         LogoVelmarSvg { size: 130; anchors.horizontalCenter: parent.horizontalCenter }
@@ -27,9 +26,9 @@ VScaffold {
             textAlign: Text.AlignHCenter
             font.pixelSize: VType.px(28); font.bold: true
         }
-        Gap { size: state.showChurchCard ? 24 : 15 }
+        Gap { size: ctl.showChurchCard ? 24 : 15 }
         Rectangle {
-            visible: state.showChurchCard
+            visible: ctl.showChurchCard
             width: parent.width
             height: visible ? churchRow.implicitHeight + 32 : 0
             radius: 16
@@ -41,19 +40,19 @@ VScaffold {
                 x: 16; y: 16
                 spacing: 16
                 ImageNetwork {
-                    visible: state.churchLogo !== ""
+                    visible: ctl.churchLogo !== ""
                     width: 60; height: 60
-                    url: state.churchLogo
+                    url: ctl.churchLogo
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     VText { text: "Conectando você à"; color: Theme.onSecondaryContainer }
-                    VText { text: state.churchName; color: Theme.onSecondaryContainer; font.bold: true; font.pixelSize: VType.titleMedium }
+                    VText { text: ctl.churchName; color: Theme.onSecondaryContainer; font.bold: true; font.pixelSize: VType.titleMedium }
                 }
             }
         }
         VText {
-            visible: !state.showChurchCard
+            visible: !ctl.showChurchCard
             width: parent.width
             maxLines: 6
             text: "Ao conectar-se à sua igreja, você acessa recursos exclusivos que tornam sua experiência ainda mais rica e personalizada."
@@ -64,17 +63,17 @@ VScaffold {
             id: emailField
             width: parent.width
             labelText: "Digite seu e-mail"
-            errorText: state.emailError
+            errorText: ctl.emailError
             inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
-            text: state.email
-            onChanged: (t) => state.email = t
-            onFieldSubmitted: state.submit()
+            text: ctl.email
+            onChanged: (t) => ctl.email = t
+            onFieldSubmitted: ctl.submit()
         }
         Gap {}
         VButton {
             width: parent.width
             label: "Continuar"
-            onClicked: state.submit()
+            onClicked: ctl.submit()
         }
     }
 }

@@ -11,7 +11,7 @@ VScaffold {
     required property var query
 
     LoginPageController {
-        id: state
+        id: ctl
         record: page.record
         query: page.query || ({})
     }
@@ -24,7 +24,7 @@ VScaffold {
             color: Theme.primaryContainer
             VText {
                 anchors.centerIn: parent
-                text: state.avatar
+                text: ctl.avatar
                 font.pixelSize: VType.px(30); font.bold: true
                 color: Theme.onPrimaryContainer
             }
@@ -32,7 +32,7 @@ VScaffold {
         Gap {}
         VText {
             width: parent.width
-            text: state.greeting
+            text: ctl.greeting
             textAlign: Text.AlignHCenter
             font.pixelSize: VType.px(28); font.bold: true
         }
@@ -41,24 +41,24 @@ VScaffold {
             width: parent.width
             labelText: "Digite sua senha"
             helperText: "Essa senha é de 8 ou mais caracteres"
-            errorText: state.error
-            obscureText: state.obscure
+            errorText: ctl.error
+            obscureText: ctl.obscure
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             autofocus: true
-            onChanged: (t) => state.password = t
-            onFieldSubmitted: state.login()
+            onChanged: (t) => ctl.password = t
+            onFieldSubmitted: ctl.login()
             suffixIcon: Component {
                 MouseArea {
                     width: 40; height: 40
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: state.toggleObscure()
+                    onClicked: ctl.toggleObscure()
                     AuthIcon { anchors.centerIn: parent; name: "EvaIcons.eyeOffOutline" }
                 }
             }
         }
         Gap {}
-        VButton { width: parent.width; label: "Acessar"; onClicked: state.login() }
+        VButton { width: parent.width; label: "Acessar"; onClicked: ctl.login() }
         Gap { size: 12 }
-        VButton { width: parent.width; label: "Esqueci minha senha"; primary: false; secondary: true; onClicked: state.forgotPassword() }
+        VButton { width: parent.width; label: "Esqueci minha senha"; primary: false; secondary: true; onClicked: ctl.forgotPassword() }
     }
 }

@@ -11,7 +11,7 @@ VScaffold {
     required property var record
     required property var query
 
-    RedefinePasswordPageController { id: state }
+    RedefinePasswordPageController { id: ctl }
 
     appBar: VAppBar {
         MouseArea {
@@ -29,29 +29,29 @@ VScaffold {
             width: parent.width
             labelText: "Digite a senha atual"
             helperText: "A senha que você usa atualmente para acessar sua conta"
-            errorText: state.currentError
+            errorText: ctl.currentError
             obscureText: true
-            onChanged: (t) => state.currentPassword = t
+            onChanged: (t) => ctl.currentPassword = t
         }
         Gap { size: 24 }
         VTextField {
             width: parent.width
             labelText: "Digite sua nova senha"
             helperText: "Nova senha deve ter no mínimo 8 caracteres"
-            errorText: state.newError
+            errorText: ctl.newError
             obscureText: true
-            onChanged: (t) => state.newPassword = t
+            onChanged: (t) => ctl.newPassword = t
         }
         Gap { size: 24 }
         VTextField {
             width: parent.width
             labelText: "Confirme sua nova senha"
-            errorText: state.confirmationError
+            errorText: ctl.confirmationError
             obscureText: true
-            onChanged: (t) => state.confirmation = t
+            onChanged: (t) => ctl.confirmation = t
         }
     }
     bottomBar: VBottomAppBar {
-        VButton { anchors.fill: parent; anchors.margins: 24; label: "Alterar senha"; onClicked: state.changePassword() }
+        VButton { anchors.fill: parent; anchors.margins: 24; label: "Alterar senha"; onClicked: ctl.changePassword() }
     }
 }

@@ -67,9 +67,9 @@ Item {
                     id: player
                     source: card.videoWanted ? card.model.video : ""
                     videoOutput: video
-                    audioOutput: AudioOutput { muted: true; volume: 0 }
+                    // No audio output at all: the clips play muted (and carry no sound).
                     loops: 1
-                    onSourceChanged: if (source != "") play()
+                    onSourceChanged: () => { if (player.source.toString() !== "") player.play() }
                 }
                 Connections {
                     target: card.controller

@@ -11,44 +11,43 @@ RegisterStepPage {
     required property var query
     step: 2
     buttonLabel: "Continuar"
-    buttonEnabled: state.isValid
+    buttonEnabled: ctl.isValid
 
     RegisterAddressPageController {
-        id: state
+        id: ctl
         record: page.record
         query: page.query || ({})
         Component.onCompleted: initState()
     }
-    onPressed: state.next()
+    onPressed: ctl.next()
 
     VText { width: parent.width; text: "Seu endereço"; font.pixelSize: VType.px(28); font.bold: true }
-    VText { visible: state.cityLine !== ""; width: parent.width; text: state.cityLine; font.pixelSize: VType.px(28); font.bold: true }
+    VText { visible: ctl.cityLine !== ""; width: parent.width; text: ctl.cityLine; font.pixelSize: VType.px(28); font.bold: true }
     Gap { size: 20 }
     VButton {
-        visible: state.isValidCe
+        visible: ctl.isValidCe
         label: "Alterar CEP"
         primary: false; outlined: true
-        leadingIcon: "Icons.swap_horiz"
-        onClicked: state.changePostalCode()
+        onClicked: ctl.changePostalCode()
     }
     VTextField {
-        visible: !state.isValidCe
+        visible: !ctl.isValidCe
         width: parent.width
         labelText: "CEP (código postal)"
         hintText: "00.000-000"
         helperText: "Buscaremos automaticamente o seu endereço"
         mask: "##.###-###"
         inputMethodHints: Qt.ImhDigitsOnly
-        text: state.postalCode
-        onChanged: (t) => state.postalCode = t
+        text: ctl.postalCode
+        onChanged: (t) => ctl.postalCode = t
     }
     Column {
-        visible: state.isValidCe
+        visible: ctl.isValidCe
         width: parent.width
         spacing: 16
         Gap { size: 4 }
         Rectangle {
-            visible: !state.editingStreet && state.road.trim() !== "" && state.neighborhood.trim() !== ""
+            visible: !ctl.editingStreet && ctl.road.trim() !== "" && ctl.neighborhood.trim() !== ""
             width: parent.width
             height: visible ? 72 : 0
             radius: 16
@@ -57,54 +56,54 @@ RegisterStepPage {
             border.width: 1.5
             Column {
                 x: 16; anchors.verticalCenter: parent.verticalCenter
-                VText { text: state.road; font.bold: true }
-                VText { text: state.neighborhood }
+                VText { text: ctl.road; font.bold: true }
+                VText { text: ctl.neighborhood }
             }
             AuthIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "Icons.edit" }
-            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: state.editingStreet = true }
+            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.editingStreet = true }
         }
         VTextField {
-            visible: state.editingStreet || state.road.trim() === "" || state.neighborhood.trim() === ""
+            visible: ctl.editingStreet || ctl.road.trim() === "" || ctl.neighborhood.trim() === ""
             width: parent.width; labelText: "Rua (logradouro)"; maxLength: 64
-            text: state.road; onChanged: (t) => state.road = t
+            text: ctl.road; onChanged: (t) => ctl.road = t
         }
         VTextField {
-            visible: state.editingStreet || state.road.trim() === "" || state.neighborhood.trim() === ""
+            visible: ctl.editingStreet || ctl.road.trim() === "" || ctl.neighborhood.trim() === ""
             width: parent.width; labelText: "Bairro"; maxLength: 64
-            text: state.neighborhood; onChanged: (t) => state.neighborhood = t
+            text: ctl.neighborhood; onChanged: (t) => ctl.neighborhood = t
         }
         Row {
             width: parent.width; spacing: 12
             VTextField {
                 width: parent.width - noNumber.width - 12; labelText: "Número"
-                enabled: !state.noNumber
-                text: state.number; onChanged: (t) => state.number = t
+                enabled: !ctl.noNumber
+                text: ctl.number; onChanged: (t) => ctl.number = t
             }
             VButton {
                 id: noNumber
                 anchors.verticalCenter: parent.verticalCenter
-                label: "Não tem"; primary: state.noNumber; outlined: !state.noNumber
-                onClicked: state.noNumber = !state.noNumber
+                label: "Não tem"; primary: ctl.noNumber; outlined: !ctl.noNumber
+                onClicked: ctl.noNumber = !ctl.noNumber
             }
         }
         VTextField {
             width: parent.width; labelText: "Complemento (Opcional)"; maxLength: 64
-            helperText: state.complementTooShort ? "Mínimo de 2 caracteres." : ""
-            text: state.complement; onChanged: (t) => state.complement = t
+            helperText: ctl.complementTooShort ? "Mínimo de 2 caracteres." : ""
+            text: ctl.complement; onChanged: (t) => ctl.complement = t
         }
         Row {
             width: parent.width; spacing: 12
             VTextField {
                 width: parent.width - noRef.width - 12; labelText: "Ponto de Referência"; maxLength: 128
                 helperText: "Mínimo de 2 caracteres."
-                enabled: !state.noReference
-                text: state.referencePoint; onChanged: (t) => state.referencePoint = t
+                enabled: !ctl.noReference
+                text: ctl.referencePoint; onChanged: (t) => ctl.referencePoint = t
             }
             VButton {
                 id: noRef
                 anchors.verticalCenter: parent.verticalCenter
-                label: "Não tem"; primary: state.noReference; outlined: !state.noReference
-                onClicked: state.noReference = !state.noReference
+                label: "Não tem"; primary: ctl.noReference; outlined: !ctl.noReference
+                onClicked: ctl.noReference = !ctl.noReference
             }
         }
     }

@@ -12,12 +12,12 @@ RegisterStepPage {
     step: 1
 
     RegisterBasicPageController {
-        id: state
+        id: ctl
         email: typeof page.record === "string" ? page.record : ""
         query: page.query || ({})
         Component.onCompleted: initState()
     }
-    onPressed: state.next()
+    onPressed: ctl.next()
 
     VText {
         width: parent.width
@@ -49,10 +49,10 @@ RegisterStepPage {
     VTextField {
         width: parent.width
         labelText: "Seu nome completo"
-        errorText: state.nameError
+        errorText: ctl.nameError
         capitalization: Font.Capitalize
-        text: state.name
-        onChanged: (t) => { state.name = t; if (text !== state.name) { text = state.name; input.cursorPosition = text.length } }
+        text: ctl.name
+        onChanged: (t) => { ctl.name = t; if (text !== ctl.name) { text = ctl.name; input.cursorPosition = text.length } }
     }
     Gap { size: 20 }
     Row {
@@ -64,16 +64,16 @@ RegisterStepPage {
             labelText: "País"
             items: [{value: "BR", label: "🇧🇷 +55"}, {value: "PT", label: "🇵🇹 +351"}, {value: "US", label: "🇺🇸 +1"},
                     {value: "AR", label: "🇦🇷 +54"}, {value: "PY", label: "🇵🇾 +595"}, {value: "UY", label: "🇺🇾 +598"}]
-            value: state.region
-            onChanged: (v) => state.region = v
+            value: ctl.region
+            onChanged: (v) => ctl.region = v
         }
         VTextField {
             width: parent.width - country.width - 12
             labelText: "Seu número de telefone"
             hintText: "(00) 0000 0000"
-            errorText: state.phoneError
+            errorText: ctl.phoneError
             inputMethodHints: Qt.ImhDialableCharactersOnly
-            onChanged: (t) => state.phone = t
+            onChanged: (t) => ctl.phone = t
         }
     }
 }

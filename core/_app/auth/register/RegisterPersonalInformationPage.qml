@@ -13,14 +13,14 @@ RegisterStepPage {
     step: 3
 
     RegisterPersonalPageController {
-        id: state
+        id: ctl
         record: page.record
         query: page.query || ({})
         Component.onCompleted: initState()
     }
-    onPressed: state.next()
+    onPressed: ctl.next()
     // Leaving backwards keeps what was typed.
-    Component.onDestruction: state.leaveBackwards()
+    Component.onDestruction: ctl.leaveBackwards()
 
     VText { width: parent.width; text: "Informações pessoais"; font.pixelSize: VType.px(28); font.bold: true }
     Gap { size: 12 }
@@ -36,14 +36,14 @@ RegisterStepPage {
         hintText: "DD/MM/AAAA"
         mask: "##/##/####"
         inputMethodHints: Qt.ImhDigitsOnly
-        errorText: state.birthDateError
-        text: state.birthDate
-        onChanged: (t) => state.birthDate = t
+        errorText: ctl.birthDateError
+        text: ctl.birthDate
+        onChanged: (t) => ctl.birthDate = t
         suffixIcon: Component {
             MouseArea {
                 width: 40; height: 40
                 cursorShape: Qt.PointingHandCursor
-                onClicked: { page.forceActiveFocus(); picker.openAt(state.pickerInitialText()) }
+                onClicked: { page.forceActiveFocus(); picker.openAt(ctl.pickerInitialText()) }
                 AuthIcon { anchors.centerIn: parent; name: "Icons.calendar_month" }
             }
         }
@@ -55,14 +55,14 @@ RegisterStepPage {
         hintText: "000.000.000-00"
         mask: "###.###.###-##"
         inputMethodHints: Qt.ImhDigitsOnly
-        errorText: state.cpfError
-        text: state.cpf
-        onChanged: (t) => state.cpf = t
+        errorText: ctl.cpfError
+        text: ctl.cpf
+        onChanged: (t) => ctl.cpf = t
     }
     DatePicker {
         id: picker
-        minimumDate: state.pickerFirstDate()
-        maximumDate: state.pickerLastDate()
-        onPicked: (date, end, text) => state.pickText(text)
+        minimumDate: ctl.pickerFirstDate()
+        maximumDate: ctl.pickerLastDate()
+        onPicked: (date, end, text) => ctl.pickText(text)
     }
 }

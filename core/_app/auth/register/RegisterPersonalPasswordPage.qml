@@ -13,11 +13,11 @@ RegisterStepPage {
     buttonLabel: "Confirmar dados"
 
     RegisterPasswordPageController {
-        id: state
+        id: ctl
         query: page.query || ({})
         Component.onCompleted: initState()
     }
-    onPressed: state.next()
+    onPressed: ctl.next()
 
     VText { width: parent.width; text: "Informações de acesso"; font.pixelSize: VType.px(28); font.bold: true }
     Gap { size: 12 }
@@ -27,16 +27,16 @@ RegisterStepPage {
         width: parent.width
         labelText: "Senha"
         helperText: "Essa senha é de 8 ou mais caracteres"
-        errorText: state.passwordError
-        obscureText: state.obscurePassword
+        errorText: ctl.passwordError
+        obscureText: ctl.obscurePassword
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-        text: state.password
-        onChanged: (t) => state.password = t
+        text: ctl.password
+        onChanged: (t) => ctl.password = t
         suffixIcon: Component {
             MouseArea {
                 width: 40; height: 40
                 cursorShape: Qt.PointingHandCursor
-                onClicked: state.obscurePassword = !state.obscurePassword
+                onClicked: ctl.obscurePassword = !ctl.obscurePassword
                 AuthIcon { anchors.centerIn: parent; name: "EvaIcons.eyeOffOutline" }
             }
         }
@@ -46,17 +46,17 @@ RegisterStepPage {
         width: parent.width
         labelText: "Confirmar Senha"
         helperText: "Repita a senha para confirmação"
-        errorText: state.confirmationError
-        obscureText: state.obscureConfirmation
+        errorText: ctl.confirmationError
+        obscureText: ctl.obscureConfirmation
         inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-        text: state.confirmation
-        onChanged: (t) => state.confirmation = t
-        onFieldSubmitted: state.next()
+        text: ctl.confirmation
+        onChanged: (t) => ctl.confirmation = t
+        onFieldSubmitted: ctl.next()
         suffixIcon: Component {
             MouseArea {
                 width: 40; height: 40
                 cursorShape: Qt.PointingHandCursor
-                onClicked: state.obscureConfirmation = !state.obscureConfirmation
+                onClicked: ctl.obscureConfirmation = !ctl.obscureConfirmation
                 AuthIcon { anchors.centerIn: parent; name: "EvaIcons.eyeOffOutline" }
             }
         }

@@ -13,11 +13,11 @@ RegisterStepPage {
     buttonLabel: "Criar minha conta"
 
     RegisterReviewPageController {
-        id: state
+        id: ctl
         record: page.record
         query: page.query || ({})
     }
-    onPressed: state.createAccount()
+    onPressed: ctl.createAccount()
 
     component Separator: Rectangle { width: parent ? parent.width : 0; height: 1; color: Theme.outlineVariant }
     component Heading: VText { width: parent ? parent.width : 0; font.pixelSize: VType.titleLarge; font.bold: true }
@@ -28,17 +28,17 @@ RegisterStepPage {
     Gap { size: 16 }
     Heading { text: "Informações pessoais" }
     Gap { size: 8 }
-    Repeater { model: state.personalLines; VText { required property var modelData; width: parent.width; text: modelData; maxLines: 2 } }
+    Repeater { model: ctl.personalLines; VText { required property var modelData; width: parent.width; text: modelData; maxLines: 2 } }
     Gap { size: 16 }
     Separator {}
     Gap { size: 16 }
     Heading { text: "Endereço pessoal" }
     Gap { size: 8 }
-    Repeater { model: state.addressLines; VText { required property var modelData; width: parent.width; text: modelData; maxLines: 2 } }
+    Repeater { model: ctl.addressLines; VText { required property var modelData; width: parent.width; text: modelData; maxLines: 2 } }
     Gap { size: 16 }
     Separator {}
     Gap { size: 16 }
     VText { width: parent.width; maxLines: 4; text: "Ao continuar, você concorda com nossos Termos de Uso e Política de Privacidade." }
     Gap { size: 12 }
-    VButton { width: parent.width; primary: false; outlined: true; label: "Termos e Políticas Velmar"; onClicked: state.openTerms() }
+    VButton { width: parent.width; primary: false; outlined: true; label: "Termos e Políticas Velmar"; onClicked: ctl.openTerms() }
 }

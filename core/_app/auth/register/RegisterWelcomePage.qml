@@ -16,7 +16,7 @@ Item {
     function easeOut(x) { return 1 - Math.pow(1 - x, 3) }
     function easeIn(x) { return x * x * x }
 
-    RegisterWelcomePageController { id: state }
+    RegisterWelcomePageController { id: ctl }
 
     Rectangle { anchors.fill: parent; color: Theme.secondaryContainer }
     Rectangle {
@@ -42,7 +42,7 @@ Item {
         width: Math.min(page.width - 48, 600)
         spacing: 12
         opacity: page.easeIn(page.phase(0.6, 0.8))
-        VText { width: parent.width; textAlign: Text.AlignHCenter; text: state.greeting; color: Theme.onPrimaryContainer; font.pixelSize: VType.px(32); font.bold: true }
+        VText { width: parent.width; textAlign: Text.AlignHCenter; text: ctl.greeting; color: Theme.onPrimaryContainer; font.pixelSize: VType.px(32); font.bold: true }
         VText { width: parent.width; textAlign: Text.AlignHCenter; maxLines: 3; text: "Que alegria ter você aqui! 🎉"; color: Theme.onPrimaryContainer; font.pixelSize: VType.titleLarge }
         VText { width: parent.width; textAlign: Text.AlignHCenter; maxLines: 3; text: "Prepare-se para viver algo incrível, sua jornada começa agora!"; color: Theme.onPrimaryContainer; font.pixelSize: VType.titleLarge }
     }
@@ -53,7 +53,7 @@ Item {
         backgroundColor: Theme.onPrimaryContainer
         foregroundColor: Theme.primaryContainer
         opacity: page.easeIn(page.phase(0.8, 1))
-        onClicked: state.begin()
+        onClicked: ctl.begin()
     }
     // Confetti thrown from the top centre for 4 s, then falling out of view.
     property real ct: 0

@@ -92,6 +92,10 @@ void RegisterPersonalPageController::next() {
     continueTo(QStringLiteral("/auth/user/register/password"), withTyped(base()));
 }
 
-void RegisterPersonalPageController::leaveBackwards() { updateRegisterUserState(withTyped(base())); }
+void RegisterPersonalPageController::leaveBackwards() {
+    // After the account was created (or the wizard was left) there is nothing to keep.
+    if (!registerUserState()) return;
+    updateRegisterUserState(withTyped(*registerUserState()));
+}
 
 }  // namespace velmar::auth
