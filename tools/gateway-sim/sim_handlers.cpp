@@ -1,7 +1,211 @@
 #include "sim_handlers.h"
 
+#include "core/shared/configs/deployment_settings.h"
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rsa.h>
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QMessageAuthenticationCode>
+#include <QUuid>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
 namespace velmar::sim {
 
-void registerSimHandlers(test::TestGateway&, const test::FixtureStore&) {}
+namespace {
+
+using Json = nlohmann::ordered_json;
+using test::GatewayReply;
+using test::GatewayRequest;
+
+constexpr int kAccessTokenSeconds = 3600;
+
+// Signs the sample gateway's tokens; it protects nothing outside this machine.
+const QByteArray& tokenSecret() {
+    static const QByteArray secret = QUuid::createUuid().toByteArray();
+    return secret;
+}
+
+QByteArray base64Url(const QByteArray& data) {
+    return data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+std::string makeJwt(const std::string& subject, int lifetimeSeconds) {
+    const Json header{{"alg", "HS256"}, {"typ", "JWT"}};
+    const Json payload{{"sub", subject},
+                       {"exp", QDateTime::currentSecsSinceEpoch() + lifetimeSeconds},
+                       {"jti", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()}};
+    const QByteArray signingInput = base64Url(QByteArray::fromStdString(header.dump())) + '.' +
+                                    base64Url(QByteArray::fromStdString(payload.dump()));
+    const QByteArray mac = QMessageAuthenticationCode::hash(signingInput, tokenSecret(), QCryptographicHash::Sha256);
+    return (signingInput + '.' + base64Url(mac)).toStdString();
+}
+
+// The private half of the development password key; empty when the file cannot be read.
+struct PrivateKey {
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, &EVP_PKEY_free};
+};
+
+const PrivateKey& privateKey() {
+    static const PrivateKey loaded = [] {
+        PrivateKey k;
+        QFile file(QStringLiteral(VELMAR_SIM_PRIVATE_KEY));
+        if (!file.open(QIODevice::ReadOnly)) return k;
+        const QByteArray pem = file.readAll();
+        std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), &BIO_free);
+        k.key.reset(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
+        return k;
+    }();
+    return loaded;
+}
+
+// RSA-OAEP (SHA-1), base64 in: what the client's encriptarTexto produces.
+std::optional<std::string> decryptPassword(const std::string& base64) {
+    EVP_PKEY* key = privateKey().key.get();
+    if (!key) return std::nullopt;
+    const QByteArray cipher = QByteArray::fromBase64(QByteArray::fromStdString(base64));
+    if (cipher.isEmpty()) return std::nullopt;
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> ctx(EVP_PKEY_CTX_new(key, nullptr), &EVP_PKEY_CTX_free);
+    if (!ctx || EVP_PKEY_decrypt_init(ctx.get()) <= 0 ||
+        EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_OAEP_PADDING) <= 0 ||
+        EVP_PKEY_CTX_set_rsa_oaep_md(ctx.get(), EVP_sha1()) <= 0)
+        return std::nullopt;
+    const auto* in = reinterpret_cast<const unsigned char*>(cipher.constData());
+    size_t outLen = 0;
+    if (EVP_PKEY_decrypt(ctx.get(), nullptr, &outLen, in, size_t(cipher.size())) <= 0) return std::nullopt;
+    std::string out(outLen, '\0');
+    if (EVP_PKEY_decrypt(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &outLen, in, size_t(cipher.size())) <= 0)
+        return std::nullopt;
+    out.resize(outLen);
+    return out;
+}
+
+struct Account {
+    Json user;
+    std::string password;  // in clear only inside this sample process
+    bool completed = true;
+};
+
+struct Accounts {
+    std::mutex mutex;
+    std::map<std::string, Account> byEmail;
+    std::map<std::string, std::string> emailByRefreshToken;
+};
+
+Json makeUser(const std::string& id, const std::string& name, const std::string& email, const std::string& phone) {
+    const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+    return Json{{"_id", id},          {"name", name},       {"status", "active"},    {"email", email},
+                {"phone", phone},     {"username", id},     {"_owner", id},          {"_createdDate", now},
+                {"_updatedDate", now}, {"visibility", true}, {"isEmailVerified", true}};
+}
+
+GatewayReply sessionReply(Accounts& accounts, const Account& account) {
+    const std::string id = account.user.value("_id", std::string());
+    const std::string refresh = makeJwt(id, 30 * 24 * 3600);
+    accounts.emailByRefreshToken[refresh] = account.user.value("email", std::string());
+    return GatewayReply::envelope(account.user, Json{{"accessToken", makeJwt(id, kAccessTokenSeconds)},
+                                                     {"refreshToken", refresh}});
+}
+
+// The e-mail check's integrity token: "valid" is "request" plus the offset both sides share.
+std::string checkHash(bool accountCompleted) {
+    const qint64 request = QDateTime::currentMSecsSinceEpoch() % 1000000;
+    const Json token{{"request", request},
+                     {"valid", request + DeploymentSettings::emailCheckOffset()},
+                     {"accountCompleted", accountCompleted}};
+    return QByteArray::fromStdString(token.dump()).toBase64().toStdString();
+}
+
+std::string initialsOf(const std::string& name) {
+    const QStringList words = QString::fromStdString(name).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString out;
+    for (const QString& w : words) {
+        if (out.size() == 2) break;
+        out += w.left(1).toUpper();
+    }
+    return out.toStdString();
+}
+
+}  // namespace
+
+void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore&) {
+    auto accounts = std::make_shared<Accounts>();
+    accounts->byEmail["demo@velmar.app"] =
+        Account{makeUser("user-demo-001", "Ana Souza", "demo@velmar.app", "+5511987654321"), "Velmar@2026", true};
+    accounts->byEmail["pendente@velmar.app"] =
+        Account{makeUser("user-demo-002", "Bruno Lima", "pendente@velmar.app", "+5521912345678"), "Velmar@2026", false};
+
+    gateway.on("GET", "auth/v1/check-email-exists", [accounts](const GatewayRequest& r) {
+        const std::string email = r.param("email");
+        std::lock_guard lock(accounts->mutex);
+        const auto it = accounts->byEmail.find(email);
+        if (it == accounts->byEmail.end())
+            return GatewayReply::envelope(Json{{"email", email}, {"avatar", ""}, {"userExists", false}, {"hash", "e30="}});
+        const std::string name = it->second.user.value("name", std::string());
+        return GatewayReply::envelope(Json{{"email", email},
+                                           {"avatar", initialsOf(name)},
+                                           {"userExists", true},
+                                           {"hash", checkHash(it->second.completed)}});
+    });
+
+    gateway.on("POST", "auth/v1/login", [accounts](const GatewayRequest& r) {
+        const Json body = r.json();
+        if (!body.is_object()) return GatewayReply::failure("Dados de acesso ausentes.");
+        const std::string email = body.value("email", std::string());
+        const std::optional<std::string> password = decryptPassword(body.value("password", std::string()));
+        if (body.value("did", std::string()).empty() || body.value("userAgent", std::string()).empty())
+            return GatewayReply::failure("Dispositivo não identificado.");
+        std::lock_guard lock(accounts->mutex);
+        const auto it = accounts->byEmail.find(email);
+        if (it == accounts->byEmail.end() || !password || *password != it->second.password)
+            return GatewayReply::json(Json{{"code", 4033}}, 403);
+        return sessionReply(*accounts, it->second);
+    });
+
+    gateway.on("POST", "auth/v1/refresh-token", [accounts](const GatewayRequest& r) {
+        const Json body = r.json();
+        const std::string refresh = body.is_object() ? body.value("refreshToken", std::string()) : std::string();
+        std::lock_guard lock(accounts->mutex);
+        const auto known = accounts->emailByRefreshToken.find(refresh);
+        if (known == accounts->emailByRefreshToken.end()) return GatewayReply::failure("Sessão expirada. Entre novamente.");
+        const auto account = accounts->byEmail.find(known->second);
+        if (account == accounts->byEmail.end()) return GatewayReply::failure("Sessão expirada. Entre novamente.");
+        accounts->emailByRefreshToken.erase(known);
+        return sessionReply(*accounts, account->second);
+    });
+
+    gateway.on("POST", "auth/v1/register", [accounts](const GatewayRequest& r) {
+        const Json body = r.json();
+        if (!body.is_object()) return GatewayReply::failure("Dados de cadastro ausentes.");
+        const std::string email = body.value("email", std::string());
+        const std::string name = body.value("name", std::string());
+        const std::optional<std::string> password = decryptPassword(body.value("password", std::string()));
+        if (!password) return GatewayReply::failure("Não foi possível ler a senha enviada.");
+        if (password->size() < 8) return GatewayReply::failure("Senha muito curta");
+        if (email.empty() || name.empty()) return GatewayReply::failure("Nome e e-mail são obrigatórios.");
+        std::lock_guard lock(accounts->mutex);
+        if (accounts->byEmail.count(email)) return GatewayReply::failure("Já existe uma conta com este e-mail.");
+        const std::string id = "user-" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString();
+        Json user = makeUser(id, name, email, body.value("phone", std::string()));
+        user["documentNumber"] = body.value("documentNumber", std::string());
+        user["documentType"] = body.value("documentType", std::string());
+        user["birthday"] = body.value("birthday", std::string());
+        user["isEmailVerified"] = false;
+        Account& account = accounts->byEmail[email];
+        account = Account{user, *password, true};
+        return sessionReply(*accounts, account);
+    });
+
+    gateway.on("GET", "auth/v1/forgot-password", [](const GatewayRequest&) { return GatewayReply::empty(200); });
+}
 
 }  // namespace velmar::sim

@@ -1,0 +1,14 @@
+import QtQuick
+import Velmar.Icons
+import Velmar.Theme
+
+// A glyph of the icon fonts by name ("Icons.mail_outline", "EvaIcons.eyeOffOutline").
+Text {
+    property string name
+    property real size: 24
+    readonly property var g: Icons.glyph(name)
+    font.family: g.fontFamily
+    font.pixelSize: size
+    text: g.glyph
+    color: Theme.onSurface
+}

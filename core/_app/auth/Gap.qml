@@ -1,0 +1,2 @@
+import QtQuick
+Item { property real size: 25; width: 1; height: size }

@@ -1,0 +1,34 @@
+import QtQuick
+import Velmar.App.Auth
+import Velmar.Dashboard.Routers
+import Velmar.Presenter
+import Velmar.Theme
+
+// "/auth/user/check-email": the recovery e-mail is on its way.
+VScaffold {
+    required property var params
+    required property var record
+    required property var query
+
+    appBar: VAppBar {}
+    body: AuthColumn {
+        Rectangle {
+            width: 140; height: 140; radius: 28
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.secondaryContainer
+            AuthIcon { anchors.centerIn: parent; name: "Icons.mark_email_read"; size: 72; color: Theme.onSecondaryContainer }
+        }
+        Gap {}
+        VText { width: parent.width; maxLines: 3; text: "E-mail de recuperação enviado!"; font.pixelSize: VType.px(28); font.bold: true }
+        Gap {}
+        VText {
+            width: parent.width
+            maxLines: 6
+            text: "Verifique sua caixa de entrada para acessar o link e redefinir sua senha com facilidade."
+            font.pixelSize: VType.bodyLarge
+        }
+        Gap {}
+        VButton { width: parent.width; label: "Voltar"; onClicked: Router.pop() }
+        Gap { size: 56 }
+    }
+}

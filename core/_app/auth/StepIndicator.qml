@@ -1,0 +1,18 @@
+import QtQuick
+import Velmar.Theme
+
+// The wizard's five bars; the first `step` are lit.
+Row {
+    property int step: 1
+    spacing: 6
+    Repeater {
+        model: 5
+        Rectangle {
+            required property int index
+            width: 28
+            height: 6
+            radius: 3
+            color: index < step ? Theme.primary : Theme.outlineVariant
+        }
+    }
+}

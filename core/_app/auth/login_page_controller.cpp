@@ -1,0 +1,98 @@
+#include "login_page_controller.h"
+
+#include "auth_flow.h"
+#include "core/features/apis/api.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/services/device_info_service.h"
+#include "core/shared/utils/password_encryption.h"
+
+#include <QPointer>
+
+namespace velmar::auth {
+
+using presenter::UiFeedback;
+
+LoginPageController::LoginPageController(QObject* parent) : PageController(parent) {}
+
+LoginPageController::~LoginPageController() { m_password.fill(QLatin1Char('\0')); }
+
+void LoginPageController::setRecord(const QVariant& record) {
+    m_params = record.value<CheckIfUserExistsParams>();
+    emit recordChanged();
+}
+
+QString LoginPageController::greeting() const {
+    const qsizetype at = m_params.email.indexOf(QLatin1Char('@'));
+    return QStringLiteral("Olá, ") + (at < 0 ? m_params.email : m_params.email.left(at));
+}
+
+void LoginPageController::setPassword(const QString& password) {
+    if (password == m_password) return;
+    m_password = password;
+    emit passwordChanged();
+    setError({});
+}
+
+void LoginPageController::setError(const QString& error) {
+    if (error == m_error) return;
+    m_error = error;
+    emit errorChanged();
+}
+
+void LoginPageController::toggleObscure() {
+    m_obscure = !m_obscure;
+    emit obscureChanged();
+}
+
+void LoginPageController::login() {
+    if (m_password.size() < 8) {
+        setError(QStringLiteral("Senha muito curta"));
+        return;
+    }
+    const presenter::RequestGuard guard = beginRequest();
+    QPointer<LoginPageController> self(this);
+    const QString password = m_password;
+    const QString email = m_params.email;
+    const std::optional<QString> redirect = redirectOf(m_query);
+    run([self, guard, password, email, redirect]() -> QCoro::Task<void> {
+        try {
+            auto encrypting = encriptarTexto(password);
+            const QString encrypted = co_await std::move(encrypting);
+            UiFeedback::instance()->showLoading();
+            auto agent = DeviceInfoService::getUserAgent();
+            const QString userAgent = co_await std::move(agent);
+            auto device = DeviceInfoService::generateDeviceId();
+            const QString did = co_await std::move(device);
+            auto signingIn = Api::auth().login(did, email, encrypted, userAgent);
+            const User user = co_await std::move(signingIn);
+            if (self) emit self->autofillFinished();
+            auto storing = storeSession(user);
+            co_await std::move(storing);
+            UiFeedback::instance()->removeAll();
+            if (!guard.alive()) co_return;
+            leaveSignInFlow(redirect);
+        } catch (const std::exception& e) {
+            UiFeedback::instance()->removeAll();
+            if (self) self->setError(QString::fromUtf8(e.what()));
+        }
+    }, RunOptions{.presentation = Presentation::Silent});
+}
+
+void LoginPageController::forgotPassword() {
+    const presenter::RequestGuard guard = beginRequest();
+    const CheckIfUserExistsParams params = m_params;
+    run([guard, params]() -> QCoro::Task<void> {
+        UiFeedback::instance()->showLoading();
+        try {
+            auto sending = Api::auth().sendEmailRecoverPassword(params.email);
+            co_await std::move(sending);
+            UiFeedback::instance()->removeAll();
+            if (guard.alive()) push(QStringLiteral("/auth/user/check-email"), QVariant::fromValue(params));
+        } catch (const std::exception& e) {
+            UiFeedback::instance()->removeAll();
+            if (guard.alive()) showErrorDialog(QString::fromUtf8(e.what()));
+        }
+    }, RunOptions{.presentation = Presentation::Silent});
+}
+
+}  // namespace velmar::auth

@@ -1,0 +1,85 @@
+import QtQuick
+import QtMultimedia
+import Velmar.App.Auth
+import Velmar.Presenter
+import Velmar.Theme
+
+// One card of the carousel: its colour, its title and, once asked for, its muted clip.
+// Without a playable clip the lower part shows a still.
+Item {
+    id: card
+    required property var model  // {title, video, color}
+    property bool videoWanted: false
+    property int cardIndex: 0
+    property var controller
+
+    Rectangle {
+        id: face
+        anchors.fill: parent
+        anchors.leftMargin: 22; anchors.topMargin: 22; anchors.rightMargin: 22; anchors.bottomMargin: 10
+        radius: 24
+        color: card.model.color
+        clip: true
+        Item {
+            id: inner
+            anchors.fill: parent
+            anchors.margins: 32
+            Text {
+                id: title
+                width: Math.min(380, inner.width)
+                height: inner.height * 0.35
+                anchors.horizontalCenter: parent.horizontalCenter
+                verticalAlignment: Text.AlignBottom
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                color: "white"
+                text: card.model.title
+                font.weight: Font.Black
+                font.pixelSize: VType.px(45)
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 12
+                lineHeight: 0.9
+            }
+            Item {
+                id: lower
+                y: title.height + 20
+                width: inner.width
+                height: inner.height - y
+                Rectangle {  // the still, until (or instead of) the clip
+                    anchors.centerIn: parent
+                    width: Math.min(parent.width, parent.height * 16 / 9)
+                    height: width * 9 / 16
+                    radius: 16
+                    color: Qt.rgba(1, 1, 1, 0.14)
+                    visible: !video.playing
+                    LogoVelmarSvg { anchors.centerIn: parent; size: 56 }
+                }
+                VideoOutput {
+                    id: video
+                    property bool playing: player.playbackState !== MediaPlayer.StoppedState || player.position > 0
+                    anchors.fill: parent
+                    fillMode: VideoOutput.PreserveAspectFit
+                    visible: card.videoWanted && player.error === MediaPlayer.NoError && playing
+                }
+                MediaPlayer {
+                    id: player
+                    source: card.videoWanted ? card.model.video : ""
+                    videoOutput: video
+                    // No audio output at all: the clips play muted (and carry no sound).
+                    loops: 1
+                    onSourceChanged: () => { if (player.source.toString() !== "") player.play() }
+                }
+                Connections {
+                    target: card.controller
+                    function onVideoRestart(index) {
+                        if (index !== card.cardIndex) return
+                        player.position = 0
+                        player.play()
+                    }
+                }
+            }
+        }
+    }
+}

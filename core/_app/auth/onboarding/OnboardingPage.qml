@@ -1,0 +1,170 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Velmar.App.Auth
+import Velmar.Presenter
+import Velmar.Theme
+
+// "/auth/user/welcome": the carousel a signed-out user meets first, with its own e-mail entry.
+Item {
+    id: page
+    required property var params
+    required property var record
+    required property var query
+
+    OnboardingPageController {
+        id: ctl
+        windowWidth: page.width
+        windowHeight: page.height
+        onPageRequested: (index, ms) => pager.animateTo(index, ms)
+    }
+    Component.onCompleted: Qt.callLater(ctl.start)
+
+    // 0 = lowered, 1 = raised; moves linearly, the offset and opacity follow an ease-in-out.
+    property real anim: ctl.cardsRaised ? 1 : 0
+    Behavior on anim {
+        NumberAnimation {
+            duration: 500
+            easing.type: ctl.settleCurve === "out" ? Easing.OutCubic : Easing.Linear
+            onRunningChanged: if (!running) ctl.settled()
+        }
+    }
+    function inOut(x) { return x < 0.5 ? 2 * x * x : 1 - Math.pow(-2 * x + 2, 2) / 2 }
+    readonly property real slide: inOut(anim) * ctl.raisedOffset
+    readonly property real panelOpacity: Math.max(0, Math.min(1, inOut(anim)
+        + Math.abs(ctl.dragOffset) / Math.max(0.0001, -ctl.raisedOffset)))
+
+    Rectangle { anchors.fill: parent; color: Theme.surface }
+
+    // The bottom panel: the welcome text or the e-mail entry, cross-faded.
+    Item {
+        id: panel
+        visible: !ctl.landscape
+        anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: mainButton.top
+        anchors.margins: 20
+        height: ctl.showEmailEntry ? entry.implicitHeight : welcome.implicitHeight
+        opacity: page.panelOpacity
+        onHeightChanged: ctl.measured(height)
+        OldBottomContent { id: welcome; width: parent.width; anchors.bottom: parent.bottom; opacity: ctl.showEmailEntry ? 0 : 1; visible: opacity > 0; Behavior on opacity { NumberAnimation { duration: 300 } } }
+        NewBottomContent { id: entry; controller: ctl; width: parent.width; anchors.bottom: parent.bottom; opacity: ctl.showEmailEntry ? 1 : 0; visible: opacity > 0; Behavior on opacity { NumberAnimation { duration: 300 } } }
+    }
+
+    // The cards, moved up by the slide and the drag (portrait), or at the left (landscape).
+    Item {
+        id: cardArea
+        width: parent.width
+        height: ctl.landscape ? parent.height : parent.height - mainButton.height - 32
+        y: ctl.landscape ? 0 : (page.slide + ctl.dragOffset) * page.height
+
+        Column {
+            anchors.fill: parent
+            ListView {
+                id: pager
+                width: parent.width
+                height: parent.height - indicatorBox.height
+                orientation: ListView.Horizontal
+                snapMode: ListView.SnapOneItem
+                highlightRangeMode: ctl.landscape ? ListView.NoHighlightRange : ListView.StrictlyEnforceRange
+                boundsBehavior: Flickable.DragOverBounds
+                interactive: ctl.pagingEnabled
+                clip: true
+                cacheBuffer: width * 5  // cards stay alive off screen
+                model: ctl.landscape ? ctl.cards.concat([null]) : ctl.cards
+                readonly property real cardWidth: ctl.landscape ? 0.6 * page.width - 88 + 32 : width * ctl.viewportFraction
+                function animateTo(index, ms) {
+                    settle.duration = ms
+                    settle.from = contentX
+                    settle.to = index * cardWidth
+                    settle.restart()
+                }
+                NumberAnimation { id: settle; target: pager; property: "contentX"; easing.type: Easing.InOutQuad }
+                onMovementEnded: ctl.pageChanged(Math.round(contentX / cardWidth))
+                delegate: Item {
+                    required property var modelData
+                    required property int index
+                    width: pager.cardWidth
+                    height: pager.height
+                    OnboardingCard {
+                        anchors.fill: parent
+                        visible: parent.modelData !== null
+                        model: parent.modelData || ({title: "", video: "", color: "transparent"})
+                        cardIndex: parent.index
+                        controller: ctl
+                        videoWanted: parent.index < ctl.videoLoaded.length && ctl.videoLoaded[parent.index]
+                    }
+                }
+            }
+            Item {
+                id: indicatorBox
+                width: ctl.landscape ? 0.6 * page.width - 44 : parent.width
+                height: 44
+                Indicators {
+                    anchors.centerIn: parent
+                    visible: ctl.landscape || !ctl.cardsRaised
+                    current: ctl.currentIndex
+                    progress: ctl.progress
+                }
+                AuthIcon {
+                    anchors.centerIn: parent
+                    visible: !ctl.landscape && ctl.cardsRaised && !ctl.showEmailEntry
+                    name: "Icons.keyboard_arrow_down"
+                    size: 32
+                }
+            }
+        }
+        TapHandler {
+            onPressedChanged: pressed ? ctl.tapDown() : ctl.tapUp()
+        }
+        DragHandler {
+            id: vdrag
+            target: null
+            xAxis.enabled: false
+            property real last: 0
+            onActiveChanged: {
+                if (active) { last = 0; ctl.verticalDragStart() }
+                else ctl.verticalDragEnd(centroid.velocity.y)
+            }
+            onTranslationChanged: { ctl.verticalDragUpdate(translation.y - last); last = translation.y }
+        }
+    }
+
+    // Landscape: the frosted panel at the right holds the bottom panel and the button.
+    Item {
+        id: glass
+        visible: ctl.landscape
+        anchors.right: parent.right
+        width: parent.width * 0.4
+        height: parent.height
+        clip: true
+        ShaderEffectSource { id: behind; anchors.fill: parent; sourceItem: cardArea; sourceRect: Qt.rect(page.width - glass.width, 0, glass.width, glass.height); visible: false }
+        FastBlur { anchors.fill: parent; source: behind; radius: 64 }
+        Rectangle { anchors.fill: parent; color: Theme.surface; opacity: 0.7 }
+        VScrollView {
+            anchors.fill: parent
+            anchors.margins: 20
+            Column {
+                width: glass.width - 40
+                y: Math.max(0, (glass.height - 40 - height) / 2)
+                OldBottomContent { width: parent.width; visible: !ctl.showEmailEntry }
+                NewBottomContent { width: parent.width; controller: ctl; visible: ctl.showEmailEntry }
+                Item { width: 1; height: 20 }
+                Loader { width: parent.width; sourceComponent: buttonComponent }
+                Item { width: 1; height: 32 }
+            }
+        }
+    }
+
+    Component {
+        id: buttonComponent
+        VButton {
+            label: "Entrar / Criar conta"
+            onClicked: ctl.mainButton()
+        }
+    }
+    Loader {
+        id: mainButton
+        visible: !ctl.landscape
+        anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+        anchors.leftMargin: 22; anchors.rightMargin: 22; anchors.bottomMargin: 32
+        sourceComponent: buttonComponent
+    }
+}

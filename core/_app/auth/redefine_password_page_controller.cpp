@@ -1,0 +1,84 @@
+#include "redefine_password_page_controller.h"
+
+#include "auth_flow.h"
+#include "core/features/apis/api.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/password_encryption.h"
+#include "router.h"
+
+#include <QPointer>
+
+namespace velmar::auth {
+
+using presenter::UiFeedback;
+
+RedefinePasswordPageController::RedefinePasswordPageController(QObject* parent) : PageController(parent) {}
+
+RedefinePasswordPageController::~RedefinePasswordPageController() {
+    for (QString* s : {&m_current, &m_new, &m_confirmation}) s->fill(QLatin1Char('\0'));
+}
+
+QString RedefinePasswordPageController::passwordRule(const QString& text) {
+    if (text.isEmpty()) return QStringLiteral("Campo obrigatório");
+    if (text.size() < 8) return QStringLiteral("Senha deve ter no mínimo 8 caracteres");
+    return {};
+}
+
+QString RedefinePasswordPageController::confirmationRule(const QString& text, const QString& newPassword) {
+    if (text.isEmpty()) return QStringLiteral("Campo obrigatório");
+    if (text != newPassword) return QStringLiteral("As senhas não correspondem");
+    return {};
+}
+
+void RedefinePasswordPageController::setCurrentPassword(const QString& text) {
+    m_current = text;
+    m_currentError = passwordRule(text);
+    emit changed();
+}
+
+void RedefinePasswordPageController::setNewPassword(const QString& text) {
+    m_new = text;
+    m_newError = passwordRule(text);
+    // A confirmation typed first is judged again.
+    if (!m_confirmation.isEmpty()) m_confirmationError = confirmationRule(m_confirmation, m_new);
+    emit changed();
+}
+
+void RedefinePasswordPageController::setConfirmation(const QString& text) {
+    m_confirmation = text;
+    m_confirmationError = confirmationRule(text, m_new);
+    emit changed();
+}
+
+void RedefinePasswordPageController::changePassword() {
+    m_currentError = passwordRule(m_current);
+    m_newError = passwordRule(m_new);
+    m_confirmationError = confirmationRule(m_confirmation, m_new);
+    emit changed();
+    if (!m_currentError.isEmpty() || !m_newError.isEmpty() || !m_confirmationError.isEmpty()) return;
+    const presenter::RequestGuard guard = beginRequest();
+    QPointer<RedefinePasswordPageController> self(this);
+    const QString current = m_current;
+    const QString next = m_new;
+    run([self, guard, current, next]() -> QCoro::Task<void> {
+        UiFeedback::instance()->showLoading();
+        try {
+            auto encryptingCurrent = encriptarTexto(current);
+            const QString oldEncrypted = co_await std::move(encryptingCurrent);
+            auto encryptingNew = encriptarTexto(next);
+            const QString newEncrypted = co_await std::move(encryptingNew);
+            auto changing = Api::auth().redefinePassword(newEncrypted, oldEncrypted);
+            co_await std::move(changing);
+            UiFeedback::instance()->removeAll();
+            UiFeedback::instance()->showToast(QStringLiteral("Senha atualizada com sucesso"));
+            if (!guard.alive() || !self) co_return;
+            emit self->done();
+            routers::Router::instance()->pop();
+        } catch (const std::exception& e) {
+            UiFeedback::instance()->removeAll();
+            if (guard.alive()) showErrorDialog(QString::fromUtf8(e.what()));
+        }
+    }, RunOptions{.presentation = Presentation::Silent});
+}
+
+}  // namespace velmar::auth

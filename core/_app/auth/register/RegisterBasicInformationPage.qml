@@ -1,0 +1,79 @@
+import QtQuick
+import Velmar.App.Auth
+import Velmar.Presenter
+import Velmar.Theme
+
+// "/auth/user/register/basic": step 1, opened with the e-mail the service did not know.
+RegisterStepPage {
+    id: page
+    required property var params
+    required property var record
+    required property var query
+    step: 1
+
+    RegisterBasicPageController {
+        id: ctl
+        email: typeof page.record === "string" ? page.record : ""
+        query: page.query || ({})
+        Component.onCompleted: initState()
+    }
+    onPressed: ctl.next()
+
+    VText {
+        width: parent.width
+        maxLines: 4
+        textAlign: Text.AlignHCenter
+        text: "Seja bem-vindo! Que tal criarmos sua conta gratuitamente agora?"
+        font.pixelSize: VType.px(26); font.bold: true
+    }
+    Gap { size: 20 }
+    Rectangle {
+        width: parent.width
+        height: note.implicitHeight + 24
+        radius: 12
+        color: Theme.tertiaryContainer
+        Row {
+            id: note
+            x: 12; y: 12
+            spacing: 10
+            AuthIcon { name: "Icons.warning_amber"; color: Theme.onTertiaryContainer }
+            VText {
+                width: page.width > 0 ? Math.min(550, page.width - 48) - 70 : 300
+                maxLines: 4
+                text: "Lembre-se: as informações devem se referir à você, e não aos dados da igreja."
+                color: Theme.onTertiaryContainer
+            }
+        }
+    }
+    Gap { size: 20 }
+    VTextField {
+        width: parent.width
+        labelText: "Seu nome completo"
+        errorText: ctl.nameError
+        capitalization: Font.Capitalize
+        text: ctl.name
+        onChanged: (t) => { ctl.name = t; if (text !== ctl.name) { text = ctl.name; input.cursorPosition = text.length } }
+    }
+    Gap { size: 20 }
+    Row {
+        width: parent.width
+        spacing: 12
+        VDropdown {
+            id: country
+            width: 130
+            labelText: "País"
+            items: [{value: "BR", label: "🇧🇷 +55"}, {value: "PT", label: "🇵🇹 +351"}, {value: "US", label: "🇺🇸 +1"},
+                    {value: "AR", label: "🇦🇷 +54"}, {value: "PY", label: "🇵🇾 +595"}, {value: "UY", label: "🇺🇾 +598"}]
+            value: ctl.region
+            onChanged: (v) => ctl.region = v
+        }
+        VTextField {
+            width: parent.width - country.width - 12
+            labelText: "Seu número de telefone"
+            hintText: "(00) 0000 0000"
+            errorText: ctl.phoneError
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            onChanged: (t) => ctl.phone = t
+        }
+    }
+}

@@ -1,0 +1,186 @@
+#include "register_address_page_controller.h"
+
+#include "auth_flow.h"
+#include "core/main/factories/http/make_api_url.h"
+#include "core/main/factories/http/make_http_adapter.h"
+#include "core/shared/data/remote_use_case.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/qz_format.h"
+#include "core/shared/utils/valid.h"
+
+#include <QPointer>
+
+namespace velmar::auth {
+
+using presenter::UiFeedback;
+
+namespace {
+RegisterAddressPageController::Lookup& lookupFn() {
+    static RegisterAddressPageController::Lookup fn = &RegisterAddressPageController::lookupByService;
+    return fn;
+}
+bool atLeast2(const QString& text) { return Valid::text(text, 2); }
+const QString kNoReference = QStringLiteral("Não tem ponto de referência");
+}  // namespace
+
+RegisterAddressPageController::RegisterAddressPageController(QObject* parent) : RegisterStepController(parent) {}
+
+void RegisterAddressPageController::setLookup(Lookup lookup) {
+    lookupFn() = lookup ? std::move(lookup) : Lookup(&RegisterAddressPageController::lookupByService);
+}
+
+QCoro::Task<PostalCodeAddress> RegisterAddressPageController::lookupByService(QString digits) {
+    const RemoteUseCase<RawMessage> useCase(makeHttpAdapter(), makeApiUrl(QStringLiteral("address/v1/consult"),
+                                                                          Json{{"cep", json::toStd(digits)}}),
+                                            QStringLiteral("get"));
+    auto call = useCase.exec();
+    const Json message = co_await std::move(call);
+    json::requireObject(message, "message");
+    auto text = [&message](const char* key) { return json::readText(message, {key}); };
+    co_return PostalCodeAddress{text("road"),       text("neighborhood"),   text("city"),
+                                text("state"),      text("country"),        text("complement"),
+                                text("referencePoint"), text("latitude"),   text("longitude")};
+}
+
+void RegisterAddressPageController::initState() {
+    const std::optional<RegisterParams>& state = registerUserState();
+    auto pick = [&state, this](std::optional<QString> RegisterParams::*field) {
+        if (state && (*state).*field) return *((*state).*field);
+        return (m_record.*field).value_or(QString());
+    };
+    m_road = pick(&RegisterParams::road);
+    m_number = pick(&RegisterParams::number);
+    m_neighborhood = pick(&RegisterParams::neighborhood);
+    m_city = pick(&RegisterParams::city);
+    m_state = pick(&RegisterParams::state);
+    m_country = pick(&RegisterParams::country);
+    m_complement = pick(&RegisterParams::complement);
+    m_referencePoint = pick(&RegisterParams::referencePoint);
+    m_postalCode = pick(&RegisterParams::postalCode);
+    emit fieldsChanged();
+    if (m_postalCode.size() == 8 || m_postalCode.size() == 10) {
+        m_postalCode = QzFormat::cepNumber(m_postalCode);
+        m_trigger = m_postalCode;
+        emit fieldsChanged();
+        lookUp();
+    }
+}
+
+void RegisterAddressPageController::lookUp() {
+    const presenter::RequestGuard guard = beginRequest();
+    QPointer<RegisterAddressPageController> self(this);
+    const QString digits = QzFormat::removeAccentAndPonctuation(m_postalCode, QStringLiteral("./- "));
+    run([self, guard, digits]() -> QCoro::Task<void> {
+        UiFeedback::instance()->showLoading();
+        try {
+            auto looking = lookupFn()(digits);
+            const PostalCodeAddress a = co_await std::move(looking);
+            UiFeedback::instance()->hideLoading();
+            if (!guard.current() || !self) co_return;
+            self->m_road = a.road;
+            self->m_number.clear();
+            self->m_neighborhood = a.neighborhood;
+            self->m_city = a.city;
+            self->m_state = a.state;
+            self->m_country = a.country;
+            self->m_complement = a.complement;
+            self->m_referencePoint = a.referencePoint;
+            self->m_latitude = a.latitude;
+            self->m_longitude = a.longitude;
+            emit self->fieldsChanged();
+        } catch (const std::exception& e) {
+            UiFeedback::instance()->hideLoading();
+            if (guard.alive()) showErrorDialog(QString::fromUtf8(e.what()));
+        }
+    }, RunOptions{.presentation = Presentation::Silent});
+}
+
+void RegisterAddressPageController::setPostalCode(const QString& text) {
+    if (text == m_postalCode) return;
+    m_postalCode = text;
+    m_city.clear();
+    m_trigger = text;
+    emit fieldsChanged();
+    if (text.size() == 10) lookUp();
+}
+
+#define VELMAR_TYPED_SETTER(Name, member)                                   \
+    void RegisterAddressPageController::Name(const QString& text) {         \
+        if (text == member) return;                                         \
+        member = text;                                                      \
+        m_trigger = text;                                                   \
+        emit fieldsChanged();                                               \
+    }
+VELMAR_TYPED_SETTER(setRoad, m_road)
+VELMAR_TYPED_SETTER(setNumber, m_number)
+VELMAR_TYPED_SETTER(setNeighborhood, m_neighborhood)
+VELMAR_TYPED_SETTER(setReferencePoint, m_referencePoint)
+#undef VELMAR_TYPED_SETTER
+
+void RegisterAddressPageController::setComplement(const QString& text) {
+    if (text == m_complement) return;
+    m_complement = text;
+    m_trigger = text.isEmpty() ? QStringLiteral("a") : text;
+    emit fieldsChanged();
+}
+
+void RegisterAddressPageController::setNoNumber(bool on) {
+    if (on == m_noNumber) return;
+    m_noNumber = on;
+    emit fieldsChanged();
+}
+
+void RegisterAddressPageController::setNoReference(bool on) {
+    if (on == m_noReference) return;
+    m_noReference = on;
+    m_referencePoint = on ? kNoReference : QString();
+    emit fieldsChanged();
+}
+
+QString RegisterAddressPageController::cityLine() const {
+    if (m_city.trimmed().isEmpty()) return {};
+    return QStringLiteral("em ") + m_city + QStringLiteral(" - ") + m_state;
+}
+
+bool RegisterAddressPageController::isValidCe() const { return m_postalCode.size() == 10 && !m_city.isEmpty(); }
+
+bool RegisterAddressPageController::isValid() const {
+    return !m_trigger.isEmpty() && atLeast2(m_road) && atLeast2(m_neighborhood) &&
+           (m_complement.isEmpty() || atLeast2(m_complement)) && (m_noNumber || !m_number.trimmed().isEmpty()) &&
+           atLeast2(m_city) && (m_noReference || atLeast2(m_referencePoint));
+}
+
+void RegisterAddressPageController::changePostalCode() {
+    m_postalCode.clear();
+    m_road.clear();
+    m_neighborhood.clear();
+    m_city.clear();
+    m_state.clear();
+    emit fieldsChanged();
+}
+
+void RegisterAddressPageController::next() {
+    if (m_number.size() > 9) {
+        UiFeedback::instance()->showToast(QStringLiteral("Número muito grande. Limite máximo de até 9 caracteres"));
+        return;
+    }
+    if (!isValid()) return;
+    const QString complement = m_complement.trimmed();
+    // "Não tem" means no number, whatever text was left in the disabled field.
+    // Built on the wizard state, so what later steps wrote (birth date, CPF) survives a visit back.
+    const RegisterParams next = base()
+                                    .with_postalCode(m_postalCode)
+                                    .with_road(m_road)
+                                    .with_number(m_noNumber || m_number.trimmed().isEmpty() ? QStringLiteral("S/N") : m_number)
+                                    .with_neighborhood(m_neighborhood)
+                                    .with_city(m_city)
+                                    .with_state(m_state)
+                                    .with_country(m_country)
+                                    .with_complement(complement.size() >= 2 ? complement : QStringLiteral("Sem complemento"))
+                                    .with_referencePoint(m_referencePoint)
+                                    .with_latitude(m_latitude)
+                                    .with_longitude(m_longitude);
+    continueTo(QStringLiteral("/auth/user/register/personal-information"), next);
+}
+
+}  // namespace velmar::auth

@@ -1,0 +1,80 @@
+#include "register_basic_page_controller.h"
+
+#include "core/shared/utils/valid.h"
+#include "phone_numbers.h"
+
+#include <QStringList>
+
+namespace velmar::auth {
+
+RegisterBasicPageController::RegisterBasicPageController(QObject* parent) : RegisterStepController(parent) {}
+
+// Step 1 is the wizard's first page: when it closes, the wizard is left and the typed
+// password (held by the wizard state) goes with it.
+RegisterBasicPageController::~RegisterBasicPageController() { clearRegisterUserState(); }
+
+QString RegisterBasicPageController::capitalizeWords(const QString& text) {
+    QStringList pieces = text.split(QLatin1Char(' '));
+    for (QString& piece : pieces) {
+        if (piece.isEmpty()) continue;
+        piece = piece.left(1).toUpper() + piece.mid(1).toLower();
+    }
+    return pieces.join(QLatin1Char(' '));
+}
+
+void RegisterBasicPageController::setName(const QString& text) {
+    const QString capitalised = capitalizeWords(text);
+    if (!m_nameError.isEmpty()) {
+        m_nameError.clear();
+        emit errorsChanged();
+    }
+    if (capitalised == m_name) {
+        if (capitalised != text) emit nameChanged();  // the field shows the capitalised text
+        return;
+    }
+    m_name = capitalised;
+    emit nameChanged();
+}
+
+void RegisterBasicPageController::setPhone(const QString& text) {
+    if (text == m_phone) return;
+    m_phone = text;
+    judgePhone();
+}
+
+void RegisterBasicPageController::setRegion(const QString& region) {
+    if (region == m_region || region.isEmpty()) return;
+    m_region = region;
+    judgePhone();
+}
+
+void RegisterBasicPageController::judgePhone() {
+    m_phoneValid = parsePhone(m_phone, m_region).has_value();
+    if (!m_phoneError.isEmpty()) {
+        m_phoneError.clear();
+        emit errorsChanged();
+    }
+    emit phoneChanged();
+}
+
+void RegisterBasicPageController::initState() {
+    clearRegisterUserState();
+    updateRegisterUserState(RegisterParams::fromMap(Json::object()));
+}
+
+void RegisterBasicPageController::next() {
+    if (!Valid::name(m_name)) m_nameError = QStringLiteral("Nome inválido. Preencha com seu nome completo.");
+    if (!m_phoneValid) m_phoneError = QStringLiteral("Digite um telefone válido");
+    emit errorsChanged();
+    if (!m_nameError.isEmpty() || !m_phoneError.isEmpty()) return;
+    const std::optional<ParsedPhone> phone = parsePhone(m_phone, m_region);
+    if (!phone) return;
+    const RegisterParams next = base()
+                                    .with_name(m_name)
+                                    .with_email(m_email)
+                                    .with_phone(phone->international)
+                                    .with_phoneNumber(phoneNumberMap(*phone));
+    continueTo(QStringLiteral("/auth/user/register/address"), next);
+}
+
+}  // namespace velmar::auth

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/features/register/domain/entities/register_params.h"
+#include "core/shared/presenter/state/page_controller.h"
+
+#include <QVariantMap>
+
+namespace velmar::auth {
+
+// What every wizard step shares: the route's query (its redirect travels to the next step)
+// and the record the step was opened with.
+class RegisterStepController : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("base of the registration steps")
+    Q_PROPERTY(QVariantMap query MEMBER m_query NOTIFY queryChanged)
+    // The RegisterParams passed with the navigation (steps 2 to 5); undefined for step 1.
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
+
+public:
+    using PageController::PageController;
+
+    QVariant record() const { return QVariant::fromValue(m_record); }
+    void setRecord(const QVariant& record);
+    const RegisterParams& routeRecord() const { return m_record; }
+
+    // The wizard's record to build on: the wizard state, else the route's record.
+    RegisterParams base() const;
+    // Writes the record to the wizard state and pushes the next step with a copy that carries
+    // no password: the typed password stays in the wizard's memory only.
+    void continueTo(const QString& route, const RegisterParams& next);
+
+signals:
+    void queryChanged();
+    void recordChanged();
+
+protected:
+    QVariantMap m_query;
+    RegisterParams m_record;
+};
+
+}  // namespace velmar::auth

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/features/register/data/usecase/remote_register.h"
+
+namespace velmar {
+
+RemoteRegister makeRemoteRegister();
+
+}  // namespace velmar
