@@ -78,6 +78,23 @@ private slots:
         QVERIFY(!text.contains("accessToken"));
     }
 
+    void readableSummary_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("name only") << R"({"name":"Ana"})" << "Ana";
+        QTest::newRow("empty parts skipped") << R"({"name":"Ana","nickname":"","email":"ana@x.com"})"
+                                             << "Ana | Email: ana@x.com";
+        QTest::newRow("masked parts")
+            << R"({"name":"Ana","phone":"11987654321","documentNumber":"12345678909","birthday":"1990-05-06","gender":"Feminino","occupation":"Professora"})"
+            << "Ana | Telefone: \t(11) 98765 4321 | Documento: \t123.456.789-09 | Nascimento: \t06/05/1990 | "
+               "Gênero: Feminino | Ocupação: Professora";
+    }
+    void readableSummary() {
+        QFETCH(QString, json);
+        QFETCH(QString, expected);
+        QCOMPARE(User::fromMap(Json::parse(json.toStdString())).toReadableString(), expected);
+    }
+
     void equalityAndCopy() {
         User a = User::fromMap(Json::parse(R"({"_id":"u1","name":"Ana"})")).withTokens("t", "r1");
         User b = a.withTokens("t", "r2");

@@ -1,5 +1,7 @@
 #include "core/features/user/domain/entities/user.h"
 
+#include "core/shared/utils/qz_format.h"
+
 namespace velmar {
 
 namespace {
@@ -80,6 +82,25 @@ size_t qHash(const User& user, size_t seed) {
     VELMAR_USER_FIELDS(VELMAR_USER_HASH)
 #undef VELMAR_USER_HASH
     return h;
+}
+
+QString User::toReadableString() const {
+    QStringList parts{name};
+    auto add = [&parts](const QString& label, const std::optional<QString>& value, auto format) {
+        if (value && !value->isEmpty()) parts << label + format(*value);
+    };
+    const auto plain = [](const QString& v) { return v; };
+    add(QStringLiteral("Apelido: "), nickname, plain);
+    add(QStringLiteral("Email: "), email, plain);
+    add(QStringLiteral("Telefone: \t"), phone, [](const QString& v) { return QzFormat::partnerPhoneNumber(v); });
+    add(QStringLiteral("Documento: \t"), documentNumber, [](const QString& v) { return QzFormat::document(v); });
+    add(QStringLiteral("Nascimento: \t"), birthday,
+        [](const QString& v) { return QzFormat::convertDate(v, QStringLiteral("dd/MM/yyyy")); });
+    add(QStringLiteral("Gênero: "), gender, plain);
+    add(QStringLiteral("Estado civil: "), maritalStatus, plain);
+    add(QStringLiteral("Escolaridade: "), schooling, plain);
+    add(QStringLiteral("Ocupação: "), occupation, plain);
+    return parts.join(QStringLiteral(" | "));
 }
 
 }  // namespace velmar

@@ -79,6 +79,8 @@ struct User {
     User withTokens(const std::optional<QString>& access, const std::optional<QString>& refresh) const;
     // "User(name: ..., ...)" without the two tokens.
     QString toString() const;
+    // One line for reports: the name, then only the parts that have a value, joined by " | ".
+    QString toReadableString() const;
 
     bool operator==(const User&) const = default;
 };
