@@ -55,10 +55,6 @@ bool AddressDetailsPageController::isValid() const {
         (m_noComplement || valid(m_complement)) && valid(m_city) && (m_noReferencePoint || valid(m_referencePoint));
 }
 
-void AddressDetailsPageController::toggleNoNumber() { AddressFormController::toggleNoNumber(); }
-void AddressDetailsPageController::toggleNoComplement() { AddressFormController::toggleNoComplement(); }
-void AddressDetailsPageController::toggleNoReferencePoint() { AddressFormController::toggleNoReferencePoint(); }
-
 void AddressDetailsPageController::tapRoadTile() {
     if (editing()) return;
     m_editRoadByHand = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/features/apis/address_api.h"
 #include "core/shared/presenter/pages/address_form_controller.h"
 
 #include <optional>
@@ -30,9 +31,6 @@ public:
     void setVisibleToChurch(bool on);
     QString changeMarker() const { return m_marker; }
     bool isValid() const override;
-    void toggleNoNumber() override;
-    void toggleNoComplement() override;
-    void toggleNoReferencePoint() override;
 
     // A tap on the summary tile: the two fields for a new address, nothing when editing.
     Q_INVOKABLE void tapRoadTile();

@@ -1,7 +1,11 @@
 #include "address_user_page_controller.h"
 
+#include "account_routes.h"
+
 #include "core/features/apis/api.h"
 #include "core/features/user/controller/user_sm_store.h"
+
+#include <QCoreApplication>
 
 namespace velmar {
 
@@ -83,3 +87,10 @@ void AddressUserPageController::mergeAdded(const QVariant& result) {
 }
 
 }  // namespace velmar
+
+// This file is always linked with the module (its type is registered with QML), so the account
+// routes' records and loaders are registered wherever the pages are.
+namespace {
+void registerAccountRoutesAtStart() { velmar::registerAccountRoutes(); }
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(registerAccountRoutesAtStart)

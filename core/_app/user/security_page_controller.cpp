@@ -16,25 +16,6 @@ const QString kLockKey = QStringLiteral("bloquear");
 embedding::MethodChannel* channelOf(const char* name) { return embedding::channel(QLatin1String(name)); }
 }  // namespace
 
-SecurityPageController::SecurityPageController(QObject* parent) : PageController(parent) {
-    connect(UserSMStore::instance(), &UserSMStore::currentChanged, this, &SecurityPageController::userChanged);
-}
-
-bool SecurityPageController::signedIn() const {
-    const auto& user = UserSMStore::instance()->current();
-    return user && Valid::text(user->id);
-}
-
-bool SecurityPageController::emailVerified() const {
-    const auto& user = UserSMStore::instance()->current();
-    return user && user->isEmailVerified.value_or(false);
-}
-
-QString SecurityPageController::email() const {
-    const auto& user = UserSMStore::instance()->current();
-    return user ? user->email.value_or(QString()) : QString();
-}
-
 QString SecurityPageController::reasonFor(bool wanted) {
     return QStringLiteral("Por favor, autentique-se para ") +
         (wanted ? QStringLiteral("habilitar") : QStringLiteral("desabilitar")) + QStringLiteral(" a proteção do app.");
@@ -115,22 +96,6 @@ void SecurityPageController::requestLock(bool wanted) {
             if (!failedCode.isEmpty()) emit authFailed(failedCode);
         },
         options);
-}
-
-void SecurityPageController::sendEmailVerification() {
-    const presenter::RequestGuard guard = beginRequest(2);
-    run([this, guard]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        try {
-            auto call = Api::auth().sendEmailVerification();
-            co_await std::move(call);
-        } catch (...) {
-            UiFeedback::instance()->hideLoading();
-            throw;
-        }
-        UiFeedback::instance()->hideLoading();
-        if (guard.alive()) emit emailSent();
-    });
 }
 
 void SecurityPageController::forgotPassword() {

@@ -72,7 +72,6 @@ private slots:
     }
 
     void operations_data() {
-        QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("query");
@@ -117,7 +116,7 @@ private slots:
         QTest::newRow("address.delete") << "DELETE" << "address/v1/delete" << "origin=app&id=a1" << "" << yes;
     }
     void operations() {
-        QFETCH(QString, operation);
+        const QString operation = QString::fromLatin1(QTest::currentDataTag());
         QFETCH(QString, method);
         QFETCH(QString, path);
         QFETCH(QString, query);
@@ -136,13 +135,13 @@ private slots:
         m_gw.reply("POST", "address/v1/insert", GatewayReply::envelope(kAddress));
         callOf("address.insert")();
         const Json sent = m_gw.lastRequest().json();
-        QCOMPARE(sent["postalCode"], Json("01.310-100"));
-        QCOMPARE(sent["number"], Json("S/N"));
-        QCOMPARE(sent["isAddressVisibleToChurch"], Json(false));
+        QVERIFY(sent["postalCode"] == Json("01.310-100"));
+        QVERIFY(sent["number"] == Json("S/N"));
+        QVERIFY(sent["isAddressVisibleToChurch"] == Json(false));
 
         m_gw.reply("POST", "users/v1/request-my-data", GatewayReply::envelope(Json::object()));
         callOf("user.requestMyData")();
-        QCOMPARE(m_gw.lastRequest().json()["selectedData"], Json::array({"personalInformation", "devices"}));
+        QVERIFY(m_gw.lastRequest().json()["selectedData"] == Json::array({"personalInformation", "devices"}));
     }
 
     void listShapes_data() {
@@ -193,3 +192,4 @@ private:
 
 VELMAR_TEST_MAIN(TestAccountFacades)
 #include "tst_account_facades.moc"
+

@@ -24,15 +24,15 @@ class TestAddress : public QObject {
 private slots:
     void emptyMapGivesEmptyTextsAndNulls() {
         const Address a = Address::fromMap(Json::object());
-        QCOMPARE(a.nickname, QString(""));
-        QCOMPARE(a.owner, QString(""));
-        QCOMPARE(a.createdAt, QString(""));
+        QCOMPARE(*a.nickname, QString(""));
+        QCOMPARE(*a.owner, QString(""));
+        QCOMPARE(*a.createdAt, QString(""));
         QVERIFY(!a.id && !a.number && !a.neighborhood && !a.latitude && !a.isAddressVisibleToChurch);
         const Json map = a.toMap();
         QCOMPARE(map.size(), size_t(20));
         QCOMPARE(map.begin().key(), std::string("postalCode"));
         QVERIFY(map["id"].is_null());
-        QCOMPARE(map["nickname"], Json(""));
+        QVERIFY(map["nickname"] == Json(""));
         QCOMPARE(Address::fromMap(map), a);
         QCOMPARE(qHash(Address::fromMap(map)), qHash(a));
     }
@@ -119,12 +119,12 @@ private slots:
         QCOMPARE(report.personalInformation->toMap().size(), size_t(9));
         QVERIFY(report.personalInformation->toMap()["id"].is_null());
         QVERIFY(!report.additionalInformation);
-        QCOMPARE(report.list(PersonalDataCategory::addresses)->count, 0);
+        QCOMPARE(report.list(PersonalDataCategory::addresses)->count, qint64(0));
         QVERIFY(report.list(PersonalDataCategory::addresses)->items.isEmpty());
         QVERIFY(!report.list(PersonalDataCategory::contributions));
         QCOMPARE(report.list(PersonalDataCategory::devices)->items.size(), 1);
         // The record survives the trip through a navigation.
-        QCOMPARE(PersonalDataUser::fromMap(report.toMap()).toMap(), report.toMap());
+        QVERIFY(PersonalDataUser::fromMap(report.toMap()).toMap() == report.toMap());
         QVERIFY(!PersonalDataUser::fromJson(Json::object()).personalInformation);
         QCOMPARE(toString(PersonalDataCategory::chats), "PersonalDataCategory.chats");
     }
@@ -144,3 +144,4 @@ private slots:
 
 VELMAR_TEST_MAIN(TestAddress)
 #include "tst_address.moc"
+

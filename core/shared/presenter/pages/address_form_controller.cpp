@@ -111,7 +111,6 @@ void AddAddressLocalPageController::toggleNoComplement() {
     m_complement = m_noComplement ? kNoComplementLocal : QString();
     changed();
 }
-void AddAddressLocalPageController::toggleNoReferencePoint() { AddressFormController::toggleNoReferencePoint(); }
 
 bool AddAddressLocalPageController::missing(const QString& field) const {
     if (field == u"road") return m_road.isEmpty();

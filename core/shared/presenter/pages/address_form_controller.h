@@ -50,7 +50,7 @@ public:
     bool noComplement() const { return m_noComplement; }
     bool noReferencePoint() const { return m_noReferencePoint; }
     bool isValidCep() const;
-    virtual bool isValid() const = 0;
+    virtual bool isValid() const { return false; }
     int lookups() const { return m_lookups; }
 
     // The member typed into the postal-code field.
@@ -73,7 +73,7 @@ signals:
 
 protected:
     // What an edit of the postal code clears before a look-up may run.
-    virtual void onPostalCodeEdited(const QString& text) = 0;
+    virtual void onPostalCodeEdited(const QString& text) { Q_UNUSED(text); }
     virtual void onFieldEdited(const QString& text) { Q_UNUSED(text); }
     void lookUp();
     void fill(const Address& found);
@@ -98,7 +98,6 @@ public:
     bool isValid() const override;
     void toggleNoNumber() override;
     void toggleNoComplement() override;
-    void toggleNoReferencePoint() override;
 
     // Whether a required field is shown with "Campo obrigatório".
     Q_INVOKABLE bool missing(const QString& field) const;
