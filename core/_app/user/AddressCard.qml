@@ -26,8 +26,8 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 2
             VText { visible: card.hasNickname; text: card.address.nickname || ""; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onPrimaryContainer }
-            VText { Layout.fillWidth: true; wrapMode: Text.Wrap; text: card.address.basic || ""; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onPrimaryContainer }
-            VText { visible: !card.hasNickname; Layout.fillWidth: true; wrapMode: Text.Wrap; text: card.address.complementar || ""; font.pixelSize: VType.bodyMedium; color: Theme.onPrimaryContainer }
+            VText { Layout.fillWidth: true; text: card.address.basic || ""; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onPrimaryContainer }
+            VText { visible: !card.hasNickname; Layout.fillWidth: true; text: card.address.complementar || ""; font.pixelSize: VType.bodyMedium; color: Theme.onPrimaryContainer }
         }
         VText { visible: card.editable; text: "✎"; color: Theme.onPrimaryContainer; Layout.leftMargin: 12 }
     }

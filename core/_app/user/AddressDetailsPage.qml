@@ -21,27 +21,27 @@ Item {
     }
 
     AddressDetailsPageController {
-        id: state
+        id: ctrl
         onCloseRequested: (result) => page.close(result)
         onRemoveFailed: (message) => VModal.showVDialog("Ocorreu um erro", {
             description: message, buttons: [{ label: "Fechar", value: true, primary: true }]
         }, function () { page.close(undefined) })
     }
-    Component.onCompleted: state.start(page.address)
+    Component.onCompleted: ctrl.start(page.address)
 
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
             leading: page.isModal ? closeButton : null
             ToolButton {
-                visible: state.editing
+                visible: ctrl.editing
                 text: "🗑"
                 ToolTip.text: "Remover"
                 onClicked: VModal.showVDialog("Deseja remover este item?", {
                     description: "Ao deletar, você não terá acesso ao item.",
                     buttons: [{ label: "Não, manter", value: false, outlined: true },
                               { label: "Sim, remover", value: true, primary: true }]
-                }, function (answer) { if (answer === true) state.remove() })
+                }, function (answer) { if (answer === true) ctrl.remove() })
             }
         }
         body: VScrollView {
@@ -51,22 +51,22 @@ Item {
                 spacing: 16
                 VText { text: "Seu endereço"; font.pixelSize: VType.px(32); font.bold: true }
                 VTextField {
-                    visible: !state.isValidCep
+                    visible: !ctrl.isValidCep
                     Layout.fillWidth: true
                     labelText: "CEP (código postal)"
                     hintText: "00.000-000"
                     helperText: "Buscaremos automaticamente o seu endereço"
                     mask: "##.###-###"
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: state.postalCode
-                    onChanged: (t) => state.editPostalCode(t)
+                    text: ctrl.postalCode
+                    onChanged: (t) => ctrl.editPostalCode(t)
                 }
                 ColumnLayout {
-                    visible: state.isValidCep
+                    visible: ctrl.isValidCep
                     Layout.fillWidth: true
                     spacing: 16
                     Rectangle {
-                        visible: state.showRoadTile
+                        visible: ctrl.showRoadTile
                         Layout.fillWidth: true
                         implicitHeight: tile.implicitHeight + 32
                         radius: 16
@@ -79,47 +79,47 @@ Item {
                             anchors.margins: 16
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                VText { text: state.road; font.bold: true; font.pixelSize: VType.titleMedium }
-                                VText { text: state.neighborhood; font.pixelSize: VType.bodyMedium }
+                                VText { text: ctrl.road; font.bold: true; font.pixelSize: VType.titleMedium }
+                                VText { text: ctrl.neighborhood; font.pixelSize: VType.bodyMedium }
                             }
-                            VText { text: state.editing ? "🔒" : "✎"; color: Theme.primary }
+                            VText { text: ctrl.editing ? "🔒" : "✎"; color: Theme.primary }
                         }
-                        MouseArea { anchors.fill: parent; onClicked: state.tapRoadTile() }
+                        MouseArea { anchors.fill: parent; onClicked: ctrl.tapRoadTile() }
                     }
                     VTextField {
-                        visible: !state.showRoadTile
+                        visible: !ctrl.showRoadTile
                         Layout.fillWidth: true
                         labelText: "Rua (logradouro)"
-                        text: state.road
-                        onChanged: (t) => state.editField("road", t)
+                        text: ctrl.road
+                        onChanged: (t) => ctrl.editField("road", t)
                     }
                     VTextField {
-                        visible: !state.showRoadTile
+                        visible: !ctrl.showRoadTile
                         Layout.fillWidth: true
                         labelText: "Bairro"
-                        text: state.neighborhood
-                        onChanged: (t) => state.editField("neighborhood", t)
+                        text: ctrl.neighborhood
+                        onChanged: (t) => ctrl.editField("neighborhood", t)
                     }
                     AddressChipRow {
-                        label: "Número"; field: "number"; value: state.number
-                        chosen: state.noNumber; form: state
-                        onToggled: state.toggleNoNumber()
+                        label: "Número"; field: "number"; value: ctrl.number
+                        chosen: ctrl.noNumber; form: ctrl
+                        onToggled: ctrl.toggleNoNumber()
                     }
                     AddressChipRow {
-                        label: "Complemento"; field: "complement"; value: state.complement
-                        chosen: state.noComplement; form: state
-                        onToggled: state.toggleNoComplement()
+                        label: "Complemento"; field: "complement"; value: ctrl.complement
+                        chosen: ctrl.noComplement; form: ctrl
+                        onToggled: ctrl.toggleNoComplement()
                     }
                     AddressChipRow {
-                        label: "Ponto de Referência"; field: "referencePoint"; value: state.referencePoint
-                        chosen: state.noReferencePoint; form: state
-                        onToggled: state.toggleNoReferencePoint()
+                        label: "Ponto de Referência"; field: "referencePoint"; value: ctrl.referencePoint
+                        chosen: ctrl.noReferencePoint; form: ctrl
+                        onToggled: ctrl.toggleNoReferencePoint()
                     }
                     VTextField {
                         Layout.fillWidth: true
                         labelText: "Apelido (Opcional)"
-                        text: state.nickname
-                        onChanged: (t) => state.editField("nickname", t)
+                        text: ctrl.nickname
+                        onChanged: (t) => ctrl.editField("nickname", t)
                     }
                 }
                 RowLayout {
@@ -129,20 +129,20 @@ Item {
                         VText { text: "Tornar endereço visível para a igreja"; font.bold: true; font.pixelSize: VType.titleMedium }
                         VText {
                             Layout.fillWidth: true
-                            wrapMode: Text.Wrap
+
                             text: "Permitir que a igreja tenha acesso ao endereço facilita visitas pastorais, auxílio em momentos de necessidade e a integração com a comunidade."
                         }
                     }
-                    Switch { checked: state.visibleToChurch; onToggled: state.visibleToChurch = checked }
+                    Switch { checked: ctrl.visibleToChurch; onToggled: ctrl.visibleToChurch = checked }
                 }
             }
         }
         bottomBar: VBottomAppBar {
             VButton {
                 width: parent ? parent.width : implicitWidth
-                label: state.editing ? "Atualizar" : "Adicionar"
-                enabled: state.isValid && !state.busy
-                onClicked: state.submit()
+                label: ctrl.editing ? "Atualizar" : "Adicionar"
+                enabled: ctrl.isValid && !ctrl.busy
+                onClicked: ctrl.submit()
             }
         }
     }

@@ -14,20 +14,20 @@ Item {
     property var query
 
     function openDetails(index) {
-        const props = { isModal: true, address: index >= 0 ? state.addressAt(index) : undefined }
+        const props = { isModal: true, address: index >= 0 ? ctrl.addressAt(index) : undefined }
         VModal.openModalPage(detailsComponent, props, function (result) {
-            if (index >= 0) state.mergeEdited(index, result)
-            else state.mergeAdded(result)
+            if (index >= 0) ctrl.mergeEdited(index, result)
+            else ctrl.mergeAdded(result)
         })
     }
 
     AddressUserPageController {
-        id: state
+        id: ctrl
         onLoadFailed: (message) => VModal.showVDialog("Ocorreu um erro", {
             description: message, buttons: [{ label: "Fechar", value: true, primary: true }]
         }, function () { Router.pop() })
     }
-    Component.onCompleted: state.load()
+    Component.onCompleted: ctrl.load()
     Component { id: detailsComponent; AddressDetailsPage {} }
 
     VScaffold {
@@ -35,7 +35,7 @@ Item {
         appBar: VAppBar {
             title: "Meus endereços"
             ToolButton {
-                visible: state.loaded
+                visible: ctrl.loaded
                 text: "+  Novo "
                 ToolTip.text: "Adicionar endereço"
                 ToolTip.visible: hovered
@@ -44,17 +44,17 @@ Item {
             }
         }
         body: Item {
-            BusyIndicator { anchors.centerIn: parent; visible: !state.loaded; running: visible }
+            BusyIndicator { anchors.centerIn: parent; visible: !ctrl.loaded; running: visible }
             VScrollView {
                 anchors.fill: parent
-                visible: state.loaded
+                visible: ctrl.loaded
                 ColumnLayout {
                     x: 24
                     width: parent.width - 48
                     spacing: 16
                     Item { implicitHeight: 8 }
                     Repeater {
-                        model: state.addresses
+                        model: ctrl.addresses
                         delegate: AddressCard {
                             required property var modelData
                             required property int index
@@ -62,13 +62,13 @@ Item {
                             onTapped: page.openDetails(index)
                         }
                     }
-                    AddressEmptyState { visible: state.loaded && state.addresses.length === 0; title: "Sem endereço cadastrado" }
+                    AddressEmptyState { visible: ctrl.loaded && ctrl.addresses.length === 0; title: "Sem endereço cadastrado" }
                     Item { implicitHeight: 86 }
                 }
             }
         }
         bottomBar: VBottomAppBar {
-            visible: state.loaded
+            visible: ctrl.loaded
             VButton { width: parent ? parent.width : implicitWidth; label: "Adicionar endereço"; onClicked: page.openDetails(-1) }
         }
     }

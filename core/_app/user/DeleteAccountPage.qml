@@ -13,7 +13,7 @@ Item {
     property var record
     property var query
 
-    DeleteAccountPageController { id: state }
+    DeleteAccountPageController { id: ctrl }
 
     VScaffold {
         anchors.fill: parent
@@ -27,7 +27,7 @@ Item {
                 width: parent.width - 48
                 spacing: 16
                 VText { Layout.alignment: Qt.AlignHCenter; text: "📍"; font.pixelSize: 96 }
-                VText { Layout.fillWidth: true; wrapMode: Text.Wrap; font.bold: true; font.pixelSize: VType.px(28); text: "Que pena que você está pensando em nos deixar." }
+                VText { Layout.fillWidth: true; font.bold: true; font.pixelSize: VType.px(28); text: "Que pena que você está pensando em nos deixar." }
                 ErrorBox { text: "Sua conta Velmar é um elo importante para conectar-se com outras pessoas e compartilhar as boas novas de Jesus." }
                 Paragraph { text: "Manter sua conta ativa garante acesso a recursos exclusivos, como materiais evangelísticos, atualizações sobre a igreja e a possibilidade de colaborar diretamente com a missão de espalhar a palavra de Deus." }
                 Paragraph { text: "Cancelar sua conta significa perder todos os seus dados e vínculos com igrejas, o que pode afetar negativamente sua capacidade de servir à comunidade e às igrejas das quais você é membro." }
@@ -36,15 +36,15 @@ Item {
                 Paragraph { text: "Se você for responsável por uma igreja, lembre-se de que a exclusão de sua conta resultará na exclusão de todos os dados relacionados a ela. Essa ação pode afetar outras pessoas que dependem desses registros." }
                 Paragraph { text: "Ainda está em dúvida? Sua conta é um canal de bênçãos que pode ser usado no futuro. Reflita sobre a importância de manter este recurso ativo para continuar impactando vidas e fortalecendo sua comunidade." }
                 VButton { Layout.fillWidth: true; label: "Permanecer"; backgroundColor: Theme.greenColorContainer; foregroundColor: Theme.onGreenColorContainer; onClicked: Router.pop() }
-                VButton { Layout.fillWidth: true; label: "PERDER MEUS DADOS"; backgroundColor: Theme.errorContainer; foregroundColor: Theme.onErrorContainer; onClicked: state.revealDetails() }
+                VButton { Layout.fillWidth: true; label: "PERDER MEUS DADOS"; backgroundColor: Theme.errorContainer; foregroundColor: Theme.onErrorContainer; onClicked: ctrl.revealDetails() }
                 ColumnLayout {
-                    visible: state.showDetails
+                    visible: ctrl.showDetails
                     Layout.fillWidth: true
                     spacing: 12
                     MenuSeparator { Layout.fillWidth: true }
                     Repeater {
                         model: [
-                            { icon: "👤", title: "Conta para exclusão", description: state.accountLine },
+                            { icon: "👤", title: "Conta para exclusão", description: ctrl.accountLine },
                             { icon: "ℹ", title: "Informações importantes", description: "A exclusão da conta apagará e/ou anonimizará todos os dados associados. Essa ação é irreversível." },
                             { icon: "⏱", title: "Sobre a exclusão", description: "Ao solicitar a exclusão, o processo pode levar até 48 horas para ser concluído." },
                             { icon: "💳", title: "Pagamentos online", description: "Se houver saldo disponível ou valores a receber, você deverá resolver essas pendências antes de excluir a conta." },
@@ -67,14 +67,14 @@ Item {
                                 ColumnLayout {
                                     Layout.fillWidth: true
                                     VText { text: modelData.title; font.bold: true; color: Theme.onSecondaryContainer }
-                                    VText { Layout.fillWidth: true; wrapMode: Text.Wrap; text: modelData.description; color: Theme.onSecondaryContainer }
+                                    VText { Layout.fillWidth: true; text: modelData.description; color: Theme.onSecondaryContainer }
                                 }
                             }
                         }
                     }
                     VButton { Layout.fillWidth: true; label: "Cancelar e voltar"; backgroundColor: Theme.greenColorContainer; foregroundColor: Theme.onGreenColorContainer; onClicked: Router.pop() }
-                    VButton { Layout.fillWidth: true; visible: state.supportChatUrl !== ""; label: "Conversar no WhatsApp"; backgroundColor: Theme.greenColorContainer; foregroundColor: Theme.onGreenColorContainer; onClicked: state.openSupportChat() }
-                    VButton { Layout.fillWidth: true; label: "PERDER TUDO"; enabled: !state.busy; backgroundColor: Theme.errorContainer; foregroundColor: Theme.onErrorContainer; onClicked: state.deleteAccount() }
+                    VButton { Layout.fillWidth: true; visible: ctrl.supportChatUrl !== ""; label: "Conversar no WhatsApp"; backgroundColor: Theme.greenColorContainer; foregroundColor: Theme.onGreenColorContainer; onClicked: ctrl.openSupportChat() }
+                    VButton { Layout.fillWidth: true; label: "PERDER TUDO"; enabled: !ctrl.busy; backgroundColor: Theme.errorContainer; foregroundColor: Theme.onErrorContainer; onClicked: ctrl.deleteAccount() }
                 }
                 Item { implicitHeight: 24 }
             }
@@ -87,7 +87,7 @@ Item {
         implicitHeight: label.implicitHeight + 32
         radius: 12
         color: Theme.error
-        VText { id: label; anchors.fill: parent; anchors.margins: 16; wrapMode: Text.Wrap; color: Theme.onError; font.bold: true }
+        VText { id: label; anchors.fill: parent; anchors.margins: 16; color: Theme.onError; font.bold: true }
     }
-    component Paragraph: VText { Layout.fillWidth: true; wrapMode: Text.Wrap; font.bold: true }
+    component Paragraph: VText { Layout.fillWidth: true; font.bold: true }
 }

@@ -18,7 +18,7 @@ Rectangle {
         anchors.margins: 20
         spacing: 12
         VText { text: "⚠  Verifique seu e-mail"; font.bold: true; font.pixelSize: VType.titleLarge }
-        VText { Layout.fillWidth: true; wrapMode: Text.Wrap; text: "Para maior segurança da sua conta, verifique seu endereço de e-mail." }
+        VText { Layout.fillWidth: true; text: "Para maior segurança da sua conta, verifique seu endereço de e-mail." }
         VButton { label: "Enviar e-mail de verificação"; onClicked: notice.send() }
     }
 }

@@ -13,8 +13,8 @@ Item {
     property var record
     property var query
 
-    MyProfilePageController { id: state; onEmailSent: verification.sent() }
-    EmailVerification { id: verification; controller: state }
+    MyProfilePageController { id: ctrl; onEmailSent: verification.sent() }
+    EmailVerification { id: verification; controller: ctrl }
 
     VScaffold {
         anchors.fill: parent
@@ -22,14 +22,14 @@ Item {
         appBar: VAppBar {
             backgroundColor: Theme.surfaceContainerHighest
             ToolButton {
-                visible: state.signedIn
+                visible: ctrl.signedIn
                 text: "⎋"
                 ToolTip.text: "Sair"
                 ToolTip.visible: hovered
                 onClicked: VModal.showVDialog("Deseja sair da sua conta?", {
                     description: "Você precisará fazer login novamente para acessar as funcionalidades do aplicativo.",
                     buttons: [{ label: "Não", value: false, outlined: true }, { label: "Sair", value: true, primary: true }]
-                }, function (answer) { if (answer === true) state.signOut() })
+                }, function (answer) { if (answer === true) ctrl.signOut() })
             }
         }
         body: VScrollView {
@@ -37,17 +37,17 @@ Item {
                 width: parent.width
                 spacing: 0
                 ColumnLayout {
-                    visible: !state.signedIn
+                    visible: !ctrl.signedIn
                     Layout.fillWidth: true
                     Layout.margins: 24
                     VText { Layout.alignment: Qt.AlignHCenter; text: "Você não está conectado"; font.bold: true; font.pixelSize: VType.titleLarge }
-                    VButton { Layout.alignment: Qt.AlignHCenter; label: "Acessar"; onClicked: state.signIn() }
+                    VButton { Layout.alignment: Qt.AlignHCenter; label: "Acessar"; onClicked: ctrl.signIn() }
                 }
                 Item {
-                    visible: state.signedIn
+                    visible: ctrl.signedIn
                     Layout.fillWidth: true
                     implicitHeight: header.implicitHeight + 64
-                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: state.openEditor() }
+                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctrl.openEditor() }
                     ColumnLayout {
                         id: header
                         anchors.centerIn: parent
@@ -58,7 +58,7 @@ Item {
                             implicitWidth: 104
                             implicitHeight: 104
                             Rectangle { anchors.fill: parent; radius: 52; color: "transparent"; border.color: Theme.primary; border.width: 2 }
-                            UserAvatar { anchors.centerIn: parent; avatar: state.avatar; initial: state.initial }
+                            UserAvatar { anchors.centerIn: parent; avatar: ctrl.avatar; initial: ctrl.initial }
                             Rectangle {
                                 anchors.right: parent.right
                                 anchors.bottom: parent.bottom
@@ -67,10 +67,10 @@ Item {
                                 VText { anchors.centerIn: parent; text: "✎"; color: Theme.primary; font.pixelSize: 18 }
                             }
                         }
-                        VText { Layout.topMargin: 22; Layout.alignment: Qt.AlignHCenter; text: state.nickname; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onPrimaryContainer }
-                        VText { Layout.topMargin: 6; Layout.alignment: Qt.AlignHCenter; text: "@" + state.username; color: Theme.onPrimaryContainer }
+                        VText { Layout.topMargin: 22; Layout.alignment: Qt.AlignHCenter; text: ctrl.nickname; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onPrimaryContainer }
+                        VText { Layout.topMargin: 6; Layout.alignment: Qt.AlignHCenter; text: "@" + ctrl.username; color: Theme.onPrimaryContainer }
                         EmailNotice {
-                            visible: state.signedIn && !state.emailVerified
+                            visible: ctrl.signedIn && !ctrl.emailVerified
                             Layout.topMargin: 20
                             onSend: verification.open()
                         }

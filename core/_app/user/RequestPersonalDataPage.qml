@@ -14,7 +14,7 @@ Item {
     property var query
 
     RequestPersonalDataPageController {
-        id: state
+        id: ctrl
         onNothingSelected: VModal.showVDialog("Informações Incompletas", {
             description: "Por favor, selecione as categorias que deseja incluir no relatório de dados pessoais.",
             buttons: [{ label: "Entendido", value: true, primary: true }] })
@@ -32,21 +32,21 @@ Item {
                 spacing: 8
                 VText { Layout.alignment: Qt.AlignHCenter; text: "🛡"; font.pixelSize: 96 }
                 VText { text: "Solicitar Dados Pessoais"; font.bold: true; font.pixelSize: VType.px(28) }
-                VText { Layout.fillWidth: true; wrapMode: Text.Wrap
+                VText { Layout.fillWidth: true
                         text: "Crie um relatório com as configurações e os dados da Sua Conta Velmar, o qual vocé pode acessar ou exportar para outro aplicativo." }
                 MenuSeparator { Layout.fillWidth: true }
-                CheckBox { text: "Selecionar Tudo"; font.bold: true; checked: state.selectAll; onToggled: state.toggleSelectAll(checked) }
+                CheckBox { text: "Selecionar Tudo"; font.bold: true; checked: ctrl.selectAll; onToggled: ctrl.toggleSelectAll(checked) }
                 MenuSeparator { Layout.fillWidth: true }
                 Repeater {
-                    model: state.rows
+                    model: ctrl.rows
                     delegate: ColumnLayout {
                         required property var modelData
                         Layout.fillWidth: true
-                        CheckBox { text: modelData.label; font.bold: true; checked: modelData.selected; onToggled: state.setSelected(modelData.category, checked) }
+                        CheckBox { text: modelData.label; font.bold: true; checked: modelData.selected; onToggled: ctrl.setSelected(modelData.category, checked) }
                         MenuSeparator { Layout.fillWidth: true }
                     }
                 }
-                VButton { Layout.fillWidth: true; label: "Solicitar Dados"; enabled: !state.busy; onClicked: state.request() }
+                VButton { Layout.fillWidth: true; label: "Solicitar Dados"; enabled: !ctrl.busy; onClicked: ctrl.request() }
                 Item { implicitHeight: 24 }
             }
         }

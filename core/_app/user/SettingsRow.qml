@@ -38,7 +38,7 @@ ColumnLayout {
                                 color: row.chipColors ? row.chipColors.foreground : Theme.onSecondaryContainer }
                     }
                 }
-                VText { Layout.fillWidth: true; wrapMode: Text.Wrap; text: row.line; color: Theme.onSurfaceVariant }
+                VText { Layout.fillWidth: true; text: row.line; color: Theme.onSurfaceVariant }
             }
             Loader { sourceComponent: row.trailing }
         }

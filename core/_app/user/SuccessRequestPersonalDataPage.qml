@@ -25,7 +25,7 @@ Item {
                 spacing: 8
                 VText { Layout.alignment: Qt.AlignHCenter; text: "🛡"; font.pixelSize: 96 }
                 VText { text: "Seus dados solicitados"; font.bold: true; font.pixelSize: VType.px(28) }
-                VText { Layout.fillWidth: true; wrapMode: Text.Wrap
+                VText { Layout.fillWidth: true
                         text: "Aqui estão todos os dados que você solicitou. Eles foram extraídos do seu perfil e das suas interações no aplicativo." }
                 Repeater {
                     model: report.infoBlocks
@@ -33,7 +33,7 @@ Item {
                         required property var modelData
                         Layout.fillWidth: true
                         VText { Layout.topMargin: 16; Layout.bottomMargin: 4; text: modelData.title; font.bold: true; font.pixelSize: VType.titleLarge }
-                        Repeater { model: modelData.lines; delegate: VText { required property string modelData; Layout.fillWidth: true; wrapMode: Text.Wrap; text: modelData } }
+                        Repeater { model: modelData.lines; delegate: VText { required property string modelData; Layout.fillWidth: true; text: modelData } }
                     }
                 }
                 Repeater {
@@ -51,7 +51,7 @@ Item {
                         }
                         Repeater {
                             model: modelData.expanded ? modelData.lines : []
-                            delegate: VText { required property string modelData; Layout.fillWidth: true; wrapMode: Text.Wrap; text: modelData; font.pixelSize: VType.bodySmall }
+                            delegate: VText { required property string modelData; Layout.fillWidth: true; text: modelData; font.pixelSize: VType.bodySmall }
                         }
                     }
                 }

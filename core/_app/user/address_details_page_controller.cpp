@@ -68,18 +68,11 @@ void AddressDetailsPageController::onPostalCodeEdited(const QString& text) {
 
 NewAddress AddressDetailsPageController::newAddress() const {
     NewAddress a;
-    a.postalCode = m_postalCode;
-    a.road = m_road;
-    a.neighborhood = m_neighborhood;
-    a.city = m_city;
-    a.state = m_state;
-    a.country = m_country;
+    copyPlaceInto(a);
     // A chosen "Não tem" sends its own text, never what the disabled field still holds.
     a.number = !m_noNumber && valid(m_number) ? m_number : kNoNumber;
     a.complement = !m_noComplement && valid(m_complement) ? m_complement : kNoComplement;
     a.referencePoint = m_referencePoint;
-    a.latitude = m_latitude;
-    a.longitude = m_longitude;
     a.nickname = m_nickname;
     a.isAddressVisibleToChurch = m_visibleToChurch;
     return a;

@@ -12,7 +12,7 @@ Item {
     implicitHeight: 720
 
     AddAddressLocalPageController {
-        id: state
+        id: ctrl
         onCloseRequested: (result) => VModal.closeTop(result)
         onIncomplete: VModal.showVDialog("Dados incompletos", {
             description: "Por favor, preencha todos os campos obrigatórios antes de atualizar o endereço.",
@@ -20,7 +20,7 @@ Item {
         })
     }
 
-    function required(field) { return state.missing(field) ? "Campo obrigatório" : "" }
+    function required(field) { return ctrl.missing(field) ? "Campo obrigatório" : "" }
 
     VScaffold {
         anchors.fill: parent
@@ -42,31 +42,32 @@ Item {
                     mask: "##.###-###"
                     maxLength: 10
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: state.postalCode
-                    onChanged: (t) => state.editPostalCode(t)
+                    text: ctrl.postalCode
+                    onChanged: (t) => ctrl.editPostalCode(t)
                 }
                 ColumnLayout {
-                    visible: state.isValidCep
+                    visible: ctrl.isValidCep
                     Layout.fillWidth: true
                     spacing: 12
-                    VTextField { Layout.fillWidth: true; labelText: "Rua (logradouro)"; maxLength: 64; text: state.road; errorText: page.required("road", state.road); onChanged: (t) => state.editField("road", t) }
-                    VTextField { Layout.fillWidth: true; labelText: "Bairro"; maxLength: 64; text: state.neighborhood; errorText: page.required("neighborhood", state.neighborhood); onChanged: (t) => state.editField("neighborhood", t) }
-                    LocalChipRow { label: "Número"; field: "number"; maxLength: 12; value: state.number; chosen: state.noNumber; onToggled: state.toggleNoNumber() }
-                    LocalChipRow { label: "Complemento"; field: "complement"; maxLength: 128; value: state.complement; chosen: state.noComplement; onToggled: state.toggleNoComplement() }
+                    VTextField { Layout.fillWidth: true; labelText: "Rua (logradouro)"; maxLength: 64; text: ctrl.road; errorText: page.required("road", ctrl.road); onChanged: (t) => ctrl.editField("road", t) }
+                    VTextField { Layout.fillWidth: true; labelText: "Bairro"; maxLength: 64; text: ctrl.neighborhood; errorText: page.required("neighborhood", ctrl.neighborhood); onChanged: (t) => ctrl.editField("neighborhood", t) }
+                    LocalChipRow { form: ctrl; label: "Número"; field: "number"; maxLength: 12; value: ctrl.number; chosen: ctrl.noNumber; onToggled: ctrl.toggleNoNumber() }
+                    LocalChipRow { form: ctrl; label: "Complemento"; field: "complement"; maxLength: 128; value: ctrl.complement; chosen: ctrl.noComplement; onToggled: ctrl.toggleNoComplement() }
                     LocalChipRow {
+                        form: ctrl
                         label: "Ponto de Referência"; field: "referencePoint"; maxLength: 128
                         helper: "É importante ajudar as pessoas a encontrar o local."
-                        value: state.referencePoint; chosen: state.noReferencePoint; onToggled: state.toggleNoReferencePoint()
+                        value: ctrl.referencePoint; chosen: ctrl.noReferencePoint; onToggled: ctrl.toggleNoReferencePoint()
                     }
-                    VTextField { Layout.fillWidth: true; labelText: "Cidade"; enabled: false; text: state.city; errorText: page.required("city", state.city) }
-                    VTextField { Layout.fillWidth: true; labelText: "Estado"; enabled: false; text: state.state; errorText: page.required("state", state.state) }
+                    VTextField { Layout.fillWidth: true; labelText: "Cidade"; enabled: false; text: ctrl.city; errorText: page.required("city", ctrl.city) }
+                    VTextField { Layout.fillWidth: true; labelText: "Estado"; enabled: false; text: ctrl.state; errorText: page.required("state", ctrl.state) }
                     Item { implicitHeight: 24 }
                 }
             }
         }
         bottomBar: VBottomAppBar {
             padding: 24
-            VButton { width: parent ? parent.width : implicitWidth; label: "Confirmar endereço"; onClicked: state.confirm() }
+            VButton { width: parent ? parent.width : implicitWidth; label: "Confirmar endereço"; onClicked: ctrl.confirm() }
         }
     }
 
@@ -78,6 +79,7 @@ Item {
         property int maxLength: -1
         property string value
         property bool chosen
+        property var form
         signal toggled()
         Layout.fillWidth: true
         spacing: 8
@@ -88,8 +90,8 @@ Item {
             maxLength: row.maxLength
             enabled: !row.chosen
             text: row.value
-            errorText: state.missing(row.field) && row.value === "" ? "Campo obrigatório" : ""
-            onChanged: (t) => state.editField(row.field, t)
+            errorText: row.form.missing(row.field) && row.value === "" ? "Campo obrigatório" : ""
+            onChanged: (t) => row.form.editField(row.field, t)
         }
         Button { text: "Não tem"; checkable: true; checked: row.chosen; highlighted: row.chosen; onClicked: row.toggled() }
     }

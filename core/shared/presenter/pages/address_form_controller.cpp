@@ -131,18 +131,11 @@ bool AddAddressLocalPageController::isValid() const {
 
 Address AddAddressLocalPageController::result() const {
     Address a;
-    a.postalCode = m_postalCode;
-    a.road = m_road;
-    a.neighborhood = m_neighborhood;
-    a.city = m_city;
-    a.state = m_state;
-    a.country = m_country;
+    copyPlaceInto(a);
     // A chosen "Não tem" sends its own text, whatever the field still holds.
     a.number = m_noNumber ? kNoNumber : (Valid::text(m_number) ? m_number : kNoNumber);
     a.complement = m_noComplement ? kNoComplementLocal : m_complement;
     a.referencePoint = m_noReferencePoint ? kNoReferencePoint : m_referencePoint;
-    a.latitude = m_latitude;
-    a.longitude = m_longitude;
     a.type = QStringLiteral("event");
     a.value = QStringLiteral("uuid");
     a.nickname.reset();

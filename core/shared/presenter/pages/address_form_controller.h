@@ -77,6 +77,18 @@ protected:
     virtual void onFieldEdited(const QString& text) { Q_UNUSED(text); }
     void lookUp();
     void fill(const Address& found);
+    // Copies the postal code and the looked-up parts into an outgoing record.
+    template <typename Record>
+    void copyPlaceInto(Record& out) const {
+        out.postalCode = m_postalCode;
+        out.road = m_road;
+        out.neighborhood = m_neighborhood;
+        out.city = m_city;
+        out.state = m_state;
+        out.country = m_country;
+        out.latitude = m_latitude;
+        out.longitude = m_longitude;
+    }
     void changed() { emit formChanged(); }
 
     QString m_postalCode, m_road, m_neighborhood, m_number, m_complement, m_referencePoint, m_nickname, m_city,
