@@ -123,12 +123,22 @@ void EditUserPageController::initLoading() {
 void EditUserPageController::setPhoneNumber(const QString& number) {
     if (number == m_phoneNumber) return;
     m_phoneNumber = number;
+    checkPhone();
+}
+
+void EditUserPageController::setPhoneRegion(const QString& region) {
+    if (region == m_phoneRegion || region.isEmpty()) return;
+    m_phoneRegion = region;
+    checkPhone();
+}
+
+void EditUserPageController::checkPhone() {
     PhoneNumber parsed;
     const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
-    const bool ok = number.trimmed().isEmpty() ||
-        (util->Parse(number.toStdString(), m_phoneRegion.toStdString(), &parsed) == PhoneNumberUtil::NO_PARSING_ERROR &&
+    m_phoneValid = m_phoneNumber.trimmed().isEmpty() ||
+        (util->Parse(m_phoneNumber.toStdString(), m_phoneRegion.toStdString(), &parsed) ==
+             PhoneNumberUtil::NO_PARSING_ERROR &&
          util->IsValidNumber(parsed));
-    m_phoneValid = ok;
     m_errors.remove(QStringLiteral("phone"));
     emit formChanged();
 }

@@ -26,7 +26,7 @@ class EditUserPageController : public presenter::PageController {
     Q_PROPERTY(QString schooling MEMBER m_schooling NOTIFY formChanged)
     Q_PROPERTY(bool visibility MEMBER m_visibility NOTIFY formChanged)
     // The phone editor: region ("BR") and the number as typed.
-    Q_PROPERTY(QString phoneRegion MEMBER m_phoneRegion NOTIFY formChanged)
+    Q_PROPERTY(QString phoneRegion READ phoneRegion WRITE setPhoneRegion NOTIFY formChanged)
     Q_PROPERTY(QString phoneNumber READ phoneNumber WRITE setPhoneNumber NOTIFY formChanged)
     Q_PROPERTY(bool phoneValid READ phoneValid NOTIFY formChanged)
     Q_PROPERTY(bool phoneEditorOpen MEMBER m_phoneEditorOpen NOTIFY formChanged)
@@ -56,6 +56,9 @@ public:
 
     QString phoneNumber() const { return m_phoneNumber; }
     void setPhoneNumber(const QString& number);
+    QString phoneRegion() const { return m_phoneRegion; }
+    // Another country: the typed number is checked again against it.
+    void setPhoneRegion(const QString& region);
     bool phoneValid() const { return m_phoneValid; }
     QVariantMap errors() const { return m_errors; }
     QVariantMap rows() const;
@@ -78,6 +81,8 @@ signals:
     void saved();
 
 private:
+    void checkPhone();
+
     QString m_username, m_nickname, m_biography, m_occupation, m_gender, m_avatar, m_maritalStatus, m_bloodType,
         m_schooling;
     bool m_visibility = true;
