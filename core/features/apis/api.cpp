@@ -7,4 +7,14 @@ AuthApi& Api::auth() {
     return facade;
 }
 
+UserApi& Api::user() {
+    static UserApi facade;
+    return facade;
+}
+
+AddressApi& Api::address() {
+    static AddressApi facade;
+    return facade;
+}
+
 }  // namespace velmar

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/features/apis/address_api.h"
 #include "core/features/apis/auth_api.h"
+#include "core/features/apis/user_api.h"
 
 namespace velmar {
 
@@ -10,6 +12,8 @@ class Api {
 public:
     Api() = delete;
     static AuthApi& auth();
+    static UserApi& user();
+    static AddressApi& address();
 };
 
 }  // namespace velmar

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmar.Presenter
+import Velmar.Theme
+
+// One address: nickname and first line, or first and second line; outlined when current.
+Rectangle {
+    id: card
+    property var address: ({})
+    property bool editable: true
+    signal tapped()
+    Layout.fillWidth: true
+    implicitHeight: row.implicitHeight + 32
+    radius: 16
+    color: Theme.primaryContainer
+    border.width: address.current ? 2 : 0
+    border.color: Theme.primary
+    readonly property bool hasNickname: KitRules.isShownText(address.nickname || "")
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 16
+        VText { text: "⌖"; color: Theme.onPrimaryContainer; font.pixelSize: VType.px(22) }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+            VText { visible: card.hasNickname; text: card.address.nickname || ""; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onPrimaryContainer }
+            VText { Layout.fillWidth: true; text: card.address.basic || ""; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onPrimaryContainer }
+            VText { visible: !card.hasNickname; Layout.fillWidth: true; text: card.address.complementar || ""; font.pixelSize: VType.bodyMedium; color: Theme.onPrimaryContainer }
+        }
+        VText { visible: card.editable; text: "✎"; color: Theme.onPrimaryContainer; Layout.leftMargin: 12 }
+    }
+    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: card.tapped() }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Presenter
+import Velmar.Theme
+import Velmar.App.User
+
+// "Editar perfil": the member's own profile form.
+Item {
+    id: page
+    property var params
+    property var record
+    property var query
+
+    EditUserPageController {
+        id: ctrl
+        onInvalidForm: VModal.showVDialog("Informações incompletas", {
+            description: "Preencha corretamente todos os campos necessários.",
+            buttons: [{ label: "Fechar", value: true, primary: true }] })
+    }
+    Component.onCompleted: ctrl.initLoading()
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar { title: "Editar perfil" }
+        body: VScrollView {
+            ColumnLayout {
+                x: 24
+                width: parent.width - 48
+                spacing: 16
+                UserAvatar {
+                    Layout.alignment: Qt.AlignHCenter
+                    size: 120
+                    avatar: ctrl.avatar
+                    initial: ctrl.rows.initial
+                    // The picture is replaced through the two-step upload once it is available.
+                    opacity: ctrl.avatarUploadAvailable ? 1 : 0.9
+                }
+                VTextField { Layout.fillWidth: true; labelText: "Apelido"; maxLength: 32; text: ctrl.nickname; errorText: ctrl.errors.nickname || ""
+                    onChanged: (t) => { ctrl.nickname = t; ctrl.clearError("nickname") } }
+                VTextField { Layout.fillWidth: true; labelText: "Biografia"; maxLength: 256; minLines: 3; maxLines: 6; text: ctrl.biography; errorText: ctrl.errors.biography || ""
+                    onChanged: (t) => { ctrl.biography = t; ctrl.clearError("biography") } }
+                VTextField { Layout.fillWidth: true; labelText: "Nome de usuário (@)"; prefixText: "@"; maxLength: 24; helperText: "Válido apenas letras, números e _"
+                    capitalization: Font.MixedCase; text: ctrl.username; errorText: ctrl.errors.username || ""
+                    onChanged: (t) => { ctrl.username = t; ctrl.clearError("username") } }
+                RowLayout {
+                    Layout.fillWidth: true
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        VText { text: "Tornar perfil público?"; font.bold: true; font.pixelSize: VType.titleMedium }
+                        VText { Layout.fillWidth: true; text: "Ao marcar esta opção, seu perfil ficará visível e poderá ser encontrada por pessoas tanto no app quanto no site." }
+                    }
+                    Switch { checked: ctrl.visibility; onToggled: ctrl.visibility = checked }
+                }
+                VText { text: "Informações Pessoais"; font.bold: true; font.pixelSize: VType.px(24) }
+                VText { Layout.fillWidth: true; text: "Por favor, forneça suas informações pessoais para que as igrejas possam compreender melhor a membresia." }
+                VDropdown { Layout.fillWidth: true; labelText: "Estado civil"; hintText: "Selecione um estado civil"; items: ctrl.maritalStatusOptions
+                    value: ctrl.maritalStatus; errorText: ctrl.errors.maritalStatus || ""
+                    onChanged: (v) => { ctrl.maritalStatus = v; ctrl.clearError("maritalStatus") } }
+                VDropdown { Layout.fillWidth: true; labelText: "Gênero"; hintText: "Selecione um gênero"; items: ctrl.genderOptions
+                    value: ctrl.gender; errorText: ctrl.errors.gender || ""
+                    onChanged: (v) => { ctrl.gender = v; ctrl.clearError("gender") } }
+                VText { text: "Informações Adicionais"; font.bold: true; font.pixelSize: VType.px(24) }
+                VText { Layout.fillWidth: true; text: "Preencha os campos abaixo para manter seu perfil atualizado e garantir uma experiência personalizada na plataforma." }
+                VDropdown { Layout.fillWidth: true; labelText: "Tipo sanguíneo"; hintText: "Selecione o tipo sanguíneo"; items: ctrl.bloodTypeOptions
+                    value: ctrl.bloodType; onChanged: (v) => ctrl.bloodType = v }
+                VDropdown { Layout.fillWidth: true; labelText: "Escolaridade"; hintText: "Selecione o nível de escolaridade"; items: ctrl.schoolingOptions
+                    value: ctrl.schooling; onChanged: (v) => ctrl.schooling = v }
+                VTextField { Layout.fillWidth: true; labelText: "Ocupação"; maxLength: 64; text: ctrl.occupation; onChanged: (t) => ctrl.occupation = t }
+                MenuSeparator { Layout.fillWidth: true }
+                ProfileRow { label: "Nome completo"; icon: "👤"; value: ctrl.rows.name }
+                ProfileRow { label: "Telefone pessoal"; icon: "☎"; value: ctrl.rows.phone; tappable: true; onTapped: ctrl.phoneEditorOpen = !ctrl.phoneEditorOpen }
+                RowLayout {
+                    visible: ctrl.phoneEditorOpen
+                    Layout.fillWidth: true
+                    spacing: 8
+                    VDropdown { Layout.preferredWidth: 150; items: ctrl.phoneRegions; value: ctrl.phoneRegion; onChanged: (v) => ctrl.phoneRegion = v }
+                    VTextField { Layout.fillWidth: true; labelText: "Telefone pessoal"; hintText: "(00) 0000 0000"; inputMethodHints: Qt.ImhDialableCharactersOnly
+                        text: ctrl.phoneNumber; errorText: ctrl.errors.phone || ""; onChanged: (t) => ctrl.phoneNumber = t }
+                }
+                ProfileRow { label: "Endereço de e-mail"; icon: "✉"; value: ctrl.rows.email }
+                ProfileRow { label: "Documento pessoal"; icon: "🪪"; value: ctrl.rows.document }
+                ProfileRow { label: "Data de Nascimento"; icon: "📅"; value: ctrl.rows.birthday }
+                Item { implicitHeight: 24 }
+            }
+        }
+        bottomBar: VBottomAppBar {
+            padding: 24
+            VButton { width: parent ? parent.width : implicitWidth; label: "Salvar"; enabled: !ctrl.busy; onClicked: ctrl.save() }
+        }
+    }
+
+    component ProfileRow: ColumnLayout {
+        id: row
+        property string label
+        property string icon
+        property string value
+        property bool tappable: false
+        signal tapped()
+        Layout.fillWidth: true
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 16
+            VText { text: row.icon; color: Theme.onSurface }
+            ColumnLayout {
+                Layout.fillWidth: true
+                VText { text: row.label; font.bold: true; font.pixelSize: VType.titleMedium }
+                VText { visible: KitRules.isShownText(row.value); text: row.value }
+            }
+            VText { visible: row.tappable; text: "›"; font.pixelSize: 22 }
+            TapHandler { enabled: row.tappable; onTapped: row.tapped() }
+        }
+        MenuSeparator { Layout.fillWidth: true }
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import Velmar.Presenter
+import Velmar.Theme
+
+// The member's picture, or the initial of the name; an empty name draws the plain circle.
+Rectangle {
+    property string avatar
+    property string initial
+    property real size: 96
+    width: size
+    height: size
+    radius: size / 2
+    color: Theme.primary
+    border.color: Theme.surface
+    border.width: 3
+    clip: true
+    VText {
+        anchors.centerIn: parent
+        visible: parent.avatar === ""
+        text: parent.initial
+        color: Theme.onPrimary
+        font.pixelSize: 24
+        font.bold: true
+    }
+    ImageNetwork {
+        anchors.fill: parent
+        visible: parent.avatar !== ""
+        url: parent.avatar
+    }
+}

@@ -1,0 +1,57 @@
+#include "account_page_controller.h"
+
+#include "core/features/apis/api.h"
+#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/configs/navigator_key.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/valid.h"
+
+namespace velmar {
+
+namespace {
+using presenter::UiFeedback;
+const std::optional<User>& current() { return UserSMStore::instance()->current(); }
+QString field(std::optional<QString> User::*member) {
+    return current() ? ((*current()).*member).value_or(QString()) : QString();
+}
+}  // namespace
+
+AccountPageController::AccountPageController(QObject* parent) : PageController(parent) {
+    connect(UserSMStore::instance(), &UserSMStore::currentChanged, this, &AccountPageController::userChanged);
+}
+
+bool AccountPageController::signedIn() const { return current() && Valid::text(current()->id); }
+bool AccountPageController::emailVerified() const { return current() && current()->isEmailVerified.value_or(false); }
+QString AccountPageController::email() const { return field(&User::email); }
+QString AccountPageController::userId() const { return current() ? current()->id : QString(); }
+QString AccountPageController::name() const { return current() ? current()->name : QString(); }
+QString AccountPageController::nickname() const { return field(&User::nickname); }
+QString AccountPageController::username() const { return field(&User::username); }
+QString AccountPageController::avatar() const { return field(&User::avatar); }
+QString AccountPageController::initial() const { return name().trimmed().left(1).toUpper(); }
+
+void AccountPageController::sendEmailVerification() {
+    const presenter::RequestGuard guard = beginRequest(2);
+    run([this, guard]() -> QCoro::Task<void> {
+        UiFeedback::instance()->showLoading();
+        try {
+            auto call = Api::auth().sendEmailVerification();
+            co_await std::move(call);
+        } catch (...) {
+            UiFeedback::instance()->removeAll();
+            throw;
+        }
+        UiFeedback::instance()->removeAll();
+        if (guard.alive()) emit emailSent();
+    });
+}
+
+void MyProfilePageController::openEditor() {
+    if (signedIn()) NavigatorKey::instance()->go(QStringLiteral("/u/") + userId() + QStringLiteral("/profile/edit"));
+}
+
+void MyProfilePageController::signOut() { NavigatorKey::instance()->go(QStringLiteral("/auth/user/logout")); }
+
+void MyProfilePageController::signIn() { NavigatorKey::instance()->go(QStringLiteral("/auth/user/onboarding")); }
+
+}  // namespace velmar

@@ -1,0 +1,96 @@
+#include "address_user_page_controller.h"
+
+#include "account_routes.h"
+
+#include "core/features/apis/api.h"
+#include "core/features/user/controller/user_sm_store.h"
+
+#include <QCoreApplication>
+
+namespace velmar {
+
+namespace {
+std::optional<Address> addressOf(const QVariant& v) {
+    if (v.userType() == qMetaTypeId<Address>()) return v.value<Address>();
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<QString> AddressUserPageController::currentAddressId() {
+    // The settings store does not keep a current address yet; until it does there is none.
+    return std::nullopt;
+}
+
+bool AddressUserPageController::hasCurrentAddress() const {
+    const auto id = currentAddressId();
+    return id && !id->trimmed().isEmpty() && *id != u"null";
+}
+
+QVariantList AddressUserPageController::addresses() const {
+    const auto current = currentAddressId();
+    QVariantList out;
+    for (const Address& a : m_list) {
+        QVariantMap map = a.toVariantMap();
+        map.insert(QStringLiteral("current"), a.id == current);
+        out.append(map);
+    }
+    return out;
+}
+
+void AddressUserPageController::load() {
+    const auto& user = UserSMStore::instance()->current();
+    const QString id = user ? user->id : QStringLiteral("null");
+    const presenter::RequestGuard guard = beginRequest();
+    RunOptions options;
+    options.presentation = Presentation::Silent;
+    options.onError = [this](const QString& message) { emit loadFailed(message); };
+    run(
+        [this, guard, id]() -> QCoro::Task<void> {
+            auto call = Api::address().listByUser(id);
+            QList<Address> list = co_await std::move(call);
+            if (!guard.current()) co_return;
+            m_list = std::move(list);
+            m_loaded = true;
+            emit addressesChanged();
+        },
+        options);
+}
+
+QVariant AddressUserPageController::addressAt(int index) const {
+    if (index < 0 || index >= m_list.size()) return {};
+    return QVariant::fromValue(m_list.at(index));
+}
+
+void AddressUserPageController::mergeEdited(int index, const QVariant& result) {
+    if (index < 0 || index >= m_list.size()) return;
+    if (const auto edited = addressOf(result)) {
+        for (Address& a : m_list) {
+            if (a.id == edited->id) {
+                a = *edited;
+                break;
+            }
+        }
+    } else if (result.typeId() == QMetaType::Bool && result.toBool()) {
+        const auto removedId = m_list.at(index).id;
+        m_list.removeIf([&](const Address& a) { return a.id == removedId; });
+    } else {
+        return;
+    }
+    emit addressesChanged();
+}
+
+void AddressUserPageController::mergeAdded(const QVariant& result) {
+    if (const auto added = addressOf(result)) {
+        m_list.append(*added);
+        emit addressesChanged();
+    }
+}
+
+}  // namespace velmar
+
+// This file is always linked with the module (its type is registered with QML), so the account
+// routes' records and loaders are registered wherever the pages are.
+namespace {
+void registerAccountRoutesAtStart() { velmar::registerAccountRoutes(); }
+}  // namespace
+Q_COREAPP_STARTUP_FUNCTION(registerAccountRoutesAtStart)

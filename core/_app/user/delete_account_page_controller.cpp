@@ -1,0 +1,75 @@
+#include "delete_account_page_controller.h"
+
+#include "core/features/apis/api.h"
+#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/configs/deployment_settings.h"
+#include "core/shared/configs/navigator_key.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/qz_format.h"
+#include "embedding/method_channel.h"
+#include "plugins/plugin_names.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace velmar {
+
+using presenter::UiFeedback;
+
+QString DeleteAccountPageController::accountLine() const {
+    const auto& user = UserSMStore::instance()->current();
+    if (!user) return {};
+    return user->name + QStringLiteral(" (") + QzFormat::document(user->documentNumber.value_or(QString())) +
+        QLatin1Char(')');
+}
+
+QString DeleteAccountPageController::supportChatUrl() {
+    QString phone = DeploymentSettings::supportWhatsapp();
+    phone.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    if (phone.isEmpty()) return {};
+    QUrl url(QStringLiteral("https://wa.me/") + phone);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("text"), QStringLiteral("Encerrar conta"));
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+void DeleteAccountPageController::revealDetails() {
+    if (m_showDetails) return;
+    m_showDetails = true;
+    emit showDetailsChanged();
+}
+
+void DeleteAccountPageController::deleteAccount() {
+    const presenter::RequestGuard guard = beginRequest();
+    run([guard]() -> QCoro::Task<void> {
+        UiFeedback::instance()->showLoading();
+        try {
+            auto call = Api::user().deleteAccount();
+            co_await std::move(call);
+        } catch (...) {
+            UiFeedback::instance()->hideLoading();
+            throw;
+        }
+        UiFeedback::instance()->hideLoading();
+        if (guard.alive()) NavigatorKey::instance()->go(QStringLiteral("/auth/user/logout"), NavigatorKey::Mode::ClearStack);
+    });
+}
+
+void DeleteAccountPageController::openSupportChat() {
+    const QString url = supportChatUrl();
+    if (url.isEmpty()) return;
+    RunOptions options;
+    options.setsBusy = false;
+    run(
+        [url]() -> QCoro::Task<void> {
+            const QVariantMap args{{"url", url}};
+            auto call = embedding::channel(QLatin1String(plugins::names::kLinkOpener))
+                            ->invokeMethod(QStringLiteral("launch"), args);
+            co_await std::move(call);
+        },
+        options);
+}
+
+}  // namespace velmar

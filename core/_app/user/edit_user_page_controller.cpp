@@ -1,0 +1,239 @@
+#include "edit_user_page_controller.h"
+
+#include "core/commons/databases/user_db.h"
+#include "core/features/apis/api.h"
+#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/qz_format.h"
+#include "core/shared/utils/valid.h"
+
+#include <phonenumbers/phonenumberutil.h>
+
+#include <QRegularExpression>
+
+#include <set>
+
+namespace velmar {
+
+namespace {
+using i18n::phonenumbers::PhoneNumber;
+using i18n::phonenumbers::PhoneNumberUtil;
+using presenter::UiFeedback;
+
+QVariantList pairs(std::initializer_list<std::pair<const char*, const char*>> list) {
+    QVariantList out;
+    for (const auto& [value, label] : list)
+        out.append(QVariantMap{{"value", QString::fromUtf8(value)}, {"label", QString::fromUtf8(label)}});
+    return out;
+}
+bool hasValue(const QVariantList& options, const QString& value) {
+    for (const QVariant& o : options)
+        if (o.toMap().value("value").toString() == value) return true;
+    return false;
+}
+QString text(const std::optional<QString>& v) { return v.value_or(QString()); }
+std::optional<QString> selection(const QString& v) { return v.isEmpty() ? std::nullopt : std::optional(v); }
+}  // namespace
+
+EditUserPageController::EditUserPageController(QObject* parent) : PageController(parent) {
+    connect(UserSMStore::instance(), &UserSMStore::currentChanged, this, &EditUserPageController::userChanged);
+}
+
+QVariantList EditUserPageController::maritalStatusOptions() {
+    return pairs({{"single", "Solteiro(a)"},
+                  {"married", "Casado(a)"},
+                  {"divorced", "Divorciado(a)"},
+                  {"widower", "Viúvo(a)"},
+                  {"separated", "Separado(a)"}});
+}
+
+QVariantList EditUserPageController::schoolingOptions() {
+    return pairs({{"notProvided", "Não informado"},
+                  {"earlyChildhoodEducation", "Educação Infantil"},
+                  {"incompleteElementarySchool", "Ensino Fundamental Incompleto"},
+                  {"completeElementarySchool", "Ensino Fundamental Completo"},
+                  {"incompleteHighSchool", "Ensino Médio Incompleto"},
+                  {"completeHighSchool", "Ensino Médio Completo"},
+                  {"incompleteUndergraduate", "Ensino Superior Incompleto"},
+                  {"completeUndergraduate", "Ensino Superior Completo"},
+                  {"postgraduate", "Pós-graduação"},
+                  {"masters", "Mestrado"},
+                  {"doctorate", "Doutorado"}});
+}
+
+QVariantList EditUserPageController::bloodTypeOptions() {
+    return pairs({{"A+", "A+"}, {"A-", "A-"}, {"B+", "B+"}, {"B-", "B-"},
+                  {"O+", "O+"}, {"O-", "O-"}, {"AB+", "AB+"}, {"AB-", "AB-"}});
+}
+
+QVariantList EditUserPageController::genderOptions() {
+    return pairs({{"male", "Masculino"}, {"female", "Feminino"}});
+}
+
+QVariantList EditUserPageController::phoneRegions() {
+    static const QVariantList regions = [] {
+        const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
+        std::set<std::string> all;
+        util->GetSupportedRegions(&all);
+        QVariantList out;
+        for (const std::string& region : all) {
+            const int code = util->GetCountryCodeForRegion(region);
+            const QString r = QString::fromStdString(region);
+            out.append(QVariantMap{{"value", r}, {"label", r + QStringLiteral(" +") + QString::number(code)}});
+        }
+        return out;
+    }();
+    return regions;
+}
+
+void EditUserPageController::initLoading() {
+    const auto& current = UserSMStore::instance()->current();
+    const User user = current.value_or(User{});
+    m_username = text(user.username);
+    m_nickname = text(user.nickname);
+    m_biography = text(user.biography);
+    m_occupation = text(user.occupation);
+    m_gender = text(user.gender);
+    m_avatar = text(user.avatar);
+    m_maritalStatus = text(user.maritalStatus);
+    m_bloodType = text(user.bloodType);
+    m_schooling = text(user.schooling);
+    m_visibility = user.visibility.value_or(true);
+    m_phoneRegion = QStringLiteral("BR");
+    m_phoneNumber.clear();
+    if (Valid::text(text(user.phone))) {
+        QString phone = *user.phone;
+        if (!phone.startsWith(u'+')) phone.prepend(u'+');
+        PhoneNumber parsed;
+        const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
+        if (util->Parse(phone.toStdString(), "BR", &parsed) == PhoneNumberUtil::NO_PARSING_ERROR) {
+            std::string region;
+            util->GetRegionCodeForNumber(parsed, &region);
+            if (!region.empty()) m_phoneRegion = QString::fromStdString(region);
+            std::string national;
+            util->GetNationalSignificantNumber(parsed, &national);
+            m_phoneNumber = QString::fromStdString(national);
+        }
+    }
+    m_phoneValid = true;
+    m_errors.clear();
+    emit formChanged();
+}
+
+void EditUserPageController::setPhoneNumber(const QString& number) {
+    if (number == m_phoneNumber) return;
+    m_phoneNumber = number;
+    checkPhone();
+}
+
+void EditUserPageController::setPhoneRegion(const QString& region) {
+    if (region == m_phoneRegion || region.isEmpty()) return;
+    m_phoneRegion = region;
+    checkPhone();
+}
+
+void EditUserPageController::checkPhone() {
+    PhoneNumber parsed;
+    const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
+    m_phoneValid = m_phoneNumber.trimmed().isEmpty() ||
+        (util->Parse(m_phoneNumber.toStdString(), m_phoneRegion.toStdString(), &parsed) ==
+             PhoneNumberUtil::NO_PARSING_ERROR &&
+         util->IsValidNumber(parsed));
+    m_errors.remove(QStringLiteral("phone"));
+    emit formChanged();
+}
+
+QString EditUserPageController::internationalPhone() const {
+    if (m_phoneNumber.trimmed().isEmpty()) return {};
+    PhoneNumber parsed;
+    const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
+    if (util->Parse(m_phoneNumber.toStdString(), m_phoneRegion.toStdString(), &parsed) != PhoneNumberUtil::NO_PARSING_ERROR)
+        return {};
+    std::string out;
+    util->Format(parsed, PhoneNumberUtil::E164, &out);
+    return QString::fromStdString(out);
+}
+
+void EditUserPageController::clearError(const QString& field) {
+    if (m_errors.remove(field)) emit formChanged();
+}
+
+bool EditUserPageController::isValid() {
+    m_errors.clear();
+    static const QRegularExpression usernamePattern(QStringLiteral("^[a-zA-Z0-9_]{3,24}$"));
+    if (!m_phoneValid) m_errors.insert("phone", QStringLiteral("Digite um telefone válido"));
+    if (!usernamePattern.match(m_username).hasMatch())
+        m_errors.insert("username", QStringLiteral("Nome de usuário inválido. Deve conter entre 3 e 24 caracteres e "
+                                                   "não pode conter espaços ou caracteres especiais."));
+    if (m_nickname.size() < 3)
+        m_errors.insert("nickname", QStringLiteral("Apelido inválido. Deve ter pelo menos 3 caracteres."));
+    if (!m_biography.isEmpty() && m_biography.size() < 2)
+        m_errors.insert("biography", QStringLiteral("Biografia inválida. Deve ter pelo menos 2 caracteres."));
+    if (!hasValue(maritalStatusOptions(), m_maritalStatus))
+        m_errors.insert("maritalStatus", QStringLiteral("Estado civil inválido."));
+    if (m_gender != u"male" && m_gender != u"female")
+        m_errors.insert("gender", QStringLiteral("Gênero inválido. Deve ser \"masculino\" ou \"feminino\"."));
+    emit formChanged();
+    return m_errors.isEmpty();
+}
+
+QVariantMap EditUserPageController::rows() const {
+    const User user = UserSMStore::instance()->current().value_or(User{});
+    return {{"name", user.name},
+            {"phone", text(user.phone)},
+            {"email", text(user.email)},
+            {"document", QzFormat::document(text(user.documentNumber))},
+            {"birthday", QzFormat::convertDate(text(user.birthday), QStringLiteral("dd/MM/yyyy"))},
+            {"initial", user.name.trimmed().left(1).toUpper()}};
+}
+
+User EditUserPageController::changedUser(const User& current) const {
+    User::Changes c;
+    c.username = m_username;
+    c.nickname = m_nickname;
+    c.biography = m_biography;
+    c.occupation = m_occupation;
+    c.gender = m_gender;
+    c.avatar = m_avatar;
+    c.maritalStatus = selection(m_maritalStatus);
+    c.bloodType = selection(m_bloodType);
+    c.schooling = selection(m_schooling);
+    c.visibility = m_visibility;
+    const QString phone = internationalPhone();
+    if (!phone.isEmpty()) c.phone = phone;
+    return current.copyWith(c);
+}
+
+void EditUserPageController::save() {
+    if (!isValid()) {
+        emit invalidForm();
+        return;
+    }
+    const auto& current = UserSMStore::instance()->current();
+    if (!current) return;
+    const User outgoing = changedUser(*current);
+    const presenter::RequestGuard guard = beginRequest();
+    run([this, guard, outgoing]() -> QCoro::Task<void> {
+        UiFeedback::instance()->showLoading();
+        User answered;
+        try {
+            auto call = Api::user().update(outgoing);
+            answered = co_await std::move(call);
+        } catch (...) {
+            UiFeedback::instance()->removeAll();
+            throw;
+        }
+        // The tokens in force now: a renewal may have replaced them while the call ran.
+        const auto& now = UserSMStore::instance()->current();
+        const User stored = answered.withTokens(now ? now->accessToken : outgoing.accessToken,
+                                                now ? now->refreshToken : outgoing.refreshToken);
+        UserSMStore::instance()->setCurrentUser(stored);
+        auto write = UserDB::update(stored);
+        UiFeedback::instance()->removeAll();
+        UiFeedback::instance()->showToast(QStringLiteral("Atualizado com sucesso."));
+        if (guard.alive()) emit saved();
+        co_await std::move(write);
+    });
+}
+
+}  // namespace velmar

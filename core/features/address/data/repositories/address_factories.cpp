@@ -1,0 +1,40 @@
+#include "core/features/address/data/repositories/address_factories.h"
+
+#include "core/main/factories/http/make_api_url.h"
+#include "core/main/factories/http/make_http_adapter.h"
+
+namespace velmar {
+
+namespace {
+QString url(const char* path, const Json& params = Json::object()) {
+    return makeApiUrl(QString::fromLatin1(path), params);
+}
+const QString kGet = QStringLiteral("get");
+}  // namespace
+
+RemoteGetAddress makeRemoteGetAddressByPostalCode(const Json& params) {
+    return {makeHttpAdapter(), url("address/v1/consult", params), kGet};
+}
+RemoteGetAddress makeRemoteFindAddressByChurchId(const Json& params) {
+    return {makeHttpAdapter(), url("address/v1/find-by-church", params), kGet};
+}
+RemoteGetAddress makeRemoteFindAddress(const Json& params) {
+    return {makeHttpAdapter(), url("address/v1/find", params), kGet};
+}
+RemoteListAddress makeRemoteListAddressByUser(const Json& params) {
+    return {makeHttpAdapter(), url("address/v1/list-by-user", params), kGet};
+}
+RemoteListAddress makeRemoteListAddressByPeople(const Json& params) {
+    return {makeHttpAdapter(), url("address/v1/list-by-people", params), kGet};
+}
+RemoteInsertAddress makeRemoteInsertAddress() {
+    return {makeHttpAdapter(), url("address/v1/insert"), QStringLiteral("post")};
+}
+RemoteUpdateAddress makeRemoteUpdateAddress() {
+    return {makeHttpAdapter(), url("address/v1/update"), QStringLiteral("put")};
+}
+RemoteDelete makeRemoteDeleteAddress(const QString& id) {
+    return {makeHttpAdapter(), url("address/v1/delete", Json{{"id", id.toStdString()}})};
+}
+
+}  // namespace velmar

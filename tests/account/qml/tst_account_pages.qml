@@ -1,0 +1,73 @@
+import QtQuick
+import QtTest
+import Velmar.App.User
+import Velmar.Presenter.Pages
+
+Item {
+    id: suite
+    width: 900
+    height: 800
+
+    Component { id: addressList; AddressUserPage { anchors.fill: parent } }
+    Component { id: details; AddressDetailsPage { anchors.fill: parent } }
+    Component { id: local; AddAddressLocalPage { anchors.fill: parent } }
+    Component { id: profile; MyProfilePage { anchors.fill: parent } }
+    Component { id: editor; EditUserPage { anchors.fill: parent } }
+    Component { id: security; SecurityPage { anchors.fill: parent } }
+    Component { id: deletion; DeleteAccountPage { anchors.fill: parent } }
+    Component { id: request; RequestPersonalDataPage { anchors.fill: parent } }
+    Component { id: report; SuccessRequestPersonalDataPage { anchors.fill: parent } }
+    Component { id: picker; SelectAddressUserPage { anchors.fill: parent } }
+
+    function findAll(item, predicate, out) {
+        if (predicate(item)) out.push(item)
+        for (let i = 0; i < item.children.length; ++i) findAll(item.children[i], predicate, out)
+        return out
+    }
+    function texts(item) {
+        return findAll(item, function (i) { return i.text !== undefined && typeof i.text === "string" && i.visible }, [])
+            .map(function (i) { return i.text })
+    }
+
+    TestCase {
+        name: "AccountPages"
+        when: windowShown
+
+        function test_everyPageOpens_data() {
+            return [{ tag: "list", c: addressList }, { tag: "details", c: details }, { tag: "local", c: local },
+                    { tag: "profile", c: profile }, { tag: "editor", c: editor }, { tag: "security", c: security },
+                    { tag: "deletion", c: deletion }, { tag: "request", c: request }, { tag: "report", c: report },
+                    { tag: "picker", c: picker }]
+        }
+        function test_everyPageOpens(data) {
+            const page = createTemporaryObject(data.c, suite)
+            verify(page !== null, data.tag)
+            wait(50)
+        }
+
+        function test_addressListShowsTheSampleAddresses() {
+            const page = createTemporaryObject(addressList, suite)
+            tryVerify(function () { return texts(page).indexOf("Casa") >= 0 }, 5000)
+            verify(texts(page).indexOf("Avenida Brigadeiro Faria Lima, 3477") >= 0)
+            verify(texts(page).indexOf("Adicionar endereço") >= 0)
+        }
+
+        function test_newAddressStartsAtThePostalCode() {
+            const page = createTemporaryObject(details, suite)
+            verify(texts(page).indexOf("Adicionar") >= 0)
+            compare(texts(page).indexOf("Apelido (Opcional)"), -1)
+        }
+
+        function test_deletionRevealsTheSecondBlock() {
+            const page = createTemporaryObject(deletion, suite)
+            compare(texts(page).indexOf("PERDER TUDO"), -1)
+            verify(texts(page).indexOf("PERDER MEUS DADOS") >= 0)
+        }
+
+        function test_profileShowsTheMember() {
+            const page = createTemporaryObject(profile, suite)
+            verify(texts(page).indexOf("@ana_souza") >= 0)
+            verify(texts(page).indexOf("A") >= 0)
+        }
+    }
+}
