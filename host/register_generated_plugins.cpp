@@ -2,6 +2,7 @@
 
 #include "cloud_analytics/cloud_analytics_plugin.h"
 #include "cloud_core/cloud_core_plugin.h"
+#include "code_scanner/code_scanner_plugin.h"
 #include "common/plugin_base.h"
 #include "crash_reporting/crash_reporting_plugin.h"
 #include "local_auth/local_auth_plugin.h"
@@ -21,6 +22,7 @@
 #include "sqlite/sqlite_plugin.h"
 #include "standard_paths/standard_paths_plugin.h"
 #include "share_sheet/share_sheet_plugin.h"
+#include "text_to_speech/text_to_speech_plugin.h"
 
 namespace velmar::host {
 
@@ -42,12 +44,12 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     PushMessagingPlugin::registerWithRegistrar(r(names::kPushMessaging));
     UnavailablePlugin::registerWithRegistrar(r(names::kWebView));
     SecureStorePlugin::registerWithRegistrar(r(names::kSecureStore));
-    UnavailablePlugin::registerWithRegistrar(r(names::kTextToSpeech));
+    TextToSpeechPlugin::registerWithRegistrar(r(names::kTextToSpeech));
     UnavailablePlugin::registerWithRegistrar(r(names::kGeolocation));
     UnavailablePlugin::registerWithRegistrar(r(names::kAudioPlayback));
     LocalAuthPlugin::registerWithRegistrar(r(names::kLocalAuth));
     UnavailablePlugin::registerWithRegistrar(r(names::kMicrophoneStream));
-    UnavailablePlugin::registerWithRegistrar(r(names::kCodeScanner));
+    CodeScannerPlugin::registerWithRegistrar(r(names::kCodeScanner));
     AppInfoPlugin::registerWithRegistrar(r(names::kAppInfo));
     StandardPathsPlugin::registerWithRegistrar(r(names::kStandardPaths));
     UnavailablePlugin::registerWithRegistrar(r(names::kPdfRenderer));

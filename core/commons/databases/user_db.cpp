@@ -1,0 +1,119 @@
+#include "core/commons/databases/user_db.h"
+
+#include "core/features/user/controller/user_sm_store.h"
+#include "embedding/method_channel.h"
+#include "plugins/plugin_names.h"
+
+#include <QLoggingCategory>
+
+namespace velmar {
+
+namespace {
+Q_LOGGING_CATEGORY(lcUserDb, "velmar.userdb")
+
+namespace names = plugins::names;
+using embedding::channel;
+
+const QString kUserKey = QStringLiteral("user");
+const QString kAccessKey = QStringLiteral("accessToken");
+const QString kRefreshKey = QStringLiteral("refreshToken");
+
+QCoro::Task<void> writeToken(QString key, std::optional<QString> token) {
+    auto* secure = channel(QLatin1String(names::kSecureStore));
+    QVariantMap args;
+    args.insert(QStringLiteral("key"), key);
+    if (token) args.insert(QStringLiteral("value"), *token);
+    const QString method = token ? QStringLiteral("write") : QStringLiteral("delete");
+    auto call = secure->invokeMethod(method, args);
+    co_await std::move(call);
+}
+
+QCoro::Task<std::optional<QString>> readToken(QString key) {
+    auto* secure = channel(QLatin1String(names::kSecureStore));
+    QVariantMap args;
+    args.insert(QStringLiteral("key"), key);
+    auto call = secure->invokeMethod(QStringLiteral("read"), args);
+    const QVariant value = co_await std::move(call);
+    if (!value.isValid() || value.isNull()) co_return std::nullopt;
+    co_return value.toString();
+}
+
+QCoro::Task<void> store(User user) {
+    Json map = user.toMap();
+    map.erase("accessToken");
+    map.erase("refreshToken");
+    QVariantMap args;
+    args.insert(QStringLiteral("key"), kUserKey);
+    args.insert(QStringLiteral("value"), json::toQString(map.dump()));
+    auto set = channel(QLatin1String(names::kPreferences))->invokeMethod(QStringLiteral("set"), args);
+    co_await std::move(set);
+    auto access = writeToken(kAccessKey, user.accessToken);
+    co_await std::move(access);
+    auto refresh = writeToken(kRefreshKey, user.refreshToken);
+    co_await std::move(refresh);
+}
+
+QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
+}  // namespace
+
+QCoro::Task<std::optional<User>> UserDB::get() {
+    QVariantMap args;
+    args.insert(QStringLiteral("key"), kUserKey);
+    args.insert(QStringLiteral("type"), QStringLiteral("string"));
+    auto call = channel(QLatin1String(names::kPreferences))->invokeMethod(QStringLiteral("get"), args);
+    const QVariant stored = co_await std::move(call);
+    if (!stored.isValid() || stored.isNull() || stored.typeId() != QMetaType::QString) co_return std::nullopt;
+    std::optional<User> user;
+    try {
+        const Json map = Json::parse(stored.toString().toStdString());
+        user = User::fromMap(map);
+    } catch (const std::exception&) {
+        qCInfo(lcUserDb) << "stored user unreadable; starting signed out";
+        co_return std::nullopt;
+    }
+    auto readAccess = readToken(kAccessKey);
+    const std::optional<QString> access = co_await std::move(readAccess);
+    auto readRefresh = readToken(kRefreshKey);
+    const std::optional<QString> refresh = co_await std::move(readRefresh);
+    co_return user->withTokens(access, refresh);
+}
+
+QCoro::Task<void> UserDB::insert(User user) {
+    auto call = store(std::move(user));
+    co_await std::move(call);
+}
+
+QCoro::Task<void> UserDB::update(User user) {
+    UserSMStore::instance()->setCurrentUser(user);
+    try {
+        auto call = store(std::move(user));
+        co_await std::move(call);
+    } catch (const std::exception& e) {
+        qCWarning(lcUserDb) << "could not store the user:" << describe(e);
+    }
+}
+
+QCoro::Task<void> UserDB::remove() {
+    UserSMStore::instance()->setCurrentUser(std::nullopt);
+    try {
+        auto* prefs = channel(QLatin1String(names::kPreferences));
+        QVariantMap args;
+        args.insert(QStringLiteral("key"), kUserKey);
+        auto removal = prefs->invokeMethod(QStringLiteral("remove"), args);
+        co_await std::move(removal);
+        auto clearing = prefs->invokeMethod(QStringLiteral("clear"));
+        co_await std::move(clearing);
+    } catch (const std::exception& e) {
+        qCWarning(lcUserDb) << "could not clear the preferences:" << describe(e);
+    }
+    try {
+        auto access = writeToken(kAccessKey, std::nullopt);
+        co_await std::move(access);
+        auto refresh = writeToken(kRefreshKey, std::nullopt);
+        co_await std::move(refresh);
+    } catch (const std::exception& e) {
+        qCWarning(lcUserDb) << "could not remove the session tokens:" << describe(e);
+    }
+}
+
+}  // namespace velmar

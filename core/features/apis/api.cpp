@@ -1,0 +1,10 @@
+#include "core/features/apis/api.h"
+
+namespace velmar {
+
+AuthApi& Api::auth() {
+    static AuthApi facade;
+    return facade;
+}
+
+}  // namespace velmar

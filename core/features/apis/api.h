@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/features/apis/auth_api.h"
+
+namespace velmar {
+
+// The door to the service's endpoints: one facade per domain, created at the first use and
+// shared for the life of the process.
+class Api {
+public:
+    Api() = delete;
+    static AuthApi& auth();
+};
+
+}  // namespace velmar

@@ -1,0 +1,74 @@
+#include "core/features/auth/data/usecase/remote_auth_use_cases.h"
+
+#include "core/shared/configs/globals.h"
+#include "core/shared/domain/domain_error.h"
+#include "core/shared/services/device_info_service.h"
+
+#include <QByteArray>
+
+namespace velmar {
+
+User userWithSessionTokens(const Json& reply) {
+    User user = User::fromMap(envelope::message(reply));
+    const auto extra = reply.find("extra");
+    if (extra == reply.end() || !extra->is_object()) throw DataFormatError(QStringLiteral("extra"));
+    return user.withTokens(json::readOptText(*extra, {"accessToken"}), json::readOptText(*extra, {"refreshToken"}));
+}
+
+QCoro::Task<User> RemoteLogin::exec(LoginParams params) const {
+    const HttpAdapter adapter = client;
+    auto call = adapter.request(QStringLiteral("post"), url, params.toMap(), RequestOptions{.ignoreToken = true});
+    const Json reply = co_await std::move(call);
+    envelope::throwIfError(reply);
+    co_return userWithSessionTokens(reply);
+}
+
+QCoro::Task<User> RemoteRefreshToken::exec() const {
+    const HttpAdapter adapter = client;
+    const QString target = url;
+    const std::optional<User>& current = userSM()->current();
+    const QString refresh = current && current->refreshToken ? *current->refreshToken : QStringLiteral("null");
+    const QString userAgent = co_await DeviceInfoService::getUserAgent();
+    const QString did = co_await DeviceInfoService::generateDeviceId();
+    const Json body{{"refreshToken", refresh.toStdString()},
+                    {"userAgent", userAgent.toStdString()},
+                    {"did", did.toStdString()}};
+    auto call = adapter.request(QStringLiteral("post"), target, body, RequestOptions{.ignoreToken = true});
+    const Json reply = co_await std::move(call);
+    envelope::throwIfError(reply);
+    const User user = userWithSessionTokens(reply);
+    userSM()->setCurrentUser(user);
+    checkUserNotifier()->setValue(user);
+    co_return user;
+}
+
+QCoro::Task<CheckIfUserExistsParams> RemoteCheckIfUserExists::exec() const {
+    const HttpAdapter adapter = client;
+    auto call = adapter.request(QStringLiteral("get"), url, nullptr, RequestOptions{.ignoreToken = true});
+    const Json reply = co_await std::move(call);
+    envelope::throwIfError(reply);
+    const Json& message = envelope::message(reply);
+    json::requireObject(message, "message");
+    const std::optional<QString> hash = json::readOptText(message, {"hash"});
+    if (!hash) throw DataFormatError(QStringLiteral("hash"));
+    const auto decoded = QByteArray::fromBase64Encoding(hash->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) throw DataFormatError(QStringLiteral("hash"));
+    const Json token = Json::parse(decoded.decoded.toStdString(), nullptr, false);
+    if (token.is_discarded() || !token.is_object()) throw DataFormatError(QStringLiteral("hash"));
+    const std::optional<double> request = json::readOptDouble(token, {"request"});
+    const std::optional<double> valid = json::readOptDouble(token, {"valid"});
+    if (!request || !valid || *valid != *request + DeploymentSettings::emailCheckOffset())
+        throw DomainError(DomainError::accountNotFound);
+    co_return CheckIfUserExistsParams::fromMap(message).copyWith(json::readBool(token, {"accountCompleted"}));
+}
+
+QCoro::Task<bool> RemoteChangePassword::exec(QString oldPassword, QString newPassword) const {
+    const HttpAdapter adapter = client;
+    const Json body{{"old", oldPassword.toStdString()}, {"new", newPassword.toStdString()}};
+    auto call = adapter.request(QStringLiteral("post"), url, body);
+    const Json reply = co_await std::move(call);
+    envelope::throwIfError(reply);
+    co_return reply.is_null();
+}
+
+}  // namespace velmar

@@ -1,0 +1,294 @@
+#include "core/infra/http/http_adapter.h"
+
+#include "core/features/apis/api.h"
+#include "core/infra/http/connectivity_util.h"
+#include "core/shared/configs/globals.h"
+#include "core/shared/domain/failure.h"
+#include "core/shared/domain/http_error.h"
+#include "core/shared/utils/jwt_decoder.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
+
+#include <memory>
+
+namespace velmar {
+
+namespace {
+// Request lines (method and path only) are shown when asked: QT_LOGGING_RULES="velmar.http.info=true".
+Q_LOGGING_CATEGORY(lcHttp, "velmar.http", QtWarningMsg)
+
+using namespace http_texts;
+
+std::chrono::milliseconds& timeoutValue() {
+    static std::chrono::milliseconds value{59000};
+    return value;
+}
+
+bool isNonBlank(const std::optional<QString>& text) {
+    if (!text) return false;
+    const QString t = text->trimmed();
+    return !t.isEmpty() && t != QLatin1String("null");
+}
+
+struct Reply {
+    int status = 500;
+    QByteArray body = kConnectFailed.toUtf8();
+    QByteArray contentType = "text/plain; charset=utf-8";
+};
+
+// Thrown when an attempt got no HTTP reply at all.
+struct SendFailed {};
+
+QCoro::Task<Reply> send(QNetworkAccessManager* client, const QString& method, const QUrl& url,
+                        const QList<std::pair<QByteArray, QByteArray>>& headers, const QByteArray* body) {
+    QNetworkRequest request(url);
+    for (const auto& [name, value] : headers) request.setRawHeader(name, value);
+    request.setTransferTimeout(static_cast<int>(timeoutValue().count()));
+    QNetworkReply* raw = nullptr;
+    if (method == QLatin1String("post")) raw = client->post(request, *body);
+    else if (method == QLatin1String("get")) raw = client->get(request);
+    else if (method == QLatin1String("put")) raw = client->put(request, *body);
+    else if (method == QLatin1String("delete")) raw = client->deleteResource(request);
+    else co_return Reply{};
+    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
+    co_await reply.get();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    // Connection and proxy errors (below 200) mean no whole reply came, even after a status
+    // line; the other codes only restate the HTTP status.
+    const int error = reply->error();
+    const bool transportFailed = error > 0 && error < 200;
+    if (!status.isValid() || transportFailed) throw SendFailed{};
+    Reply out;
+    out.status = status.toInt();
+    out.body = reply->readAll();
+    out.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+    co_return out;
+}
+
+Json decode(const QByteArray& body, const QByteArray& contentType) {
+    const QString text = HttpAdapter::decodeText(body, contentType);
+    Json value = Json::parse(text.toStdString(), nullptr, false);
+    if (value.is_discarded()) throw DataFormatError(QString());
+    return value;
+}
+
+std::optional<QString> messageText(const Json& j) {
+    if (!j.is_object()) return std::nullopt;
+    const auto it = j.find("message");
+    if (it == j.end() || it->is_null()) return std::nullopt;
+    if (it->is_string()) return json::toQString(it->get_ref<const std::string&>());
+    return json::toQString(it->dump());
+}
+
+std::optional<qint64> codeOf(const Json& j) {
+    if (!j.is_object()) return std::nullopt;
+    const auto it = j.find("code");
+    if (it == j.end()) return std::nullopt;
+    if (it->is_number_integer()) return it->get<qint64>();
+    if (it->is_number_float()) return static_cast<qint64>(it->get<double>());
+    if (it->is_string()) {
+        bool ok = false;
+        const qint64 v = json::toQString(it->get_ref<const std::string&>()).toLongLong(&ok);
+        if (ok) return v;
+    }
+    return std::nullopt;
+}
+
+void signOut() { navigatorKey()->go(startup().logoutRoute, NavigatorKey::Mode::ClearStack); }
+
+Json forbiddenRules(const Json& j) {
+    const std::optional<qint64> code = codeOf(j);
+    const std::optional<QString> message = messageText(j);
+    if (code == 403 || (message && message->contains(QLatin1String("invalid environment")))) {
+        navigatorKey()->showToast(message.value_or(kAccessDenied), 3000);
+        signOut();
+        throw HttpError(HttpError::forbidden);
+    }
+    if (code == 4031) throw Failure(message.value_or(kNoPermission));
+    if (code == 4032) {
+        signOut();
+        throw Failure(message.value_or(kWrongParameter));
+    }
+    if (code == 4033) throw Failure(message.value_or(kWrongCredentials));
+    if (code == 4035) {
+        signOut();
+        throw Failure(message.value_or(kSessionExpired));
+    }
+    if (isNonBlank(message)) throw Failure(*message);
+    throw HttpError(HttpError::forbidden);
+}
+
+// One renewal at a time: those who find one running wait for its outcome.
+class Renewal : public QObject {
+    Q_OBJECT
+public:
+    bool done = false;
+    std::optional<User> user;
+    std::exception_ptr error;
+signals:
+    void finished();
+};
+
+std::shared_ptr<Renewal>& pendingRenewal() {
+    static std::shared_ptr<Renewal> pending;
+    return pending;
+}
+
+QCoro::Task<User> renewOnce() {
+    UserSMStore* store = userSM();
+    try {
+        auto call = Api::auth().newRefreshToken();
+        User user = co_await std::move(call);
+        store->setCurrentUser(user);
+        checkUserNotifier()->setValue(store->current());
+        co_return user;
+    } catch (...) {
+        store->setCurrentUser(std::nullopt);
+        throw;
+    }
+}
+
+bool tokenNeedsRenewal(const QString& token) {
+    try {
+        return JwtDecoder::isExpired(token);
+    } catch (const JwtFormatError&) {
+        // A malformed stored token would fail every call forever: renew it like an expired one.
+        return true;
+    }
+}
+}  // namespace
+
+QList<std::pair<QByteArray, QByteArray>> HttpAdapter::requestHeaders() {
+    QList<std::pair<QByteArray, QByteArray>> headers;
+    headers.reserve(9);
+    auto add = [&headers](const char* name, const QByteArray& value) { headers.append({QByteArray(name), value}); };
+    add("accept", "application/json");
+    add("Content-Type", "application/json");
+    add("X-Velmar-Version", QByteArray::number(startup().apiVersion));
+    add("X-Velmar-Language", "pt_BR");
+    add("X-Velmar-Origin", startup().appOrigin.toUtf8());
+    add("X-Velmar-Api-Key", DeploymentSettings::apiKey().toUtf8());
+    const std::optional<User>& user = userSM()->current();
+    const std::optional<ChurchIdentity>& church = churchSM()->current();
+    add("X-Velmar-User", user ? user->id.toUtf8() : QByteArray("null"));
+    add("X-Velmar-Church", church ? church->id.toUtf8() : QByteArray("null"));
+    if (user && isNonBlank(user->accessToken)) add("Authorization", "Bearer " + user->accessToken->toUtf8());
+    return headers;
+}
+
+HttpAdapter::HttpAdapter(QNetworkAccessManager* client) : m_client(client) {}
+
+std::chrono::milliseconds HttpAdapter::attemptTimeout() { return timeoutValue(); }
+void HttpAdapter::setAttemptTimeout(std::chrono::milliseconds timeout) { timeoutValue() = timeout; }
+
+Json HttpAdapter::handleResponse(int status, const QByteArray& body, const QByteArray& contentType) {
+    const bool empty = body.isEmpty();
+    const QString unavailable = startup().devGateway ? kUnavailableDev : kUnavailable;
+    switch (status) {
+    case 200:
+    case 201:
+    case 204:
+        if (empty) return nullptr;
+        return decode(body, contentType);
+    case 400:
+        if (empty) throw HttpError(HttpError::badRequest);
+        return decode(body, contentType);
+    case 401:
+        if (empty) throw HttpError(HttpError::unauthorized);
+        return decode(body, contentType);
+    case 403:
+        if (empty) throw HttpError(HttpError::forbidden);
+        return forbiddenRules(decode(body, contentType));
+    case 404:
+        if (empty) throw Failure(unavailable);
+        return decode(body, contentType);
+    case 406:
+        if (empty) throw HttpError(HttpError::notAcceptable);
+        return decode(body, contentType);
+    default:
+        if (empty) throw Failure(unavailable);
+        throw Failure(kTryAgain);
+    }
+}
+
+QCoro::Task<User> HttpAdapter::newToken() {
+    if (std::shared_ptr<Renewal> running = pendingRenewal()) {
+        if (!running->done) co_await qCoro(running.get(), &Renewal::finished);
+        if (running->error) std::rethrow_exception(running->error);
+        co_return *running->user;
+    }
+    auto renewal = std::make_shared<Renewal>();
+    pendingRenewal() = renewal;
+    try {
+        auto call = renewOnce();
+        renewal->user = co_await std::move(call);
+    } catch (...) {
+        renewal->error = std::current_exception();
+    }
+    renewal->done = true;
+    pendingRenewal().reset();
+    emit renewal->finished();
+    if (renewal->error) std::rethrow_exception(renewal->error);
+    co_return *renewal->user;
+}
+
+QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, RequestOptions options) const {
+    QNetworkAccessManager* const client = m_client;  // the adapter may be gone while the call waits
+    const QUrl target(url);
+    qCInfo(lcHttp).noquote() << method << target.path();
+
+    auto probe = ConnectivityUtil::isConnected();
+    if (!(co_await std::move(probe))) {
+        navigatorKey()->go(QStringLiteral("/offline-mode"), NavigatorKey::Mode::Replace);
+        throw Failure(kOffline);
+    }
+
+    if (!options.ignoreToken) {
+        const std::optional<User>& user = userSM()->current();
+        if (user && isNonBlank(user->accessToken) && tokenNeedsRenewal(*user->accessToken)) {
+            // Only the caller that started the renewal signs the user out; the others share its outcome.
+            const bool leader = !pendingRenewal();
+            try {
+                auto renewal = newToken();
+                co_await std::move(renewal);
+            } catch (...) {
+                if (leader) {
+                    signOut();
+                    navigatorKey()->showToast(kSessionExpired, 3000);
+                }
+                throw Failure(kSessionExpired);
+            }
+        }
+    }
+
+    const QList<std::pair<QByteArray, QByteArray>> headers = requestHeaders();
+    const QByteArray payload = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
+
+    Reply reply;
+    try {
+        auto attempt = send(client, method, target, headers, &payload);
+        reply = co_await std::move(attempt);
+    } catch (const SendFailed&) {
+        qCInfo(lcHttp).noquote() << method << target.path() << "failed to connect";
+        throw Failure(kConnectFailed);
+    }
+    if (reply.status == 500 && reply.body.contains(kTransientMarker)) {
+        try {
+            auto again = send(client, method, target, headers, &payload);
+            reply = co_await std::move(again);
+        } catch (const SendFailed&) {
+            throw Failure(kResendFailed);
+        }
+    }
+    co_return handleResponse(reply.status, reply.body, reply.contentType);
+}
+
+}  // namespace velmar
+
+#include "http_adapter.moc"

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/features/user/domain/entities/user.h"
+#include "core/shared/utils/json_readers.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include <chrono>
+
+class QNetworkAccessManager;
+
+namespace velmar {
+
+struct RequestOptions {
+    // Skips the session-expiry step (sign-in, registration, e-mail checks, the renewal itself).
+    bool ignoreToken = false;
+    // Accepted for the callers' sake; it changes nothing.
+    bool newReturnErrorMsg = true;
+};
+
+// The one road to the service. A cheap wrapper around the process's shared network client:
+// connectivity, session renewal, headers, a bounded attempt, one resend on the gateway's
+// transient failure, and the status table.
+class HttpAdapter {
+public:
+    explicit HttpAdapter(QNetworkAccessManager* client);
+
+    // method: "get", "post", "put" or "delete" (exactly). Result: the decoded reply, or null
+    // for an empty one. Failures are thrown (Failure, HttpError, DataFormatError).
+    QCoro::Task<Json> request(QString method, QString url, Json body = nullptr, RequestOptions options = {}) const;
+
+    // The status table; throws what the reply means.
+    static Json handleResponse(int status, const QByteArray& body, const QByteArray& contentType);
+    // The reply's text by the charset of its content type.
+    static QString decodeText(const QByteArray& body, const QByteArray& contentType);
+
+    // The identifying headers in their order, read from the stores now (so a token renewed a
+    // moment ago is the one sent).
+    static QList<std::pair<QByteArray, QByteArray>> requestHeaders();
+
+    // Renews the session; one renewal at a time: callers that come while one runs share it.
+    static QCoro::Task<User> newToken();
+
+    // Bound of one attempt (59 s; tests shorten it).
+    static std::chrono::milliseconds attemptTimeout();
+    static void setAttemptTimeout(std::chrono::milliseconds timeout);
+
+    QNetworkAccessManager* client() const { return m_client; }
+
+private:
+    QNetworkAccessManager* m_client;
+};
+
+namespace http_texts {
+inline const QString kOffline =
+    QStringLiteral("Sem conexão com a internet. Você foi redirecionado para o modo offline.");
+inline const QString kSessionExpired = QStringLiteral("Sua sessão expirou. É necessário fazer o login novamente.");
+inline const QString kConnectFailed = QStringLiteral(
+    "Parece que estamos tendo dificuldades para nos conectar. Pode ser um probleminha com a internet ou algo "
+    "interno. Tente novamente em breve!");
+inline const QString kResendFailed = QStringLiteral("Estamos enfrentando instabilidades. Por favor, tente novamente.");
+inline const QString kTryAgain = QStringLiteral("Por favor, tente novamente.");
+inline const QString kUnavailableDev = QStringLiteral(
+    "Por favor, aguarde um momento. O ambiente de testes está temporariamente indisponível. Já está voltando.");
+inline const QString kUnavailable = QStringLiteral(
+    "Por favor, aguarde um momento e tente novamente mais tarde. O recurso está temporariamente indisponível.");
+inline const QString kAccessDenied = QStringLiteral("Acesso negado.");
+inline const QString kNoPermission = QStringLiteral("Você não possui permissão para acessar este conteúdo.");
+inline const QString kWrongParameter = QStringLiteral("Parâmetro incorreto. Você foi deslogado.");
+inline const QString kWrongCredentials =
+    QStringLiteral("As credenciais informadas estão erradas. Verifique as e tente novamente.");
+inline const char kTransientMarker[] = "x-wix-function-user-error";
+}  // namespace http_texts
+
+}  // namespace velmar

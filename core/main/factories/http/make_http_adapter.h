@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/infra/http/http_adapter.h"
+
+class QNetworkAccessManager;
+
+namespace velmar {
+
+// A new adapter around the injected client, if one is installed, else the process's shared
+// client (one for the whole process: keep-alive and TLS sessions are reused).
+HttpAdapter makeHttpAdapter();
+
+// Tests and tools may install their own client; nullptr goes back to the shared one.
+void setInjectedHttpClient(QNetworkAccessManager* client);
+QNetworkAccessManager* sharedHttpClient();
+
+}  // namespace velmar

@@ -1,0 +1,22 @@
+#include "core/shared/data/remote_use_case.h"
+
+namespace velmar::envelope {
+
+void throwIfError(const Json& reply) {
+    if (!reply.is_object()) return;
+    const auto error = reply.find("error");
+    if (error == reply.end() || !error->is_boolean() || !error->get<bool>()) return;
+    const auto message = reply.find("message");
+    if (message == reply.end() || !message->is_string()) throw DataFormatError(QStringLiteral("message"));
+    throw Failure(json::toQString(message->get_ref<const std::string&>()));
+}
+
+const Json& message(const Json& reply) {
+    if (reply.is_null()) throw DataFormatError(QString());
+    if (!reply.is_object()) throw DataFormatError(QStringLiteral("message"));
+    const auto it = reply.find("message");
+    if (it == reply.end()) throw DataFormatError(QStringLiteral("message"));
+    return *it;
+}
+
+}  // namespace velmar::envelope

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "core/infra/http/http_adapter.h"
+#include "core/shared/data/list_response.h"
+#include "core/shared/domain/failure.h"
+
+#include <QList>
+#include <QString>
+
+namespace velmar {
+
+namespace envelope {
+// Throws the envelope's message when "error" is true (a type error when that message is no text).
+void throwIfError(const Json& reply);
+// The envelope's "message"; a null reply or one without it fails the call.
+const Json& message(const Json& reply);
+}  // namespace envelope
+
+// What exec makes of the envelope, one shape per kind of result.
+template <typename T>
+struct RecordOf {
+    using Result = T;
+    static T convert(const Json& reply) { return T::fromMap(envelope::message(reply)); }
+};
+template <typename T>
+struct PageOf {
+    using Result = ListResponse<T>;
+    static Result convert(const Json& reply) { return Result::fromMap(envelope::message(reply)); }
+};
+// A plain list, element by element.
+template <typename T>
+struct ListOf {
+    using Result = QList<T>;
+    static Result convert(const Json& reply) { return fromArray(envelope::message(reply)); }
+    static Result fromArray(const Json& list) {
+        if (!list.is_array()) throw DataFormatError(QStringLiteral("message"));
+        Result out;
+        out.reserve(static_cast<qsizetype>(list.size()));
+        for (const Json& element : list) out.append(T::fromMap(element));
+        return out;
+    }
+};
+// The list under "message", or under "message.items" when the message is a page.
+template <typename T>
+struct ListOrItemsOf {
+    using Result = QList<T>;
+    static Result convert(const Json& reply) {
+        const Json& m = envelope::message(reply);
+        if (m.is_object() && m.contains("items")) return ListOf<T>::fromArray(m["items"]);
+        return ListOf<T>::fromArray(m);
+    }
+};
+// True for an empty reply, false when a body came back.
+struct EmptyIsTrue {
+    using Result = bool;
+    static bool convert(const Json& reply) { return reply.is_null(); }
+};
+// The message as it came.
+struct RawMessage {
+    using Result = Json;
+    static Json convert(const Json& reply) { return envelope::message(reply); }
+};
+// The message as a text (download links, short messages).
+struct TextMessage {
+    using Result = QString;
+    static QString convert(const Json& reply) {
+        const Json& m = envelope::message(reply);
+        if (!m.is_string()) throw DataFormatError(QStringLiteral("message"));
+        return json::toQString(m.get_ref<const std::string&>());
+    }
+};
+
+// One call to one endpoint: the adapter, the URL (query included) and the method are fixed
+// when the factory builds it; a body, when the call has one, is given to exec.
+template <typename Shape>
+class RemoteUseCase {
+public:
+    using Result = typename Shape::Result;
+
+    RemoteUseCase(HttpAdapter client, QString url, QString method, RequestOptions options = {})
+        : client(client), url(std::move(url)), m_method(std::move(method)), m_options(options) {}
+
+    QCoro::Task<Result> exec(Json body = nullptr) const {
+        // Copies: the use case may be gone while the call waits.
+        const HttpAdapter adapter = client;
+        auto call = adapter.request(m_method, url, std::move(body), m_options);
+        const Json reply = co_await std::move(call);
+        envelope::throwIfError(reply);
+        co_return Shape::convert(reply);
+    }
+
+    const HttpAdapter client;
+    const QString url;
+
+private:
+    QString m_method;
+    RequestOptions m_options;
+};
+
+template <typename T> using RemoteRecord = RemoteUseCase<RecordOf<T>>;
+template <typename T> using RemotePage = RemoteUseCase<PageOf<T>>;
+template <typename T> using RemoteList = RemoteUseCase<ListOf<T>>;
+using RemoteEmptyIsTrue = RemoteUseCase<EmptyIsTrue>;
+using RemoteRaw = RemoteUseCase<RawMessage>;
+using RemoteDownloadLink = RemoteUseCase<TextMessage>;
+
+}  // namespace velmar

@@ -1,0 +1,106 @@
+import QtQuick
+import Velmar.Presenter.Components
+import QtQuick.Controls
+import Velmar.Theme
+
+// A table over a list model: a header that stays on top, fixed column widths, one-line cells cut
+// with an ellipsis, rows that drag sideways together with the header, a tint per row and a tap.
+// Rows are ListView delegates, so only the visible ones exist.
+// columns: [{ title: "Nome", role: "name", width: 160, align: "left"|"right"|"center" }]
+ListView {
+    id: table
+
+    property var columns: []
+    property real rowHeight: 48
+    property real headerHeight: 44
+    // function(row, record) -> colour or "transparent"
+    property var rowTint: null
+    // function(role, value, record) -> text; the page's formatting lives in C++ and comes in here
+    property var cellText: null
+    readonly property real tableWidth: {
+        let w = 0
+        for (let i = 0; i < columns.length; ++i) w += columns[i].width
+        return w
+    }
+    signal rowTapped(int row, var record)
+
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    flickableDirection: Flickable.HorizontalAndVerticalFlick
+    contentWidth: Math.max(tableWidth, width)
+    headerPositioning: ListView.OverlayHeader
+    reuseItems: true
+    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.horizontal: ScrollBar {}
+
+    function alignmentOf(column) {
+        return column.align === "right" ? Text.AlignRight : column.align === "center" ? Text.AlignHCenter : Text.AlignLeft
+    }
+
+    header: Rectangle {
+        z: 2
+        width: table.contentWidth
+        height: table.headerHeight
+        color: Theme.surfaceContainerHigh
+        Row {
+            height: parent.height
+            Repeater {
+                model: table.columns
+                Text {
+                    required property var modelData
+                    width: modelData.width
+                    height: parent.height
+                    leftPadding: 12
+                    rightPadding: 12
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: table.alignmentOf(modelData)
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font.bold: true
+                    color: Theme.onSurfaceVariant
+                    text: modelData.title
+                }
+            }
+        }
+    }
+
+    delegate: Rectangle {
+        id: rowItem
+        required property int index
+        required property var record
+        width: table.contentWidth
+        height: table.rowHeight
+        color: table.rowTint ? table.rowTint(index, record) : (index % 2 ? Theme.surfaceContainerLow : Theme.surface)
+        Row {
+            height: parent.height
+            Repeater {
+                model: table.columns
+                Text {
+                    required property var modelData
+                    width: modelData.width
+                    height: parent.height
+                    leftPadding: 12
+                    rightPadding: 12
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: table.alignmentOf(modelData)
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    textFormat: Text.PlainText
+                    color: Theme.onSurface
+                    text: {
+                        const v = rowItem.record ? rowItem.record[modelData.role] : undefined
+                        if (table.cellText) return table.cellText(modelData.role, v, rowItem.record)
+                        return v === undefined || v === null ? "" : String(v)
+                    }
+                }
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Theme.outlineVariant
+        }
+        TapHandler { onTapped: table.rowTapped(rowItem.index, rowItem.record) }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import Velmar.Presenter.Components
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Theme
+
+// The calendar dialog in pt_BR. mode: DatePickerState.Single, .Range or .MonthYear.
+// open(typedText) opens at the typed date, or at the nearest bound when it lies outside the range.
+Dialog {
+    id: dialog
+    property alias mode: picker.mode
+    property alias minimumDate: picker.minimumDate
+    property alias maximumDate: picker.maximumDate
+    readonly property alias state: picker
+    // Single: date; Range: start, end; MonthYear: the month's first day.
+    signal picked(date date, date end, string text)
+
+    function openAt(typed) {
+        picker.openAt(typed || "")
+        open()
+    }
+
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    standardButtons: Dialog.Cancel | Dialog.Ok
+    onAccepted: {
+        if (picker.mode === DatePickerState.Range) picked(picker.rangeStart, picker.rangeEnd, picker.selectedText)
+        else picked(picker.selectedDate, picker.selectedDate, picker.selectedText)
+    }
+    Component.onCompleted: {
+        const ok = standardButton(Dialog.Ok)
+        if (ok) ok.text = "OK"
+        const cancel = standardButton(Dialog.Cancel)
+        if (cancel) cancel.text = "Cancelar"
+    }
+
+    DatePickerState { id: picker }
+
+    contentItem: ColumnLayout {
+        spacing: 8
+        Label {
+            text: picker.selectedText !== "" ? picker.selectedText : "Selecione"
+            font.pixelSize: 24
+            color: Theme.onSurface
+        }
+        RowLayout {
+            ToolButton { text: "‹"; enabled: picker.canGoBack; onClicked: picker.previous() }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: picker.mode === DatePickerState.MonthYear ? String(picker.visibleYear) : picker.title
+                color: Theme.onSurface
+            }
+            ToolButton { text: "›"; enabled: picker.canGoForward; onClicked: picker.next() }
+        }
+        GridLayout {
+            visible: picker.mode !== DatePickerState.MonthYear
+            columns: 7
+            columnSpacing: 0
+            rowSpacing: 0
+            Repeater {
+                model: picker.weekDayNames
+                Label {
+                    required property string modelData
+                    Layout.preferredWidth: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    text: modelData
+                    color: Theme.onSurfaceVariant
+                }
+            }
+            Repeater {
+                model: picker.days
+                AbstractButton {
+                    required property var modelData
+                    Layout.preferredWidth: 40
+                    Layout.preferredHeight: 40
+                    enabled: modelData.selectable
+                    opacity: modelData.inMonth ? 1 : 0
+                    onClicked: picker.choose(modelData.date)
+                    background: Rectangle {
+                        radius: 20
+                        color: modelData.selected ? Theme.primary : modelData.inRange ? Theme.secondaryContainer : "transparent"
+                    }
+                    contentItem: Label {
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: modelData.day
+                        color: modelData.selected ? Theme.onPrimary : parent.enabled ? Theme.onSurface : Theme.outline
+                    }
+                }
+            }
+        }
+        GridLayout {
+            visible: picker.mode === DatePickerState.MonthYear
+            columns: 3
+            Repeater {
+                model: picker.months
+                Button {
+                    required property var modelData
+                    Layout.fillWidth: true
+                    flat: !modelData.selected
+                    highlighted: modelData.selected
+                    enabled: modelData.selectable
+                    text: modelData.name
+                    onClicked: picker.chooseMonth(picker.visibleYear, modelData.month)
+                }
+            }
+        }
+    }
+}

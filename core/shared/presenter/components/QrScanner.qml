@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtMultimedia
+import Velmar.Theme
+import Velmar.Presenter.Components
+
+// The camera's picture with a frame to aim at; every new QR code or barcode seen is reported once
+// through detected(). Where there is no camera it says so instead of showing an empty picture.
+Rectangle {
+    id: scanner
+    signal detected(string text, string format)
+    function rearm() { state.rearm() }
+
+    color: Theme.inverseSurface
+    implicitWidth: 320
+    implicitHeight: 320
+
+    CodeScannerState {
+        id: state
+        videoSink: camera.item ? camera.item.sink : null
+        onDetected: (text, format) => scanner.detected(text, format)
+    }
+    Component.onCompleted: state.start()
+
+    Loader {
+        id: camera
+        anchors.fill: parent
+        active: state.cameraAvailable
+        sourceComponent: Item {
+            readonly property var sink: output.videoSink
+            CaptureSession {
+                camera: Camera { active: true }
+                videoOutput: output
+            }
+            VideoOutput {
+                id: output
+                anchors.fill: parent
+                fillMode: VideoOutput.PreserveAspectCrop
+            }
+        }
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width, parent.height) * 0.7
+        height: width
+        color: "transparent"
+        radius: 16
+        border.width: 3
+        border.color: Theme.primary
+        visible: state.cameraAvailable
+    }
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: state.message !== ""
+        spacing: 16
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            color: Theme.inverseOnSurface
+            text: state.message
+        }
+        Button {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Tentar novamente"
+            onClicked: state.start()
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import Velmar.Presenter.Components
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Theme
+
+// Hours and minutes in the 24-hour form used in Brazil; picked(text) gives "HH:mm".
+Dialog {
+    id: dialog
+    property int hour: 0
+    property int minute: 0
+    property int minuteStep: 1
+    signal picked(int hour, int minute, string text)
+
+    modal: true
+    anchors.centerIn: Overlay.overlay
+    standardButtons: Dialog.Cancel | Dialog.Ok
+    onAboutToShow: {
+        hours.currentIndex = hour
+        minutes.currentIndex = Math.floor(minute / minuteStep)
+    }
+    onAccepted: {
+        hour = hours.currentIndex
+        minute = minutes.currentIndex * minuteStep
+        picked(hour, minute, DatePickerState.timeText(hour, minute))
+    }
+    Component.onCompleted: {
+        const ok = standardButton(Dialog.Ok)
+        if (ok) ok.text = "OK"
+        const cancel = standardButton(Dialog.Cancel)
+        if (cancel) cancel.text = "Cancelar"
+    }
+
+    contentItem: RowLayout {
+        Tumbler {
+            id: hours
+            model: 24
+            delegate: Label {
+                required property int modelData
+                text: modelData < 10 ? "0" + modelData : modelData
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.onSurface
+            }
+        }
+        Label { text: ":"; font.pixelSize: 24; color: Theme.onSurface }
+        Tumbler {
+            id: minutes
+            model: Math.ceil(60 / dialog.minuteStep)
+            delegate: Label {
+                required property int modelData
+                readonly property int value: modelData * dialog.minuteStep
+                text: value < 10 ? "0" + value : value
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.onSurface
+            }
+        }
+    }
+}

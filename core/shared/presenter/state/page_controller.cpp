@@ -1,0 +1,61 @@
+#include "page_controller.h"
+
+#include <QDebug>
+
+namespace velmar::presenter {
+
+RequestGuard::RequestGuard(PageController* owner, int lane, quint64 serial)
+    : m_owner(owner), m_lane(lane), m_serial(serial) {}
+
+bool RequestGuard::current() const { return m_owner && m_owner->serialOf(m_lane) == m_serial; }
+
+PageController::PageController(QObject* parent) : QObject(parent) {}
+
+PageController::~PageController() = default;
+
+RequestGuard PageController::beginRequest(int lane) {
+    const quint64 serial = ++m_serials[lane];
+    return RequestGuard(this, lane, serial);
+}
+
+RequestGuard PageController::currentGuard(int lane) { return RequestGuard(this, lane, m_serials.value(lane)); }
+
+void PageController::addBusy(int delta) {
+    const bool before = busy();
+    m_busyCount += delta;
+    if (before != busy()) emit busyChanged();
+}
+
+void PageController::run(Body body, RunOptions options) {
+    if (!body) return;
+    // The task frees itself when it ends; everything it may throw is caught inside runGuarded.
+    runGuarded(QPointer<PageController>(this), std::move(body), std::move(options));
+}
+
+QCoro::Task<void> PageController::runGuarded(QPointer<PageController> self, Body body, RunOptions options) {
+    if (options.setsBusy) self->addBusy(1);
+    QString failure;
+    bool failed = false;
+    try {
+        co_await body();
+    } catch (const std::exception& e) {
+        failed = true;
+        failure = ErrorSink::messageOf(e);
+    } catch (...) {
+        failed = true;
+        failure = ErrorSink::unexpectedMessage();
+    }
+    if (!self) co_return;  // the page is gone: nothing is touched and nothing is shown
+    if (options.setsBusy) self->addBusy(-1);
+    if (!failed) co_return;
+    if (options.onError) {
+        try {
+            options.onError(failure);
+        } catch (...) {
+            qWarning("velmar: an error handler threw");
+        }
+    }
+    ErrorSink::instance()->report(failure, options.presentation);
+}
+
+}  // namespace velmar::presenter

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "error_sink.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+
+namespace velmar::presenter {
+
+class PageController;
+
+// Taken before a request and checked after every co_await: the result may be applied only while
+// the controller still exists and no newer request of the same lane has started.
+class RequestGuard {
+public:
+    RequestGuard() = default;
+    RequestGuard(PageController* owner, int lane, quint64 serial);
+
+    // The controller still exists (it may have been closed while the request waited).
+    bool alive() const { return !m_owner.isNull(); }
+    // Alive and not superseded by a newer request of its lane.
+    bool current() const;
+    quint64 serial() const { return m_serial; }
+
+private:
+    QPointer<PageController> m_owner;
+    int m_lane = 0;
+    quint64 m_serial = 0;
+};
+
+// Base of every page controller: `busy`, the request serials and the one entry helper that runs a
+// coroutine, catches what it throws and hands the failure to the error sink.
+class PageController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("base of the page controllers")
+    // True while at least one entry coroutine that counts as busy is running.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+public:
+    using Body = std::function<QCoro::Task<void>()>;
+    using Presentation = ErrorSink::Presentation;
+
+    struct RunOptions {
+        Presentation presentation = Presentation::Dialog;
+        bool setsBusy = true;
+        // Called (controller alive) with the message before it is shown; may not throw.
+        std::function<void(const QString&)> onError;
+    };
+
+    explicit PageController(QObject* parent = nullptr);
+    ~PageController() override;
+
+    bool busy() const { return m_busyCount > 0; }
+
+    // Starts a new request on a lane (0 unless a page runs independent requests side by side);
+    // every earlier guard of that lane stops being current.
+    RequestGuard beginRequest(int lane = 0);
+    // A guard for the lane's latest request, without superseding it.
+    RequestGuard currentGuard(int lane = 0);
+    quint64 serialOf(int lane) const { return m_serials.value(lane); }
+
+    // Runs body to its end. A failure (std::exception: its what() is the user's message) is shown
+    // through the error sink unless the controller is gone by then; nothing is dropped silently.
+    void run(Body body, RunOptions options);
+    void run(Body body) { run(std::move(body), RunOptions{}); }
+
+signals:
+    void busyChanged();
+
+private:
+    static QCoro::Task<void> runGuarded(QPointer<PageController> self, Body body, RunOptions options);
+    void addBusy(int delta);
+
+    int m_busyCount = 0;
+    QHash<int, quint64> m_serials;
+};
+
+}  // namespace velmar::presenter

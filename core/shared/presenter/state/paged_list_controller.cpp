@@ -1,0 +1,116 @@
+#include "paged_list_controller.h"
+
+namespace velmar::presenter {
+
+PagedListController::PagedListController(int pageSize, Fetch fetch, QObject* parent)
+    : PageController(parent), m_model(new RecordListModel(this)), m_fetch(std::move(fetch)),
+      m_pageSize(pageSize > 0 ? pageSize : 1) {
+    m_model->setFetchMoreHandler([this] { fetchMore(); });
+}
+
+void PagedListController::setFilters(const QVariantMap& filters) {
+    if (m_filters == filters) return;
+    m_filters = filters;
+    emit filtersChanged();
+    restart();
+}
+
+void PagedListController::restart() {
+    beginRequest();  // whatever is in flight no longer applies
+    m_model->reset();
+    m_pagesLoaded = 0;
+    setEmpty(false);
+    setRefreshing(false);
+    load(0, true);
+}
+
+void PagedListController::refresh() {
+    beginRequest();
+    setRefreshing(true);
+    load(0, true);
+}
+
+void PagedListController::fetchMore() {
+    if (!m_model->hasMore() || m_model->loading() || m_pagesLoaded == 0) return;
+    load(m_model->count(), false);
+}
+
+void PagedListController::retry() {
+    if (m_failedOffset < 0) {
+        restart();
+        return;
+    }
+    beginRequest();
+    load(m_failedOffset, m_failedReplace);
+}
+
+void PagedListController::load(int offset, bool replace) {
+    const RequestGuard guard = beginRequest();
+    m_model->setLoading(true);
+    m_model->setError({});
+    const PageRequest request{offset, m_pageSize, offset / m_pageSize, m_filters};
+    const Fetch fetch = m_fetch;
+    run(
+        [this, guard, request, replace, fetch]() -> QCoro::Task<void> {
+            PageResult page;
+            QString failure;
+            try {
+                page = co_await fetch(request);
+            } catch (const std::exception& e) {
+                failure = ErrorSink::messageOf(e);
+            } catch (...) {
+                failure = ErrorSink::unexpectedMessage();
+            }
+            if (!guard.current()) co_return;  // superseded or gone: this answer is old news
+            if (!failure.isEmpty()) {
+                m_failedOffset = request.offset;
+                m_failedReplace = replace;
+                m_model->setLoading(false);
+                m_model->setError(failure);
+                setRefreshing(false);
+                setFirstPageFailed(m_model->count() == 0);
+                ErrorSink::instance()->report(failure, m_presentation);
+                co_return;
+            }
+            m_failedOffset = -1;
+            const int received = static_cast<int>(page.items.size());
+            if (replace) {
+                m_model->setRecords(page.items);
+                m_pagesLoaded = 1;
+            } else {
+                m_model->appendRecords(page.items);
+                ++m_pagesLoaded;
+            }
+            bool more = received >= m_pageSize && received > 0;
+            if (page.totalPages && m_pagesLoaded >= *page.totalPages) more = false;
+            if (page.totalCount && m_model->count() >= *page.totalCount) more = false;
+            m_model->setTotalCount(page.totalCount.value_or(-1));
+            m_model->setHasMore(more);
+            m_model->setLoading(false);
+            setRefreshing(false);
+            setFirstPageFailed(false);
+            setEmpty(m_model->count() == 0);
+            emit pageLoaded(request.offset, received);
+        },
+        RunOptions{Presentation::Silent, true, {}});
+}
+
+void PagedListController::setFirstPageFailed(bool on) {
+    if (m_firstPageFailed == on) return;
+    m_firstPageFailed = on;
+    emit firstPageFailedChanged();
+}
+
+void PagedListController::setRefreshing(bool on) {
+    if (m_refreshing == on) return;
+    m_refreshing = on;
+    emit refreshingChanged();
+}
+
+void PagedListController::setEmpty(bool on) {
+    if (m_empty == on) return;
+    m_empty = on;
+    emit emptyChanged();
+}
+
+}  // namespace velmar::presenter

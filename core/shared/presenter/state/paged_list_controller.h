@@ -1,0 +1,105 @@
+#pragma once
+
+#include "page_controller.h"
+#include "record_list_model.h"
+
+#include <QVariantMap>
+
+#include <optional>
+
+namespace velmar::presenter {
+
+// What a list operation is asked for: records from `offset`, at most `limit` of them.
+struct PageRequest {
+    int offset = 0;
+    int limit = 0;
+    int pageIndex = 0;    // 0 for the first page
+    QVariantMap filters;  // the controller's filters at the time of the request
+};
+
+// One page as an operation answers it. Either total ends the list when reached; without them
+// a page shorter than the limit is the last.
+struct PageResult {
+    QVariantList items;
+    std::optional<int> totalCount;
+    std::optional<int> totalPages;
+
+    template <typename T>
+    static PageResult of(const QList<T>& records, std::optional<int> totalCount = {},
+                         std::optional<int> totalPages = {}) {
+        return PageResult{toVariantList(records), totalCount, totalPages};
+    }
+};
+
+// Paging by record offset over any list operation: the first page, the next pages as the view
+// asks (fetchMore), pull-to-refresh, a filter change (back to offset 0, earlier replies dropped)
+// and a retry after a failure. A failure keeps the rows already shown.
+class PagedListController : public PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("created by the page controller that owns the list")
+    Q_PROPERTY(velmar::presenter::RecordListModel* model READ model CONSTANT)
+    // Records per page, as the operation fixes it (15, 24, 30, 60, 75, 100, 200, ...).
+    Q_PROPERTY(int pageSize READ pageSize CONSTANT)
+    // The first page failed and no row is shown: the page offers "Tentar novamente".
+    Q_PROPERTY(bool firstPageFailed READ firstPageFailed NOTIFY firstPageFailedChanged)
+    // A pull-to-refresh is in flight (the rows stay until its answer).
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    // The first page answered with no rows.
+    Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged)
+    Q_PROPERTY(QVariantMap filters READ filters WRITE setFilters NOTIFY filtersChanged)
+    Q_PROPERTY(QString retryText READ retryText CONSTANT)
+public:
+    using Fetch = std::function<QCoro::Task<PageResult>(PageRequest)>;
+
+    PagedListController(int pageSize, Fetch fetch, QObject* parent = nullptr);
+
+    RecordListModel* model() const { return m_model; }
+    int pageSize() const { return m_pageSize; }
+    bool firstPageFailed() const { return m_firstPageFailed; }
+    bool refreshing() const { return m_refreshing; }
+    bool empty() const { return m_empty; }
+    const QVariantMap& filters() const { return m_filters; }
+    QString retryText() const { return QStringLiteral("Tentar novamente"); }
+    // How failures are shown besides the model's `error` (a dialog unless the page says otherwise).
+    void setErrorPresentation(Presentation how) { m_presentation = how; }
+
+    // A new filter set: the rows go, paging starts again at offset 0.
+    void setFilters(const QVariantMap& filters);
+
+    // Drops what is shown and loads the first page (the page's initState, a filter change).
+    Q_INVOKABLE void restart();
+    // Pull-to-refresh: the first page again; the rows shown stay until it answers.
+    Q_INVOKABLE void refresh();
+    Q_INVOKABLE void fetchMore();
+    // After a failure: the page that failed, again.
+    Q_INVOKABLE void retry();
+
+signals:
+    void firstPageFailedChanged();
+    void refreshingChanged();
+    void emptyChanged();
+    void filtersChanged();
+    // A page was applied (tests and pages that scroll after a load).
+    void pageLoaded(int offset, int count);
+
+private:
+    void load(int offset, bool replace);
+    void setFirstPageFailed(bool on);
+    void setRefreshing(bool on);
+    void setEmpty(bool on);
+
+    RecordListModel* m_model;
+    Fetch m_fetch;
+    QVariantMap m_filters;
+    Presentation m_presentation = Presentation::Dialog;
+    int m_pageSize;
+    int m_pagesLoaded = 0;
+    int m_failedOffset = -1;
+    bool m_failedReplace = false;
+    bool m_firstPageFailed = false;
+    bool m_refreshing = false;
+    bool m_empty = false;
+};
+
+}  // namespace velmar::presenter

@@ -1,0 +1,180 @@
+#include "record_list_model.h"
+
+#include <QMetaProperty>
+
+namespace velmar::presenter {
+
+QVariantMap recordToMap(const QVariant& record) {
+    if (record.typeId() == QMetaType::QVariantMap) return record.toMap();
+    const QMetaObject* meta = record.metaType().metaObject();
+    if (!meta || !(record.metaType().flags() & QMetaType::IsGadget)) return record.toMap();
+    QVariantMap map;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty p = meta->property(i);
+        map.insert(QString::fromLatin1(p.name()), p.readOnGadget(record.constData()));
+    }
+    return map;
+}
+
+RecordListModel::RecordListModel(QObject* parent) : QAbstractListModel(parent) {
+    m_roles.insert(kRecordRole, QByteArrayLiteral("record"));
+}
+
+void RecordListModel::setRoleKeys(const QStringList& keys) {
+    beginResetModel();
+    m_roles.clear();
+    m_roles.insert(kRecordRole, QByteArrayLiteral("record"));
+    for (const QString& k : keys) m_roles.insert(kRecordRole + static_cast<int>(m_roles.size()), k.toUtf8());
+    m_rolesFixed = true;
+    endResetModel();
+}
+
+void RecordListModel::learnRoles(const QList<QVariantMap>& rows) {
+    // Roles are fixed once rows arrived: views read roleNames() once per model.
+    if (m_rolesFixed || rows.isEmpty()) return;
+    for (const QVariantMap& row : rows) {
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
+            const QByteArray name = it.key().toUtf8();
+            if (name == "record" || m_roles.key(name, -1) != -1) continue;
+            m_roles.insert(kRecordRole + static_cast<int>(m_roles.size()), name);
+        }
+    }
+    m_rolesFixed = true;
+}
+
+int RecordListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+QVariant RecordListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) return {};
+    const QVariantMap& row = m_rows.at(index.row());
+    if (role == kRecordRole) return row;
+    const auto it = m_roles.constFind(role);
+    if (it == m_roles.constEnd()) return {};
+    return row.value(QString::fromUtf8(it.value()));
+}
+
+QHash<int, QByteArray> RecordListModel::roleNames() const { return m_roles; }
+
+bool RecordListModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && hasMore() && !m_loading && m_fetchMore;
+}
+
+void RecordListModel::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent)) m_fetchMore();
+}
+
+void RecordListModel::setLoading(bool on) {
+    if (m_loading == on) return;
+    m_loading = on;
+    emit loadingChanged();
+}
+
+void RecordListModel::setError(const QString& message) {
+    if (m_error == message) return;
+    const bool more = hasMore();
+    m_error = message;
+    emit errorChanged();
+    if (more != hasMore()) emit canFetchMoreChanged();
+}
+
+void RecordListModel::setHasMore(bool more) {
+    const bool before = hasMore();
+    m_hasMore = more;
+    if (before != hasMore()) emit canFetchMoreChanged();
+}
+
+void RecordListModel::setTotalCount(int total) {
+    if (total < 0) total = -1;
+    if (m_totalCount == total) return;
+    m_totalCount = total;
+    emit totalCountChanged();
+}
+
+void RecordListModel::setRecords(const QVariantList& records) {
+    QList<QVariantMap> rows;
+    rows.reserve(records.size());
+    for (const QVariant& r : records) rows.append(recordToMap(r));
+    const int before = count();
+    beginResetModel();
+    learnRoles(rows);
+    m_rows = std::move(rows);
+    endResetModel();
+    if (before != count()) emit countChanged();
+}
+
+void RecordListModel::appendRecords(const QVariantList& records) {
+    if (records.isEmpty()) return;
+    QList<QVariantMap> rows;
+    rows.reserve(records.size());
+    for (const QVariant& r : records) rows.append(recordToMap(r));
+    if (!m_rolesFixed) {
+        // The first rows define the roles, so views must see them through a reset.
+        QList<QVariantMap> all = m_rows + rows;
+        beginResetModel();
+        learnRoles(all);
+        m_rows = std::move(all);
+        endResetModel();
+    } else {
+        beginInsertRows({}, count(), count() + static_cast<int>(rows.size()) - 1);
+        m_rows.append(rows);
+        endInsertRows();
+    }
+    emit countChanged();
+}
+
+QVariantMap RecordListModel::get(int row) const {
+    return row >= 0 && row < count() ? m_rows.at(row) : QVariantMap{};
+}
+
+QVariant RecordListModel::idOf(const QVariantMap& row) const {
+    const auto it = row.constFind(m_idKey);
+    if (it != row.constEnd()) return it.value();
+    return row.value(QStringLiteral("_id"));
+}
+
+int RecordListModel::indexOfId(const QVariant& id) const {
+    if (!id.isValid() || id.isNull()) return -1;
+    const QString wanted = id.toString();
+    if (wanted.isEmpty()) return -1;
+    for (int i = 0; i < count(); ++i) {
+        if (idOf(m_rows.at(i)).toString() == wanted) return i;
+    }
+    return -1;
+}
+
+bool RecordListModel::replaceById(const QVariant& record) {
+    QVariantMap row = recordToMap(record);
+    const int at = indexOfId(idOf(row));
+    if (at < 0) return false;
+    m_rows[at] = std::move(row);
+    const QModelIndex i = index(at);
+    emit dataChanged(i, i);
+    return true;
+}
+
+bool RecordListModel::removeById(const QVariant& id) {
+    const int at = indexOfId(id);
+    if (at < 0) return false;
+    beginRemoveRows({}, at, at);
+    m_rows.removeAt(at);
+    endRemoveRows();
+    emit countChanged();
+    if (m_totalCount > 0) setTotalCount(m_totalCount - 1);
+    return true;
+}
+
+void RecordListModel::reset() {
+    const int before = count();
+    beginResetModel();
+    m_rows.clear();
+    endResetModel();
+    if (before != 0) emit countChanged();
+    setLoading(false);
+    setError({});
+    setHasMore(false);
+    setTotalCount(-1);
+}
+
+}  // namespace velmar::presenter

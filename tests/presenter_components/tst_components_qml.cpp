@@ -1,0 +1,87 @@
+#include "support/test_support.h"
+
+#include "core/shared/presenter/state/record_list_model.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+
+using velmar::presenter::RecordListModel;
+
+class TstComponentsQml : public QObject {
+    Q_OBJECT
+    QQmlEngine* m_engine = nullptr;
+
+    QObject* create(const QByteArray& qml, QObject* parent = nullptr) {
+        QQmlComponent c(m_engine);
+        c.setData("import QtQuick\nimport QtQuick.Controls\nimport Velmar.Presenter.Components\n" + qml, QUrl("qrc:/test.qml"));
+        if (c.isError()) qWarning() << c.errors();
+        QObject* o = c.create();
+        if (!o) qWarning() << c.errors();
+        if (o && parent) o->setParent(parent);
+        return o;
+    }
+
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        m_engine = new QQmlEngine(this);
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    void everyComponentLoads_data() {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::newRow("table") << QByteArray("DataTable { width: 300; height: 200; columns: [{title: 'Nome', role: 'name', width: 120}] }");
+        QTest::newRow("pie") << QByteArray("PieChart { width: 200; height: 200; slices: [{label: 'a', value: 0}, {label: 'b', value: 0}] }");
+        QTest::newRow("bar") << QByteArray("BarChart { width: 300; height: 200; categories: ['jan']; series: [{name: 'x', values: [0]}] }");
+        QTest::newRow("stacked") << QByteArray("BarChart { stacked: true; width: 300; height: 200; categories: ['jan', 'fev']; series: [{name: 'x', values: [1, 2]}, {name: 'y', values: [3, 0]}] }");
+        QTest::newRow("line") << QByteArray("LineChart { width: 300; height: 200; categories: ['a', 'b']; series: [{name: 'x', values: [0, 0]}] }");
+        QTest::newRow("gauge") << QByteArray("GaugeChart { value: 30; maximum: 0 }");
+        QTest::newRow("rich text") << QByteArray("RichTextView { source: '**a** [b](https://x.org)' }");
+        QTest::newRow("qr") << QByteArray("QrCode { text: 'abc' }");
+        QTest::newRow("date") << QByteArray("Item { DatePicker {} DateRangePicker {} MonthYearPicker {} TimePicker {} }");
+        QTest::newRow("scanner") << QByteArray("QrScanner {}");
+    }
+    void everyComponentLoads() {
+        QFETCH(QByteArray, qml);
+        std::unique_ptr<QObject> o(create(qml));
+        QVERIFY(o);
+    }
+
+    void tableBuildsOnlyVisibleRows() {
+        RecordListModel model;
+        QVariantList rows;
+        for (int i = 0; i < 10000; ++i) rows.append(QVariantMap{{"id", QString::number(i)}, {"name", QStringLiteral("Pessoa %1").arg(i)}});
+        model.setRecords(rows);
+        QQuickWindow window;
+        window.resize(400, 480);
+        m_engine->rootContext()->setContextProperty(QStringLiteral("rows"), &model);
+        std::unique_ptr<QObject> o(create(
+            "DataTable { width: 400; height: 480; rowHeight: 48; model: rows\n"
+            "  property int built: 0\n"
+            "  columns: [{title: 'Nome', role: 'name', width: 300}, {title: 'Id', role: 'id', width: 300}]\n"
+            "  onRowTapped: (row, record) => lastTapped = record.name\n"
+            "  property string lastTapped\n"
+            "  Component.onCompleted: built = Qt.binding(() => contentItem.children.length) }"));
+        QVERIFY(o);
+        auto* item = qobject_cast<QQuickItem*>(o.get());
+        item->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(item->property("count").toInt() == 10000);
+        // The viewport holds 10 rows; ListView adds a little cache, never thousands.
+        QVERIFY2(item->property("built").toInt() < 40, qPrintable(QString::number(item->property("built").toInt())));
+        QCOMPARE(item->property("tableWidth").toReal(), 600.0);
+    }
+};
+
+VELMAR_TEST_MAIN(TstComponentsQml)
+#include "tst_components_qml.moc"
