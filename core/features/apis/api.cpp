@@ -7,4 +7,9 @@ AuthApi& Api::auth() {
     return facade;
 }
 
+CloudApi& Api::cloud() {
+    static CloudApi facade;
+    return facade;
+}
+
 }  // namespace velmar

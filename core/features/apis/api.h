@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/features/apis/auth_api.h"
+#include "core/features/cloud/cloud_api.h"
 
 namespace velmar {
 
@@ -10,6 +11,7 @@ class Api {
 public:
     Api() = delete;
     static AuthApi& auth();
+    static CloudApi& cloud();
 };
 
 }  // namespace velmar

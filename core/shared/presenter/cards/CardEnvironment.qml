@@ -10,7 +10,7 @@ Item {
     property real topMargin: 0
     property real rightMargin: 24
     property real bottomMargin: 24
-    property bool active: false    // bound to the development-gateway flag by the shell
+    property bool active: KitSession.devGateway
     visible: active
     implicitWidth: active ? 360 : 0
     implicitHeight: active ? box.height + topMargin + bottomMargin : 0
