@@ -8,6 +8,10 @@
 #include "local_auth/local_auth_plugin.h"
 #include "plugin_names.h"
 #include "app_info/app_info_plugin.h"
+#include "audio_recording/audio_recording_plugin.h"
+#include "file_drop/file_drop_plugin.h"
+#include "file_picker/file_picker_plugin.h"
+#include "file_selector/file_selector_plugin.h"
 #include "device_info/device_info_plugin.h"
 #include "keep_awake/keep_awake_plugin.h"
 #include "link_opener/link_opener_plugin.h"
@@ -29,11 +33,11 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     UnavailablePlugin::registerWithRegistrar(r(names::kAppSettings));
     UnavailablePlugin::registerWithRegistrar(r(names::kAudioSession));
     NetworkStatusPlugin::registerWithRegistrar(r(names::kNetworkStatus));
-    UnavailablePlugin::registerWithRegistrar(r(names::kFileDrop));
+    FileDropPlugin::registerWithRegistrar(r(names::kFileDrop));
     DeviceInfoPlugin::registerWithRegistrar(r(names::kDeviceInfo));
     UnavailablePlugin::registerWithRegistrar(r(names::kDynamicColor));
-    UnavailablePlugin::registerWithRegistrar(r(names::kFilePicker));
-    UnavailablePlugin::registerWithRegistrar(r(names::kFileSelector));
+    FilePickerPlugin::registerWithRegistrar(r(names::kFilePicker));
+    FileSelectorPlugin::registerWithRegistrar(r(names::kFileSelector));
     CloudAnalyticsPlugin::registerWithRegistrar(r(names::kCloudAnalytics));
     CloudCorePlugin::registerWithRegistrar(r(names::kCloudCore));
     CrashReportingPlugin::registerWithRegistrar(r(names::kCrashReporting));
@@ -49,7 +53,7 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     AppInfoPlugin::registerWithRegistrar(r(names::kAppInfo));
     StandardPathsPlugin::registerWithRegistrar(r(names::kStandardPaths));
     UnavailablePlugin::registerWithRegistrar(r(names::kPdfRenderer));
-    UnavailablePlugin::registerWithRegistrar(r(names::kAudioRecording));
+    AudioRecordingPlugin::registerWithRegistrar(r(names::kAudioRecording));
     ShareSheetPlugin::registerWithRegistrar(r(names::kShareSheet));
     PreferencesPlugin::registerWithRegistrar(r(names::kPreferences));
     SqlitePlugin::registerWithRegistrar(r(names::kSqlite));

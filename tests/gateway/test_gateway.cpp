@@ -187,6 +187,7 @@ void TestGateway::dispatch(const std::string& method, const void* rawReq, void* 
     r.method = method;
     r.path = req.path;
     r.body = req.body;
+    for (const auto& [name, f] : req.files) r.files.emplace(name, GatewayRequest::Part{f.filename, f.content_type, f.content});
     const auto q = req.target.find('?');
     if (q != std::string::npos) r.query = req.target.substr(q + 1);
     for (const auto& [k, v] : req.params) r.params.emplace(k, v);

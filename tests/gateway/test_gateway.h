@@ -27,6 +27,11 @@ struct GatewayRequest {
     std::multimap<std::string, std::string> params;  // the decoded query parameters
     std::vector<std::pair<std::string, std::string>> headers;  // in the order received
     std::string body;
+    // The parts of a multipart/form-data body, by field name (the body itself is then empty).
+    struct Part {
+        std::string filename, contentType, content;
+    };
+    std::multimap<std::string, Part> files;
 
     std::string header(const std::string& name) const;  // case-insensitive; "" when absent
     bool hasHeader(const std::string& name) const;

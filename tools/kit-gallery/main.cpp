@@ -5,6 +5,7 @@
 // VELMAR_GALLERY_SCREENSHOT.
 #include "core/commons/icons/icon_adapter.h"
 #include "core/commons/theme/theme.h"
+#include "core/commons/icons/icon_adapter.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/ui_feedback.h"
@@ -19,6 +20,12 @@
 
 Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_IconsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_RoutersPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ContainersPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_CardsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_PagesPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_UiPlugin)
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -37,8 +44,9 @@ int main(int argc, char** argv) {
     QCommandLineOption sheet(QStringLiteral("sheet"), QStringLiteral("Open the options sheet."));
     QCommandLineOption scroll(QStringLiteral("scroll"), QStringLiteral("Scroll the page down by this much."), QStringLiteral("y"));
     QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH"));
+    QCommandLineOption cards(QStringLiteral("cards"), QStringLiteral("The cards, state views and media fields page."));
     QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save the window and quit."), QStringLiteral("file"));
-    parser.addOptions({dark, narrow, watch, hide, feedback, loading, sheet, scroll, size, shot});
+    parser.addOptions({cards, dark, narrow, watch, hide, feedback, loading, sheet, scroll, size, shot});
     parser.process(app);
 
     auto env = [](const char* name) { return qEnvironmentVariableIntValue(name) != 0; };
@@ -56,6 +64,7 @@ int main(int argc, char** argv) {
     velmar::Theme::instance()->setDark(isDark);
     velmar::presenter::KitState::instance()->setHideAmounts(parser.isSet(hide));
 
+    velmar::registerIconFonts();
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     velmar::presenter::registerPresenterImageProvider(&engine);
@@ -63,7 +72,8 @@ int main(int argc, char** argv) {
                                  {QStringLiteral("height"), windowSize.height()},
                                  {QStringLiteral("showSheet"), parser.isSet(sheet)},
                                  {QStringLiteral("scrollTo"), parser.value(scroll).toDouble()}});
-    engine.load(QUrl(QStringLiteral("qrc:/Velmar/KitGallery/Gallery.qml")));
+    engine.load(QUrl(parser.isSet(cards) ? QStringLiteral("qrc:/Velmar/KitGallery/CardsGallery.qml")
+                                         : QStringLiteral("qrc:/Velmar/KitGallery/Gallery.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) return 1;

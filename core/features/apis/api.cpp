@@ -17,4 +17,9 @@ AddressApi& Api::address() {
     return facade;
 }
 
+CloudApi& Api::cloud() {
+    static CloudApi facade;
+    return facade;
+}
+
 }  // namespace velmar

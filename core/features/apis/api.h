@@ -3,6 +3,7 @@
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/auth_api.h"
 #include "core/features/apis/user_api.h"
+#include "core/features/cloud/cloud_api.h"
 
 namespace velmar {
 
@@ -14,6 +15,7 @@ public:
     static AuthApi& auth();
     static UserApi& user();
     static AddressApi& address();
+    static CloudApi& cloud();
 };
 
 }  // namespace velmar

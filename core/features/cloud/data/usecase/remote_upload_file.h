@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/shared/domain/failure.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+#include <QNetworkAccessManager>
+
+namespace velmar {
+
+// (bytes of the request body sent so far, the file's byte count): the last report can pass
+// the byte count slightly, because the body also holds the multipart framing.
+using UploadProgress = std::function<void(qint64 sent, qint64 total)>;
+
+// The upload target refused the file. The text is the map the upload reports: its status
+// code and its response.
+class UploadRefused : public Failure {
+public:
+    UploadRefused(int statusCode, const QByteArray& body);
+    int statusCode() const { return m_status; }
+    const QByteArray& body() const { return m_body; }
+
+private:
+    int m_status;
+    QByteArray m_body;
+};
+
+// The multipart upload of one file to a pre-signed address outside the gateway. The request
+// carries the file and nothing of the user's session: no bearer token, no identifying headers.
+class RemoteUploadFile {
+public:
+    RemoteUploadFile(QNetworkAccessManager* client, QString url) : m_client(client), m_url(std::move(url)) {}
+
+    // One part named "file" (the name as its filename, type application/octet-stream).
+    // Status 200 or 201: the reply's "file" -> "url"; a reply without it fails with the
+    // decoded reply; any other status fails with UploadRefused.
+    QCoro::Task<QString> exec(QByteArray bytes, QString fileName, UploadProgress onProgress = {}) const;
+
+    const QString& url() const { return m_url; }
+
+    // Bound of silence while a transfer runs (60 s; tests shorten it).
+    static void setInactivityTimeoutMs(int ms);
+
+private:
+    QPointer<QNetworkAccessManager> m_client;
+    QString m_url;
+};
+
+}  // namespace velmar

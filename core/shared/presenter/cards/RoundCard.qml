@@ -1,0 +1,59 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+
+// A round shortcut with a label under it: 80 wide, 100 to 160 high.
+Item {
+    id: root
+    property var onTap
+    property string label
+    property string colorSystem
+    property alias color: root.colorSystem
+    property Component badge
+    property Component child
+    readonly property var colors: Theme.colorsByToken(colorSystem)
+    readonly property bool labelShown: CardRules.shownLabel(label)
+    signal tapped()
+
+    implicitWidth: 80
+    implicitHeight: Math.min(160, Math.max(100, 80 + (labelShown ? 8 + labelText.implicitHeight : 0)))
+
+    Rectangle {
+        id: circle
+        objectName: "roundButton"
+        width: 80
+        height: 80
+        radius: 40
+        color: root.colors.color
+        clip: true
+        Rectangle { anchors.fill: parent; radius: 40; visible: tap.pressed; color: Qt.alpha(root.colors.onColor, 0.12) }
+        Loader {
+            anchors.centerIn: parent
+            sourceComponent: root.child
+            property color contentColor: root.colors.onColor
+        }
+        TapHandler {
+            id: tap
+            enabled: typeof root.onTap === "function"
+            onTapped: { root.onTap(); root.tapped() }
+        }
+    }
+    Loader {
+        anchors.horizontalCenter: circle.horizontalCenter
+        anchors.verticalCenter: circle.bottom
+        sourceComponent: root.badge
+    }
+    VText {
+        id: labelText
+        objectName: "roundLabel"
+        visible: root.labelShown
+        y: 88
+        width: 80
+        text: root.label
+        maxLines: 2
+        textAlign: Text.AlignHCenter
+        color: root.colors.titleColor
+        font.bold: true
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Velmar.Theme
+
+// The surface of the button-like token cards: the same colours in every state, only a press
+// ripple showing the touch, and the action run without argument.
+Rectangle {
+    id: root
+    property var onTap
+    property string colorSystem
+    readonly property var colors: Theme.colorsByToken(colorSystem)
+    readonly property bool tappable: typeof onTap === "function"
+    default property alias content: holder.data
+    signal tapped()
+    color: colors.color
+    clip: true
+    Rectangle { anchors.fill: parent; radius: root.radius; visible: tap.pressed && root.tappable; color: Qt.alpha(root.colors.onColor, 0.12) }
+    Item { id: holder; anchors.fill: parent }
+    TapHandler {
+        id: tap
+        enabled: root.tappable
+        onTapped: { root.onTap(); root.tapped() }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter.Containers
+
+// A transparent icon button in the on-surface colour.
+Item {
+    id: root
+    property string icon
+    property color color: Theme.onSurface
+    property real size: 24
+    signal clicked()
+    implicitWidth: size + 24
+    implicitHeight: size + 24
+    Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.alpha(root.color, tap.pressed ? 0.16 : hover.hovered ? 0.08 : 0) }
+    KitGlyph { anchors.centerIn: parent; name: root.icon; size: root.size; color: root.color }
+    HoverHandler { id: hover }
+    TapHandler { id: tap; onTapped: root.clicked() }
+}

@@ -1,0 +1,5 @@
+import QtQuick
+import Velmar.Presenter.Ui
+
+// The single-audio field.
+MediaField { kind: "audio"; title: "Áudio" }

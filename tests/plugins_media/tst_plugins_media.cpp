@@ -1,0 +1,137 @@
+#include "support/test_support.h"
+
+#include "audio_recording/audio_recording_plugin.h"
+#include "file_drop/file_drop_plugin.h"
+#include "file_picker/file_picker_plugin.h"
+#include "file_selector/file_selector_plugin.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using namespace velmar;
+using namespace velmar::plugins;
+
+namespace {
+QCoro::Task<QStringList> answer(QStringList paths) { co_return paths; }
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+}  // namespace
+
+class TestPluginsMedia : public QObject {
+    Q_OBJECT
+private slots:
+    // The picker keeps only files of the asked types and reads them when asked to.
+    void pickerFiltersAndReads() {
+        QTemporaryDir dir;
+        const QString png = writeFile(dir, "capa.PNG", "png-bytes");
+        const QString txt = writeFile(dir, "notas.txt", "text");
+        FileDialogRequest asked;
+        FilePickerPlugin picker([&](FileDialogRequest r) { asked = r; return answer({txt, png}); });
+        const QVariant out = test::await(picker.handle("pickFiles", QVariantMap{{"type", "custom"},
+            {"allowedExtensions", QStringList{"jpg", "png"}}, {"allowMultiple", true}, {"withData", true}}));
+        QCOMPARE(asked.mode, FileDialogRequest::Mode::OpenFiles);
+        QCOMPARE(asked.nameFilters, QStringList{"Arquivos (*.jpg *.png)"});
+        const QVariantList files = out.toList();
+        QCOMPARE(files.size(), 1);
+        const QVariantMap file = files.first().toMap();
+        QCOMPARE(file.value("name").toString(), "capa.PNG");
+        QCOMPARE(file.value("size").toLongLong(), 9);
+        QCOMPARE(file.value("bytes").toByteArray(), QByteArray("png-bytes"));
+    }
+
+    void pickerCancelledAndTooLarge() {
+        QTemporaryDir dir;
+        const QString big = writeFile(dir, "grande.png", QByteArray(100, 'x'));
+        FilePickerPlugin cancelled([](FileDialogRequest) { return answer({}); });
+        QVERIFY(!test::await(cancelled.handle("pickFiles", QVariantMap{})).isValid());
+        FilePickerPlugin picker([&](FileDialogRequest) { return answer({big}); });
+        QVERIFY(!test::failureOf(picker.handle("pickFiles", QVariantMap{{"withData", true}, {"maxBytes", 10}})).isEmpty());
+    }
+
+    void selectorAnswers_data() {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("open") << "openFile" << QStringList{"/tmp/a.pdf"} << QVariant("/tmp/a.pdf");
+        QTest::newRow("open cancelled") << "openFile" << QStringList{} << QVariant();
+        QTest::newRow("save") << "getSavePath" << QStringList{"/tmp/recibo.png"} << QVariant("/tmp/recibo.png");
+        QTest::newRow("many") << "openFiles" << QStringList{"/a", "/b"} << QVariant(QStringList{"/a", "/b"});
+    }
+    void selectorAnswers() {
+        QFETCH(QString, method);
+        QFETCH(QStringList, chosen);
+        QFETCH(QVariant, expected);
+        FileDialogRequest asked;
+        FileSelectorPlugin selector([&](FileDialogRequest r) { asked = r; return answer(chosen); });
+        const QVariant out = test::await(selector.handle(method, QVariantMap{{"suggestedName", "recibo.png"},
+            {"acceptedTypeGroups", QVariantList{QVariantMap{{"label", "Imagens"}, {"extensions", QStringList{".png", "*.jpg"}}}}}}));
+        QCOMPARE(out, expected);
+        QCOMPARE(asked.nameFilters, QStringList{"Imagens (*.png *.jpg)"});
+        QCOMPARE(asked.suggestedName, method == "getSavePath" ? QString("recibo.png") : QString());
+    }
+
+    // Drags of local files become channel events with the window position; others pass by.
+    void dropsBecomeEvents() {
+        QQuickWindow window;
+        window.resize(300, 200);
+        embedding::MethodChannel channel("file_drop_test");
+        FileDropPlugin plugin(&channel, &window);
+        QSignalSpy events(&channel, &embedding::MethodChannel::eventReceived);
+
+        QMimeData files;
+        files.setUrls({QUrl::fromLocalFile("/tmp/foto.jpg"), QUrl("https://example.org/x.png")});
+        QDragEnterEvent enter(QPoint(10, 20), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        QDropEvent drop(QPointF(40, 50), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &drop);
+        QMimeData text;
+        text.setText("só texto");
+        QDropEvent other(QPointF(1, 1), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &other);
+
+        QCOMPARE(events.count(), 2);
+        QCOMPARE(events.at(0).at(0).toString(), "dragEntered");
+        QCOMPARE(events.at(1).at(0).toString(), "dropped");
+        const QVariantMap payload = events.at(1).at(1).toMap();
+        QCOMPARE(payload.value("paths").toStringList(), QStringList{"/tmp/foto.jpg"});
+        QCOMPARE(payload.value("x").toReal(), 40.0);
+    }
+
+    // Recordings go only to the plug-in's private folder.
+    void recordingPaths() {
+        AudioRecordingPlugin recorder;
+        const QString path = test::await(recorder.handle("temporaryPath", {})).toString();
+        const QFileInfo folder(recorder.privateFolder());
+        QVERIFY(path.startsWith(folder.absoluteFilePath() + "/audio_"));
+        QVERIFY(path.endsWith(".m4a"));
+        QCOMPARE(folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+        recorder.setMicrophoneProbe([] { return true; });
+        QCOMPARE(test::failureOf(recorder.handle("start", QVariantMap{{"path", "/tmp/audio_1.m4a"}})),
+                 "Local de gravação não permitido.");
+        QVERIFY(!test::await(recorder.handle("stop", {})).isValid());
+    }
+
+    void noMicrophoneIsAClearError() {
+        AudioRecordingPlugin recorder;
+        recorder.setMicrophoneProbe([] { return false; });
+        QCOMPARE(test::failureOf(recorder.handle("hasPermission", {})), "Nenhum microfone foi encontrado neste computador.");
+        const QString path = test::await(recorder.handle("temporaryPath", {})).toString();
+        QCOMPARE(test::failureOf(recorder.handle("start", QVariantMap{{"path", path}})),
+                 "Nenhum microfone foi encontrado neste computador.");
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+VELMAR_TEST_MAIN(TestPluginsMedia)
+#include "tst_plugins_media.moc"
