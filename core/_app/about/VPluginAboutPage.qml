@@ -12,8 +12,8 @@ VScaffold {
     required property var record
     required property var query
 
-    AboutPageController { id: state }
-    Component.onCompleted: state.load()
+    AboutPageController { id: ctl }
+    Component.onCompleted: ctl.load()
 
     backgroundColor: Theme.surface
     extendBodyBehindAppBar: true
@@ -34,22 +34,22 @@ VScaffold {
                 Item { width: 1; height: 24 }
                 Column {
                     objectName: "aboutBlock"
-                    visible: state.loaded
+                    visible: ctl.loaded
                     width: parent.width
                     spacing: 4
                     VText {
                         width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
+                        textAlign: Text.AlignHCenter
                         font.bold: true
                         font.pixelSize: 22 * Theme.fontScale
                         color: Theme.onSurface
-                        text: state.appName
+                        text: ctl.appName
                     }
                     Item { width: 1; height: 6 }
-                    VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.onSurface; text: state.packageName }
-                    VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.onSurface; text: state.baseVersionText }
-                    VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.onSurface; text: state.versionText }
-                    VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.onSurfaceVariant; text: "Unknown" }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface; text: ctl.packageName }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface; text: ctl.baseVersionText }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface; text: ctl.versionText }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurfaceVariant; text: "Unknown" }
                 }
             }
         }

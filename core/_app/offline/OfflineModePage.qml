@@ -14,13 +14,13 @@ VScaffold {
     required property var query
 
     readonly property var cards: [
-        { icon: "Icons.menu_book", title: "Biblia offline",
+        { icon: "EvaIcons.bookOpenOutline", title: "Biblia offline",
           description: "A Palavra de Deus está disponível offline, em todo momento.", route: "/biblia" },
-        { icon: "Icons.sports_esports", title: "Jogos offline",
+        { icon: "Icons.sports_esports_outlined", title: "Jogos offline",
           description: "Jogue os jogos offline enquanto você espera se reconectar. Aproveite!", route: "/jogos" },
-        { icon: "Icons.share", title: "Compartilhe nosso app",
+        { icon: "EvaIcons.shareOutline", title: "Compartilhe nosso app",
           description: "Compartilhe nosso app com seus amigos e familiares e ajude a espalhar a Palavra de Deus.", route: "/app/indicate" },
-        { icon: "Icons.settings", title: "Configurações",
+        { icon: "EvaIcons.settingsOutline", title: "Configurações",
           description: "Acesse as configurações do nosso aplicativo e faça os ajustes necessários.", route: "/app/settings" }
     ]
 
@@ -37,8 +37,7 @@ VScaffold {
             Item { width: 1; height: 16 }
             VText {
                 x: 24; width: parent.width - 48
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                textAlign: Text.AlignHCenter
                 font.bold: true
                 font.pixelSize: 24 * Theme.fontScale
                 color: Theme.onSurface
@@ -47,8 +46,7 @@ VScaffold {
             Item { width: 1; height: 8 }
             VText {
                 x: 24; width: parent.width - 48
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                textAlign: Text.AlignHCenter
                 color: Theme.onSurface
                 text: "Não conseguimos conectar à internet no momento. Por isso, você está utilizando a versão offline do nosso aplicativo."
             }
@@ -100,8 +98,8 @@ VScaffold {
                             }
                             Column {
                                 width: parent.width - 38
-                                VText { width: parent.width; font.bold: true; color: Theme.onSurface; text: card.modelData.title; wrapMode: Text.WordWrap }
-                                VText { width: parent.width; color: Theme.onSurfaceVariant; text: card.modelData.description; wrapMode: Text.WordWrap }
+                                VText { width: parent.width; font.bold: true; color: Theme.onSurface; text: card.modelData.title }
+                                VText { width: parent.width; color: Theme.onSurfaceVariant; text: card.modelData.description }
                             }
                         }
                         MouseArea {

@@ -40,13 +40,12 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            VText { Layout.fillWidth: true; text: row.title; font.bold: true; color: Theme.onSurface; wrapMode: Text.WordWrap }
+            VText { Layout.fillWidth: true; text: row.title; font.bold: true; color: Theme.onSurface }
             VText {
                 Layout.fillWidth: true
                 visible: row.description !== ""
                 text: row.description
                 color: Theme.onSurfaceVariant
-                wrapMode: Text.WordWrap
                 font.pixelSize: 12 * Theme.fontScale
             }
         }
@@ -57,7 +56,7 @@ Item {
     Component {
         id: arrow
         Text {
-            readonly property string name: row.external ? "Icons.open_in_new" : "Icons.chevron_right"
+            readonly property string name: row.external ? "EvaIcons.externalLinkOutline" : "EvaIcons.arrowIosForwardOutline"
             font.family: Icons.glyph(name).fontFamily
             text: Icons.glyph(name).glyph
             font.pixelSize: 20

@@ -16,7 +16,7 @@ VScaffold {
     required property var record
     required property var query
 
-    SettingsPageController { id: state }
+    SettingsPageController { id: ctl }
 
     backgroundColor: Theme.surfaceContainerHighest
     appBar: VAppBar {
@@ -24,9 +24,9 @@ VScaffold {
         backgroundColor: "transparent"
         ToolButton {
             objectName: "helpAction"
-            visible: state.signedIn
-            font.family: Icons.glyph("Icons.help_outline").fontFamily
-            text: Icons.glyph("Icons.help_outline").glyph
+            visible: ctl.signedIn
+            font.family: Icons.glyph("EvaIcons.questionMarkCircleOutline").fontFamily
+            text: Icons.glyph("EvaIcons.questionMarkCircleOutline").glyph
             font.pixelSize: 22
             onClicked: Router.push("/suporte/home")
         }
@@ -53,13 +53,13 @@ VScaffold {
                     orientation: ListView.Horizontal
                     spacing: 12
                     clip: true
-                    model: state.colors
+                    model: ctl.colors
                     delegate: Rectangle {
                         id: colorCard
                         required property var modelData
                         required property int index
-                        readonly property var scheme: { Theme.dark; return state.previewColors(index) }
-                        readonly property bool selected: state.selectedColor === index
+                        readonly property var scheme: { Theme.dark; return ctl.previewColors(index) }
+                        readonly property bool selected: ctl.selectedColor === index
                         objectName: "colorCard" + index
                         width: 110
                         height: 116
@@ -82,8 +82,8 @@ VScaffold {
                                 Text {
                                     anchors.centerIn: parent
                                     visible: colorCard.selected
-                                    font.family: Icons.glyph("Icons.check").fontFamily
-                                    text: Icons.glyph("Icons.check").glyph
+                                    font.family: Icons.glyph("EvaIcons.checkmarkOutline").fontFamily
+                                    text: Icons.glyph("EvaIcons.checkmarkOutline").glyph
                                     font.pixelSize: 14
                                     color: colorCard.scheme.onPrimary
                                 }
@@ -92,7 +92,7 @@ VScaffold {
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: state.chooseColor(colorCard.index)
+                            onClicked: ctl.chooseColor(colorCard.index)
                         }
                     }
                 }
@@ -105,9 +105,9 @@ VScaffold {
                     spacing: 12
                     clip: true
                     model: [
-                        { label: "Claro", icon: "Icons.light_mode", mode: "light" },
-                        { label: "Escuro", icon: "Icons.dark_mode", mode: "dark" },
-                        { label: "Auto", icon: "Icons.brightness_auto", mode: "system" }
+                        { label: "Claro", icon: "EvaIcons.sunOutline", mode: "light" },
+                        { label: "Escuro", icon: "EvaIcons.moonOutline", mode: "dark" },
+                        { label: "Auto", icon: "EvaIcons.smartphoneOutline", mode: "system" }
                     ]
                     delegate: Rectangle {
                         id: modeCard
@@ -140,7 +140,7 @@ VScaffold {
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: state.chooseThemeMode(modeCard.modelData.mode)
+                            onClicked: ctl.chooseThemeMode(modeCard.modelData.mode)
                         }
                     }
                 }
@@ -148,52 +148,52 @@ VScaffold {
                 SettingsBox {
                     title: "Adicionais"
                     SettingsMenuItem {
-                        icon: "Icons.data_saver_off"
+                        icon: "EvaIcons.wifiOffOutline"
                         title: "Economia de dados"
                         description: "Reduza o consumo de dados desativando a exibição de algumas imagens em áreas específicas do app."
                         trailing: Switch {
                             objectName: "dataSavingSwitch"
                             checked: SettingsSMStore.dataSavingMode
-                            onToggled: state.setDataSavingMode(checked)
+                            onToggled: ctl.setDataSavingMode(checked)
                         }
-                        onTapped: state.setDataSavingMode(!SettingsSMStore.dataSavingMode)
+                        onTapped: ctl.setDataSavingMode(!SettingsSMStore.dataSavingMode)
                     }
                     SettingsDivider {}
                     SettingsMenuItem {
-                        icon: "Icons.palette"
+                        icon: "EvaIcons.colorPaletteOutline"
                         title: "Utilizar cor da igreja no app"
                         description: "Ative para aplicar a cor predominante da sua igreja no app, substituindo o tema padrão."
                         trailing: Switch {
                             checked: SettingsSMStore.dynamicColor
-                            onToggled: state.setDynamicColor(checked)
+                            onToggled: ctl.setDynamicColor(checked)
                         }
-                        onTapped: state.setDynamicColor(!SettingsSMStore.dynamicColor)
+                        onTapped: ctl.setDynamicColor(!SettingsSMStore.dynamicColor)
                     }
                     SettingsDivider {}
                     SettingsMenuItem {
-                        icon: "Icons.view_sidebar"
+                        icon: "EvaIcons.layoutOutline"
                         title: "Exibir múltiplas igrejas"
                         description: "Ative para mostrar uma barra lateral com todas as igrejas disponíveis em telas maiores, caso tenha acesso a mais de uma igreja."
                         trailing: Switch {
                             checked: SettingsSMStore.showOtherChurches
-                            onToggled: state.setShowOtherChurches(checked)
+                            onToggled: ctl.setShowOtherChurches(checked)
                         }
-                        onTapped: state.setShowOtherChurches(!SettingsSMStore.showOtherChurches)
+                        onTapped: ctl.setShowOtherChurches(!SettingsSMStore.showOtherChurches)
                     }
                 }
 
                 SettingsBox {
                     title: "Acessibilidade"
                     SettingsMenuItem {
-                        icon: "Icons.text_fields"
+                        icon: "EvaIcons.textOutline"
                         title: "Tamanho da fonte"
-                        description: state.fontSizeDescription
+                        description: ctl.fontSizeDescription
                         trailing: ComboBox {
                             id: sizeBox
                             objectName: "fontSizeBox"
-                            model: state.fontSizes
+                            model: ctl.fontSizes
                             textRole: "label"
-                            currentIndex: state.fontSizeIndex
+                            currentIndex: ctl.fontSizeIndex
                             implicitWidth: 170
                             delegate: ItemDelegate {
                                 required property var modelData
@@ -206,7 +206,7 @@ VScaffold {
                                 }
                                 highlighted: sizeBox.highlightedIndex === index
                             }
-                            onActivated: (index) => state.chooseFontSize(state.fontSizes[index].name)
+                            onActivated: (index) => ctl.chooseFontSize(ctl.fontSizes[index].name)
                         }
                     }
                 }
@@ -214,30 +214,30 @@ VScaffold {
                 SettingsBox {
                     title: "Aplicativo"
                     SettingsMenuItem {
-                        icon: "Icons.info_outline"
+                        icon: "EvaIcons.infoOutline"
                         title: "Sobre o aplicativo"
                         onTapped: Router.push("/app/about")
                     }
                     SettingsDivider {}
                     SettingsMenuItem {
-                        icon: "Icons.security"
+                        icon: "EvaIcons.shieldOutline"
                         title: "Segurança"
                         onTapped: Router.push("/app/security")
                     }
-                    SettingsDivider { visible: state.signedIn }
+                    SettingsDivider { visible: ctl.signedIn }
                     SettingsMenuItem {
                         objectName: "bugReportRow"
-                        visible: state.signedIn
-                        icon: "Icons.bug_report"
+                        visible: ctl.signedIn
+                        icon: "EvaIcons.alertTriangleOutline"
                         title: "Feedback / Relatar bug"
-                        onTapped: state.startBugReport()
+                        onTapped: ctl.startBugReport()
                     }
                     SettingsDivider {}
                     SettingsMenuItem {
-                        icon: "Icons.admin_panel_settings"
+                        icon: "EvaIcons.optionsOutline"
                         title: "Permissões do app"
                         external: true
-                        onTapped: state.openAppPermissions()
+                        onTapped: ctl.openAppPermissions()
                     }
                 }
 
@@ -245,24 +245,24 @@ VScaffold {
                     title: "Plataforma"
                     SettingsMenuItem {
                         objectName: "helpCentreRow"
-                        visible: state.signedIn
-                        icon: "Icons.help_outline"
+                        visible: ctl.signedIn
+                        icon: "EvaIcons.questionMarkCircleOutline"
                         title: "Central de ajuda"
                         onTapped: Router.push("/suporte/home")
                     }
-                    SettingsDivider { visible: state.signedIn }
+                    SettingsDivider { visible: ctl.signedIn }
                     SettingsMenuItem {
-                        icon: "Icons.description"
+                        icon: "EvaIcons.fileTextOutline"
                         title: "Termos de uso"
                         external: true
-                        onTapped: state.openTransparency()
+                        onTapped: ctl.openTransparency()
                     }
                     SettingsDivider {}
                     SettingsMenuItem {
-                        icon: "Icons.privacy_tip"
+                        icon: "EvaIcons.lockOutline"
                         title: "Política de privacidade"
                         external: true
-                        onTapped: state.openTransparency()
+                        onTapped: ctl.openTransparency()
                     }
                 }
                 Item { Layout.preferredHeight: 38 }

@@ -16,26 +16,26 @@ VScaffold {
     property string signedOutRoute: "/auth/user/welcome"
 
     SplashPageController {
-        id: state
+        id: ctl
         signedInRoute: page.signedInRoute
         signedOutRoute: page.signedOutRoute
         onAuthenticationError: (title, text, canConfigure) => {
             const buttons = [{ label: "Fechar", value: "close", primary: true }]
             if (canConfigure) buttons.push({ label: "Configurar", value: "configure", outlined: true })
             VModal.showVDialog(title, { description: text, buttons: buttons }, function (value) {
-                if (value === "configure") state.openSecuritySettings()
+                if (value === "configure") ctl.openSecuritySettings()
             })
         }
     }
     // verify runs once, after the first frame.
-    Timer { interval: 0; running: true; onTriggered: state.verify() }
+    Timer { interval: 0; running: true; onTriggered: ctl.verify() }
 
     backgroundColor: Theme.surface
     extendBodyBehindAppBar: true
     appBar: VAppBar {
         automaticallyImplyLeading: false
-        backgroundColor: state.lockScreenShown ? Theme.surface : "transparent"
-        leading: state.lockScreenShown ? smallLogo : null
+        backgroundColor: ctl.lockScreenShown ? Theme.surface : "transparent"
+        leading: ctl.lockScreenShown ? smallLogo : null
     }
     Component {
         id: smallLogo
@@ -49,7 +49,7 @@ VScaffold {
     body: Item {
         Loader {
             anchors.fill: parent
-            sourceComponent: state.lockScreenShown ? withSafety : withoutSecurity
+            sourceComponent: ctl.lockScreenShown ? withSafety : withoutSecurity
         }
     }
 
@@ -73,7 +73,7 @@ VScaffold {
                 }
                 VText {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: state.statusText
+                    text: ctl.statusText
                     font.bold: true
                     font.pixelSize: 22 * Theme.fontScale
                     color: Theme.onSurface
@@ -100,8 +100,7 @@ VScaffold {
                             id: headline
                             anchors.centerIn: parent
                             width: parent.width - 48
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.WordWrap
+                            textAlign: Text.AlignHCenter
                             font.bold: true
                             font.pixelSize: 24 * Theme.fontScale
                             color: Theme.onSurface
@@ -116,15 +115,14 @@ VScaffold {
                     Layout.rightMargin: 25
                     fullWidth: true
                     label: "Usar senha do celular"
-                    onClicked: state.authenticateUser()
+                    onClicked: ctl.authenticateUser()
                 }
                 VText {
                     Layout.fillWidth: true
                     Layout.topMargin: 25
                     Layout.leftMargin: 25
                     Layout.rightMargin: 25
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
+                    textAlign: Text.AlignHCenter
                     color: Theme.onSurfaceVariant
                     text: "Essa senha é a mesma forma de validação que você usa para desbloquear seu celular."
                 }
@@ -141,14 +139,13 @@ VScaffold {
                         anchors.rightMargin: 25
                         VText {
                             Layout.fillWidth: true
-                            wrapMode: Text.WordWrap
                             color: Theme.onSecondaryContainer
                             text: "Pular esta explicação da próxima vez que eu abrir o aplicativo Velmar."
                         }
                         Switch {
                             objectName: "skipSwitch"
-                            checked: state.skipExplanation
-                            onToggled: state.setSkipExplanation(checked)
+                            checked: ctl.skipExplanation
+                            onToggled: ctl.setSkipExplanation(checked)
                         }
                     }
                 }
