@@ -1,33 +1,58 @@
 #include "embedding/app_entry_api.h"
-#include "core/commons/icons/icon_adapter.h"
 
+#include "core/commons/icons/icon_adapter.h"
+#include "core/shared/presenter/network_image_provider.h"
+#include "dashboard/main/main_start.h"
+
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 
+#include <stdexcept>
+
 namespace {
-constexpr const char* kRootUrl = "qrc:/Velmar/AppRoot/AppRoot.qml";
+constexpr const char* kRootUrl = "qrc:/Velmar/Dashboard/Main/MyApp.qml";
+
+// Creates MyApp inside the embedding's container; throws when it cannot.
+void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container) {
+    if (!engine || !container) throw std::runtime_error("no view to show the application in");
+    QQmlComponent component(engine, QUrl(QLatin1String(kRootUrl)));
+    if (component.isError()) {
+        qCritical("velmar: %s", qPrintable(component.errorString()));
+        throw std::runtime_error("root view failed to load");
+    }
+    QObject* created = component.createWithInitialProperties({}, engine->rootContext());
+    auto* root = qobject_cast<QQuickItem*>(created);
+    if (!root) {
+        qCritical("velmar: %s", qPrintable(component.errorString()));
+        delete created;
+        throw std::runtime_error("root view failed to load");
+    }
+    root->setParentItem(container);
+    root->setParent(container);
+    root->forceActiveFocus();
 }
+
+QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container) {
+    auto start = velmar::shell::Main::start([engine, container] { runRoot(engine, container); },
+                                            [] { return velmar::shell::Main::preload(); });
+    co_await std::move(start);
+}
+}  // namespace
 
 extern "C" Q_DECL_EXPORT int velmar_app_main(VelmarAppContext* context) {
     if (!context || context->abiVersion != VELMAR_APP_ABI_VERSION || !context->engine || !context->container)
         return 1;
     QQuickStyle::setStyle(QStringLiteral("Material"));
     velmar::registerIconFonts();
-    auto* component = new QQmlComponent(context->engine, QUrl(QLatin1String(kRootUrl)), context->engine);
-    if (component->isError()) {
-        qCritical("velmar: %s", qPrintable(component->errorString()));
-        return 2;
-    }
-    QObject* created = component->createWithInitialProperties({}, context->engine->rootContext());
-    auto* root = qobject_cast<QQuickItem*>(created);
-    if (!root) {
-        qCritical("velmar: %s", qPrintable(component->errorString()));
-        delete created;
-        return 3;
-    }
-    root->setParentItem(context->container);
-    root->setParent(context->container);
+    velmar::presenter::registerPresenterImageProvider(context->engine);
+    velmar::shell::installRouterServices();
+
+    QPointer<QQmlEngine> engine(context->engine);
+    QPointer<QQuickItem> container(context->container);
+    // Start-up runs on the event loop; the root view appears once the preload has finished.
+    startApplication(engine, container);
     return 0;
 }

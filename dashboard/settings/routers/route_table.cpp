@@ -37,16 +37,16 @@ const QString kRedirectPage = kCustomRedirectPageUrl;
 std::vector<RouteDef> buildTable() {
     // clang-format off
     return {
-    {"/", "VPluginSplashPage", kPlaceholder, none(), args({{"signedInRoute", "/home"}, {"signedOutRoute", "/auth/user/welcome"}})},
+    {"/", "VPluginSplashPage", "qrc:/Velmar/App/Splash/VPluginSplashPage.qml", none(), args({{"signedInRoute", "/home"}, {"signedOutRoute", "/auth/user/welcome"}})},
     {"/church-not-found", "ChurchNotFoundWidget", kPlaceholder, none()},
     {"/redirect", "CustomRedirectPage", kRedirectPage, none()},
-    {"/offline-mode", "OfflineModePage", kPlaceholder, none()},
+    {"/offline-mode", "OfflineModePage", "qrc:/Velmar/App/Offline/OfflineModePage.qml", none()},
     {"/home", "HomePage", kPlaceholder, none()},
     {"/bible", "BiblePage", kPlaceholder, none()},
     {"/biblia", "BiblePage", kPlaceholder, none()},
     {"/app/security", "VPluginSecurityPage", QStringLiteral("qrc:/Velmar/App/User/SecurityPage.qml"), none()},
-    {"/app/about", "VPluginAboutPage", kPlaceholder, none()},
-    {"/app/settings", "VPluginSettingsPage", kPlaceholder, none()},
+    {"/app/about", "VPluginAboutPage", "qrc:/Velmar/App/About/VPluginAboutPage.qml", none()},
+    {"/app/settings", "VPluginSettingsPage", "qrc:/Velmar/App/Settings/VPluginSettingsPage.qml", none()},
     {"/app/delete-account", "VPluginDeleteAccountPage", QStringLiteral("qrc:/Velmar/App/User/DeleteAccountPage.qml"), none()},
     {"/app/personal-data", "RequestPersonalDataPage", QStringLiteral("qrc:/Velmar/App/User/RequestPersonalDataPage.qml"), none()},
     {"/app/indicate", "IndicateAppPage", kPlaceholder, none()},

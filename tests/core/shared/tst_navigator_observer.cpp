@@ -18,6 +18,7 @@ class TestNavigatorObserver : public QObject {
 private slots:
     void init() {
         SettingsSMStore::instance()->reset();
+        SettingsSMStore::instance()->setDynamicColor(true);
         ChurchSMStore::instance()->reset();
         NavigatorKey::instance()->reset();
         NavigatorKey::instance()->setHasContext(true);

@@ -1,5 +1,9 @@
 #include "core/features/user/controller/user_sm_store.h"
 
+#include "core/shared/utils/json_readers.h"
+
+#include <QJsonDocument>
+
 namespace velmar {
 
 UserSMStore* UserSMStore::instance() {
@@ -11,6 +15,20 @@ void UserSMStore::setCurrentUser(const std::optional<User>& user) {
     if (user == m_current) return;
     m_current = user;
     emit currentChanged();
+}
+
+QVariantMap UserSMStore::currentMap() const {
+    if (!m_current) return {};
+    Json map = m_current->toMap();
+    map.erase("accessToken");
+    map.erase("refreshToken");
+    return QJsonDocument::fromJson(QByteArray::fromStdString(map.dump())).toVariant().toMap();
+}
+
+QString UserSMStore::toString() const {
+    const auto text = [](const std::optional<User>& u) { return u ? u->toString() : QStringLiteral("null"); };
+    return QStringLiteral("userSelected: ") + text(m_userSelected) + QStringLiteral("\ncurrent: ") + text(m_current) +
+           QStringLiteral("\n    ");
 }
 
 void UserSMStore::reset() { setCurrentUser(std::nullopt); }

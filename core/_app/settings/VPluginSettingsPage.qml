@@ -1,0 +1,272 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Theme
+import Velmar.Icons
+import Velmar.Presenter
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Main
+import Velmar.App.Settings
+
+// "/app/settings": theme colour and mode, extras, text size, app and platform rows.
+VScaffold {
+    id: page
+    objectName: "settingsPage"
+    required property var params
+    required property var record
+    required property var query
+
+    SettingsPageController { id: ctl }
+
+    backgroundColor: Theme.surfaceContainerHighest
+    appBar: VAppBar {
+        title: "Configurações"
+        backgroundColor: "transparent"
+        ToolButton {
+            objectName: "helpAction"
+            visible: ctl.signedIn
+            font.family: Icons.glyph("EvaIcons.questionMarkCircleOutline").fontFamily
+            text: Icons.glyph("EvaIcons.questionMarkCircleOutline").glyph
+            font.pixelSize: 22
+            onClicked: Router.push("/suporte/home")
+        }
+    }
+
+    body: VScrollView {
+        id: scroll
+        ColumnLayout {
+            width: scroll.width
+            spacing: 16
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.margins: 16
+                spacing: 16
+
+                VText { text: "Tema"; font.bold: true; font.pixelSize: 18 * Theme.fontScale; color: Theme.primary }
+
+                ListView {
+                    id: colorStrip
+                    objectName: "colorStrip"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 120
+                    orientation: ListView.Horizontal
+                    spacing: 12
+                    clip: true
+                    model: ctl.colors
+                    delegate: Rectangle {
+                        id: colorCard
+                        required property var modelData
+                        required property int index
+                        readonly property var scheme: { Theme.dark; return ctl.previewColors(index) }
+                        readonly property bool selected: ctl.selectedColor === index
+                        objectName: "colorCard" + index
+                        width: 110
+                        height: 116
+                        radius: 16
+                        color: scheme.surface
+                        border.width: 1
+                        border.color: scheme.primary
+                        Column {
+                            x: 12; y: 14
+                            spacing: 6
+                            Rectangle { width: 70; height: 4; radius: 2; color: colorCard.scheme.onSurface }
+                            Rectangle { width: 35; height: 4; radius: 2; color: colorCard.scheme.onSurface }
+                            Rectangle { width: 55; height: 4; radius: 2; color: colorCard.scheme.onSurface }
+                            Item { width: 1; height: 4 }
+                            Rectangle { width: 55; height: 12; radius: 6; color: colorCard.scheme.primaryContainer }
+                            Rectangle { width: 55; height: 12; radius: 6; color: colorCard.scheme.secondaryContainer }
+                            Rectangle {
+                                width: 34; height: 20; radius: 10
+                                color: colorCard.scheme.primary
+                                Text {
+                                    anchors.centerIn: parent
+                                    visible: colorCard.selected
+                                    font.family: Icons.glyph("EvaIcons.checkmarkOutline").fontFamily
+                                    text: Icons.glyph("EvaIcons.checkmarkOutline").glyph
+                                    font.pixelSize: 14
+                                    color: colorCard.scheme.onPrimary
+                                }
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: ctl.chooseColor(colorCard.index)
+                        }
+                    }
+                }
+
+                ListView {
+                    objectName: "themeModes"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    orientation: ListView.Horizontal
+                    spacing: 12
+                    clip: true
+                    model: [
+                        { label: "Claro", icon: "EvaIcons.sunOutline", mode: "light" },
+                        { label: "Escuro", icon: "EvaIcons.moonOutline", mode: "dark" },
+                        { label: "Auto", icon: "EvaIcons.smartphoneOutline", mode: "system" }
+                    ]
+                    delegate: Rectangle {
+                        id: modeCard
+                        required property var modelData
+                        readonly property bool selected: SettingsSMStore.themeMode === modelData.mode
+                        objectName: "themeMode_" + modelData.mode
+                        width: modeRow.implicitWidth + 32
+                        height: 44
+                        radius: 22
+                        color: selected ? Theme.primary : "transparent"
+                        border.width: selected ? 0 : 1
+                        border.color: Theme.primary
+                        Row {
+                            id: modeRow
+                            anchors.centerIn: parent
+                            spacing: 8
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                font.family: Icons.glyph(modeCard.modelData.icon).fontFamily
+                                text: Icons.glyph(modeCard.modelData.icon).glyph
+                                font.pixelSize: 18
+                                color: modeCard.selected ? Theme.onPrimary : Theme.primary
+                            }
+                            VText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modeCard.modelData.label
+                                color: modeCard.selected ? Theme.onPrimary : Theme.primary
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: ctl.chooseThemeMode(modeCard.modelData.mode)
+                        }
+                    }
+                }
+
+                SettingsBox {
+                    title: "Adicionais"
+                    SettingsMenuItem {
+                        icon: "EvaIcons.wifiOffOutline"
+                        title: "Economia de dados"
+                        description: "Reduza o consumo de dados desativando a exibição de algumas imagens em áreas específicas do app."
+                        trailing: Switch {
+                            objectName: "dataSavingSwitch"
+                            checked: SettingsSMStore.dataSavingMode
+                            onToggled: ctl.setDataSavingMode(checked)
+                        }
+                        onTapped: ctl.setDataSavingMode(!SettingsSMStore.dataSavingMode)
+                    }
+                    SettingsDivider {}
+                    SettingsMenuItem {
+                        icon: "EvaIcons.colorPaletteOutline"
+                        title: "Utilizar cor da igreja no app"
+                        description: "Ative para aplicar a cor predominante da sua igreja no app, substituindo o tema padrão."
+                        trailing: Switch {
+                            checked: SettingsSMStore.dynamicColor
+                            onToggled: ctl.setDynamicColor(checked)
+                        }
+                        onTapped: ctl.setDynamicColor(!SettingsSMStore.dynamicColor)
+                    }
+                    SettingsDivider {}
+                    SettingsMenuItem {
+                        icon: "EvaIcons.layoutOutline"
+                        title: "Exibir múltiplas igrejas"
+                        description: "Ative para mostrar uma barra lateral com todas as igrejas disponíveis em telas maiores, caso tenha acesso a mais de uma igreja."
+                        trailing: Switch {
+                            checked: SettingsSMStore.showOtherChurches
+                            onToggled: ctl.setShowOtherChurches(checked)
+                        }
+                        onTapped: ctl.setShowOtherChurches(!SettingsSMStore.showOtherChurches)
+                    }
+                }
+
+                SettingsBox {
+                    title: "Acessibilidade"
+                    SettingsMenuItem {
+                        icon: "EvaIcons.textOutline"
+                        title: "Tamanho da fonte"
+                        description: ctl.fontSizeDescription
+                        trailing: ComboBox {
+                            id: sizeBox
+                            objectName: "fontSizeBox"
+                            model: ctl.fontSizes
+                            textRole: "label"
+                            currentIndex: ctl.fontSizeIndex
+                            implicitWidth: 170
+                            delegate: ItemDelegate {
+                                required property var modelData
+                                required property int index
+                                width: sizeBox.width
+                                contentItem: Text {
+                                    text: modelData.label
+                                    font.pixelSize: 14 * modelData.scale
+                                    color: Theme.onSurface
+                                }
+                                highlighted: sizeBox.highlightedIndex === index
+                            }
+                            onActivated: (index) => ctl.chooseFontSize(ctl.fontSizes[index].name)
+                        }
+                    }
+                }
+
+                SettingsBox {
+                    title: "Aplicativo"
+                    SettingsMenuItem {
+                        icon: "EvaIcons.infoOutline"
+                        title: "Sobre o aplicativo"
+                        onTapped: Router.push("/app/about")
+                    }
+                    SettingsDivider {}
+                    SettingsMenuItem {
+                        icon: "EvaIcons.shieldOutline"
+                        title: "Segurança"
+                        onTapped: Router.push("/app/security")
+                    }
+                    SettingsDivider { visible: ctl.signedIn }
+                    SettingsMenuItem {
+                        objectName: "bugReportRow"
+                        visible: ctl.signedIn
+                        icon: "EvaIcons.alertTriangleOutline"
+                        title: "Feedback / Relatar bug"
+                        onTapped: ctl.startBugReport()
+                    }
+                    SettingsDivider {}
+                    SettingsMenuItem {
+                        icon: "EvaIcons.optionsOutline"
+                        title: "Permissões do app"
+                        external: true
+                        onTapped: ctl.openAppPermissions()
+                    }
+                }
+
+                SettingsBox {
+                    title: "Plataforma"
+                    SettingsMenuItem {
+                        objectName: "helpCentreRow"
+                        visible: ctl.signedIn
+                        icon: "EvaIcons.questionMarkCircleOutline"
+                        title: "Central de ajuda"
+                        onTapped: Router.push("/suporte/home")
+                    }
+                    SettingsDivider { visible: ctl.signedIn }
+                    SettingsMenuItem {
+                        icon: "EvaIcons.fileTextOutline"
+                        title: "Termos de uso"
+                        external: true
+                        onTapped: ctl.openTransparency()
+                    }
+                    SettingsDivider {}
+                    SettingsMenuItem {
+                        icon: "EvaIcons.lockOutline"
+                        title: "Política de privacidade"
+                        external: true
+                        onTapped: ctl.openTransparency()
+                    }
+                }
+                Item { Layout.preferredHeight: 38 }
+            }
+        }
+    }
+}

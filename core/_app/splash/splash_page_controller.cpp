@@ -1,0 +1,260 @@
+#include "splash_page_controller.h"
+
+#include "core/commons/databases/user_db.h"
+#include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
+#include "core/shared/configs/globals.h"
+#include "core/shared/utils/jwt_decoder.h"
+#include "dashboard/settings/routers/router.h"
+#include "embedding/method_channel.h"
+#include "plugins/plugin_names.h"
+
+#include <QPointer>
+
+namespace velmar::app {
+
+namespace {
+namespace names = plugins::names;
+using embedding::channel;
+
+const QString kLogoutRoute = QStringLiteral("/auth/user/logout");
+
+QCoro::Task<QVariant> invoke(const char* name, QString method, QVariantMap args = {}) {
+    auto task = channel(QLatin1String(name))->invokeMethod(method, args);
+    QVariant value = co_await std::move(task);
+    co_return value;
+}
+
+QCoro::Task<bool> readFlag(QString key) {
+    QVariantMap args{{QStringLiteral("key"), key}, {QStringLiteral("type"), QStringLiteral("bool")}};
+    auto task = invoke(names::kPreferences, QStringLiteral("get"), args);
+    const QVariant value = co_await std::move(task);
+    co_return value.isValid() && !value.isNull() && value.toBool();
+}
+}  // namespace
+
+SplashPageController::SplashPageController(QObject* parent) : PageController(parent) {}
+
+void SplashPageController::setSignedInRoute(const QString& route) {
+    if (route == m_signedIn) return;
+    m_signedIn = route;
+    emit routesChanged();
+}
+
+void SplashPageController::setSignedOutRoute(const QString& route) {
+    if (route == m_signedOut) return;
+    m_signedOut = route;
+    emit routesChanged();
+}
+
+void SplashPageController::setLockScreen(bool on) {
+    if (on == m_lockScreen) return;
+    m_lockScreen = on;
+    emit lockScreenShownChanged();
+}
+
+void SplashPageController::setStatus(const QString& text) {
+    if (text == m_status) return;
+    m_status = text;
+    emit statusTextChanged();
+}
+
+void SplashPageController::navigate(const QString& mode, const QString& location) {
+    emit navigated(mode, location);
+    routers::Router* router = routers::Router::instance();
+    if (mode == QLatin1String("replace")) router->replace(location);
+    else router->go(location);
+}
+
+QString SplashPageController::authErrorText(const QString& code) {
+    if (code == QLatin1String("NotAvailable")) return QStringLiteral("Método de bloqueio não está disponível neste dispositivo.");
+    if (code == QLatin1String("NotEnrolled"))
+        return QStringLiteral(
+            "Nenhum método de bloqueio foi configurado. Por favor, configure nas configurações do dispositivo.");
+    if (code == QLatin1String("LockedOut"))
+        return QStringLiteral("Você excedeu o número de tentativas. Por favor, tente novamente mais tarde.");
+    if (code == QLatin1String("PermanentlyLockedOut"))
+        return QStringLiteral(
+            "O uso da biometria foi permanentemente bloqueado. Use o código do dispositivo para desbloquear.");
+    return QStringLiteral("Ocorreu um erro desconhecido (") + code + QStringLiteral(").");
+}
+
+QVariantMap SplashPageController::authMessages() {
+    const QString settingsButton = QStringLiteral("Ir para configurações");
+    const QString settingsDescription = QStringLiteral("Acesse as configurações para habilitar a biometria em seu dispositivo.");
+    const QString cancel = QStringLiteral("Cancelar");
+    return {
+        {QStringLiteral("biometricHint"), QString()},
+        {QStringLiteral("biometricNotRecognized"), QStringLiteral("A autenticação biométrica falhou.")},
+        {QStringLiteral("biometricRequiredTitle"), QStringLiteral("Você ainda não habilitou a biometria em seu dispositivo.")},
+        {QStringLiteral("biometricSuccess"), QStringLiteral("Aprovado(a)")},
+        {QStringLiteral("cancelButton"), cancel},
+        {QStringLiteral("deviceCredentialsRequiredTitle"),
+         QStringLiteral("Você ainda não habilitou uma senha de desbloqueio em seu dispositivo.")},
+        {QStringLiteral("deviceCredentialsSetupDescription"),
+         QStringLiteral("Acesse as configurações para habilitar a senha de desbloqueio do seu dispositivo.")},
+        {QStringLiteral("goToSettingsButton"), settingsButton},
+        {QStringLiteral("goToSettingsDescription"), settingsDescription},
+        {QStringLiteral("signInTitle"), QStringLiteral("Autenticação biométrica necessária!")},
+        {QStringLiteral("lockOut"),
+         QStringLiteral("Reative a biometria em seu dispositivo. Isso ajuda na segurança do seu aparelho.")},
+        {QStringLiteral("appleGoToSettingsButton"), settingsButton},
+        {QStringLiteral("appleGoToSettingsDescription"), settingsDescription},
+        {QStringLiteral("appleCancelButton"), cancel},
+    };
+}
+
+void SplashPageController::verify() {
+    if (m_verified) return;
+    m_verified = true;
+    QPointer<SplashPageController> self(this);
+    run([self]() -> QCoro::Task<void> {
+        auto task = self->runVerify();
+        co_await std::move(task);
+    }, {.setsBusy = false});
+}
+
+QCoro::Task<void> SplashPageController::runVerify() {
+    QPointer<SplashPageController> self(this);
+    bool locked = false;
+    bool supported = false;
+    try {
+        auto skipTask = readFlag(QStringLiteral("skipSecurityExplanation"));
+        const bool skip = co_await std::move(skipTask);
+        if (!self) co_return;
+        if (skip != m_skip) {
+            m_skip = skip;
+            emit skipExplanationChanged();
+        }
+        auto lockTask = readFlag(QStringLiteral("bloquear"));
+        locked = co_await std::move(lockTask);
+        if (!self) co_return;
+        if (locked) {
+            auto supportTask = invoke(names::kLocalAuth, QStringLiteral("isDeviceSupported"));
+            supported = (co_await std::move(supportTask)).toBool();
+            if (!self) co_return;
+        }
+    } catch (const std::exception& e) {
+        // An unreadable lock setting or service opens as if the lock were off.
+        qInfo("velmar splash: app lock not checked: %s", e.what());
+        if (!self) co_return;
+        locked = false;
+    }
+    if (locked && supported) {
+        setLockScreen(true);
+        if (m_skip) authenticateUser();
+        co_return;
+    }
+    auto check = checkUserInfo();
+    co_await std::move(check);
+}
+
+QCoro::Task<void> SplashPageController::checkUserInfo() {
+    QPointer<SplashPageController> self(this);
+    bool expired = false;
+    try {
+        if (!userSM()->current()) {
+            auto stored = UserDB::get();
+            const std::optional<User> user = co_await std::move(stored);
+            if (!self) co_return;
+            if (!user) {
+                navigate(QStringLiteral("replace"), m_signedOut);
+                co_return;
+            }
+            userSM()->setCurrentUser(user);
+        }
+        const std::optional<User>& current = userSM()->current();
+        if (!current) throw std::runtime_error("no user");
+        expired = JwtDecoder::isExpired(current->accessToken.value_or(QString()));
+    } catch (const std::exception&) {
+        if (!self) co_return;
+        navigate(QStringLiteral("replace"), m_signedOut);
+        co_return;
+    }
+    if (!expired) {
+        navigate(QStringLiteral("replace"), m_signedIn);
+        co_return;
+    }
+    auto refresh = updateUserByApiData();
+    co_await std::move(refresh);
+}
+
+QCoro::Task<void> SplashPageController::updateUserByApiData() {
+    QPointer<SplashPageController> self(this);
+    setStatus(QStringLiteral("Obtendo informações atualizadas..."));
+    try {
+        auto renew = Api::auth().newRefreshToken();
+        const User user = co_await std::move(renew);
+        auto store = UserDB::update(user);
+        co_await std::move(store);
+    } catch (const std::exception& e) {
+        qInfo("velmar splash: session not renewed: %s", e.what());
+        if (!self) co_return;
+        navigate(QStringLiteral("go"), kLogoutRoute);
+        co_return;
+    }
+    if (!self) co_return;
+    navigate(QStringLiteral("go"), m_signedIn);
+}
+
+void SplashPageController::authenticateUser() {
+    if (m_authenticating) return;
+    m_authenticating = true;
+    emit authenticatingChanged();
+    QPointer<SplashPageController> self(this);
+    run([self]() -> QCoro::Task<void> {
+        auto task = self->runAuthentication();
+        co_await std::move(task);
+    }, {.setsBusy = false});
+}
+
+QCoro::Task<void> SplashPageController::runAuthentication() {
+    QPointer<SplashPageController> self(this);
+    bool authenticated = false;
+    std::optional<QString> errorCode;
+    try {
+        QVariantMap args{{QStringLiteral("localizedReason"), QString::fromUtf8(kAuthReason)},
+                         {QStringLiteral("biometricOnly"), false},
+                         {QStringLiteral("messages"), authMessages()}};
+        auto task = invoke(names::kLocalAuth, QStringLiteral("authenticate"), args);
+        authenticated = (co_await std::move(task)).toBool();
+    } catch (const embedding::ChannelError& e) {
+        errorCode = e.code();
+    } catch (const std::exception&) {
+        errorCode = QStringLiteral("unknown");
+    }
+    if (!self) co_return;
+    m_authenticating = false;
+    emit authenticatingChanged();
+    if (errorCode) {
+        emit authenticationError(QStringLiteral("Erro de autenticação"), authErrorText(*errorCode),
+                                 *errorCode == QLatin1String("NotEnrolled"));
+        co_return;
+    }
+    if (!authenticated) co_return;
+    setLockScreen(false);
+    auto check = checkUserInfo();
+    co_await std::move(check);
+}
+
+void SplashPageController::setSkipExplanation(bool skip) {
+    if (skip != m_skip) {
+        m_skip = skip;
+        emit skipExplanationChanged();
+    }
+    run([skip]() -> QCoro::Task<void> {
+        QVariantMap args{{QStringLiteral("key"), QStringLiteral("skipSecurityExplanation")}, {QStringLiteral("value"), skip}};
+        auto task = invoke(names::kPreferences, QStringLiteral("set"), args);
+        co_await std::move(task);
+    }, {.presentation = Presentation::Toast, .setsBusy = false});
+}
+
+void SplashPageController::openSecuritySettings() {
+    run([]() -> QCoro::Task<void> {
+        QVariantMap args{{QStringLiteral("section"), QStringLiteral("security")}};
+        auto task = invoke(names::kAppSettings, QStringLiteral("openSettings"), args);
+        co_await std::move(task);
+    }, {.presentation = Presentation::Toast, .setsBusy = false});
+}
+
+}  // namespace velmar::app

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls.Material
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Ui.Feedback
+import Velmar.Dashboard.Main
+
+// The root view: the routed application inside the feedback overlay, with the toasts,
+// dialogs and loading overlay drawn over it. Theme, brightness and text scale follow the
+// settings store through the Theme singleton.
+Item {
+    id: root
+    objectName: "myApp"
+    anchors.fill: parent
+    focus: true
+
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.primary
+    Material.primary: Theme.primary
+    Material.background: Theme.surface
+    Material.foreground: Theme.onSurface
+
+    readonly property string title: "Velmar - Gestão"
+
+    Binding {
+        target: root.Window.window
+        property: "title"
+        value: root.title
+        when: root.Window.window !== null
+    }
+
+    Component.onCompleted: Shell.attach(true)
+    Component.onDestruction: Shell.attach(false)
+
+    Shortcut {
+        sequence: "Alt+Left"
+        context: Qt.ApplicationShortcut
+        onActivated: Shell.back()
+    }
+
+    FeedbackScope {
+        id: scope
+        anchors.fill: parent
+
+        Item {
+            id: content
+            anchors.fill: parent
+
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.surface
+                Behavior on color { ColorAnimation { duration: 200 } }
+            }
+            RouterView {
+                id: routerView
+                objectName: "routerView"
+                anchors.fill: parent
+            }
+        }
+        VFeedbackHost {
+            id: feedbackHost
+            objectName: "feedbackHost"
+            blurSource: content
+        }
+    }
+}

@@ -1,0 +1,262 @@
+#include "main_start.h"
+
+#include "service_locator.h"
+
+#include "core/commons/databases/user_db.h"
+#include "core/features/church/data/church_guard_use_cases.h"
+#include "core/shared/configs/globals.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/valid.h"
+#include "dashboard/settings/routers/router.h"
+#include "embedding/method_channel.h"
+#include "plugins/plugin_names.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QPointer>
+
+namespace velmar::shell {
+
+namespace {
+namespace names = plugins::names;
+using embedding::channel;
+
+void logLine(const char* line) { qWarning("%s", line); }
+
+QCoro::Task<QVariant> call(const char* channelName, QString method, QVariantMap args = {}) {
+    auto task = channel(QLatin1String(channelName))->invokeMethod(method, args);
+    QVariant value = co_await std::move(task);
+    co_return value;
+}
+
+QCoro::Task<QVariant> readPreference(QString key, QString type) {
+    QVariantMap args{{QStringLiteral("key"), key}, {QStringLiteral("type"), type}};
+    auto task = call(names::kPreferences, QStringLiteral("get"), args);
+    QVariant value = co_await std::move(task);
+    co_return value;
+}
+
+// A stored value of the wrong type is a failure of the reading, as the store would report it.
+bool requireBool(const QVariant& value) {
+    if (value.typeId() != QMetaType::Bool) throw std::runtime_error("preference of the wrong type");
+    return value.toBool();
+}
+bool present(const QVariant& value) { return value.isValid() && !value.isNull(); }
+
+// Uncaught toolkit errors (critical and fatal messages) go to the crash-reporting service.
+QtMessageHandler previousHandler = nullptr;
+thread_local bool reporting = false;
+void crashReportingHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (previousHandler) previousHandler(type, context, message);
+    if ((type != QtCriticalMsg && type != QtFatalMsg) || reporting || !QCoreApplication::instance()) return;
+    reporting = true;
+    const QString text = message;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [text] {
+            [](QString m) -> QCoro::Task<void> {
+                try {
+                    QVariantMap args{{QStringLiteral("message"), m}, {QStringLiteral("fatal"), true}};
+                    auto task = call(names::kCrashReporting, QStringLiteral("recordError"), args);
+                    co_await std::move(task);
+                } catch (...) {
+                    // The service itself failing has nowhere else to go.
+                }
+            }(text);
+        },
+        Qt::QueuedConnection);
+    reporting = false;
+}
+
+// Runs one listener call to its end; its failure is logged, never lost.
+void runUserWriteBack() {
+    [](void) -> QCoro::Task<void> {
+        try {
+            auto task = Main::updateUserListener();
+            co_await std::move(task);
+        } catch (const std::exception& e) {
+            qWarning("velmar: could not write the user back: %s", e.what());
+        }
+    }();
+}
+}  // namespace
+
+QVariantMap Main::cloudOptions() {
+    const DeploymentSettings::CloudProjectOptions o = DeploymentSettings::cloudProjectOptions();
+    return {{QStringLiteral("apiKey"), o.apiKey},
+            {QStringLiteral("appId"), o.appId},
+            {QStringLiteral("messagingSenderId"), o.messagingSenderId},
+            {QStringLiteral("projectId"), o.projectId},
+            {QStringLiteral("storageBucket"), o.storageBucket},
+            {QStringLiteral("bundleId"), o.bundleId}};
+}
+
+QCoro::Task<void> Main::start(RunRoot root, Preload preload) {
+    // Step 2: the stores, registered in the service locator.
+    try {
+        ServiceLocator::registerSingleton(SettingsSMStore::instance());
+        ServiceLocator::registerSingleton(ChurchSMStore::instance());
+        ServiceLocator::registerSingleton(UserSMStore::instance());
+    } catch (...) {
+        logLine(kStoresLine);
+    }
+    // Step 3: start-up values (unguarded); the router's location follows pushes already.
+    resetStartupValues();
+
+    try {
+        if (preload) {
+            auto task = preload();
+            co_await std::move(task);
+        }
+    } catch (...) {
+        logLine(kPreloadLine);
+    }
+
+    try {
+        // Once per process: the listener and the store's reports through the notifier.
+        static bool listening = false;
+        if (!listening) {
+            QObject::connect(checkUserNotifier(), &CheckUserNotifier::valueChanged, checkUserNotifier(),
+                             [](const std::optional<User>&) { runUserWriteBack(); });
+            QObject::connect(userSM(), &UserSMStore::currentChanged, checkUserNotifier(),
+                             [] { checkUserNotifier()->setValue(userSM()->current()); });
+            listening = true;
+        }
+    } catch (...) {
+        logLine(kListenerLine);
+    }
+
+    try {
+        QVariantMap args{{QStringLiteral("options"), cloudOptions()}};
+        auto task = call(names::kCloudCore, QStringLiteral("initializeApp"), args);
+        co_await std::move(task);
+        startup().cloudProjectOptions = DeploymentSettings::cloudProjectOptions();
+    } catch (...) {
+        logLine(kCloudLine);
+    }
+
+    try {
+        if (root) root();
+    } catch (...) {
+        logLine(kSystemLine);
+    }
+}
+
+QCoro::Task<void> Main::preload() {
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    QVariantMap init{{QStringLiteral("options"), cloudOptions()}};
+    auto initTask = call(names::kCloudCore, QStringLiteral("initializeApp"), init);
+    co_await std::move(initTask);
+    if (!previousHandler) previousHandler = qInstallMessageHandler(crashReportingHandler);
+    QVariantMap enable{{QStringLiteral("enabled"), true}};
+    auto enableTask = call(names::kCrashReporting, QStringLiteral("setCollectionEnabled"), enable);
+    co_await std::move(enableTask);
+    auto theme = getTheme();
+    co_await std::move(theme);
+}
+
+QCoro::Task<void> Main::getTheme() {
+    SettingsSMStore* settings = settingsSM();
+    try {
+        auto ativoTask = readPreference(QStringLiteral("ativo"), QStringLiteral("bool"));
+        const QVariant ativo = co_await std::move(ativoTask);
+        settings->setThemeMode(!present(ativo)      ? SettingsSMStore::ThemeMode::system
+                               : requireBool(ativo) ? SettingsSMStore::ThemeMode::dark
+                                                    : SettingsSMStore::ThemeMode::light);
+
+        auto colorTask = readPreference(QStringLiteral("color"), QStringLiteral("int"));
+        const QVariant color = co_await std::move(colorTask);
+        if (present(color)) {
+            bool ok = false;
+            const qlonglong value = color.toLongLong(&ok);
+            if (!ok || color.typeId() == QMetaType::QString) throw std::runtime_error("preference of the wrong type");
+            settings->setColor(Argb(quint32(value)));
+        } else {
+            settings->setColor(kAmberArgb);
+        }
+
+        auto dynamicTask = readPreference(QStringLiteral("dynamicColor"), QStringLiteral("bool"));
+        const QVariant dynamic = co_await std::move(dynamicTask);
+        settings->setDynamicColor(present(dynamic) && requireBool(dynamic));
+
+        auto othersTask = readPreference(QStringLiteral("showOtherChurches"), QStringLiteral("bool"));
+        const QVariant others = co_await std::move(othersTask);
+        settings->setShowOtherChurches(present(others) && requireBool(others));
+
+        auto savingTask = readPreference(QStringLiteral("dataSavingMode"), QStringLiteral("bool"));
+        const QVariant saving = co_await std::move(savingTask);
+        settings->setDataSavingMode(present(saving) && requireBool(saving));
+
+        auto sizeTask = readPreference(QStringLiteral("fontSizeOption"), QStringLiteral("string"));
+        const QVariant size = co_await std::move(sizeTask);
+        settings->setFontSizeOption(present(size) ? fontSizeFromName(size.toString()) : FontSizeOption::normal);
+    } catch (...) {
+        // Keeps what was read so far.
+    }
+    try {
+        if (!userSM()->current()) {
+            auto stored = UserDB::get();
+            const std::optional<User> user = co_await std::move(stored);
+            if (user) userSM()->setCurrentUser(user);
+        }
+    } catch (const std::exception& e) {
+        qInfo("velmar: stored user not restored: %s", e.what());
+    }
+}
+
+QCoro::Task<void> Main::updateUserListener() {
+    const std::optional<User>& current = userSM()->current();
+    if (!current || !Valid::text(current->id)) co_return;
+    auto task = UserDB::update(*current);
+    co_await std::move(task);
+}
+
+QCoro::Task<void> signOut() {
+    settingsSM()->setSelectedIndex(0);
+    // What belonged to the signed-out user's session goes with it.
+    churchSM()->setCurrent(std::nullopt);
+    if (!settingsSM()->churches().isEmpty()) settingsSM()->setChurches({});
+    if (!settingsSM()->sectionsDashboard().isEmpty()) settingsSM()->setSectionsDashboard({});
+    auto removal = UserDB::remove();
+    co_await std::move(removal);
+}
+
+void installRouterServices() {
+    auto services = std::make_shared<routers::RouterServices>();
+    services->hasUser = [] { return userSM()->current().has_value(); };
+    services->restoreUser = []() -> QCoro::Task<void> {
+        auto stored = UserDB::get();
+        const std::optional<User> user = co_await std::move(stored);
+        userSM()->setCurrentUser(user);
+    };
+    services->userId = [] { return userSM()->current() ? userSM()->current()->id : QString(); };
+    services->userUsername = [] {
+        return userSM()->current() ? userSM()->current()->username.value_or(QString()) : QString();
+    };
+    services->churchId = [] { return churchSM()->current() ? churchSM()->current()->id : QString(); };
+    services->churchUsername = [] { return churchSM()->current() ? churchSM()->current()->username : QString(); };
+    services->fetchChurch = [](QString church) -> QCoro::Task<std::optional<routers::ChurchIdentity>> {
+        const auto useCase = makeRemoteFindChurchByUsernameOrId(church);
+        auto task = useCase.exec();
+        const FoundChurch found = co_await std::move(task);
+        co_return routers::ChurchIdentity{found.identity.id, found.identity.username,
+                                          QVariant::fromValue(found.identity)};
+    };
+    services->setCurrentChurch = [](const routers::ChurchIdentity& church) {
+        if (church.record.canConvert<ChurchIdentity>()) churchSM()->setCurrent(church.record.value<ChurchIdentity>());
+        else churchSM()->setCurrent(ChurchIdentity{church.id, church.username, {}, {}});
+    };
+    services->hasDashboardSections = [] { return !settingsSM()->sectionsDashboard().isEmpty(); };
+    services->loadDashboardSections = [](QString churchId) -> QCoro::Task<void> {
+        const auto useCase = makeRemoteListDashboardModuleSection(churchId);
+        auto task = useCase.exec();
+        const QVariantList sections = co_await std::move(task);
+        settingsSM()->setSectionsDashboard(sections);
+    };
+    services->showLoading = [] { presenter::UiFeedback::instance()->showLoading(); };
+    services->closeAllLoading = [] { presenter::UiFeedback::instance()->hideLoading(); };
+    services->signOut = [] { return signOut(); };
+    routers::Router::instance()->setServices(services);
+}
+
+}  // namespace velmar::shell
