@@ -3,7 +3,7 @@
 #include "color_string.h"
 
 #include "core/commons/theme/theme.h"
-#include "core/features/cloud/cloud_upload_api.h"
+#include "core/features/apis/api.h"
 #include "core/features/feedback/feedback_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
@@ -282,19 +282,16 @@ QCoro::Task<void> SettingsPageController::runBugReport(QString text, QByteArray 
 
         const auto& user = userSM()->current();
         if (!user) throw std::runtime_error("Entre na sua conta para enviar um relato.");
-        Json files = Json::array();
-        files.push_back(Json{{"fileId", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()},
-                             {"mediaType", "image"},
-                             {"mimeType", "image/png"},
-                             {"fileName", "feedback.png"}});
-        auto slotsTask = CloudUploadApi::generateUrlsUpload(std::move(files), user->id, QStringLiteral("feedback"),
-                                                            QStringLiteral("user"));
+        const UploadFileData file{QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("image"),
+                                  QStringLiteral("image/png"), QStringLiteral("feedback.png")};
+        auto slotsTask = Api::cloud().generateUrlsUpload({file}, user->id, QStringLiteral("feedback"),
+                                                         QStringLiteral("user"));
         const QList<UploadSlot> uploadSlots = co_await std::move(slotsTask);
         const QString address = uploadSlots.isEmpty() ? QString() : uploadSlots.first().value(QStringLiteral("url"));
         if (address.isEmpty()) throw std::runtime_error("O serviço não devolveu um endereço para o envio da imagem.");
 
-        auto uploadTask = CloudUploadApi::uploadFile(screenshotPng, QStringLiteral("feedback.png"), QStringLiteral("image"),
-                                                     QStringLiteral("image/png"), address);
+        auto uploadTask = Api::cloud().uploadFile(screenshotPng, QStringLiteral("feedback.png"), QStringLiteral("image"),
+                                                  QStringLiteral("image/png"), address);
         const QString image = co_await std::move(uploadTask);
 
         auto insertTask = FeedbackApi().insert(text, observation, 5, QStringLiteral("Bug Report"), QStringLiteral("bug"), image);
