@@ -2,9 +2,19 @@
 
 namespace velmar {
 
-AuthApi& Api::auth() {
-    static AuthApi facade;
-    return facade;
-}
+// Function-local statics: built at the first read, then the same object for every caller.
+#define VELMAR_FACADE(Type, accessor) \
+    Type& Api::accessor() {           \
+        static Type facade;           \
+        return facade;                \
+    }
+
+VELMAR_FACADE(AuthApi, auth)
+VELMAR_FACADE(BibleApi, bible)
+VELMAR_FACADE(ChurchApi, church)
+VELMAR_FACADE(ModuleChurchApi, moduleChurch)
+VELMAR_FACADE(ModuleSectionApi, moduleSection)
+
+#undef VELMAR_FACADE
 
 }  // namespace velmar
