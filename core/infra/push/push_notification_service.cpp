@@ -29,9 +29,11 @@ std::optional<QString> firstText(std::initializer_list<QVariant> candidates) {
 }
 
 bool inForeground() {
-    // Without a GUI application (tests, tools) every message counts as a foreground one.
-    return !qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ||
-           QGuiApplication::applicationState() == Qt::ApplicationActive;
+    // On the desktop an unfocused window is still on screen: only hidden or suspended counts
+    // as background. Without a GUI application (tools) every message is a foreground one.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
+    const Qt::ApplicationState state = QGuiApplication::applicationState();
+    return state != Qt::ApplicationHidden && state != Qt::ApplicationSuspended;
 }
 
 void onMessage(const QString& event, const QVariant& payload) {

@@ -38,7 +38,7 @@ private slots:
         plugins::PushMessagingPlugin::registerWithRegistrar(&m_push);
         plugins::LinkOpenerPlugin::registerWithRegistrar(&m_links);
         plugins::LinkOpenerPlugin::setOpener([this](const QUrl& url) {
-            m_opened.append(url.toString());
+            m_opened.append(url.toString(QUrl::FullyEncoded));
             return true;
         });
     }
