@@ -2,24 +2,22 @@
 
 namespace velmar {
 
-AuthApi& Api::auth() {
-    static AuthApi facade;
-    return facade;
-}
+// Function-local statics: built at the first read, then the same object for every caller.
+#define VELMAR_FACADE(Type, accessor) \
+    Type& Api::accessor() {           \
+        static Type facade;           \
+        return facade;                \
+    }
 
-UserApi& Api::user() {
-    static UserApi facade;
-    return facade;
-}
+VELMAR_FACADE(AuthApi, auth)
+VELMAR_FACADE(BibleApi, bible)
+VELMAR_FACADE(ChurchApi, church)
+VELMAR_FACADE(ModuleChurchApi, moduleChurch)
+VELMAR_FACADE(ModuleSectionApi, moduleSection)
+VELMAR_FACADE(UserApi, user)
+VELMAR_FACADE(AddressApi, address)
+VELMAR_FACADE(CloudApi, cloud)
 
-AddressApi& Api::address() {
-    static AddressApi facade;
-    return facade;
-}
-
-CloudApi& Api::cloud() {
-    static CloudApi facade;
-    return facade;
-}
+#undef VELMAR_FACADE
 
 }  // namespace velmar

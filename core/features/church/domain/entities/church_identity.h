@@ -1,20 +1,10 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "core/features/church/domain/entities/church.h"
 
 namespace velmar {
 
-// What the request road needs of a church: who it is and its colour text. The full church
-// record extends this.
-struct ChurchIdentity {
-    QString id;
-    QString username;
-    QString name;
-    std::optional<QString> color;
-
-    bool operator==(const ChurchIdentity&) const = default;
-};
+// Older name of the church record, kept for code that only reads a church's identity.
+using ChurchIdentity = Church;
 
 }  // namespace velmar

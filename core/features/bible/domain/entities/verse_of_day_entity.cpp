@@ -1,0 +1,29 @@
+#include "core/features/bible/domain/entities/verse_of_day_entity.h"
+
+#include "core/features/module/domain/entities/record_support.h"
+
+namespace velmar {
+
+using namespace velmar::json;
+
+VerseOfDayEntity VerseOfDayEntity::fromMap(const Json& map) {
+    requireObject(map, "message");
+    return {readText(map, {"reference"}), readText(map, {"text"}), readOptText(map, {"copyright"})};
+}
+
+Json VerseOfDayEntity::toMap() const {
+    return Json{{"reference", write(reference)}, {"text", write(text)}, {"copyright", write(copyright)}};
+}
+
+QString VerseOfDayEntity::toJson() const { return toQString(toMap().dump()); }
+
+QString VerseOfDayEntity::toString() const {
+    return record::TextForm("VerseOfDayEntity").add("reference", reference).add("text", text)
+        .add("copyright", copyright).done();
+}
+
+size_t qHash(const VerseOfDayEntity& v, size_t seed) {
+    return record::Hasher(seed).add(v.reference).add(v.text).add(v.copyright).done();
+}
+
+}  // namespace velmar

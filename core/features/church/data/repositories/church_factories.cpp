@@ -1,0 +1,29 @@
+#include "core/features/church/data/repositories/church_factories.h"
+
+#include "core/features/apis/use_case_factory.h"
+
+namespace velmar {
+
+using namespace apis;
+
+RemoteListChurch makeRemoteListChurch(const Json& params) {
+    return makeUseCase<RemoteListChurch>(kGet, "church/v1/list", params);
+}
+RemoteListChurch makeRemoteListDashboardChurch(const Json& params) {
+    return makeUseCase<RemoteListChurch>(kGet, "church/v1/dashboard", params);
+}
+RemoteFindChurch makeRemoteFindChurchByUsernameOrId(const Json& params) {
+    return makeUseCase<RemoteFindChurch>(kGet, "church/v1/consult", params);
+}
+RemoteUpdateChurch makeRemoteUpdateChurch() { return makeUseCase<RemoteUpdateChurch>(kPut, "church/v1/update"); }
+RemoteGetKycDetails makeRemoteGenerateValidateChurch() {
+    return makeUseCase<RemoteGetKycDetails>(kPost, "church/v1/generate-validate");
+}
+RemoteDelete makeRemoteExistsChurch(const QString& documentNumber) {
+    return makeRemoteDelete("church/v1/exists", Json{{"documentNumber", value(documentNumber)}});
+}
+RemoteDelete makeRemoteDeleteChurch(const QString& id) {
+    return makeRemoteDelete("church/v1/delete", Json{{"id", value(id)}});
+}
+
+}  // namespace velmar

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/features/church/data/usecase/church_use_cases.h"
+
+namespace velmar {
+
+RemoteListChurch makeRemoteListChurch(const Json& params);
+RemoteListChurch makeRemoteListDashboardChurch(const Json& params);
+RemoteFindChurch makeRemoteFindChurchByUsernameOrId(const Json& params);
+RemoteUpdateChurch makeRemoteUpdateChurch();
+RemoteGetKycDetails makeRemoteGenerateValidateChurch();
+RemoteDelete makeRemoteExistsChurch(const QString& documentNumber);
+RemoteDelete makeRemoteDeleteChurch(const QString& id);
+
+}  // namespace velmar

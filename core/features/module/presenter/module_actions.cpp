@@ -1,0 +1,82 @@
+#include "module_actions.h"
+
+#include "core/shared/configs/globals.h"
+#include "embedding/method_channel.h"
+#include "plugins/plugin_names.h"
+#include "route_table.h"
+#include "ui_feedback.h"
+
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QUrl>
+
+namespace velmar::modules {
+
+Q_LOGGING_CATEGORY(lcModules, "velmar.modules")
+
+namespace {
+const QString kVersionTitle = QStringLiteral("Acesso interrompido");
+const QString kVersionMessage = QStringLiteral(
+    "A versão do seu aplicativo não é compatível com essa funcionalidade. Verifique se há atualizações disponíveis.");
+
+bool isWebAddress(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+bool isKnownRoute(const QString& text) {
+    if (!text.startsWith(QLatin1Char('/'))) return false;
+    const QString path = QUrl(text).path();
+    return !path.isEmpty() && routers::matchRoute(path).route != nullptr;
+}
+}  // namespace
+
+QCoro::Task<LinkOutcome> openLink(QString link) {
+    const QString text = link.trimmed();
+    if (text.isEmpty() || text == QLatin1String("null")) co_return LinkOutcome::Ignored;
+    if (isWebAddress(text)) {
+        try {
+            auto call = embedding::channel(QString::fromLatin1(plugins::names::kLinkOpener))
+                            ->invokeMethod(QStringLiteral("launch"), QVariantMap{{QStringLiteral("url"), text}});
+            co_await std::move(call);
+            co_return LinkOutcome::OpenedOutside;
+        } catch (const std::exception& e) {
+            // Opening is best effort: nothing is shown when the desktop refuses.
+            qCWarning(lcModules) << "link not opened:" << e.what();
+            co_return LinkOutcome::Ignored;
+        }
+    }
+    if (isKnownRoute(text) && navigatorKey()->hasContext()) {
+        navigatorKey()->go(text);
+        co_return LinkOutcome::Routed;
+    }
+    // "function:", "api:", "modal:" and everything else: recognised or not, nothing happens.
+    co_return LinkOutcome::Ignored;
+}
+
+QCoro::Task<LinkOutcome> onPressed(Module module) {
+    if (!module.url) co_return LinkOutcome::Ignored;
+    if (!module.acceptsVersion(startup().apiVersion)) {
+        presenter::UiFeedback::instance()->showDialog(kVersionTitle, kVersionMessage);
+        co_return LinkOutcome::VersionBlocked;
+    }
+    const QString target = module.parseUrl().value_or(QString());
+    auto call = openLink(target);
+    co_return co_await std::move(call);
+}
+
+void ModuleActions::open(const QVariantMap& map) {
+    Module module;
+    try {
+        module = Module::fromMap(Json::parse(QJsonDocument::fromVariant(map).toJson(QJsonDocument::Compact).toStdString()));
+    } catch (const std::exception& e) {
+        qCWarning(lcModules) << "module not readable:" << e.what();
+        return;
+    }
+    QCoro::connect(onPressed(std::move(module)), this, [](LinkOutcome) {});
+}
+
+void ModuleActions::openLinkText(const QString& link) { QCoro::connect(openLink(link), this, [](LinkOutcome) {}); }
+
+}  // namespace velmar::modules

@@ -1,0 +1,196 @@
+#include "support/test_support.h"
+
+#include "core/platform_fakes.h"
+#include "core/shared/domain/failure.h"
+#include "core/features/apis/api.h"
+#include "gateway/fixture_store.h"
+
+#include <functional>
+
+using namespace velmar;
+using velmar::test::GatewayReply;
+
+Q_DECLARE_METATYPE(std::function<void()>)
+
+namespace {
+template <typename T>
+std::function<void()> call(std::function<QCoro::Task<T>()> start) {
+    return [start] { test::await(start()); };
+}
+
+ModuleChurch editedModuleChurch() {
+    ModuleChurch r;
+    r.title = QStringLiteral("Notícias da Esperança");
+    r.module.id = QStringLiteral("mod-news");
+    r.church = QStringLiteral("ibe-001");
+    r.icon = QStringLiteral("Icons.newspaper");
+    r.id = QStringLiteral("mc-0");
+    return r;
+}
+}  // namespace
+
+// Every facade operation, as the gateway receives it: method, path, the query after
+// "origin=app" (in order, nulls as "null") and the body. One row per operation; the replies
+// come from the shared fixtures, so each row also proves the fixture reads as the record.
+class TestApiFacades : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
+        m_gw.useForThisProcess();
+        m_platform.install();
+        m_gw.setFallback([this](const test::GatewayRequest& req) {
+            const std::string endpoint = req.path.substr(std::string("/_functions/").size());
+            std::string method = req.method;
+            for (char& c : method) c = char(std::tolower(c));
+            return m_fixtures.find(method, endpoint).value_or(GatewayReply::empty(404));
+        });
+    }
+    void init() {
+        test::PlatformFakes::resetGlobals();
+        m_gw.clearRequests();
+    }
+
+    void operationsSendWhatTheServiceExpects_data() {
+        QTest::addColumn<std::function<void()>>("operation");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("body");
+
+        auto row = [](const char* name, std::function<void()> op, const char* method, const char* path,
+                      const char* query, const char* body = "") {
+            QTest::newRow(name) << op << QString::fromLatin1(method) << QString::fromLatin1(path)
+                                << QString::fromUtf8(query) << QString::fromUtf8(body);
+        };
+        // ChurchApi
+        row("church.generateValidateAccount", call<KycDetails>([] { return Api::church().generateValidateAccount("ibe-001"); }),
+            "POST", "church/v1/generate-validate", "", R"({"id":"ibe-001"})");
+        row("church.dashboard", call<QList<Church>>([] { return Api::church().dashboard(); }),
+            "GET", "church/v1/dashboard", "skip=0&limit=24");
+        row("church.list", call<QList<Church>>([] { return Api::church().list(); }),
+            "GET", "church/v1/list", "skip=0&limit=80&city=null&search=null");
+        row("church.findByUsernameOrId", call<Church>([] { return Api::church().findByUsernameOrId("esperança & cia"); }),
+            "GET", "church/v1/consult", "church=esperan%C3%A7a%20%26%20cia");
+        row("church.update with only the fee", call<Church>([] {
+                return Api::church().update("ibe-001", {.creditCardFee = 3.5});
+            }),
+            "PUT", "church/v1/update", "",
+            R"({"id":"ibe-001","name":null,"description":null,"logo":null,"cover":null,"username":null,"phone":null,)"
+            R"("institutionalVideo":null,"color":null,"category":null,"tags":null,"characteristics":null,)"
+            R"("membershipFormSettings":null,"creditCardFee":3.5,"visibility":null,"isVisitorAutomatic":null,)"
+            R"("isMemberAutomatic":null,"isAttendeeAutomatic":null})");
+        row("church.update with details", call<Church>([] {
+                return Api::church().update("ibe-001", {.name = "IBE", .tags = QStringList{"a"}, .visibility = true});
+            }),
+            "PUT", "church/v1/update", "",
+            R"({"id":"ibe-001","name":"IBE","description":null,"logo":null,"cover":null,"username":null,"phone":null,)"
+            R"("institutionalVideo":null,"color":null,"category":null,"tags":["a"],"characteristics":null,)"
+            R"("membershipFormSettings":null,"creditCardFee":null,"visibility":true,"isVisitorAutomatic":null,)"
+            R"("isMemberAutomatic":null,"isAttendeeAutomatic":null})");
+        row("church.exists", call<bool>([] { return Api::church().exists("12345678000195"); }),
+            "GET", "church/v1/exists", "documentNumber=12345678000195");
+        row("church.delete", call<bool>([] { return Api::church().remove("ibe-001"); }),
+            "DELETE", "church/v1/delete", "id=ibe-001");
+        // ModuleChurchApi
+        row("moduleChurch.installed", call<QList<ModuleChurch>>([] { return Api::moduleChurch().installed("ibe-001"); }),
+            "GET", "moduleChurch/v1/installed", "skip=0&limit=60&church=ibe-001");
+        row("moduleChurch.notInstalled", call<QList<Module>>([] { return Api::moduleChurch().notInstalled("ibe-001"); }),
+            "GET", "moduleChurch/v1/not-installed", "skip=0&limit=60&church=ibe-001");
+        row("moduleChurch.listWithoutPermissions",
+            call<QList<ModuleChurch>>([] { return Api::moduleChurch().listWithoutPermissions("ibe-001", "u7"); }),
+            "GET", "moduleChurch/v1/list-by-church-without-permissions", "skip=0&limit=60&church=ibe-001&user=u7");
+        row("moduleChurch.install", call<ModuleChurch>([] { return Api::moduleChurch().install("ibe-001", "mod-events"); }),
+            "POST", "moduleChurch/v1/install", "", R"({"church":"ibe-001","module":"mod-events"})");
+        row("moduleChurch.update", call<ModuleChurch>([] { return Api::moduleChurch().update(editedModuleChurch()); }),
+            "PUT", "moduleChurch/v1/update", "", editedModuleChurch().toMap().dump().c_str());
+        row("moduleChurch.remove", call<bool>([] { return Api::moduleChurch().remove("mc-0"); }),
+            "DELETE", "moduleChurch/v1/remove", "id=mc-0");
+        // ModuleSectionApi
+        row("moduleSection.dashboard", call<QList<ModuleSection>>([] { return Api::moduleSection().dashboard("ibe-001"); }),
+            "GET", "module_section/v1/dashboard", "screen=dashboard_church_home_page&skip=0&limit=60&church=ibe-001");
+        row("moduleSection.list", call<QList<ModuleSection>>([] { return Api::moduleSection().list(); }),
+            "GET", "module_section/v1/list", "screen=my_profile_page&skip=0&limit=60");
+        // BibleApi
+        row("bible.verseOfDay", call<VerseOfDayEntity>([] { return Api::bible().verseOfDay(); }),
+            "GET", "bible/v1/verse-of-day", "");
+    }
+    void operationsSendWhatTheServiceExpects() {
+        QFETCH(std::function<void()>, operation);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QString, query);
+        QFETCH(QString, body);
+        operation();
+        QCOMPARE(m_gw.requestCount(), size_t(1));
+        const test::GatewayRequest req = m_gw.lastRequest();
+        QCOMPARE(QString::fromStdString(req.method), method);
+        QCOMPARE(QString::fromStdString(req.path), QStringLiteral("/_functions/") + path);
+        QCOMPARE(QString::fromStdString(req.query), query.isEmpty() ? QStringLiteral("origin=app") : "origin=app&" + query);
+        QCOMPARE(QString::fromStdString(req.body), body);
+    }
+
+    void facadesAreCreatedOnceAndShared() {
+        QCOMPARE(&Api::church(), &Api::church());
+        QCOMPARE(&Api::moduleChurch(), &Api::moduleChurch());
+        QCOMPARE(&Api::moduleSection(), &Api::moduleSection());
+        QCOMPARE(&Api::bible(), &Api::bible());
+        QCOMPARE(&Api::auth(), &Api::auth());
+    }
+
+    void repliesBecomeRecordsInServiceOrder() {
+        const QList<ModuleSection> sections = test::await(Api::moduleSection().dashboard("ibe-001"));
+        QCOMPARE(sections.size(), 5);
+        QCOMPARE(sections[2].widget, QStringLiteral("LGM01"));
+        QCOMPARE(sections[2].module.size(), 4);
+        QCOMPARE(sections[3].module.size(), 0);  // a divider without modules
+
+        const QList<ModuleChurch> installed = test::await(Api::moduleChurch().installed("ibe-001"));
+        QCOMPARE(installed.size(), 4);
+        QCOMPARE(installed[0].module.title, QStringLiteral("Notícias"));
+        const QList<ModuleChurch> bare = test::await(Api::moduleChurch().listWithoutPermissions("ibe-001", "u7"));
+        QCOMPARE(bare[0].module.id, std::optional<QString>("mod-give"));
+        QVERIFY(bare[0].module.title.isEmpty());
+
+        const Church church = test::await(Api::church().findByUsernameOrId("batistaesperanca"));
+        QCOMPARE(church.name, QStringLiteral("Igreja Batista Esperança"));
+        QCOMPARE(church.id, QStringLiteral("ibe-001"));
+        QCOMPARE(church.settings->membershipFormSettings->at(0).fields.size(), 2);
+        QCOMPARE(test::await(Api::church().exists("x")), false);
+        QCOMPARE(test::await(Api::bible().verseOfDay()).reference, QStringLiteral("Romanos 15:13"));
+    }
+
+    void serviceFailuresReachTheCaller_data() {
+        QTest::addColumn<GatewayReply>("reply");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("error envelope") << GatewayReply::failure("Igreja não encontrada") << "Igreja não encontrada";
+        QTest::newRow("wrong kind") << GatewayReply::envelope({{"name", 5}}) << DataFormatError("name").message();
+    }
+    void serviceFailuresReachTheCaller() {
+        QFETCH(GatewayReply, reply);
+        QFETCH(QString, failure);
+        m_gw.reply("GET", "church/v1/consult", reply);
+        QCOMPARE(test::failureOf(Api::church().findByUsernameOrId("x")), failure);
+        m_gw.on("GET", "church/v1/consult", [this](const test::GatewayRequest& r) {
+            return m_fixtures.find("get", "church/v1/consult").value();
+        });
+    }
+
+    void removalIsTrueWhateverTheReplySays() {
+        m_gw.reply("DELETE", "moduleChurch/v1/remove", GatewayReply::envelope(false));
+        QVERIFY(test::await(Api::moduleChurch().remove("mc-0")));
+        m_gw.reply("DELETE", "moduleChurch/v1/remove", GatewayReply::failure("Sem permissão"));
+        QCOMPARE(test::failureOf(Api::moduleChurch().remove("mc-0")), QStringLiteral("Sem permissão"));
+        m_gw.on("DELETE", "moduleChurch/v1/remove", [this](const test::GatewayRequest&) {
+            return m_fixtures.find("delete", "moduleChurch/v1/remove").value();
+        });
+    }
+
+private:
+    test::TestGateway m_gw;
+    test::FixtureStore m_fixtures;
+    test::PlatformFakes m_platform;
+};
+
+VELMAR_TEST_MAIN(TestApiFacades)
+#include "tst_api_facades.moc"
