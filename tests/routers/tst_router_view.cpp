@@ -28,6 +28,9 @@ class TstRouterView : public QObject {
     QObject* button() { return top()->findChild<QObject*>(QStringLiteral("backButton")); }
 
 private slots:
+    // "/" opens the real splash page, which leaves at once; start these tests on a page that stays.
+    void initTestCase() { qputenv("VELMAR_START_ROUTE", "/biblia"); }
+
     void init() {
         router()->reset();
         engine = std::make_unique<QQmlEngine>();
@@ -49,10 +52,10 @@ private slots:
         engine.reset();
     }
 
-    void startsAtTheSplashAndGoesBack() {
+    void startsAtTheStartLocationAndGoesBack() {
         QTRY_COMPARE(shownDepth(), 1);
-        QCOMPARE(topRoute(), QStringLiteral("/"));
-        QCOMPARE(top()->property("pageName").toString(), QStringLiteral("VPluginSplashPage"));
+        QCOMPARE(topRoute(), QStringLiteral("/biblia"));
+        QCOMPARE(top()->property("pageName").toString(), QStringLiteral("BiblePage"));
         QCOMPARE(button()->property("text").toString(), QStringLiteral("Ir para início"));
 
         auto pushed = router()->pushForResult(QStringLiteral("/jogos?nivel=2"));
@@ -64,7 +67,7 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_Left, Qt::AltModifier);
         QTRY_COMPARE(shownDepth(), 1);
         QCOMPARE(router()->depth(), 1);
-        QTRY_COMPARE(topRoute(), QStringLiteral("/"));
+        QTRY_COMPARE(topRoute(), QStringLiteral("/biblia"));
     }
 
     void pageReceivesParamsAndRecord() {
@@ -84,8 +87,9 @@ private slots:
         QTRY_VERIFY(top() && top()->property("routeName").isNull() && button());
         QCOMPARE(button()->property("text").toString(), QStringLiteral("Ir para início"));
         QMetaObject::invokeMethod(button(), "clicked");
-        QTRY_COMPARE(topRoute(), QStringLiteral("/"));
-        QCOMPARE(shownDepth(), 1);
+        // "Ir para início" goes to "/", whose splash page this test does not carry.
+        QTRY_COMPARE(router()->stack().last().path, QStringLiteral("/"));
+        QCOMPARE(router()->depth(), 1);
     }
 
     void qmlPushReceivesTheResult() {
