@@ -1,9 +1,7 @@
 #include "register_address_page_controller.h"
 
 #include "auth_flow.h"
-#include "core/main/factories/http/make_api_url.h"
-#include "core/main/factories/http/make_http_adapter.h"
-#include "core/shared/data/remote_use_case.h"
+#include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
@@ -30,16 +28,12 @@ void RegisterAddressPageController::setLookup(Lookup lookup) {
 }
 
 QCoro::Task<PostalCodeAddress> RegisterAddressPageController::lookupByService(QString digits) {
-    const RemoteUseCase<RawMessage> useCase(makeHttpAdapter(), makeApiUrl(QStringLiteral("address/v1/consult"),
-                                                                          Json{{"cep", json::toStd(digits)}}),
-                                            QStringLiteral("get"));
-    auto call = useCase.exec();
-    const Json message = co_await std::move(call);
-    json::requireObject(message, "message");
-    auto text = [&message](const char* key) { return json::readText(message, {key}); };
-    co_return PostalCodeAddress{text("road"),       text("neighborhood"),   text("city"),
-                                text("state"),      text("country"),        text("complement"),
-                                text("referencePoint"), text("latitude"),   text("longitude")};
+    auto call = Api::address().consultByPostalCode(digits);
+    const Address found = co_await std::move(call);
+    auto text = [](const std::optional<QString>& v) { return v.value_or(QString()); };
+    co_return PostalCodeAddress{found.road,           text(found.neighborhood),   found.city,
+                                found.state,          found.country,              text(found.complement),
+                                text(found.referencePoint), text(found.latitude), text(found.longitude)};
 }
 
 void RegisterAddressPageController::initState() {
