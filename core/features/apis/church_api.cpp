@@ -11,8 +11,8 @@ QCoro::Task<KycDetails> ChurchApi::generateValidateAccount(QString id) {
     return run(makeRemoteGenerateValidateChurch(), Json{{"id", value(id)}});
 }
 
-QCoro::Task<QList<Church>> ChurchApi::dashboard() {
-    return run(makeRemoteListDashboardChurch(Json{{"skip", 0}, {"limit", 24}}));
+QCoro::Task<QList<Church>> ChurchApi::dashboard(qint64 skip) {
+    return run(makeRemoteListDashboardChurch(Json{{"skip", skip}, {"limit", kDashboardPageSize}}));
 }
 
 QCoro::Task<QList<Church>> ChurchApi::list() {

@@ -9,6 +9,8 @@ namespace velmar {
 // The church record: lists, look-up, update, existence, removal, account validation.
 class ChurchApi {
 public:
+    static constexpr qint64 kDashboardPageSize = 24;
+
     // The values of an update; every one left out is still sent, as null.
     struct UpdateValues {
         std::optional<QString> name, description, logo, cover, username, phone, institutionalVideo, color, category;
@@ -18,7 +20,8 @@ public:
     };
 
     QCoro::Task<KycDetails> generateValidateAccount(QString id);
-    QCoro::Task<QList<Church>> dashboard();
+    // One page of the dashboard list, 24 churches from `skip`.
+    QCoro::Task<QList<Church>> dashboard(qint64 skip = 0);
     QCoro::Task<QList<Church>> list();
     QCoro::Task<Church> findByUsernameOrId(QString church);
     QCoro::Task<Church> update(QString id, UpdateValues values = {});

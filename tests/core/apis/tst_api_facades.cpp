@@ -68,6 +68,8 @@ private slots:
             "POST", "church/v1/generate-validate", "", R"({"id":"ibe-001"})");
         row("church.dashboard", call<QList<Church>>([] { return Api::church().dashboard(); }),
             "GET", "church/v1/dashboard", "skip=0&limit=24");
+        row("church.dashboard next page", call<QList<Church>>([] { return Api::church().dashboard(24); }),
+            "GET", "church/v1/dashboard", "skip=24&limit=24");
         row("church.list", call<QList<Church>>([] { return Api::church().list(); }),
             "GET", "church/v1/list", "skip=0&limit=80&city=null&search=null");
         row("church.findByUsernameOrId", call<Church>([] { return Api::church().findByUsernameOrId("esperança & cia"); }),
