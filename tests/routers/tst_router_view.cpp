@@ -9,6 +9,8 @@
 
 Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_RoutersPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Commons_Errors_PagePlugin)
 
 using namespace velmar::routers;
 
@@ -84,12 +86,23 @@ private slots:
         QTRY_COMPARE(shownDepth(), 1);
         router()->go(QStringLiteral("/nada"));
         QTRY_COMPARE(router()->stack().last().notFound, true);
-        QTRY_VERIFY(top() && top()->property("routeName").isNull() && button());
+        QTRY_VERIFY(top() && top()->findChild<QObject*>(QStringLiteral("notFoundTitle")) && button());
         QCOMPARE(button()->property("text").toString(), QStringLiteral("Ir para início"));
         QMetaObject::invokeMethod(button(), "clicked");
         // "Ir para início" goes to "/", whose splash page this test does not carry.
         QTRY_COMPARE(router()->stack().last().path, QStringLiteral("/"));
         QCOMPARE(router()->depth(), 1);
+    }
+
+    void notFoundReachedFromAPageGoesBack() {
+        QTRY_COMPARE(shownDepth(), 1);
+        auto pushed = router()->pushForResult(QStringLiteral("/nada/aqui"));
+        QTRY_COMPARE(shownDepth(), 2);
+        QTRY_VERIFY(top()->findChild<QObject*>(QStringLiteral("notFoundTitle")));
+        QCOMPARE(button()->property("text").toString(), QStringLiteral("Voltar"));
+        QMetaObject::invokeMethod(button(), "clicked");
+        QTRY_COMPARE(shownDepth(), 1);
+        QTRY_COMPARE(topRoute(), QStringLiteral("/biblia"));
     }
 
     void qmlPushReceivesTheResult() {

@@ -13,7 +13,7 @@ inline const QString kPlaceholder = QStringLiteral("placeholder");
 
 inline const QString kPlaceholderPageUrl = QStringLiteral("qrc:/Velmar/Dashboard/Routers/PlaceholderPage.qml");
 // What a location that no route matches (or a redirect chain that loops) shows.
-inline const QString kNotFoundPageUrl = QStringLiteral("qrc:/Velmar/Dashboard/Routers/NotFoundView.qml");
+inline const QString kNotFoundPageUrl = QStringLiteral("qrc:/Velmar/Commons/Errors/Page/NotFoundPage.qml");
 inline const QString kCustomRedirectPageUrl =
     QStringLiteral("qrc:/Velmar/Dashboard/Routers/CustomRedirectPage.qml");
 

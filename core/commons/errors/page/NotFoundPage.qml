@@ -35,8 +35,7 @@ VScaffold {
                 Layout.fillWidth: true
                 objectName: "notFoundTitle"
                 text: "Ops... Página não encontrada"
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                textAlign: Text.AlignHCenter
                 font.pixelSize: 28 * Theme.fontScale
                 font.weight: 700
                 color: Theme.onSurface
@@ -44,8 +43,7 @@ VScaffold {
             VText {
                 Layout.fillWidth: true
                 text: "Não encontramos a página solicitada. Se preferir, você também pode verificar se há atualizações pendentes do aplicativo."
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                textAlign: Text.AlignHCenter
                 font.pixelSize: 16 * Theme.fontScale
                 color: Theme.onSurfaceVariant
             }
