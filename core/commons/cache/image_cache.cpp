@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include "core/main/factories/http/make_http_adapter.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSaveFile>
@@ -170,7 +172,6 @@ ImageCache::ImageCache(Options options, QNetworkAccessManager* network, QObject*
         m_options.directory =
             QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
     if (!m_options.now) m_options.now = [] { return QDateTime::currentDateTimeUtc(); };
-    if (!m_network) m_network = new QNetworkAccessManager(this);
     // One thread holds the index connection for the cache's whole life.
     m_worker->setMaxThreadCount(1);
     m_worker->setExpiryTimeout(-1);
@@ -221,7 +222,9 @@ QCoro::Task<QByteArray> ImageCache::download(const QUrl& url) {
     QNetworkRequest request(url);
     request.setTransferTimeout(59000);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* reply = m_network->get(request);
+    // Without a client of its own the cache shares the HTTP adapter's.
+    QNetworkAccessManager* network = m_network ? m_network.data() : httpClientForThisThread();
+    QNetworkReply* reply = network->get(request);
     co_await reply;
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -52,7 +52,7 @@ private:
     QCoro::Task<QByteArray> download(const QUrl& url);
 
     Options m_options;
-    QPointer<QNetworkAccessManager> m_network;
+    QPointer<QNetworkAccessManager> m_network;  // none: the process's shared client
     std::unique_ptr<QThreadPool> m_worker;
     std::shared_ptr<Store> m_store;
 };

@@ -1,5 +1,6 @@
 #include "core/shared/utils/v_file.h"
 
+#include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/utils/off_thread.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
@@ -159,15 +160,6 @@ void toast(const QString& text) {
     if (const auto& f = VFile::feedback().showToast) f(text);
 }
 
-QNetworkAccessManager* network() {
-    static QNetworkAccessManager* nam = [] {
-        auto* m = new QNetworkAccessManager();
-        m->setTransferTimeout(59000);
-        return m;
-    }();
-    return nam;
-}
-
 QVariantMap shareArgs(const QString& path, const QString& name, const QString& mime) {
     return {{QStringLiteral("paths"), QStringList{path}},
             {QStringLiteral("text"), QStringLiteral("Confira este arquivo: ") + name},
@@ -257,7 +249,8 @@ QCoro::Task<QString> NetworkFileCache::file(QUrl url) {
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* pending = network()->get(request);
+    request.setTransferTimeout(59000);
+    QNetworkReply* pending = httpClientForThisThread()->get(request);
     std::unique_ptr<QNetworkReply> reply(co_await pending);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)

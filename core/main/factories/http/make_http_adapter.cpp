@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QThread>
 
 namespace velmar {
 
@@ -15,8 +16,30 @@ QPointer<QNetworkAccessManager>& injected() {
 
 QNetworkAccessManager* sharedHttpClient() {
     static QPointer<QNetworkAccessManager> shared;
-    if (!shared) shared = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!shared) {
+        QCoreApplication* app = QCoreApplication::instance();
+        // The shared client belongs to the application's thread, whoever asks first.
+        if (app && app->thread() != QThread::currentThread()) {
+            shared = new QNetworkAccessManager();
+            shared->moveToThread(app->thread());
+            QObject::connect(app, &QObject::destroyed, shared.data(), &QObject::deleteLater);
+        } else {
+            shared = new QNetworkAccessManager(app);
+        }
+    }
     return shared;
+}
+
+QNetworkAccessManager* httpClientForThisThread() {
+    QNetworkAccessManager* client = injected() ? injected().data() : sharedHttpClient();
+    if (client->thread() == QThread::currentThread()) return client;
+    // A manager may only be used from its own thread: other threads get one of their own.
+    thread_local QPointer<QNetworkAccessManager> local;
+    if (!local) {
+        local = new QNetworkAccessManager();
+        QObject::connect(QThread::currentThread(), &QThread::finished, local.data(), &QObject::deleteLater);
+    }
+    return local;
 }
 
 void setInjectedHttpClient(QNetworkAccessManager* client) { injected() = client; }

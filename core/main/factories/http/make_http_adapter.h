@@ -13,5 +13,8 @@ HttpAdapter makeHttpAdapter();
 // Tests and tools may install their own client; nullptr goes back to the shared one.
 void setInjectedHttpClient(QNetworkAccessManager* client);
 QNetworkAccessManager* sharedHttpClient();
+// The client downloads use: the one above when called from its thread (the usual case), else a
+// client owned by the calling thread.
+QNetworkAccessManager* httpClientForThisThread();
 
 }  // namespace velmar
