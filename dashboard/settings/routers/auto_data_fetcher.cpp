@@ -1,5 +1,7 @@
 #include "auto_data_fetcher.h"
 
+#include "facade_record_loaders.h"
+
 #include <QUrl>
 
 namespace velmar::routers {
@@ -57,7 +59,11 @@ QList<AutoDataFetcher::Entry> searchOrder() {
 AutoDataFetcher::AutoDataFetcher(const RecordTypes& types) : m_types(types) {}
 
 AutoDataFetcher& AutoDataFetcher::instance() {
-    static AutoDataFetcher fetcher;
+    static AutoDataFetcher& fetcher = [] () -> AutoDataFetcher& {
+        static AutoDataFetcher f;
+        registerShellRecordLoaders(f);
+        return f;
+    }();
     return fetcher;
 }
 
