@@ -17,7 +17,10 @@ Item {
 
     readonly property bool showsRetry: failed
     readonly property bool showsLoading: !showsRetry && (loading || sections === undefined || sections === null)
-    readonly property var drawn: showsRetry || showsLoading ? [] : SectionRules.drawnSections(sections)
+    // Built once the initial properties are all in, so a list given with an error never draws.
+    property bool ready: false
+    Component.onCompleted: ready = true
+    readonly property var drawn: !ready || showsRetry || showsLoading ? [] : SectionRules.drawnSections(sections)
 
     implicitWidth: 400
     implicitHeight: showsRetry ? retry.height + 24

@@ -19,7 +19,6 @@ VScrollView {
         id: row
         x: root.endSpace
         spacing: root.spacing
-        height: childrenRect.height
         onChildrenChanged: Qt.callLater(root.place)
         onHeightChanged: root.place()
     }
