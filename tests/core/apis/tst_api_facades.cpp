@@ -113,6 +113,12 @@ private slots:
             "GET", "module_section/v1/dashboard", "screen=dashboard_church_home_page&skip=0&limit=60&church=ibe-001");
         row("moduleSection.list", call<QList<ModuleSection>>([] { return Api::moduleSection().list(); }),
             "GET", "module_section/v1/list", "screen=my_profile_page&skip=0&limit=60");
+        // PeopleApi, ScheduleApi
+        row("people.connectionsByUser", call<ListResponse<People>>([] { return Api::people().connectionsByUser(3, 6, true); }),
+            "GET", "peoples/v1/connections", "skip=6&limit=3&visibility=true");
+        row("schedule.listByChurchDashboard",
+            call<ListResponse<Schedule>>([] { return Api::schedule().listByChurchDashboard("ibe-001"); }),
+            "GET", "schedule/v1/dashboard-list", "id=ibe-001&skip=0&limit=60&visibility=null");
         // BibleApi
         row("bible.verseOfDay", call<VerseOfDayEntity>([] { return Api::bible().verseOfDay(); }),
             "GET", "bible/v1/verse-of-day", "");
@@ -194,7 +200,7 @@ private slots:
 
     void repliesBecomeRecordsInServiceOrder() {
         const QList<ModuleSection> sections = test::await(Api::moduleSection().dashboard("ibe-001"));
-        QCOMPARE(sections.size(), 5);
+        QCOMPARE(sections.size(), 23);
         QCOMPARE(sections[2].widget, QStringLiteral("LGM01"));
         QCOMPARE(sections[2].module.size(), 4);
         QCOMPARE(sections[3].module.size(), 0);  // a divider without modules
@@ -211,6 +217,12 @@ private slots:
         QCOMPARE(church.id, QStringLiteral("ibe-001"));
         QCOMPARE(church.settings->membershipFormSettings->at(0).fields.size(), 2);
         QCOMPARE(test::await(Api::church().exists("x")), false);
+        const ListResponse<People> links = test::await(Api::people().connectionsByUser(3, 0, true));
+        QCOMPARE(links.items[0].church->name, QStringLiteral("IGREJA BATISTA ESPERANÇA"));
+        QCOMPARE(links.items[1].church->visibility, false);
+        const ListResponse<Schedule> schedules = test::await(Api::schedule().listByChurchDashboard("ibe-001"));
+        QCOMPARE(schedules.items.size(), 4);
+        QCOMPARE(schedules.items[0].dayOfWeek, std::optional<qint64>(0));
         QCOMPARE(test::await(Api::bible().verseOfDay()).reference, QStringLiteral("Romanos 15:13"));
     }
 
