@@ -3,7 +3,8 @@
 #include "service_locator.h"
 
 #include "core/commons/databases/user_db.h"
-#include "core/features/church/data/church_guard_use_cases.h"
+#include "core/features/apis/api.h"
+#include "core/shared/domain/failure.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
@@ -12,6 +13,7 @@
 #include "plugins/plugin_names.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QPointer>
 
@@ -22,6 +24,13 @@ namespace names = plugins::names;
 using embedding::channel;
 
 void logLine(const char* line) { qWarning("%s", line); }
+
+// The stores hold records as plain maps for QML.
+QVariantList sectionMaps(const QList<ModuleSection>& sections) {
+    Json list = Json::array();
+    for (const ModuleSection& section : sections) list.push_back(section.toMap());
+    return QJsonDocument::fromJson(QByteArray::fromStdString(list.dump())).toVariant().toList();
+}
 
 QCoro::Task<QVariant> call(const char* channelName, QString method, QVariantMap args = {}) {
     auto task = channel(QLatin1String(channelName))->invokeMethod(method, args);
@@ -236,11 +245,11 @@ void installRouterServices() {
     services->churchId = [] { return churchSM()->current() ? churchSM()->current()->id : QString(); };
     services->churchUsername = [] { return churchSM()->current() ? churchSM()->current()->username : QString(); };
     services->fetchChurch = [](QString church) -> QCoro::Task<std::optional<routers::ChurchIdentity>> {
-        const auto useCase = makeRemoteFindChurchByUsernameOrId(church);
-        auto task = useCase.exec();
-        const FoundChurch found = co_await std::move(task);
-        co_return routers::ChurchIdentity{found.identity.id, found.identity.username,
-                                          QVariant::fromValue(found.identity)};
+        auto task = Api::church().findByUsernameOrId(church);
+        const Church found = co_await std::move(task);
+        // A church without an id cannot become the current one.
+        if (found.id.isEmpty()) throw DataFormatError(QStringLiteral("id"));
+        co_return routers::ChurchIdentity{found.id, found.username, QVariant::fromValue(found)};
     };
     services->setCurrentChurch = [](const routers::ChurchIdentity& church) {
         if (church.record.canConvert<ChurchIdentity>()) churchSM()->setCurrent(church.record.value<ChurchIdentity>());
@@ -248,10 +257,9 @@ void installRouterServices() {
     };
     services->hasDashboardSections = [] { return !settingsSM()->sectionsDashboard().isEmpty(); };
     services->loadDashboardSections = [](QString churchId) -> QCoro::Task<void> {
-        const auto useCase = makeRemoteListDashboardModuleSection(churchId);
-        auto task = useCase.exec();
-        const QVariantList sections = co_await std::move(task);
-        settingsSM()->setSectionsDashboard(sections);
+        auto task = Api::moduleSection().dashboard(churchId);
+        const QList<ModuleSection> sections = co_await std::move(task);
+        settingsSM()->setSectionsDashboard(sectionMaps(sections));
     };
     services->showLoading = [] { presenter::UiFeedback::instance()->showLoading(); };
     services->closeAllLoading = [] { presenter::UiFeedback::instance()->hideLoading(); };

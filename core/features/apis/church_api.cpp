@@ -1,11 +1,61 @@
 #include "core/features/apis/church_api.h"
 
 #include "core/features/apis/use_case_factory.h"
+#include "core/features/church/data/repositories/church_account_factories.h"
 #include "core/features/church/data/repositories/church_factories.h"
 
 namespace velmar {
 
 using namespace apis;
+
+QCoro::Task<BalanceEntity> ChurchApi::balance(QString id) {
+    return run(makeRemoteGetBalance(Json{{"id", value(id)}}));
+}
+
+QCoro::Task<QList<OperationPaymentEntity>> ChurchApi::operations(QString id, OperationsFilter f) {
+    return run(makeRemoteOperations(Json{{"id", value(id)},
+                                         {"status", value(f.status)},
+                                         {"createdSince", value(f.createdSince)},
+                                         {"createdUntil", value(f.createdUntil)},
+                                         {"size", nullptr},
+                                         {"page", nullptr}}));
+}
+
+QCoro::Task<OperationDayEntity> ChurchApi::operationInDay(QString id, QString startDate, QString endDate) {
+    return run(makeRemoteGetOperationDay(
+        Json{{"id", value(id)}, {"startDate", value(startDate)}, {"endDate", value(endDate)}}));
+}
+
+QCoro::Task<QList<OperationDayEntity>> ChurchApi::operationInDayRange(QString id, QString startDate, QString endDate) {
+    return run(makeRemoteGetOperationDayRange(
+        Json{{"id", value(id)}, {"startDate", value(startDate)}, {"endDate", value(endDate)}}));
+}
+
+QCoro::Task<QList<PayablePaymentEntity>> ChurchApi::payables(QString id, qint64 skip, std::optional<QString> status,
+                                                             std::optional<QString> paymentDateSince) {
+    return run(makeRemotePayables(Json{{"id", value(id)},
+                                       {"amount", nullptr},
+                                       {"status", value(status)},
+                                       {"createdSince", nullptr},
+                                       {"createdUntil", nullptr},
+                                       {"paymentDateSince", value(paymentDateSince)},
+                                       {"type", nullptr},
+                                       {"limit", kPayablesPageSize},
+                                       {"skip", skip}}));
+}
+
+QCoro::Task<QList<WithdrawalsEntity>> ChurchApi::listWithdrawals(QString id, qint64 page) {
+    return run(makeRemoteListWithdrawals(Json{{"id", value(id)},
+                                              {"status", nullptr},
+                                              {"createdSince", nullptr},
+                                              {"createdUntil", nullptr},
+                                              {"count", kWithdrawalsPageSize},
+                                              {"page", page}}));
+}
+
+QCoro::Task<WithdrawalsEntity> ChurchApi::createWithdrawals(qint64 amount, QString id) {
+    return run(makeRemoteCreateWithdrawals(), Json{{"id", value(id)}, {"amount", amount}});
+}
 
 QCoro::Task<KycDetails> ChurchApi::generateValidateAccount(QString id) {
     return run(makeRemoteGenerateValidateChurch(), Json{{"id", value(id)}});
@@ -21,6 +71,14 @@ QCoro::Task<QList<Church>> ChurchApi::list() {
 
 QCoro::Task<Church> ChurchApi::findByUsernameOrId(QString church) {
     return run(makeRemoteFindChurchByUsernameOrId(Json{{"church", value(church)}}));
+}
+
+QCoro::Task<Church> ChurchApi::insert(RegisterChurchParams params) {
+    return run(makeRemoteInsertChurch(), params.toMap());
+}
+
+QCoro::Task<Church> ChurchApi::registerToPayments(RegisterPaymentChurch params) {
+    return run(makeRemoteRegisterPayments(), std::move(params));
 }
 
 QCoro::Task<Church> ChurchApi::update(QString id, UpdateValues v) {

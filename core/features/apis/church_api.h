@@ -1,15 +1,25 @@
 #pragma once
 
 #include "core/features/church/domain/entities/church.h"
+#include "core/features/church/domain/entities/register_church_params.h"
+#include "core/features/church/domain/entities/register_payment_params_entity.h"
+#include "core/features/payment/domain/entities/balance_entity.h"
+#include "core/features/payment/domain/entities/operation_day_entity.h"
+#include "core/features/payment/domain/entities/operation_payment_entity.h"
+#include "core/features/payment/domain/entities/payable_payment_entity.h"
+#include "core/features/payment/domain/entities/withdrawals_entity.h"
 
 #include <QCoro/QCoroTask>
 
 namespace velmar {
 
-// The church record: lists, look-up, update, existence, removal, account validation.
+// The church record and its registration, and the church's payment account: balance,
+// receivables, day summaries, operations, withdrawals, account validation.
 class ChurchApi {
 public:
     static constexpr qint64 kDashboardPageSize = 24;
+    static constexpr qint64 kPayablesPageSize = 200;
+    static constexpr qint64 kWithdrawalsPageSize = 30;
 
     // The values of an update; every one left out is still sent, as null.
     struct UpdateValues {
@@ -19,11 +29,28 @@ public:
         std::optional<bool> visibility, isVisitorAutomatic, isMemberAutomatic, isAttendeeAutomatic;
     };
 
+    // Filters of the operations list; the ones left out are still sent, as null.
+    struct OperationsFilter {
+        std::optional<QString> status, createdSince, createdUntil;
+    };
+
+    QCoro::Task<BalanceEntity> balance(QString id);
+    QCoro::Task<QList<OperationPaymentEntity>> operations(QString id, OperationsFilter filter = {});
+    QCoro::Task<OperationDayEntity> operationInDay(QString id, QString startDate, QString endDate);
+    QCoro::Task<QList<OperationDayEntity>> operationInDayRange(QString id, QString startDate, QString endDate);
+    // 200 receivables a page; `skip` is what the caller pages with.
+    QCoro::Task<QList<PayablePaymentEntity>> payables(QString id, qint64 skip, std::optional<QString> status = {},
+                                                      std::optional<QString> paymentDateSince = {});
+    // 30 withdrawals a page, by page number.
+    QCoro::Task<QList<WithdrawalsEntity>> listWithdrawals(QString id, qint64 page);
+    QCoro::Task<WithdrawalsEntity> createWithdrawals(qint64 amount, QString id);
     QCoro::Task<KycDetails> generateValidateAccount(QString id);
     // One page of the dashboard list, 24 churches from `skip`.
     QCoro::Task<QList<Church>> dashboard(qint64 skip = 0);
     QCoro::Task<QList<Church>> list();
     QCoro::Task<Church> findByUsernameOrId(QString church);
+    QCoro::Task<Church> insert(RegisterChurchParams params);
+    QCoro::Task<Church> registerToPayments(RegisterPaymentChurch params);
     QCoro::Task<Church> update(QString id, UpdateValues values = {});
     QCoro::Task<bool> exists(QString documentNumber);
     QCoro::Task<bool> remove(QString id);  // the table's `delete`

@@ -116,6 +116,58 @@ private slots:
         // BibleApi
         row("bible.verseOfDay", call<VerseOfDayEntity>([] { return Api::bible().verseOfDay(); }),
             "GET", "bible/v1/verse-of-day", "");
+        // ChurchApi: registration and the payment account
+        row("church.balance", call<BalanceEntity>([] { return Api::church().balance("ibe-001"); }),
+            "GET", "church/v1/balance", "id=ibe-001");
+        row("church.operations by status",
+            call<QList<OperationPaymentEntity>>([] { return Api::church().operations("ibe-001", {.status = "available"}); }),
+            "GET", "church/v1/operations", "id=ibe-001&status=available&createdSince=null&createdUntil=null&size=null&page=null");
+        row("church.operations by period", call<QList<OperationPaymentEntity>>([] {
+                return Api::church().operations("ibe-001", {.createdSince = "2026-12-15T03:00:00.000Z",
+                                                            .createdUntil = "2026-12-16T02:59:59.000Z"});
+            }),
+            "GET", "church/v1/operations",
+            "id=ibe-001&status=null&createdSince=2026-12-15T03%3A00%3A00.000Z&createdUntil=2026-12-16T02%3A59%3A59.000Z"
+            "&size=null&page=null");
+        row("church.operationInDay",
+            call<OperationDayEntity>([] { return Api::church().operationInDay("ibe-001", "1765767600000", "1765853999000"); }),
+            "GET", "church/v1/operation-day", "id=ibe-001&startDate=1765767600000&endDate=1765853999000");
+        row("church.operationInDayRange", call<QList<OperationDayEntity>>([] {
+                return Api::church().operationInDayRange("ibe-001", "1765162800000", "1765853999000");
+            }),
+            "GET", "church/v1/operation-day-range", "id=ibe-001&startDate=1765162800000&endDate=1765853999000");
+        row("church.payables first page", call<QList<PayablePaymentEntity>>([] { return Api::church().payables("ibe-001", 1); }),
+            "GET", "church/v1/payables",
+            "id=ibe-001&amount=null&status=null&createdSince=null&createdUntil=null&paymentDateSince=null&type=null"
+            "&limit=200&skip=1");
+        row("church.payables waiting funds", call<QList<PayablePaymentEntity>>([] {
+                return Api::church().payables("ibe-001", 2, "waiting_funds", "2024-08-13");
+            }),
+            "GET", "church/v1/payables",
+            "id=ibe-001&amount=null&status=waiting_funds&createdSince=null&createdUntil=null&paymentDateSince=2024-08-13"
+            "&type=null&limit=200&skip=2");
+        row("church.listWithdrawals", call<QList<WithdrawalsEntity>>([] { return Api::church().listWithdrawals("ibe-001", 3); }),
+            "GET", "church/v1/list-withdrawals", "id=ibe-001&status=null&createdSince=null&createdUntil=null&count=30&page=3");
+        row("church.createWithdrawals", call<WithdrawalsEntity>([] { return Api::church().createWithdrawals(2500, "ibe-001"); }),
+            "POST", "church/v1/create-withdrawals", "", R"({"id":"ibe-001","amount":2500})");
+        row("church.insert", call<Church>([] {
+                return Api::church().insert({.documentNumber = "12345678000195", .documentType = "cnpj", .name = "IBE"});
+            }),
+            "POST", "church/v1/insert", "",
+            R"({"documentNumber":"12345678000195","documentType":"cnpj","name":"IBE","email":null,"phone":null,)"
+            R"("postalCode":null,"road":null,"neighborhood":null,"city":null,"state":null,"country":null,"number":null,)"
+            R"("complement":null,"referencePoint":null,"latitude":null,"longitude":null,"phoneNumber":null})");
+        row("church.registerToPayments", call<Church>([] {
+                return Api::church().registerToPayments(
+                    {.document = "12345678000195", .type = "company", .monthlyIncome = 500000, .selfDeclaredLegalRepresentative = false});
+            }),
+            "POST", "church/v1/register-payments", "",
+            R"({"email":null,"address":null,"document":"12345678000195","type":"company","name":null,"birthdate":null,)"
+            R"("monthlyIncome":500000,"professionalOccupation":null,"companyName":null,"tradingName":null,)"
+            R"("annualRevenue":null,"bankAccountHolderName":null,"bankAccountHolderType":null,)"
+            R"("bankAccountHolderDocument":null,"bankAccountBank":null,"bankAccountBranchNumber":null,)"
+            R"("bankAccountAccountNumber":null,"bankAccountAccountCheckDigit":null,"bankAccountType":null,)"
+            R"("church":null,"selfDeclaredLegalRepresentative":false})");
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);

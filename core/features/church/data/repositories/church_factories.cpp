@@ -16,6 +16,10 @@ RemoteFindChurch makeRemoteFindChurchByUsernameOrId(const Json& params) {
     return makeUseCase<RemoteFindChurch>(kGet, "church/v1/consult", params);
 }
 RemoteUpdateChurch makeRemoteUpdateChurch() { return makeUseCase<RemoteUpdateChurch>(kPut, "church/v1/update"); }
+RemoteInsertChurch makeRemoteInsertChurch() { return makeUseCase<RemoteInsertChurch>(kPost, "church/v1/insert"); }
+RemoteRegisterPayments makeRemoteRegisterPayments() {
+    return makeUseCase<RemoteRegisterPayments>(kPost, "church/v1/register-payments");
+}
 RemoteGetKycDetails makeRemoteGenerateValidateChurch() {
     return makeUseCase<RemoteGetKycDetails>(kPost, "church/v1/generate-validate");
 }

@@ -8,6 +8,8 @@ RemoteListChurch makeRemoteListChurch(const Json& params);
 RemoteListChurch makeRemoteListDashboardChurch(const Json& params);
 RemoteFindChurch makeRemoteFindChurchByUsernameOrId(const Json& params);
 RemoteUpdateChurch makeRemoteUpdateChurch();
+RemoteInsertChurch makeRemoteInsertChurch();
+RemoteRegisterPayments makeRemoteRegisterPayments();
 RemoteGetKycDetails makeRemoteGenerateValidateChurch();
 RemoteDelete makeRemoteExistsChurch(const QString& documentNumber);
 RemoteDelete makeRemoteDeleteChurch(const QString& id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/features/church/domain/entities/church.h"
+#include "core/features/church/domain/entities/register_payment_params_entity.h"
 #include "core/shared/data/remote_delete.h"
 #include "core/shared/data/remote_use_case.h"
 
@@ -9,6 +10,15 @@ namespace velmar {
 using RemoteListChurch = RemoteUseCase<ListOrItemsOf<Church>>;
 using RemoteFindChurch = RemoteRecord<Church>;
 using RemoteUpdateChurch = RemoteRecord<Church>;
+// Posts RegisterChurchParams::toMap and reads the new church.
+using RemoteInsertChurch = RemoteRecord<Church>;
+
+// Posts the payment-account registration and reads the updated church.
+class RemoteRegisterPayments : public RemoteRecord<Church> {
+public:
+    using RemoteRecord<Church>::RemoteRecord;
+    QCoro::Task<Church> exec(const RegisterPaymentChurch& params) const { return RemoteRecord<Church>::exec(params.toMap()); }
+};
 // Posts {"id"} and reads the verification state of the payment account.
 using RemoteGetKycDetails = RemoteRecord<KycDetails>;
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/shared/utils/json_readers.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velmar {
+
+// What the payment-account wizard gathers; its map is the body of the register-payments request.
+// Every field but `type` may be absent; amounts in cents. Built only by the wizard.
+struct RegisterPaymentChurch {
+    std::optional<QString> email;
+    std::optional<QString> address;  // id of the chosen saved address
+    std::optional<QString> document;
+    QString type;                    // "individual" or "company"
+    std::optional<QString> name;
+    std::optional<QString> birthdate;  // DD/MM/YYYY as typed
+    std::optional<qint64> monthlyIncome;
+    std::optional<QString> professionalOccupation;
+    std::optional<QString> companyName;  // the trade name
+    std::optional<QString> tradingName;  // the legal name
+    std::optional<qint64> annualRevenue;
+    std::optional<QString> bankAccountHolderName;
+    std::optional<QString> bankAccountHolderType;
+    std::optional<QString> bankAccountHolderDocument;
+    std::optional<QString> bankAccountBank;
+    std::optional<QString> bankAccountBranchNumber;
+    std::optional<QString> bankAccountAccountNumber;
+    std::optional<QString> bankAccountAccountCheckDigit;
+    std::optional<QString> bankAccountType;
+    std::optional<QString> church;
+    std::optional<bool> selfDeclaredLegalRepresentative;
+
+    // A value not given keeps the field, so a copy never clears one.
+    struct Changes {
+        std::optional<QString> email, address, document, type, name, birthdate;
+        std::optional<qint64> monthlyIncome;
+        std::optional<QString> professionalOccupation, companyName, tradingName;
+        std::optional<qint64> annualRevenue;
+        std::optional<QString> bankAccountHolderName, bankAccountHolderType, bankAccountHolderDocument,
+            bankAccountBank, bankAccountBranchNumber, bankAccountAccountNumber, bankAccountAccountCheckDigit,
+            bankAccountType, church;
+        std::optional<bool> selfDeclaredLegalRepresentative;
+    };
+    RegisterPaymentChurch copyWith(const Changes& changes) const;
+
+    Json toMap() const;
+    QString toJson() const;
+    QString toString() const;
+    bool operator==(const RegisterPaymentChurch&) const = default;
+};
+size_t qHash(const RegisterPaymentChurch& r, size_t seed = 0);
+
+}  // namespace velmar

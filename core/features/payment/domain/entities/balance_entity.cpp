@@ -1,0 +1,30 @@
+#include "core/features/payment/domain/entities/balance_entity.h"
+
+#include "core/features/module/domain/entities/record_support.h"
+
+namespace velmar {
+
+using record::readTruncatedInt;
+
+BalanceEntity BalanceEntity::fromMap(const Json& map) {
+    json::requireObject(map, "balance");
+    return {readTruncatedInt(map, {"waitingFunds"}).value_or(0), readTruncatedInt(map, {"transferred"}).value_or(0),
+            readTruncatedInt(map, {"available"}).value_or(0)};
+}
+
+Json BalanceEntity::toMap() const {
+    return Json{{"waitingFunds", waitingFunds}, {"transferred", transferred}, {"available", available}};
+}
+
+QString BalanceEntity::toJson() const { return json::toQString(toMap().dump()); }
+
+QString BalanceEntity::toString() const {
+    return record::TextForm("BalanceEntity").add("waitingFunds", waitingFunds).add("transferred", transferred)
+        .add("available", available).done();
+}
+
+size_t qHash(const BalanceEntity& r, size_t seed) {
+    return record::Hasher(seed).add(r.waitingFunds).add(r.transferred).add(r.available).done();
+}
+
+}  // namespace velmar
