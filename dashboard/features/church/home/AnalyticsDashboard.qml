@@ -32,8 +32,6 @@ Item {
                     model: row.modelData
                     Loader {
                         required property var modelData
-                        readonly property real implicitHeightOfItem: item ? item.implicitHeight : 0
-                        implicitHeight: implicitHeightOfItem
                         width: (row.width - row.spacing * (row.modelData.length - 1)) * modelData.weight / row.weights
                         height: row.tallest
                         sourceComponent: modelData.type === "totalPeople" ? totalPeople

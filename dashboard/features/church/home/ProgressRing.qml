@@ -13,7 +13,6 @@ Item {
 
     Shape {
         anchors.fill: parent
-        preferredRendererType: Shape.CurveRenderer
         ShapePath {
             strokeColor: root.trackColor
             strokeWidth: root.stroke
