@@ -1,0 +1,52 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Church.Home
+
+// "/igreja/:churchId": the church area's frame around its home screen, with the features the
+// user pinned for this church as further destinations.
+Item {
+    id: page
+    required property var params
+    required property var record
+    required property var query
+    readonly property alias controller: pageState
+
+    ChurchHomePageController { id: pageState }
+    Component.onCompleted: pageState.load()
+
+    Component { id: homeScreen; ChurchHomeScreen {} }
+    Component {
+        id: destinationComponent
+        MenuItemDestination {}
+    }
+    // A pinned feature's destination shows its route's page (the URL comes from our route table).
+    function featureComponent(url) {
+        return Qt.createQmlObject("import QtQuick; import Velmar.Dashboard.Church.Home; Component { FavoriteFeaturePage { pageUrl: "
+                                  + JSON.stringify(url) + "; routeParams: page.params } }", page, "favoriteFeature")
+    }
+
+    property list<MenuItemDestination> destinations
+    function rebuild() {
+        const list = [destinationComponent.createObject(page, { label: "Inicio", icon: "EvaIcons.home", widget: homeScreen })]
+        for (const favorite of pageState.favorites) {
+            list.push(destinationComponent.createObject(page, {
+                label: favorite.label, icon: favorite.icon, path: favorite.route, widget: featureComponent(favorite.pageUrl)
+            }))
+        }
+        destinations = list
+    }
+    Connections { target: pageState; function onFavoritesChanged() { if (pageState.ready) page.rebuild() } }
+
+    VScaffold {
+        anchors.fill: parent
+        destinations: page.destinations
+        selectedIndex: pageState.selectedIndex
+        selectDestination: (index) => { pageState.selectedIndex = index }
+        menuType: pageState.homeOnly ? "sideBar" : "dynamic"
+        header: KitState.wide ? churchHeader : null
+        leadingPanel: LeftPanerChurchesWidget {}
+    }
+    HeaderChurchWidget { id: churchHeader; visible: KitState.wide }
+}

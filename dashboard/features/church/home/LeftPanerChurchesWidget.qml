@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Containers
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Church.Home
+
+// The strip of the user's churches at the left of the church home, with a shortcut to
+// register another one; nothing unless the user shows other churches and has several.
+Item {
+    id: root
+    readonly property alias pane: paneState
+    ChurchSidePane { id: paneState }
+
+    visible: paneState.shown
+    implicitWidth: visible ? 65 : 0
+
+    function choose(index) {
+        // Only while the strip is still on screen.
+        if (!root.visible) return
+        const navigation = paneState.choose(index)
+        if (navigation.location) Router.push(navigation.location, navigation.record)
+    }
+
+    ListView {
+        anchors.fill: parent
+        anchors.topMargin: 12
+        spacing: 8
+        clip: true
+        model: paneState.entries
+        delegate: IconChurchMenuWidget {
+            required property var modelData
+            required property int index
+            objectName: "churchIcon" + index
+            church: modelData
+            selected: modelData.selected
+            onTapped: root.choose(index)
+        }
+        footer: Item {
+            width: 65
+            height: 58
+            Rectangle {
+                objectName: "addChurch"
+                x: 10
+                y: 8
+                width: 48
+                height: 48
+                radius: 24
+                color: addTap.pressed ? Theme.surfaceContainerHighest : Theme.surfaceContainerHigh
+                KitGlyph { anchors.centerIn: parent; name: "EvaIcons.plus"; size: 24; color: Theme.onSurface }
+                HoverHandler { id: addHover }
+                ToolTip.visible: addHover.hovered
+                ToolTip.text: "Adicionar igreja"
+                TapHandler { id: addTap; onTapped: Router.push("/auth/church/onboarding") }
+            }
+        }
+    }
+}

@@ -1,0 +1,74 @@
+#include "church_side_pane.h"
+
+#include "variant_json.h"
+
+#include "core/features/_settings/controller/settings_sm_store.h"
+#include "core/features/church/controller/church_sm_store.h"
+#include "core/shared/utils/valid.h"
+
+#include <QUrl>
+
+namespace velmar::church_home {
+
+QString churchInitials(const QString& name) { return name.left(2); }
+
+ChurchSidePane::ChurchSidePane(QObject* parent) : QObject(parent) {
+    SettingsSMStore* settings = SettingsSMStore::instance();
+    connect(settings, &SettingsSMStore::showOtherChurchesChanged, this, &ChurchSidePane::changed);
+    connect(settings, &SettingsSMStore::churchesChanged, this, &ChurchSidePane::changed);
+    connect(ChurchSMStore::instance(), &ChurchSMStore::currentChanged, this, &ChurchSidePane::changed);
+}
+
+bool ChurchSidePane::shown() const {
+    const SettingsSMStore* settings = SettingsSMStore::instance();
+    return settings->showOtherChurches() && settings->churches().size() > 1;
+}
+
+QList<Church> ChurchSidePane::churches() const {
+    QList<Church> out;
+    const auto& current = ChurchSMStore::instance()->current();
+    for (const QVariant& entry : SettingsSMStore::instance()->churches()) {
+        Church church;
+        if (entry.canConvert<Church>() && entry.metaType() == QMetaType::fromType<Church>()) {
+            church = entry.value<Church>();
+        } else {
+            try {
+                church = Church::fromMap(toJson(entry));
+            } catch (const std::exception&) {
+                continue;  // an entry that is no church is left out
+            }
+        }
+        // The store's copy of the open church may be newer than the list's.
+        if (current && !church.id.isEmpty() && church.id == current->id) church = *current;
+        out.append(church);
+    }
+    return out;
+}
+
+QVariantList ChurchSidePane::entries() const {
+    QVariantList out;
+    if (!shown()) return out;
+    const auto& current = ChurchSMStore::instance()->current();
+    for (const Church& church : churches()) {
+        const QString logo = church.logo && Valid::text(*church.logo) ? *church.logo : QString();
+        out.append(QVariantMap{{QStringLiteral("id"), church.id},
+                               {QStringLiteral("name"), church.name},
+                               {QStringLiteral("initials"), churchInitials(church.name)},
+                               {QStringLiteral("logo"), logo},
+                               {QStringLiteral("selected"), current && church.id == current->id}});
+    }
+    return out;
+}
+
+QVariantMap ChurchSidePane::choose(int index) {
+    const QList<Church> list = churches();
+    if (index < 0 || index >= list.size()) return {};
+    const Church church = list.at(index);
+    // No module of the previous church may show while the new church's page loads.
+    SettingsSMStore::instance()->setSectionsDashboard({});
+    ChurchSMStore::instance()->setCurrentChurch(church);
+    return {{QStringLiteral("location"), QStringLiteral("/igreja/") + QString::fromLatin1(QUrl::toPercentEncoding(church.id))},
+            {QStringLiteral("record"), QVariant::fromValue(church)}};
+}
+
+}  // namespace velmar::church_home

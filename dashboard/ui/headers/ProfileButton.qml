@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+
+// The user's picture in a circle (a person outline without one), tooltip "Acessar perfil".
+Item {
+    id: root
+    property string avatar
+    property real size: 40
+    signal clicked()
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.role: Accessible.Button
+    Accessible.name: "Acessar perfil"
+
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: Theme.surfaceContainerHighest
+        clip: true
+        VIcon {
+            anchors.centerIn: parent
+            visible: root.avatar === ""
+            name: "EvaIcons.personOutline"
+            size: root.size * 0.55
+            color: Theme.onSurfaceVariant
+        }
+        ImageNetwork {
+            objectName: "profileAvatar"
+            anchors.fill: parent
+            visible: root.avatar !== ""
+            url: root.avatar
+        }
+        Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.alpha(Theme.onSurface, hover.hovered ? 0.08 : 0) }
+    }
+    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: root.clicked() }
+    ToolTip.visible: hover.hovered
+    ToolTip.text: "Acessar perfil"
+    ToolTip.delay: 500
+}

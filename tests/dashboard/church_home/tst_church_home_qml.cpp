@@ -1,0 +1,68 @@
+#include "core/features/church/controller/church_sm_store.h"
+#include "core/features/user/controller/user_sm_store.h"
+#include "core/platform_fakes.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "gateway/fixture_store.h"
+#include "support/test_support.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_Church_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_SectionsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_HeadersPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_PagesPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_CardsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ContainersPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_RoutersPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_IconsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Features_ModulePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_MainPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_ServicesPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Utils_TextPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_UiPlugin)
+
+// The church home against a gateway that answers with the sample fixtures, as a signed-in
+// administrator of the sample church.
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() {
+        velmar::test::initTestEnvironment();
+        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
+        m_gateway.setFallback([this](const velmar::test::GatewayRequest& r) {
+            const std::string prefix = "/_functions/";
+            const std::string endpoint = r.path.rfind(prefix, 0) == 0 ? r.path.substr(prefix.size()) : r.path;
+            if (auto reply = m_fixtures.find(r.method, endpoint)) return *reply;
+            return velmar::test::GatewayReply::empty(404);
+        });
+        m_gateway.useForThisProcess();
+        m_platform.install();
+        velmar::User ana;
+        ana.id = QStringLiteral("user-ana");
+        ana.name = QStringLiteral("Ana Souza");
+        ana.accessToken = velmar::test::validJwt();
+        velmar::UserSMStore::instance()->setCurrentUser(ana);
+        velmar::ChurchSMStore::instance()->setCurrentChurch(
+            velmar::Church::fromMap(m_fixtures.message("church/v1/consult")));
+    }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("shotDir"), qEnvironmentVariable("VELMAR_SHOT_DIR"));
+        velmar::presenter::UiFeedback::instance()->resetForTests();
+    }
+
+private:
+    velmar::test::TestGateway m_gateway;
+    velmar::test::FixtureStore m_fixtures;
+    velmar::test::PlatformFakes m_platform;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_church_home_qml, Setup)
+#include "tst_church_home_qml.moc"
