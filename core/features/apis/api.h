@@ -8,6 +8,8 @@
 #include "core/features/apis/church_api.h"
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
+#include "core/features/people/people_api.h"
+#include "core/features/schedule/schedule_api.h"
 
 namespace velmar {
 
@@ -26,6 +28,8 @@ public:
     static ChurchApi& church();
     static ModuleChurchApi& moduleChurch();
     static ModuleSectionApi& moduleSection();
+    static PeopleApi& people();
+    static ScheduleApi& schedule();
 };
 
 }  // namespace velmar

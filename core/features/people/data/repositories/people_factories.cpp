@@ -1,0 +1,11 @@
+#include "core/features/people/data/repositories/people_factories.h"
+
+#include "core/features/apis/use_case_factory.h"
+
+namespace velmar {
+
+RemoteListPeoples makeRemoteListConnectionsByUser(const Json& params) {
+    return apis::makeUseCase<RemoteListPeoples>(apis::kGet, "peoples/v1/connections", params);
+}
+
+}  // namespace velmar

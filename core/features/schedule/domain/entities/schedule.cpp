@@ -1,0 +1,62 @@
+#include "core/features/schedule/domain/entities/schedule.h"
+
+#include "core/features/module/domain/entities/record_support.h"
+
+namespace velmar {
+
+using namespace velmar::json;
+
+Schedule Schedule::fromMap(const Json& map) {
+    requireObject(map, "message");
+    Schedule s;
+    s.id = readText(map, {"id", "_id"});
+    s.church = readOptText(map, {"church"});
+    s.title = readText(map, {"title"});
+    s.description = readOptText(map, {"description"});
+    s.startTime = readOptText(map, {"startTime"});
+    s.endTime = readOptText(map, {"endTime"});
+    s.frequency = readOptText(map, {"frequency"});
+    s.interval = record::readTruncatedInt(map, {"interval"});
+    s.dayOfWeek = record::readTruncatedInt(map, {"dayOfWeek"});
+    s.dayOfMonth = record::readTruncatedInt(map, {"dayOfMonth"});
+    s.weekOfMonth = record::readTruncatedInt(map, {"weekOfMonth"});
+    s.location = readOptText(map, {"location"});
+    s.cover = readOptText(map, {"cover"});
+    s.visibility = readOptBool(map, {"visibility"});
+    return s;
+}
+
+Json Schedule::toMap() const {
+    return Json{{"id", write(id)},
+                {"church", write(church)},
+                {"title", write(title)},
+                {"description", write(description)},
+                {"startTime", write(startTime)},
+                {"endTime", write(endTime)},
+                {"frequency", write(frequency)},
+                {"interval", record::write(interval)},
+                {"dayOfWeek", record::write(dayOfWeek)},
+                {"dayOfMonth", record::write(dayOfMonth)},
+                {"weekOfMonth", record::write(weekOfMonth)},
+                {"location", write(location)},
+                {"cover", write(cover)},
+                {"visibility", write(visibility)}};
+}
+
+QString Schedule::toJson() const { return toQString(toMap().dump()); }
+
+QString Schedule::toString() const {
+    return record::TextForm("Schedule").add("id", id).add("church", church).add("title", title)
+        .add("description", description).add("startTime", startTime).add("endTime", endTime)
+        .add("frequency", frequency).add("interval", interval).add("dayOfWeek", dayOfWeek)
+        .add("dayOfMonth", dayOfMonth).add("weekOfMonth", weekOfMonth).add("location", location)
+        .add("cover", cover).add("visibility", visibility).done();
+}
+
+size_t qHash(const Schedule& s, size_t seed) {
+    return record::Hasher(seed).add(s.id).add(s.church).add(s.title).add(s.description).add(s.startTime)
+        .add(s.endTime).add(s.frequency).add(s.interval).add(s.dayOfWeek).add(s.dayOfMonth).add(s.weekOfMonth)
+        .add(s.location).add(s.cover).add(s.visibility).done();
+}
+
+}  // namespace velmar

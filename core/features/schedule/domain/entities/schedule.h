@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/shared/utils/json_readers.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velmar {
+
+// A recurring schedule of a church (a weekly service, a monthly meeting).
+struct Schedule {
+    QString id;
+    std::optional<QString> church;
+    QString title;
+    std::optional<QString> description;
+    std::optional<QString> startTime;
+    std::optional<QString> endTime;
+    std::optional<QString> frequency;   // "daily", "weekly", "monthly", "yearly"
+    std::optional<qint64> interval;     // every n frequency units
+    std::optional<qint64> dayOfWeek;    // 0 or 7 Sunday, 1 Monday ... 6 Saturday
+    std::optional<qint64> dayOfMonth;
+    std::optional<qint64> weekOfMonth;
+    std::optional<QString> location;
+    std::optional<QString> cover;
+    std::optional<bool> visibility;
+
+    static Schedule fromMap(const Json& map);
+    Json toMap() const;
+    QString toJson() const;
+    QString toString() const;
+    bool operator==(const Schedule&) const = default;
+};
+
+size_t qHash(const Schedule& schedule, size_t seed = 0);
+
+}  // namespace velmar

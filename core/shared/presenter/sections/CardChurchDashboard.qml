@@ -1,0 +1,102 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Routers
+import Velmar.Presenter.Sections
+
+// A church of the home dashboard: logo with its availability dot, name, "@username"; pressing
+// opens the church (the freshest copy of it).
+Item {
+    id: root
+    property var church: ({})
+    readonly property var shown: ChurchCards.shown(church || ({}), ChurchCards.current)
+    readonly property bool logoShown: SectionRules.logoShown(shown.logo)
+    readonly property bool available: shown.visibility === true
+
+    implicitWidth: 320
+    implicitHeight: 105
+
+    function open() {
+        const location = ChurchCards.openFromDashboard(root.church || ({}))
+        if (location !== "") Router.push(location)
+    }
+
+    Rectangle {
+        id: card
+        objectName: "churchDashboardCard"
+        anchors.fill: parent
+        radius: 30
+        color: Theme.secondaryContainer
+        Rectangle { anchors.fill: parent; radius: 30; visible: tap.pressed; color: Qt.alpha(Theme.onSecondaryContainer, 0.12) }
+        TapHandler { id: tap; onTapped: root.open() }
+
+        Item {
+            id: logo
+            x: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: 65; height: 65
+            Rectangle {
+                anchors.fill: parent
+                radius: 32.5
+                color: Theme.surfaceContainerLow
+                border.width: 1
+                border.color: Theme.surfaceContainerLow
+                clip: true
+                ImageNetwork {
+                    visible: root.logoShown
+                    anchors.centerIn: parent
+                    width: 85; height: 85
+                    url: root.logoShown ? root.shown.logo : ""
+                }
+                VIcon {
+                    objectName: "churchIcon"
+                    visible: !root.logoShown
+                    anchors.centerIn: parent
+                    name: "EvaIcons.homeOutline"
+                    color: Theme.primary
+                    size: 30
+                }
+            }
+            Rectangle {
+                objectName: "statusDot"
+                width: 20; height: 20; radius: 10
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                border.width: 3
+                border.color: Theme.secondaryContainer
+                color: root.available ? Theme.greenColor : Theme.error
+            }
+        }
+        Column {
+            anchors.left: logo.right
+            anchors.leftMargin: 16
+            anchors.right: arrow.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            VText {
+                width: parent.width
+                maxLines: 2
+                text: root.shown.name || ""
+                font.pixelSize: VType.titleMedium
+                font.bold: true
+                color: Theme.onSecondaryContainer
+            }
+            VText {
+                width: parent.width
+                maxLines: 1
+                text: "@" + (root.shown.username || "")
+                font.pixelSize: VType.bodyMedium
+                color: Theme.onSecondaryContainer
+            }
+        }
+        VIcon {
+            id: arrow
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            name: "EvaIcons.arrowIosForwardOutline"
+            color: Theme.onPrimaryContainer
+        }
+    }
+}

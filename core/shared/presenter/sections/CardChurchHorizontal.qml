@@ -1,0 +1,44 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Routers
+import Velmar.Presenter.Sections
+
+// A church of a list: logo, name and category; pressing opens it (an unavailable church
+// without an action of its own is disabled).
+Item {
+    id: root
+    property var church: ({})
+    property bool selected: false
+    property var onTap
+    readonly property bool hasAction: typeof onTap === "function"
+    readonly property bool enabledCard: hasAction || church.visibility === true
+
+    implicitWidth: 400
+    implicitHeight: content.implicitHeight + 24
+    opacity: enabledCard ? 1 : 0.5
+
+    function press() {
+        if (hasAction) { onTap(); return }
+        const location = ChurchCards.openFromList(root.church)
+        if (location !== "") Router.push(location, root.church)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.selected ? 16 : 0
+        color: tap.pressed ? Qt.alpha(Theme.secondary, 0.15) : Theme.surface
+        border.width: root.selected ? 2 : 0
+        border.color: Theme.secondaryContainer
+    }
+    TapHandler { id: tap; enabled: root.enabledCard; onTapped: root.press() }
+
+    ChurchCardContent {
+        id: content
+        x: 25; y: 12
+        width: root.width - 40
+        church: root.church
+        subtitle: SectionRules.categoryLabel(root.church.category)
+        ink: Theme.onSurface
+    }
+}

@@ -1,0 +1,32 @@
+import QtQuick
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Features.Module
+import Velmar.Presenter.Sections
+
+// Wide list buttons in one to three columns.
+Item {
+    id: root
+    property var modules: []
+    readonly property real inner: Math.max(0, width - 2 * SectionRules.gridMargin)
+    implicitHeight: modules.length > 0 ? grid.implicitHeight : 0
+
+    Grid {
+        id: grid
+        x: SectionRules.gridMargin
+        columns: SectionRules.lgm01Columns(root.inner)
+        columnSpacing: 25
+        rowSpacing: 20
+        verticalItemAlignment: Grid.AlignTop
+        Repeater {
+            model: root.modules
+            delegate: RoundedRectangularCard {
+                required property var modelData
+                width: SectionRules.lgm01ItemWidth(root.inner)
+                title: modelData.title || ""
+                icon: Component { ModuleIcon { iconName: modelData.icon || ""; color: parent ? parent.contentColor : "black" } }
+                onTap: () => ModuleActions.open(modelData)
+            }
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Features.Module
+import Velmar.Presenter.Sections
+
+// A dense grid of round shortcut buttons, 1 to 14 columns.
+Item {
+    id: root
+    property var modules: []
+    implicitHeight: modules.length > 0 ? grid.implicitHeight : 0
+    QzGrid {
+        id: grid
+        x: SectionRules.gridMargin
+        width: Math.max(0, root.width - 2 * SectionRules.gridMargin)
+        breakpoints: SectionRules.gridBreakpoints("LGM02")
+        horizontalSpacing: SectionRules.gridHorizontalSpacing("LGM02")
+        verticalSpacing: SectionRules.gridVerticalSpacing("LGM02")
+        itemCount: root.modules.length
+        itemBuilder: Component {
+            Item {
+                required property int index
+                readonly property var module: root.modules[index]
+                implicitHeight: card.implicitHeight
+                RoundCard {
+                    id: card
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    label: parent.module.title || ""
+                    child: Component { ModuleIcon { iconName: card.parent.module.icon || ""; color: parent ? parent.contentColor : "black" } }
+                    onTap: () => ModuleActions.open(parent.module)
+                }
+            }
+        }
+    }
+}

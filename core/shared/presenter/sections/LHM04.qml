@@ -1,0 +1,28 @@
+import QtQuick
+import Velmar.Presenter.Cards
+import Velmar.Features.Module
+import Velmar.Presenter.Sections
+
+// A strip of round shortcut buttons.
+Item {
+    id: root
+    property var modules: []
+    implicitHeight: modules.length > 0 ? strip.implicitHeight : 0
+    SectionStrip {
+        id: strip
+        width: root.width
+        height: implicitHeight
+        alignTop: true
+        trailingGap: false
+        Repeater {
+            model: root.modules
+            delegate: RoundCard {
+                id: card
+                required property var modelData
+                label: modelData.title || ""
+                child: Component { ModuleIcon { iconName: card.modelData.icon || ""; size: 22; color: parent ? parent.contentColor : "black" } }
+                onTap: () => ModuleActions.open(modelData)
+            }
+        }
+    }
+}

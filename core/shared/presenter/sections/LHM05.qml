@@ -1,0 +1,46 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Features.Module
+import Velmar.Presenter.Sections
+
+// Title-and-description panels.
+Item {
+    id: root
+    property var modules: []
+    readonly property var colors: Theme.colorsByToken("")
+    readonly property real window: KitState.windowWidth > 0 ? KitState.windowWidth : width
+    implicitHeight: modules.length > 0 ? strip.implicitHeight : 0
+    SectionStrip {
+        id: strip
+        width: root.width
+        height: implicitHeight
+        Repeater {
+            model: root.modules
+            delegate: Rectangle {
+                id: panel
+                required property var modelData
+                readonly property bool titleShown: SectionRules.shown(modelData.title)
+                readonly property bool descriptionShown: SectionRules.shown(modelData.description)
+                width: SectionRules.lhm05Width(root.window, root.modules.length)
+                height: Math.max(55, col.implicitHeight + 48)
+                radius: 15
+                color: root.colors.color
+                Rectangle { anchors.fill: parent; radius: 15; visible: tap.pressed; color: Qt.alpha(root.colors.onColor, 0.12) }
+                TapHandler { id: tap; onTapped: ModuleActions.open(panel.modelData) }
+                Column {
+                    id: col
+                    x: 24
+                    width: parent.width - 48
+                    anchors.verticalCenter: parent.verticalCenter
+                    VText { visible: panel.titleShown; width: parent.width; text: panel.titleShown ? panel.modelData.title : ""
+                            color: root.colors.onColor; font.pixelSize: VType.titleLarge }
+                    Item { width: 1; height: panel.titleShown && panel.descriptionShown ? 8 : 0 }
+                    VText { visible: panel.descriptionShown; width: parent.width
+                            text: panel.descriptionShown ? panel.modelData.description : ""
+                            color: root.colors.onColor; font.pixelSize: VType.bodyMedium }
+                }
+            }
+        }
+    }
+}

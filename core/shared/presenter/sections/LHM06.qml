@@ -1,0 +1,24 @@
+import QtQuick
+import Velmar.Presenter.Cards
+import Velmar.Features.Module
+import Velmar.Presenter.Sections
+
+// Portrait pictures (the module's icon field is the picture's address).
+Item {
+    id: root
+    property var modules: []
+    implicitHeight: modules.length > 0 ? strip.implicitHeight + 15 : 0
+    SectionStrip {
+        id: strip
+        width: root.width
+        height: implicitHeight
+        Repeater {
+            model: root.modules
+            delegate: VerticalPictureCard {
+                required property var modelData
+                imageUrl: modelData.icon || ""
+                onTap: () => ModuleActions.open(modelData)
+            }
+        }
+    }
+}

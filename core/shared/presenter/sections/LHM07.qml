@@ -1,0 +1,33 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Features.Module
+import Velmar.Presenter.Sections
+
+// Discovery cards with the tag at the end and the icon in front.
+Item {
+    id: root
+    property var modules: []
+    readonly property var colors: Theme.colorsByToken("")
+    implicitHeight: modules.length > 0 ? strip.implicitHeight : 0
+    SectionStrip {
+        id: strip
+        width: root.width
+        height: implicitHeight
+        Repeater {
+            model: root.modules
+            delegate: DiscoverMoreCard {
+                id: card
+                required property var modelData
+                title: modelData.title || ""
+                description: modelData.description || ""
+                trailing: SectionRules.shown(modelData.tag) ? tagText : null
+                leading: SectionRules.shown(modelData.icon) ? iconItem : null
+                onTap: () => ModuleActions.open(modelData)
+                Component { id: tagText; VText { text: card.modelData.tag; maxLines: 1; color: root.colors.onColor } }
+                Component { id: iconItem; ModuleIcon { iconName: card.modelData.icon; color: root.colors.onColor } }
+            }
+        }
+    }
+}

@@ -1,0 +1,78 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Pages
+import Velmar.Dashboard.Routers
+import Velmar.Presenter.Sections
+
+// Churches the user can explore: a placeholder while loading, an invitation when none came.
+Item {
+    id: root
+    property var modules: []
+    implicitWidth: 400
+    implicitHeight: !state.loaded ? placeholder.implicitHeight
+                  : state.churches.length === 0 ? empty.height
+                  : list.implicitHeight
+
+    LVC01State { id: state }
+    Component.onCompleted: state.load()
+
+    CardLoadingPage {
+        id: placeholder
+        visible: !state.loaded
+        theme: 5
+        width: root.width
+        height: visible ? implicitHeight : 0
+    }
+
+    Rectangle {
+        id: empty
+        objectName: "churchesEmpty"
+        visible: state.loaded && state.churches.length === 0
+        x: 24
+        width: root.width - 48
+        height: emptyColumn.implicitHeight + 40
+        radius: 16
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.outlineVariant
+        Column {
+            id: emptyColumn
+            x: 20; y: 20
+            width: parent.width - 40
+            spacing: 16
+            VText {
+                width: parent.width
+                text: "Ops! Não encontramos nenhuma igreja nesse endereço. Mas você pode explorar todas as igrejas disponíveis ou até compartilhar nosso app com a sua igreja local. Vamos juntos espalhar essa conexão!"
+                font.pixelSize: VType.bodyMedium
+                color: Theme.onSurface
+            }
+            Flow {
+                width: parent.width
+                spacing: 12
+                VButton {
+                    label: "Explorar outros lugares"
+                    onClicked: { SectionSettings.clearAddress(); Router.go("/") }
+                }
+                VButton {
+                    label: "Compartilhar app"
+                    onClicked: Router.push("/app/indicate")
+                }
+            }
+        }
+    }
+
+    Column {
+        id: list
+        visible: state.loaded && state.churches.length > 0
+        width: root.width
+        Repeater {
+            model: state.churches
+            delegate: CardChurchHorizontal {
+                required property var modelData
+                width: list.width
+                church: modelData
+            }
+        }
+    }
+}

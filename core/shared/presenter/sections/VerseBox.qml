@@ -1,0 +1,81 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Sections
+
+// The verse of the day: takes no space until a verse with text arrives, then unfolds downwards.
+Item {
+    id: root
+    property var modules: []
+    readonly property var verse: state.verse
+    readonly property bool shownVerse: state.visible
+
+    implicitWidth: 400
+    implicitHeight: shownVerse ? panel.height : 0
+    clip: true
+    Behavior on implicitHeight { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
+
+    VerseBoxState { id: state }
+    Component.onCompleted: state.callApi()
+
+    function openScreen() {
+        VModal.openModalPage(screen, {})
+    }
+    Component { id: screen; VerseBoxScreen { verse: root.verse } }
+
+    Rectangle {
+        id: panel
+        objectName: "versePanel"
+        visible: root.shownVerse
+        x: 24
+        width: root.width - 48
+        height: content.implicitHeight + 32
+        radius: 24
+        color: Theme.surfaceContainerLowest
+        border.width: 1
+        border.color: Theme.surfaceContainerHighest
+        clip: true
+        VerseBackground { anchors.fill: parent; anchors.margins: 1; radius: 23 }
+        Rectangle { anchors.fill: parent; radius: 24; visible: tap.pressed; color: Qt.alpha("white", 0.12) }
+        TapHandler { id: tap; onTapped: root.openScreen() }
+        Column {
+            id: content
+            x: 20; y: 16
+            width: parent.width - 40
+            Row {
+                spacing: 16
+                width: parent.width
+                VIcon { name: "EvaIcons.sunOutline"; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                VText {
+                    width: parent.width - 40
+                    maxLines: 1
+                    text: "Versículo do Dia"
+                    font.pixelSize: VType.titleMedium
+                    font.weight: Font.Bold
+                    color: "white"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            Item { width: 1; height: 12 }
+            VText {
+                objectName: "verseReference"
+                width: parent.width
+                maxLines: 1
+                text: root.verse.reference || ""
+                font.pixelSize: VType.titleLarge
+                font.weight: Font.Bold
+                color: "white"
+            }
+            Item { width: 1; height: 6 }
+            VText {
+                objectName: "verseText"
+                width: parent.width
+                maxLines: 5
+                text: root.verse.text || ""
+                font.pixelSize: VType.bodyMedium
+                color: "white"
+            }
+            Item { width: 1; height: 8 }
+        }
+    }
+}

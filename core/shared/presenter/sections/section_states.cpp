@@ -1,0 +1,263 @@
+#include "section_states.h"
+
+#include "core/commons/theme/colors.h"
+#include "core/features/_settings/controller/settings_sm_store.h"
+#include "core/features/apis/api.h"
+#include "core/features/church/controller/church_sm_store.h"
+#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/presenter/kit_rules.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "embedding/method_channel.h"
+#include "plugins/plugin_names.h"
+#include "section_rules.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+
+namespace velmar::presenter::sections {
+
+Q_LOGGING_CATEGORY(lcSections, "velmar.sections")
+
+QVariant toVariant(const Json& value) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(Json{{"v", value}}.dump())).toVariant().toMap().value(
+        QStringLiteral("v"));
+}
+
+Json toJson(const QVariant& value) {
+    const QByteArray text = QJsonDocument::fromVariant(QVariantMap{{QStringLiteral("v"), value}}).toJson(QJsonDocument::Compact);
+    const Json wrapped = Json::parse(text.toStdString(), nullptr, false);
+    return wrapped.is_object() && wrapped.contains("v") ? wrapped["v"] : Json(nullptr);
+}
+
+std::optional<Church> churchOf(const QVariantMap& map) {
+    if (map.isEmpty()) return std::nullopt;
+    try {
+        return Church::fromMap(toJson(map));
+    } catch (const std::exception& e) {
+        qCWarning(lcSections) << "church not readable:" << e.what();
+        return std::nullopt;
+    }
+}
+
+Church dashboardChoice(const Church& card, const QVariantList& stored, bool showOtherChurches) {
+    if (!showOtherChurches) return card;
+    for (const QVariant& v : stored) {
+        const QVariantMap map = v.toMap();
+        const QString id = map.value(QStringLiteral("id"), map.value(QStringLiteral("_id"))).toString();
+        if (id != card.id) continue;
+        const std::optional<Church> other = churchOf(map);
+        if (!other) return card;
+        if (!rules::isShownText(card.updatedAt) || !rules::isShownText(other->updatedAt)) return card;
+        const QDateTime mine = QDateTime::fromString(card.updatedAt, Qt::ISODateWithMs);
+        const QDateTime theirs = QDateTime::fromString(other->updatedAt, Qt::ISODateWithMs);
+        if (mine.isValid() && theirs.isValid()) return mine < theirs ? *other : card;
+        return card.updatedAt < other->updatedAt ? *other : card;
+    }
+    return card;
+}
+
+QVariantMap dashboardShown(const QVariantMap& card, const QVariantMap& current) {
+    const QString id = card.value(QStringLiteral("id")).toString();
+    if (id.isEmpty() || current.value(QStringLiteral("id")).toString() != id) return card;
+    QVariantMap out = card;
+    for (auto it = current.cbegin(); it != current.cend(); ++it) out.insert(it.key(), it.value());
+    return out;
+}
+
+QVariantMap scheduleTexts(const Schedule& s) {
+    static const char* const days[] = {"Domingo", "Segunda-feira", "Terça-feira", "Quarta-feira",
+                                       "Quinta-feira", "Sexta-feira", "Sábado", "Domingo"};
+    QString day;
+    if (s.frequency == QLatin1String("daily")) {
+        day = QStringLiteral("Todos os dias");
+    } else if (s.dayOfWeek && *s.dayOfWeek >= 0 && *s.dayOfWeek <= 7) {
+        day = QString::fromUtf8(days[*s.dayOfWeek]);
+    } else if (s.dayOfMonth) {
+        day = QStringLiteral("Dia %1").arg(*s.dayOfMonth);
+    }
+    if (s.startTime && rules::isShownText(*s.startTime)) {
+        QString time = *s.startTime;
+        static const QRegularExpression clock(QStringLiteral("^\\d{2}:\\d{2}"));
+        if (!clock.match(time).hasMatch()) {
+            const QDateTime at = QDateTime::fromString(time, Qt::ISODateWithMs);
+            time = at.isValid() ? at.toLocalTime().toString(QStringLiteral("HH:mm")) : QString();
+        } else {
+            time = time.left(5);
+        }
+        if (!time.isEmpty()) day = day.isEmpty() ? time : day + QStringLiteral(" · ") + time;
+    }
+    struct Unit { const char* key; const char* one; const char* every; };
+    static const Unit units[] = {{"daily", "Diário", "dias"},
+                                 {"weekly", "Semanal", "semanas"},
+                                 {"monthly", "Mensal", "meses"},
+                                 {"yearly", "Anual", "anos"}};
+    QString period;
+    if (s.frequency) {
+        period = *s.frequency;
+        for (const Unit& u : units) {
+            if (*s.frequency != QLatin1String(u.key)) continue;
+            period = s.interval && *s.interval > 1 ? QStringLiteral("A cada %1 %2").arg(*s.interval).arg(QString::fromUtf8(u.every))
+                                                    : QString::fromUtf8(u.one);
+        }
+    }
+    return {{QStringLiteral("dayText"), day},
+            {QStringLiteral("nameText"), s.title},
+            {QStringLiteral("periodText"), period}};
+}
+
+void VerseBoxState::callApi() {
+    const RequestGuard guard = beginRequest();
+    run(
+        [this, guard]() -> QCoro::Task<void> {
+            auto task = Api::bible().verseOfDay();
+            const VerseOfDayEntity verse = co_await std::move(task);
+            if (!guard.current()) co_return;
+            if (!rules::isShownText(verse.text)) co_return;
+            m_verse = toVariant(verse.toMap()).toMap();
+            m_visible = true;
+            emit changed();
+        },
+        {.presentation = Presentation::Silent, .setsBusy = false});
+}
+
+void LVC01State::load() {
+    const RequestGuard guard = beginRequest();
+    auto finish = [this, guard](QVariantList churches) {
+        if (!guard.current()) return;
+        m_churches = std::move(churches);
+        m_loaded = true;
+        emit changed();
+    };
+    run(
+        [guard, finish]() -> QCoro::Task<void> {
+            auto task = Api::church().list();
+            const QList<Church> churches = co_await std::move(task);
+            QVariantList out;
+            for (const Church& c : churches) out << toVariant(c.toMap());
+            finish(out);
+        },
+        {.presentation = Presentation::Silent, .setsBusy = false, .onError = [finish](const QString&) { finish({}); }});
+}
+
+void LHWS01State::load() {
+    const auto& church = ChurchSMStore::instance()->current();
+    if (!church || church->id.isEmpty()) return;
+    const QString id = church->id;
+    const RequestGuard guard = beginRequest();
+    run(
+        [this, guard, id]() -> QCoro::Task<void> {
+            auto task = Api::schedule().listByChurchDashboard(id);
+            const ListResponse<Schedule> page = co_await std::move(task);
+            if (!guard.current()) co_return;
+            QVariantList out;
+            for (const Schedule& s : page.items) {
+                QVariantMap map = toVariant(s.toMap()).toMap();
+                map.insert(scheduleTexts(s));
+                out << map;
+            }
+            m_schedules = out;
+            emit changed();
+        },
+        {.presentation = Presentation::Silent, .setsBusy = false});
+}
+
+void MyChurchBoxState::load() {
+    const auto& user = UserSMStore::instance()->current();
+    if (!user || !rules::isShownText(user->id)) return;
+    if (m_loading) return;
+    m_loading = true;
+    m_page = 0;
+    m_connections.clear();
+    emit changed();
+    const RequestGuard guard = beginRequest();
+    auto done = [this, guard] {
+        if (!guard.alive()) return;
+        m_loading = false;
+        emit changed();
+    };
+    run(
+        [this, guard, done]() -> QCoro::Task<void> {
+            auto task = Api::people().connectionsByUser(kPageSize, qint64(m_page) * kPageSize, true);
+            const ListResponse<People> page = co_await std::move(task);
+            if (!guard.current()) co_return;
+            for (const People& p : page.items) m_connections << toVariant(p.toMap());
+            ++m_page;
+            done();
+        },
+        {.presentation = Presentation::Dialog, .setsBusy = false, .onError = [done](const QString&) { done(); }});
+}
+
+namespace {
+void followChurchColour(const Church& church) {
+    SettingsSMStore* settings = SettingsSMStore::instance();
+    if (!settings->dynamicColor() || !church.color || church.color->size() < 3) return;
+    settings->setChurchColor(velmar::colorConvert(*church.color).rgba());
+}
+QString homeOf(const Church& church) { return QStringLiteral("/igreja/") + church.id; }
+}  // namespace
+
+ChurchCards::ChurchCards(QObject* parent) : QObject(parent) {
+    connect(ChurchSMStore::instance(), &ChurchSMStore::currentChanged, this, &ChurchCards::currentChanged);
+}
+
+QVariantMap ChurchCards::current() const { return ChurchSMStore::instance()->currentMap(); }
+
+QString ChurchCards::openFromList(const QVariantMap& map) const {
+    const std::optional<Church> church = churchOf(map);
+    if (!church || !church->visibility || church->id.isEmpty()) return {};
+    followChurchColour(*church);
+    ChurchSMStore::instance()->setCurrentChurch(*church);
+    return homeOf(*church);
+}
+
+QString ChurchCards::openLinked(const QVariantMap& map) const {
+    const std::optional<Church> church = churchOf(map);
+    if (!church || !church->visibility || church->id.isEmpty()) return {};
+    ChurchSMStore::instance()->setCurrentChurch(*church);
+    return homeOf(*church);
+}
+
+QString ChurchCards::openFromDashboard(const QVariantMap& map) const {
+    const std::optional<Church> card = churchOf(map);
+    if (!card || card->id.isEmpty()) return {};
+    SettingsSMStore* settings = SettingsSMStore::instance();
+    settings->setSectionsDashboard({});
+    const Church chosen = dashboardChoice(*card, settings->churches(), settings->showOtherChurches());
+    ChurchSMStore::instance()->setCurrentChurch(chosen);
+    followChurchColour(chosen);
+    return homeOf(chosen);
+}
+
+SectionSettings::SectionSettings(QObject* parent) : QObject(parent) {
+    connect(SettingsSMStore::instance(), &SettingsSMStore::dataSavingModeChanged, this,
+            &SectionSettings::dataSavingModeChanged);
+}
+
+bool SectionSettings::dataSavingMode() const { return SettingsSMStore::instance()->dataSavingMode(); }
+
+void SectionSettings::clearAddress() const { SettingsSMStore::instance()->setAddressCurrent(QVariant()); }
+
+void VerseActions::copy(const QString& reference, const QString& text) const {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(verseShareText(reference, text));
+    UiFeedback::instance()->showToast(QStringLiteral("Versículo copiado!"), 4000);
+}
+
+void VerseActions::share(const QString& reference, const QString& text) {
+    const QVariantMap args{{QStringLiteral("text"), verseShareText(reference, text)}};
+    auto sharing = [](QVariantMap args) -> QCoro::Task<void> {
+        try {
+            auto task = embedding::channel(QString::fromLatin1(plugins::names::kShareSheet))
+                            ->invokeMethod(QStringLiteral("shareText"), args);
+            co_await std::move(task);
+        } catch (const std::exception& e) {
+            qCWarning(lcSections) << "verse not shared:" << e.what();
+        }
+    };
+    QCoro::connect(sharing(args), this, [] {});
+}
+
+}  // namespace velmar::presenter::sections

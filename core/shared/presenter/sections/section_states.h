@@ -1,0 +1,159 @@
+#pragma once
+
+#include "core/features/church/domain/entities/church.h"
+#include "core/features/schedule/domain/entities/schedule.h"
+#include "core/shared/presenter/state/page_controller.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace velmar::presenter::sections {
+
+// QML maps and the service's JSON, both ways.
+QVariant toVariant(const Json& value);
+Json toJson(const QVariant& value);
+// A church map as the record; none when it does not read as one.
+std::optional<Church> churchOf(const QVariantMap& map);
+
+// Which record a dashboard card opens: the stored copy of the same church when the user sees
+// other churches and the card's copy is older than the stored one; otherwise the card's own.
+Church dashboardChoice(const Church& card, const QVariantList& storedChurches, bool showOtherChurches);
+// The church a dashboard card shows: the open church's values over the card's while both
+// name the same church.
+QVariantMap dashboardShown(const QVariantMap& card, const QVariantMap& current);
+
+// The three lines of a schedule's card: {dayText, nameText, periodText}.
+QVariantMap scheduleTexts(const Schedule& schedule);
+
+// The verse of the day box: hidden until a verse with text arrives; failures leave it hidden.
+class VerseBoxState : public PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    // {reference, text, copyright}; empty until it arrives.
+    Q_PROPERTY(QVariantMap verse READ verse NOTIFY changed)
+    // True once a verse with text is here; never false again.
+    Q_PROPERTY(bool visible READ isVisible NOTIFY changed)
+public:
+    explicit VerseBoxState(QObject* parent = nullptr) : PageController(parent) {}
+    QVariantMap verse() const { return m_verse; }
+    bool isVisible() const { return m_visible; }
+    Q_INVOKABLE void callApi();
+signals:
+    void changed();
+private:
+    QVariantMap m_verse;
+    bool m_visible = false;
+};
+
+// The churches list: the first 80 churches; a failure gives an empty list.
+class LVC01State : public PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList churches READ churches NOTIFY changed)
+    // False until the request ended (either way).
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+public:
+    explicit LVC01State(QObject* parent = nullptr) : PageController(parent) {}
+    QVariantList churches() const { return m_churches; }
+    bool loaded() const { return m_loaded; }
+    Q_INVOKABLE void load();
+signals:
+    void changed();
+private:
+    QVariantList m_churches;
+    bool m_loaded = false;
+};
+
+// The open church's schedules (first 60); a failure leaves the strip empty.
+class LHWS01State : public PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    // Each schedule's map plus {dayText, nameText, periodText} for its card.
+    Q_PROPERTY(QVariantList schedules READ schedules NOTIFY changed)
+public:
+    explicit LHWS01State(QObject* parent = nullptr) : PageController(parent) {}
+    QVariantList schedules() const { return m_schedules; }
+    Q_INVOKABLE void load();
+signals:
+    void changed();
+private:
+    QVariantList m_schedules;
+};
+
+// The signed-in user's church links, three at a time; a failure shows the error dialog.
+class MyChurchBoxState : public PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    // People maps, each with its `church`.
+    Q_PROPERTY(QVariantList connections READ connections NOTIFY changed)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    // Pages loaded so far.
+    Q_PROPERTY(int page READ page NOTIFY changed)
+public:
+    static constexpr int kPageSize = 3;
+    explicit MyChurchBoxState(QObject* parent = nullptr) : PageController(parent) {}
+    QVariantList connections() const { return m_connections; }
+    bool isLoading() const { return m_loading; }
+    int page() const { return m_page; }
+    Q_INVOKABLE void load();
+signals:
+    void changed();
+private:
+    QVariantList m_connections;
+    bool m_loading = false;
+    int m_page = 0;
+};
+
+// What pressing a church card does to the stores; the card then opens the returned location.
+class ChurchCards : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // The open church's map (ChurchSMStore.current).
+    Q_PROPERTY(QVariantMap current READ current NOTIFY currentChanged)
+public:
+    explicit ChurchCards(QObject* parent = nullptr);
+    QVariantMap current() const;
+    // A card of a list: the church colour (when the theme follows churches), the current church.
+    // "" when the church is not available (the card is disabled then).
+    Q_INVOKABLE QString openFromList(const QVariantMap& church) const;
+    // A card of the user's links: the current church only.
+    Q_INVOKABLE QString openLinked(const QVariantMap& church) const;
+    // The home dashboard's card: sections cleared, the freshest copy made current, its colour.
+    Q_INVOKABLE QString openFromDashboard(const QVariantMap& church) const;
+    Q_INVOKABLE QVariantMap shown(const QVariantMap& card, const QVariantMap& current) const {
+        return dashboardShown(card, current);
+    }
+signals:
+    void currentChanged();
+};
+
+// The settings the sections follow.
+class SectionSettings : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool dataSavingMode READ dataSavingMode NOTIFY dataSavingModeChanged)
+public:
+    explicit SectionSettings(QObject* parent = nullptr);
+    bool dataSavingMode() const;
+    // "Explore other places": forget the chosen address.
+    Q_INVOKABLE void clearAddress() const;
+signals:
+    void dataSavingModeChanged();
+};
+
+// The verse view's copy and share.
+class VerseActions : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit VerseActions(QObject* parent = nullptr) : QObject(parent) {}
+    Q_INVOKABLE void copy(const QString& reference, const QString& text) const;
+    Q_INVOKABLE void share(const QString& reference, const QString& text);
+};
+
+}  // namespace velmar::presenter::sections
