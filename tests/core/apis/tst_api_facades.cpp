@@ -116,6 +116,9 @@ private slots:
         // BibleApi
         row("bible.verseOfDay", call<VerseOfDayEntity>([] { return Api::bible().verseOfDay(); }),
             "GET", "bible/v1/verse-of-day", "");
+        // RoadmapApi
+        row("roadmap.list", call<ListResponse<RoadmapEntity>>([] { return Api::roadmap().list("launched"); }),
+            "GET", "roadmap/v1/list", "skip=0&limit=100&status=launched");
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);
