@@ -10,6 +10,7 @@
 #include "core/features/apis/module_section_api.h"
 #include "core/features/people/people_api.h"
 #include "core/features/schedule/schedule_api.h"
+#include "core/features/apis/roadmap_api.h"
 
 namespace velmar {
 
@@ -30,6 +31,7 @@ public:
     static ModuleSectionApi& moduleSection();
     static PeopleApi& people();
     static ScheduleApi& schedule();
+    static RoadmapApi& roadmap();
 };
 
 }  // namespace velmar

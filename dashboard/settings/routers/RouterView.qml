@@ -81,7 +81,8 @@ Item {
     Shortcut {
         sequence: "Alt+Left"
         enabled: Router.canPop
-        onActivated: Router.pop()
+        // A page with backRequested() may refuse the pop (it answers false).
+        onActivated: if (!stack.currentItem || typeof stack.currentItem.backRequested !== "function" || stack.currentItem.backRequested()) Router.pop()
     }
 
     Component.onCompleted: {

@@ -1,6 +1,7 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Dashboard.Headers
 import Velmar.Dashboard.Routers
 
 // The right side of both headers: one pill with the public page (church header only), help,

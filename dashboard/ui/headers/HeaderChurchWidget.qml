@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Dashboard.Headers
 import Velmar.Dashboard.Routers
 
 // The church pages' header on wide windows: back to the home, the church chip, the module the

@@ -1,6 +1,7 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Dashboard.Headers
 
 // The home shell's header on wide windows: brand on the left, help, settings, assistant and
 // profile on the right.

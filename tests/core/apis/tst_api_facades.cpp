@@ -174,6 +174,9 @@ private slots:
             R"("bankAccountHolderDocument":null,"bankAccountBank":null,"bankAccountBranchNumber":null,)"
             R"("bankAccountAccountNumber":null,"bankAccountAccountCheckDigit":null,"bankAccountType":null,)"
             R"("church":null,"selfDeclaredLegalRepresentative":false})");
+        // RoadmapApi
+        row("roadmap.list", call<ListResponse<RoadmapEntity>>([] { return Api::roadmap().list("launched"); }),
+            "GET", "roadmap/v1/list", "skip=0&limit=100&status=launched");
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);

@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Pages
+import Velmar.Presenter.Cards
+import Velmar.Presenter.Sections
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Home
+
+// The home's start tab "Inicio": greeting, verse of the day, the user's churches and the recent
+// launches; a welcome view for a user without churches.
+VScaffold {
+    id: screen
+    objectName: "homeDashboardScreen"
+
+    HomeDashboardScreenState { id: dash }
+    HeaderUserState { id: userState }
+    Component.onCompleted: dash.initState()
+
+    appBar: KitState.wide ? null : narrowBar
+    VAppBar {
+        id: narrowBar
+        visible: !KitState.wide
+        automaticallyImplyLeading: false
+        leading: Component {
+            ProfileButton {
+                objectName: "appBarProfile"
+                size: 36
+                avatar: userState.avatar
+                onClicked: Router.push(userState.profileTarget)
+            }
+        }
+        HeaderIconButton {
+            icon: "EvaIcons.questionMarkCircleOutline"
+            tooltip: "Suporte da Plataforma"
+            onClicked: Router.push("/suporte/home")
+        }
+        HeaderIconButton {
+            icon: "EvaIcons.settings2Outline"
+            tooltip: "Configurações"
+            onClicked: Router.push("/app/settings")
+        }
+    }
+
+    floatingActionButton: fab
+    VButton {
+        id: fab
+        objectName: "newChurchButton"
+        visible: dash.loaded && dash.churches.length > 0
+        label: "Nova Igreja"
+        leadingIcon: "EvaIcons.plus"
+        radius: 16
+        minimumHeight: 56
+        onClicked: Router.push("/auth/church/onboarding")
+    }
+
+    Shortcut { sequence: StandardKey.Refresh; onActivated: dash.callApi() }
+
+    body: Item {
+        id: bodyRoot
+
+        BoxTryAgain {
+            objectName: "homeError"
+            visible: dash.error !== ""
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 420)
+            message: dash.error
+            onRetry: dash.retry()
+        }
+        BusyIndicator {
+            objectName: "homeLoading"
+            anchors.centerIn: parent
+            running: visible
+            visible: dash.error === "" && !dash.loaded
+        }
+
+        // Welcome view: no church yet.
+        CenteredScroll {
+            objectName: "welcomeView"
+            anchors.fill: parent
+            visible: dash.error === "" && dash.loaded && dash.churches.length === 0
+            maxContentWidth: 560
+            Confetti { width: 180; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
+            Item { width: 1; height: 16 }
+            VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface
+                    font.pixelSize: VType.px(24); font.bold: true
+                    text: "Bem-vindo a Velmar - Gestão de Igrejas!" }
+            Item { width: 1; height: 12 }
+            VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurfaceVariant
+                    font.pixelSize: VType.bodyLarge
+                    text: "Aqui é onde o amor encontra a tecnologia para uma gestão eficaz da sua igreja. Pronto para começar?" }
+            Item { width: 1; height: 24 }
+            VButton { objectName: "addChurchButton"; anchors.horizontalCenter: parent.horizontalCenter
+                      label: "Adicionar igreja"; onClicked: Router.push("/auth/church/onboarding") }
+            Item { width: 1; height: 12 }
+            VButton { objectName: "pendingConnectionsButton"; anchors.horizontalCenter: parent.horizontalCenter
+                      outlined: true; primary: false; label: "Ver vínculos pendentes"
+                      onClicked: Router.push("/u/" + dash.userId + "/profile/connections") }
+        }
+
+        VScrollView {
+            id: scroll
+            objectName: "churchesView"
+            anchors.fill: parent
+            visible: dash.error === "" && dash.loaded && dash.churches.length > 0
+            readonly property real pulled: -scroll.flickable.contentY
+            // Pull-to-refresh: dragged past the top and let go.
+            Connections {
+                target: scroll.flickable
+                function onDraggingChanged() {
+                    if (!scroll.flickable.dragging && scroll.pulled > 72) dash.callApi()
+                }
+                function onAtYEndChanged() {
+                    if (scroll.flickable.atYEnd && scroll.visible) dash.loadMore()
+                }
+            }
+
+            Column {
+                id: content
+                width: scroll.width
+                padding: 24
+                spacing: 16
+
+                Row {
+                    spacing: 8
+                    VText { anchors.verticalCenter: parent.verticalCenter; text: dash.greeting + ","
+                            color: Theme.onSurfaceVariant; font.pixelSize: VType.titleLarge }
+                    Image { objectName: "greetingImage"; anchors.verticalCenter: parent.verticalCenter
+                            width: 28; height: 28; sourceSize: Qt.size(56, 56)
+                            source: "qrc:/Velmar/Dashboard/Home/images/" + dash.greetingImage + ".svg" }
+                }
+                VText { objectName: "firstName"; width: content.width - 48; text: dash.firstNameLine
+                        color: Theme.onSurface; font.pixelSize: VType.px(30); font.bold: true }
+                VerseBox { width: content.width - 48 }
+                CardEnvironment { width: content.width - 48; leftMargin: 0; rightMargin: 0 }
+                VText { text: "Igrejas"; color: Theme.onSurface; font.pixelSize: VType.titleLarge; font.bold: true }
+                QzGrid {
+                    id: grid
+                    objectName: "churchGrid"
+                    width: content.width - 48
+                    breakpoints: [500, 1250, 1600]
+                    verticalSpacing: 20
+                    horizontalSpacing: 24
+                    Repeater {
+                        model: dash.churches
+                        delegate: CardChurchDashboard {
+                            required property var modelData
+                            church: modelData
+                        }
+                    }
+                }
+                VButton {
+                    objectName: "loadMoreButton"
+                    visible: dash.canLoadMore
+                    enabled: !dash.loadingMore
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    outlined: true
+                    primary: false
+                    label: dash.loadingMore ? "Carregando..." : "Carregar mais"
+                    onClicked: dash.loadMore()
+                }
+                RecentFeaturesCards { width: content.width - 48 }
+                Item { width: 1; height: 72 }  // room for the floating button
+            }
+        }
+    }
+}

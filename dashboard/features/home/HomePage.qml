@@ -1,0 +1,73 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Home
+
+// "/home": the signed-in shell with its destinations, the wide-window header and the back rule.
+VScaffold {
+    id: page
+    objectName: "homePage"
+    required property var params
+    required property var record
+    required property var query
+
+    HomePageState { id: shell }
+
+    // Called by the router view before it pops this page: false keeps the page.
+    function backRequested() { return shell.requestBack() }
+
+    header: KitState.wide ? homeHeader : null
+    HeaderHomeWidget { id: homeHeader; visible: KitState.wide }
+
+    borderRadius: 16
+    border: "automatic"
+    menuType: "dynamic"
+    menuSide: "show"
+    selectedIndex: shell.selectedIndex
+    selectDestination: index => shell.onItemChanged(index)
+    destinations: shell.showsAdmin ? [start, bible, explore, empower, roadmap, admin]
+                                   : [start, bible, explore, empower, roadmap]
+
+    MenuItemDestination {
+        id: start
+        label: "Inicio"
+        icon: "EvaIcons.homeOutline"
+        selectedIcon: "EvaIcons.home"
+        widget: Component { HomeDashboardScreen {} }
+    }
+    MenuItemDestination {
+        id: bible
+        label: "Bíblia"
+        icon: "EvaIcons.bookOutline"
+        selectedIcon: "EvaIcons.bookOpen"
+        widget: Component { DestinationPlaceholder { routeName: "/home (Bíblia)"; pageName: "BiblePage" } }
+    }
+    MenuItemDestination {
+        id: explore
+        label: "Explorar"
+        icon: "EvaIcons.compassOutline"
+        selectedIcon: "EvaIcons.compass"
+        widget: Component { DestinationPlaceholder { routeName: "/home (Explorar)"; pageName: "ExploreHomePage" } }
+    }
+    MenuItemDestination {
+        id: empower
+        label: "Capacitar"
+        icon: "EvaIcons.shakeOutline"
+        selectedIcon: "EvaIcons.shake"
+        widget: Component { DestinationPlaceholder { routeName: "/home (Capacitar)"; pageName: "EmpowerHomePage" } }
+    }
+    MenuItemDestination {
+        id: roadmap
+        label: "Roteiro"
+        icon: "EvaIcons.archiveOutline"
+        widget: Component { DestinationPlaceholder { routeName: "/home (Roteiro)"; pageName: "RoadmapHomePage" } }
+    }
+    MenuItemDestination {
+        id: admin
+        label: "Admin"
+        icon: "EvaIcons.layoutOutline"
+        selectedIcon: "EvaIcons.layout"
+        widget: Component { DestinationPlaceholder { routeName: "/home (Admin)"; pageName: "AdminPanelPage" } }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Dashboard.Home
+
+// "/app/indicate": why to recommend the app, and the share action.
+VScaffold {
+    id: page
+    objectName: "indicateAppPage"
+    required property var params
+    required property var record
+    required property var query
+
+    IndicateAppPageState { id: invite }
+
+    appBar: VAppBar {
+        backgroundColor: Theme.primaryContainer
+        titleItem: Component {
+            VText { text: "Indicar app"; color: Theme.onPrimaryContainer; font.pixelSize: VType.titleLarge }
+        }
+    }
+    body: VScrollView {
+        id: scroll
+        Column {
+            width: scroll.width
+            Rectangle {
+                width: parent.width
+                height: top.implicitHeight + 48
+                color: Theme.primaryContainer
+                Column {
+                    id: top
+                    y: 16
+                    width: Math.min(parent.width - 48, 640)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 16
+                    Image { anchors.horizontalCenter: parent.horizontalCenter; width: 140; height: 140
+                            sourceSize: Qt.size(280, 280); source: "qrc:/Velmar/Dashboard/Home/images/heart.svg" }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; text: "Leve a Palavra Mais Longe"
+                            color: Theme.onPrimaryContainer; font.pixelSize: VType.px(26); font.bold: true }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onPrimaryContainer
+                            font.pixelSize: VType.bodyLarge
+                            text: "Compartilhe o Velmar e ajude amigos e familiares a se conectarem facilmente com a sua igreja local." }
+                    CardFilter {
+                        objectName: "shareCard"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        title: "Compartilhe o App da Velmar"
+                        icon: "EvaIcons.shareOutline"
+                        onTap: () => invite.share()
+                    }
+                }
+            }
+            Column {
+                width: Math.min(parent.width - 48, 640)
+                anchors.horizontalCenter: parent.horizontalCenter
+                topPadding: 24
+                bottomPadding: 24
+                spacing: 24
+                Repeater {
+                    model: invite.items
+                    delegate: Row {
+                        required property var modelData
+                        required property int index
+                        width: parent.width
+                        spacing: 16
+                        VText { text: "#" + (index + 1); color: Theme.primary; font.pixelSize: VType.px(28); font.bold: true }
+                        Column {
+                            width: parent.width - 72
+                            spacing: 4
+                            VText { width: parent.width; text: modelData.title; color: Theme.onSurface
+                                    font.pixelSize: VType.titleMedium; font.bold: true }
+                            VText { width: parent.width; text: modelData.description; color: Theme.onSurfaceVariant
+                                    font.pixelSize: VType.bodyMedium }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

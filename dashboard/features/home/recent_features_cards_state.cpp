@@ -1,0 +1,59 @@
+#include "recent_features_cards_state.h"
+
+#include "variant_json.h"
+
+#include "core/features/apis/api.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+namespace velmar::home {
+
+Q_LOGGING_CATEGORY(lcLaunches, "velmar.home.launches")
+
+QList<RoadmapEntity> recentLaunches(const QList<RoadmapEntity>& items) {
+    QList<RoadmapEntity> out;
+    for (const RoadmapEntity& item : items) {
+        if (!item.launched()) continue;
+        out.append(item);
+        if (out.size() == RecentFeaturesCardsState::kShown) break;
+    }
+    return out;
+}
+
+RecentFeaturesCardsState::RecentFeaturesCardsState(QObject* parent) : QObject(parent) {}
+
+QVariantList RecentFeaturesCardsState::items() const {
+    QVariantList out;
+    for (const RoadmapEntity& item : m_items) {
+        QVariantMap map = headers::toVariant(item.toMap()).toMap();
+        map.insert(QStringLiteral("modulesLine"), item.modules.join(QStringLiteral(" • ")));
+        out.append(map);
+    }
+    return out;
+}
+
+void RecentFeaturesCardsState::loadRecentFeatures() { load(); }
+
+QCoro::Task<void> RecentFeaturesCardsState::load() {
+    QPointer<RecentFeaturesCardsState> self(this);
+    QList<RoadmapEntity> launched;
+    bool ok = true;
+    try {
+        auto call = Api::roadmap().list(QStringLiteral("launched"));
+        const ListResponse<RoadmapEntity> page = co_await std::move(call);
+        launched = recentLaunches(page.items);
+    } catch (const std::exception& e) {
+        // The strip is an extra: a failure leaves it out and shows nothing.
+        qCInfo(lcLaunches) << "recent launches not loaded:" << e.what();
+        ok = false;
+    }
+    if (!self) co_return;
+    if (ok) {
+        m_items = launched;
+        emit itemsChanged();
+    }
+    emit loadFinished();
+}
+
+}  // namespace velmar::home
