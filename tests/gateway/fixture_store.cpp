@@ -55,4 +55,12 @@ nlohmann::ordered_json FixtureStore::message(const std::string& endpoint, const 
     return nlohmann::ordered_json::parse(*text);
 }
 
+void serveFixtures(TestGateway& gateway, const FixtureStore& fixtures) {
+    gateway.setFallback([&fixtures](const GatewayRequest& r) {
+        const std::string prefix = "/_functions/";
+        if (r.path.rfind(prefix, 0) != 0) return GatewayReply::empty(404);
+        return fixtures.find(r.method, r.path.substr(prefix.size())).value_or(GatewayReply::empty(404));
+    });
+}
+
 }  // namespace velmar::test

@@ -33,4 +33,8 @@ private:
     std::string m_dir;
 };
 
+// Lets the gateway answer every request no handler takes with the fixture of its endpoint
+// ("/_functions/module/v1/action"), or 404 when there is none.
+void serveFixtures(TestGateway& gateway, const FixtureStore& fixtures);
+
 }  // namespace velmar::test

@@ -37,12 +37,7 @@ public slots:
         registerIconFonts();
         qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
         m_gateway.useForThisProcess();
-        m_gateway.setFallback([this](const test::GatewayRequest& req) {
-            const std::string endpoint = req.path.substr(std::string("/_functions/").size());
-            std::string method = req.method;
-            for (char& c : method) c = char(std::tolower(c));
-            return m_fixtures.find(method, endpoint).value_or(test::GatewayReply::empty(404));
-        });
+        velmar::test::serveFixtures(m_gateway, m_fixtures);
         m_platform.install();
         test::PlatformFakes::resetGlobals();
         UserSMStore::instance()->setCurrentUser(User::fromMap(Json{{"id", "u7"}, {"name", "Ana Souza"}}));

@@ -39,12 +39,7 @@ private slots:
         qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
         m_gw.useForThisProcess();
         m_platform.install();
-        m_gw.setFallback([this](const test::GatewayRequest& req) {
-            const std::string endpoint = req.path.substr(std::string("/_functions/").size());
-            std::string method = req.method;
-            for (char& c : method) c = char(std::tolower(c));
-            return m_fixtures.find(method, endpoint).value_or(GatewayReply::empty(404));
-        });
+        velmar::test::serveFixtures(m_gw, m_fixtures);
     }
     void init() {
         test::PlatformFakes::resetGlobals();
