@@ -273,6 +273,51 @@ private slots:
         QCOMPARE(page.addresses().at(1).toMap().value("basic").toString(), "Avenida Paulista, 1000");
     }
 
+    // The card of the settings store's current address is outlined; "Desmarcar endereço" clears it.
+    void currentAddressFollowsTheSettingsStore_data() {
+        QTest::addColumn<QVariant>("current");
+        QTest::addColumn<QString>("outlined");  // one digit per card
+        QTest::addColumn<bool>("hasCurrent");
+        Address a2 = stored();
+        a2.id = "a2";
+        Address noId = stored();
+        noId.id = std::nullopt;
+        QTest::newRow("none: only the card without id") << QVariant() << "001" << false;
+        QTest::newRow("an Address") << QVariant::fromValue(a2) << "010" << true;
+        QTest::newRow("a map with _id") << QVariant(QVariantMap{{"_id", "a1"}}) << "100" << true;
+        QTest::newRow("an Address without id") << QVariant::fromValue(noId) << "001" << false;
+    }
+    void currentAddressFollowsTheSettingsStore() {
+        QFETCH(QVariant, current);
+        QFETCH(QString, outlined);
+        QFETCH(bool, hasCurrent);
+        UserSMStore::instance()->setCurrentUser(ana("a"));
+        Address second = stored();
+        second.id = "a2";
+        Address third = stored();
+        third.id = std::nullopt;
+        m_gw.reply("GET", "address/v1/list-by-user",
+                   GatewayReply::envelope(Json::array({stored().toMap(), second.toMap(), third.toMap()})));
+        AddressUserPageController page;
+        page.load();
+        QTRY_VERIFY(page.loaded());
+        QSignalSpy changed(&page, &AddressUserPageController::addressesChanged);
+        SettingsSMStore::instance()->setAddressCurrent(current);
+        auto marks = [&page] {
+            QString out;
+            for (const QVariant& card : page.addresses()) out += card.toMap().value("current").toBool() ? '1' : '0';
+            return out;
+        };
+        QCOMPARE(marks(), outlined);
+        QCOMPARE(page.hasCurrentAddress(), hasCurrent);
+        QCOMPARE(changed.isEmpty(), !current.isValid());
+
+        page.clearCurrentAddress();
+        QVERIFY(!SettingsSMStore::instance()->addressCurrent().isValid());
+        QCOMPARE(marks(), "001");
+        QVERIFY(!page.hasCurrentAddress());
+    }
+
     void listFailureIsReportedForTheDialog() {
         m_gw.reply("GET", "address/v1/list-by-user", GatewayReply::failure("Sem permissão"));
         AddressUserPageController page;

@@ -4,16 +4,9 @@
 #include "gateway/fixture_store.h"
 #include "support/test_support.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
-
-Q_IMPORT_QML_PLUGIN(Velmar_App_UserPlugin)
-Q_IMPORT_QML_PLUGIN(Velmar_Presenter_PagesPlugin)
-Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
-Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
-Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_RoutersPlugin)
-Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
 
 // The pages talk to a gateway that answers with the sample fixtures, as a signed-in member.
 class Setup : public QObject {
@@ -40,6 +33,7 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("testSetup"), this);
         velmar::presenter::UiFeedback::instance()->resetForTests();
     }
 

@@ -18,7 +18,11 @@ VScaffold {
 
     appBar: VAppBar {}
     body: AuthColumn {
-        LogoVelmarSvg { size: 130; anchors.horizontalCenter: parent.horizontalCenter }
+        SharedElement {
+            tag: "logo-velmar"
+            anchors.horizontalCenter: parent.horizontalCenter
+            LogoVelmarSvg { size: 130 }
+        }
         Gap {}
         VText {
             width: parent.width
@@ -70,10 +74,14 @@ VScaffold {
             onFieldSubmitted: ctl.submit()
         }
         Gap {}
-        VButton {
+        SharedElement {
+            tag: "btn-começar"
             width: parent.width
-            label: "Continuar"
-            onClicked: ctl.submit()
+            VButton {
+                width: parent.width
+                label: "Continuar"
+                onClicked: ctl.submit()
+            }
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
+import Velmar.Presenter.Ui
 import Velmar.Theme
 import Velmar.App.User
 
@@ -11,6 +12,7 @@ Item {
     property var params
     property var record
     property var query
+    readonly property alias controller: ctrl
 
     EditUserPageController {
         id: ctrl
@@ -18,7 +20,10 @@ Item {
             description: "Preencha corretamente todos os campos necessários.",
             buttons: [{ label: "Fechar", value: true, primary: true }] })
     }
-    Component.onCompleted: ctrl.initLoading()
+    Component.onCompleted: {
+        ctrl.initLoading()
+        avatarPicker.state.start()  // the picker shows the avatar just loaded
+    }
 
     VScaffold {
         anchors.fill: parent
@@ -28,13 +33,22 @@ Item {
                 x: 24
                 width: parent.width - 48
                 spacing: 16
-                UserAvatar {
+                SelectImageWidget {
+                    id: avatarPicker
+                    objectName: "avatarPicker"
                     Layout.alignment: Qt.AlignHCenter
-                    size: 120
-                    avatar: ctrl.avatar
-                    initial: ctrl.rows.initial
-                    // The picture is replaced through the two-step upload once it is available.
-                    opacity: ctrl.avatarUploadAvailable ? 1 : 0.9
+                    fixedWidth: 120
+                    fixedHeight: 120
+                    aspectRatio: 1
+                    borderRadius: 80
+                    type: "avatarUser"
+                    typeProfile: "user"
+                    initialUrl: ctrl.avatar
+                }
+                // Only a finished upload replaces the picture; a failed one keeps the saved avatar.
+                Connections {
+                    target: avatarPicker.state
+                    function onDelivered(url) { if (url !== "") ctrl.avatar = url }
                 }
                 VTextField { Layout.fillWidth: true; labelText: "Apelido"; maxLength: 32; text: ctrl.nickname; errorText: ctrl.errors.nickname || ""
                     onChanged: (t) => { ctrl.nickname = t; ctrl.clearError("nickname") } }

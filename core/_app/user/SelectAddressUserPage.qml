@@ -56,12 +56,12 @@ Item {
                 }
             }
         }
-        // "Desmarcar endereço" needs a current address, which the settings store does not keep yet.
         bottomBar: VBottomAppBar {
             visible: ctrl.hasCurrentAddress
             ColumnLayout {
                 width: parent ? parent.width : implicitWidth
-                VButton { Layout.fillWidth: true; label: "Desmarcar endereço"; onClicked: VModal.closeTop(true) }
+                VButton { Layout.fillWidth: true; label: "Desmarcar endereço"
+                    onClicked: { ctrl.clearCurrentAddress(); VModal.closeTop(true) } }
                 VText {
                     Layout.fillWidth: true
                     textAlign: Text.AlignHCenter

@@ -6,11 +6,18 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace velmar {
 
 namespace {
 using presenter::UiFeedback;
 const std::optional<User>& current() { return UserSMStore::instance()->current(); }
+// A record's map as QML reads it.
+QVariantMap toQml(const Json& map) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(map.dump())).object().toVariantMap();
+}
 QString field(std::optional<QString> User::*member) {
     return current() ? ((*current()).*member).value_or(QString()) : QString();
 }
@@ -44,6 +51,46 @@ void AccountPageController::sendEmailVerification() {
         UiFeedback::instance()->removeAll();
         if (guard.alive()) emit emailSent();
     });
+}
+
+void MyProfilePageController::initState() {
+    if (signedIn()) callApi();
+}
+
+void MyProfilePageController::callApi() {
+    if (!m_error.isEmpty()) {
+        m_error.clear();
+        emit sectionsChanged();
+    }
+    const presenter::RequestGuard guard = beginRequest();
+    m_refreshing = true;
+    emit sectionsChanged();
+    RunOptions options;
+    options.presentation = Presentation::Silent;
+    options.setsBusy = false;
+    run(
+        [this, guard]() -> QCoro::Task<void> {
+            QString failure;
+            QList<ModuleSection> list;
+            try {
+                auto call = Api::moduleSection().list();
+                list = co_await std::move(call);
+            } catch (const std::exception& e) {
+                failure = QString::fromUtf8(e.what());
+            }
+            if (!guard.current()) co_return;
+            if (failure.isEmpty()) {
+                QVariantList maps;
+                for (const ModuleSection& section : list) maps.append(toQml(section.toMap()));
+                m_sections = maps;
+                m_loaded = true;
+            } else {
+                m_error = failure;
+            }
+            m_refreshing = false;
+            emit sectionsChanged();
+        },
+        options);
 }
 
 void MyProfilePageController::openEditor() {

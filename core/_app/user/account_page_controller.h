@@ -2,6 +2,8 @@
 
 #include "core/shared/presenter/state/page_controller.h"
 
+#include <QVariantList>
+
 namespace velmar {
 
 // What the profile and security pages read of the signed-in user, and the verification e-mail
@@ -42,16 +44,43 @@ signals:
     void emailSent();
 };
 
-// The member's own page: header, e-mail notice and sign-out.
+// The member's own page: header, e-mail notice, the sections the service lays out for it and
+// sign-out.
 class MyProfilePageController : public AccountPageController {
     Q_OBJECT
     QML_ELEMENT
+    // The screen's sections (ModuleSection maps, in the service's order); empty until a load returns.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    // No load has returned a list and none failed: the section list shows its placeholder.
+    Q_PROPERTY(bool sectionsLoading READ sectionsLoading NOTIFY sectionsChanged)
+    // The failure text of the last load; "" when it succeeded (the retry action shows only then).
+    Q_PROPERTY(QString sectionsError READ sectionsError NOTIFY sectionsChanged)
+    // A load runs (the refresh indicator spins).
+    Q_PROPERTY(bool refreshing READ refreshing NOTIFY sectionsChanged)
 public:
     explicit MyProfilePageController(QObject* parent = nullptr) : AccountPageController(parent) {}
 
+    QVariantList sections() const { return m_sections; }
+    bool sectionsLoading() const { return !m_loaded && m_error.isEmpty(); }
+    QString sectionsError() const { return m_error; }
+    bool refreshing() const { return m_refreshing; }
+
+    // On opening: loads the sections when a user is signed in.
+    Q_INVOKABLE void initState();
+    // Loads the sections (opening, pull-to-refresh, retry); a failure keeps the previous list.
+    Q_INVOKABLE void callApi();
     Q_INVOKABLE void openEditor();
     Q_INVOKABLE void signOut();
     Q_INVOKABLE void signIn();
+
+signals:
+    void sectionsChanged();
+
+private:
+    QVariantList m_sections;
+    bool m_loaded = false;
+    bool m_refreshing = false;
+    QString m_error;
 };
 
 }  // namespace velmar

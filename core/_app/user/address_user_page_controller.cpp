@@ -2,8 +2,10 @@
 
 #include "account_routes.h"
 
+#include "core/features/_settings/controller/settings_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/utils/valid.h"
 
 #include <QCoreApplication>
 
@@ -16,14 +18,30 @@ std::optional<Address> addressOf(const QVariant& v) {
 }
 }  // namespace
 
+AddressUserPageController::AddressUserPageController(QObject* parent) : PageController(parent) {
+    // The outline and the picker's bar follow the current address wherever it changes.
+    connect(SettingsSMStore::instance(), &SettingsSMStore::addressCurrentChanged, this,
+            &AddressUserPageController::addressesChanged);
+}
+
 std::optional<QString> AddressUserPageController::currentAddressId() {
-    // The settings store does not keep a current address yet; until it does there is none.
+    const QVariant& current = SettingsSMStore::instance()->addressCurrent();
+    if (const auto address = addressOf(current)) return address->id;
+    if (current.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = current.toMap();
+        for (const char* key : {"id", "_id"}) {
+            const QVariant id = map.value(QLatin1String(key));
+            if (id.isValid() && !id.isNull()) return id.toString();
+        }
+    }
     return std::nullopt;
 }
 
+void AddressUserPageController::clearCurrentAddress() { SettingsSMStore::instance()->setAddressCurrent({}); }
+
 bool AddressUserPageController::hasCurrentAddress() const {
     const auto id = currentAddressId();
-    return id && !id->trimmed().isEmpty() && *id != u"null";
+    return id && Valid::text(*id);
 }
 
 QVariantList AddressUserPageController::addresses() const {

@@ -22,7 +22,7 @@ class AddressUserPageController : public presenter::PageController {
     // Whether a current address is chosen (the picker's "Desmarcar endereço" bar).
     Q_PROPERTY(bool hasCurrentAddress READ hasCurrentAddress NOTIFY addressesChanged)
 public:
-    explicit AddressUserPageController(QObject* parent = nullptr) : PageController(parent) {}
+    explicit AddressUserPageController(QObject* parent = nullptr);
 
     bool loaded() const { return m_loaded; }
     QVariantList addresses() const;
@@ -39,8 +39,11 @@ public:
     Q_INVOKABLE void mergeEdited(int index, const QVariant& result);
     // The details sheet for a new address closed with result (an Address: appended).
     Q_INVOKABLE void mergeAdded(const QVariant& result);
+    // "Desmarcar endereço": the settings store's current address becomes absent.
+    Q_INVOKABLE void clearCurrentAddress();
 
-    // The current address's id as the settings store holds it (none: no current address).
+    // The id of the settings store's current address (an Address or its map); none when there
+    // is no current address or it has no id.
     static std::optional<QString> currentAddressId();
 
 signals:

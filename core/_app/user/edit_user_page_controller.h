@@ -18,7 +18,7 @@ class EditUserPageController : public presenter::PageController {
     Q_PROPERTY(QString occupation MEMBER m_occupation NOTIFY formChanged)
     // A code ("male", "female"); empty: none chosen.
     Q_PROPERTY(QString gender MEMBER m_gender NOTIFY formChanged)
-    // The picture's address; empty: the initial of the name is drawn.
+    // The picture's address; a new one only once its upload has finished.
     Q_PROPERTY(QString avatar MEMBER m_avatar NOTIFY formChanged)
     // Codes; empty: none chosen (a stored code outside the tables shows the hint).
     Q_PROPERTY(QString maritalStatus MEMBER m_maritalStatus NOTIFY formChanged)
@@ -34,8 +34,6 @@ class EditUserPageController : public presenter::PageController {
     Q_PROPERTY(QVariantMap errors READ errors NOTIFY formChanged)
     // Read-only rows from the user store's current user.
     Q_PROPERTY(QVariantMap rows READ rows NOTIFY userChanged)
-    // The avatar can be replaced (the two-step upload is not available in this build).
-    Q_PROPERTY(bool avatarUploadAvailable READ avatarUploadAvailable CONSTANT)
     Q_PROPERTY(QVariantList maritalStatusOptions READ maritalStatusOptions CONSTANT)
     Q_PROPERTY(QVariantList schoolingOptions READ schoolingOptions CONSTANT)
     Q_PROPERTY(QVariantList bloodTypeOptions READ bloodTypeOptions CONSTANT)
@@ -62,7 +60,6 @@ public:
     bool phoneValid() const { return m_phoneValid; }
     QVariantMap errors() const { return m_errors; }
     QVariantMap rows() const;
-    static bool avatarUploadAvailable() { return false; }
     static QVariantList maritalStatusOptions();
     static QVariantList schoolingOptions();
     static QVariantList bloodTypeOptions();

@@ -20,7 +20,9 @@ Item {
     Component { id: picker; SelectAddressUserPage { anchors.fill: parent } }
 
     function findAll(item, predicate, out) {
+        if (!item) return out
         if (predicate(item)) out.push(item)
+        if (!item.children) return out
         for (let i = 0; i < item.children.length; ++i) findAll(item.children[i], predicate, out)
         return out
     }

@@ -1,11 +1,16 @@
 import QtQuick
 import Velmar.Presenter
 import Velmar.Theme
+import Velmar.App.Auth
 
 // The welcome text under the cards.
 Column {
     spacing: 0
-    LogoVelmarSvg { size: 35; anchors.horizontalCenter: parent.horizontalCenter }
+    SharedElement {
+        tag: "logo-velmar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        LogoVelmarSvg { size: 35 }
+    }
     Item { width: 1; height: 16 }
     Text {
         width: parent.width

@@ -59,42 +59,56 @@ Item {
             anchors.fill: parent
             ListView {
                 id: pager
+                objectName: "pager"
                 width: parent.width
                 height: parent.height - indicatorBox.height
                 orientation: ListView.Horizontal
                 snapMode: ListView.SnapOneItem
-                highlightRangeMode: ctl.landscape ? ListView.NoHighlightRange : ListView.StrictlyEnforceRange
-                boundsBehavior: Flickable.DragOverBounds
+                // The controller decides the page; the view only snaps the user's swipes.
+                highlightRangeMode: ListView.NoHighlightRange
+                boundsBehavior: Flickable.DragAndOvershootBounds
                 interactive: ctl.pagingEnabled
-                clip: true
+                clip: !ctl.landscape
                 cacheBuffer: width * 5  // cards stay alive off screen
                 model: ctl.landscape ? ctl.cards.concat([null]) : ctl.cards
-                readonly property real cardWidth: ctl.landscape ? 0.6 * page.width - 88 + 32 : width * ctl.viewportFraction
+                readonly property real cardWidth: Math.max(1, width * ctl.viewportFraction)
                 function animateTo(index, ms) {
+                    settle.stop()
                     settle.duration = ms
                     settle.from = contentX
-                    settle.to = index * cardWidth
+                    settle.to = Math.max(0, Math.min(index * cardWidth, contentWidth - width))
                     settle.restart()
                 }
                 NumberAnimation { id: settle; target: pager; property: "contentX"; easing.type: Easing.InOutQuad }
-                onMovementEnded: ctl.pageChanged(Math.round(contentX / cardWidth))
+                // A swipe of the user settled: that page is the current one.
+                onMovementStarted: settle.stop()
+                onMovementEnded: ctl.pageChanged(Math.max(0, Math.min(count - 1, Math.round(contentX / cardWidth))))
                 delegate: Item {
+                    id: slot
                     required property var modelData
                     required property int index
                     width: pager.cardWidth
                     height: pager.height
-                    OnboardingCard {
-                        anchors.fill: parent
-                        visible: parent.modelData !== null
-                        model: parent.modelData || ({title: "", video: "", color: "transparent"})
-                        cardIndex: parent.index
-                        controller: ctl
-                        videoWanted: parent.index < ctl.videoLoaded.length && ctl.videoLoaded[parent.index]
+                    // Landscape: a box 0.6 of the window less 88 at the page's leading edge.
+                    Item {
+                        x: ctl.landscape ? 22 : 0
+                        y: ctl.landscape ? 22 : 0
+                        width: ctl.landscape ? Math.max(0, 0.6 * page.width - 88) : parent.width
+                        height: ctl.landscape ? parent.height - 32 : parent.height
+                        OnboardingCard {
+                            anchors.fill: parent
+                            visible: slot.modelData !== null
+                            model: slot.modelData || ({title: "", video: "", color: "transparent"})
+                            cardIndex: slot.index
+                            controller: ctl
+                            videoWanted: slot.index < ctl.videoLoaded.length && ctl.videoLoaded[slot.index]
+                        }
                     }
                 }
             }
             Item {
                 id: indicatorBox
+                objectName: "indicatorBox"
                 width: ctl.landscape ? 0.6 * page.width - 44 : parent.width
                 height: 44
                 Indicators {
@@ -108,6 +122,16 @@ Item {
                     visible: !ctl.landscape && ctl.cardsRaised && !ctl.showEmailEntry
                     name: "Icons.keyboard_arrow_down"
                     size: 32
+                }
+                // Beside the pager a horizontal swipe switches between the welcome text and
+                // the e-mail entry (over the pager, the pager's own swipe pages the cards).
+                DragHandler {
+                    target: null
+                    yAxis.enabled: false
+                    enabled: ctl.pagingEnabled
+                    property real last: 0
+                    onActiveChanged: if (active) { last = 0; ctl.horizontalDragStart() }
+                    onTranslationChanged: { ctl.horizontalDragUpdate(translation.x - last); last = translation.x }
                 }
             }
         }
