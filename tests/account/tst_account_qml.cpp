@@ -15,12 +15,7 @@ public slots:
     void applicationAvailable() {
         velmar::test::initTestEnvironment();
         qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        m_gateway.setFallback([this](const velmar::test::GatewayRequest& r) {
-            const std::string prefix = "/_functions/";
-            const std::string endpoint = r.path.rfind(prefix, 0) == 0 ? r.path.substr(prefix.size()) : r.path;
-            if (auto reply = m_fixtures.find(r.method, endpoint)) return *reply;
-            return velmar::test::GatewayReply::empty(404);
-        });
+        velmar::test::serveFixtures(m_gateway, m_fixtures);
         m_gateway.useForThisProcess();
         m_platform.install();
         velmar::User ana;

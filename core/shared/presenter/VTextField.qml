@@ -85,6 +85,9 @@ FocusScope {
 
             FontMetrics { id: metrics; font: editor.font }
 
+            // A press anywhere on the box (the label included) starts typing, not only on the text line.
+            TapHandler { onTapped: { editor.forceActiveFocus(); root.tap() } }
+
             Text {
                 id: labelItem
                 visible: root.hasLabel && !root.decoration
