@@ -2,7 +2,7 @@ import QtQuick
 import Velmar.Icons
 import Velmar.Theme
 
-// A glyph of the icon fonts by name ("Icons.mail_outline", "EvaIcons.eyeOffOutline").
+// A glyph of the icon fonts by name ("EvaIcons.emailOutline", "EvaIcons.eyeOffOutline").
 Text {
     property string name
     property real size: 24

@@ -16,7 +16,7 @@ VScaffold {
             width: 100; height: 100; radius: 50
             anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.primaryContainer
-            AuthIcon { anchors.centerIn: parent; name: "Icons.mail_outline"; size: 30; color: Theme.onPrimaryContainer }
+            AuthIcon { anchors.centerIn: parent; name: "EvaIcons.emailOutline"; size: 30; color: Theme.onPrimaryContainer }
         }
         Gap {}
         VText { width: parent.width; text: "E-mail enviado!"; font.pixelSize: VType.px(28); font.bold: true }

@@ -18,7 +18,7 @@ VScaffold {
             width: 48; height: 48
             cursorShape: Qt.PointingHandCursor
             onClicked: Router.push("/suporte/home")
-            AuthIcon { anchors.centerIn: parent; name: "Icons.help_outline" }
+            AuthIcon { anchors.centerIn: parent; name: "EvaIcons.questionMarkCircleOutline" }
         }
     }
     body: AuthColumn {

@@ -16,7 +16,7 @@ VScaffold {
             width: 140; height: 140; radius: 28
             anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.secondaryContainer
-            AuthIcon { anchors.centerIn: parent; name: "Icons.mark_email_read"; size: 72; color: Theme.onSecondaryContainer }
+            AuthIcon { anchors.centerIn: parent; name: "EvaIcons.emailOutline"; size: 72; color: Theme.onSecondaryContainer }
         }
         Gap {}
         VText { width: parent.width; maxLines: 3; text: "E-mail de recuperação enviado!"; font.pixelSize: VType.px(28); font.bold: true }

@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
+import Velmar.Presenter.Sections
 import Velmar.Theme
 import Velmar.App.User
 
 // The member's own page: picture, nickname and handle (a tap opens the editor), the e-mail
-// notice and the sign-out action.
+// notice, the sections the service lays out for the profile and the sign-out action.
 Item {
     id: page
     property var params
@@ -14,6 +15,7 @@ Item {
     property var query
 
     MyProfilePageController { id: ctrl; onEmailSent: verification.sent() }
+    Component.onCompleted: ctrl.initState()
     EmailVerification { id: verification; controller: ctrl }
 
     VScaffold {
@@ -78,6 +80,15 @@ Item {
                     }
                 }
                 Rectangle { Layout.fillWidth: true; implicitHeight: 2; color: Theme.outlineVariant; opacity: 0.4 }
+                ListSectionsModules {
+                    visible: ctrl.signedIn
+                    Layout.fillWidth: true
+                    Layout.topMargin: 12
+                    sections: ctrl.sections
+                    loading: ctrl.sectionsLoading
+                    errorText: ctrl.sectionsError
+                    onRetryRequested: ctrl.callApi()
+                }
                 Item { implicitHeight: 36 }
                 VText { Layout.alignment: Qt.AlignHCenter; text: "Velmar — conectando você à sua igreja"; font.pixelSize: VType.bodySmall }
                 Item { implicitHeight: 80 }

@@ -12,7 +12,7 @@ Column {
         width: 40; height: 40
         cursorShape: Qt.PointingHandCursor
         onClicked: root.controller.closeEmailEntry()
-        AuthIcon { anchors.centerIn: parent; name: "Icons.close" }
+        AuthIcon { anchors.centerIn: parent; name: "EvaIcons.close" }
     }
     Item { width: 1; height: 20 }
     Text {

@@ -120,7 +120,7 @@ Item {
                 AuthIcon {
                     anchors.centerIn: parent
                     visible: !ctl.landscape && ctl.cardsRaised && !ctl.showEmailEntry
-                    name: "Icons.keyboard_arrow_down"
+                    name: "EvaIcons.chevronDown"
                     size: 32
                 }
                 // Beside the pager a horizontal swipe switches between the welcome text and

@@ -59,7 +59,7 @@ RegisterStepPage {
                 VText { text: ctl.road; font.bold: true }
                 VText { text: ctl.neighborhood }
             }
-            AuthIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "Icons.edit" }
+            AuthIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.editOutline" }
             MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.editingStreet = true }
         }
         VTextField {

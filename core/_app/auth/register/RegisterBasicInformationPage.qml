@@ -36,7 +36,7 @@ RegisterStepPage {
             id: note
             x: 12; y: 12
             spacing: 10
-            AuthIcon { name: "Icons.warning_amber"; color: Theme.onTertiaryContainer }
+            AuthIcon { name: "EvaIcons.alertTriangleOutline"; color: Theme.onTertiaryContainer }
             VText {
                 width: page.width > 0 ? Math.min(550, page.width - 48) - 70 : 300
                 maxLines: 4

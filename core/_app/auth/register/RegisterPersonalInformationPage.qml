@@ -44,7 +44,7 @@ RegisterStepPage {
                 width: 40; height: 40
                 cursorShape: Qt.PointingHandCursor
                 onClicked: { page.forceActiveFocus(); picker.openAt(ctl.pickerInitialText()) }
-                AuthIcon { anchors.centerIn: parent; name: "Icons.calendar_month" }
+                AuthIcon { anchors.centerIn: parent; name: "EvaIcons.calendarOutline" }
             }
         }
     }
