@@ -2,6 +2,7 @@ import QtQuick
 import QtMultimedia
 import Velmar.App.Auth
 import Velmar.Presenter
+import Velmar.Presenter.Components
 import Velmar.Theme
 
 // One card of the carousel: its colour, its title and, once asked for, its muted clip.
@@ -53,20 +54,20 @@ Item {
                     height: width * 9 / 16
                     radius: 16
                     color: Qt.rgba(1, 1, 1, 0.14)
-                    visible: !video.playing
+                    visible: !video.visible
                     LogoVelmarSvg { anchors.centerIn: parent; size: 56 }
                 }
-                VideoOutput {
+                VideoSurface {
                     id: video
-                    property bool playing: player.playbackState !== MediaPlayer.StoppedState || player.position > 0
                     anchors.fill: parent
-                    fillMode: VideoOutput.PreserveAspectFit
-                    visible: card.videoWanted && player.error === MediaPlayer.NoError && playing
+                    fillMode: VideoSurface.PreserveAspectFit
+                    visible: card.videoWanted && player.error === MediaPlayer.NoError && hasFrame
                 }
                 MediaPlayer {
                     id: player
-                    source: card.videoWanted ? card.model.video : ""
-                    videoOutput: video
+                    // A card out of sight (its page under another one) lets its clip go.
+                    source: card.videoWanted && card.visible ? card.model.video : ""
+                    videoOutput: video.videoSink
                     // No audio output at all: the clips play muted (and carry no sound).
                     loops: 1
                     onSourceChanged: () => { if (player.source.toString() !== "") player.play() }

@@ -43,7 +43,8 @@ Item {
         anchors.margins: 20
         height: ctl.showEmailEntry ? entry.implicitHeight : welcome.implicitHeight
         opacity: page.panelOpacity
-        onHeightChanged: ctl.measured(height)
+        // Later: the measurement changes flags this height is bound to.
+        onHeightChanged: Qt.callLater(ctl.measured, height)
         OldBottomContent { id: welcome; width: parent.width; anchors.bottom: parent.bottom; opacity: ctl.showEmailEntry ? 0 : 1; visible: opacity > 0; Behavior on opacity { NumberAnimation { duration: 300 } } }
         NewBottomContent { id: entry; controller: ctl; width: parent.width; anchors.bottom: parent.bottom; opacity: ctl.showEmailEntry ? 1 : 0; visible: opacity > 0; Behavior on opacity { NumberAnimation { duration: 300 } } }
     }

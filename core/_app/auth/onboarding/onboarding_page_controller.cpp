@@ -133,6 +133,7 @@ void OnboardingPageController::submit() {
 
 void OnboardingPageController::measured(qreal panelHeight) {
     if (landscape() || panelHeight <= 0) return;  // the landscape panel is not measured
+    if (qFuzzyCompare(m_bottomContentHeight, panelHeight + 50)) return;
     m_bottomContentHeight = panelHeight + 50;
     emit flagsChanged();
 }

@@ -31,12 +31,12 @@ Rectangle {
             readonly property var sink: output.videoSink
             CaptureSession {
                 camera: Camera { active: true }
-                videoOutput: output
+                videoOutput: output.videoSink
             }
-            VideoOutput {
+            VideoSurface {
                 id: output
                 anchors.fill: parent
-                fillMode: VideoOutput.PreserveAspectCrop
+                fillMode: VideoSurface.PreserveAspectCrop
             }
         }
     }

@@ -3,6 +3,7 @@ import QtMultimedia
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Containers
+import Velmar.Presenter.Components
 
 // A photo or a video from the camera (the entries that open it are shown only when a camera
 // exists). Closes with the captured file's path, or with nothing when cancelled.
@@ -29,9 +30,9 @@ Rectangle {
                                         root.finish(actualLocation.toString().replace("file://", ""))
             onErrorOccurred: (error, message) => { VBotToast.toast(message); root.finish("") }
         }
-        videoOutput: preview
+        videoOutput: preview.videoSink
     }
-    VideoOutput { id: preview; anchors.fill: parent }
+    VideoSurface { id: preview; anchors.fill: parent }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

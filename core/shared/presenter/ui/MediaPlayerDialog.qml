@@ -3,6 +3,7 @@ import QtMultimedia
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Containers
+import Velmar.Presenter.Components
 
 // Plays the field's audio or shows its video over a black backdrop. A YouTube address opens
 // in the browser instead: it is a page, not a media file.
@@ -18,10 +19,10 @@ Rectangle {
         id: player
         source: root.youtube ? "" : root.source
         audioOutput: AudioOutput {}
-        videoOutput: output
+        videoOutput: output.videoSink
         Component.onCompleted: if (!root.youtube) play()
     }
-    VideoOutput { id: output; anchors.fill: parent; visible: root.video && !root.youtube }
+    VideoSurface { id: output; anchors.fill: parent; visible: root.video && !root.youtube }
     Column {
         anchors.centerIn: parent
         spacing: 16
