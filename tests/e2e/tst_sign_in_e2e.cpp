@@ -55,6 +55,24 @@ private slots:
         const test::PageDriver page(window.get());
         QTRY_COMPARE_WITH_TIMEOUT(location(), QStringLiteral("/auth/user/welcome"), 10000);
         QTRY_VERIFY(page.settled() && page.button("Entrar / Criar conta"));
+
+        // Swipes page the cards and the indicator follows (the carousel would advance only
+        // after eight seconds on a card).
+        auto* pager = page.find<QQuickItem>("pager");
+        QVERIFY(pager);
+        QObject* indicator = nullptr;
+        for (QQuickItem* item : page.find<QQuickItem>("indicatorBox")->childItems())
+            if (item->metaObject()->indexOfProperty("current") >= 0) indicator = item;
+        QVERIFY(indicator);
+        const QPoint middle = test::PageDriver::centreOf(pager);
+        const QPoint left(-int(pager->width() * 0.6), 0);
+        for (int expected : {1, 2}) {
+            page.drag(middle, left);
+            QTRY_COMPARE(indicator->property("current").toInt(), expected);
+        }
+        page.drag(middle, -left);
+        QTRY_COMPARE(indicator->property("current").toInt(), 1);
+
         page.click(page.button("Entrar / Criar conta"));  // shows the e-mail entry
         QTRY_VERIFY(page.input());
         page.type(page.input(), "demo@velmar.app");
