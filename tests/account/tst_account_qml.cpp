@@ -1,7 +1,6 @@
 #include "core/features/user/controller/user_sm_store.h"
-#include "core/platform_fakes.h"
+#include "core/sample_service.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "gateway/fixture_store.h"
 #include "support/test_support.h"
 
 #include <QQmlContext>
@@ -14,10 +13,7 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable() {
         velmar::test::initTestEnvironment();
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        velmar::test::serveFixtures(m_gateway, m_fixtures);
-        m_gateway.useForThisProcess();
-        m_platform.install();
+        m_service.start();
         velmar::User ana;
         ana.id = QStringLiteral("user-ana");
         ana.name = QStringLiteral("Ana Souza");
@@ -33,9 +29,7 @@ public slots:
     }
 
 private:
-    velmar::test::TestGateway m_gateway;
-    velmar::test::FixtureStore m_fixtures;
-    velmar::test::PlatformFakes m_platform;
+    velmar::test::SampleService m_service;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_account_qml, Setup)

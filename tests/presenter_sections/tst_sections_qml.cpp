@@ -1,12 +1,11 @@
 #include "core/commons/icons/icon_adapter.h"
 #include "core/features/moduleSection/domain/entities/module_section.h"
 #include "core/features/user/domain/entities/user.h"
-#include "core/platform_fakes.h"
+#include "core/sample_service.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/sections/section_states.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "gateway/fixture_store.h"
 #include "support/test_support.h"
 
 #include <QQmlContext>
@@ -35,10 +34,7 @@ public slots:
     void applicationAvailable() {
         test::initTestEnvironment();
         registerIconFonts();
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        m_gateway.useForThisProcess();
-        velmar::test::serveFixtures(m_gateway, m_fixtures);
-        m_platform.install();
+        m_service.start();
         test::PlatformFakes::resetGlobals();
         UserSMStore::instance()->setCurrentUser(User::fromMap(Json{{"id", "u7"}, {"name", "Ana Souza"}}));
         ChurchSMStore::instance()->setCurrentChurch(Church("ibe-001", "batistaesperanca", "Igreja Batista Esperança", "#1E88E5"));
@@ -50,16 +46,14 @@ public slots:
         presenter::UiFeedback::instance()->resetForTests();
         presenter::KitState::instance()->setCanGoBack(false);
         QVariantList sections;
-        const Json page = m_fixtures.message("module_section/v1/dashboard");
+        const Json page = m_service.fixtures.message("module_section/v1/dashboard");
         for (const Json& s : page["items"])
             sections << presenter::sections::toVariant(ModuleSection::fromMap(s).toMap());
         engine->rootContext()->setContextProperty(QStringLiteral("fixtureSections"), sections);
     }
 
 private:
-    test::TestGateway m_gateway;
-    test::FixtureStore m_fixtures;
-    test::PlatformFakes m_platform;
+    test::SampleService m_service;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_sections_qml, Setup)

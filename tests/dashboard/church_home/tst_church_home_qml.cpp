@@ -1,8 +1,7 @@
 #include "core/features/church/controller/church_sm_store.h"
 #include "core/features/user/controller/user_sm_store.h"
-#include "core/platform_fakes.h"
+#include "core/sample_service.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "gateway/fixture_store.h"
 #include "support/test_support.h"
 
 #include <QQmlContext>
@@ -35,17 +34,14 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable() {
         velmar::test::initTestEnvironment();
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        velmar::test::serveFixtures(m_gateway, m_fixtures);
-        m_gateway.useForThisProcess();
-        m_platform.install();
+        m_service.start();
         velmar::User ana;
         ana.id = QStringLiteral("user-ana");
         ana.name = QStringLiteral("Ana Souza");
         ana.accessToken = velmar::test::validJwt();
         velmar::UserSMStore::instance()->setCurrentUser(ana);
         velmar::ChurchSMStore::instance()->setCurrentChurch(
-            velmar::Church::fromMap(m_fixtures.message("church/v1/consult")));
+            velmar::Church::fromMap(m_service.fixtures.message("church/v1/consult")));
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
@@ -54,9 +50,7 @@ public slots:
     }
 
 private:
-    velmar::test::TestGateway m_gateway;
-    velmar::test::FixtureStore m_fixtures;
-    velmar::test::PlatformFakes m_platform;
+    velmar::test::SampleService m_service;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_church_home_qml, Setup)
