@@ -4,8 +4,10 @@
 
 #include "core/commons/databases/user_db.h"
 #include "core/features/apis/api.h"
+#include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/domain/failure.h"
 #include "core/shared/configs/globals.h"
+#include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
 #include "dashboard/settings/routers/router.h"
@@ -129,6 +131,12 @@ QCoro::Task<void> Main::start(RunRoot root, Preload preload) {
                              [](const std::optional<User>&) { runUserWriteBack(); });
             QObject::connect(userSM(), &UserSMStore::currentChanged, checkUserNotifier(),
                              [] { checkUserNotifier()->setValue(userSM()->current()); });
+            // The HTTP adapter renews sessions through the auth facade; its failures reach the user
+            // the way every other failure does.
+            registerSessionRenewal();
+            HttpAdapter::setFailureToast([](const QString& message, int) {
+                presenter::ErrorSink::instance()->report(message, presenter::ErrorSink::Presentation::Toast);
+            });
             listening = true;
         }
     } catch (...) {

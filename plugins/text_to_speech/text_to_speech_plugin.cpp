@@ -2,7 +2,11 @@
 
 #include "plugin_names.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QVoice>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
 
 #include <algorithm>
 #include <cmath>
@@ -37,31 +41,57 @@ void TextToSpeechPlugin::registerWithRegistrar(embedding::PluginRegistrar* regis
 TextToSpeechPlugin::TextToSpeechPlugin(embedding::MethodChannel* events, QString engine)
     : m_events(events), m_engineName(std::move(engine)) {}
 
-TextToSpeechPlugin::~TextToSpeechPlugin() = default;
+TextToSpeechPlugin::~TextToSpeechPlugin() {
+    *m_alive = false;
+    // An engine still starting is ours to free once it is there; the calls waiting for it see
+    // that the plug-in has gone.
+    if (m_starting.isValid() && !m_tts) {
+        m_starting.waitForFinished();
+        delete m_starting.result();
+    }
+}
 
 double TextToSpeechPlugin::toEngineScale(double multiple) {
     if (!(multiple > 0)) return 0;
     return std::clamp(std::log2(multiple), -1.0, 1.0);
 }
 
-QTextToSpeech* TextToSpeechPlugin::engine() {
+QCoro::Task<QTextToSpeech*> TextToSpeechPlugin::engine() {
     if (!m_tts) {
         const QStringList engines = QTextToSpeech::availableEngines();
         QString name = m_engineName;
         if (name.isEmpty() && !engines.isEmpty()) name = engines.contains(QLatin1String("speechd")) ? QStringLiteral("speechd") : engines.first();
         if (name.isEmpty() || !engines.contains(name)) unavailable();
-        m_tts = std::make_unique<QTextToSpeech>(name);
-        QObject::connect(m_tts.get(), &QTextToSpeech::stateChanged, m_tts.get(),
-                         [this](QTextToSpeech::State s) { onState(s); });
-        QObject::connect(m_tts.get(), &QTextToSpeech::errorOccurred, m_tts.get(),
-                         [this](QTextToSpeech::ErrorReason, const QString&) {
-                             if (m_events) m_events->sendEvent(QStringLiteral("error"),
-                                 QVariantMap{{QStringLiteral("message"), QStringLiteral("Não foi possível ler o texto em voz alta.")}});
-                         });
-        setLanguage(QStringLiteral("pt-BR"));
+        if (!m_starting.isValid()) {
+            // Starting the engine connects to the speech service and lists its voices, which can take
+            // seconds: that happens on a worker thread, and the ready engine moves to ours.
+            QThread* home = QThread::currentThread();
+            m_starting = QtConcurrent::run([name, home] {
+                auto* tts = new QTextToSpeech(name);
+                chooseLanguage(tts, QStringLiteral("pt-BR"));
+                tts->moveToThread(home);
+                return tts;
+            });
+        }
+        const std::shared_ptr<bool> alive = m_alive;
+        QTextToSpeech* made = co_await QFuture<QTextToSpeech*>(m_starting);
+        if (!*alive) {
+            // The plug-in went away meanwhile, and freed the engine.
+            throw ChannelError(QStringLiteral("unavailable"), QStringLiteral("A leitura em voz alta foi encerrada."));
+        }
+        if (!m_tts) {
+            m_tts.reset(made);
+            QObject::connect(m_tts.get(), &QTextToSpeech::stateChanged, m_tts.get(),
+                             [this](QTextToSpeech::State s) { onState(s); });
+            QObject::connect(m_tts.get(), &QTextToSpeech::errorOccurred, m_tts.get(),
+                             [this](QTextToSpeech::ErrorReason, const QString&) {
+                                 if (m_events) m_events->sendEvent(QStringLiteral("error"),
+                                     QVariantMap{{QStringLiteral("message"), QStringLiteral("Não foi possível ler o texto em voz alta.")}});
+                             });
+        }
     }
     if (m_tts->state() == QTextToSpeech::Error) unavailable();
-    return m_tts.get();
+    co_return m_tts.get();
 }
 
 void TextToSpeechPlugin::onState(QTextToSpeech::State state) {
@@ -77,16 +107,16 @@ void TextToSpeechPlugin::onState(QTextToSpeech::State state) {
     }
 }
 
-bool TextToSpeechPlugin::setLanguage(const QString& tag) {
+bool TextToSpeechPlugin::chooseLanguage(QTextToSpeech* tts, const QString& tag) {
     const QLocale wanted = localeOf(tag);
-    const QList<QLocale> locales = m_tts->availableLocales();
+    const QList<QLocale> locales = tts->availableLocales();
     const auto it = std::find_if(locales.begin(), locales.end(), [&](const QLocale& l) { return sameLanguage(l, wanted); });
     if (it == locales.end()) return false;
-    m_tts->setLocale(*it);
+    tts->setLocale(*it);
     // Prefer a voice made for the country asked for (a Brazilian voice rather than a European one).
-    for (const QVoice& v : m_tts->availableVoices()) {
+    for (const QVoice& v : tts->availableVoices()) {
         if (v.locale() == *it) {
-            m_tts->setVoice(v);
+            tts->setVoice(v);
             break;
         }
     }
@@ -94,20 +124,20 @@ bool TextToSpeechPlugin::setLanguage(const QString& tag) {
 }
 
 QCoro::Task<QVariant> TextToSpeechPlugin::handle(QString method, QVariant args) {
-    // Every operation is immediate; the engine reports its progress through events.
-    co_return call(method, args);
+    // Once the engine is there every operation is immediate; it reports its progress through events.
+    QTextToSpeech* tts = co_await engine();
+    co_return call(tts, method, args);
 }
 
-QVariant TextToSpeechPlugin::call(const QString& method, const QVariant& args) {
+QVariant TextToSpeechPlugin::call(QTextToSpeech* tts, const QString& method, const QVariant& args) {
     const QVariantMap a = args.toMap();
     if (method == QLatin1String("isLanguageAvailable")) {
         const QLocale wanted = localeOf(requireArg(args, "language").toString());
-        const QList<QLocale> locales = engine()->availableLocales();
+        const QList<QLocale> locales = tts->availableLocales();
         return std::any_of(locales.begin(), locales.end(), [&](const QLocale& l) { return sameLanguage(l, wanted); });
     }
-    QTextToSpeech* tts = engine();
     if (method == QLatin1String("setLanguage")) {
-        if (!setLanguage(requireArg(args, "language").toString()))
+        if (!chooseLanguage(tts, requireArg(args, "language").toString()))
             throw ChannelError(QStringLiteral("language_unavailable"),
                                QStringLiteral("Não há voz instalada para este idioma neste computador."));
         return true;

@@ -2,6 +2,7 @@
 
 #include "common/plugin_base.h"
 
+#include <QFuture>
 #include <QPointer>
 #include <QTextToSpeech>
 
@@ -30,14 +31,17 @@ public:
     static double toEngineScale(double multiple);
 
 private:
-    QVariant call(const QString& method, const QVariant& args);
-    QTextToSpeech* engine();
+    QVariant call(QTextToSpeech* tts, const QString& method, const QVariant& args);
+    // Made on first use, off the calling thread.
+    QCoro::Task<QTextToSpeech*> engine();
     void onState(QTextToSpeech::State state);
-    bool setLanguage(const QString& tag);
+    static bool chooseLanguage(QTextToSpeech* tts, const QString& tag);
 
     QPointer<embedding::MethodChannel> m_events;
     QString m_engineName;
     std::unique_ptr<QTextToSpeech> m_tts;
+    QFuture<QTextToSpeech*> m_starting;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_speaking = false;
     bool m_cancelling = false;
 };

@@ -7,6 +7,7 @@
 #include "core/features/church/controller/church_sm_store.h"
 #include "core/features/user/controller/user_sm_store.h"
 #include "core/infra/http/connectivity_util.h"
+#include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
@@ -48,6 +49,8 @@ public:
         channel(QLatin1String(names::kNetworkStatus))->setMethodCallHandler([this](QString, QVariant) {
             return readyValue(connectionKinds);
         });
+        // As start-up wires it: the adapter renews sessions through the auth facade.
+        registerSessionRenewal();
     }
 
     // Every process-wide state back to the start.

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -89,7 +91,38 @@ GatewayReply GatewayReply::dropped() {
     return r;
 }
 
-TestGateway::TestGateway(int port) : m_server(std::make_unique<httplib::Server>()) {
+GatewayReply GatewayReply::redirect(const std::string& location, int status) {
+    GatewayReply r = empty(status);
+    r.headers.emplace_back("Location", location);
+    return r;
+}
+
+GatewayReply GatewayReply::gzipped(GatewayReply reply) {
+    z_stream z{};
+    // 15 + 16: a gzip wrapper rather than a bare zlib stream.
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("zlib could not start");
+    std::string out(deflateBound(&z, reply.body.size()), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(reply.body.data());
+    z.avail_in = static_cast<uInt>(reply.body.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const int done = deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    if (done != Z_STREAM_END) throw std::runtime_error("zlib could not compress the body");
+    reply.body = std::move(out);
+    reply.headers.emplace_back("Content-Encoding", "gzip");
+    return reply;
+}
+
+GatewayReply GatewayReply::trickled(GatewayReply reply, int everyMs) {
+    reply.trickleMs = everyMs;
+    return reply;
+}
+
+TestGateway::TestGateway(int port, const std::string& address)
+    : m_server(std::make_unique<httplib::Server>()), m_address(address) {
     m_fallback = [](const GatewayRequest&) { return GatewayReply::empty(404); };
     auto handler = [this](const char* method) {
         return [this, method](const httplib::Request& req, httplib::Response& res) { dispatch(method, &req, &res); };
@@ -101,22 +134,25 @@ TestGateway::TestGateway(int port) : m_server(std::make_unique<httplib::Server>(
     m_server->Patch(".*", handler("PATCH"));
     m_server->Options(".*", handler("OPTIONS"));
     m_server->set_keep_alive_max_count(1000);
+    // Without it a reply's second write waits for the client's delayed acknowledgement (~40 ms).
+    m_server->set_tcp_nodelay(true);
     if (port == 0) {
-        m_port = m_server->bind_to_any_port("127.0.0.1");
+        m_port = m_server->bind_to_any_port(m_address);
     } else {
-        m_port = m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+        m_port = m_server->bind_to_port(m_address, port) ? port : -1;
     }
-    if (m_port <= 0) throw std::runtime_error("the gateway could not listen on 127.0.0.1");
+    if (m_port <= 0) throw std::runtime_error("the gateway could not listen on " + m_address);
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     while (!m_server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TestGateway::~TestGateway() {
+    m_stopping = true;
     m_server->stop();
     if (m_thread.joinable()) m_thread.join();
 }
 
-QString TestGateway::host() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+QString TestGateway::host() const { return QStringLiteral("%1:%2").arg(QString::fromStdString(m_address)).arg(m_port); }
 
 QString TestGateway::baseUrl() const { return QStringLiteral("http://%1/_functions/").arg(host()); }
 
@@ -210,6 +246,22 @@ void TestGateway::dispatch(const std::string& method, const void* rawReq, void* 
         return;
     }
     res.status = reply.status;
+    for (const auto& [name, value] : reply.headers) res.set_header(name.c_str(), value);
+    // A body sent as it stands: one already encoded (the server would compress it again), or
+    // one that trickles.
+    const bool encoded = std::any_of(reply.headers.begin(), reply.headers.end(),
+                                     [](const auto& h) { return iequals(h.first, "Content-Encoding"); });
+    if ((reply.trickleMs > 0 || encoded) && !reply.body.empty()) {
+        auto body = std::make_shared<std::string>(reply.body);
+        const int every = reply.trickleMs;
+        res.set_content_provider(body->size(), reply.contentType.c_str(),
+                                 [this, body, every](size_t offset, size_t length, httplib::DataSink& sink) {
+                                     if (every > 0) std::this_thread::sleep_for(std::chrono::milliseconds(every));
+                                     if (m_stopping) return false;
+                                     return sink.write(body->data() + offset, every > 0 ? 1 : length);
+                                 });
+        return;
+    }
     if (!reply.body.empty()) res.set_content(reply.body, reply.contentType.c_str());
 }
 

@@ -46,6 +46,8 @@ struct GatewayReply {
     std::string contentType = "application/json";
     int delayMs = 0;          // wait this long before answering (time-outs)
     bool drop = false;        // close the connection without a complete reply
+    int trickleMs = 0;        // send the body one byte at a time, this far apart
+    std::vector<std::pair<std::string, std::string>> headers;  // sent besides the content type
 
     static GatewayReply json(const nlohmann::ordered_json& value, int status = 200);
     // The service's envelope: {"error": false, "message": ...} (plus "extra" when given).
@@ -58,6 +60,11 @@ struct GatewayReply {
     static GatewayReply transientFailure();
     static GatewayReply delayed(GatewayReply reply, int delayMs);
     static GatewayReply dropped();
+    // A redirect to location (a path on this gateway or a whole URL elsewhere).
+    static GatewayReply redirect(const std::string& location, int status = 302);
+    // The same reply with its body gzip-compressed and marked so.
+    static GatewayReply gzipped(GatewayReply reply);
+    static GatewayReply trickled(GatewayReply reply, int everyMs);
 };
 
 // An HTTP server on 127.0.0.1 with an ephemeral port, answering by method and path,
@@ -66,14 +73,14 @@ class TestGateway {
 public:
     using Handler = std::function<GatewayReply(const GatewayRequest&)>;
 
-    // port 0: an ephemeral port.
-    explicit TestGateway(int port = 0);
+    // port 0: an ephemeral port. address: any loopback address ("127.0.0.2" is another host).
+    explicit TestGateway(int port = 0, const std::string& address = "127.0.0.1");
     ~TestGateway();
     TestGateway(const TestGateway&) = delete;
     TestGateway& operator=(const TestGateway&) = delete;
 
     int port() const { return m_port; }
-    QString host() const;     // "127.0.0.1:<port>", the value for VELMAR_GATEWAY_HOST
+    QString host() const;     // "<address>:<port>", the value for VELMAR_GATEWAY_HOST
     QString baseUrl() const;  // "http://127.0.0.1:<port>/_functions/"
 
     // Path relative to "/_functions/" ("auth/v1/login"), or absolute when it starts with "/".
@@ -101,7 +108,9 @@ private:
 
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
+    std::string m_address;
     int m_port = 0;
+    std::atomic<bool> m_stopping{false};
     mutable std::mutex m_mutex;
     std::map<std::pair<std::string, std::string>, Handler> m_handlers;
     Handler m_fallback;

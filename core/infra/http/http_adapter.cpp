@@ -1,7 +1,7 @@
 #include "core/infra/http/http_adapter.h"
 
-#include "core/features/apis/api.h"
 #include "core/infra/http/connectivity_util.h"
+#include "core/shared/configs/deployment_settings.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/domain/failure.h"
 #include "core/shared/domain/http_error.h"
@@ -11,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroSignal>
@@ -42,14 +43,70 @@ struct Reply {
     QByteArray contentType = "text/plain; charset=utf-8";
 };
 
-// Thrown when an attempt got no HTTP reply at all.
+// Thrown when an attempt got no whole, trustworthy HTTP reply.
 struct SendFailed {};
+
+// The errors Qt sets only to restate an HTTP status of 400 or more; any other error means the
+// reply itself is broken (cut off, aborted, undecodable) even when a status line came.
+bool restatesHttpStatus(QNetworkReply::NetworkError error, int status) {
+    if (status < 400) return false;
+    switch (error) {
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Watches one attempt: the whole-attempt deadline and the bound on the reply's size.
+struct AttemptGuard {
+    qint64 limit = 0;
+    bool tooLarge = false;
+};
+
+void guardAttempt(QNetworkReply* reply, const std::shared_ptr<AttemptGuard>& guard) {
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline->start(timeoutValue());
+    auto overLimit = [reply, guard](qint64 bytes) {
+        if (bytes <= guard->limit || guard->tooLarge) return;
+        guard->tooLarge = true;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, overLimit] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid()) overLimit(length.toLongLong());
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, overLimit] { overLimit(reply->bytesAvailable()); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [overLimit](qint64 received, qint64) { overLimit(received); });
+}
 
 QCoro::Task<Reply> send(QNetworkAccessManager* client, const QString& method, const QUrl& url,
                         const QList<std::pair<QByteArray, QByteArray>>& headers, const QByteArray* body) {
+    if (HttpAdapter::closing()) throw SendFailed{};
     QNetworkRequest request(url);
     for (const auto& [name, value] : headers) request.setRawHeader(name, value);
     request.setTransferTimeout(static_cast<int>(timeoutValue().count()));
+    // Our headers go to the gateway only: a redirect elsewhere is refused, not followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    request.setMaximumRedirectsAllowed(5);
+    auto guard = std::make_shared<AttemptGuard>();
+    guard->limit = DeploymentSettings::maxReplyBytes();
+    // Qt's own check for compressed replies would stop legitimate ones well under our bound.
+    request.setDecompressedSafetyCheckThreshold(guard->limit);
     QNetworkReply* raw = nullptr;
     if (method == QLatin1String("post")) raw = client->post(request, *body);
     else if (method == QLatin1String("get")) raw = client->get(request);
@@ -57,13 +114,12 @@ QCoro::Task<Reply> send(QNetworkAccessManager* client, const QString& method, co
     else if (method == QLatin1String("delete")) raw = client->deleteResource(request);
     else co_return Reply{};
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
+    guardAttempt(reply.get(), guard);
     co_await reply.get();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // Connection and proxy errors (below 200) mean no whole reply came, even after a status
-    // line; the other codes only restate the HTTP status.
-    const int error = reply->error();
-    const bool transportFailed = error > 0 && error < 200;
-    if (!status.isValid() || transportFailed) throw SendFailed{};
+    if (!status.isValid() || guard->tooLarge) throw SendFailed{};
+    const QNetworkReply::NetworkError error = reply->error();
+    if (error != QNetworkReply::NoError && !restatesHttpStatus(error, status.toInt())) throw SendFailed{};
     Reply out;
     out.status = status.toInt();
     out.body = reply->readAll();
@@ -102,11 +158,33 @@ std::optional<qint64> codeOf(const Json& j) {
 
 void signOut() { navigatorKey()->go(startup().logoutRoute, NavigatorKey::Mode::ClearStack); }
 
+HttpAdapter::FailureToast& failureToast() {
+    static HttpAdapter::FailureToast toast;
+    return toast;
+}
+
+HttpAdapter::SessionRenewal& sessionRenewal() {
+    static HttpAdapter::SessionRenewal renewal;
+    return renewal;
+}
+
+bool& closingFlag() {
+    static bool closing = false;
+    return closing;
+}
+
+// Like every navigation of the adapter, only while a screen is there to show it.
+void toast(const QString& message) {
+    if (!navigatorKey()->hasContext()) return;
+    if (const HttpAdapter::FailureToast& hook = failureToast()) hook(message, 3000);
+    else navigatorKey()->showToast(message, 3000);
+}
+
 Json forbiddenRules(const Json& j) {
     const std::optional<qint64> code = codeOf(j);
     const std::optional<QString> message = messageText(j);
     if (code == 403 || (message && message->contains(QLatin1String("invalid environment")))) {
-        navigatorKey()->showToast(message.value_or(kAccessDenied), 3000);
+        toast(message.value_or(kAccessDenied));
         signOut();
         throw HttpError(HttpError::forbidden);
     }
@@ -129,7 +207,6 @@ class Renewal : public QObject {
     Q_OBJECT
 public:
     bool done = false;
-    std::optional<User> user;
     std::exception_ptr error;
 signals:
     void finished();
@@ -140,14 +217,14 @@ std::shared_ptr<Renewal>& pendingRenewal() {
     return pending;
 }
 
-QCoro::Task<User> renewOnce() {
+QCoro::Task<void> renewOnce() {
     UserSMStore* store = userSM();
     try {
-        auto call = Api::auth().newRefreshToken();
-        User user = co_await std::move(call);
-        store->setCurrentUser(user);
+        const HttpAdapter::SessionRenewal renewal = sessionRenewal();
+        if (!renewal) throw Failure(kSessionExpired);
+        auto call = renewal();
+        co_await std::move(call);
         checkUserNotifier()->setValue(store->current());
-        co_return user;
     } catch (...) {
         store->setCurrentUser(std::nullopt);
         throw;
@@ -217,17 +294,22 @@ Json HttpAdapter::handleResponse(int status, const QByteArray& body, const QByte
     }
 }
 
-QCoro::Task<User> HttpAdapter::newToken() {
+void HttpAdapter::setSessionRenewal(SessionRenewal renewal) { sessionRenewal() = std::move(renewal); }
+void HttpAdapter::setFailureToast(FailureToast toast) { failureToast() = std::move(toast); }
+bool HttpAdapter::closing() { return closingFlag(); }
+void HttpAdapter::setClosing(bool closing) { closingFlag() = closing; }
+
+QCoro::Task<void> HttpAdapter::newToken() {
     if (std::shared_ptr<Renewal> running = pendingRenewal()) {
         if (!running->done) co_await qCoro(running.get(), &Renewal::finished);
         if (running->error) std::rethrow_exception(running->error);
-        co_return *running->user;
+        co_return;
     }
     auto renewal = std::make_shared<Renewal>();
     pendingRenewal() = renewal;
     try {
         auto call = renewOnce();
-        renewal->user = co_await std::move(call);
+        co_await std::move(call);
     } catch (...) {
         renewal->error = std::current_exception();
     }
@@ -235,7 +317,6 @@ QCoro::Task<User> HttpAdapter::newToken() {
     pendingRenewal().reset();
     emit renewal->finished();
     if (renewal->error) std::rethrow_exception(renewal->error);
-    co_return *renewal->user;
 }
 
 QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, RequestOptions options) const {
@@ -260,7 +341,7 @@ QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, R
             } catch (...) {
                 if (leader) {
                     signOut();
-                    navigatorKey()->showToast(kSessionExpired, 3000);
+                    toast(kSessionExpired);
                 }
                 throw Failure(kSessionExpired);
             }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/features/user/domain/entities/user.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QByteArray>
@@ -9,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 class QNetworkAccessManager;
 
@@ -42,9 +42,22 @@ public:
     static QList<std::pair<QByteArray, QByteArray>> requestHeaders();
 
     // Renews the session; one renewal at a time: callers that come while one runs share it.
-    static QCoro::Task<User> newToken();
+    static QCoro::Task<void> newToken();
 
-    // Bound of one attempt (59 s; tests shorten it).
+    // What start-up gives the adapter, so that it knows neither the auth facade nor the kit.
+    // The renewal makes the renewed user current (with its new tokens) or throws; without one
+    // registered a renewal fails and the user is signed out.
+    using SessionRenewal = std::function<QCoro::Task<void>()>;
+    static void setSessionRenewal(SessionRenewal renewal);
+    // Where the adapter's own failure toasts go; unset, to the navigator's toast.
+    using FailureToast = std::function<void(const QString& message, int durationMs)>;
+    static void setFailureToast(FailureToast toast);
+
+    // Set while the process shuts down: no new attempt starts, the waiting ones are cancelled.
+    static bool closing();
+    static void setClosing(bool closing);
+
+    // Bound of one attempt from send to the reply's last byte (59 s; tests shorten it).
     static std::chrono::milliseconds attemptTimeout();
     static void setAttemptTimeout(std::chrono::milliseconds timeout);
 

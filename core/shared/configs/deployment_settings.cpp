@@ -30,6 +30,7 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_CLOUD_BUNDLE_ID", defaults::VELMAR_CLOUD_BUNDLE_ID},
     {"VELMAR_EMAIL_CHECK_OFFSET", defaults::VELMAR_EMAIL_CHECK_OFFSET},
     {"VELMAR_SIM_PORT", defaults::VELMAR_SIM_PORT},
+    {"VELMAR_MAX_REPLY_BYTES", defaults::VELMAR_MAX_REPLY_BYTES},
     {"VELMAR_PASSWORD_PUBLIC_KEY_PEM", defaults::VELMAR_PASSWORD_PUBLIC_KEY_PEM},
 };
 }  // namespace
@@ -54,6 +55,13 @@ QString DeploymentSettings::supportWhatsapp() { return value("VELMAR_SUPPORT_WHA
 QString DeploymentSettings::soundsHost() { return value("VELMAR_SOUNDS_HOST"); }
 QString DeploymentSettings::passwordPublicKeyPem() { return value("VELMAR_PASSWORD_PUBLIC_KEY_PEM"); }
 int DeploymentSettings::emailCheckOffset() { return value("VELMAR_EMAIL_CHECK_OFFSET").toInt(); }
+qint64 DeploymentSettings::maxReplyBytes() {
+    bool ok = false;
+    const qint64 bytes = value("VELMAR_MAX_REPLY_BYTES").toLongLong(&ok);
+    // A mistyped value must not lift the bound: fall back to the build's own.
+    if (ok && bytes > 0) return bytes;
+    return QByteArray(defaults::VELMAR_MAX_REPLY_BYTES).toLongLong();
+}
 
 DeploymentSettings::CloudProjectOptions DeploymentSettings::cloudProjectOptions() {
     return {value("VELMAR_CLOUD_API_KEY"),    value("VELMAR_CLOUD_APP_ID"),

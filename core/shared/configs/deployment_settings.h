@@ -21,6 +21,8 @@ public:
     static QString soundsHost();
     static QString passwordPublicKeyPem();
     static int emailCheckOffset();
+    // Largest reply body read from the gateway, in bytes after decompression.
+    static qint64 maxReplyBytes();
 
     // The six options of the cloud messaging and crash-reporting project.
     struct CloudProjectOptions {

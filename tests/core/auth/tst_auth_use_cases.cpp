@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(test::failureOf(Api::auth().newRefreshToken()), QString::fromUtf8("Sessão inválida"));
         QCOMPARE(userSM()->current(), u);
         const Json sent = m_gw.lastRequest().json();
-        QCOMPARE(sent["refreshToken"].get<std::string>(), std::string("null"));  // no refresh token held
+        QVERIFY(sent.contains("refreshToken") && sent["refreshToken"].is_null());  // no refresh token held
     }
 
     void emailCheck_data() {

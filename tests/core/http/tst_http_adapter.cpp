@@ -7,12 +7,15 @@
 #include "core/main/factories/http/make_http_adapter.h"
 #include "gateway/test_gateway.h"
 
+#include <QElapsedTimer>
+
 using namespace velmar;
 using velmar::test::GatewayReply;
 using velmar::test::PlatformFakes;
 
 namespace {
 const std::string kPath = "things/v1/find";
+constexpr int kLimit = 64 * 1024;
 
 GatewayReply raw(int status, const std::string& body, const std::string& type = "application/json") {
     return body.empty() ? GatewayReply::empty(status) : GatewayReply::text(status, body, type);
@@ -39,6 +42,11 @@ class TestHttpAdapter : public QObject {
 private slots:
     void initTestCase() {
         qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
+        // A small bound, so the table can pass it without megabytes of fixtures.
+        qputenv("VELMAR_MAX_REPLY_BYTES", QByteArray::number(kLimit));
+        m_gw.reply("GET", "things/v1/moved", raw(200, R"({"moved":true})"));
+        // Anything that reaches the other host would be a leak of our headers.
+        m_other.setFallback([](const test::GatewayRequest&) { return raw(200, R"({"leaked":true})"); });
         m_gw.useForThisProcess();
         m_platform.install();
         connect(NavigatorKey::instance(), &NavigatorKey::navigate, this,
@@ -60,12 +68,14 @@ private slots:
         m_toasts.clear();
     }
 
-    // Status x body, the 403 codes, the resend on the marker, time-out, dropped connection and
-    // an unknown method: what the call yields or throws, how many requests reached the gateway,
-    // and whether the user was sent away.
+    // Status x body, the 403 codes, the resend on the marker, time-outs, dropped connection,
+    // redirects, the reply bound, an unknown method and a renewal that fails: what the call
+    // yields or throws, how many requests reached the gateway, whether the user was sent away,
+    // and that nothing ever reached another host.
     void replyTable_data() {
         QTest::addColumn<QString>("method");
         QTest::addColumn<QList<GatewayReply>>("replies");
+        QTest::addColumn<QList<GatewayReply>>("renewal");  // replies of the renewal (expired token), if any
         QTest::addColumn<bool>("devGateway");
         QTest::addColumn<QString>("result");   // decoded JSON text, when the call succeeds
         QTest::addColumn<QString>("failure");  // thrown text, when it fails
@@ -79,8 +89,11 @@ private slots:
         auto row = [&](const char* name, QList<GatewayReply> replies, const QString& result, const QString& failure,
                        int requests = 1, const QString& nav = {}, const QString& toast = {}, bool dev = false,
                        const QString& method = "get") {
-            QTest::newRow(name) << method << replies << dev << result << failure << requests << nav << toast;
+            QTest::newRow(name) << method << replies << QList<GatewayReply>{} << dev << result << failure << requests
+                                << nav << toast;
         };
+        const std::string big = "[" + std::string(kLimit, '1') + "]";
+        const std::string expands = "[" + std::string(16 * kLimit, ' ') + "]";
         row("200 empty", {raw(200, "")}, "null", none);
         row("204 empty", {raw(204, "")}, "null", none);
         row("201 body", {raw(201, R"({"id":7})")}, R"({"id":7})", none);
@@ -133,10 +146,25 @@ private slots:
         row("unknown method", {raw(200, "{}")}, none, kTryAgain, 0, {}, {}, false, "patch");
         row("method is case-sensitive", {raw(200, "{}")}, none, kTryAgain, 0, {}, {}, false, "GET");
         row("post sends", {raw(201, R"({"id":"n"})")}, R"({"id":"n"})", none, 1, {}, {}, false, "post");
+
+        row("redirect to the same origin", {GatewayReply::redirect("/_functions/things/v1/moved")}, R"({"moved":true})",
+            none);
+        row("redirect to another host", {GatewayReply::redirect(m_other.baseUrl().toStdString() + kPath)}, none,
+            kConnectFailed);
+        row("reply over the bound", {raw(200, big)}, none, kConnectFailed);
+        row("compressed reply", {GatewayReply::gzipped(raw(200, R"({"z":1})"))}, R"({"z":1})", none);
+        row("compressed reply expanding past the bound", {GatewayReply::gzipped(raw(200, expands))}, none,
+            kConnectFailed);
+        row("trickle past the attempt's deadline", {GatewayReply::trickled(raw(200, R"({"slow":"0123456789"})"), 100)},
+            none, kConnectFailed);
+        QTest::newRow("401 from the renewal itself")
+            << QString("get") << QList<GatewayReply>{raw(200, "{}")} << QList<GatewayReply>{raw(401, "")} << false
+            << none << kSessionExpired << 0 << logout << kSessionExpired + "|3000";
     }
     void replyTable() {
         QFETCH(QString, method);
         QFETCH(QList<GatewayReply>, replies);
+        QFETCH(QList<GatewayReply>, renewal);
         QFETCH(bool, devGateway);
         QFETCH(QString, result);
         QFETCH(QString, failure);
@@ -149,6 +177,13 @@ private slots:
         const std::string upper = method.toUpper().toStdString();
         m_gw.replySequence(upper == "PATCH" ? "GET" : upper, kPath,
                            std::vector<GatewayReply>(replies.begin(), replies.end()));
+        if (!renewal.isEmpty()) {
+            userSM()->setCurrentUser(signedIn(test::expiredJwt()));
+            m_gw.replySequence("POST", "auth/v1/refresh-token", std::vector<GatewayReply>(renewal.begin(), renewal.end()));
+        }
+        m_other.clearRequests();
+        QElapsedTimer clock;
+        clock.start();
         // The gateway is always the normal one: the dev flag only changes texts here.
         const QString url = m_gw.baseUrl() + QString::fromStdString(kPath) + "?origin=app";
 
@@ -159,8 +194,11 @@ private slots:
         } else {
             QCOMPARE(test::failureOf(std::move(call)), failure);
         }
+        // At most two bounded attempts, however slowly the gateway answers.
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
         if (requests >= 0) QCOMPARE(int(m_gw.requestsTo(kPath).size()), requests);
         else QVERIFY(m_gw.requestsTo(kPath).size() >= 1);
+        QCOMPARE(m_other.requestCount(), size_t(0));
         QCOMPARE(m_navigations.join(","), navigation);
         QCOMPARE(m_toasts.join(","), toast);
     }
@@ -261,16 +299,22 @@ private slots:
         QVERIFY(m_navigations.isEmpty());
     }
 
+    // The toast goes where start-up sends failures, not to the navigator's own toast.
     void failedRenewalSignsOut() {
+        QStringList reported;
+        HttpAdapter::setFailureToast([&reported](const QString& m, int ms) { reported << m + "|" + QString::number(ms); });
         userSM()->setCurrentUser(signedIn(test::expiredJwt()));
         m_gw.reply("POST", "auth/v1/refresh-token", GatewayReply::failure("Token inválido"));
         m_gw.reply("GET", kPath, GatewayReply::envelope("ok"));
-        QCOMPARE(test::failureOf(makeHttpAdapter().request("get", makeApiUrl(QString::fromStdString(kPath)))),
-                 http_texts::kSessionExpired);
+        const QString failure =
+            test::failureOf(makeHttpAdapter().request("get", makeApiUrl(QString::fromStdString(kPath))));
+        HttpAdapter::setFailureToast({});
+        QCOMPARE(failure, http_texts::kSessionExpired);
         QCOMPARE(m_gw.requestsTo(kPath).size(), size_t(0));
         QVERIFY(!userSM()->current());
         QCOMPARE(m_navigations, QStringList{"/auth/user/logout|clear"});
-        QCOMPARE(m_toasts, QStringList{http_texts::kSessionExpired + "|3000"});
+        QCOMPARE(reported, QStringList{http_texts::kSessionExpired + "|3000"});
+        QVERIFY(m_toasts.isEmpty());
     }
 
     void concurrentCallsShareOneRenewal() {
@@ -340,6 +384,7 @@ private slots:
 
 private:
     test::TestGateway m_gw;
+    test::TestGateway m_other{0, "127.0.0.2"};
     PlatformFakes m_platform;
     QStringList m_navigations;
     QStringList m_toasts;

@@ -1,13 +1,30 @@
 #include "core/main/factories/http/make_http_adapter.h"
 
+#include "core/features/apis/api.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QThread>
 
 namespace velmar {
 
 namespace {
+void cancelWaitingReplies(QNetworkAccessManager* client) {
+    HttpAdapter::setClosing(true);
+    // Aborting finishes each reply, so the requests waiting on them end (with the failure) and
+    // are freed instead of staying suspended forever.
+    for (QNetworkReply* reply : client->findChildren<QNetworkReply*>()) reply->abort();
+}
+
+// The process's client: what still waits when the program quits is cancelled, not leaked.
+class SharedHttpClient : public QNetworkAccessManager {
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+    ~SharedHttpClient() override { cancelWaitingReplies(this); }
+};
+
 QPointer<QNetworkAccessManager>& injected() {
     static QPointer<QNetworkAccessManager> client;
     return client;
@@ -17,14 +34,21 @@ QPointer<QNetworkAccessManager>& injected() {
 QNetworkAccessManager* sharedHttpClient() {
     static QPointer<QNetworkAccessManager> shared;
     if (!shared) {
+        HttpAdapter::setClosing(false);
         QCoreApplication* app = QCoreApplication::instance();
         // The shared client belongs to the application's thread, whoever asks first.
         if (app && app->thread() != QThread::currentThread()) {
-            shared = new QNetworkAccessManager();
+            shared = new SharedHttpClient();
             shared->moveToThread(app->thread());
-            QObject::connect(app, &QObject::destroyed, shared.data(), &QObject::deleteLater);
+            // The application goes away on its own thread, the client's: delete it right there.
+            QNetworkAccessManager* client = shared.data();
+            QObject::connect(app, &QObject::destroyed, [client] { delete client; });
         } else {
-            shared = new QNetworkAccessManager(app);
+            shared = new SharedHttpClient(app);
+        }
+        if (app) {
+            QNetworkAccessManager* client = shared.data();
+            QObject::connect(app, &QCoreApplication::aboutToQuit, client, [client] { cancelWaitingReplies(client); });
         }
     }
     return shared;
@@ -43,6 +67,13 @@ QNetworkAccessManager* httpClientForThisThread() {
 }
 
 void setInjectedHttpClient(QNetworkAccessManager* client) { injected() = client; }
+
+void registerSessionRenewal() {
+    HttpAdapter::setSessionRenewal([]() -> QCoro::Task<void> {
+        auto call = Api::auth().newRefreshToken();
+        co_await std::move(call);
+    });
+}
 
 HttpAdapter makeHttpAdapter() { return HttpAdapter(injected() ? injected().data() : sharedHttpClient()); }
 

@@ -10,6 +10,9 @@ namespace velmar {
 // client (one for the whole process: keep-alive and TLS sessions are reused).
 HttpAdapter makeHttpAdapter();
 
+// Start-up: sessions are renewed through the auth facade (the adapter itself does not know it).
+void registerSessionRenewal();
+
 // Tests and tools may install their own client; nullptr goes back to the shared one.
 void setInjectedHttpClient(QNetworkAccessManager* client);
 QNetworkAccessManager* sharedHttpClient();

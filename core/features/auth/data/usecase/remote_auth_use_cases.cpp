@@ -27,10 +27,11 @@ QCoro::Task<User> RemoteRefreshToken::exec() const {
     const HttpAdapter adapter = client;
     const QString target = url;
     const std::optional<User>& current = userSM()->current();
-    const QString refresh = current && current->refreshToken ? *current->refreshToken : QStringLiteral("null");
+    // Without a refresh token the service gets JSON null, not the text "null".
+    const Json refresh = current && current->refreshToken ? Json(current->refreshToken->toStdString()) : Json(nullptr);
     const QString userAgent = co_await DeviceInfoService::getUserAgent();
     const QString did = co_await DeviceInfoService::generateDeviceId();
-    const Json body{{"refreshToken", refresh.toStdString()},
+    const Json body{{"refreshToken", refresh},
                     {"userAgent", userAgent.toStdString()},
                     {"did", did.toStdString()}};
     auto call = adapter.request(QStringLiteral("post"), target, body, RequestOptions{.ignoreToken = true});
