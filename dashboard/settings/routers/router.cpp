@@ -3,6 +3,7 @@
 #include "record_types.h"
 #include "route_guards.h"
 
+#include <QCoreApplication>
 #include <QJSValue>
 #include <QQmlEngine>
 #include <QCoro/QCoroQml>
@@ -207,14 +208,23 @@ Router::Router(QObject* parent)
     m_globalRedirect = globalRedirect(m_services, m_fetcher);
 }
 
-Router::~Router() {
+Router::~Router() { finishAllWaiters(); }
+
+void Router::finishAllWaiters() {
     // Pushers waiting for a page's result get nothing rather than waiting forever.
     const auto keys = m_waiters.keys();
     for (int key : keys) finishWaiter(key, QVariant());
 }
 
 Router* Router::instance() {
-    static Router* router = new Router(nullptr);
+    static Router* router = [] {
+        auto* made = new Router(nullptr);
+        // Quitting closes every page: their pushers end (and are freed) while QML can still
+        // take their results.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, made, &Router::finishAllWaiters);
+        return made;
+    }();
     return router;
 }
 
@@ -309,8 +319,7 @@ void Router::addObserver(std::function<void(const NavigationEvent&)> observer) {
 
 void Router::reset() {
     ++m_goSerial;
-    const auto keys = m_waiters.keys();
-    for (int key : keys) finishWaiter(key, QVariant());
+    finishAllWaiters();
     m_stack.clear();
     m_history.clear();
     m_observers.clear();

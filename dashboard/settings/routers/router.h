@@ -149,6 +149,8 @@ public:
 
     // Back to a fresh router: empty stack and history, no services or observers (tests).
     void reset();
+    // Every page's pusher gets its (empty) result now.
+    void finishAllWaiters();
 
 signals:
     void stackChanged();
