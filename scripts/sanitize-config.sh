@@ -8,7 +8,9 @@ velmar_san_configure() {
   local compilers=() flags="-O1 -g1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
   if command -v clang++ >/dev/null && command -v clang >/dev/null; then
     compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELMAR_FUZZ=ON)
-    flags="$flags -fsanitize=fuzzer-no-link"
+    # clang 14's function-type check breaks on coroutine code ("Cannot represent a difference
+    # across sections"); the rest of the undefined-behaviour checks stay.
+    flags="$flags -fno-sanitize=function -fsanitize=fuzzer-no-link"
   fi
   cmake -S "$here" -B "$velmar_san_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compilers[@]}" \
     -DVELMAR_UNITY_BUILD=OFF -DVELMAR_BUILD_BENCH=OFF \
