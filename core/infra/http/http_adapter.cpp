@@ -174,7 +174,7 @@ bool& closingFlag() {
 }
 
 // Like every navigation of the adapter, only while a screen is there to show it.
-void toast(const QString& message) {
+void showFailureToast(const QString& message) {
     if (!navigatorKey()->hasContext()) return;
     if (const HttpAdapter::FailureToast& hook = failureToast()) hook(message, 3000);
     else navigatorKey()->showToast(message, 3000);
@@ -184,7 +184,7 @@ Json forbiddenRules(const Json& j) {
     const std::optional<qint64> code = codeOf(j);
     const std::optional<QString> message = messageText(j);
     if (code == 403 || (message && message->contains(QLatin1String("invalid environment")))) {
-        toast(message.value_or(kAccessDenied));
+        showFailureToast(message.value_or(kAccessDenied));
         signOut();
         throw HttpError(HttpError::forbidden);
     }
@@ -341,7 +341,7 @@ QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, R
             } catch (...) {
                 if (leader) {
                     signOut();
-                    toast(kSessionExpired);
+                    showFailureToast(kSessionExpired);
                 }
                 throw Failure(kSessionExpired);
             }
