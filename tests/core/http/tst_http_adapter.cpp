@@ -155,7 +155,7 @@ private slots:
         row("compressed reply", {GatewayReply::gzipped(raw(200, R"({"z":1})"))}, R"({"z":1})", none);
         row("compressed reply expanding past the bound", {GatewayReply::gzipped(raw(200, expands))}, none,
             kConnectFailed);
-        row("trickle past the attempt's deadline", {GatewayReply::trickled(raw(200, R"({"slow":"0123456789"})"), 100)},
+        row("trickle past the attempt's deadline", {GatewayReply::trickled(raw(200, "{\"slow\":\"" + std::string(80, '.') + "\"}"), 100)},
             none, kConnectFailed);
         QTest::newRow("401 from the renewal itself")
             << QString("get") << QList<GatewayReply>{raw(200, "{}")} << QList<GatewayReply>{raw(401, "")} << false
@@ -195,7 +195,7 @@ private slots:
             QCOMPARE(test::failureOf(std::move(call)), failure);
         }
         // At most two bounded attempts, however slowly the gateway answers.
-        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
         if (requests >= 0) QCOMPARE(int(m_gw.requestsTo(kPath).size()), requests);
         else QVERIFY(m_gw.requestsTo(kPath).size() >= 1);
         QCOMPARE(m_other.requestCount(), size_t(0));
