@@ -92,7 +92,8 @@ GatewayReply GatewayReply::dropped() {
 }
 
 GatewayReply GatewayReply::redirect(const std::string& location, int status) {
-    GatewayReply r = empty(status);
+    // With a body of its own the reply's end is plain to the client, as a real server sends it.
+    GatewayReply r = text(status, "Moved", "text/plain");
     r.headers.emplace_back("Location", location);
     return r;
 }
