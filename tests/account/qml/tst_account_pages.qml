@@ -73,7 +73,7 @@ Item {
             verify(texts(page).indexOf("@ana_souza") >= 0)
             verify(texts(page).indexOf("A") >= 0)
             verify(texts(page).indexOf("Ana") >= 0)
-            verify(texts(page).indexOf("Verifique seu e-mail") >= 0)
+            verify(texts(page).indexOf("Para maior segurança da sua conta, verifique seu endereço de e-mail.") >= 0)
             verify(byName(page, "signOutButton").visible)
             compare(byName(page, "notSignedIn").visible, false)
             compare(byName(page, "environmentCard").visible, false)
@@ -100,7 +100,7 @@ Item {
             verify(shown.indexOf("Ao fazer login ou se cadastrar, você poderá acessar suas anotações, favoritos, endereços e muito mais.") >= 0)
             verify(shown.indexOf("Acessar") >= 0)
             compare(shown.indexOf("@"), -1)
-            compare(shown.indexOf("Verifique seu e-mail"), -1)
+            compare(shown.indexOf("Para maior segurança da sua conta, verifique seu endereço de e-mail."), -1)
             // Signing in while the page is open shows the member.
             verify(texts(page).indexOf("@ana_souza") >= 0)
             compare(byName(page, "notSignedIn").visible, false)
