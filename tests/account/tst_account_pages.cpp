@@ -11,6 +11,7 @@
 #include "core/shared/presenter/pages/address_form_controller.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/qz_format.h"
 #include "gateway/fixture_store.h"
 
 #include <QSignalSpy>
@@ -505,6 +506,33 @@ private slots:
         QCOMPARE(navigations.size(), 1);
         QCOMPARE(navigations.front().at(0).toString(), "/auth/user/logout");
         QCOMPARE(navigations.front().at(1).value<NavigatorKey::Mode>(), NavigatorKey::Mode::ClearStack);
+    }
+
+    // Each list record is printed by its own record's readable text; one that does not read as
+    // the record its keys suggest falls to the plain rules.
+    void personalDataReportPrintsTheRecords() {
+        PersonalDataReportController report;
+        report.setReport(PersonalDataUser::fromJson(m_fixtures.message("users/v1/request-my-data", "records")));
+        QMap<QString, QStringList> lines;
+        for (const QVariant& section : report.sections())
+            lines.insert(section.toMap().value("title").toString(), section.toMap().value("lines").toStringList());
+        const QString money = QzFormat::toRealCurrency(qint64(1000), false, true);
+        QCOMPARE(lines.value("Contribuições"),
+                 QStringList{"Valor: \t" + money + " | Tipo: online | Método: pix | Status: paid | Data: \t05/03/2024"
+                             " | Igreja: Igreja Esperança | Usuário: Ana Souza"});
+        QCOMPARE(lines.value("Pedidos de Oração"),
+                 (QStringList{"Saúde da família | Oração pela saúde | Igreja: Igreja Esperança | Data: \t05/03/2024",
+                              "Pedido antigo"}));
+        QCOMPARE(lines.value("Testemunhos"), QStringList{"family | Deus é fiel | Data: \t05/03/2024"});
+        QCOMPARE(lines.value("Vínculos com Igreja"),
+                 QStringList{"Ana Souza | Função: member | Igreja: Igreja Esperança | Status: accepted"
+                             " | Membro desde: \t10/01/2020"});
+        QCOMPARE(lines.value("Atendimentos Pastorais"),
+                 QStringList{"Motivo: grief | Igreja: Igreja Esperança | Atendido por: Pr. João | Data: \t05/03/2024"});
+        QCOMPARE(lines.value("Posts, Devocionais e Anotações"),
+                 (QStringList{"Anotação | Hoje aprendi a esperar. | Data: 05/03/2024 | Privado | Não público",
+                              "Como organizar o culto | Dicas práticas | Tags: , Liturgia | Publicado: 05/03/2024"
+                              " | Stats: 10 visualizações, 3 min de leitura | Destaque"}));
     }
 
     void appLockNeedsTheDevice_data() {
