@@ -1,4 +1,5 @@
 #include "core/features/user/controller/user_sm_store.h"
+#include "core/features/user/domain/entities/personal_data_user.h"
 #include "core/sample_service.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/containers/kit_session.h"
@@ -28,6 +29,11 @@ public slots:
         velmar::UserSMStore::instance()->setCurrentUser(ana);
     }
     void signOut() { velmar::UserSMStore::instance()->setCurrentUser(std::nullopt); }
+    // The report record of the sample reply with one record of each kind.
+    QVariant personalDataRecords() {
+        return QVariant::fromValue(velmar::PersonalDataUser::fromJson(
+            m_service.fixtures.message("users/v1/request-my-data", "records")));
+    }
     void setDevGateway(bool on) {
         velmar::startup().devGateway = on;
         velmar::presenter::KitSession::instance()->notifyStartupChanged();

@@ -35,7 +35,6 @@ Item {
             backgroundColor: Theme.surfaceContainerHighest
             GlyphButton {
                 objectName: "signOutButton"
-                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 icon: "EvaIcons.logOutOutline"
                 ToolTip.text: "Sair"
                 ToolTip.visible: hovered.hovered

@@ -82,6 +82,21 @@ Item {
             compare(byName(page, "retryBox").visible, false)
         }
 
+        function test_reportShowsTheSectionsAndOpensThem() {
+            const empty = createTemporaryObject(report, suite)
+            verify(texts(empty).indexOf("Nenhum dado encontrado para as categorias selecionadas.") >= 0)
+            verify(texts(empty).indexOf("Voltar") >= 0)
+
+            const page = createTemporaryObject(report, suite, { record: testSetup.personalDataRecords() })
+            compare(texts(page).indexOf("Nenhum dado encontrado para as categorias selecionadas."), -1)
+            const header = findAll(page, function (i) { return i.text === "▸ Pedidos de Oração (2)" }, [])[0]
+            verify(header !== undefined)
+            compare(texts(page).indexOf("Pedido antigo"), -1)
+            mouseClick(header)
+            tryVerify(function () { return texts(page).indexOf("Pedido antigo") >= 0 })
+            verify(texts(page).indexOf("▾ Pedidos de Oração (2)") >= 0)
+        }
+
         function test_profileShowsTheTestEnvironment() {
             testSetup.setDevGateway(true)
             const page = createTemporaryObject(profile, suite)
