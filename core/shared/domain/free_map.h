@@ -24,6 +24,7 @@ struct FreeMap {
 };
 
 inline size_t qHash(const FreeMap& map, size_t seed = 0) { return ::qHash(QByteArray::fromStdString(map.canonical()), seed); }
+inline Json write(const std::optional<FreeMap>& map) { return map ? map->value : Json(nullptr); }
 inline QString text(const FreeMap& map) { return json::toQString(map.value.dump()); }
 inline QString text(const std::optional<FreeMap>& map) { return map ? text(*map) : QStringLiteral("null"); }
 

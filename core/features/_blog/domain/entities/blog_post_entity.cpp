@@ -47,8 +47,6 @@ size_t nestedListHash(const std::optional<std::vector<T>>& list) {
     for (const T& e : *list) h = h * 31 + qHash(e);
     return h;
 }
-
-Json writeFree(const std::optional<record::FreeMap>& map) { return map ? map->value : Json(nullptr); }
 }  // namespace detail_blog_records
 
 using namespace detail_blog_records;
@@ -88,7 +86,7 @@ Json BlogCategoryEntity::toMap() const {
                 {"translationId", write(translationId)},
                 {"language", write(language)},
                 {"posts", writeNestedList(posts)},
-                {"seoData", writeFree(seoData)},
+                {"seoData", record::write(seoData)},
                 {"id", write(id)},
                 {"createdAt", write(createdAt)},
                 {"updatedAt", write(updatedAt)}};
@@ -155,7 +153,7 @@ Json BlogPostEntity::toMap() const {
                 {"tags", writeNestedList(tags)},
                 {"relatedPosts", writeNestedList(relatedPosts)},
                 {"hashtags", record::write(hashtags)},
-                {"richContent", writeFree(richContent)},
+                {"richContent", record::write(richContent)},
                 {"plainContent", write(plainContent)},
                 {"coverImage", write(coverImage)},
                 {"author", write(author)},
