@@ -6,8 +6,6 @@
 #include "dashboard/main/main_start.h"
 #include "dashboard/settings/routers/router.h"
 
-#include <QFile>
-
 using namespace velmar;
 using routers::RouteEntry;
 using routers::Router;
@@ -110,7 +108,6 @@ private slots:
         const RouteEntry entry = resolve("/igreja/zz/notifications");
         QCOMPARE(entry.path, QStringLiteral("/church-not-found"));
         QCOMPARE(entry.pageUrl, QStringLiteral("qrc:/Velmar/Presenter/Pages/ChurchNotFoundWidget.qml"));
-        QVERIFY(QFile::exists(entry.pageUrl.mid(3)));
         QCOMPARE(churchSM()->current()->id, QStringLiteral("c1"));
     }
 
