@@ -2,6 +2,7 @@
 
 #include "core/platform_fakes.h"
 #include "address_details_page_controller.h"
+#include "account_page_controller.h"
 #include "address_user_page_controller.h"
 #include "delete_account_page_controller.h"
 #include "edit_user_page_controller.h"
@@ -9,6 +10,9 @@
 #include "security_page_controller.h"
 #include "core/shared/presenter/pages/address_form_controller.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/qz_format.h"
+#include "gateway/fixture_store.h"
 
 #include <QSignalSpy>
 
@@ -247,6 +251,38 @@ private slots:
         QVERIFY(sent["referencePoint"] == Json("Não tem ponto de referência"));
     }
 
+    // Only a true answer closes the page with true; "false" or a refusal keeps the address.
+    void detailsRemoval_data() {
+        QTest::addColumn<GatewayReply>("reply");
+        QTest::addColumn<QString>("failure");  // empty: removed
+        QTest::newRow("removed") << m_fixtures.reply("address/v1/delete", {}, "DELETE") << QString();
+        QTest::newRow("false answer") << m_fixtures.reply("address/v1/delete", "kept", "DELETE")
+                                      << "Não foi possível remover o endereço. Tente novamente.";
+        QTest::newRow("refused") << GatewayReply::failure("Endereço em uso") << "Endereço em uso";
+    }
+    void detailsRemoval() {
+        QFETCH(GatewayReply, reply);
+        QFETCH(QString, failure);
+        m_gw.reply("DELETE", "address/v1/delete", reply);
+        AddressDetailsPageController page;
+        page.start(stored());
+        QSignalSpy closed(&page, &AddressDetailsPageController::closeRequested);
+        QSignalSpy failed(&page, &AddressDetailsPageController::removeFailed);
+        page.remove();
+        QTRY_VERIFY(!page.busy());
+        QCOMPARE(QString::fromStdString(m_gw.lastRequest().param("id")), "a1");
+        QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
+        if (failure.isEmpty()) {
+            QCOMPARE(closed.size(), 1);
+            QCOMPARE(closed.front().at(0), QVariant(true));
+            QCOMPARE(failed.size(), 0);
+        } else {
+            QCOMPARE(closed.size(), 0);
+            QCOMPARE(failed.size(), 1);
+            QCOMPARE(failed.front().at(0).toString(), failure);
+        }
+    }
+
     void listMergesSheetResults() {
         UserSMStore::instance()->setCurrentUser(ana("a"));
         Address second = stored();
@@ -424,6 +460,81 @@ private slots:
         QVERIFY(nothing.empty());
     }
 
+    void profileWithoutUserAsksNothing() {
+        MyProfilePageController page;
+        page.initState();
+        QTest::qWait(50);
+        QVERIFY(!page.signedIn());
+        QCOMPARE(m_gw.requestCount(), size_t(0));
+    }
+
+    // A failed reload keeps the list and offers the retry; the retry clears the failure first.
+    void profileSectionsLoadAndRetry() {
+        UserSMStore::instance()->setCurrentUser(ana(test::validJwt()));
+        m_gw.reply("GET", "module_section/v1/list", m_fixtures.reply("module_section/v1/list"));
+        MyProfilePageController page;
+        QVERIFY(page.sectionsLoading());
+        page.initState();
+        QTRY_VERIFY(!page.sectionsLoading());
+        const auto request = m_gw.lastRequest();
+        QCOMPARE(QString::fromStdString(request.param("screen")), "my_profile_page");
+        QCOMPARE(QString::fromStdString(request.param("skip")), "0");
+        QCOMPARE(QString::fromStdString(request.param("limit")), "60");
+        const QVariantList loaded = page.sections();
+        QVERIFY(!loaded.isEmpty());
+        QVERIFY(!page.retryGiven());
+
+        m_gw.reply("GET", "module_section/v1/list", GatewayReply::failure("Serviço indisponível"));
+        page.callApi();  // pull-to-refresh
+        QTRY_VERIFY(page.retryGiven());
+        QCOMPARE(page.sectionsError(), "Serviço indisponível");
+        QCOMPARE(page.sections(), loaded);
+
+        m_gw.reply("GET", "module_section/v1/list",
+                   GatewayReply::delayed(m_fixtures.reply("module_section/v1/list"), 200));
+        page.callApi();
+        QVERIFY(!page.retryGiven());
+        QTRY_VERIFY(!page.refreshing());
+        QCOMPARE(page.sectionsError(), "");
+    }
+
+    void profileSignOutReplacesTheHistory() {
+        UserSMStore::instance()->setCurrentUser(ana(test::validJwt()));
+        QSignalSpy navigations(NavigatorKey::instance(), &NavigatorKey::navigate);
+        MyProfilePageController page;
+        page.signOut();
+        QCOMPARE(navigations.size(), 1);
+        QCOMPARE(navigations.front().at(0).toString(), "/auth/user/logout");
+        QCOMPARE(navigations.front().at(1).value<NavigatorKey::Mode>(), NavigatorKey::Mode::ClearStack);
+    }
+
+    // Each list record is printed by its own record's readable text; one that does not read as
+    // the record its keys suggest falls to the plain rules.
+    void personalDataReportPrintsTheRecords() {
+        PersonalDataReportController report;
+        report.setReport(PersonalDataUser::fromJson(m_fixtures.message("users/v1/request-my-data", "records")));
+        QMap<QString, QStringList> lines;
+        for (const QVariant& section : report.sections())
+            lines.insert(section.toMap().value("title").toString(), section.toMap().value("lines").toStringList());
+        const QString money = QzFormat::toRealCurrency(qint64(1000), false, true);
+        QCOMPARE(lines.value("Contribuições"),
+                 QStringList{"Valor: \t" + money + " | Tipo: online | Método: pix | Status: paid | Data: \t05/03/2024"
+                             " | Igreja: Igreja Esperança | Usuário: Ana Souza"});
+        QCOMPARE(lines.value("Pedidos de Oração"),
+                 (QStringList{"Saúde da família | Oração pela saúde | Igreja: Igreja Esperança | Data: \t05/03/2024",
+                              "Pedido antigo"}));
+        QCOMPARE(lines.value("Testemunhos"), QStringList{"family | Deus é fiel | Data: \t05/03/2024"});
+        QCOMPARE(lines.value("Vínculos com Igreja"),
+                 QStringList{"Ana Souza | Função: member | Igreja: Igreja Esperança | Status: accepted"
+                             " | Membro desde: \t10/01/2020"});
+        QCOMPARE(lines.value("Atendimentos Pastorais"),
+                 QStringList{"Motivo: grief | Igreja: Igreja Esperança | Atendido por: Pr. João | Data: \t05/03/2024"});
+        QCOMPARE(lines.value("Posts, Devocionais e Anotações"),
+                 (QStringList{"Anotação | Hoje aprendi a esperar. | Data: 05/03/2024 | Privado | Não público",
+                              "Como organizar o culto | Dicas práticas | Tags: , Liturgia | Publicado: 05/03/2024"
+                              " | Stats: 10 visualizações, 3 min de leitura | Destaque"}));
+    }
+
     void appLockNeedsTheDevice_data() {
         QTest::addColumn<bool>("supported");
         QTest::addColumn<QString>("answer");  // "true", "false" or an error code
@@ -461,6 +572,7 @@ private slots:
     }
 
 private:
+    test::FixtureStore m_fixtures;
     test::TestGateway m_gw;
     test::PlatformFakes m_platform;
 };

@@ -1,5 +1,8 @@
 #include "core/features/user/controller/user_sm_store.h"
+#include "core/features/user/domain/entities/personal_data_user.h"
 #include "core/sample_service.h"
+#include "core/shared/configs/globals.h"
+#include "core/shared/presenter/containers/kit_session.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "support/test_support.h"
 
@@ -14,6 +17,9 @@ public slots:
     void applicationAvailable() {
         velmar::test::initTestEnvironment();
         m_service.start();
+        signIn();
+    }
+    void signIn() {
         velmar::User ana;
         ana.id = QStringLiteral("user-ana");
         ana.name = QStringLiteral("Ana Souza");
@@ -21,6 +27,16 @@ public slots:
         ana.username = QStringLiteral("ana_souza");
         ana.accessToken = velmar::test::validJwt();
         velmar::UserSMStore::instance()->setCurrentUser(ana);
+    }
+    void signOut() { velmar::UserSMStore::instance()->setCurrentUser(std::nullopt); }
+    // The report record of the sample reply with one record of each kind.
+    QVariant personalDataRecords() {
+        return QVariant::fromValue(velmar::PersonalDataUser::fromJson(
+            m_service.fixtures.message("users/v1/request-my-data", "records")));
+    }
+    void setDevGateway(bool on) {
+        velmar::startup().devGateway = on;
+        velmar::presenter::KitSession::instance()->notifyStartupChanged();
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));

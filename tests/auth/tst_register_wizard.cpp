@@ -404,6 +404,8 @@ private slots:
         QTRY_COMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs.at(0).at(0).toString(), "Houve um erro");
         QCOMPARE(dialogs.at(0).at(1).toString(), "Já existe uma conta com este e-mail.");
+        QCOMPARE(dialogs.at(0).at(2).toString(), "Fechar");
+        QVERIFY(dialogs.at(0).at(3).toBool());  // the one button is outlined
         QCOMPARE(registerUserState()->password, "Velmar@2026");
         QVERIFY(!userSM()->current());
         QCOMPARE(test::topLocation(), "/auth/user/onboarding");

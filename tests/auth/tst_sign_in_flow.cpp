@@ -201,6 +201,33 @@ private slots:
         QCOMPARE(m_gw.requestsTo("auth/v1/forgot-password").at(0).param("email"), "ana@example.org");
     }
 
+    // The church card asks for "type" church and a current church; the logo circle needs an
+    // address longer than 6 characters and follows the current church.
+    void emailCheckChurchCard() {
+        CheckEmailPageController page;
+        page.setQuery({{"type", "church"}});
+        QVERIFY(!page.showChurchCard());
+        Church church;
+        church.id = "c1";
+        church.name = "Igreja Esperança";
+        church.logo = "https://img.example/logo.png";
+        QSignalSpy changed(&page, &CheckEmailPageController::churchChanged);
+        churchSM()->setCurrentChurch(church);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(page.showChurchCard());
+        QCOMPARE(page.churchName(), "Igreja Esperança");
+        QCOMPARE(page.churchLogo(), "https://img.example/logo.png");
+        church.logo = "abc.pn";
+        churchSM()->setCurrentChurch(church);
+        QCOMPARE(page.churchLogo(), "");
+        church.logo = "abc.png";
+        churchSM()->setCurrentChurch(church);
+        QCOMPARE(page.churchLogo(), "abc.png");
+        page.setQuery({});
+        QVERIFY(!page.showChurchCard());
+        churchSM()->setCurrentChurch(std::nullopt);
+    }
+
     void logoutRouteClearsSession() {
         test::await(UserDB::insert(User::fromMap(Json{{"_id", "u1"}, {"name", "Ana"}}).withTokens("a", "r")));
         CheckEmailPageController page;
@@ -248,12 +275,19 @@ private slots:
         }
     }
 
-    void confirmationTypedFirstIsJudgedAgain() {
+    // Every change of the new password judges the confirmation again, even an empty one.
+    void confirmationIsJudgedAgainOnEveryNewPassword() {
         RedefinePasswordPageController page;
         page.setConfirmation("nova1234");
         QCOMPARE(page.property("confirmationError").toString(), "As senhas não correspondem");
         page.setNewPassword("nova1234");
         QCOMPARE(page.property("confirmationError").toString(), "");
+        page.setNewPassword("nova12345");
+        QCOMPARE(page.property("confirmationError").toString(), "As senhas não correspondem");
+
+        RedefinePasswordPageController fresh;
+        fresh.setNewPassword("nova1234");
+        QCOMPARE(fresh.property("confirmationError").toString(), "Campo obrigatório");
     }
 
 private:

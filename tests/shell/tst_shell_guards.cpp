@@ -107,6 +107,7 @@ private slots:
         resolve("/igreja/c1/notifications");
         const RouteEntry entry = resolve("/igreja/zz/notifications");
         QCOMPARE(entry.path, QStringLiteral("/church-not-found"));
+        QCOMPARE(entry.pageUrl, QStringLiteral("qrc:/Velmar/Presenter/Pages/ChurchNotFoundWidget.qml"));
         QCOMPARE(churchSM()->current()->id, QStringLiteral("c1"));
     }
 

@@ -43,7 +43,8 @@ VScaffold {
                 id: churchRow
                 x: 16; y: 16
                 spacing: 16
-                ImageNetwork {
+                CircleNetworkImage {
+                    objectName: "churchLogo"
                     visible: ctl.churchLogo !== ""
                     width: 60; height: 60
                     url: ctl.churchLogo

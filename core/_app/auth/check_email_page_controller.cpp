@@ -69,8 +69,10 @@ QString CheckEmailPageController::churchName() const {
 }
 
 QString CheckEmailPageController::churchLogo() const {
-    // The church store keeps no logo address yet: the card shows without the logo circle.
-    return QString();
+    const auto& church = churchSM()->current();
+    const QString logo = church ? church->logo.value_or(QString()) : QString();
+    // Six characters or fewer cannot be a picture address.
+    return logo.size() > 6 ? logo : QString();
 }
 
 void CheckEmailPageController::initState() {

@@ -39,8 +39,8 @@ void RedefinePasswordPageController::setCurrentPassword(const QString& text) {
 void RedefinePasswordPageController::setNewPassword(const QString& text) {
     m_new = text;
     m_newError = passwordRule(text);
-    // A confirmation typed first is judged again.
-    if (!m_confirmation.isEmpty()) m_confirmationError = confirmationRule(m_confirmation, m_new);
+    // The confirmation is judged again, empty or not, so it never shows a stale verdict.
+    m_confirmationError = confirmationRule(m_confirmation, m_new);
     emit changed();
 }
 

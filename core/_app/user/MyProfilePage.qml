@@ -3,6 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Presenter.Sections
+import Velmar.Presenter.Pages
+import Velmar.Presenter.Cards
+import Velmar.Presenter.Containers
 import Velmar.Theme
 import Velmar.App.User
 
@@ -18,16 +21,24 @@ Item {
     Component.onCompleted: ctrl.initState()
     EmailVerification { id: verification; controller: ctrl }
 
+    IsNotLoggedinPage {
+        objectName: "notSignedIn"
+        anchors.fill: parent
+        visible: !ctrl.signedIn
+    }
+
     VScaffold {
         anchors.fill: parent
+        visible: ctrl.signedIn
         backgroundColor: Theme.surfaceContainerHighest
         appBar: VAppBar {
             backgroundColor: Theme.surfaceContainerHighest
-            ToolButton {
-                visible: ctrl.signedIn
-                text: "⎋"
+            GlyphButton {
+                objectName: "signOutButton"
+                icon: "EvaIcons.logOutOutline"
                 ToolTip.text: "Sair"
-                ToolTip.visible: hovered
+                ToolTip.visible: hovered.hovered
+                HoverHandler { id: hovered }
                 onClicked: VModal.showVDialog("Deseja sair da sua conta?", {
                     description: "Você precisará fazer login novamente para acessar as funcionalidades do aplicativo.",
                     buttons: [{ label: "Não", value: false, outlined: true }, { label: "Sair", value: true, primary: true }]
@@ -35,18 +46,18 @@ Item {
             }
         }
         body: VScrollView {
+            id: scroll
+            // Pull-to-refresh: dragged past the top and let go.
+            Connections {
+                target: scroll.flickable
+                function onDraggingChanged() {
+                    if (!scroll.flickable.dragging && -scroll.flickable.contentY > 72) ctrl.callApi()
+                }
+            }
             ColumnLayout {
                 width: parent.width
                 spacing: 0
-                ColumnLayout {
-                    visible: !ctrl.signedIn
-                    Layout.fillWidth: true
-                    Layout.margins: 24
-                    VText { Layout.alignment: Qt.AlignHCenter; text: "Você não está conectado"; font.bold: true; font.pixelSize: VType.titleLarge }
-                    VButton { Layout.alignment: Qt.AlignHCenter; label: "Acessar"; onClicked: ctrl.signIn() }
-                }
                 Item {
-                    visible: ctrl.signedIn
                     Layout.fillWidth: true
                     implicitHeight: header.implicitHeight + 64
                     MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctrl.openEditor() }
@@ -66,7 +77,7 @@ Item {
                                 anchors.bottom: parent.bottom
                                 width: 32; height: 32; radius: 16
                                 color: Theme.onPrimary
-                                VText { anchors.centerIn: parent; text: "✎"; color: Theme.primary; font.pixelSize: 18 }
+                                KitGlyph { anchors.centerIn: parent; name: "EvaIcons.edit2Outline"; color: Theme.primary; size: 18 }
                             }
                         }
                         VText { Layout.topMargin: 22; Layout.alignment: Qt.AlignHCenter; text: ctrl.nickname; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onPrimaryContainer }
@@ -79,14 +90,16 @@ Item {
                         Item { implicitHeight: 12 }
                     }
                 }
+                CardEnvironment { objectName: "environmentCard"; Layout.fillWidth: true }
                 Rectangle { Layout.fillWidth: true; implicitHeight: 2; color: Theme.outlineVariant; opacity: 0.4 }
                 ListSectionsModules {
-                    visible: ctrl.signedIn
+                    objectName: "sectionList"
                     Layout.fillWidth: true
                     Layout.topMargin: 12
                     sections: ctrl.sections
                     loading: ctrl.sectionsLoading
                     errorText: ctrl.sectionsError
+                    retryGiven: ctrl.retryGiven
                     onRetryRequested: ctrl.callApi()
                 }
                 Item { implicitHeight: 36 }
@@ -95,4 +108,5 @@ Item {
             }
         }
     }
+    Shortcut { sequence: StandardKey.Refresh; enabled: ctrl.signedIn; onActivated: ctrl.callApi() }
 }

@@ -13,7 +13,6 @@ Rectangle {
     color: Theme.primary
     border.color: Theme.surface
     border.width: 3
-    clip: true
     VText {
         anchors.centerIn: parent
         visible: parent.avatar === ""
@@ -22,8 +21,9 @@ Rectangle {
         font.pixelSize: 24
         font.bold: true
     }
-    ImageNetwork {
+    CircleNetworkImage {
         anchors.fill: parent
+        anchors.margins: parent.border.width
         visible: parent.avatar !== ""
         url: parent.avatar
     }

@@ -2,7 +2,9 @@
 
 #include "core/features/apis/api.h"
 #include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/configs/globals.h"
 #include "core/shared/configs/navigator_key.h"
+#include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
 
@@ -12,6 +14,7 @@
 namespace velmar {
 
 namespace {
+using presenter::ErrorSink;
 using presenter::UiFeedback;
 const std::optional<User>& current() { return UserSMStore::instance()->current(); }
 // A record's map as QML reads it.
@@ -76,7 +79,7 @@ void MyProfilePageController::callApi() {
                 auto call = Api::moduleSection().list();
                 list = co_await std::move(call);
             } catch (const std::exception& e) {
-                failure = QString::fromUtf8(e.what());
+                failure = ErrorSink::messageOf(e);
             }
             if (!guard.current()) co_return;
             if (failure.isEmpty()) {
@@ -97,8 +100,8 @@ void MyProfilePageController::openEditor() {
     if (signedIn()) NavigatorKey::instance()->go(QStringLiteral("/u/") + userId() + QStringLiteral("/profile/edit"));
 }
 
-void MyProfilePageController::signOut() { NavigatorKey::instance()->go(QStringLiteral("/auth/user/logout")); }
-
-void MyProfilePageController::signIn() { NavigatorKey::instance()->go(QStringLiteral("/auth/user/onboarding")); }
+void MyProfilePageController::signOut() {
+    NavigatorKey::instance()->go(startup().logoutRoute, NavigatorKey::Mode::ClearStack);
+}
 
 }  // namespace velmar

@@ -53,8 +53,10 @@ class MyProfilePageController : public AccountPageController {
     Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
     // No load has returned a list and none failed: the section list shows its placeholder.
     Q_PROPERTY(bool sectionsLoading READ sectionsLoading NOTIFY sectionsChanged)
-    // The failure text of the last load; "" when it succeeded (the retry action shows only then).
+    // The failure text of the last load; "" when it succeeded.
     Q_PROPERTY(QString sectionsError READ sectionsError NOTIFY sectionsChanged)
+    // The section list offers its retry action: only while a failure text is shown.
+    Q_PROPERTY(bool retryGiven READ retryGiven NOTIFY sectionsChanged)
     // A load runs (the refresh indicator spins).
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY sectionsChanged)
 public:
@@ -63,6 +65,7 @@ public:
     QVariantList sections() const { return m_sections; }
     bool sectionsLoading() const { return !m_loaded && m_error.isEmpty(); }
     QString sectionsError() const { return m_error; }
+    bool retryGiven() const { return !m_error.isEmpty(); }
     bool refreshing() const { return m_refreshing; }
 
     // On opening: loads the sections when a user is signed in.
@@ -70,8 +73,9 @@ public:
     // Loads the sections (opening, pull-to-refresh, retry); a failure keeps the previous list.
     Q_INVOKABLE void callApi();
     Q_INVOKABLE void openEditor();
+    // After the member confirmed: the logout route in place of the whole history, so "back"
+    // cannot return into the signed-in pages.
     Q_INVOKABLE void signOut();
-    Q_INVOKABLE void signIn();
 
 signals:
     void sectionsChanged();

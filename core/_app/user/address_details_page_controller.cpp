@@ -1,6 +1,7 @@
 #include "address_details_page_controller.h"
 
 #include "core/features/apis/api.h"
+#include "core/shared/domain/failure.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
@@ -10,6 +11,7 @@ namespace velmar {
 namespace {
 const QString kNoNumber = QStringLiteral("S/N");
 const QString kNoComplement = QStringLiteral("Sem complemento");
+const QString kNotRemoved = QStringLiteral("Não foi possível remover o endereço. Tente novamente.");
 bool valid(const QString& text) { return Valid::text(text); }
 using presenter::UiFeedback;
 }  // namespace
@@ -133,7 +135,9 @@ void AddressDetailsPageController::remove() {
             UiFeedback::instance()->showLoading();
             try {
                 auto call = Api::address().remove(id);
-                co_await std::move(call);
+                const bool removed = co_await std::move(call);
+                // A "false" answer kept the address: it is a failure, not a removal.
+                if (!removed) throw Failure(kNotRemoved);
                 UiFeedback::instance()->hideLoading();
                 if (guard.alive()) emit closeRequested(true);
             } catch (...) {

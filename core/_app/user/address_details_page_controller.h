@@ -36,8 +36,8 @@ public:
     Q_INVOKABLE void tapRoadTile();
     // Inserts or updates; closes with the stored address.
     Q_INVOKABLE void submit();
-    // After the member confirmed: removes the address and closes with true; a failure is shown
-    // and then the page closes without a result.
+    // After the member confirmed: removes the address and closes with true; a failure (a "false"
+    // answer included) is shown and then the page closes without a result.
     Q_INVOKABLE void remove();
 
     // The values submit sends for a new address.

@@ -2,7 +2,14 @@
 
 #include "edit_user_page_controller.h"
 
+#include "core/features/_blog/domain/entities/blog_post_entity.h"
 #include "core/features/address/domain/entities/address.h"
+#include "core/features/donation/domain/entities/donation_detail.h"
+#include "core/features/pastoralCare/domain/entities/pastoral_care.h"
+#include "core/features/people/domain/entities/people.h"
+#include "core/features/post/domain/entities/post_entity.h"
+#include "core/features/prayer/domain/entities/prayer.h"
+#include "core/features/testimony/domain/entities/testimony.h"
 #include "core/features/apis/api.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/configs/navigator_key.h"
@@ -156,17 +163,32 @@ QString PersonalDataReportController::formatField(const QString& key, const QStr
 
 QString PersonalDataReportController::itemToString(const Json& item) {
     if (!item.is_object()) return textOf(item);
-    try {
-        if (has(item, "road") || has(item, "street") || has(item, "postalCode"))
-            return Address::fromMap(item).toReadableString();
-    } catch (const std::exception&) {
+    // Each rule reads the object as its record; one that does not read falls to the next rule.
+    struct Rule {
+        const char* first;
+        const char* second;  // nullptr: the first key alone decides
+        QString (*text)(const Json&);
+    };
+    static const Rule rules[] = {
+        {"road", nullptr, [](const Json& m) { return Address::fromMap(m).toReadableString(); }},
+        {"street", nullptr, [](const Json& m) { return Address::fromMap(m).toReadableString(); }},
+        {"postalCode", nullptr, [](const Json& m) { return Address::fromMap(m).toReadableString(); }},
+        {"name", "email", [](const Json& m) { return User::fromMap(m).toReadableString(); }},
+        {"amount", "paymentType", [](const Json& m) { return DonationDetail::fromMap(m).toReadableString(); }},
+        {"title", "description", [](const Json& m) { return Prayer::fromMap(m).toReadableString(); }},
+        {"category", "description", [](const Json& m) { return Testimony::fromMap(m).toReadableString(); }},
+        {"role", "user", [](const Json& m) { return People::fromMap(m).toReadableString(); }},
+        {"reason", "servedBy", [](const Json& m) { return PastoralCare::fromMap(m).toReadableString(); }},
+        {"content", "type", [](const Json& m) { return PostEntity::fromMap(m).toReadableString(); }},
+        {"title", "excerpt", [](const Json& m) { return BlogPostEntity::fromMap(m).toReadableString(); }},
+    };
+    for (const Rule& rule : rules) {
+        if (!has(item, rule.first) || (rule.second && !has(item, rule.second))) continue;
+        try {
+            return rule.text(item);
+        } catch (const std::exception&) {
+        }
     }
-    try {
-        if (has(item, "name") && has(item, "email")) return User::fromMap(item).toReadableString();
-    } catch (const std::exception&) {
-    }
-    // The records of the other areas (gifts, prayers, testimonies, people, pastoral care,
-    // posts) have no reader in this build; their objects fall through to the plain rules.
     if (has(item, "title")) return textOf(item["title"]);
     if (has(item, "name")) return textOf(item["name"]);
     if (has(item, "id")) return QStringLiteral("ID: ") + textOf(item["id"]);

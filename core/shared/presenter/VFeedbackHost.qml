@@ -149,8 +149,8 @@ Item {
     Connections {
         target: UiFeedback
         function onNotificationsChanged() { root.syncNotes() }
-        function onDialogRequested(title, message, buttonText) {
-            root.openDialog(title, { description: message, buttons: [{ label: buttonText }] }, null)
+        function onDialogRequested(title, message, buttonText, outlined) {
+            root.openDialog(title, { description: message, buttons: [{ label: buttonText, outlined: outlined }] }, null)
         }
     }
     function syncNotes() {

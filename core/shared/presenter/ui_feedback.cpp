@@ -116,8 +116,8 @@ void UiFeedback::closeToastsAndNotifications() {
     if (notes) emit notificationsChanged();
 }
 
-void UiFeedback::showDialog(const QString& title, const QString& message, const QString& buttonText) {
-    emit dialogRequested(title, message, buttonText);
+void UiFeedback::showDialog(const QString& title, const QString& message, const QString& buttonText, bool outlined) {
+    emit dialogRequested(title, message, buttonText, outlined);
 }
 
 void UiFeedback::resetForTests() {

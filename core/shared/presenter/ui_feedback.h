@@ -52,9 +52,10 @@ public:
     Q_INVOKABLE void closeNotification(int id);
     // Closes every toast, overlay and notification on screen.
     Q_INVOKABLE void removeAll();
-    // The standard dialog with one closing button (errors: title "Ocorreu um erro").
+    // The standard dialog with one closing button (errors: title "Ocorreu um erro"); the button
+    // is filled unless `outlined`.
     Q_INVOKABLE void showDialog(const QString& title, const QString& message,
-                                const QString& buttonText = QStringLiteral("Fechar"));
+                                const QString& buttonText = QStringLiteral("Fechar"), bool outlined = false);
 
     void resetForTests();
 
@@ -62,7 +63,7 @@ signals:
     void toastsChanged();
     void loadingChanged();
     void notificationsChanged();
-    void dialogRequested(const QString& title, const QString& message, const QString& buttonText);
+    void dialogRequested(const QString& title, const QString& message, const QString& buttonText, bool outlined);
 
 private:
     explicit UiFeedback(QObject* parent = nullptr) : QObject(parent) {}

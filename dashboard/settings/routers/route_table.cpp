@@ -38,7 +38,7 @@ std::vector<RouteDef> buildTable() {
     // clang-format off
     return {
     {"/", "VPluginSplashPage", "qrc:/Velmar/App/Splash/VPluginSplashPage.qml", none(), args({{"signedInRoute", "/home"}, {"signedOutRoute", "/auth/user/welcome"}})},
-    {"/church-not-found", "ChurchNotFoundWidget", kPlaceholder, none()},
+    {"/church-not-found", "ChurchNotFoundWidget", "qrc:/Velmar/Presenter/Pages/ChurchNotFoundWidget.qml", none()},
     {"/redirect", "CustomRedirectPage", kRedirectPage, none()},
     {"/offline-mode", "OfflineModePage", "qrc:/Velmar/App/Offline/OfflineModePage.qml", none()},
     {"/home", "HomePage", "qrc:/Velmar/Dashboard/Home/HomePage.qml", none()},

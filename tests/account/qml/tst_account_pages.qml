@@ -66,10 +66,59 @@ Item {
             verify(texts(page).indexOf("PERDER MEUS DADOS") >= 0)
         }
 
+        function byName(root, name) { return findAll(root, function (i) { return i.objectName === name }, [])[0] }
+
         function test_profileShowsTheMember() {
             const page = createTemporaryObject(profile, suite)
             verify(texts(page).indexOf("@ana_souza") >= 0)
             verify(texts(page).indexOf("A") >= 0)
+            verify(texts(page).indexOf("Ana") >= 0)
+            verify(texts(page).indexOf("Para maior segurança da sua conta, verifique seu endereço de e-mail.") >= 0)
+            verify(byName(page, "signOutButton").visible)
+            compare(byName(page, "notSignedIn").visible, false)
+            compare(byName(page, "environmentCard").visible, false)
+            compare(texts(page).indexOf("Ambiente de testes"), -1)
+            tryVerify(function () { return byName(page, "sectionList").sections.length > 0 }, 5000)
+            compare(byName(page, "retryBox").visible, false)
+        }
+
+        function test_reportShowsTheSectionsAndOpensThem() {
+            const empty = createTemporaryObject(report, suite)
+            verify(texts(empty).indexOf("Nenhum dado encontrado para as categorias selecionadas.") >= 0)
+            verify(texts(empty).indexOf("Voltar") >= 0)
+
+            const page = createTemporaryObject(report, suite, { record: testSetup.personalDataRecords() })
+            compare(texts(page).indexOf("Nenhum dado encontrado para as categorias selecionadas."), -1)
+            const header = findAll(page, function (i) { return i.text === "▸ Pedidos de Oração (2)" }, [])[0]
+            verify(header !== undefined)
+            compare(texts(page).indexOf("Pedido antigo"), -1)
+            mouseClick(header)
+            tryVerify(function () { return texts(page).indexOf("Pedido antigo") >= 0 })
+            verify(texts(page).indexOf("▾ Pedidos de Oração (2)") >= 0)
+        }
+
+        function test_profileShowsTheTestEnvironment() {
+            testSetup.setDevGateway(true)
+            const page = createTemporaryObject(profile, suite)
+            verify(byName(page, "environmentCard").visible)
+            verify(texts(page).indexOf("Ambiente de testes") >= 0)
+            testSetup.setDevGateway(false)
+            compare(byName(page, "environmentCard").visible, false)
+        }
+
+        function test_profileSignedOutIsTheNotSignedInPage() {
+            testSetup.signOut()
+            const page = createTemporaryObject(profile, suite)
+            const shown = texts(page)
+            testSetup.signIn()
+            verify(shown.indexOf("Você ainda não acessou sua conta.") >= 0)
+            verify(shown.indexOf("Ao fazer login ou se cadastrar, você poderá acessar suas anotações, favoritos, endereços e muito mais.") >= 0)
+            verify(shown.indexOf("Acessar") >= 0)
+            compare(shown.indexOf("@"), -1)
+            compare(shown.indexOf("Para maior segurança da sua conta, verifique seu endereço de e-mail."), -1)
+            // Signing in while the page is open shows the member.
+            verify(texts(page).indexOf("@ana_souza") >= 0)
+            compare(byName(page, "notSignedIn").visible, false)
         }
     }
 }

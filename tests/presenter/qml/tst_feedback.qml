@@ -114,5 +114,15 @@ Item {
             host.closeTop(undefined)
             tryCompare(host.modals, "length", 0)
         }
+
+        function test_dialogButtonStyleFromCpp() {
+            UiFeedback.showDialog("Houve um erro", "Recusado", "Fechar", true)
+            tryCompare(host.modals, "length", 1)
+            compare(host.modals[0].shownButtons.length, 1)
+            compare(host.modals[0].shownButtons[0].label, "Fechar")
+            compare(host.modals[0].shownButtons[0].outlined, true)
+            host.closeTop(undefined)
+            tryCompare(host.modals, "length", 0)
+        }
     }
 }

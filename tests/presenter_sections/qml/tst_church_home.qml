@@ -66,7 +66,8 @@ Item {
         }
 
         function test_retryBoxReplacesTheSections() {
-            const view = createTemporaryObject(home, suite, { sections: fixtureSections, errorText: "Sem conexão" })
+            const view = createTemporaryObject(home, suite, { sections: fixtureSections, errorText: "Sem conexão",
+                                                              retryGiven: true })
             compare(find(view, "retryBox", [])[0].visible, true)
             compare(find(view, "retryMessage", [])[0].text, "Sem conexão")
             compare(bodies(view).length, 0)
@@ -74,9 +75,12 @@ Item {
             view.retryRequested.connect(() => retried++)
             mouseClick(find(view, "retryButton", [])[0])
             compare(retried, 1)
-            view.failed = true
             view.errorText = ""
+            compare(find(view, "retryBox", [])[0].visible, true)
             compare(find(view, "retryMessage", [])[0].text, "Ocorreu um erro ao obter os dados. Por favor, tente novamente.")
+            // A message alone is no retry action.
+            const plain = createTemporaryObject(home, suite, { sections: [], errorText: "Sem conexão" })
+            compare(find(plain, "retryBox", [])[0].visible, false)
         }
 
         function test_forcedCodeAndEmptySections() {

@@ -80,7 +80,9 @@ void RegisterReviewPageController::createAccount() {
             else routers::Router::instance()->go(QStringLiteral("/auth/user/register/welcome"));
         } catch (const std::exception& e) {
             UiFeedback::instance()->hideLoading();
-            if (guard.alive()) showErrorDialog(QString::fromUtf8(e.what()), QStringLiteral("Houve um erro"));
+            if (guard.alive())
+                UiFeedback::instance()->showDialog(QStringLiteral("Houve um erro"), QString::fromUtf8(e.what()),
+                                                   QStringLiteral("Fechar"), /*outlined=*/true);
         }
     }, RunOptions{.presentation = Presentation::Silent});
 }

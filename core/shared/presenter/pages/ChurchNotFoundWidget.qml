@@ -7,6 +7,10 @@ import Velmar.Presenter.Containers
 // The page of a church address that leads nowhere.
 VScaffold {
     id: root
+    // Given by the router when the widget is the page of its route; not read.
+    property var params
+    property var record
+    property var query
     function buildReasonItem(icon, title, text) { return { icon: icon, title: title, text: text } }
     readonly property var reasons: [
         buildReasonItem("EvaIcons.lockOutline", "A igreja pode estar privada", "Algumas igrejas mantêm seus perfis privados e não são acessíveis publicamente."),

@@ -6,16 +6,17 @@ import Velmar.Presenter.Containers
 import Velmar.Presenter.Sections
 
 // A screen laid out by the service: every section with its component, a placeholder while the
-// caller loads and a retry box after a failed load (only the box, whatever the list holds).
+// caller loads and the retry box while the caller offers a retry (only the box, whatever the
+// list holds).
 Item {
     id: root
     property var sections            // list of section maps; absent while loading
     property bool loading: false
-    property string errorText: ""
-    property bool failed: errorText !== ""
+    property string errorText: ""    // "": the box says the general failure text
+    property bool retryGiven: false  // the caller offers retryRequested (its last load failed)
     signal retryRequested()
 
-    readonly property bool showsRetry: failed
+    readonly property bool showsRetry: retryGiven
     readonly property bool showsLoading: !showsRetry && (loading || sections === undefined || sections === null)
     // Built once the initial properties are all in, so a list given with an error never draws.
     property bool ready: false

@@ -177,6 +177,7 @@ Item {
                     sections: screenState.sections
                     loading: !screenState.sectionsLoaded && screenState.errorText === ""
                     errorText: screenState.errorText
+                    retryGiven: screenState.errorText !== ""
                     onRetryRequested: screenState.callApi()
                 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/features/church/domain/entities/church.h"
+#include "core/features/user/domain/entities/user.h"
+#include "core/shared/utils/json_readers.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace velmar {
+
+// A person's testimony to a church, filed under a category name (e.g. "family").
+struct Testimony {
+    QString category;
+    QString description;
+    bool visibility = false;           // public; false: only authorised members see it
+    User user;                         // whose it is (a bare id reads as {"id": ...})
+    Church church;                     // read the same way
+    std::optional<User> validatedBy;   // who approved it for display; none: not approved
+    std::optional<QString> id;
+    QString owner;
+    QString createdAt;
+    QString updatedAt;
+
+    // The fields a caller may replace; none keeps the current value.
+    struct Changes {
+        std::optional<QString> category, description;
+        std::optional<bool> visibility;
+        std::optional<User> user;
+        std::optional<Church> church;
+        std::optional<User> validatedBy;
+    };
+
+    static Testimony fromMap(const Json& map);
+    Json toMap() const;
+    QString toJson() const;
+    Testimony copyWith(const Changes& changes) const;
+    QString toString() const;
+    QString toReadableString() const;
+    bool operator==(const Testimony&) const = default;
+};
+
+size_t qHash(const Testimony& testimony, size_t seed = 0);
+
+}  // namespace velmar

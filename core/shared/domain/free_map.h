@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/shared/utils/json_readers.h"
+
+#include <QHash>
+
+namespace velmar::record {
+
+// A free-form JSON object a record carries as it came: equal to another with the same entries,
+// whatever their order.
+struct FreeMap {
+    Json value = Json::object();
+
+    // An object under the key, absence or null none; another kind fails the read.
+    static std::optional<FreeMap> read(const Json& map, const char* key) {
+        const Json* found = json::find(map, {key});
+        if (!found) return std::nullopt;
+        if (!found->is_object()) json::throw_wrong_kind({key});
+        return FreeMap{*found};
+    }
+    // The entries in key order, which equality and hash agree on.
+    std::string canonical() const { return nlohmann::json::parse(value.dump()).dump(); }
+    bool operator==(const FreeMap& other) const { return canonical() == other.canonical(); }
+};
+
+inline size_t qHash(const FreeMap& map, size_t seed = 0) { return ::qHash(QByteArray::fromStdString(map.canonical()), seed); }
+inline Json write(const std::optional<FreeMap>& map) { return map ? map->value : Json(nullptr); }
+inline QString text(const FreeMap& map) { return json::toQString(map.value.dump()); }
+inline QString text(const std::optional<FreeMap>& map) { return map ? text(*map) : QStringLiteral("null"); }
+
+}  // namespace velmar::record
