@@ -256,6 +256,7 @@ void installRouterServices() {
         else churchSM()->setCurrent(ChurchIdentity{church.id, church.username, {}, {}});
     };
     services->hasDashboardSections = [] { return !settingsSM()->sectionsDashboard().isEmpty(); };
+    services->clearDashboardSections = [] { settingsSM()->setSectionsDashboard({}); };
     services->loadDashboardSections = [](QString churchId) -> QCoro::Task<void> {
         auto task = Api::moduleSection().dashboard(churchId);
         const QList<ModuleSection> sections = co_await std::move(task);
