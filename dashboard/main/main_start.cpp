@@ -122,13 +122,12 @@ QCoro::Task<void> Main::start(RunRoot root, Preload preload) {
     }
 
     try {
-        // Once per process: the listener and the store's reports through the notifier.
+        // Once per process. Only the notifier's reports are written back: the pages that change
+        // the user write it through UserDB themselves, so no change is written twice.
         static bool listening = false;
         if (!listening) {
             QObject::connect(checkUserNotifier(), &CheckUserNotifier::valueChanged, checkUserNotifier(),
                              [](const std::optional<User>&) { runUserWriteBack(); });
-            QObject::connect(userSM(), &UserSMStore::currentChanged, checkUserNotifier(),
-                             [] { checkUserNotifier()->setValue(userSM()->current()); });
             listening = true;
         }
     } catch (...) {

@@ -51,7 +51,8 @@ bool isProtected(const QString& path) {
 QCoro::Task<std::optional<QString>> checkAuth(ServicesPtr s) {
     try {
         showLoading(*s);
-        co_await ensureUser(s);
+        auto restoring = ensureUser(s);
+        co_await std::move(restoring);
         closeAllLoading(*s);
         if (isText(call(s->userId))) co_return std::nullopt;
         co_return kSplash;
@@ -64,7 +65,8 @@ QCoro::Task<std::optional<QString>> checkAuth(ServicesPtr s) {
 QCoro::Task<std::optional<QString>> checkUser(ServicesPtr s, NavigationState& state) {
     try {
         showLoading(*s);
-        co_await ensureUser(s);
+        auto restoring = ensureUser(s);
+        co_await std::move(restoring);
         closeAllLoading(*s);
         const QString id = call(s->userId);
         if (state.params.value(QStringLiteral("userId")) == kUserPlaceholder && isText(id))

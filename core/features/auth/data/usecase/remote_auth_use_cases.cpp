@@ -28,8 +28,10 @@ QCoro::Task<User> RemoteRefreshToken::exec() const {
     const QString target = url;
     const std::optional<User>& current = userSM()->current();
     const QString refresh = current && current->refreshToken ? *current->refreshToken : QStringLiteral("null");
-    const QString userAgent = co_await DeviceInfoService::getUserAgent();
-    const QString did = co_await DeviceInfoService::generateDeviceId();
+    auto agent = DeviceInfoService::getUserAgent();
+    const QString userAgent = co_await std::move(agent);
+    auto device = DeviceInfoService::generateDeviceId();
+    const QString did = co_await std::move(device);
     const Json body{{"refreshToken", refresh.toStdString()},
                     {"userAgent", userAgent.toStdString()},
                     {"did", did.toStdString()}};
