@@ -183,7 +183,7 @@ private slots:
         userSM()->setCurrentUser(storedUser());
         User renewed = storedUser();
         renewed.refreshToken = "r2";
-        UserDB::update(renewed);
+        auto stillWriting = UserDB::update(renewed);
         checkUserNotifier()->setValue(renewed);
         test::await(shell::signOut());
         QTest::qWait(150);

@@ -60,7 +60,7 @@ QCoro::Task<void> store(User user) {
 
 QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
-QCoro::Task<void> removeStored();
+QCoro::Task<void> removeStoredUser();
 
 // One write or removal of the stored user; the next one starts when this one has finished.
 class UserStoreTurn : public QObject {
@@ -75,17 +75,17 @@ signals:
     void finished();
 };
 
-std::shared_ptr<UserStoreTurn>& lastTurn() {
+std::shared_ptr<UserStoreTurn>& userDbLastTurn() {
     static std::shared_ptr<UserStoreTurn> last;
     return last;
 }
 
 // Runs the writes and removals in the order they were asked for, so a write that started
 // before a sign-out cannot land after its removals.
-QCoro::Task<void> inTurn(std::function<QCoro::Task<void>()> work) {
-    const std::shared_ptr<UserStoreTurn> previous = lastTurn();
+QCoro::Task<void> userDbInTurn(std::function<QCoro::Task<void>()> work) {
+    const std::shared_ptr<UserStoreTurn> previous = userDbLastTurn();
     const auto mine = std::make_shared<UserStoreTurn>();
-    lastTurn() = mine;
+    userDbLastTurn() = mine;
     if (previous && !previous->done) co_await qCoro(previous.get(), &UserStoreTurn::finished);
     std::exception_ptr failure;
     try {
@@ -95,7 +95,7 @@ QCoro::Task<void> inTurn(std::function<QCoro::Task<void>()> work) {
         failure = std::current_exception();
     }
     mine->finish();
-    if (lastTurn() == mine) lastTurn().reset();
+    if (userDbLastTurn() == mine) userDbLastTurn().reset();
     if (failure) std::rethrow_exception(failure);
 }
 }  // namespace
@@ -123,14 +123,14 @@ QCoro::Task<std::optional<User>> UserDB::get() {
 }
 
 QCoro::Task<void> UserDB::insert(User user) {
-    auto call = inTurn([user]() { return store(user); });
+    auto call = userDbInTurn([user]() { return store(user); });
     co_await std::move(call);
 }
 
 QCoro::Task<void> UserDB::update(User user) {
     UserSMStore::instance()->setCurrentUser(user);
     try {
-        auto call = inTurn([user]() { return store(user); });
+        auto call = userDbInTurn([user]() { return store(user); });
         co_await std::move(call);
     } catch (const std::exception& e) {
         qCWarning(lcUserDb) << "could not store the user:" << describe(e);
@@ -139,12 +139,12 @@ QCoro::Task<void> UserDB::update(User user) {
 
 QCoro::Task<void> UserDB::remove() {
     UserSMStore::instance()->setCurrentUser(std::nullopt);
-    auto call = inTurn(&removeStored);
+    auto call = userDbInTurn(&removeStoredUser);
     co_await std::move(call);
 }
 
 namespace {
-QCoro::Task<void> removeStored() {
+QCoro::Task<void> removeStoredUser() {
     try {
         auto* prefs = channel(QLatin1String(names::kPreferences));
         QVariantMap args;
