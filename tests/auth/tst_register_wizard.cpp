@@ -137,7 +137,8 @@ private slots:
         QCOMPARE(map.value("areaCode"), "0");
         QCOMPARE(map.value("type"), type);
         QStringList keys;
-        for (const auto& [key, value] : registerUserState()->toMap()["phoneNumber"].items()) keys << QString::fromStdString(key);
+        const Json body = registerUserState()->toMap();
+        for (const auto& [key, value] : body["phoneNumber"].items()) keys << QString::fromStdString(key);
         QCOMPARE(keys, QStringList({"countryCode", "number", "areaCode", "type"}));
     }
 

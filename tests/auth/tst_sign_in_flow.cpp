@@ -203,8 +203,8 @@ private slots:
         QTRY_COMPARE(test::stackLocations(), QStringList{"/"});
         m_platform.install();
 
-        QCOMPARE(userSM()->current()->accessToken, access);
-        QCOMPARE(userSM()->current()->refreshToken, QStringLiteral("refresh-1"));
+        QCOMPARE(userSM()->current()->accessToken.value_or(QString()), access);
+        QCOMPARE(userSM()->current()->refreshToken.value_or(QString()), QStringLiteral("refresh-1"));
         QCOMPARE(page.property("error").toString(), QString());
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs.first().at(0).toString(), QStringLiteral("Sessão não será lembrada"));

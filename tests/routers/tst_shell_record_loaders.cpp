@@ -52,7 +52,7 @@ private slots:
         QTest::addColumn<QString>("id");
         QTest::newRow("profile") << "/u/user-ana/profile" << PathParams{{"userId", "user-ana"}} << "users/v1/find"
                                  << "user-ana";
-        QTest::newRow("address") << "/u/user-ana/profile/addresses/detalhes/addr-ana-1"
+        QTest::newRow("address") << "/u/user-ana/profile/address/detalhes/addr-ana-1"
                                  << PathParams{{"userId", "user-ana"}, {"addressId", "addr-ana-1"}}
                                  << "address/v1/find" << "addr-ana-1";
     }
@@ -63,7 +63,8 @@ private slots:
         QFETCH(QString, id);
         gw.reply("GET", endpoint.toStdString(), fixtures.reply(endpoint.toStdString()));
         const auto location = check(path, params);
-        QVERIFY(location && location->startsWith(QStringLiteral("/redirect?r=") + path + QStringLiteral("&extra=")));
+        QVERIFY2(location && location->startsWith(QStringLiteral("/redirect?r=") + path + QStringLiteral("&extra=")),
+                 qPrintable(location.value_or("none")));
         const QByteArray extra = location->section(QStringLiteral("&extra="), 1).toLatin1();
         const Json record = Json::parse(QByteArray::fromBase64(extra, QByteArray::Base64UrlEncoding).toStdString());
         QCOMPARE(json::readText(record, {"id", "_id"}), id);

@@ -18,6 +18,7 @@ namespace names = plugins::names;
 using embedding::channel;
 
 const QString kLogoutRoute = QStringLiteral("/auth/user/logout");
+const QString kAuthErrorTitle = QStringLiteral("Erro de autenticação");
 const QVariantMap kSplashSecuritySettings{{QStringLiteral("section"), QStringLiteral("security")}};
 
 QCoro::Task<QVariant> invoke(const char* name, QString method, QVariantMap args = {}) {
@@ -150,7 +151,7 @@ QCoro::Task<void> SplashPageController::runVerify() {
     if (failure) {
         // The lock may be on: without a clear answer the app stays locked.
         setLockScreen(true);
-        emit authenticationError(QStringLiteral("Erro de autenticação"), authErrorText(*failure), false);
+        emit authenticationError(kAuthErrorTitle, authErrorText(*failure), false);
         co_return;
     }
     if (locked && supported) {
@@ -251,7 +252,7 @@ QCoro::Task<void> SplashPageController::runAuthentication() {
         }
         m_authenticating = false;
         emit authenticatingChanged();
-        emit authenticationError(QStringLiteral("Erro de autenticação"), authErrorText(*errorCode), canConfigure);
+        emit authenticationError(kAuthErrorTitle, authErrorText(*errorCode), canConfigure);
         co_return;
     }
     m_authenticating = false;
