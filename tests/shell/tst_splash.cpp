@@ -164,18 +164,35 @@ private slots:
         QTRY_COMPARE(fakes.preferences.value("skipSecurityExplanation").toBool(), true);
     }
 
+    // The dialog's text per code; "Configurar" only for NotEnrolled, and only where the
+    // desktop can open its security settings.
     void authenticationErrors_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("text");
-        QTest::newRow("not available") << "NotAvailable" << "Método de bloqueio não está disponível neste dispositivo.";
-        QTest::newRow("not enrolled") << "NotEnrolled"
-                                      << "Nenhum método de bloqueio foi configurado. Por favor, configure nas configurações do dispositivo.";
-        QTest::newRow("locked out") << "LockedOut" << "Você excedeu o número de tentativas. Por favor, tente novamente mais tarde.";
-        QTest::newRow("other") << "AuthFailed" << "Ocorreu um erro desconhecido (AuthFailed).";
+        QTest::addColumn<bool>("desktopHasSettings");
+        QTest::addColumn<bool>("configure");
+        QTest::newRow("not available") << "NotAvailable" << "Método de bloqueio não está disponível neste dispositivo."
+                                       << true << false;
+        const QString notEnrolled =
+            "Nenhum método de bloqueio foi configurado. Por favor, configure nas configurações do dispositivo.";
+        QTest::newRow("not enrolled, desktop with settings") << "NotEnrolled" << notEnrolled << true << true;
+        QTest::newRow("not enrolled, desktop without") << "NotEnrolled" << notEnrolled << false << false;
+        QTest::newRow("locked out") << "LockedOut" << "Você excedeu o número de tentativas. Por favor, tente novamente mais tarde."
+                                    << true << false;
+        QTest::newRow("other") << "AuthFailed" << "Ocorreu um erro desconhecido (AuthFailed)." << true << false;
     }
     void authenticationErrors() {
         QFETCH(QString, code);
         QFETCH(QString, text);
+        QFETCH(bool, desktopHasSettings);
+        QFETCH(bool, configure);
+        QStringList opened;
+        embedding::channel(QLatin1String(plugins::names::kLinkOpener))
+            ->setMethodCallHandler([&](QString method, QVariant args) -> QCoro::Task<QVariant> {
+                if (method == "canOpenSettings") co_return desktopHasSettings;
+                opened << args.toMap().value("section").toString();
+                co_return true;
+            });
         fakes.preferences.insert("bloquear", true);
         authAnswers = {code};
         SplashPageController splash;
@@ -188,7 +205,13 @@ private slots:
         QCOMPARE(authCalls, 1);
         QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Erro de autenticação"));
         QCOMPARE(errors.first().at(1).toString(), text);
+        QCOMPARE(errors.first().at(2).toBool(), configure);
         QVERIFY(splash.lockScreenShown());
+        if (configure) {
+            splash.openSecuritySettings();
+            QTRY_COMPARE(opened, QStringList{"security"});
+        }
+        embedding::channel(QLatin1String(plugins::names::kLinkOpener))->setMethodCallHandler({});
     }
 
     // With the lock on, a failure at any step keeps the app locked; a failed read of the
@@ -227,42 +250,6 @@ private slots:
         QVERIFY(navigated.isEmpty());
         QCOMPARE(errors.size(), errorShown ? 1 : 0);
         if (errorShown) QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Erro de autenticação"));
-    }
-
-    // "Configurar" is offered only where the desktop can open its security settings.
-    void configureFollowsTheDesktop_data() {
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<bool>("desktopHasSettings");
-        QTest::addColumn<bool>("configure");
-        QTest::newRow("not enrolled, desktop with settings") << "NotEnrolled" << true << true;
-        QTest::newRow("not enrolled, desktop without") << "NotEnrolled" << false << false;
-        QTest::newRow("other code") << "LockedOut" << true << false;
-    }
-    void configureFollowsTheDesktop() {
-        QFETCH(QString, code);
-        QFETCH(bool, desktopHasSettings);
-        QFETCH(bool, configure);
-        QStringList opened;
-        embedding::channel(QLatin1String(plugins::names::kLinkOpener))
-            ->setMethodCallHandler([&](QString method, QVariant args) -> QCoro::Task<QVariant> {
-                if (method == "canOpenSettings") co_return desktopHasSettings;
-                opened << args.toMap().value("section").toString();
-                co_return true;
-            });
-        fakes.preferences.insert("bloquear", true);
-        authAnswers = {code};
-        SplashPageController splash;
-        QSignalSpy errors(&splash, &SplashPageController::authenticationError);
-        splash.verify();
-        QTRY_VERIFY(splash.lockScreenShown());
-        splash.authenticateUser();
-        QTRY_COMPARE(errors.size(), 1);
-        QCOMPARE(errors.first().at(2).toBool(), configure);
-        if (configure) {
-            splash.openSecuritySettings();
-            QTRY_COMPARE(opened, QStringList{"security"});
-        }
-        embedding::channel(QLatin1String(plugins::names::kLinkOpener))->setMethodCallHandler({});
     }
 
     // The page gone while the stored user is read: no navigation happens.
