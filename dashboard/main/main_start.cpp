@@ -124,13 +124,12 @@ QCoro::Task<void> Main::start(RunRoot root, Preload preload) {
     }
 
     try {
-        // Once per process: the listener and the store's reports through the notifier.
+        // Once per process. Only the notifier's reports are written back: the pages that change
+        // the user write it through UserDB themselves, so no change is written twice.
         static bool listening = false;
         if (!listening) {
             QObject::connect(checkUserNotifier(), &CheckUserNotifier::valueChanged, checkUserNotifier(),
                              [](const std::optional<User>&) { runUserWriteBack(); });
-            QObject::connect(userSM(), &UserSMStore::currentChanged, checkUserNotifier(),
-                             [] { checkUserNotifier()->setValue(userSM()->current()); });
             // The HTTP adapter renews sessions through the auth facade; its failures reach the user
             // the way every other failure does.
             registerSessionRenewal();
@@ -264,6 +263,7 @@ void installRouterServices() {
         else churchSM()->setCurrent(ChurchIdentity{church.id, church.username, {}, {}});
     };
     services->hasDashboardSections = [] { return !settingsSM()->sectionsDashboard().isEmpty(); };
+    services->clearDashboardSections = [] { settingsSM()->setSectionsDashboard({}); };
     services->loadDashboardSections = [](QString churchId) -> QCoro::Task<void> {
         auto task = Api::moduleSection().dashboard(churchId);
         const QList<ModuleSection> sections = co_await std::move(task);

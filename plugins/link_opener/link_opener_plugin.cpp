@@ -3,6 +3,7 @@
 #include "plugin_names.h"
 
 #include <QDesktopServices>
+#include <QSysInfo>
 
 namespace velmar::plugins {
 
@@ -11,9 +12,32 @@ LinkOpenerPlugin::Opener& opener() {
     static LinkOpenerPlugin::Opener instance;
     return instance;
 }
+QString& platformOverride() {
+    static QString platform;
+    return platform;
+}
+QString runningPlatform() {
+    return platformOverride().isEmpty() ? QSysInfo::productType() : platformOverride();
+}
+bool openWithDesktop(const QUrl& url) { return opener() ? opener()(url) : QDesktopServices::openUrl(url); }
 }  // namespace
 
 void LinkOpenerPlugin::setOpener(Opener o) { opener() = std::move(o); }
+void LinkOpenerPlugin::setPlatform(const QString& platform) { platformOverride() = platform; }
+
+QUrl LinkOpenerPlugin::settingsUrl(const QString& section, const QString& platform) {
+    const bool security = section == QLatin1String("security");
+    if (!security && section != QLatin1String("application")) return {};
+    if (platform == QLatin1String("macos") || platform == QLatin1String("osx")) {
+        return QUrl(security ? QStringLiteral("x-apple.systempreferences:com.apple.preference.security?General")
+                             : QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy"));
+    }
+    if (platform == QLatin1String("windows")) {
+        return QUrl(security ? QStringLiteral("ms-settings:signinoptions") : QStringLiteral("ms-settings:appsfeatures"));
+    }
+    // Linux desktops have no common address for their settings.
+    return {};
+}
 
 void LinkOpenerPlugin::registerWithRegistrar(embedding::PluginRegistrar* registrar) {
     bindPlugin(registrar, std::make_unique<LinkOpenerPlugin>());
@@ -41,10 +65,20 @@ QCoro::Task<QVariant> LinkOpenerPlugin::handle(QString method, QVariant args) {
                                QStringLiteral("Este link não pode ser aberto: só são aceitos endereços http, https, "
                                               "mailto e tel."));
         }
-        const bool opened = opener() ? opener()(url) : QDesktopServices::openUrl(url);
-        if (!opened) {
+        if (!openWithDesktop(url)) {
             throw ChannelError(QStringLiteral("not_opened"),
                                QStringLiteral("Não foi possível abrir o link neste computador."));
+        }
+        co_return true;
+    }
+    if (method == QLatin1String("canOpenSettings")) {
+        co_return settingsUrl(requireArg(args, "section").toString(), runningPlatform()).isValid();
+    }
+    if (method == QLatin1String("openSettings")) {
+        const QUrl url = settingsUrl(requireArg(args, "section").toString(), runningPlatform());
+        if (!url.isValid() || !openWithDesktop(url)) {
+            throw ChannelError(QStringLiteral("not_opened"),
+                               QStringLiteral("Não foi possível abrir as configurações deste computador."));
         }
         co_return true;
     }

@@ -37,13 +37,22 @@ QCoro::Task<void> run(QKeychain::Job* job) {
     if (!finished) co_await qCoro(job, &QKeychain::Job::finished);
 }
 
+// The system's own text (English, D-Bus paths) goes to the log only; callers get a code and
+// a Portuguese sentence.
 [[noreturn]] void fail(const QKeychain::Job& job) {
-    const bool noService = job.error() == QKeychain::NoBackendAvailable;
-    throw ChannelError(noService ? QStringLiteral("secure_store_unavailable") : QStringLiteral("secure_store_error"),
-                       noService ? QStringLiteral("O armazenamento seguro do sistema não está disponível: %1")
-                                       .arg(job.errorString())
-                                 : QStringLiteral("Não foi possível acessar o armazenamento seguro: %1")
-                                       .arg(job.errorString()));
+    qInfo("velmar secure store: job failed (%d): %s", int(job.error()), qPrintable(job.errorString()));
+    switch (job.error()) {
+    case QKeychain::NoBackendAvailable:
+        throw ChannelError(QStringLiteral("secure_store_unavailable"),
+                           QStringLiteral("O armazenamento seguro do sistema não está disponível."));
+    case QKeychain::AccessDeniedByUser:
+    case QKeychain::AccessDenied:
+        throw ChannelError(QStringLiteral("secure_store_refused"),
+                           QStringLiteral("O acesso ao armazenamento seguro foi recusado."));
+    default:
+        throw ChannelError(QStringLiteral("secure_store_error"),
+                           QStringLiteral("Não foi possível acessar o armazenamento seguro."));
+    }
 }
 
 }  // namespace

@@ -167,15 +167,30 @@ private slots:
         QCOMPARE(page.isValid(), valid);
     }
 
-    void chipsSendTheirFixedTexts() {
+    // "Não tem" keeps a typed number or complement; the fixed texts fill only blank fields.
+    void chipsFillOnlyBlankFields_data() {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("complement");
+        QTest::addColumn<QString>("sentNumber");
+        QTest::addColumn<QString>("sentComplement");
+        QTest::newRow("typed texts stay") << "1000" << "Apto 12" << "1000" << "Apto 12";
+        QTest::newRow("blank fields") << "" << "  " << "S/N" << "Sem complemento";
+    }
+    void chipsFillOnlyBlankFields() {
+        QFETCH(QString, number);
+        QFETCH(QString, complement);
+        QFETCH(QString, sentNumber);
+        QFETCH(QString, sentComplement);
         AddressDetailsPageController page;
         page.start(std::optional<Address>(stored()));
+        page.editField("number", number);
+        page.editField("complement", complement);
         page.toggleNoNumber();
         page.toggleNoComplement();
         page.toggleNoReferencePoint();
         const Address sent = page.updatedAddress();
-        QCOMPARE(*sent.number, "S/N");
-        QCOMPARE(*sent.complement, "Sem complemento");
+        QCOMPARE(*sent.number, sentNumber);
+        QCOMPARE(*sent.complement, sentComplement);
         QCOMPARE(*sent.referencePoint, "Não tem ponto de referência");
         QCOMPARE(sent.id, stored().id);
         QCOMPARE(*sent.latitude, "-23.56");
@@ -543,6 +558,7 @@ private slots:
         QTest::newRow("cancelled") << true << "false" << false;
         QTest::newRow("unsupported device") << false << "true" << false;
         QTest::newRow("locked out") << true << "LockedOut" << false;
+        QTest::newRow("service breaks") << true << "crash" << false;
     }
     void appLockNeedsTheDevice() {
         QFETCH(bool, supported);
@@ -555,6 +571,7 @@ private slots:
                 if (method == "isDeviceSupported") co_return supported;
                 asked << args.toMap().value("localizedReason").toString();
                 if (answer == "true" || answer == "false") co_return answer == "true";
+                if (answer == "crash") throw std::runtime_error("broken");
                 throw embedding::ChannelError(answer, "x");
             });
         SecurityPageController page;

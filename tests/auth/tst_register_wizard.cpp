@@ -136,6 +136,10 @@ private slots:
         QCOMPARE(map.value("number"), number);
         QCOMPARE(map.value("areaCode"), "0");
         QCOMPARE(map.value("type"), type);
+        QStringList keys;
+        const Json body = registerUserState()->toMap();
+        for (const auto& [key, value] : body["phoneNumber"].items()) keys << QString::fromStdString(key);
+        QCOMPARE(keys, QStringList({"countryCode", "number", "areaCode", "type"}));
     }
 
     void nameCapitalisedAndErrorsClearedByTyping() {
@@ -196,16 +200,27 @@ private slots:
         QVERIFY(!step.isValidCe());
     }
 
-    void noNumberSendsSN() {
+    // "Não tem" keeps a typed number; "S/N" only when the field is blank.
+    void noNumberChip_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("chip");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("typed, chip on") << "12" << true << "12";
+        QTest::newRow("blank, chip on") << "" << true << "S/N";
+    }
+    void noNumberChip() {
+        QFETCH(QString, typed);
+        QFETCH(bool, chip);
+        QFETCH(QString, sent);
         RegisterAddressPageController step;
         step.setPostalCode("01.310-100");
         QTRY_VERIFY(step.isValidCe());
-        step.setNumber("12");
-        step.setNoNumber(true);
+        step.setNumber(typed);
+        step.setNoNumber(chip);
         step.setReferencePoint("Perto do metrô");
         step.next();
         QTRY_VERIFY(registerUserState().has_value());
-        QCOMPARE(*registerUserState()->number, "S/N");
+        QCOMPARE(*registerUserState()->number, sent);
     }
 
     // Step 3

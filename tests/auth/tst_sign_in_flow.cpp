@@ -175,6 +175,50 @@ private slots:
         QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
     }
 
+    // A secure store that cannot be used or is refused: the sign-in still succeeds for this
+    // run, one Portuguese notice says so, and the tokens are written nowhere.
+    void unusableSecureStoreKeepsTheSessionForThisRun_data() {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("refused") << "secure_store_refused";
+        QTest::newRow("unavailable") << "secure_store_unavailable";
+    }
+    void unusableSecureStoreKeepsTheSessionForThisRun() {
+        QFETCH(QString, code);
+        const QString access = test::validJwt();
+        m_gw.reply("POST", "auth/v1/login",
+                   GatewayReply::envelope({{"_id", "u1"}, {"name", "Ana Souza"}, {"email", "ana@example.org"}},
+                                          {{"accessToken", access.toStdString()}, {"refreshToken", "refresh-1"}}));
+        embedding::channel(QLatin1String(plugins::names::kSecureStore))
+            ->setMethodCallHandler([code](QString, QVariant) -> QCoro::Task<QVariant> {
+                throw embedding::ChannelError(code, "Object does not exist at path /org/freedesktop/secrets");
+                co_return QVariant();
+            });
+        QSignalSpy dialogs(presenter::UiFeedback::instance(), &presenter::UiFeedback::dialogRequested);
+        routers::Router::instance()->push("/auth/user/login", answer(true));
+        QTRY_COMPARE(routers::Router::instance()->depth(), 2);
+        LoginPageController page;
+        page.setRecord(answer(true));
+        page.setPassword("Velmar@2026");
+        page.login();
+        QTRY_COMPARE(test::stackLocations(), QStringList{"/"});
+        m_platform.install();
+
+        QCOMPARE(userSM()->current()->accessToken.value_or(QString()), access);
+        QCOMPARE(userSM()->current()->refreshToken.value_or(QString()), QStringLiteral("refresh-1"));
+        QCOMPARE(page.property("error").toString(), QString());
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first().at(0).toString(), QStringLiteral("Sessão não será lembrada"));
+        QVERIFY(!dialogs.first().at(1).toString().contains("Object"));
+        // Nothing of the session is remembered, and no token sits in the clear.
+        QVERIFY(!m_platform.preferences.contains("user"));
+        for (const QVariant& value : std::as_const(m_platform.preferences)) {
+            QVERIFY(!value.toString().contains(access));
+            QVERIFY(!value.toString().contains("refresh-1"));
+        }
+        QVERIFY(m_platform.secure.isEmpty());
+        QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
+    }
+
     void redirectAcceptance_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("accepted");

@@ -61,6 +61,38 @@ private slots:
         QCOMPARE(failure, QStringLiteral("Não foi possível abrir o link neste computador."));
     }
 
+    // The desktop's own settings open where it has an address for them; elsewhere the
+    // channel says so before anything is tried.
+    void desktopSettings_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("opened");  // empty: not offered
+        QTest::newRow("mac security") << "macos" << "security"
+                                      << "x-apple.systempreferences:com.apple.preference.security?General";
+        QTest::newRow("mac application") << "macos" << "application"
+                                         << "x-apple.systempreferences:com.apple.preference.security?Privacy";
+        QTest::newRow("windows security") << "windows" << "security" << "ms-settings:signinoptions";
+        QTest::newRow("linux") << "debian" << "security" << "";
+        QTest::newRow("unknown section") << "macos" << "network" << "";
+    }
+    void desktopSettings() {
+        QFETCH(QString, platform);
+        QFETCH(QString, section);
+        QFETCH(QString, opened);
+        LinkOpenerPlugin::setPlatform(platform);
+        const QVariantMap args{{"section", section}};
+        QCOMPARE(test::await(m_channel->invokeMethod("canOpenSettings", args)).toBool(), !opened.isEmpty());
+        const QString failure = test::failureOf(m_channel->invokeMethod("openSettings", args));
+        LinkOpenerPlugin::setPlatform({});
+        if (opened.isEmpty()) {
+            QCOMPARE(failure, QStringLiteral("Não foi possível abrir as configurações deste computador."));
+            QVERIFY(m_opened.isEmpty());
+        } else {
+            QCOMPARE(failure, QString());
+            QCOMPARE(m_opened, QList<QUrl>{QUrl(opened)});
+        }
+    }
+
 private:
     test::TestRegistry m_registry;
     embedding::MethodChannel* m_channel = nullptr;

@@ -5,6 +5,7 @@
 #include "core/shared/presenter/pages/easter_egg_page_controller.h"
 #include "core/shared/presenter/pages/image_zoom.h"
 #include "core/shared/presenter/pages/loading_plan.h"
+#include "dashboard/settings/routers/router.h"
 
 using namespace velmar;
 using namespace velmar::presenter;
@@ -90,6 +91,41 @@ private slots:
         page.setHighVersion(apiVersion == 5);
         QCOMPARE(startup().devGateway, devGateway);
         QCOMPARE(startup().apiVersion, apiVersion);
+        resetStartupValues();
+    }
+
+    // Only a change of gateway signs out; the version alone keeps the session.
+    void developerPageSignsOutOnlyWhenTheGatewaySwitches_data() {
+        QTest::addColumn<bool>("sandbox");
+        QTest::addColumn<bool>("highVersion");
+        QTest::addColumn<int>("signOuts");
+        QTest::newRow("version only") << false << true << 0;
+        QTest::newRow("gateway") << true << false << 1;
+        QTest::newRow("both") << true << true << 1;
+    }
+    void developerPageSignsOutOnlyWhenTheGatewaySwitches() {
+        QFETCH(bool, sandbox);
+        QFETCH(bool, highVersion);
+        QFETCH(int, signOuts);
+        resetStartupValues();
+        routers::Router* router = routers::Router::instance();
+        router->reset();
+        int signedOut = 0;
+        auto services = std::make_shared<routers::RouterServices>();
+        services->signOut = [&signedOut]() -> QCoro::Task<void> {
+            ++signedOut;
+            co_return;
+        };
+        router->setServices(services);
+        EasterEggPageController page;
+        page.setSandbox(sandbox);
+        page.setHighVersion(highVersion);
+        test::await(page.saveAndRestart());
+        QCOMPARE(signedOut, signOuts);
+        QCOMPARE(startup().devGateway, sandbox);
+        QCOMPARE(startup().apiVersion, highVersion ? 999 : startup().baseApiVersion);
+        QCOMPARE(router->stack().last().name, QStringLiteral("/"));
+        router->reset();
         resetStartupValues();
     }
 };

@@ -115,6 +115,7 @@ struct FakeStores {
         };
         s->setCurrentChurch = [this](const ChurchIdentity& church) { current = church; };
         s->hasDashboardSections = [this] { return hasSections; };
+        s->clearDashboardSections = [this] { hasSections = false; };
         s->loadDashboardSections = [this](QString churchId) -> QCoro::Task<void> {
             co_await QCoro::sleepFor(std::chrono::milliseconds(1));
             sectionLoads << churchId;

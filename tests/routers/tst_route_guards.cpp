@@ -184,6 +184,16 @@ private slots:
         QVERIFY(stores.fetches.isEmpty());
     }
 
+    // A church made current by the guard brings its own sections, never the previous church's.
+    void switchingChurchReloadsTheSections() {
+        signIn();
+        stores.current = stores.serviceChurches[0];
+        stores.hasSections = true;
+        resolve(QStringLiteral("/igreja/c2/news"));
+        QCOMPARE(stores.current.id, QStringLiteral("c2"));
+        QCOMPARE(stores.sectionLoads, QStringList{QStringLiteral("c2")});
+    }
+
     void gamesNeedNoUser() {
         stores.storedUser = false;
         QCOMPARE(resolve(QStringLiteral("/jogos")).name, QStringLiteral("/jogos"));

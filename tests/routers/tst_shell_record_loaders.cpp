@@ -44,6 +44,32 @@ private slots:
         QCOMPARE(QString::fromStdString(gw.lastRequest().query), QStringLiteral("origin=app&id=user-ana"));
     }
 
+    // Every entry whose facade exists loads its record by the id in the path.
+    void entriesWithAFacadeLoad_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<PathParams>("params");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("profile") << "/u/user-ana/profile" << PathParams{{"userId", "user-ana"}} << "users/v1/find"
+                                 << "user-ana";
+        QTest::newRow("address") << "/u/user-ana/profile/address/detalhes/addr-ana-1"
+                                 << PathParams{{"userId", "user-ana"}, {"addressId", "addr-ana-1"}}
+                                 << "address/v1/find" << "addr-ana-1";
+    }
+    void entriesWithAFacadeLoad() {
+        QFETCH(QString, path);
+        QFETCH(PathParams, params);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, id);
+        gw.reply("GET", endpoint.toStdString(), fixtures.reply(endpoint.toStdString()));
+        const auto location = check(path, params);
+        QVERIFY2(location && location->startsWith(QStringLiteral("/redirect?r=") + path + QStringLiteral("&extra=")),
+                 qPrintable(location.value_or("none")));
+        const QByteArray extra = location->section(QStringLiteral("&extra="), 1).toLatin1();
+        const Json record = Json::parse(QByteArray::fromBase64(extra, QByteArray::Base64UrlEncoding).toStdString());
+        QCOMPARE(json::readText(record, {"id", "_id"}), id);
+    }
+
     void unknownProfileFallsBackToTheList() {
         gw.reply("GET", "users/v1/find", GatewayReply::failure("Usuário não encontrado"));
         QCOMPARE(check(QStringLiteral("/perfil/zz"), {{"profileId", "zz"}}), std::optional<QString>("/perfil"));

@@ -5,6 +5,7 @@
 #include "dashboard/main/main_start.h"
 #include "dashboard/main/service_locator.h"
 
+#include <QCoro/QCoroTimer>
 #include <QSignalSpy>
 
 using namespace velmar;
@@ -145,18 +146,50 @@ private slots:
         QCOMPARE(userSM()->current()->id, QStringLiteral("u2"));
     }
 
+    // The notifier's reports (a renewed session) are written back, and only with an id; a
+    // change of the store alone is written by whoever made it, not a second time here.
     void userChangesAreWrittenBackOnlyWithAnId() {
         test::await(Main::start({}, {}));
         User nameless = storedUser();
         nameless.id = "  ";
         userSM()->setCurrentUser(nameless);
+        checkUserNotifier()->setValue(nameless);
+        userSM()->setCurrentUser(storedUser());
         QTest::qWait(50);
         QVERIFY(!fakes.preferences.contains("user"));
 
-        userSM()->setCurrentUser(storedUser());
+        checkUserNotifier()->setValue(storedUser());
         QTRY_VERIFY(fakes.preferences.contains("user"));
         QTRY_COMPARE(fakes.secure.value("refreshToken").toString(), QStringLiteral("r1"));
         QVERIFY(!fakes.preferences.value("user").toString().contains("r1"));
+    }
+
+    // Sign in, update, sign out while the update is still being written (the secure store
+    // answers its first call late): nothing of the user comes back afterwards.
+    void signOutAfterAnUpdateLeavesNothing() {
+        test::await(Main::start({}, {}));
+        int secureCalls = 0;
+        embedding::channel(QLatin1String(plugins::names::kSecureStore))
+            ->setMethodCallHandler([this, &secureCalls](QString method, QVariant a) -> QCoro::Task<QVariant> {
+                const QString key = a.toMap().value("key").toString();
+                const QVariant value = a.toMap().value("value");
+                auto pause = QCoro::sleepFor(std::chrono::milliseconds(secureCalls++ == 2 ? 60 : 1));
+                co_await std::move(pause);
+                if (method == "write") fakes.secure.insert(key, value);
+                if (method == "delete") fakes.secure.remove(key);
+                co_return QVariant();
+            });
+        test::await(UserDB::insert(storedUser()));  // two quick calls; the update's first is slow
+        userSM()->setCurrentUser(storedUser());
+        User renewed = storedUser();
+        renewed.refreshToken = "r2";
+        auto stillWriting = UserDB::update(renewed);
+        checkUserNotifier()->setValue(renewed);
+        test::await(shell::signOut());
+        QTest::qWait(150);
+        QVERIFY(!userSM()->current());
+        QVERIFY2(fakes.secure.isEmpty(), qPrintable(fakes.secure.keys().join(',')));
+        QVERIFY2(fakes.preferences.isEmpty(), qPrintable(fakes.preferences.keys().join(',')));
     }
 
     // Signing out leaves nothing of the session: stores, stored user, preferences, tokens.

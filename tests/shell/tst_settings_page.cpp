@@ -104,6 +104,34 @@ private slots:
         QCOMPARE(page.selectedColor(), int(SettingsPageController::colorValues().indexOf(0xFF2196F3)));
     }
 
+    // "Permissões do app" shows only where the desktop can open the application's settings.
+    void appPermissionsFollowTheDesktop_data() {
+        QTest::addColumn<QString>("desktop");  // "yes", "no", or "" for no link opener at all
+        QTest::newRow("desktop with settings") << "yes";
+        QTest::newRow("desktop without") << "no";
+        QTest::newRow("no link opener") << "";
+    }
+    void appPermissionsFollowTheDesktop() {
+        QFETCH(QString, desktop);
+        QStringList asked;
+        auto* opener = embedding::channel(QLatin1String(plugins::names::kLinkOpener));
+        if (desktop.isEmpty()) opener->setMethodCallHandler({});
+        else
+            opener->setMethodCallHandler([&](QString method, QVariant args) -> QCoro::Task<QVariant> {
+                asked << method + ' ' + args.toMap().value("section").toString();
+                co_return desktop == "yes";
+            });
+        SettingsPageController page;
+        QTest::qWait(20);
+        QCOMPARE(page.appPermissionsAvailable(), desktop == "yes");
+        if (desktop == "yes") {
+            page.openAppPermissions();
+            QTRY_COMPARE(asked.size(), 2);
+            QCOMPARE(asked, QStringList({"canOpenSettings application", "openSettings application"}));
+        }
+        opener->setMethodCallHandler({});
+    }
+
     void hexStrings_data() {
         QTest::addColumn<QColor>("color");
         QTest::addColumn<QString>("hex");

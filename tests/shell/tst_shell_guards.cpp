@@ -53,8 +53,11 @@ private slots:
             if (asked == "c2") return GatewayReply::envelope(church("c2", "igreja-dois"));
             return GatewayReply::failure("Igreja não encontrada");
         });
-        gw.reply("GET", "module_section/v1/dashboard",
-                 GatewayReply::envelope(nlohmann::ordered_json::array({{{"_id", "s1"}, {"component", "LGM01"}}})));
+        // Each church has its own section: "s-" and the church's id.
+        gw.on("GET", "module_section/v1/dashboard", [](const test::GatewayRequest& r) {
+            const std::string id = "s-" + r.param("church");
+            return GatewayReply::envelope(nlohmann::ordered_json::array({{{"_id", id}, {"component", "LGM01"}}}));
+        });
     }
     void cleanup() { QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0); }
 
@@ -99,7 +102,10 @@ private slots:
         entry = resolve("/igreja/c2/notifications");
         QCOMPARE(churchSM()->current()->id, QStringLiteral("c2"));
         QCOMPARE(gw.requestsTo("church/v1/consult").size(), size_t(1));
-        QCOMPARE(gw.requestsTo("module_section/v1/dashboard").size(), size_t(0));  // sections were loaded
+        // The menu is built from these: c2's section only, none left from c1.
+        const QVariantList sections = settingsSM()->sectionsDashboard();
+        QCOMPARE(sections.size(), 1);
+        QCOMPARE(sections.first().toMap().value("id").toString(), QStringLiteral("s-c2"));
     }
 
     void unknownChurchKeepsThePreviousOne() {

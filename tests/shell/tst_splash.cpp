@@ -23,6 +23,7 @@ class TestSplash : public QObject {
     bool deviceSupported = true;
     QList<QVariant> authAnswers;  // true/false, or a QString error code to throw
     int authCalls = 0;
+    QString failAt;  // the step whose platform call throws; empty: none
 
     static User user(const QString& token) {
         User u;
@@ -56,10 +57,16 @@ private slots:
         deviceSupported = true;
         authAnswers.clear();
         authCalls = 0;
+        failAt.clear();
         embedding::channel(QLatin1String(plugins::names::kLocalAuth))
             ->setMethodCallHandler([this](QString method, QVariant) -> QCoro::Task<QVariant> {
-                if (method == QLatin1String("isDeviceSupported")) co_return deviceSupported;
+                if (method == QLatin1String("isDeviceSupported")) {
+                    if (failAt == "support") throw embedding::ChannelError("device_error", "falhou");
+                    if (failAt == "support, broken") throw std::runtime_error("broken");
+                    co_return deviceSupported;
+                }
                 ++authCalls;
+                if (failAt == "authenticate, broken") throw std::runtime_error("broken");
                 // The dialog takes a moment, so a second request can arrive meanwhile.
                 auto pause = QCoro::sleepFor(std::chrono::milliseconds(30));
                 co_await std::move(pause);
@@ -157,21 +164,35 @@ private slots:
         QTRY_COMPARE(fakes.preferences.value("skipSecurityExplanation").toBool(), true);
     }
 
+    // The dialog's text per code; "Configurar" only for NotEnrolled, and only where the
+    // desktop can open its security settings.
     void authenticationErrors_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("desktopHasSettings");
         QTest::addColumn<bool>("configure");
-        QTest::newRow("not available") << "NotAvailable" << "Método de bloqueio não está disponível neste dispositivo." << false;
-        QTest::newRow("not enrolled") << "NotEnrolled"
-                                      << "Nenhum método de bloqueio foi configurado. Por favor, configure nas configurações do dispositivo."
-                                      << true;
-        QTest::newRow("locked out") << "LockedOut" << "Você excedeu o número de tentativas. Por favor, tente novamente mais tarde." << false;
-        QTest::newRow("other") << "AuthFailed" << "Ocorreu um erro desconhecido (AuthFailed)." << false;
+        QTest::newRow("not available") << "NotAvailable" << "Método de bloqueio não está disponível neste dispositivo."
+                                       << true << false;
+        const QString notEnrolled =
+            "Nenhum método de bloqueio foi configurado. Por favor, configure nas configurações do dispositivo.";
+        QTest::newRow("not enrolled, desktop with settings") << "NotEnrolled" << notEnrolled << true << true;
+        QTest::newRow("not enrolled, desktop without") << "NotEnrolled" << notEnrolled << false << false;
+        QTest::newRow("locked out") << "LockedOut" << "Você excedeu o número de tentativas. Por favor, tente novamente mais tarde."
+                                    << true << false;
+        QTest::newRow("other") << "AuthFailed" << "Ocorreu um erro desconhecido (AuthFailed)." << true << false;
     }
     void authenticationErrors() {
         QFETCH(QString, code);
         QFETCH(QString, text);
+        QFETCH(bool, desktopHasSettings);
         QFETCH(bool, configure);
+        QStringList opened;
+        embedding::channel(QLatin1String(plugins::names::kLinkOpener))
+            ->setMethodCallHandler([&](QString method, QVariant args) -> QCoro::Task<QVariant> {
+                if (method == "canOpenSettings") co_return desktopHasSettings;
+                opened << args.toMap().value("section").toString();
+                co_return true;
+            });
         fakes.preferences.insert("bloquear", true);
         authAnswers = {code};
         SplashPageController splash;
@@ -186,6 +207,49 @@ private slots:
         QCOMPARE(errors.first().at(1).toString(), text);
         QCOMPARE(errors.first().at(2).toBool(), configure);
         QVERIFY(splash.lockScreenShown());
+        if (configure) {
+            splash.openSecuritySettings();
+            QTRY_COMPARE(opened, QStringList{"security"});
+        }
+        embedding::channel(QLatin1String(plugins::names::kLinkOpener))->setMethodCallHandler({});
+    }
+
+    // With the lock on, a failure at any step keeps the app locked; a failed read of the
+    // explanation choice still reads the lock.
+    void lockFailsClosed_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("errorShown");
+        QTest::newRow("explanation choice unreadable") << "skipSecurityExplanation" << false;
+        QTest::newRow("lock setting unreadable") << "bloquear" << true;
+        QTest::newRow("device support fails") << "support" << true;
+        QTest::newRow("device support breaks") << "support, broken" << true;
+        QTest::newRow("authentication breaks") << "authenticate, broken" << true;
+    }
+    void lockFailsClosed() {
+        QFETCH(QString, step);
+        QFETCH(bool, errorShown);
+        fakes.preferences.insert("bloquear", true);
+        fakes.preferences.insert("skipSecurityExplanation", true);
+        failAt = step;
+        embedding::channel(QLatin1String(plugins::names::kPreferences))
+            ->setMethodCallHandler([this](QString method, QVariant args) -> QCoro::Task<QVariant> {
+                const QString key = args.toMap().value("key").toString();
+                if (method == "get" && key == failAt) throw embedding::ChannelError("preferences_error", "falhou");
+                co_return fakes.preferences.value(key);
+            });
+        test::await(UserDB::insert(user(test::validJwt())));
+        SplashPageController splash;
+        QSignalSpy navigated(&splash, &SplashPageController::navigated);
+        QSignalSpy errors(&splash, &SplashPageController::authenticationError);
+        splash.verify();
+        QTRY_VERIFY(splash.lockScreenShown());
+        if (errorShown) QTRY_COMPARE(errors.size(), 1);
+        QTRY_VERIFY(!splash.authenticating());
+        QTest::qWait(50);
+        QVERIFY(splash.lockScreenShown());
+        QVERIFY(navigated.isEmpty());
+        QCOMPARE(errors.size(), errorShown ? 1 : 0);
+        if (errorShown) QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Erro de autenticação"));
     }
 
     // The page gone while the stored user is read: no navigation happens.

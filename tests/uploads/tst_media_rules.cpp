@@ -87,9 +87,6 @@ private slots:
         QCOMPARE(sizeText(MediaKind::Image), "Imagens de até 10MB");
         QCOMPARE(sizeText(MediaKind::Audio), "Áudios de até 50MB");
         QCOMPARE(sizeText(MediaKind::Video), "Vídeos de até 100MB");
-        QVERIFY(fitsSizeLimit(MediaKind::Image, 10 * 1024 * 1024));
-        QVERIFY(!fitsSizeLimit(MediaKind::Image, 10 * 1024 * 1024 + 1));
-        QVERIFY(fitsSizeLimit(MediaKind::Video, 100LL * 1024 * 1024));
     }
 };
 

@@ -148,21 +148,15 @@ private slots:
         QCOMPARE(delivered.count(), 1);
     }
 
-    void tooLargeFileRefusedBeforeAnyRequest_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<qint64>("bytes");
-        QTest::newRow("image over 10MB") << "image" << qint64(10) * 1024 * 1024 + 1;
-        QTest::newRow("audio over 50MB") << "audio" << qint64(50) * 1024 * 1024 + 1;
-    }
-    void tooLargeFileRefusedBeforeAnyRequest() {
-        QFETCH(QString, kind);
-        QFETCH(qint64, bytes);
+    // The shown size is a notice only: a larger file is sent, and the service decides.
+    void fileOverTheShownSizeIsSent() {
         replySlots();
+        replyStored();
         MediaPickerController picker;
-        picker.setKind(kind);
-        const QString failure = test::failureOf(picker.uploadSequence(QByteArray(bytes, 'x'), "big.bin", "png"));
-        QCOMPARE(failure, media::tooLargeText(media::kindFromName(kind)));
-        QCOMPARE(m_gw.requestCount(), size_t(0));
+        picker.setKind("image");
+        const QString stored = test::await(picker.uploadSequence(QByteArray(10 * 1024 * 1024 + 1, 'x'), "big.png", "png"));
+        QCOMPARE(stored, QString::fromStdString(kStored));
+        QCOMPARE(m_gw.requestsTo("/upload-target").size(), size_t(1));
     }
 
     void emptyInitialUrlDeliversNothing_data() {

@@ -3,6 +3,7 @@
 #include "core/commons/databases/user_db.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
+#include "embedding/method_channel.h"
 #include "router.h"
 
 #include <QUrl>
@@ -54,6 +55,17 @@ QCoro::Task<void> storeSession(User user) {
     try {
         auto writing = UserDB::insert(user);
         co_await std::move(writing);
+    } catch (const embedding::ChannelError& e) {
+        if (!e.code().startsWith(QLatin1String("secure_store_"))) {
+            userSM()->setCurrentUser(std::nullopt);
+            throw;
+        }
+        // Without a usable secure store the session lives in memory for this run only; the
+        // tokens are never written anywhere else.
+        qInfo("velmar: session kept for this run only (%s)", qPrintable(e.code()));
+        presenter::UiFeedback::instance()->showDialog(QString::fromUtf8(kSessionNotRememberedTitle),
+                                                      QString::fromUtf8(kSessionNotRememberedText),
+                                                      QStringLiteral("Fechar"));
     } catch (...) {
         // A session that could not be stored is no session: the next start would not know it.
         userSM()->setCurrentUser(std::nullopt);

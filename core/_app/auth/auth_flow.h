@@ -25,7 +25,13 @@ void push(const QString& location, const QVariant& record = {});
 void leaveSignInFlow(const std::optional<QString>& redirect, const QString& target = QStringLiteral("/"));
 
 // Makes the user current and writes the local session record (tokens to the secure store).
+// When the secure store cannot be used or refuses, the session stays current for this run
+// only and one notice says so; other store failures undo the session and reach the caller.
 QCoro::Task<void> storeSession(User user);
+inline constexpr const char* kSessionNotRememberedTitle = "Sessão não será lembrada";
+inline constexpr const char* kSessionNotRememberedText =
+    "Não foi possível usar o armazenamento seguro deste computador. Você continua conectado até fechar o "
+    "aplicativo; na próxima vez, será preciso entrar de novo.";
 
 // The standard error dialog with a given title.
 void showErrorDialog(const QString& message, const QString& title = QStringLiteral("Ocorreu um erro"));

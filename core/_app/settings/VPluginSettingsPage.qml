@@ -232,8 +232,10 @@ VScaffold {
                         title: "Feedback / Relatar bug"
                         onTapped: ctl.startBugReport()
                     }
-                    SettingsDivider {}
+                    SettingsDivider { visible: ctl.appPermissionsAvailable }
                     SettingsMenuItem {
+                        objectName: "appPermissionsRow"
+                        visible: ctl.appPermissionsAvailable
                         icon: "EvaIcons.optionsOutline"
                         title: "Permissões do app"
                         external: true

@@ -65,6 +65,8 @@ Json toJson(const QVariant& value) {
                              (value.metaType().name() ? value.metaType().name() : "unknown"));
 }
 
+const QVariantMap kApplicationSettings{{QStringLiteral("section"), QStringLiteral("application")}};
+
 QString infoText(const QVariantMap& info, const char* key) { return info.value(QLatin1String(key)).toString(); }
 }  // namespace
 
@@ -72,6 +74,20 @@ SettingsPageController::SettingsPageController(QObject* parent) : PageController
     connect(settingsSM(), &SettingsSMStore::colorChanged, this, &SettingsPageController::selectedColorChanged);
     connect(settingsSM(), &SettingsSMStore::fontSizeOptionChanged, this, &SettingsPageController::fontSizeChanged);
     connect(userSM(), &UserSMStore::currentChanged, this, &SettingsPageController::signedInChanged);
+    // "Permissões do app" shows only where the desktop can open the application's settings.
+    QPointer<SettingsPageController> self(this);
+    run([self]() -> QCoro::Task<void> {
+        bool available = false;
+        try {
+            auto asking = invoke(names::kLinkOpener, QStringLiteral("canOpenSettings"), kApplicationSettings);
+            available = (co_await std::move(asking)).toBool();
+        } catch (const std::exception&) {
+            available = false;
+        }
+        if (!self || available == self->m_appPermissionsAvailable) co_return;
+        self->m_appPermissionsAvailable = available;
+        emit self->appPermissionsAvailableChanged();
+    }, {.presentation = Presentation::Silent, .setsBusy = false});
 }
 
 bool SettingsPageController::signedIn() const {
@@ -192,8 +208,7 @@ QVariantMap SettingsPageController::previewColors(int index) const {
 
 void SettingsPageController::openAppPermissions() {
     run([]() -> QCoro::Task<void> {
-        QVariantMap args{{QStringLiteral("section"), QStringLiteral("application")}};
-        auto task = invoke(names::kAppSettings, QStringLiteral("openSettings"), args);
+        auto task = invoke(names::kLinkOpener, QStringLiteral("openSettings"), kApplicationSettings);
         co_await std::move(task);
     }, {.presentation = Presentation::Toast, .setsBusy = false});
 }

@@ -26,6 +26,8 @@ class SettingsPageController : public presenter::PageController {
     Q_PROPERTY(int fontSizeIndex READ fontSizeIndex NOTIFY fontSizeChanged)
     // A user with a real id is signed in: help button, bug report and help centre rows.
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
+    // The desktop can open the application's settings ("Permissões do app"); false until it said so.
+    Q_PROPERTY(bool appPermissionsAvailable READ appPermissionsAvailable NOTIFY appPermissionsAvailableChanged)
 
 public:
     static constexpr int kMinimumReportLength = 6;
@@ -39,6 +41,7 @@ public:
     QString fontSizeDescription() const;
     int fontSizeIndex() const;
     bool signedIn() const;
+    bool appPermissionsAvailable() const { return m_appPermissionsAvailable; }
 
     Q_INVOKABLE void chooseColor(int index);
     // "light", "dark" or "system".
@@ -52,7 +55,7 @@ public:
     // secondaryContainer} from the scheme seeded with that colour, in the brightness shown.
     Q_INVOKABLE QVariantMap previewColors(int index) const;
 
-    // "Permissões do app": the system's settings page of the application.
+    // "Permissões do app": the desktop's settings page of the application.
     Q_INVOKABLE void openAppPermissions();
     // Terms of use and privacy policy: the public site's transparency page.
     Q_INVOKABLE void openTransparency();
@@ -70,6 +73,7 @@ signals:
     void selectedColorChanged();
     void fontSizeChanged();
     void signedInChanged();
+    void appPermissionsAvailableChanged();
     // A bug report finished: sent (true) or ended in the "Erro" dialog / the length toast.
     void bugReportFinished(bool sent);
 
@@ -77,6 +81,7 @@ private:
     QCoro::Task<void> runBugReport(QString text, QByteArray screenshotPng);
     void writePreference(const QString& key, const QVariant& value);
     QMetaObject::Connection m_submission;
+    bool m_appPermissionsAvailable = false;
 };
 
 }  // namespace velmar::app

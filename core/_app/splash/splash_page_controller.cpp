@@ -18,6 +18,8 @@ namespace names = plugins::names;
 using embedding::channel;
 
 const QString kLogoutRoute = QStringLiteral("/auth/user/logout");
+const QString kAuthErrorTitle = QStringLiteral("Erro de autenticação");
+const QVariantMap kSplashSecuritySettings{{QStringLiteral("section"), QStringLiteral("security")}};
 
 QCoro::Task<QVariant> invoke(const char* name, QString method, QVariantMap args = {}) {
     auto task = channel(QLatin1String(name))->invokeMethod(method, args);
@@ -116,8 +118,6 @@ void SplashPageController::verify() {
 
 QCoro::Task<void> SplashPageController::runVerify() {
     QPointer<SplashPageController> self(this);
-    bool locked = false;
-    bool supported = false;
     try {
         auto skipTask = readFlag(QStringLiteral("skipSecurityExplanation"));
         const bool skip = co_await std::move(skipTask);
@@ -126,19 +126,33 @@ QCoro::Task<void> SplashPageController::runVerify() {
             m_skip = skip;
             emit skipExplanationChanged();
         }
+    } catch (const std::exception& e) {
+        // Unreadable, the explanation is simply shown; the lock is still read below.
+        qInfo("velmar splash: explanation choice not read: %s", e.what());
+        if (!self) co_return;
+    }
+    bool locked = false;
+    bool supported = false;
+    std::optional<QString> failure;
+    try {
         auto lockTask = readFlag(QStringLiteral("bloquear"));
         locked = co_await std::move(lockTask);
         if (!self) co_return;
         if (locked) {
             auto supportTask = invoke(names::kLocalAuth, QStringLiteral("isDeviceSupported"));
             supported = (co_await std::move(supportTask)).toBool();
-            if (!self) co_return;
         }
-    } catch (const std::exception& e) {
-        // An unreadable lock setting or service opens as if the lock were off.
-        qInfo("velmar splash: app lock not checked: %s", e.what());
-        if (!self) co_return;
-        locked = false;
+    } catch (const embedding::ChannelError& e) {
+        failure = e.code();
+    } catch (const std::exception&) {
+        failure = QStringLiteral("unknown");
+    }
+    if (!self) co_return;
+    if (failure) {
+        // The lock may be on: without a clear answer the app stays locked.
+        setLockScreen(true);
+        emit authenticationError(kAuthErrorTitle, authErrorText(*failure), false);
+        co_return;
     }
     if (locked && supported) {
         setLockScreen(true);
@@ -224,13 +238,25 @@ QCoro::Task<void> SplashPageController::runAuthentication() {
         errorCode = QStringLiteral("unknown");
     }
     if (!self) co_return;
-    m_authenticating = false;
-    emit authenticatingChanged();
     if (errorCode) {
-        emit authenticationError(QStringLiteral("Erro de autenticação"), authErrorText(*errorCode),
-                                 *errorCode == QLatin1String("NotEnrolled"));
+        // "Configurar" is offered only where the desktop can open its security settings.
+        bool canConfigure = false;
+        if (*errorCode == QLatin1String("NotEnrolled")) {
+            try {
+                auto asking = invoke(names::kLinkOpener, QStringLiteral("canOpenSettings"), kSplashSecuritySettings);
+                canConfigure = (co_await std::move(asking)).toBool();
+            } catch (const std::exception&) {
+                canConfigure = false;
+            }
+            if (!self) co_return;
+        }
+        m_authenticating = false;
+        emit authenticatingChanged();
+        emit authenticationError(kAuthErrorTitle, authErrorText(*errorCode), canConfigure);
         co_return;
     }
+    m_authenticating = false;
+    emit authenticatingChanged();
     if (!authenticated) co_return;
     setLockScreen(false);
     auto check = checkUserInfo();
@@ -251,8 +277,7 @@ void SplashPageController::setSkipExplanation(bool skip) {
 
 void SplashPageController::openSecuritySettings() {
     run([]() -> QCoro::Task<void> {
-        QVariantMap args{{QStringLiteral("section"), QStringLiteral("security")}};
-        auto task = invoke(names::kAppSettings, QStringLiteral("openSettings"), args);
+        auto task = invoke(names::kLinkOpener, QStringLiteral("openSettings"), kSplashSecuritySettings);
         co_await std::move(task);
     }, {.presentation = Presentation::Toast, .setsBusy = false});
 }

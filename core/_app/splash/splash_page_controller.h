@@ -42,7 +42,8 @@ public:
     Q_INVOKABLE void authenticateUser();
     // The explanation switch: updates the switch and writes "skipSecurityExplanation".
     Q_INVOKABLE void setSkipExplanation(bool skip);
-    // "Configurar" of the not-enrolled dialog: the system's security settings.
+    // "Configurar" of the not-enrolled dialog: the desktop's security settings, offered only
+    // where the desktop can open them.
     Q_INVOKABLE void openSecuritySettings();
 
     // The dialog text for a device-authentication error code.

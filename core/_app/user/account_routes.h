@@ -2,8 +2,8 @@
 
 namespace velmar {
 
-// Registers the records the account routes carry ("Address", "PersonalDataUser", "User") and
-// the record fetcher's loaders for "profile" and "address". Called once at start-up.
+// Registers the records the account routes carry ("Address", "PersonalDataUser", "User").
+// Called once at start-up.
 void registerAccountRoutes();
 
 }  // namespace velmar

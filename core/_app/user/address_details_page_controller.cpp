@@ -9,7 +9,6 @@
 namespace velmar {
 
 namespace {
-const QString kNoNumber = QStringLiteral("S/N");
 const QString kNoComplement = QStringLiteral("Sem complemento");
 const QString kNotRemoved = QStringLiteral("Não foi possível remover o endereço. Tente novamente.");
 bool valid(const QString& text) { return Valid::text(text); }
@@ -71,9 +70,9 @@ void AddressDetailsPageController::onPostalCodeEdited(const QString& text) {
 NewAddress AddressDetailsPageController::newAddress() const {
     NewAddress a;
     copyPlaceInto(a);
-    // A chosen "Não tem" sends its own text, never what the disabled field still holds.
-    a.number = !m_noNumber && valid(m_number) ? m_number : kNoNumber;
-    a.complement = !m_noComplement && valid(m_complement) ? m_complement : kNoComplement;
+    // The fixed texts stand in only for blank fields, chip or not.
+    a.number = numberOrNone(m_number);
+    a.complement = valid(m_complement) ? m_complement : kNoComplement;
     a.referencePoint = m_referencePoint;
     a.nickname = m_nickname;
     a.isAddressVisibleToChurch = m_visibleToChurch;

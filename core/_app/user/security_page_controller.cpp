@@ -72,6 +72,7 @@ void SecurityPageController::requestLock(bool wanted) {
         [this, guard, wanted]() -> QCoro::Task<void> {
             QString failedCode;
             bool authenticated = false;
+            std::exception_ptr broken;
             try {
                 auto ask = hasBiometricOrPasscode();
                 const bool usable = co_await std::move(ask);
@@ -88,11 +89,16 @@ void SecurityPageController::requestLock(bool wanted) {
             } catch (const embedding::ChannelError& e) {
                 failedCode = e.code();
                 authenticated = false;
+            } catch (...) {
+                // Any other failure still ends the authentication; the error sink shows it.
+                broken = std::current_exception();
+                authenticated = false;
             }
             if (!guard.alive()) co_return;
             if (authenticated) m_appLockEnabled = wanted;
             m_isAuthenticating = false;
             emit lockChanged();
+            if (broken) std::rethrow_exception(broken);
             if (!failedCode.isEmpty()) emit authFailed(failedCode);
         },
         options);

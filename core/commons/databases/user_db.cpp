@@ -4,7 +4,11 @@
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
+#include <QCoro/QCoroSignal>
 #include <QLoggingCategory>
+
+#include <functional>
+#include <memory>
 
 namespace velmar {
 
@@ -38,7 +42,12 @@ QCoro::Task<std::optional<QString>> readToken(QString key) {
     co_return value.toString();
 }
 
+// The tokens go first: when the secure store refuses them, no half-stored user is left behind.
 QCoro::Task<void> store(User user) {
+    auto access = writeToken(kAccessKey, user.accessToken);
+    co_await std::move(access);
+    auto refresh = writeToken(kRefreshKey, user.refreshToken);
+    co_await std::move(refresh);
     Json map = user.toMap();
     map.erase("accessToken");
     map.erase("refreshToken");
@@ -47,13 +56,48 @@ QCoro::Task<void> store(User user) {
     args.insert(QStringLiteral("value"), json::toQString(map.dump()));
     auto set = channel(QLatin1String(names::kPreferences))->invokeMethod(QStringLiteral("set"), args);
     co_await std::move(set);
-    auto access = writeToken(kAccessKey, user.accessToken);
-    co_await std::move(access);
-    auto refresh = writeToken(kRefreshKey, user.refreshToken);
-    co_await std::move(refresh);
 }
 
 QString describe(const std::exception& e) { return QString::fromUtf8(e.what()); }
+
+QCoro::Task<void> removeStoredUser();
+
+// One write or removal of the stored user; the next one starts when this one has finished.
+class UserStoreTurn : public QObject {
+    Q_OBJECT
+public:
+    bool done = false;
+    void finish() {
+        done = true;
+        emit finished();
+    }
+signals:
+    void finished();
+};
+
+std::shared_ptr<UserStoreTurn>& userDbLastTurn() {
+    static std::shared_ptr<UserStoreTurn> last;
+    return last;
+}
+
+// Runs the writes and removals in the order they were asked for, so a write that started
+// before a sign-out cannot land after its removals.
+QCoro::Task<void> userDbInTurn(std::function<QCoro::Task<void>()> work) {
+    const std::shared_ptr<UserStoreTurn> previous = userDbLastTurn();
+    const auto mine = std::make_shared<UserStoreTurn>();
+    userDbLastTurn() = mine;
+    if (previous && !previous->done) co_await qCoro(previous.get(), &UserStoreTurn::finished);
+    std::exception_ptr failure;
+    try {
+        auto task = work();
+        co_await std::move(task);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    mine->finish();
+    if (userDbLastTurn() == mine) userDbLastTurn().reset();
+    if (failure) std::rethrow_exception(failure);
+}
 }  // namespace
 
 QCoro::Task<std::optional<User>> UserDB::get() {
@@ -79,14 +123,14 @@ QCoro::Task<std::optional<User>> UserDB::get() {
 }
 
 QCoro::Task<void> UserDB::insert(User user) {
-    auto call = store(std::move(user));
+    auto call = userDbInTurn([user]() { return store(user); });
     co_await std::move(call);
 }
 
 QCoro::Task<void> UserDB::update(User user) {
     UserSMStore::instance()->setCurrentUser(user);
     try {
-        auto call = store(std::move(user));
+        auto call = userDbInTurn([user]() { return store(user); });
         co_await std::move(call);
     } catch (const std::exception& e) {
         qCWarning(lcUserDb) << "could not store the user:" << describe(e);
@@ -95,6 +139,12 @@ QCoro::Task<void> UserDB::update(User user) {
 
 QCoro::Task<void> UserDB::remove() {
     UserSMStore::instance()->setCurrentUser(std::nullopt);
+    auto call = userDbInTurn(&removeStoredUser);
+    co_await std::move(call);
+}
+
+namespace {
+QCoro::Task<void> removeStoredUser() {
     try {
         auto* prefs = channel(QLatin1String(names::kPreferences));
         QVariantMap args;
@@ -115,5 +165,8 @@ QCoro::Task<void> UserDB::remove() {
         qCWarning(lcUserDb) << "could not remove the session tokens:" << describe(e);
     }
 }
+}  // namespace
 
 }  // namespace velmar
+
+#include "user_db.moc"

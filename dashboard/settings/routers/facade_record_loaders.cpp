@@ -6,13 +6,25 @@ Q_DECLARE_METATYPE(velmar::User)
 
 namespace velmar::routers {
 
+namespace {
+// The loaded record as the fetcher hands it on; the facade call is already running.
+template <typename Record>
+QCoro::Task<QVariant> loadedRecord(QCoro::Task<Record> call) {
+    Record record = co_await std::move(call);
+    co_return QVariant::fromValue(record);
+}
+}  // namespace
+
+// One line per entry whose facade exists; the other entries fall back to their lists until
+// their domains register them.
 void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<User>(QStringLiteral("User"));
-    fetcher.registerLoader(QStringLiteral("profileGeneral"), [](QString id) -> QCoro::Task<QVariant> {
-        auto call = Api::user().findById(id);
-        const User user = co_await std::move(call);
-        co_return QVariant::fromValue(user);
-    });
+    types.registerType<Address>(QStringLiteral("Address"));
+    const AutoDataFetcher::Loader user = [](QString id) { return loadedRecord(Api::user().findById(id)); };
+    fetcher.registerLoader(QStringLiteral("profile"), user);
+    fetcher.registerLoader(QStringLiteral("profileGeneral"), user);
+    fetcher.registerLoader(QStringLiteral("address"),
+                           [](QString id) { return loadedRecord(Api::address().findById(id)); });
 }
 
 }  // namespace velmar::routers

@@ -4,8 +4,8 @@
 
 namespace velmar::routers {
 
-// The record fetcher's entries that the shell itself serves (the public profile); the areas
-// register their own entries next to their pages.
+// The record fetcher's loaders for every entry whose facade exists (the profiles and the
+// member's addresses); a domain registers its own entries as its facade lands.
 void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types = RecordTypes::instance());
 
 }  // namespace velmar::routers

@@ -45,6 +45,8 @@ struct RouterServices {
     std::function<void(const ChurchIdentity&)> setCurrentChurch;
 
     std::function<bool()> hasDashboardSections;
+    // Empties the dashboard sections, so they follow a church the guard made current.
+    std::function<void()> clearDashboardSections;
     // Loads the church's dashboard sections (by its id) into the settings store; may throw.
     std::function<QCoro::Task<void>(QString)> loadDashboardSections;
 

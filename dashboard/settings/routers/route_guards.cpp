@@ -25,7 +25,8 @@ QCoro::Task<std::optional<QString>> pass() {
 
 QCoro::Task<void> ensureUser(ServicesPtr s) {
     if (call(s->hasUser) || !s->restoreUser) co_return;
-    co_await s->restoreUser();
+    auto restoring = s->restoreUser();
+    co_await std::move(restoring);
 }
 }  // namespace
 
@@ -50,7 +51,8 @@ bool isProtected(const QString& path) {
 QCoro::Task<std::optional<QString>> checkAuth(ServicesPtr s) {
     try {
         showLoading(*s);
-        co_await ensureUser(s);
+        auto restoring = ensureUser(s);
+        co_await std::move(restoring);
         closeAllLoading(*s);
         if (isText(call(s->userId))) co_return std::nullopt;
         co_return kSplash;
@@ -63,7 +65,8 @@ QCoro::Task<std::optional<QString>> checkAuth(ServicesPtr s) {
 QCoro::Task<std::optional<QString>> checkUser(ServicesPtr s, NavigationState& state) {
     try {
         showLoading(*s);
-        co_await ensureUser(s);
+        auto restoring = ensureUser(s);
+        co_await std::move(restoring);
         closeAllLoading(*s);
         const QString id = call(s->userId);
         if (state.params.value(QStringLiteral("userId")) == kUserPlaceholder && isText(id))
@@ -92,7 +95,10 @@ QCoro::Task<std::optional<QString>> checkChurch(ServicesPtr s, NavigationState& 
         const QString param = state.params.value(QStringLiteral("churchId"));
         if (!isPrevious(param)) {
             std::optional<ChurchIdentity> church;
-            if (s->fetchChurch) church = co_await s->fetchChurch(param);
+            if (s->fetchChurch) {
+                auto fetching = s->fetchChurch(param);
+                church = co_await std::move(fetching);
+            }
             // Only a church that answers to the asked id or username becomes current, so a
             // wrong answer leaves the previous church in place.
             if (!church || (church->id != param && church->username != param)) {
@@ -100,6 +106,8 @@ QCoro::Task<std::optional<QString>> checkChurch(ServicesPtr s, NavigationState& 
                 co_return kChurchNotFound;
             }
             call(s->setCurrentChurch, *church);
+            // The previous church's sections would link its modules under this church's id.
+            if (church->id != previousId) call(s->clearDashboardSections);
         }
         const QString currentId = call(s->churchId);
         if (!isText(currentId) || (param != currentId && param != call(s->churchUsername))) {
@@ -108,8 +116,10 @@ QCoro::Task<std::optional<QString>> checkChurch(ServicesPtr s, NavigationState& 
         }
         // The church home loads its own sections.
         if (state.pattern != QLatin1String("/igreja/:churchId") && !call(s->hasDashboardSections) &&
-            s->loadDashboardSections)
-            co_await s->loadDashboardSections(currentId);
+            s->loadDashboardSections) {
+            auto loading = s->loadDashboardSections(currentId);
+            co_await std::move(loading);
+        }
         closeAllLoading(*s);
         if (!isText(previousId) || isPrevious(param)) co_return std::nullopt;
         co_return redirectLocation(state.path);
@@ -121,7 +131,8 @@ QCoro::Task<std::optional<QString>> checkChurch(ServicesPtr s, NavigationState& 
 
 QCoro::Task<std::optional<QString>> runGuards(QList<Guard> guards, NavigationState& state) {
     for (const Guard& guard : guards) {
-        if (auto location = co_await guard(state)) co_return location;
+        auto running = guard(state);
+        if (auto location = co_await std::move(running)) co_return location;
     }
     co_return std::nullopt;
 }

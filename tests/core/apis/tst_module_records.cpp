@@ -29,9 +29,9 @@ private slots:
         QTest::newRow("at the lower bound") << R"({"minVersion":5})" << 5 << true;
         QTest::newRow("above both bounds") << R"({"minVersion":1,"maxVersion":4})" << 5 << false;
         QTest::newRow("inside both bounds") << R"({"minVersion":1,"maxVersion":9})" << 5 << true;
-        // The upper bound alone is checked too: an older client must not open a retired feature.
-        QTest::newRow("above an upper bound alone") << R"({"maxVersion":4})" << 5 << false;
-        QTest::newRow("at an upper bound alone") << R"({"maxVersion":5})" << 5 << true;
+        // An upper bound alone is not checked, so the developer version 999 still opens it.
+        QTest::newRow("above an upper bound alone") << R"({"maxVersion":4})" << 5 << true;
+        QTest::newRow("developer version, upper bound alone") << R"({"maxVersion":4})" << 999 << true;
         QTest::newRow("no bounds") << "{}" << 999 << true;
     }
     void versionBounds() {

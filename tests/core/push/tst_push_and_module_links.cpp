@@ -90,11 +90,18 @@ private slots:
         future.minVersion = 6;
         QCOMPARE(test::await(modules::onPressed(future)), LinkOutcome::VersionBlocked);
         Module retired = news;
+        retired.minVersion = 1;
         retired.maxVersion = 4;
         QCOMPARE(test::await(modules::onPressed(retired)), LinkOutcome::VersionBlocked);
         QCOMPARE(dialogs.size(), 2);
         QCOMPARE(dialogs[0].at(0).toString(), QStringLiteral("Acesso interrompido"));
         QVERIFY(routed.isEmpty());
+        // An upper bound alone is not checked.
+        Module onlyMax = news;
+        onlyMax.maxVersion = 4;
+        QCOMPARE(test::await(modules::onPressed(onlyMax)), LinkOutcome::Routed);
+        QCOMPARE(dialogs.size(), 2);
+        routed.clear();
 
         QCOMPARE(test::await(modules::onPressed(Module{})), LinkOutcome::Ignored);
     }

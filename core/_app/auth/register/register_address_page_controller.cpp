@@ -2,6 +2,7 @@
 
 #include "auth_flow.h"
 #include "core/features/apis/api.h"
+#include "core/shared/presenter/pages/address_form_controller.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
@@ -160,12 +161,12 @@ void RegisterAddressPageController::next() {
     }
     if (!isValid()) return;
     const QString complement = m_complement.trimmed();
-    // "Não tem" means no number, whatever text was left in the disabled field.
+    // The fixed texts stand in only for blank fields, chip or not.
     // Built on the wizard state, so what later steps wrote (birth date, CPF) survives a visit back.
     const RegisterParams next = base()
                                     .with_postalCode(m_postalCode)
                                     .with_road(m_road)
-                                    .with_number(m_noNumber || m_number.trimmed().isEmpty() ? QStringLiteral("S/N") : m_number)
+                                    .with_number(presenter::AddressFormController::numberOrNone(m_number))
                                     .with_neighborhood(m_neighborhood)
                                     .with_city(m_city)
                                     .with_state(m_state)

@@ -22,6 +22,8 @@ QString AddressFormController::digitsOf(const QString& postalCode) {
     return QzFormat::removeAccentAndPonctuation(postalCode, QStringLiteral("./- "));
 }
 
+QString AddressFormController::numberOrNone(const QString& typed) { return Valid::text(typed) ? typed : kNoNumber; }
+
 void AddressFormController::editPostalCode(const QString& text) {
     if (text == m_postalCode) return;
     m_postalCode = text;
@@ -132,10 +134,10 @@ bool AddAddressLocalPageController::isValid() const {
 Address AddAddressLocalPageController::result() const {
     Address a;
     copyPlaceInto(a);
-    // A chosen "Não tem" sends its own text, whatever the field still holds.
-    a.number = m_noNumber ? kNoNumber : (Valid::text(m_number) ? m_number : kNoNumber);
-    a.complement = m_noComplement ? kNoComplementLocal : m_complement;
-    a.referencePoint = m_noReferencePoint ? kNoReferencePoint : m_referencePoint;
+    // The chips write their texts into the fields, so the fields hold what is sent.
+    a.number = numberOrNone(m_number);
+    a.complement = m_complement;
+    a.referencePoint = m_referencePoint;
     a.type = QStringLiteral("event");
     a.value = QStringLiteral("uuid");
     a.nickname.reset();

@@ -64,6 +64,9 @@ public:
 
     // The code reduced to its digits, as the look-up sends it.
     static QString digitsOf(const QString& postalCode);
+    // The number as sent: what the member typed, "S/N" only when nothing was typed. The
+    // "Não tem" chip alone does not discard a typed number.
+    static QString numberOrNone(const QString& typed);
 
 signals:
     void formChanged();

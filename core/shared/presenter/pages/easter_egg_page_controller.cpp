@@ -34,10 +34,10 @@ QCoro::Task<void> EasterEggPageController::saveAndRestart() {
     const bool devGateway = m_sandbox;
     const int apiVersion = m_highVersion ? kHighApiVersion : startup().baseApiVersion;
     emit saved();
-    const bool switching = devGateway != startup().devGateway || apiVersion != startup().apiVersion;
     routers::Router* router = routers::Router::instance();
-    if (switching) {
-        // Sign out while the old values still hold.
+    if (devGateway != startup().devGateway) {
+        // One gateway's tokens never reach the other: sign out while the old gateway holds.
+        // The API version alone keeps the session.
         auto out = router->goTo(QStringLiteral("/auth/user/logout"));
         co_await std::move(out);
     }

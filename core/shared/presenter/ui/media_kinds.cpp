@@ -50,8 +50,6 @@ int sizeLimitMb(MediaKind kind) {
     return 10;
 }
 
-qint64 sizeLimitBytes(MediaKind kind) { return qint64(sizeLimitMb(kind)) * 1024 * 1024; }
-
 static QString noun(MediaKind kind) {
     switch (kind) {
     case MediaKind::Audio: return QStringLiteral("Áudios");
@@ -64,12 +62,6 @@ static QString noun(MediaKind kind) {
 QString sizeText(MediaKind kind) {
     return noun(kind) + QStringLiteral(" de até ") + QString::number(sizeLimitMb(kind)) + QStringLiteral("MB");
 }
-
-QString tooLargeText(MediaKind kind) {
-    return QStringLiteral("Arquivo muito grande. ") + sizeText(kind) + u'.';
-}
-
-bool fitsSizeLimit(MediaKind kind, qint64 bytes) { return bytes <= sizeLimitBytes(kind); }
 
 QString extensionOf(const QString& fileName) {
     const qsizetype dot = fileName.lastIndexOf(u'.');

@@ -18,13 +18,10 @@ MediaKind kindFromName(const QString& name);
 const std::vector<std::pair<QString, QString>>& allowedTypes(MediaKind kind);
 QStringList allowedExtensions(MediaKind kind);
 
-// Size limit in megabytes (10, 50, 100) and its notice ("Imagens de até 10MB").
+// The size shown to the user in megabytes (10, 50, 100) and its notice ("Imagens de até
+// 10MB"). Display only: the service decides what it accepts.
 int sizeLimitMb(MediaKind kind);
-qint64 sizeLimitBytes(MediaKind kind);
 QString sizeText(MediaKind kind);
-// The refusal shown for a file over the limit, before anything is sent.
-QString tooLargeText(MediaKind kind);
-bool fitsSizeLimit(MediaKind kind, qint64 bytes);
 
 // The part of the name after its last "." (the whole name when it has none).
 QString extensionOf(const QString& fileName);

@@ -36,12 +36,11 @@ struct LoadedFile {
     qint64 size = 0;
 };
 
-// Reads a local file off the UI thread; a file over the limit is refused before it is read.
-QCoro::Task<QByteArray> readLimited(QString path, media::MediaKind kind) {
-    auto read = runOffThread([path, kind]() -> LoadedFile {
+// Reads a local file off the UI thread.
+QCoro::Task<QByteArray> readLocalFile(QString path) {
+    auto read = runOffThread([path]() -> LoadedFile {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) throw Failure(QStringLiteral("Não foi possível ler o arquivo."));
-        if (!media::fitsSizeLimit(kind, file.size())) throw Failure(media::tooLargeText(kind));
         return {file.readAll(), file.size()};
     });
     LoadedFile loaded = co_await std::move(read);
@@ -136,7 +135,6 @@ void MediaPickerController::start() {
 }
 
 QCoro::Task<QString> MediaPickerController::uploadSequence(QByteArray bytes, QString fileName, QString extension) {
-    if (!media::fitsSizeLimit(m_kind, bytes.size())) throw Failure(media::tooLargeText(m_kind));
     const auto [type, subtype] = media::getMediaType(m_kind, extension);
     const QString mimeType = type + u'/' + subtype;
     setProgress(0);
@@ -169,7 +167,7 @@ QCoro::Task<void> MediaPickerController::uploadFromFile(QString path, QString na
     QPointer<MediaPickerController> self(this);
     const int loading = overlay ? UiFeedback::instance()->showLoading() : 0;
     try {
-        auto read = readLimited(path, m_kind);
+        auto read = readLocalFile(path);
         QByteArray bytes = co_await std::move(read);
         if (!self) throw Failure(QString());
         auto up = self->uploadSequence(std::move(bytes), name, media::extensionOf(name));
@@ -234,7 +232,7 @@ QCoro::Task<void> MediaPickerController::dropUpload(QString path) {
     QPointer<MediaPickerController> self(this);
     const QString name = QFileInfo(path).fileName();
     try {
-        auto read = readLimited(path, m_kind);
+        auto read = readLocalFile(path);
         QByteArray bytes = co_await std::move(read);
         if (!self) co_return;
         auto up = uploadSequence(std::move(bytes), name, media::extensionOf(name));
@@ -328,7 +326,7 @@ QCoro::Task<void> MediaPickerController::finishRecording(QString path) {
     QPointer<MediaPickerController> self(this);
     QByteArray bytes;
     try {
-        auto read = readLimited(path, m_kind);
+        auto read = readLocalFile(path);
         bytes = co_await std::move(read);
     } catch (const std::exception& e) {
         if (self) toast(QStringLiteral("Erro ao processar o áudio gravado: ") + messageOf(e));

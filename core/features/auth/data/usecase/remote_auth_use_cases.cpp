@@ -29,8 +29,10 @@ QCoro::Task<User> RemoteRefreshToken::exec() const {
     const std::optional<User>& current = userSM()->current();
     // Without a refresh token the service gets JSON null, not the text "null".
     const Json refresh = current && current->refreshToken ? Json(current->refreshToken->toStdString()) : Json(nullptr);
-    const QString userAgent = co_await DeviceInfoService::getUserAgent();
-    const QString did = co_await DeviceInfoService::generateDeviceId();
+    auto agent = DeviceInfoService::getUserAgent();
+    const QString userAgent = co_await std::move(agent);
+    auto device = DeviceInfoService::generateDeviceId();
+    const QString did = co_await std::move(device);
     const Json body{{"refreshToken", refresh},
                     {"userAgent", userAgent.toStdString()},
                     {"did", did.toStdString()}};

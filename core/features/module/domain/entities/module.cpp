@@ -109,9 +109,10 @@ Module Module::copyWith(const Changes& c) const {
 }
 
 bool Module::acceptsVersion(qint64 apiVersion) const {
-    if (minVersion && apiVersion < *minVersion) return false;
-    if (maxVersion && apiVersion > *maxVersion) return false;
-    return true;
+    // The upper bound counts only together with a lower one.
+    if (!minVersion) return true;
+    if (apiVersion < *minVersion) return false;
+    return !maxVersion || apiVersion <= *maxVersion;
 }
 
 QString Module::replaceMarkers(const QString& text, const QString& marker, const std::optional<QString>& value) {

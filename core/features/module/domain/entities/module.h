@@ -46,7 +46,7 @@ struct Module {
     };
     Module copyWith(const Changes& changes) const;
 
-    // Whether a client speaking `apiVersion` may open it. Either bound alone is checked too.
+    // Whether a client speaking `apiVersion` may open it; a module with only maxVersion is not checked.
     bool acceptsVersion(qint64 apiVersion) const;
     // `url` with the module's, the current church's and the signed-in user's markers filled;
     // none without a url. Values are percent-encoded, since they land inside a link.

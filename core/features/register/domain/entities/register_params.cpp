@@ -5,9 +5,17 @@
 namespace velmar {
 
 namespace {
+// The service reads the phone's keys in this order; other keys follow in map order.
 Json writeMap(const QMap<QString, QString>& map) {
     Json out = Json::object();
-    for (auto it = map.cbegin(); it != map.cend(); ++it) out[json::toStd(it.key())] = json::toStd(it.value());
+    for (const char* key : {"countryCode", "number", "areaCode", "type"}) {
+        const auto it = map.constFind(QLatin1String(key));
+        if (it != map.cend()) out[key] = json::toStd(it.value());
+    }
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const std::string key = json::toStd(it.key());
+        if (!out.contains(key)) out[key] = json::toStd(it.value());
+    }
     return out;
 }
 
