@@ -8,6 +8,7 @@ import Velmar.Presenter.Sections
 Item {
     id: root
     property var modules: []
+    signal moduleChosen()
     implicitHeight: modules.length > 0 ? grid.implicitHeight : 0
     QzGrid {
         id: grid
@@ -25,7 +26,7 @@ Item {
                 colorSystem: "surface"
                 title: module.title || ""
                 icon: Component { ModuleIcon { iconName: tile.module.icon || ""; color: parent ? parent.contentColor : "black" } }
-                onTap: () => ModuleActions.open(module)
+                onTap: () => { ModuleActions.open(module); root.moduleChosen() }
             }
         }
     }

@@ -212,7 +212,7 @@ Item {
             height: 56
             radius: 16
             z: 6
-            color: menuTap.pressed ? Qt.darker(Theme.primary, 1.1) : Theme.primary
+            color: menuArea.pressed ? Qt.darker(Theme.primary, 1.1) : Theme.primary
             scale: screenState.menuShown ? 1 : 0
             Behavior on scale {
                 NumberAnimation { duration: 400; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0, 0.2, 1, 1, 1] }
@@ -225,7 +225,15 @@ Item {
                 VText { text: "Menu"; color: Theme.onPrimary; font.pixelSize: VType.labelLarge; font.bold: true
                         anchors.verticalCenter: parent.verticalCenter }
             }
-            TapHandler { id: menuTap; enabled: menuButton.scale > 0.5; onTapped: root.openMenu() }
+            // A MouseArea takes the press, so the tile under the button never sees it.
+            MouseArea {
+                id: menuArea
+                objectName: "menuButtonArea"
+                anchors.fill: parent
+                enabled: menuButton.scale > 0.5
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.openMenu()
+            }
         }
     }
 }
