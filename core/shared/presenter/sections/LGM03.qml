@@ -21,6 +21,7 @@ Item {
         itemBuilder: Component {
             RoundedSquareCard {
                 id: tile
+                objectName: "menuTile"
                 required property int index
                 readonly property var module: root.modules[index]
                 colorSystem: "surface"

@@ -34,11 +34,16 @@ Item {
     Component { id: scoreComponent; ChurchProgressScreen {} }
     Component { id: menuComponent; MenuExpandedPage {} }
 
+    // The open "Menu" sheet; null while closed.
+    property var menuSheet: null
     function openMenu() {
-        sheetComponent.createObject(root, {
+        const sheet = sheetComponent.createObject(root, {
             pageComponent: menuComponent, transparent: true, maxHeightShare: 0.9,
             pageProperties: { sections: screenState.sections, blurSource: content }
-        }).open()
+        })
+        sheet.closed.connect(() => { if (root.menuSheet === sheet) root.menuSheet = null })
+        root.menuSheet = sheet
+        sheet.open()
     }
 
     Loader {
