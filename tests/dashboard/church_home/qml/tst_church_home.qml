@@ -40,7 +40,7 @@ Item {
             resize(1440, 900)
             Theme.dark = false
             // Any QML warning fails, except pictures that cannot be fetched here (no outside network).
-            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found).*/)
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
         }
         function findAll(item, name, out) {
             if (item.objectName === name) out.push(item)
