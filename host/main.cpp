@@ -11,7 +11,7 @@ using namespace velmar;
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmar"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Velmar"));
+    // No display name: the window system would append it to every title ("… — Velmar").
     QGuiApplication::setOrganizationName(QStringLiteral("Velmar"));
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
 

@@ -121,6 +121,36 @@ private slots:
         QCOMPARE(page.errors().keys(), errors);
     }
 
+    // The service's own username passes even where our pattern would refuse it; once edited it
+    // is judged. Nothing chosen reads as required, a code outside the table as invalid.
+    void profileJudgesOnlyWhatTheMemberChanged() {
+        User u = ana("a");
+        u.username = "user-demo-001";
+        u.maritalStatus = std::nullopt;
+        u.gender = "other";
+        UserSMStore::instance()->setCurrentUser(u);
+        EditUserPageController page;
+        page.initLoading();
+        QVERIFY(!page.isValid());
+        QCOMPARE(page.errors().keys(), (QStringList{"gender", "maritalStatus"}));
+        QCOMPARE(page.errors().value("maritalStatus").toString(), "Campo obrigatório");
+        QCOMPARE(page.errors().value("gender").toString(), "Gênero inválido. Deve ser \"masculino\" ou \"feminino\".");
+        QCOMPARE(page.firstInvalidField(), "maritalStatus");
+
+        page.setProperty("maritalStatus", "single");
+        page.setProperty("gender", "");
+        QVERIFY(!page.isValid());
+        QCOMPARE(page.errors().value("gender").toString(), "Campo obrigatório");
+        page.setProperty("gender", "female");
+        QVERIFY(page.isValid());
+
+        page.setProperty("username", "user-demo-002");
+        QVERIFY(!page.isValid());
+        QCOMPARE(page.firstInvalidField(), "username");
+        page.setProperty("username", "");
+        QVERIFY(!page.isValid());
+    }
+
     void profileWithoutPhoneKeepsNoPhone() {
         User u = ana("a");
         UserSMStore::instance()->setCurrentUser(u);

@@ -43,7 +43,7 @@ private slots:
         QTRY_VERIFY(page.top() && page.button("Continuar"));
         QTRY_VERIFY(page.settled());
 
-        page.type(page.input(), "demo@velmar.app");
+        page.type(page.input(), "ana@velmar.app");
         page.click(page.button("Continuar"));
         QTRY_COMPARE(test::topLocation(), "/auth/user/login");
         QTRY_VERIFY(page.top() && page.button("Acessar") && page.input());

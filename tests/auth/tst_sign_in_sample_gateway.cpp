@@ -31,13 +31,13 @@ private slots:
         welcome.setWindowWidth(400);
         welcome.setWindowHeight(800);
         welcome.mainButton();
-        welcome.setEmail("demo@velmar.app");
+        welcome.setEmail("ana@velmar.app");
         welcome.mainButton();
         QTRY_COMPARE(test::topLocation(), "/auth/user/login");
 
         LoginPageController login;
         login.setRecord(test::topRecord());
-        QCOMPARE(login.greeting(), "Olá, demo");
+        QCOMPARE(login.greeting(), "Olá, ana");
         QCOMPARE(login.avatar(), "AS");
         login.setPassword("Velmar@2025");
         login.login();

@@ -75,7 +75,7 @@ private slots:
 
         page.click(page.button("Entrar / Criar conta"));  // shows the e-mail entry
         QTRY_VERIFY(page.input());
-        page.type(page.input(), "demo@velmar.app");
+        page.type(page.input(), "ana@velmar.app");
         page.click(page.button("Entrar / Criar conta"));  // submits it
         QTRY_COMPARE(location(), QStringLiteral("/auth/user/login"));
 

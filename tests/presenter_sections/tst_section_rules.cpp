@@ -114,6 +114,21 @@ private slots:
         QCOMPARE(verseShareText("Romanos 15:13", "Que o Deus"), QStringLiteral("Romanos 15:13\nQue o Deus"));
     }
 
+    // Markup from the service shows as its words, emoji kept; plain texts and the rest of the
+    // module (links and their markers) pass untouched.
+    void modulesShowTheWordsOfMarkedUpTexts() {
+        const QVariantList shown = shownModules(QVariantList{
+            QVariantMap{{"title", "Testemunhos"}, {"description", QString::fromUtf8("<b>Histórias</b> de fé 🙏")},
+                        {"url", "/igreja/:churchId/testimonials?t=<b>"}},
+            QVariantMap{{"title", "5 < 6 e 7 > 3"}, {"description", QVariant()}}});
+        const QVariantMap first = shown[0].toMap();
+        QCOMPARE(first.value("description").toString(), QString::fromUtf8("Histórias de fé 🙏"));
+        QCOMPARE(first.value("title").toString(), QStringLiteral("Testemunhos"));
+        QCOMPARE(first.value("url").toString(), QStringLiteral("/igreja/:churchId/testimonials?t=<b>"));
+        QCOMPARE(shown[1].toMap().value("title").toString(), QStringLiteral("5 < 6 e 7 > 3"));
+        QVERIFY(shown[1].toMap().value("description").isNull());
+    }
+
     void scheduleCardShowsTheScheduleOwnFields_data() {
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("day");

@@ -28,6 +28,7 @@ class TstRouterView : public QObject {
     QQuickItem* top() { return stackView()->property("currentItem").value<QQuickItem*>(); }
     QString topRoute() { return top() ? top()->property("routeName").toString() : QString(); }
     QObject* button() { return top()->findChild<QObject*>(QStringLiteral("backButton")); }
+    QObject* homeButton() { return top()->findChild<QObject*>(QStringLiteral("homeButton")); }
 
 private slots:
     // "/" opens the real splash page, which leaves at once; start these tests on a page that stays.
@@ -58,13 +59,14 @@ private slots:
         QTRY_COMPARE(shownDepth(), 1);
         QCOMPARE(topRoute(), QStringLiteral("/biblia"));
         QCOMPARE(top()->property("pageName").toString(), QStringLiteral("BiblePage"));
-        QCOMPARE(button()->property("text").toString(), QStringLiteral("Ir para início"));
+        QVERIFY(homeButton()->property("visible").toBool());
 
         auto pushed = router()->pushForResult(QStringLiteral("/jogos?nivel=2"));
         QTRY_COMPARE(shownDepth(), 2);
         QCOMPARE(topRoute(), QStringLiteral("/jogos"));
         QCOMPARE(top()->property("query").toMap().value(QStringLiteral("nivel")).toString(), QStringLiteral("2"));
-        QCOMPARE(button()->property("text").toString(), QStringLiteral("Voltar"));
+        // With a page to go back to, the app bar's back action is the way out.
+        QVERIFY(!homeButton()->property("visible").toBool());
 
         QTest::keyClick(window.get(), Qt::Key_Left, Qt::AltModifier);
         QTRY_COMPARE(shownDepth(), 1);

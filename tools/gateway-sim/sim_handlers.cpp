@@ -6,13 +6,18 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QMessageAuthenticationCode>
 #include <QUuid>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -20,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <random>
+#include <regex>
 
 namespace velmar::sim {
 
@@ -103,10 +109,18 @@ struct Accounts {
     std::map<std::string, std::string> emailByRefreshToken;
 };
 
+// "ana@velmar.app" -> "ana": a username the profile form accepts as it stands.
+std::string usernameOf(const std::string& email) {
+    std::string out;
+    for (const char c : email.substr(0, email.find('@')))
+        out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return out;
+}
+
 Json makeUser(const std::string& id, const std::string& name, const std::string& email, const std::string& phone) {
     const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
     return Json{{"_id", id},          {"name", name},       {"status", "active"},    {"email", email},
-                {"phone", phone},     {"username", id},     {"_owner", id},          {"_createdDate", now},
+                {"phone", phone},     {"username", usernameOf(email)}, {"_owner", id}, {"_createdDate", now},
                 {"_updatedDate", now}, {"visibility", true}, {"isEmailVerified", true}};
 }
 
@@ -171,12 +185,55 @@ struct StoredFiles {
     std::map<std::string, std::string> slotTypes;                      // slot -> mime type asked for
 };
 
+// A picture made from its name: the same name always gives the same colours.
+std::string pictureBytes(const std::string& name) {
+    const uint seed = qHash(QByteArray::fromStdString(name));
+    const QColor from = QColor::fromHsv(int(seed % 360), 150, 200);
+    const QColor to = QColor::fromHsv(int((seed / 360 + 140) % 360), 180, 120);
+    QImage image(480, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fill(0, 0, 480, 480);
+    fill.setColorAt(0, from);
+    fill.setColorAt(1, to);
+    painter.fillRect(image.rect(), fill);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 60));
+    painter.drawEllipse(QPointF(140 + seed % 200, 160), 110, 110);
+    painter.setBrush(QColor(255, 255, 255, 35));
+    painter.drawEllipse(QPointF(340, 330 + seed % 80), 160, 160);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toStdString();
+}
+
 }  // namespace
+
+test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string& host) {
+    if (reply.contentType != "application/json") return reply;
+    static const std::regex picture(R"(https://[a-z0-9-]+\.example\.org/([A-Za-z0-9_./-]+\.(?:png|jpe?g)))");
+    std::string out;
+    auto last = reply.body.cbegin();
+    for (std::sregex_iterator it(reply.body.begin(), reply.body.end(), picture), end; it != end; ++it) {
+        std::string name = (*it)[1].str();
+        std::replace(name.begin(), name.end(), '/', '-');
+        out.append(last, (*it)[0].first);
+        out += "http://" + host + "/_sim/picture?name=" + name;
+        last = (*it)[0].second;
+    }
+    out.append(last, reply.body.cend());
+    reply.body = std::move(out);
+    return reply;
+}
 
 void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& fixtures) {
     auto accounts = std::make_shared<Accounts>();
-    accounts->byEmail["demo@velmar.app"] =
-        Account{makeUser("user-demo-001", "Ana Souza", "demo@velmar.app", "+5511987654321"), "Velmar@2026", true};
+    // One sample person: her e-mail, initials and greeting all say "Ana".
+    accounts->byEmail["ana@velmar.app"] =
+        Account{makeUser("user-demo-001", "Ana Souza", "ana@velmar.app", "+5511987654321"), "Velmar@2026", true};
     accounts->byEmail["pendente@velmar.app"] =
         Account{makeUser("user-demo-002", "Bruno Lima", "pendente@velmar.app", "+5521912345678"), "Velmar@2026", false};
 
@@ -275,6 +332,12 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         if (!bytes) return test::GatewayReply::text(400, "missing file part");
         stored->files[slot] = {type->second, *bytes};
         return test::GatewayReply::json({{"file", {{"url", "http://" + host + "/_sim/file?id=" + slot}}}}, 201);
+    });
+
+    gateway.on("GET", "/_sim/picture", [](const test::GatewayRequest& request) {
+        const std::string name = request.param("name");
+        if (name.empty() || name.size() > 128) return test::GatewayReply::empty(404);
+        return test::GatewayReply::text(200, pictureBytes(name), "image/png");
     });
 
     gateway.on("GET", "/_sim/file", [stored](const test::GatewayRequest& request) {

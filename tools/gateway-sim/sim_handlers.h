@@ -9,4 +9,9 @@ namespace velmar::sim {
 // Everything else is answered from the fixture files.
 void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& fixtures);
 
+// The fixtures point pictures at hosts that do not exist; the sample gateway answers them
+// itself: every "https://<name>.example.org/....png|jpg" in a reply becomes one of its own
+// addresses ("/_sim/picture?name=..."), served as a generated picture.
+test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string& host);
+
 }  // namespace velmar::sim

@@ -49,7 +49,7 @@ VScaffold {
                     VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface; text: ctl.packageName }
                     VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface; text: ctl.baseVersionText }
                     VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface; text: ctl.versionText }
-                    VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurfaceVariant; text: "Unknown" }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurfaceVariant; text: "Desconhecido" }
                 }
             }
         }

@@ -195,11 +195,18 @@ VScaffold {
                             textRole: "label"
                             currentIndex: ctl.fontSizeIndex
                             implicitWidth: 170
+                            // The list paints with the theme's own surface, so its text reads in both modes.
+                            popup.background: Rectangle {
+                                objectName: "fontSizeListBackground"
+                                color: Theme.surfaceContainerHigh
+                                radius: 4
+                            }
                             delegate: ItemDelegate {
                                 required property var modelData
                                 required property int index
                                 width: sizeBox.width
                                 contentItem: Text {
+                                    objectName: "fontSizeOption"
                                     text: modelData.label
                                     font.pixelSize: 14 * modelData.scale
                                     color: Theme.onSurface

@@ -16,9 +16,16 @@ Item {
 
     EditUserPageController {
         id: ctrl
-        onInvalidForm: VModal.showVDialog("Informações incompletas", {
+        onInvalidForm: {
+            form.ensureVisible(page.fieldFor(ctrl.firstInvalidField))
+            VModal.showVDialog("Informações incompletas", {
             description: "Preencha corretamente todos os campos necessários.",
             buttons: [{ label: "Fechar", value: true, primary: true }] })
+        }
+    }
+    function fieldFor(name) {
+        return ({ nickname: nicknameField, biography: biographyField, username: usernameField,
+                  maritalStatus: maritalField, gender: genderField, phone: phoneRow })[name] || null
     }
     Component.onCompleted: {
         ctrl.initLoading()
@@ -29,6 +36,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar { title: "Editar perfil" }
         body: VScrollView {
+            id: form
             ColumnLayout {
                 x: 24
                 width: parent.width - 48
@@ -50,11 +58,11 @@ Item {
                     target: avatarPicker.state
                     function onDelivered(url) { if (url !== "") ctrl.avatar = url }
                 }
-                VTextField { Layout.fillWidth: true; labelText: "Apelido"; maxLength: 32; text: ctrl.nickname; errorText: ctrl.errors.nickname || ""
+                VTextField { id: nicknameField; Layout.fillWidth: true; labelText: "Apelido"; maxLength: 32; text: ctrl.nickname; errorText: ctrl.errors.nickname || ""
                     onChanged: (t) => { ctrl.nickname = t; ctrl.clearError("nickname") } }
-                VTextField { Layout.fillWidth: true; labelText: "Biografia"; maxLength: 256; minLines: 3; maxLines: 6; text: ctrl.biography; errorText: ctrl.errors.biography || ""
+                VTextField { id: biographyField; Layout.fillWidth: true; labelText: "Biografia"; maxLength: 256; minLines: 3; maxLines: 6; text: ctrl.biography; errorText: ctrl.errors.biography || ""
                     onChanged: (t) => { ctrl.biography = t; ctrl.clearError("biography") } }
-                VTextField { Layout.fillWidth: true; labelText: "Nome de usuário (@)"; prefixText: "@"; maxLength: 24; helperText: "Válido apenas letras, números e _"
+                VTextField { id: usernameField; Layout.fillWidth: true; labelText: "Nome de usuário (@)"; prefixText: "@"; maxLength: 24; helperText: "Válido apenas letras, números e _"
                     capitalization: Font.MixedCase; text: ctrl.username; errorText: ctrl.errors.username || ""
                     onChanged: (t) => { ctrl.username = t; ctrl.clearError("username") } }
                 RowLayout {
@@ -68,10 +76,10 @@ Item {
                 }
                 VText { text: "Informações Pessoais"; font.bold: true; font.pixelSize: VType.px(24) }
                 VText { Layout.fillWidth: true; text: "Por favor, forneça suas informações pessoais para que as igrejas possam compreender melhor a membresia." }
-                VDropdown { Layout.fillWidth: true; labelText: "Estado civil"; hintText: "Selecione um estado civil"; items: ctrl.maritalStatusOptions
+                VDropdown { id: maritalField; objectName: "maritalStatusField"; Layout.fillWidth: true; labelText: "Estado civil"; hintText: "Selecione um estado civil"; items: ctrl.maritalStatusOptions
                     value: ctrl.maritalStatus; errorText: ctrl.errors.maritalStatus || ""
                     onChanged: (v) => { ctrl.maritalStatus = v; ctrl.clearError("maritalStatus") } }
-                VDropdown { Layout.fillWidth: true; labelText: "Gênero"; hintText: "Selecione um gênero"; items: ctrl.genderOptions
+                VDropdown { id: genderField; Layout.fillWidth: true; labelText: "Gênero"; hintText: "Selecione um gênero"; items: ctrl.genderOptions
                     value: ctrl.gender; errorText: ctrl.errors.gender || ""
                     onChanged: (v) => { ctrl.gender = v; ctrl.clearError("gender") } }
                 VText { text: "Informações Adicionais"; font.bold: true; font.pixelSize: VType.px(24) }
@@ -82,8 +90,8 @@ Item {
                     value: ctrl.schooling; onChanged: (v) => ctrl.schooling = v }
                 VTextField { Layout.fillWidth: true; labelText: "Ocupação"; maxLength: 64; text: ctrl.occupation; onChanged: (t) => ctrl.occupation = t }
                 MenuSeparator { Layout.fillWidth: true }
-                ProfileRow { label: "Nome completo"; icon: "👤"; value: ctrl.rows.name }
-                ProfileRow { label: "Telefone pessoal"; icon: "☎"; value: ctrl.rows.phone; tappable: true; onTapped: ctrl.phoneEditorOpen = !ctrl.phoneEditorOpen }
+                ProfileRow { label: "Nome completo"; icon: "EvaIcons.personOutline"; value: ctrl.rows.name }
+                ProfileRow { id: phoneRow; label: "Telefone pessoal"; icon: "EvaIcons.phoneOutline"; value: ctrl.rows.phone; tappable: true; onTapped: ctrl.phoneEditorOpen = !ctrl.phoneEditorOpen }
                 RowLayout {
                     visible: ctrl.phoneEditorOpen
                     Layout.fillWidth: true
@@ -92,9 +100,9 @@ Item {
                     VTextField { Layout.fillWidth: true; labelText: "Telefone pessoal"; hintText: "(00) 0000 0000"; inputMethodHints: Qt.ImhDialableCharactersOnly
                         text: ctrl.phoneNumber; errorText: ctrl.errors.phone || ""; onChanged: (t) => ctrl.phoneNumber = t }
                 }
-                ProfileRow { label: "Endereço de e-mail"; icon: "✉"; value: ctrl.rows.email }
-                ProfileRow { label: "Documento pessoal"; icon: "🪪"; value: ctrl.rows.document }
-                ProfileRow { label: "Data de Nascimento"; icon: "📅"; value: ctrl.rows.birthday }
+                ProfileRow { label: "Endereço de e-mail"; icon: "EvaIcons.emailOutline"; value: ctrl.rows.email }
+                ProfileRow { label: "Documento pessoal"; icon: "EvaIcons.fileTextOutline"; value: ctrl.rows.document }
+                ProfileRow { label: "Data de Nascimento"; icon: "EvaIcons.calendarOutline"; value: ctrl.rows.birthday }
                 Item { implicitHeight: 24 }
             }
         }
@@ -115,13 +123,13 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             spacing: 16
-            VText { text: row.icon; color: Theme.onSurface }
+            VIcon { name: row.icon; color: Theme.onSurface }
             ColumnLayout {
                 Layout.fillWidth: true
                 VText { text: row.label; font.bold: true; font.pixelSize: VType.titleMedium }
                 VText { visible: KitRules.isShownText(row.value); text: row.value }
             }
-            VText { visible: row.tappable; text: "›"; font.pixelSize: 22 }
+            VIcon { visible: row.tappable; name: "EvaIcons.chevronRight"; color: Theme.onSurface }
             TapHandler { enabled: row.tappable; onTapped: row.tapped() }
         }
         MenuSeparator { Layout.fillWidth: true }

@@ -17,8 +17,11 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 20
         spacing: 12
-        VText { text: "⚠  Verifique seu e-mail"; font.bold: true; font.pixelSize: VType.titleLarge }
-        VText { Layout.fillWidth: true; text: "Para maior segurança da sua conta, verifique seu endereço de e-mail." }
+        // The alert container is light in both modes: its own ink, not the page's.
+        VText { objectName: "emailNoticeTitle"; text: "⚠  Verifique seu e-mail"; font.bold: true; font.pixelSize: VType.titleLarge
+                color: Theme.onAlertColorContainer }
+        VText { objectName: "emailNoticeText"; Layout.fillWidth: true; color: Theme.onAlertColorContainer
+                text: "Para maior segurança da sua conta, verifique seu endereço de e-mail." }
         VButton { label: "Enviar e-mail de verificação"; onClicked: notice.send() }
     }
 }

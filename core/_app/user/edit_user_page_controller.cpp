@@ -33,6 +33,7 @@ bool hasValue(const QVariantList& options, const QString& value) {
 }
 QString text(const std::optional<QString>& v) { return v.value_or(QString()); }
 std::optional<QString> selection(const QString& v) { return v.isEmpty() ? std::nullopt : std::optional(v); }
+const QString kProfileRequiredText = QStringLiteral("Campo obrigatório");
 }  // namespace
 
 EditUserPageController::EditUserPageController(QObject* parent) : PageController(parent) {
@@ -90,6 +91,7 @@ void EditUserPageController::initLoading() {
     const auto& current = UserSMStore::instance()->current();
     const User user = current.value_or(User{});
     m_username = text(user.username);
+    m_storedUsername = m_username;
     m_nickname = text(user.nickname);
     m_biography = text(user.biography);
     m_occupation = text(user.occupation);
@@ -162,19 +164,35 @@ bool EditUserPageController::isValid() {
     m_errors.clear();
     static const QRegularExpression usernamePattern(QStringLiteral("^[a-zA-Z0-9_]{3,24}$"));
     if (!m_phoneValid) m_errors.insert("phone", QStringLiteral("Digite um telefone válido"));
-    if (!usernamePattern.match(m_username).hasMatch())
+    // The service may hold usernames our pattern refuses; only a changed one is judged.
+    const bool usernameChanged = m_username.isEmpty() || m_username != m_storedUsername;
+    if (usernameChanged && !usernamePattern.match(m_username).hasMatch())
         m_errors.insert("username", QStringLiteral("Nome de usuário inválido. Deve conter entre 3 e 24 caracteres e "
                                                    "não pode conter espaços ou caracteres especiais."));
     if (m_nickname.size() < 3)
         m_errors.insert("nickname", QStringLiteral("Apelido inválido. Deve ter pelo menos 3 caracteres."));
     if (!m_biography.isEmpty() && m_biography.size() < 2)
         m_errors.insert("biography", QStringLiteral("Biografia inválida. Deve ter pelo menos 2 caracteres."));
-    if (!hasValue(maritalStatusOptions(), m_maritalStatus))
+    // Nothing chosen is a missing answer, not a wrong one.
+    if (m_maritalStatus.isEmpty())
+        m_errors.insert("maritalStatus", kProfileRequiredText);
+    else if (!hasValue(maritalStatusOptions(), m_maritalStatus))
         m_errors.insert("maritalStatus", QStringLiteral("Estado civil inválido."));
-    if (m_gender != u"male" && m_gender != u"female")
+    if (m_gender.isEmpty())
+        m_errors.insert("gender", kProfileRequiredText);
+    else if (m_gender != u"male" && m_gender != u"female")
         m_errors.insert("gender", QStringLiteral("Gênero inválido. Deve ser \"masculino\" ou \"feminino\"."));
     emit formChanged();
     return m_errors.isEmpty();
+}
+
+QString EditUserPageController::firstInvalidField() const {
+    // The order of the fields on the page, top to bottom.
+    static const QStringList order{QStringLiteral("nickname"), QStringLiteral("biography"), QStringLiteral("username"),
+                                   QStringLiteral("maritalStatus"), QStringLiteral("gender"), QStringLiteral("phone")};
+    for (const QString& field : order)
+        if (m_errors.contains(field)) return field;
+    return {};
 }
 
 QVariantMap EditUserPageController::rows() const {

@@ -32,6 +32,8 @@ class EditUserPageController : public presenter::PageController {
     Q_PROPERTY(bool phoneEditorOpen MEMBER m_phoneEditorOpen NOTIFY formChanged)
     // Error lines; empty: none.
     Q_PROPERTY(QVariantMap errors READ errors NOTIFY formChanged)
+    // The topmost field with an error ("nickname", ..., "phone"); empty: none.
+    Q_PROPERTY(QString firstInvalidField READ firstInvalidField NOTIFY formChanged)
     // Read-only rows from the user store's current user.
     Q_PROPERTY(QVariantMap rows READ rows NOTIFY userChanged)
     Q_PROPERTY(QVariantList maritalStatusOptions READ maritalStatusOptions CONSTANT)
@@ -59,6 +61,7 @@ public:
     void setPhoneRegion(const QString& region);
     bool phoneValid() const { return m_phoneValid; }
     QVariantMap errors() const { return m_errors; }
+    QString firstInvalidField() const;
     QVariantMap rows() const;
     static QVariantList maritalStatusOptions();
     static QVariantList schoolingOptions();
@@ -80,6 +83,8 @@ signals:
 private:
     void checkPhone();
 
+    // The username as the service gave it, which is not judged again unless changed.
+    QString m_storedUsername;
     QString m_username, m_nickname, m_biography, m_occupation, m_gender, m_avatar, m_maritalStatus, m_bloodType,
         m_schooling;
     bool m_visibility = true;

@@ -37,7 +37,8 @@ Item {
         for (const c of items) {
             if (watched.indexOf(c) >= 0) continue
             watched.push(c)
-            c.implicitHeightChanged.connect(() => settle.restart())
+            // The cell may outlive this grid by a moment while both are torn down.
+            c.implicitHeightChanged.connect(() => { if (settle) settle.restart() })
         }
     }
     function relayout() {
@@ -90,6 +91,8 @@ Item {
     }
 
     Timer { id: settle; interval: 50; onTriggered: root.measure() }
+    // A timer, not Qt.callLater: it dies with the grid, so no count runs on a destroyed grid.
+    Timer { id: recount; interval: 0; onTriggered: root.itemTotal = root.cells().length }
     onWidthChanged: regroup()
     onColumnsChanged: regroup()
     onItemTotalChanged: regroup()
@@ -100,7 +103,7 @@ Item {
         x: root.padding
         y: root.padding
         width: root.width - 2 * root.padding
-        onChildrenChanged: Qt.callLater(() => { root.itemTotal = root.cells().length })
+        onChildrenChanged: recount.restart()
         Repeater {
             id: builder
             model: root.itemBuilder ? root.itemCount : 0

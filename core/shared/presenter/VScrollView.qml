@@ -71,6 +71,19 @@ FocusScope {
         easing.type: Easing.InOutQuad
     }
 
+    // Brings a descendant into view (with a little room above it), e.g. a form's first error.
+    function ensureVisible(item) {
+        if (!item || !vertical) return
+        const top = item.mapToItem(holder, 0, 0).y + padding
+        const extent = Math.max(0, flick.contentHeight - flick.height)
+        const room = 24
+        let target = flick.contentY
+        if (top - room < flick.contentY) target = top - room
+        else if (top + item.height + room > flick.contentY + flick.height) target = top + item.height + room - flick.height
+        scrollAnimation.stop()
+        flick.contentY = Math.max(0, Math.min(extent, target))
+    }
+
     // Keyboard steps; targets past the ends stop at the edge.
     function scrollBy(step, down) {
         const offset = vertical ? flick.contentY : flick.contentX

@@ -156,7 +156,8 @@ FocusScope {
                         verticalAlignment: TextEdit.AlignTop
                         selectByMouse: true
                         persistentSelection: false
-                        color: Theme.outline
+                        // The text colour, not the hint's grey: typed text must read at 4.5:1.
+                        color: Theme.onSurface
                         selectionColor: Qt.alpha(Theme.primary, 0.35)
                         selectedTextColor: Theme.onSurface
                         font.pixelSize: root.fontSize

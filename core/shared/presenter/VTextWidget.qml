@@ -37,7 +37,8 @@ Item {
         width: Math.max(0, root.width - 2 * root.padding)
         text: root.shownText
         textFormat: Text.PlainText
-        wrapMode: Text.Wrap
+        // Lines break between words only: "Contribui / r" is never drawn.
+        wrapMode: Text.WordWrap
         maximumLineCount: root.maxLines
         elide: Text.ElideRight
         horizontalAlignment: root.textAlign

@@ -198,7 +198,7 @@ private slots:
 
     void repliesBecomeRecordsInServiceOrder() {
         const QList<ModuleSection> sections = test::await(Api::moduleSection().dashboard("ibe-001"));
-        QCOMPARE(sections.size(), 23);
+        QCOMPARE(sections.size(), 22);
         QCOMPARE(sections[2].widget, QStringLiteral("LGM01"));
         QCOMPARE(sections[2].module.size(), 4);
         QCOMPARE(sections[3].module.size(), 0);  // a divider without modules

@@ -55,7 +55,8 @@ private slots:
         QTest::addColumn<LinkOutcome>("outcome");
         QTest::newRow("https") << "https://igrejas.example.org/esperanca" << LinkOutcome::OpenedOutside;
         QTest::newRow("a route of the table") << "/igreja/c1/news" << LinkOutcome::Routed;
-        QTest::newRow("a path no route has") << "/nao/existe/aqui" << LinkOutcome::Ignored;
+        QTest::newRow("a path no route has: the not-found page") << "/nao/existe/aqui" << LinkOutcome::Routed;
+        QTest::newRow("protocol-relative") << "//evil.example/x" << LinkOutcome::Ignored;
         QTest::newRow("javascript") << "javascript:alert(1)" << LinkOutcome::Ignored;
         QTest::newRow("file") << "file:///etc/passwd" << LinkOutcome::Ignored;
         QTest::newRow("action kind") << "modal:donate" << LinkOutcome::Ignored;

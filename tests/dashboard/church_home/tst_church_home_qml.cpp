@@ -1,6 +1,7 @@
 #include "core/features/church/controller/church_sm_store.h"
 #include "core/features/user/controller/user_sm_store.h"
 #include "core/sample_service.h"
+#include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "support/test_support.h"
 
@@ -45,6 +46,7 @@ public slots:
     }
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));
+        velmar::presenter::registerPresenterImageProvider(engine);
         engine->rootContext()->setContextProperty(QStringLiteral("shotDir"), qEnvironmentVariable("VELMAR_SHOT_DIR"));
         velmar::presenter::UiFeedback::instance()->resetForTests();
     }

@@ -30,9 +30,12 @@ Item {
 
         function test_everyComponentDrawsWithoutWarnings() {
             // Kept to the end: the kit's grids settle after a frame and must not be torn down mid-way.
-            const view = home.createObject(suite, { sections: fixtureSections })
+            // The church home draws its own assistant box, so its sample sections carry none.
+            const sections = fixtureSections.concat([{ _id: "sec-ai", widget: "LUMEN_AI_BOX", title: "", index: 22,
+                                                        module: [{ _id: "mod-bible", title: "Bíblia" }] }])
+            const view = home.createObject(suite, { sections: sections })
             verify(view)
-            const drawn = fixtureSections.filter(s => s.module.length > 0)
+            const drawn = sections.filter(s => s.module.length > 0)
             tryCompare(view, "drawn", view.drawn)
             compare(bodies(view).length, drawn.length)
             const expected = {

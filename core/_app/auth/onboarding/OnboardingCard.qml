@@ -32,9 +32,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 verticalAlignment: Text.AlignBottom
                 horizontalAlignment: Text.AlignHCenter
+                // No line cap and no elision: the size shrinks until the whole title fits.
                 wrapMode: Text.WordWrap
-                maximumLineCount: 3
-                elide: Text.ElideRight
                 color: "white"
                 text: card.model.title
                 font.weight: Font.Black

@@ -3,7 +3,6 @@
 #include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "route_table.h"
 #include "ui_feedback.h"
 
 #include <QJsonDocument>
@@ -25,10 +24,8 @@ bool isWebAddress(const QString& text) {
     return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
 }
 
-bool isKnownRoute(const QString& text) {
-    if (!text.startsWith(QLatin1Char('/'))) return false;
-    const QString path = QUrl(text).path();
-    return !path.isEmpty() && routers::matchRoute(path).route != nullptr;
+bool isInternalPath(const QString& text) {
+    return text.startsWith(QLatin1Char('/')) && !text.startsWith(QLatin1String("//")) && !QUrl(text).path().isEmpty();
 }
 }  // namespace
 
@@ -47,7 +44,9 @@ QCoro::Task<LinkOutcome> openLink(QString link) {
             co_return LinkOutcome::Ignored;
         }
     }
-    if (isKnownRoute(text) && navigatorKey()->hasContext()) {
+    // A path no route has still navigates: the router answers it with the not-found page,
+    // so the user learns the link leads nowhere instead of seeing nothing happen.
+    if (isInternalPath(text) && navigatorKey()->hasContext()) {
         navigatorKey()->go(text);
         co_return LinkOutcome::Routed;
     }

@@ -10,14 +10,14 @@ namespace velmar::modules {
 
 // What became of a link.
 enum class LinkOutcome {
-    Ignored,         // nothing to open (no link, an action kind, a route we do not have, a refused scheme)
+    Ignored,         // nothing to open (no link, an action kind, a refused scheme)
     OpenedOutside,   // handed to the desktop's browser
-    Routed,          // pushed as a route of the route table
+    Routed,          // handed to the router (a path no route has ends on the not-found page)
     VersionBlocked,  // the module does not accept this client's API version: the dialog was shown
 };
 
 // A link from the service, a record or a push message: http and https open outside the
-// program, a path opens inside only when the route table has it; anything else does nothing.
+// program, a path opens inside (the not-found page when no route has it); anything else does nothing.
 QCoro::Task<LinkOutcome> openLink(QString link);
 
 // Module.onPressed: the version gate, the markers, then the link rule.

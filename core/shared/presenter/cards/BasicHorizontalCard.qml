@@ -16,7 +16,7 @@ Item {
     property Component trailing
     property real horizontalPadding: 25
     property real verticalPadding: 15
-    readonly property var colors: Theme.colorsByToken(colorSystem)
+    readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken(colorSystem) }  // re-read when the theme changes
     readonly property bool titleShown: CardRules.shown(title)
     readonly property bool descriptionShown: CardRules.shown(description)
     readonly property bool tappable: typeof onTap === "function"

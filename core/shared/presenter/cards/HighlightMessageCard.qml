@@ -10,7 +10,7 @@ Item {
     property string colorSystem        // design colour token
     property alias color: root.colorSystem
     readonly property bool shown: CardRules.shown(text)
-    readonly property var colors: Theme.colorsByToken(colorSystem)
+    readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken(colorSystem) }  // re-read when the theme changes
     visible: shown
     implicitWidth: shown ? badge.width : 0
     implicitHeight: shown ? badge.height : 0

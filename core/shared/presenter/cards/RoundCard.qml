@@ -12,7 +12,7 @@ Item {
     property alias color: root.colorSystem
     property Component badge
     property Component child
-    readonly property var colors: Theme.colorsByToken(colorSystem)
+    readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken(colorSystem) }  // re-read when the theme changes
     readonly property bool labelShown: CardRules.shownLabel(label)
     signal tapped()
 

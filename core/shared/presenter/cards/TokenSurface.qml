@@ -7,7 +7,7 @@ Rectangle {
     id: root
     property var onTap
     property string colorSystem
-    readonly property var colors: Theme.colorsByToken(colorSystem)
+    readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken(colorSystem) }  // re-read when the theme changes
     readonly property bool tappable: typeof onTap === "function"
     default property alias content: holder.data
     signal tapped()

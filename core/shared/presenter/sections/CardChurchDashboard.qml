@@ -42,19 +42,23 @@ Item {
                 border.width: 1
                 border.color: Theme.surfaceContainerLow
                 clip: true
+                // No logo, or one that fails to load: the church icon.
                 ImageNetwork {
-                    visible: root.logoShown
+                    objectName: "churchLogo"
                     anchors.centerIn: parent
                     width: 85; height: 85
                     url: root.logoShown ? root.shown.logo : ""
-                }
-                VIcon {
-                    objectName: "churchIcon"
-                    visible: !root.logoShown
-                    anchors.centerIn: parent
-                    name: "EvaIcons.homeOutline"
-                    color: Theme.primary
-                    size: 30
+                    errorBuilder: Component {
+                        Item {
+                            VIcon {
+                                objectName: "churchIcon"
+                                anchors.centerIn: parent
+                                name: "EvaIcons.homeOutline"
+                                color: Theme.primary
+                                size: 30
+                            }
+                        }
+                    }
                 }
             }
             Rectangle {

@@ -28,6 +28,12 @@ Item {
             anchors.centerIn: parent
             width: 85; height: 85
             url: root.logoShown ? root.church.logo : ""
+            // A logo that fails to load leaves the church icon, not an empty circle.
+            errorBuilder: Component {
+                Item {
+                    VIcon { anchors.centerIn: parent; name: "EvaIcons.homeOutline"; color: Theme.primary; size: 30 }
+                }
+            }
         }
     }
     Column {

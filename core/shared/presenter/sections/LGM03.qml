@@ -8,6 +8,7 @@ import Velmar.Presenter.Sections
 Item {
     id: root
     property var modules: []
+    signal moduleChosen()
     implicitHeight: modules.length > 0 ? grid.implicitHeight : 0
     QzGrid {
         id: grid
@@ -20,12 +21,13 @@ Item {
         itemBuilder: Component {
             RoundedSquareCard {
                 id: tile
+                objectName: "menuTile"
                 required property int index
                 readonly property var module: root.modules[index]
                 colorSystem: "surface"
                 title: module.title || ""
                 icon: Component { ModuleIcon { iconName: tile.module.icon || ""; color: parent ? parent.contentColor : "black" } }
-                onTap: () => ModuleActions.open(module)
+                onTap: () => { ModuleActions.open(module); root.moduleChosen() }
             }
         }
     }

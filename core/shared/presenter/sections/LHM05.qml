@@ -8,7 +8,7 @@ import Velmar.Presenter.Sections
 Item {
     id: root
     property var modules: []
-    readonly property var colors: Theme.colorsByToken("")
+    readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken("") }  // re-read when the theme changes
     readonly property real window: KitState.windowWidth > 0 ? KitState.windowWidth : width
     implicitHeight: modules.length > 0 ? strip.implicitHeight : 0
     SectionStrip {

@@ -8,7 +8,7 @@ import Velmar.Presenter.Sections
 Item {
     id: root
     property var modules: []
-    readonly property var colors: Theme.colorsByToken("background")
+    readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken("background") }  // re-read when the theme changes
     implicitHeight: modules.length > 0 ? rows.implicitHeight : 0
     Column {
         id: rows

@@ -9,8 +9,10 @@ Item {
     id: root
     property var section: ({})
     property string widgetCode: ""
+    // A module of the body was opened (layouts that report it).
+    signal moduleChosen()
     readonly property string code: widgetCode !== "" ? widgetCode : (section && section.widget ? section.widget : "")
-    readonly property var modules: section && section.module ? section.module : []
+    readonly property var modules: section && section.module ? SectionRules.shownModules(section.module) : []
     readonly property bool drawn: modules.length > 0
     readonly property bool iconShown: drawn && SectionRules.shown(section.icon)
     readonly property bool titleShown: drawn && SectionRules.shown(section.title)
@@ -43,7 +45,7 @@ Item {
                 visible: root.titleShown
                 x: root.iconShown ? titleIcon.width + 16 : 0
                 width: parent.width - x
-                text: root.titleShown ? root.section.title : ""
+                text: root.titleShown ? SectionRules.markupToText(root.section.title) : ""
                 font.pixelSize: VType.titleLarge
                 font.weight: Font.Bold
                 color: Theme.onSurface
@@ -55,7 +57,7 @@ Item {
             x: 25
             width: parent.width - 50
             height: visible ? implicitHeight + 12 : 0
-            text: root.descriptionShown ? root.section.description : ""
+            text: root.descriptionShown ? SectionRules.markupToText(root.section.description) : ""
             font.pixelSize: VType.bodyMedium
             color: Theme.onSurfaceVariant
         }
@@ -67,6 +69,11 @@ Item {
             height: item ? item.implicitHeight : 0
             source: root.file !== "" ? Qt.resolvedUrl(root.file) : ""
             onLoaded: item.modules = Qt.binding(() => root.modules)
+        }
+        Connections {
+            target: body.item
+            ignoreUnknownSignals: true
+            function onModuleChosen() { root.moduleChosen() }
         }
     }
 }

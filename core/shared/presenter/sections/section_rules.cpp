@@ -156,6 +156,20 @@ QVariantList SectionRules::drawnSections(const QVariantList& all) const {
     return out;
 }
 
+QVariantList shownModules(const QVariantList& modules) {
+    QVariantList out;
+    out.reserve(modules.size());
+    for (const QVariant& item : modules) {
+        QVariantMap module = item.toMap();
+        for (const QString key : {QStringLiteral("title"), QStringLiteral("description")}) {
+            const QVariant value = module.value(key);
+            if (value.typeId() == QMetaType::QString) module.insert(key, velmar::markupToText(value.toString()));
+        }
+        out << module;
+    }
+    return out;
+}
+
 QVariantList SectionRules::gridBreakpoints(const QString& code) const {
     QVariantList out;
     for (qreal b : sections::gridBreakpoints(code)) out << b;
@@ -172,5 +186,6 @@ QString SectionRules::iconName(const QVariant& icon) const {
 }
 
 QString SectionRules::cleanText(const QString& text) const { return velmar::cleanText(text); }
+QString SectionRules::markupToText(const QString& text) const { return velmar::markupToText(text); }
 
 }  // namespace velmar::presenter::sections

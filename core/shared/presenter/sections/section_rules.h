@@ -54,6 +54,10 @@ QString categoryLabel(const QVariant& category);
 // A logo text shorter than 7 characters is no picture address.
 bool logoShown(const QVariant& logo);
 
+// The modules as the layouts draw them: a title or description that carries markup shows
+// its words (emoji kept); everything else, links and markers included, stays as given.
+QVariantList shownModules(const QVariantList& modules);
+
 // The bible assistant's starting prompts: [{label, prompt}].
 QVariantList assistantPrompts();
 
@@ -119,6 +123,8 @@ public:
     Q_INVOKABLE bool shown(const QVariant& text) const;
     // The module's plain texts for the full-width cards (markup and emoji removed).
     Q_INVOKABLE QString cleanText(const QString& text) const;
+    Q_INVOKABLE QVariantList shownModules(const QVariantList& modules) const { return sections::shownModules(modules); }
+    Q_INVOKABLE QString markupToText(const QString& text) const;
 };
 
 }  // namespace velmar::presenter::sections

@@ -34,11 +34,16 @@ Item {
     Component { id: scoreComponent; ChurchProgressScreen {} }
     Component { id: menuComponent; MenuExpandedPage {} }
 
+    // The open "Menu" sheet; null while closed.
+    property var menuSheet: null
     function openMenu() {
-        sheetComponent.createObject(root, {
+        const sheet = sheetComponent.createObject(root, {
             pageComponent: menuComponent, transparent: true, maxHeightShare: 0.9,
             pageProperties: { sections: screenState.sections, blurSource: content }
-        }).open()
+        })
+        sheet.closed.connect(() => { if (root.menuSheet === sheet) root.menuSheet = null })
+        root.menuSheet = sheet
+        sheet.open()
     }
 
     Loader {
@@ -213,7 +218,7 @@ Item {
             height: 56
             radius: 16
             z: 6
-            color: menuTap.pressed ? Qt.darker(Theme.primary, 1.1) : Theme.primary
+            color: menuArea.pressed ? Qt.darker(Theme.primary, 1.1) : Theme.primary
             scale: screenState.menuShown ? 1 : 0
             Behavior on scale {
                 NumberAnimation { duration: 400; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.4, 0, 0.2, 1, 1, 1] }
@@ -222,11 +227,19 @@ Item {
                 id: menuRow
                 anchors.centerIn: parent
                 spacing: 10
-                KitGlyph { name: "EvaIcons.menu"; size: 22; color: Theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
+                VIcon { name: "qrc:/Velmar/Presenter/icons/menu.svg"; size: 22; color: Theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
                 VText { text: "Menu"; color: Theme.onPrimary; font.pixelSize: VType.labelLarge; font.bold: true
                         anchors.verticalCenter: parent.verticalCenter }
             }
-            TapHandler { id: menuTap; enabled: menuButton.scale > 0.5; onTapped: root.openMenu() }
+            // A MouseArea takes the press, so the tile under the button never sees it.
+            MouseArea {
+                id: menuArea
+                objectName: "menuButtonArea"
+                anchors.fill: parent
+                enabled: menuButton.scale > 0.5
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.openMenu()
+            }
         }
     }
 }

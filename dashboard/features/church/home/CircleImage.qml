@@ -12,10 +12,16 @@ Item {
         id: picture
         anchors.fill: parent
         url: root.url
-        errorBuilder: root.fallback
+        visible: status !== Image.Error
         layer.enabled: true
         layer.effect: OpacityMask {
             maskSource: Rectangle { width: picture.width; height: picture.height; radius: Math.min(width, height) / 2 }
         }
+    }
+    // Outside the masked layer: it shows even where the mask's shader does not run.
+    Loader {
+        anchors.fill: parent
+        active: picture.status === Image.Error
+        sourceComponent: root.fallback
     }
 }

@@ -25,6 +25,8 @@ Item {
         id: backdrop
         anchors.fill: parent
         visible: root.blurSource !== null
+        // Opaque under the blur: where shaders do not run, the page behind never shows through.
+        Rectangle { anchors.fill: parent; radius: panel.radius; color: Theme.surface }
         ShaderEffectSource {
             id: behind
             anchors.fill: parent
@@ -106,9 +108,10 @@ Item {
                     model: searchState.shown
                     SectionModuleWidget {
                         required property var modelData
-                        width: parent.width
+                        width: body.width
                         section: modelData
                         widgetCode: "LGM03"
+                        onModuleChosen: root.closeRequested()
                     }
                 }
             }

@@ -16,6 +16,8 @@ T.Popup {
 
     parent: T.Overlay.overlay
     modal: true
+    // Escape reaches the popup only while it holds the focus.
+    focus: true
     dim: !transparent
     closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
     padding: 0

@@ -36,7 +36,17 @@ Item {
         name: "ChurchHome"
         when: windowShown
 
-        function init() { resize(1440, 900); Theme.dark = false }
+        function init() {
+            resize(1440, 900)
+            Theme.dark = false
+            // Any QML warning fails, except pictures that cannot be fetched here (no outside network).
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+        function findAll(item, name, out) {
+            if (item.objectName === name) out.push(item)
+            for (let i = 0; i < item.children.length; ++i) findAll(item.children[i], name, out)
+            return out
+        }
 
         function test_wideHomeWithSections() {
             const screen = createTemporaryObject(screenComponent, suite)
@@ -71,6 +81,38 @@ Item {
             const empty = createTemporaryObject(menuComponent, suite, { sections: [] })
             verify(shown(find(empty, "noPermissionCard")))
             verify(!shown(find(empty, "menuSearch")))
+        }
+
+        // The button opens the menu; Escape closes it; so does choosing a module in it.
+        function test_menuOpensAndClosesOnEscapeAndOnAChoice() {
+            const screen = createTemporaryObject(screenComponent, suite)
+            tryVerify(() => screen.controller.sectionsLoaded, 10000)
+            const button = find(screen, "menuButton")
+            tryVerify(() => button.scale === 1, 2000)
+            mouseClick(button)
+            tryVerify(() => screen.menuSheet !== null && screen.menuSheet.opened, 2000)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => screen.menuSheet === null, 2000)
+
+            mouseClick(button)
+            tryVerify(() => screen.menuSheet !== null && screen.menuSheet.opened, 2000)
+            const sheet = screen.menuSheet
+            const tiles = findAll(sheet.contentItem, "menuTile", [])
+            verify(tiles.length > 0)
+            mouseClick(tiles[0])
+            tryVerify(() => screen.menuSheet === null, 2000)
+        }
+
+        // In dark mode the tiles take the dark surfaces, not the light ones they were built with.
+        function test_tilesFollowTheBrightness() {
+            const screen = createTemporaryObject(screenComponent, suite)
+            tryVerify(() => screen.controller.sectionsLoaded, 10000)
+            const menu = createTemporaryObject(menuComponent, suite, { sections: screen.controller.sections })
+            const tile = findAll(menu, "menuTile", [])[0]
+            const light = String(tile.color)
+            Theme.dark = true
+            verify(String(tile.color) !== light, "the tile repaints")
+            compare(String(tile.color), String(Theme.colorsByToken("surface").color))
         }
 
         // Pictures for looking at the page (only with VELMAR_SHOT_DIR).
