@@ -8,7 +8,7 @@
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/ui/feedback/feedback_overlay.h"
+#include "core/shared/presenter/feedback/feedback_overlay.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 

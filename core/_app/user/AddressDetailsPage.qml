@@ -23,9 +23,6 @@ Item {
     AddressDetailsPageController {
         id: ctrl
         onCloseRequested: (result) => page.close(result)
-        onRemoveFailed: (message) => VModal.showVDialog("Ocorreu um erro", {
-            description: message, buttons: [{ label: "Fechar", value: true, primary: true }]
-        }, function () { page.close(undefined) })
     }
     Component.onCompleted: ctrl.start(page.address)
 

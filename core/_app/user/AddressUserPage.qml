@@ -23,9 +23,7 @@ Item {
 
     AddressUserPageController {
         id: ctrl
-        onLoadFailed: (message) => VModal.showVDialog("Ocorreu um erro", {
-            description: message, buttons: [{ label: "Fechar", value: true, primary: true }]
-        }, function () { Router.pop() })
+        onCloseRequested: Router.pop()
     }
     Component.onCompleted: ctrl.load()
     Component { id: detailsComponent; AddressDetailsPage {} }

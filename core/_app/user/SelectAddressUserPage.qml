@@ -13,9 +13,7 @@ Item {
 
     AddressUserPageController {
         id: ctrl
-        onLoadFailed: (message) => VModal.showVDialog("Ocorreu um erro", {
-            description: message, buttons: [{ label: "Fechar", value: true, primary: true }]
-        }, function () { VModal.closeTop(undefined) })
+        onCloseRequested: VModal.closeTop(undefined)
     }
     Component.onCompleted: ctrl.load()
     Component { id: detailsComponent; AddressDetailsPage {} }

@@ -11,7 +11,6 @@ namespace {
 const QString kNoNumber = QStringLiteral("S/N");
 const QString kNoComplement = QStringLiteral("Sem complemento");
 bool valid(const QString& text) { return Valid::text(text); }
-using presenter::UiFeedback;
 }  // namespace
 
 void AddressDetailsPageController::start(const QVariant& address) {
@@ -102,23 +101,16 @@ void AddressDetailsPageController::submit() {
     const NewAddress fresh = newAddress();
     const Address changedRecord = updatedAddress();
     run([this, guard, isUpdate, fresh, changedRecord]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        try {
-            Address stored;
-            if (isUpdate) {
-                auto call = Api::address().update(changedRecord);
-                stored = co_await std::move(call);
-            } else {
-                auto call = Api::address().insert(fresh);
-                stored = co_await std::move(call);
-            }
-            UiFeedback::instance()->hideLoading();
-            if (guard.alive()) emit closeRequested(QVariant::fromValue(stored));
-        } catch (...) {
-            UiFeedback::instance()->hideLoading();
-            throw;
+        Address stored;
+        if (isUpdate) {
+            auto call = Api::address().update(changedRecord);
+            stored = co_await std::move(call);
+        } else {
+            auto call = Api::address().insert(fresh);
+            stored = co_await std::move(call);
         }
-    });
+        if (guard.alive()) emit closeRequested(QVariant::fromValue(stored));
+    }, RunOptions{.overlay = true});
 }
 
 void AddressDetailsPageController::remove() {
@@ -126,20 +118,14 @@ void AddressDetailsPageController::remove() {
     const presenter::RequestGuard guard = beginRequest(2);
     const QString id = m_address->id.value_or(QString());
     RunOptions options;
-    options.presentation = Presentation::Silent;
-    options.onError = [this](const QString& message) { emit removeFailed(message); };
+    options.overlay = true;
+    // The failure dialog closes the page once it is dismissed.
+    options.dialog.onClosed = [this] { emit closeRequested(QVariant()); };
     run(
         [this, guard, id]() -> QCoro::Task<void> {
-            UiFeedback::instance()->showLoading();
-            try {
-                auto call = Api::address().remove(id);
-                co_await std::move(call);
-                UiFeedback::instance()->hideLoading();
-                if (guard.alive()) emit closeRequested(true);
-            } catch (...) {
-                UiFeedback::instance()->hideLoading();
-                throw;
-            }
+            auto call = Api::address().remove(id);
+            co_await std::move(call);
+            if (guard.alive()) emit closeRequested(true);
         },
         options);
 }

@@ -46,7 +46,6 @@ public:
     Address updatedAddress() const;
 
 signals:
-    void removeFailed(const QString& message);
 
 protected:
     void onPostalCodeEdited(const QString& text) override;

@@ -48,7 +48,7 @@ VScaffold {
     VButton {
         id: fab
         objectName: "newChurchButton"
-        visible: dash.loaded && dash.churches.length > 0
+        visible: list.model.count > 0
         label: "Nova Igreja"
         leadingIcon: "EvaIcons.plus"
         radius: 16
@@ -56,31 +56,31 @@ VScaffold {
         onClicked: Router.push("/auth/church/onboarding")
     }
 
-    Shortcut { sequence: StandardKey.Refresh; onActivated: dash.callApi() }
+    readonly property var list: dash.churches
 
     body: Item {
         id: bodyRoot
 
         BoxTryAgain {
             objectName: "homeError"
-            visible: dash.error !== ""
+            visible: list.firstPageFailed && !list.model.loading
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
-            message: dash.error
-            onRetry: dash.retry()
+            message: list.model.error
+            onRetry: list.retry()
         }
         BusyIndicator {
             objectName: "homeLoading"
             anchors.centerIn: parent
             running: visible
-            visible: dash.error === "" && !dash.loaded
+            visible: list.model.count === 0 && !list.empty && !(list.firstPageFailed && !list.model.loading)
         }
 
         // Welcome view: no church yet.
         CenteredScroll {
             objectName: "welcomeView"
             anchors.fill: parent
-            visible: dash.error === "" && dash.loaded && dash.churches.length === 0
+            visible: list.empty
             maxContentWidth: 560
             Confetti { width: 180; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
             Item { width: 1; height: 16 }
@@ -104,16 +104,11 @@ VScaffold {
             id: scroll
             objectName: "churchesView"
             anchors.fill: parent
-            visible: dash.error === "" && dash.loaded && dash.churches.length > 0
-            readonly property real pulled: -scroll.flickable.contentY
-            // Pull-to-refresh: dragged past the top and let go.
+            visible: list.model.count > 0
             Connections {
                 target: scroll.flickable
-                function onDraggingChanged() {
-                    if (!scroll.flickable.dragging && scroll.pulled > 72) dash.callApi()
-                }
                 function onAtYEndChanged() {
-                    if (scroll.flickable.atYEnd && scroll.visible) dash.loadMore()
+                    if (scroll.flickable.atYEnd && scroll.visible) list.fetchMore()
                 }
             }
 
@@ -144,26 +139,35 @@ VScaffold {
                     verticalSpacing: 20
                     horizontalSpacing: 24
                     Repeater {
-                        model: dash.churches
+                        model: list.model
                         delegate: CardChurchDashboard {
-                            required property var modelData
-                            church: modelData
+                            required property var record
+                            church: record
                         }
                     }
                 }
                 VButton {
                     objectName: "loadMoreButton"
-                    visible: dash.canLoadMore
-                    enabled: !dash.loadingMore
+                    visible: list.canLoadMore || (list.model.loading && !list.refreshing)
+                    enabled: !list.model.loading
                     anchors.horizontalCenter: parent.horizontalCenter
                     outlined: true
                     primary: false
-                    label: dash.loadingMore ? "Carregando..." : "Carregar mais"
-                    onClicked: dash.loadMore()
+                    label: list.model.loading ? "Carregando..." : "Carregar mais"
+                    onClicked: list.fetchMore()
                 }
                 RecentFeaturesCards { width: content.width - 48 }
-                Item { width: 1; height: 72 }  // room for the floating button
+                // Room for the floating button, so it never covers the last card.
+                Item { width: 1; height: fab.height + 32 }
             }
+        }
+        PullToRefresh {
+            objectName: "homeRefresh"
+            anchors.fill: scroll
+            visible: scroll.visible
+            flickable: scroll.flickable
+            refreshing: list.refreshing
+            onRefresh: dash.callApi()
         }
     }
 }
