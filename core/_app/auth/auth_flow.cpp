@@ -1,5 +1,7 @@
 #include "auth_flow.h"
 
+#include "core/shared/presenter/state/error_sink.h"
+
 #include "core/commons/databases/user_db.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
@@ -62,7 +64,7 @@ QCoro::Task<void> storeSession(User user) {
 }
 
 void showErrorDialog(const QString& message, const QString& title) {
-    presenter::UiFeedback::instance()->showDialog(title, message, QStringLiteral("Fechar"));
+    presenter::ErrorSink::instance()->showError(message, {.title = title});
 }
 
 }  // namespace velmar::auth

@@ -82,17 +82,10 @@ void LoginPageController::forgotPassword() {
     const presenter::RequestGuard guard = beginRequest();
     const CheckIfUserExistsParams params = m_params;
     run([guard, params]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        try {
-            auto sending = Api::auth().sendEmailRecoverPassword(params.email);
-            co_await std::move(sending);
-            UiFeedback::instance()->removeAll();
-            if (guard.alive()) push(QStringLiteral("/auth/user/check-email"), QVariant::fromValue(params));
-        } catch (const std::exception& e) {
-            UiFeedback::instance()->removeAll();
-            if (guard.alive()) showErrorDialog(QString::fromUtf8(e.what()));
-        }
-    }, RunOptions{.presentation = Presentation::Silent});
+        auto sending = Api::auth().sendEmailRecoverPassword(params.email);
+        co_await std::move(sending);
+        if (guard.alive()) push(QStringLiteral("/auth/user/check-email"), QVariant::fromValue(params));
+    }, RunOptions{.overlay = true});
 }
 
 }  // namespace velmar::auth

@@ -6,9 +6,10 @@
 #include "core/features/apis/api.h"
 #include "core/features/feedback/feedback_api.h"
 #include "core/shared/configs/globals.h"
+#include "core/shared/presenter/feedback/feedback_overlay.h"
+#include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "core/shared/presenter/feedback/feedback_overlay.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -303,7 +304,7 @@ QCoro::Task<void> SettingsPageController::runBugReport(QString text, QByteArray 
     } catch (const std::exception& e) {
         feedback->removeAll();
         if (navigatorKey()->hasContext())
-            feedback->showDialog(QStringLiteral("Erro"), QString::fromUtf8(e.what()), QStringLiteral("Fechar"));
+            presenter::ErrorSink::instance()->showError(presenter::ErrorSink::messageOf(e), {.title = QStringLiteral("Erro")});
         if (self) emit self->bugReportFinished(false);
     }
 }

@@ -2,7 +2,6 @@
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/containers/kit_session.h"
-#include "dashboard/settings/routers/router.h"
 
 namespace velmar::presenter {
 
@@ -35,16 +34,15 @@ QCoro::Task<void> EasterEggPageController::saveAndRestart() {
     const int apiVersion = m_highVersion ? kHighApiVersion : startup().baseApiVersion;
     emit saved();
     const bool switching = devGateway != startup().devGateway || apiVersion != startup().apiVersion;
-    routers::Router* router = routers::Router::instance();
     if (switching) {
         // Sign out while the old values still hold.
-        auto out = router->goTo(QStringLiteral("/auth/user/logout"));
+        auto out = navigatorKey()->goAndWait(QStringLiteral("/auth/user/logout"));
         co_await std::move(out);
     }
     startup().devGateway = devGateway;
     startup().apiVersion = apiVersion;
     KitSession::instance()->notifyStartupChanged();
-    auto home = router->goTo(QStringLiteral("/"));
+    auto home = navigatorKey()->goAndWait(QStringLiteral("/"));
     co_await std::move(home);
 }
 
