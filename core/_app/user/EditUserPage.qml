@@ -9,17 +9,12 @@ import Velmar.App.User
 // "Editar perfil": the member's own profile form.
 Item {
     id: page
-    property var params
-    property var record
-    property var query
+    required property var params
+    required property var record
+    required property var query
     readonly property alias controller: ctrl
 
-    EditUserPageController {
-        id: ctrl
-        onInvalidForm: VModal.showVDialog("Informações incompletas", {
-            description: "Preencha corretamente todos os campos necessários.",
-            buttons: [{ label: "Fechar", value: true, primary: true }] })
-    }
+    EditUserPageController { id: ctrl }
     Component.onCompleted: {
         ctrl.initLoading()
         avatarPicker.state.start()  // the picker shows the avatar just loaded

@@ -13,6 +13,11 @@ const QString kNoComplement = QStringLiteral("Sem complemento");
 bool valid(const QString& text) { return Valid::text(text); }
 }  // namespace
 
+void AddressDetailsPageController::setAddress(const QVariant& address) {
+    m_passed = address;
+    emit addressChanged();
+}
+
 void AddressDetailsPageController::start(const QVariant& address) {
     start(address.canConvert<Address>() && address.userType() == qMetaTypeId<Address>()
               ? std::optional<Address>(address.value<Address>())

@@ -3,6 +3,7 @@
 #include "core/commons/databases/user_db.h"
 #include "core/features/apis/api.h"
 #include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
@@ -206,6 +207,8 @@ User EditUserPageController::changedUser(const User& current) const {
 
 void EditUserPageController::save() {
     if (!isValid()) {
+        presenter::ErrorSink::instance()->showError(QStringLiteral("Preencha corretamente todos os campos necessários."),
+                                                    {.title = QStringLiteral("Informações incompletas")});
         emit invalidForm();
         return;
     }

@@ -14,6 +14,18 @@ class QJSEngine;
 
 namespace velmar::presenter {
 
+// How a failure dialog looks and what follows when the user closes it.
+struct ErrorDialogOptions {
+    QString title = QStringLiteral("Ocorreu um erro");
+    QString closeText = QStringLiteral("Fechar");
+    // Run once the dialog is closed, unless `owner` is gone by then.
+    std::function<void()> onClosed;
+    // Leave the page once the dialog is closed (the page that failed is on top).
+    bool closesPage = false;
+    // The controller the dialog belongs to; the close action and the page close need it alive.
+    QPointer<QObject> owner;
+};
+
 // The one place page controllers send failures to. The shell's feedback host listens and shows
 // either the error dialog or a short toast; nothing else in the program opens those for an error.
 class ErrorSink : public QObject {
@@ -26,23 +38,10 @@ public:
 
     static constexpr int kToastMs = 3000;
 
-    // How a failure dialog looks and what follows when the user closes it.
-    struct DialogOptions {
-        QString title = defaultTitle();
-        QString closeText = defaultCloseText();
-        // Run once the dialog is closed, unless `owner` is gone by then.
-        std::function<void()> onClosed;
-        // Leave the page once the dialog is closed (the page that failed is on top).
-        bool closesPage = false;
-        // The controller the dialog belongs to; the close action and the page close need it alive.
-        QPointer<QObject> owner;
-    };
+    using DialogOptions = ErrorDialogOptions;
 
     static ErrorSink* instance();
     static ErrorSink* create(QQmlEngine*, QJSEngine*);
-
-    static QString defaultTitle() { return QStringLiteral("Ocorreu um erro"); }
-    static QString defaultCloseText() { return QStringLiteral("Fechar"); }
 
     // The standard dialog: title "Ocorreu um erro", the message, one "Fechar" button.
     Q_INVOKABLE void showError(const QString& message);
