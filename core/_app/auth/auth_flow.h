@@ -22,12 +22,9 @@ QString redirectSuffix(const QVariantMap& query);
 // Pushes a location with its record on the application's router (the task is eager).
 void push(const QString& location, const QVariant& record = {});
 // Closes every page, goes to "/", then pushes the redirect when there is one.
-void leaveSignInFlow(const std::optional<QString>& redirect, const QString& target = QStringLiteral("/"));
+QCoro::Task<void> leaveSignInFlow(std::optional<QString> redirect, QString target = QStringLiteral("/"));
 
 // Makes the user current and writes the local session record (tokens to the secure store).
 QCoro::Task<void> storeSession(User user);
-
-// The standard error dialog with a given title.
-void showErrorDialog(const QString& message, const QString& title = QStringLiteral("Ocorreu um erro"));
 
 }  // namespace velmar::auth

@@ -4,7 +4,6 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api_register.h"
 #include "core/shared/configs/deployment_settings.h"
-#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/services/device_info_service.h"
 #include "core/shared/utils/password_encryption.h"
 #include "core/shared/utils/qz_format.h"
@@ -16,7 +15,6 @@
 
 namespace velmar::auth {
 
-using presenter::UiFeedback;
 
 RegisterReviewPageController::RegisterReviewPageController(QObject* parent) : RegisterStepController(parent) {}
 
@@ -72,8 +70,12 @@ void RegisterReviewPageController::createAccount() {
         co_await std::move(storing);
         clearRegisterUserState();
         if (!guard.alive()) co_return;
-        if (redirect) leaveSignInFlow(redirect);
-        else routers::Router::instance()->go(QStringLiteral("/auth/user/register/welcome"));
+        if (!redirect) {
+            routers::Router::instance()->go(QStringLiteral("/auth/user/register/welcome"));
+            co_return;
+        }
+        auto leaving = leaveSignInFlow(redirect);
+        co_await std::move(leaving);
     }, RunOptions{.overlay = true, .dialog = {.title = QStringLiteral("Houve um erro")}});
 }
 
