@@ -48,7 +48,7 @@ VScaffold {
     VButton {
         id: fab
         objectName: "newChurchButton"
-        visible: list.model.count > 0
+        visible: churchList.model.count > 0
         label: "Nova Igreja"
         leadingIcon: "EvaIcons.plus"
         radius: 16
@@ -56,31 +56,31 @@ VScaffold {
         onClicked: Router.push("/auth/church/onboarding")
     }
 
-    readonly property var list: dash.churches
+    readonly property var churchList: dash.churches
 
     body: Item {
         id: bodyRoot
 
         BoxTryAgain {
             objectName: "homeError"
-            visible: list.firstPageFailed && !list.model.loading
+            visible: churchList.firstPageFailed && !churchList.model.loading
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
-            message: list.model.error
-            onRetry: list.retry()
+            message: churchList.model.error
+            onRetry: churchList.retry()
         }
         BusyIndicator {
             objectName: "homeLoading"
             anchors.centerIn: parent
             running: visible
-            visible: list.model.count === 0 && !list.empty && !(list.firstPageFailed && !list.model.loading)
+            visible: churchList.model.count === 0 && !churchList.empty && !(churchList.firstPageFailed && !churchList.model.loading)
         }
 
         // Welcome view: no church yet.
         CenteredScroll {
             objectName: "welcomeView"
             anchors.fill: parent
-            visible: list.empty
+            visible: churchList.empty
             maxContentWidth: 560
             Confetti { width: 180; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
             Item { width: 1; height: 16 }
@@ -104,11 +104,11 @@ VScaffold {
             id: scroll
             objectName: "churchesView"
             anchors.fill: parent
-            visible: list.model.count > 0
+            visible: churchList.model.count > 0
             Connections {
                 target: scroll.flickable
                 function onAtYEndChanged() {
-                    if (scroll.flickable.atYEnd && scroll.visible) list.fetchMore()
+                    if (scroll.flickable.atYEnd && scroll.visible) churchList.fetchMore()
                 }
             }
 
@@ -139,7 +139,7 @@ VScaffold {
                     verticalSpacing: 20
                     horizontalSpacing: 24
                     Repeater {
-                        model: list.model
+                        model: churchList.model
                         delegate: CardChurchDashboard {
                             required property var record
                             church: record
@@ -148,13 +148,13 @@ VScaffold {
                 }
                 VButton {
                     objectName: "loadMoreButton"
-                    visible: list.canLoadMore || (list.model.loading && !list.refreshing)
-                    enabled: !list.model.loading
+                    visible: churchList.canLoadMore || (churchList.model.loading && !churchList.refreshing)
+                    enabled: !churchList.model.loading
                     anchors.horizontalCenter: parent.horizontalCenter
                     outlined: true
                     primary: false
-                    label: list.model.loading ? "Carregando..." : "Carregar mais"
-                    onClicked: list.fetchMore()
+                    label: churchList.model.loading ? "Carregando..." : "Carregar mais"
+                    onClicked: churchList.fetchMore()
                 }
                 RecentFeaturesCards { width: content.width - 48 }
                 // Room for the floating button, so it never covers the last card.
@@ -166,7 +166,7 @@ VScaffold {
             anchors.fill: scroll
             visible: scroll.visible
             flickable: scroll.flickable
-            refreshing: list.refreshing
+            refreshing: churchList.refreshing
             onRefresh: dash.callApi()
         }
     }
