@@ -26,12 +26,12 @@ Item {
         onRefresh: root.refresh()
     }
 
-    // A drag may go past the top even where flicks stop at the bounds.
+    // A drag may go past the top; flicks still stop at the bounds.
     Binding {
         target: root.flickable
         property: "boundsBehavior"
         value: Flickable.DragOverBounds
-        when: root.flickable !== null && root.flickable.boundsBehavior === Flickable.StopAtBounds
+        when: root.flickable !== null
         restoreMode: Binding.RestoreBindingOrValue
     }
     Connections {
@@ -43,7 +43,7 @@ Item {
     }
 
     Shortcut {
-        sequences: [StandardKey.Refresh, "F5"]
+        sequence: "F5"
         enabled: root.visible && root.enabled
         onActivated: rule.trigger()
     }

@@ -18,6 +18,7 @@ void PullToRefreshState::setFlickable(QQuickItem* item) {
     if (item) item->installEventFilter(this);
     m_settle.stop();
     m_wheelPull = false;
+    m_dragPull = false;
     setPull(0);
     emit flickableChanged();
 }
@@ -46,20 +47,24 @@ bool PullToRefreshState::atTop() const {
 }
 
 void PullToRefreshState::contentMoved(qreal overTop, bool dragging) {
-    if (!dragging) {
-        // The content settles or scrolls by itself; a wheel pull waits until it rests.
-        if (overTop <= 0 && !m_wheelPull) m_sinceMove.restart();
-        if (!m_wheelPull) setPull(0);
+    if (dragging) {
+        m_wheelPull = false;
+        m_dragPull = true;
+        m_settle.stop();
+        m_sinceMove.restart();
+        setPull(qMax<qreal>(0, overTop));
         return;
     }
-    m_wheelPull = false;
-    m_settle.stop();
+    // The content springs back after a drag (dragEnded decides) or scrolls by itself; a wheel
+    // pull only counts once it has rested.
+    if (m_dragPull || m_wheelPull) return;
     m_sinceMove.restart();
-    setPull(qMax<qreal>(0, overTop));
+    setPull(0);
 }
 
 void PullToRefreshState::dragEnded() {
-    if (m_wheelPull) return;
+    if (!m_dragPull) return;
+    m_dragPull = false;
     release();
 }
 

@@ -74,6 +74,7 @@ private:
     qreal m_threshold = 72;
     bool m_refreshing = false;
     bool m_wheelPull = false;
+    bool m_dragPull = false;
 };
 
 }  // namespace velmar::presenter

@@ -50,7 +50,7 @@ Item {
             tryCompare(suite, "refreshes", 1, 1000)
         }
 
-        function test_wheelThatOnlyScrollsUpDoesNotRefresh() {
+        function test_wheelDownNeverRefreshes() {
             scroll.flickable.contentY = 400
             wait(350)
             mouseWheel(scroll, 300, 200, 0, -120)  // down: never a pull
