@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(list->pageSize(), 24);
 
         m_gw.on("GET", "church/v1/dashboard", [](const GatewayRequest& r) { return dashboardPage(r, 0); });
-        screen.initState();
+        list->restart();
         QTRY_VERIFY(list->empty());  // the welcome view
 
         m_gw.on("GET", "church/v1/dashboard", [](const GatewayRequest& r) { return dashboardPage(r, 3); });
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(!list->firstPageFailed());
 
         HomeDashboardScreenState fresh;
-        fresh.initState();
+        fresh.churches()->restart();
         QTRY_VERIFY(fresh.churches()->firstPageFailed());
         QCOMPARE(fresh.churches()->model()->error(), QString("Igrejas indisponíveis."));
         QTest::qWait(20);
@@ -167,7 +167,7 @@ private slots:
         m_gw.on("GET", "church/v1/dashboard", [](const GatewayRequest& r) { return dashboardPage(r, 30); });
         HomeDashboardScreenState screen;
         presenter::PagedListController* list = screen.churches();
-        screen.initState();
+        list->restart();
         QTRY_COMPARE(list->model()->count(), 24);
         QVERIFY(list->canLoadMore());
         QCOMPARE(settingsSM()->churches().size(), 24);
