@@ -45,6 +45,9 @@ public:
     // Pull-to-refresh: the first page again; the cards shown stay until it answers.
     Q_INVOKABLE void callApi();
 
+signals:
+    void greetingChanged();
+
 private:
     void publishToSettings();
 
