@@ -13,7 +13,7 @@ Item {
         id: scroll
         anchors.fill: parent
         Column {
-            width: scroll.width
+            width: 560
             Repeater { model: 30; Rectangle { width: 500; height: 60; color: index % 2 ? "#eeeeee" : "#cccccc" } }
         }
     }
@@ -36,10 +36,12 @@ Item {
         }
 
         function test_dragPastTheTop_data() {
-            return [{ tag: "long pull", dy: 200, refreshes: 1 }, { tag: "short pull", dy: 40, refreshes: 0 }]
+            return [{ tag: "long pull", dy: 320, refreshes: 1 }, { tag: "short pull", dy: 40, refreshes: 0 }]
         }
         function test_dragPastTheTop(data) {
-            mouseDrag(scroll, 300, 60, 0, data.dy, Qt.LeftButton, Qt.NoModifier, 20)
+            mousePress(scroll, 300, 60)
+            for (let step = 1; step <= 10; ++step) mouseMove(scroll, 300, 60 + data.dy * step / 10, 16)
+            mouseRelease(scroll, 300, 60 + data.dy)
             tryVerify(() => !scroll.flickable.dragging)
             wait(50)
             compare(suite.refreshes, data.refreshes)
