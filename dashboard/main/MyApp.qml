@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Routers
-import Velmar.Dashboard.Ui.Feedback
+import Velmar.Presenter.Feedback
 import Velmar.Dashboard.Main
 
 // The root view: the routed application inside the feedback overlay, with the toasts,

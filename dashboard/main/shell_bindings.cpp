@@ -80,6 +80,21 @@ void Shell::attach(bool shown) {
         case NavigatorKey::Mode::ClearStack: router->go(path); break;
         }
     });
+    key->setAwaitableGo([router](QString path, NavigatorKey::Mode mode) -> QCoro::Task<void> {
+        switch (mode) {
+        case NavigatorKey::Mode::Push: router->push(path); break;
+        case NavigatorKey::Mode::Replace: {
+            auto replacing = router->replaceTop(std::move(path));
+            co_await std::move(replacing);
+            break;
+        }
+        case NavigatorKey::Mode::ClearStack: {
+            auto going = router->goTo(std::move(path));
+            co_await std::move(going);
+            break;
+        }
+        }
+    });
     connect(key, &NavigatorKey::toast, presenter::UiFeedback::instance(),
             [](const QString& text, int ms) { presenter::UiFeedback::instance()->showToast(text, ms); });
     key->setThemeAccess({

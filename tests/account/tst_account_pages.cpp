@@ -399,14 +399,18 @@ private slots:
         QVERIFY(!page.hasCurrentAddress());
     }
 
-    void listFailureIsReportedForTheDialog() {
+    void listFailureShowsTheDialogThenClosesThePage() {
         m_gw.reply("GET", "address/v1/list-by-user", GatewayReply::failure("Sem permissão"));
         AddressUserPageController page;
-        QSignalSpy failed(&page, &AddressUserPageController::loadFailed);
+        QSignalSpy dialogs(ErrorSink::instance(), &ErrorSink::dialogRequested);
+        QSignalSpy closing(&page, &AddressUserPageController::closeRequested);
         page.load();
-        QVERIFY(failed.wait());
-        QCOMPARE(failed.front().at(0).toString(), "Sem permissão");
+        QVERIFY(dialogs.wait());
+        QCOMPARE(dialogs.front().at(1).toString(), "Sem permissão");
         QCOMPARE(QString::fromStdString(m_gw.lastRequest().param("id")), "null");
+        QCOMPARE(closing.size(), 0);  // the page stays until the dialog is closed
+        ErrorSink::instance()->dialogClosed(dialogs.front().at(3).toInt());
+        QCOMPARE(closing.size(), 1);
     }
 
     void deletion_data() {

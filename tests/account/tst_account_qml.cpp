@@ -44,6 +44,13 @@ public slots:
         velmar::presenter::UiFeedback::instance()->resetForTests();
     }
 
+    // A QML test makes one endpoint fail, then brings the sample answers back.
+    Q_INVOKABLE void failRequests(const QString& method, const QString& path, const QString& message) {
+        m_service.gateway.reply(method.toStdString(), path.toStdString(),
+                                velmar::test::GatewayReply::failure(message.toStdString()));
+    }
+    Q_INVOKABLE void serveSampleData() { velmar::test::serveFixtures(m_service.gateway, m_service.fixtures); }
+
 private:
     velmar::test::SampleService m_service;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/platform_fakes.h"
+#include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "router.h"
 #include "support/test_support.h"

@@ -411,7 +411,7 @@ private slots:
 
     void reviewRefusalShowsDialogAndKeepsState() {
         m_gw.reply("POST", "auth/v1/register", GatewayReply::failure("Já existe uma conta com este e-mail."));
-        QSignalSpy dialogs(presenter::UiFeedback::instance(), &presenter::UiFeedback::dialogRequested);
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         updateRegisterUserState(filled());
         RegisterReviewPageController review;
         review.setRecord(QVariant::fromValue(filled().with_password(QString())));

@@ -96,7 +96,7 @@ private slots:
 
     void emailCheckFailureShowsDialogAndStays() {
         m_gw.reply("GET", "auth/v1/check-email-exists", GatewayReply::failure("Serviço indisponível"));
-        QSignalSpy dialogs(presenter::UiFeedback::instance(), &presenter::UiFeedback::dialogRequested);
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         CheckEmailPageController page;
         page.setEmail("ana@example.org");
         page.submit();

@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_Ui_FeedbackPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_FeedbackPlugin)
 
 using namespace velmar::feedback;
 
@@ -107,7 +107,7 @@ private slots:
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick
-            import Velmar.Dashboard.Ui.Feedback
+            import Velmar.Presenter.Feedback
             FeedbackScope {
                 width: 400; height: 500
                 Rectangle { anchors.fill: parent; color: "white" }

@@ -8,6 +8,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
 
 // Each test file starts from a quiet kit: no toasts, amounts shown.
 class Setup : public QObject {

@@ -1,6 +1,8 @@
 #include "support/test_support.h"
 
+#include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
+#include "core/shared/presenter/ui_feedback.h"
 #include "gateway/test_gateway.h"
 
 #include <QCoroNetworkReply>
@@ -105,6 +107,59 @@ private slots:
         QCOMPARE(toast.at(0).at(1).toInt(), 3000);
         QCOMPARE(seen, QStringLiteral("Sem conexão."));
         QCOMPARE(busy.count(), 2);  // a run that does not count as busy leaves busy alone
+    }
+
+    void overlayClosesBeforeTheDialogAndTheDialogFollowsUp() {
+        Probe page;
+        UiFeedback* ui = UiFeedback::instance();
+        KitState::instance()->setCanGoBack(true);
+        QSignalSpy back(KitState::instance(), &KitState::backRequested);
+        int overlaysAtDialog = -1;
+        int ticket = 0;
+        auto seen = connect(ErrorSink::instance(), &ErrorSink::dialogRequested, this,
+                            [&](const QString&, const QString&, const QString&, int t) {
+                                overlaysAtDialog = ui->loadingCount();
+                                ticket = t;
+                            });
+        QSignalSpy dialog(ErrorSink::instance(), &ErrorSink::dialogRequested);
+        int followUps = 0;
+        PageController::RunOptions options{.overlay = true};
+        options.dialog = {.title = "Houve um erro", .closeText = "Entendi", .onClosed = [&] { ++followUps; }, .closesPage = true};
+        page.run([]() -> QCoro::Task<void> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(20));
+            throw std::runtime_error("Cadastro recusado.");
+        }, options);
+        QCOMPARE(ui->loadingCount(), 1);
+        QVERIFY(dialog.wait());
+        QCOMPARE(overlaysAtDialog, 0);
+        QCOMPARE(dialog.at(0).at(0).toString(), QStringLiteral("Houve um erro"));
+        QCOMPARE(dialog.at(0).at(1).toString(), QStringLiteral("Cadastro recusado."));
+        QCOMPARE(dialog.at(0).at(2).toString(), QStringLiteral("Entendi"));
+        QCOMPARE(followUps, 0);  // nothing happens until the user closes it
+        ErrorSink::instance()->dialogClosed(ticket);
+        QCOMPARE(followUps, 1);
+        QCOMPARE(back.count(), 1);
+        ErrorSink::instance()->dialogClosed(ticket);  // a ticket is used once
+        QCOMPARE(followUps, 1);
+
+        // The page closed while its dialog was open: no follow-up, no page left.
+        auto* gone = new Probe;
+        gone->run([]() -> QCoro::Task<void> { throw std::runtime_error("x"); co_return; }, options);
+        QTRY_COMPARE(dialog.count(), 2);
+        delete gone;
+        ErrorSink::instance()->dialogClosed(ticket);
+        QCOMPARE(followUps, 1);
+        QCOMPARE(back.count(), 1);
+
+        // A success closes the overlay too, and the page gone meanwhile does not keep it open.
+        auto* quick = new Probe;
+        quick->run([]() -> QCoro::Task<void> { co_await QCoro::sleepFor(std::chrono::milliseconds(30)); },
+                   PageController::RunOptions{.overlay = true});
+        QCOMPARE(ui->loadingCount(), 1);
+        delete quick;
+        QTRY_COMPARE(ui->loadingCount(), 0);
+        disconnect(seen);
+        KitState::instance()->setCanGoBack(false);
     }
 
     void nothingIsShownOnceThePageIsGone() {
@@ -226,6 +281,17 @@ private slots:
         QTRY_COMPARE(list.model()->count(), 30);
         QVERIFY(list.model()->error().isEmpty());
         QCOMPARE(skipsAskedFor(gw), (std::vector<int>{0, 15, 15}));
+
+        // "Carregar mais" after a failed next page asks for that page again.
+        gw.reply("GET", "people/v1/list", GatewayReply::failure("indisponível"));
+        list.fetchMore();
+        QTRY_VERIFY(!list.model()->error().isEmpty());
+        QVERIFY(list.canLoadMore());
+        servePeople(gw, 40);
+        list.fetchMore();
+        QTRY_COMPARE(list.model()->count(), 40);
+        QVERIFY(!list.canLoadMore());
+        QCOMPARE(skipsAskedFor(gw), (std::vector<int>{0, 15, 15, 30, 30}));
     }
 
     void failedFirstPageOffersRetry() {

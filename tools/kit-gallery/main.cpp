@@ -20,6 +20,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_IconsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_RoutersPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ContainersPlugin)

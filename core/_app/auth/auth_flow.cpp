@@ -3,7 +3,6 @@
 #include "core/commons/databases/user_db.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "embedding/method_channel.h"
 #include "router.h"
 
 #include <QUrl>
@@ -36,18 +35,15 @@ void push(const QString& location, const QVariant& record) {
     routers::Router::instance()->push(location, record);
 }
 
-void leaveSignInFlow(const std::optional<QString>& redirect, const QString& target) {
-    routers::Router* router = routers::Router::instance();
+QCoro::Task<void> leaveSignInFlow(std::optional<QString> redirect, QString target) {
+    QPointer<routers::Router> router = routers::Router::instance();
     if (!redirect) {
         router->go(target);
-        return;
+        co_return;
     }
-    const QString next = *redirect;
-    [](QPointer<routers::Router> r, QString first, QString then) -> QCoro::Task<void> {
-        auto going = r->goTo(first);
-        co_await std::move(going);
-        if (r) r->push(then);
-    }(router, target, next);
+    auto going = router->goTo(target);
+    co_await std::move(going);
+    if (router) router->push(*redirect);
 }
 
 QCoro::Task<void> storeSession(User user) {
@@ -71,10 +67,6 @@ QCoro::Task<void> storeSession(User user) {
         userSM()->setCurrentUser(std::nullopt);
         throw;
     }
-}
-
-void showErrorDialog(const QString& message, const QString& title) {
-    presenter::UiFeedback::instance()->showDialog(title, message, QStringLiteral("Fechar"));
 }
 
 }  // namespace velmar::auth

@@ -22,7 +22,7 @@ QString redirectSuffix(const QVariantMap& query);
 // Pushes a location with its record on the application's router (the task is eager).
 void push(const QString& location, const QVariant& record = {});
 // Closes every page, goes to "/", then pushes the redirect when there is one.
-void leaveSignInFlow(const std::optional<QString>& redirect, const QString& target = QStringLiteral("/"));
+QCoro::Task<void> leaveSignInFlow(std::optional<QString> redirect, QString target = QStringLiteral("/"));
 
 // Makes the user current and writes the local session record (tokens to the secure store).
 // When the secure store cannot be used or refuses, the session stays current for this run
@@ -32,8 +32,5 @@ inline constexpr const char* kSessionNotRememberedTitle = "Sessão não será le
 inline constexpr const char* kSessionNotRememberedText =
     "Não foi possível usar o armazenamento seguro deste computador. Você continua conectado até fechar o "
     "aplicativo; na próxima vez, será preciso entrar de novo.";
-
-// The standard error dialog with a given title.
-void showErrorDialog(const QString& message, const QString& title = QStringLiteral("Ocorreu um erro"));
 
 }  // namespace velmar::auth

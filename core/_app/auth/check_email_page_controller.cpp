@@ -6,31 +6,24 @@
 #include "core/features/church/controller/church_sm_store.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/domain/domain_error.h"
-#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
 
 namespace velmar::auth {
 
-using presenter::UiFeedback;
-
 QCoro::Task<void> checkEmailAndContinue(presenter::RequestGuard guard, QString email, QString suffix) {
-    UiFeedback::instance()->showLoading();
+    CheckIfUserExistsParams answer;
     try {
         auto checking = Api::auth().verifyEmail(email);
-        const CheckIfUserExistsParams answer = co_await std::move(checking);
-        UiFeedback::instance()->removeAll();
-        if (!guard.alive()) co_return;
-        const QString target = answer.userExists ? QStringLiteral("/auth/user/login") : QStringLiteral("/auth/complete-account");
-        push(target + suffix, QVariant::fromValue(answer));
+        answer = co_await std::move(checking);
     } catch (const DomainError& e) {
-        UiFeedback::instance()->removeAll();
-        if (!guard.alive()) co_return;
-        if (e.kind() == DomainError::accountNotFound) push(QStringLiteral("/auth/user/register/basic") + suffix, email);
-        else showErrorDialog(QString::fromUtf8(e.what()));
-    } catch (const std::exception& e) {
-        UiFeedback::instance()->removeAll();
-        if (guard.alive()) showErrorDialog(QString::fromUtf8(e.what()));
+        // An unknown address is no failure: it goes on to the registration.
+        if (e.kind() != DomainError::accountNotFound) throw;
+        if (guard.alive()) push(QStringLiteral("/auth/user/register/basic") + suffix, email);
+        co_return;
     }
+    if (!guard.alive()) co_return;
+    const QString target = answer.userExists ? QStringLiteral("/auth/user/login") : QStringLiteral("/auth/complete-account");
+    push(target + suffix, QVariant::fromValue(answer));
 }
 
 CheckEmailPageController::CheckEmailPageController(QObject* parent) : PageController(parent) {
@@ -90,8 +83,7 @@ void CheckEmailPageController::submit() {
     const presenter::RequestGuard guard = beginRequest();
     const QString email = m_email;
     const QString suffix = redirectSuffix(m_query);
-    run([guard, email, suffix]() { return checkEmailAndContinue(guard, email, suffix); },
-        RunOptions{.presentation = Presentation::Silent});
+    run([guard, email, suffix]() { return checkEmailAndContinue(guard, email, suffix); }, RunOptions{.overlay = true});
 }
 
 }  // namespace velmar::auth

@@ -9,8 +9,8 @@ namespace velmar::auth {
 
 // Checks an e-mail with the service and opens the next page of the sign-in flow: the password
 // page, the complete-account notice, or the registration wizard for an unknown address.
-// `suffix` is appended to the next location (the redirect query); the loading overlay covers
-// the call. Errors other than the unknown account open the standard dialog.
+// `suffix` is appended to the next location (the redirect query). Errors other than the unknown
+// account are thrown, for the caller's run to show.
 QCoro::Task<void> checkEmailAndContinue(presenter::RequestGuard guard, QString email, QString suffix);
 
 // The e-mail check page ("/auth/user/onboarding", "/auth/user/logout").

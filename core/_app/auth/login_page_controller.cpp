@@ -2,7 +2,6 @@
 
 #include "auth_flow.h"
 #include "core/features/apis/api.h"
-#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/services/device_info_service.h"
 #include "core/shared/utils/password_encryption.h"
 
@@ -10,7 +9,6 @@
 
 namespace velmar::auth {
 
-using presenter::UiFeedback;
 
 LoginPageController::LoginPageController(QObject* parent) : PageController(parent) {}
 
@@ -54,45 +52,37 @@ void LoginPageController::login() {
     const QString password = m_password;
     const QString email = m_params.email;
     const std::optional<QString> redirect = redirectOf(m_query);
+    RunOptions options{.presentation = Presentation::Silent, .overlay = true};
+    // A refused sign-in is told under the password field.
+    options.onError = [self](const QString& message) {
+        if (self) self->setError(message);
+    };
     run([self, guard, password, email, redirect]() -> QCoro::Task<void> {
-        try {
-            auto encrypting = encriptarTexto(password);
-            const QString encrypted = co_await std::move(encrypting);
-            UiFeedback::instance()->showLoading();
-            auto agent = DeviceInfoService::getUserAgent();
-            const QString userAgent = co_await std::move(agent);
-            auto device = DeviceInfoService::generateDeviceId();
-            const QString did = co_await std::move(device);
-            auto signingIn = Api::auth().login(did, email, encrypted, userAgent);
-            const User user = co_await std::move(signingIn);
-            if (self) emit self->autofillFinished();
-            auto storing = storeSession(user);
-            co_await std::move(storing);
-            UiFeedback::instance()->removeAll();
-            if (!guard.alive()) co_return;
-            leaveSignInFlow(redirect);
-        } catch (const std::exception& e) {
-            UiFeedback::instance()->removeAll();
-            if (self) self->setError(QString::fromUtf8(e.what()));
-        }
-    }, RunOptions{.presentation = Presentation::Silent});
+        auto encrypting = encriptarTexto(password);
+        const QString encrypted = co_await std::move(encrypting);
+        auto agent = DeviceInfoService::getUserAgent();
+        const QString userAgent = co_await std::move(agent);
+        auto device = DeviceInfoService::generateDeviceId();
+        const QString did = co_await std::move(device);
+        auto signingIn = Api::auth().login(did, email, encrypted, userAgent);
+        const User user = co_await std::move(signingIn);
+        if (self) emit self->autofillFinished();
+        auto storing = storeSession(user);
+        co_await std::move(storing);
+        if (!guard.alive()) co_return;
+        auto leaving = leaveSignInFlow(redirect);
+        co_await std::move(leaving);
+    }, options);
 }
 
 void LoginPageController::forgotPassword() {
     const presenter::RequestGuard guard = beginRequest();
     const CheckIfUserExistsParams params = m_params;
     run([guard, params]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        try {
-            auto sending = Api::auth().sendEmailRecoverPassword(params.email);
-            co_await std::move(sending);
-            UiFeedback::instance()->removeAll();
-            if (guard.alive()) push(QStringLiteral("/auth/user/check-email"), QVariant::fromValue(params));
-        } catch (const std::exception& e) {
-            UiFeedback::instance()->removeAll();
-            if (guard.alive()) showErrorDialog(QString::fromUtf8(e.what()));
-        }
-    }, RunOptions{.presentation = Presentation::Silent});
+        auto sending = Api::auth().sendEmailRecoverPassword(params.email);
+        co_await std::move(sending);
+        if (guard.alive()) push(QStringLiteral("/auth/user/check-email"), QVariant::fromValue(params));
+    }, RunOptions{.overlay = true});
 }
 
 }  // namespace velmar::auth

@@ -61,24 +61,17 @@ void RedefinePasswordPageController::changePassword() {
     const QString current = m_current;
     const QString next = m_new;
     run([self, guard, current, next]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        try {
-            auto encryptingCurrent = encriptarTexto(current);
-            const QString oldEncrypted = co_await std::move(encryptingCurrent);
-            auto encryptingNew = encriptarTexto(next);
-            const QString newEncrypted = co_await std::move(encryptingNew);
-            auto changing = Api::auth().redefinePassword(newEncrypted, oldEncrypted);
-            co_await std::move(changing);
-            UiFeedback::instance()->removeAll();
-            UiFeedback::instance()->showToast(QStringLiteral("Senha atualizada com sucesso"));
-            if (!guard.alive() || !self) co_return;
-            emit self->done();
-            routers::Router::instance()->pop();
-        } catch (const std::exception& e) {
-            UiFeedback::instance()->removeAll();
-            if (guard.alive()) showErrorDialog(QString::fromUtf8(e.what()));
-        }
-    }, RunOptions{.presentation = Presentation::Silent});
+        auto encryptingCurrent = encriptarTexto(current);
+        const QString oldEncrypted = co_await std::move(encryptingCurrent);
+        auto encryptingNew = encriptarTexto(next);
+        const QString newEncrypted = co_await std::move(encryptingNew);
+        auto changing = Api::auth().redefinePassword(newEncrypted, oldEncrypted);
+        co_await std::move(changing);
+        UiFeedback::instance()->showToast(QStringLiteral("Senha atualizada com sucesso"));
+        if (!guard.alive() || !self) co_return;
+        emit self->done();
+        routers::Router::instance()->pop();
+    }, RunOptions{.overlay = true});
 }
 
 }  // namespace velmar::auth

@@ -6,9 +6,9 @@
 #include "core/features/apis/api.h"
 #include "core/features/feedback/feedback_api.h"
 #include "core/shared/configs/globals.h"
+#include "core/shared/presenter/feedback/feedback_overlay.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/ui/feedback/feedback_overlay.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -251,8 +251,23 @@ void SettingsPageController::startBugReport() {
 void SettingsPageController::sendBugReport(QString text, QByteArray screenshotPng) {
     QPointer<SettingsPageController> self(this);
     run([self, text, screenshotPng]() -> QCoro::Task<void> {
-        auto task = self->runBugReport(text, screenshotPng);
-        co_await std::move(task);
+        auto pause = QCoro::sleepFor(std::chrono::milliseconds(250));
+        co_await std::move(pause);
+        if (!self) co_return;
+        if (text.trimmed().size() < kMinimumReportLength) {
+            UiFeedback::instance()->showToast(
+                QStringLiteral("Por favor, escreva um feedback ou relato de bug com no mínimo 6 caracteres."));
+            emit self->bugReportFinished(false);
+            co_return;
+        }
+        RunOptions options{.setsBusy = false, .overlay = true, .dialog = {.title = QStringLiteral("Erro")}};
+        options.onError = [self](const QString&) {
+            if (self) emit self->bugReportFinished(false);
+        };
+        self->run([self, text, screenshotPng]() -> QCoro::Task<void> {
+            auto task = self->runBugReport(text, screenshotPng);
+            co_await std::move(task);
+        }, options);
     }, {.setsBusy = false});
 }
 
@@ -280,47 +295,29 @@ QString SettingsPageController::collectDeviceInfo(const QVariantMap& info, const
 
 QCoro::Task<void> SettingsPageController::runBugReport(QString text, QByteArray screenshotPng) {
     QPointer<SettingsPageController> self(this);
-    auto pause = QCoro::sleepFor(std::chrono::milliseconds(250));
-    co_await std::move(pause);
-    UiFeedback* feedback = UiFeedback::instance();
-    if (text.trimmed().size() < kMinimumReportLength) {
-        feedback->showToast(
-            QStringLiteral("Por favor, escreva um feedback ou relato de bug com no mínimo 6 caracteres."));
-        if (self) emit self->bugReportFinished(false);
-        co_return;
-    }
-    feedback->showLoading();
-    try {
-        auto infoTask = invoke(names::kAppInfo, QStringLiteral("getInfo"));
-        const QVariantMap info = (co_await std::move(infoTask)).toMap();
-        const QString observation = collectDeviceInfo(info, MyNavigatorObserver::instance()->navigationHistory());
+    auto infoTask = invoke(names::kAppInfo, QStringLiteral("getInfo"));
+    const QVariantMap info = (co_await std::move(infoTask)).toMap();
+    const QString observation = collectDeviceInfo(info, MyNavigatorObserver::instance()->navigationHistory());
 
-        const auto& user = userSM()->current();
-        if (!user) throw std::runtime_error("Entre na sua conta para enviar um relato.");
-        const UploadFileData file{QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("image"),
-                                  QStringLiteral("image/png"), QStringLiteral("feedback.png")};
-        auto slotsTask = Api::cloud().generateUrlsUpload({file}, user->id, QStringLiteral("feedback"),
-                                                         QStringLiteral("user"));
-        const QList<UploadSlot> uploadSlots = co_await std::move(slotsTask);
-        const QString address = uploadSlots.isEmpty() ? QString() : uploadSlots.first().value(QStringLiteral("url"));
-        if (address.isEmpty()) throw std::runtime_error("O serviço não devolveu um endereço para o envio da imagem.");
+    const auto& user = userSM()->current();
+    if (!user) throw std::runtime_error("Entre na sua conta para enviar um relato.");
+    const UploadFileData file{QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("image"),
+                              QStringLiteral("image/png"), QStringLiteral("feedback.png")};
+    auto slotsTask = Api::cloud().generateUrlsUpload({file}, user->id, QStringLiteral("feedback"),
+                                                     QStringLiteral("user"));
+    const QList<UploadSlot> uploadSlots = co_await std::move(slotsTask);
+    const QString address = uploadSlots.isEmpty() ? QString() : uploadSlots.first().value(QStringLiteral("url"));
+    if (address.isEmpty()) throw std::runtime_error("O serviço não devolveu um endereço para o envio da imagem.");
 
-        auto uploadTask = Api::cloud().uploadFile(screenshotPng, QStringLiteral("feedback.png"), QStringLiteral("image"),
-                                                  QStringLiteral("image/png"), address);
-        const QString image = co_await std::move(uploadTask);
+    auto uploadTask = Api::cloud().uploadFile(screenshotPng, QStringLiteral("feedback.png"), QStringLiteral("image"),
+                                              QStringLiteral("image/png"), address);
+    const QString image = co_await std::move(uploadTask);
 
-        auto insertTask = FeedbackApi().insert(text, observation, 5, QStringLiteral("Bug Report"), QStringLiteral("bug"), image);
-        co_await std::move(insertTask);
+    auto insertTask = FeedbackApi().insert(text, observation, 5, QStringLiteral("Bug Report"), QStringLiteral("bug"), image);
+    co_await std::move(insertTask);
 
-        feedback->removeAll();
-        feedback->showToast(QStringLiteral("Feedback enviado com sucesso!"));
-        if (self) emit self->bugReportFinished(true);
-    } catch (const std::exception& e) {
-        feedback->removeAll();
-        if (navigatorKey()->hasContext())
-            feedback->showDialog(QStringLiteral("Erro"), QString::fromUtf8(e.what()), QStringLiteral("Fechar"));
-        if (self) emit self->bugReportFinished(false);
-    }
+    UiFeedback::instance()->showToast(QStringLiteral("Feedback enviado com sucesso!"));
+    if (self) emit self->bugReportFinished(true);
 }
 
 }  // namespace velmar::app

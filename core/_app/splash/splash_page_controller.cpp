@@ -5,7 +5,6 @@
 #include "core/features/apis/auth_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/jwt_decoder.h"
-#include "dashboard/settings/routers/router.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -63,9 +62,8 @@ void SplashPageController::setStatus(const QString& text) {
 
 void SplashPageController::navigate(const QString& mode, const QString& location) {
     emit navigated(mode, location);
-    routers::Router* router = routers::Router::instance();
-    if (mode == QLatin1String("replace")) router->replace(location);
-    else router->go(location);
+    navigatorKey()->go(location, mode == QLatin1String("replace") ? NavigatorKey::Mode::Replace
+                                                                  : NavigatorKey::Mode::ClearStack);
 }
 
 QString SplashPageController::authErrorText(const QString& code) {

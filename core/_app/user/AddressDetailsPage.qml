@@ -9,10 +9,9 @@ import Velmar.App.User
 // One of the member's addresses: the postal-code step, then the address block.
 Item {
     id: page
-    property var params
-    property var record
-    property var query
-    property var address: record
+    required property var params
+    required property var record
+    required property var query
     property bool isModal: false
 
     function close(result) {
@@ -22,12 +21,10 @@ Item {
 
     AddressDetailsPageController {
         id: ctrl
+        address: page.record
         onCloseRequested: (result) => page.close(result)
-        onRemoveFailed: (message) => VModal.showVDialog("Ocorreu um erro", {
-            description: message, buttons: [{ label: "Fechar", value: true, primary: true }]
-        }, function () { page.close(undefined) })
     }
-    Component.onCompleted: ctrl.start(page.address)
+    Component.onCompleted: ctrl.start()
 
     VScaffold {
         anchors.fill: parent

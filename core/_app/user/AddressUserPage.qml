@@ -9,12 +9,12 @@ import Velmar.App.User
 // "Meus endereços": the member's addresses; the details sheet's results are merged in place.
 Item {
     id: page
-    property var params
-    property var record
-    property var query
+    required property var params
+    required property var record
+    required property var query
 
     function openDetails(index) {
-        const props = { isModal: true, address: index >= 0 ? ctrl.addressAt(index) : undefined }
+        const props = { isModal: true, params: ({}), record: index >= 0 ? ctrl.addressAt(index) : undefined, query: ({}) }
         VModal.openModalPage(detailsComponent, props, function (result) {
             if (index >= 0) ctrl.mergeEdited(index, result)
             else ctrl.mergeAdded(result)
@@ -23,9 +23,7 @@ Item {
 
     AddressUserPageController {
         id: ctrl
-        onLoadFailed: (message) => VModal.showVDialog("Ocorreu um erro", {
-            description: message, buttons: [{ label: "Fechar", value: true, primary: true }]
-        }, function () { Router.pop() })
+        onCloseRequested: Router.pop()
     }
     Component.onCompleted: ctrl.load()
     Component { id: detailsComponent; AddressDetailsPage {} }

@@ -9,19 +9,15 @@ import Velmar.App.User
 // "Editar perfil": the member's own profile form.
 Item {
     id: page
-    property var params
-    property var record
-    property var query
+    required property var params
+    required property var record
+    required property var query
     readonly property alias controller: ctrl
 
     EditUserPageController {
         id: ctrl
-        onInvalidForm: {
-            form.ensureVisible(page.fieldFor(ctrl.firstInvalidField))
-            VModal.showVDialog("Informações incompletas", {
-            description: "Preencha corretamente todos os campos necessários.",
-            buttons: [{ label: "Fechar", value: true, primary: true }] })
-        }
+        // The controller shows the dialog; the page brings the first field in error into view.
+        onInvalidForm: form.ensureVisible(page.fieldFor(ctrl.firstInvalidField))
     }
     function fieldFor(name) {
         return ({ nickname: nicknameField, biography: biographyField, username: usernameField,

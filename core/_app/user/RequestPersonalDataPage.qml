@@ -9,9 +9,9 @@ import Velmar.App.User
 // "Solicitar Dados Pessoais": the categories of the report and the request.
 Item {
     id: page
-    property var params
-    property var record
-    property var query
+    required property var params
+    required property var record
+    required property var query
 
     RequestPersonalDataPageController {
         id: ctrl

@@ -9,9 +9,9 @@ import Velmar.App.User
 // "Segurança": the app lock, the e-mail verification and the password pages.
 Item {
     id: page
-    property var params
-    property var record
-    property var query
+    required property var params
+    required property var record
+    required property var query
 
     SecurityPageController {
         id: ctrl

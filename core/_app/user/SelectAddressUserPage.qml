@@ -13,9 +13,7 @@ Item {
 
     AddressUserPageController {
         id: ctrl
-        onLoadFailed: (message) => VModal.showVDialog("Ocorreu um erro", {
-            description: message, buttons: [{ label: "Fechar", value: true, primary: true }]
-        }, function () { VModal.closeTop(undefined) })
+        onCloseRequested: VModal.closeTop(undefined)
     }
     Component.onCompleted: ctrl.load()
     Component { id: detailsComponent; AddressDetailsPage {} }
@@ -29,7 +27,7 @@ Item {
                 text: "+  Novo "
                 ToolTip.text: "Adicionar endereço"
                 ToolTip.visible: hovered
-                onClicked: VModal.openModalPage(detailsComponent, { isModal: true }, function (r) { ctrl.mergeAdded(r) })
+                onClicked: VModal.openModalPage(detailsComponent, { isModal: true, params: ({}), record: undefined, query: ({}) }, function (r) { ctrl.mergeAdded(r) })
             }
         }
         body: Item {

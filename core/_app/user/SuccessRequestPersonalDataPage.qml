@@ -9,9 +9,9 @@ import Velmar.App.User
 // "Seus dados solicitados": the report passed with the navigation.
 Item {
     id: page
-    property var params
-    property var record
-    property var query
+    required property var params
+    required property var record
+    required property var query
 
     PersonalDataReportController { id: report; personalData: page.record }
 

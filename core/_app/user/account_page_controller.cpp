@@ -14,8 +14,6 @@
 namespace velmar {
 
 namespace {
-using presenter::ErrorSink;
-using presenter::UiFeedback;
 const std::optional<User>& current() { return UserSMStore::instance()->current(); }
 // A record's map as QML reads it.
 QVariantMap toQml(const Json& map) {
@@ -43,17 +41,10 @@ QString AccountPageController::initial() const { return name().trimmed().left(1)
 void AccountPageController::sendEmailVerification() {
     const presenter::RequestGuard guard = beginRequest(2);
     run([this, guard]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        try {
-            auto call = Api::auth().sendEmailVerification();
-            co_await std::move(call);
-        } catch (...) {
-            UiFeedback::instance()->removeAll();
-            throw;
-        }
-        UiFeedback::instance()->removeAll();
+        auto call = Api::auth().sendEmailVerification();
+        co_await std::move(call);
         if (guard.alive()) emit emailSent();
-    });
+    }, RunOptions{.overlay = true});
 }
 
 void MyProfilePageController::initState() {

@@ -12,8 +12,12 @@ namespace {
 const QString kNoComplement = QStringLiteral("Sem complemento");
 const QString kNotRemoved = QStringLiteral("Não foi possível remover o endereço. Tente novamente.");
 bool valid(const QString& text) { return Valid::text(text); }
-using presenter::UiFeedback;
 }  // namespace
+
+void AddressDetailsPageController::setAddress(const QVariant& address) {
+    m_passed = address;
+    emit addressChanged();
+}
 
 void AddressDetailsPageController::start(const QVariant& address) {
     start(address.canConvert<Address>() && address.userType() == qMetaTypeId<Address>()
@@ -103,23 +107,16 @@ void AddressDetailsPageController::submit() {
     const NewAddress fresh = newAddress();
     const Address changedRecord = updatedAddress();
     run([this, guard, isUpdate, fresh, changedRecord]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        try {
-            Address stored;
-            if (isUpdate) {
-                auto call = Api::address().update(changedRecord);
-                stored = co_await std::move(call);
-            } else {
-                auto call = Api::address().insert(fresh);
-                stored = co_await std::move(call);
-            }
-            UiFeedback::instance()->hideLoading();
-            if (guard.alive()) emit closeRequested(QVariant::fromValue(stored));
-        } catch (...) {
-            UiFeedback::instance()->hideLoading();
-            throw;
+        Address stored;
+        if (isUpdate) {
+            auto call = Api::address().update(changedRecord);
+            stored = co_await std::move(call);
+        } else {
+            auto call = Api::address().insert(fresh);
+            stored = co_await std::move(call);
         }
-    });
+        if (guard.alive()) emit closeRequested(QVariant::fromValue(stored));
+    }, RunOptions{.overlay = true});
 }
 
 void AddressDetailsPageController::remove() {
@@ -127,22 +124,16 @@ void AddressDetailsPageController::remove() {
     const presenter::RequestGuard guard = beginRequest(2);
     const QString id = m_address->id.value_or(QString());
     RunOptions options;
-    options.presentation = Presentation::Silent;
-    options.onError = [this](const QString& message) { emit removeFailed(message); };
+    options.overlay = true;
+    // The failure dialog closes the page once it is dismissed.
+    options.dialog.onClosed = [this] { emit closeRequested(QVariant()); };
     run(
         [this, guard, id]() -> QCoro::Task<void> {
-            UiFeedback::instance()->showLoading();
-            try {
-                auto call = Api::address().remove(id);
-                const bool removed = co_await std::move(call);
-                // A "false" answer kept the address: it is a failure, not a removal.
-                if (!removed) throw Failure(kNotRemoved);
-                UiFeedback::instance()->hideLoading();
-                if (guard.alive()) emit closeRequested(true);
-            } catch (...) {
-                UiFeedback::instance()->hideLoading();
-                throw;
-            }
+            auto call = Api::address().remove(id);
+            const bool removed = co_await std::move(call);
+            // A "false" answer kept the address: it is a failure, not a removal.
+            if (!removed) throw Failure(kNotRemoved);
+            if (guard.alive()) emit closeRequested(true);
         },
         options);
 }

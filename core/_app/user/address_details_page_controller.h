@@ -18,11 +18,16 @@ class AddressDetailsPageController : public presenter::AddressFormController {
     Q_PROPERTY(bool visibleToChurch READ visibleToChurch WRITE setVisibleToChurch NOTIFY formChanged)
     // The last edited text; empty: nothing to submit.
     Q_PROPERTY(QString changeMarker READ changeMarker NOTIFY formChanged)
+    // The address passed with the navigation: an Address, or nothing for a new one.
+    Q_PROPERTY(QVariant address READ address WRITE setAddress NOTIFY addressChanged REQUIRED)
 public:
     explicit AddressDetailsPageController(QObject* parent = nullptr) : AddressFormController(parent) {}
 
-    // The page's address parameter: an Address, or nothing for a new one.
-    Q_INVOKABLE void start(const QVariant& address);
+    QVariant address() const { return m_passed; }
+    void setAddress(const QVariant& address);
+    // Fills the form from `address`.
+    Q_INVOKABLE void start() { start(m_passed); }
+    void start(const QVariant& address);
     void start(const std::optional<Address>& address);
 
     bool editing() const { return m_address.has_value(); }
@@ -46,7 +51,7 @@ public:
     Address updatedAddress() const;
 
 signals:
-    void removeFailed(const QString& message);
+    void addressChanged();
 
 protected:
     void onPostalCodeEdited(const QString& text) override;
@@ -54,6 +59,7 @@ protected:
 
 private:
     std::optional<Address> m_address;
+    QVariant m_passed;
     QString m_marker;
     bool m_visibleToChurch = true;
     bool m_editRoadByHand = false;

@@ -60,8 +60,8 @@ void AddressUserPageController::load() {
     const QString id = user ? user->id : QStringLiteral("null");
     const presenter::RequestGuard guard = beginRequest();
     RunOptions options;
-    options.presentation = Presentation::Silent;
-    options.onError = [this](const QString& message) { emit loadFailed(message); };
+    // Without its list the page has nothing to offer: it closes with the failure dialog.
+    options.dialog.onClosed = [this] { emit closeRequested(); };
     run(
         [this, guard, id]() -> QCoro::Task<void> {
             auto call = Api::address().listByUser(id);

@@ -30,7 +30,7 @@ public:
     bool hasCurrentAddress() const;
 
     // Loads the list of the user store's current user (its id written as text: "null" without
-    // a user). A failure is reported by loadFailed; the page then closes.
+    // a user). A failure shows its dialog; the page then closes.
     Q_INVOKABLE void load();
     // The record of a card, to open the details sheet with.
     Q_INVOKABLE QVariant addressAt(int index) const;
@@ -48,7 +48,8 @@ public:
 
 signals:
     void addressesChanged();
-    void loadFailed(const QString& message);
+    // The list failed and its dialog was closed: the page leaves.
+    void closeRequested();
 
 private:
     bool m_loaded = false;

@@ -15,7 +15,6 @@
 
 namespace velmar {
 
-using presenter::UiFeedback;
 
 QString DeleteAccountPageController::accountLine() const {
     const auto& user = UserSMStore::instance()->current();
@@ -44,17 +43,10 @@ void DeleteAccountPageController::revealDetails() {
 void DeleteAccountPageController::deleteAccount() {
     const presenter::RequestGuard guard = beginRequest();
     run([guard]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        try {
-            auto call = Api::user().deleteAccount();
-            co_await std::move(call);
-        } catch (...) {
-            UiFeedback::instance()->hideLoading();
-            throw;
-        }
-        UiFeedback::instance()->hideLoading();
+        auto call = Api::user().deleteAccount();
+        co_await std::move(call);
         if (guard.alive()) NavigatorKey::instance()->go(QStringLiteral("/auth/user/logout"), NavigatorKey::Mode::ClearStack);
-    });
+    }, RunOptions{.overlay = true});
 }
 
 void DeleteAccountPageController::openSupportChat() {

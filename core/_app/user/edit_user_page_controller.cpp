@@ -3,6 +3,7 @@
 #include "core/commons/databases/user_db.h"
 #include "core/features/apis/api.h"
 #include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
@@ -224,6 +225,8 @@ User EditUserPageController::changedUser(const User& current) const {
 
 void EditUserPageController::save() {
     if (!isValid()) {
+        presenter::ErrorSink::instance()->showError(QStringLiteral("Preencha corretamente todos os campos necessários."),
+                                                    {.title = QStringLiteral("Informações incompletas")});
         emit invalidForm();
         return;
     }
@@ -232,26 +235,18 @@ void EditUserPageController::save() {
     const User outgoing = changedUser(*current);
     const presenter::RequestGuard guard = beginRequest();
     run([this, guard, outgoing]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        User answered;
-        try {
-            auto call = Api::user().update(outgoing);
-            answered = co_await std::move(call);
-        } catch (...) {
-            UiFeedback::instance()->removeAll();
-            throw;
-        }
+        auto call = Api::user().update(outgoing);
+        const User answered = co_await std::move(call);
         // The tokens in force now: a renewal may have replaced them while the call ran.
         const auto& now = UserSMStore::instance()->current();
         const User stored = answered.withTokens(now ? now->accessToken : outgoing.accessToken,
                                                 now ? now->refreshToken : outgoing.refreshToken);
         UserSMStore::instance()->setCurrentUser(stored);
         auto write = UserDB::update(stored);
-        UiFeedback::instance()->removeAll();
         UiFeedback::instance()->showToast(QStringLiteral("Atualizado com sucesso."));
         if (guard.alive()) emit saved();
         co_await std::move(write);
-    });
+    }, RunOptions{.overlay = true});
 }
 
 }  // namespace velmar

@@ -51,7 +51,7 @@ public:
     Q_INVOKABLE void clearError(const QString& field);
     // Validates every rule and sets the error lines; false: nothing may be sent.
     Q_INVOKABLE bool isValid();
-    // "Salvar": validates, sends, stores the answer; invalidForm when the form is incomplete.
+    // "Salvar": validates, sends, stores the answer; an incomplete form shows its dialog and invalidForm.
     Q_INVOKABLE void save();
 
     QString phoneNumber() const { return m_phoneNumber; }

@@ -19,7 +19,6 @@
 
 namespace velmar {
 
-using presenter::UiFeedback;
 
 namespace {
 constexpr int kFirstList = int(PersonalDataCategory::addresses);
@@ -86,22 +85,15 @@ void RequestPersonalDataPageController::request() {
     }
     const presenter::RequestGuard guard = beginRequest();
     run([guard, names]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
         PersonalDataUser report;
-        try {
-            auto call = Api::user().requestMyData(names);
-            report = co_await std::move(call);
-        } catch (...) {
-            UiFeedback::instance()->hideLoading();
-            throw;
-        }
-        UiFeedback::instance()->hideLoading();
+        auto call = Api::user().requestMyData(names);
+        report = co_await std::move(call);
         // The report travels as the navigation's record, through the redirect page.
         if (guard.alive())
             NavigatorKey::instance()->go(routers::redirectLocation(QStringLiteral("/app/personal-data/confirmed"),
                                                                    report.toJson()),
                                          NavigatorKey::Mode::Replace);
-    });
+    }, RunOptions{.overlay = true});
 }
 
 // --- report -----------------------------------------------------------------------------

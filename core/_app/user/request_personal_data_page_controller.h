@@ -46,7 +46,7 @@ class PersonalDataReportController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The report passed with the navigation.
-    Q_PROPERTY(QVariant personalData READ personalData WRITE setPersonalData NOTIFY reportChanged)
+    Q_PROPERTY(QVariant personalData READ personalData WRITE setPersonalData NOTIFY reportChanged REQUIRED)
     // [{title, lines: [text]}] for the information records shown.
     Q_PROPERTY(QVariantList infoBlocks READ infoBlocks NOTIFY reportChanged)
     // [{title, header, lines: [text], expanded}] for the list sections shown.

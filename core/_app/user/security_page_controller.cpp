@@ -11,7 +11,6 @@
 namespace velmar {
 
 namespace {
-using presenter::UiFeedback;
 const QString kLockKey = QStringLiteral("bloquear");
 embedding::MethodChannel* channelOf(const char* name) { return embedding::channel(QLatin1String(name)); }
 }  // namespace
@@ -108,17 +107,10 @@ void SecurityPageController::forgotPassword() {
     const presenter::RequestGuard guard = beginRequest(3);
     const QString address = email();
     run([guard, address]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        try {
-            auto call = Api::auth().sendEmailRecoverPassword(address);
-            co_await std::move(call);
-        } catch (...) {
-            UiFeedback::instance()->hideLoading();
-            throw;
-        }
-        UiFeedback::instance()->hideLoading();
+        auto call = Api::auth().sendEmailRecoverPassword(address);
+        co_await std::move(call);
         if (guard.alive()) NavigatorKey::instance()->go(QStringLiteral("/auth/user/check-email"));
-    });
+    }, RunOptions{.overlay = true});
 }
 
 }  // namespace velmar

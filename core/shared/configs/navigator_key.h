@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 
@@ -36,6 +37,12 @@ public:
     void setHasContext(bool on) { m_hasContext = on; }
 
     void go(const QString& path, Mode mode = Mode::Push);
+    // A navigation that ends when the new route is shown (sign-out and its guards included).
+    // Push does not wait for the page to be popped.
+    QCoro::Task<void> goAndWait(QString path, Mode mode = Mode::ClearStack);
+    using AwaitableGo = std::function<QCoro::Task<void>(QString path, Mode mode)>;
+    // The shell lends the router's awaitable navigation.
+    void setAwaitableGo(AwaitableGo go) { m_awaitableGo = std::move(go); }
     void showToast(const QString& text, int durationMs = 3000);
 
     const ThemeAccess& theme() const { return m_theme; }
@@ -53,6 +60,7 @@ private:
     explicit NavigatorKey(QObject* parent = nullptr) : QObject(parent) {}
     bool m_hasContext = false;
     ThemeAccess m_theme;
+    AwaitableGo m_awaitableGo;
 };
 
 }  // namespace velmar

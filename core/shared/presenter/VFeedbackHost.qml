@@ -1,10 +1,11 @@
 import QtQuick
 import Velmar.Presenter
+import Velmar.Presenter.State
 import QtQuick.Templates as T
 import Velmar.Theme
 
 // Placed once over the window's content: draws UiFeedback's toasts, notification cards,
-// loading overlay and dialogs, and hosts the kit's modal pages. It reports the window's size
+// loading overlay and dialogs, the failures ErrorSink reports, and hosts the kit's modal pages. It reports the window's size
 // to KitState unless followsWindow is off (tests set the size themselves).
 Item {
     id: root
@@ -152,6 +153,17 @@ Item {
         function onDialogRequested(title, message, buttonText, outlined) {
             root.openDialog(title, { description: message, buttons: [{ label: buttonText, outlined: outlined }] }, null)
         }
+    }
+    // Failures: the error dialog (its closing tells the sink, which runs the page's follow-up)
+    // or a toast drawn like every other.
+    Connections {
+        target: ErrorSink
+        function onDialogRequested(title, message, closeText, ticket, outlined) {
+            const popup = root.openDialog(title, { description: message, buttons: [{ label: closeText, outlined: outlined }] },
+                                          function () { ErrorSink.dialogClosed(ticket) })
+            popup.objectName = "errorDialog"
+        }
+        function onToastRequested(message, durationMs) { UiFeedback.showToast(message, durationMs) }
     }
     function syncNotes() {
         const now = UiFeedback.notifications

@@ -48,7 +48,7 @@ VScaffold {
     VButton {
         id: fab
         objectName: "newChurchButton"
-        visible: dash.loaded && dash.churches.length > 0
+        visible: churchList.model.count > 0
         label: "Nova Igreja"
         leadingIcon: "EvaIcons.plus"
         radius: 16
@@ -56,31 +56,31 @@ VScaffold {
         onClicked: Router.push("/auth/church/onboarding")
     }
 
-    Shortcut { sequence: StandardKey.Refresh; onActivated: dash.callApi() }
+    readonly property var churchList: dash.churches
 
     body: Item {
         id: bodyRoot
 
         BoxTryAgain {
             objectName: "homeError"
-            visible: dash.error !== ""
+            visible: churchList.firstPageFailed && !churchList.model.loading
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
-            message: dash.error
-            onRetry: dash.retry()
+            message: churchList.model.error
+            onRetry: churchList.retry()
         }
         BusyIndicator {
             objectName: "homeLoading"
             anchors.centerIn: parent
             running: visible
-            visible: dash.error === "" && !dash.loaded
+            visible: churchList.model.count === 0 && !churchList.empty && !(churchList.firstPageFailed && !churchList.model.loading)
         }
 
         // Welcome view: no church yet.
         CenteredScroll {
             objectName: "welcomeView"
             anchors.fill: parent
-            visible: dash.error === "" && dash.loaded && dash.churches.length === 0
+            visible: churchList.empty
             maxContentWidth: 560
             Confetti { width: 180; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
             Item { width: 1; height: 16 }
@@ -104,16 +104,11 @@ VScaffold {
             id: scroll
             objectName: "churchesView"
             anchors.fill: parent
-            visible: dash.error === "" && dash.loaded && dash.churches.length > 0
-            readonly property real pulled: -scroll.flickable.contentY
-            // Pull-to-refresh: dragged past the top and let go.
+            visible: churchList.model.count > 0
             Connections {
                 target: scroll.flickable
-                function onDraggingChanged() {
-                    if (!scroll.flickable.dragging && scroll.pulled > 72) dash.callApi()
-                }
                 function onAtYEndChanged() {
-                    if (scroll.flickable.atYEnd && scroll.visible) dash.loadMore()
+                    if (scroll.flickable.atYEnd && scroll.visible) churchList.fetchMore()
                 }
             }
 
@@ -144,26 +139,35 @@ VScaffold {
                     verticalSpacing: 20
                     horizontalSpacing: 24
                     Repeater {
-                        model: dash.churches
+                        model: churchList.model
                         delegate: CardChurchDashboard {
-                            required property var modelData
-                            church: modelData
+                            required property var record
+                            church: record
                         }
                     }
                 }
                 VButton {
                     objectName: "loadMoreButton"
-                    visible: dash.canLoadMore
-                    enabled: !dash.loadingMore
+                    visible: churchList.canLoadMore || (churchList.model.loading && !churchList.refreshing)
+                    enabled: !churchList.model.loading
                     anchors.horizontalCenter: parent.horizontalCenter
                     outlined: true
                     primary: false
-                    label: dash.loadingMore ? "Carregando..." : "Carregar mais"
-                    onClicked: dash.loadMore()
+                    label: churchList.model.loading ? "Carregando..." : "Carregar mais"
+                    onClicked: churchList.fetchMore()
                 }
                 RecentFeaturesCards { width: content.width - 48 }
-                Item { width: 1; height: 72 }  // room for the floating button
+                // Room for the floating button, so it never covers the last card.
+                Item { width: 1; height: fab.height + 32 }
             }
+        }
+        PullToRefresh {
+            objectName: "homeRefresh"
+            anchors.fill: scroll
+            visible: scroll.visible
+            flickable: scroll.flickable
+            refreshing: churchList.refreshing
+            onRefresh: dash.callApi()
         }
     }
 }

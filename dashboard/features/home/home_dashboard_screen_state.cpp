@@ -5,7 +5,6 @@
 #include "core/features/apis/api.h"
 #include "core/infra/push/push_notification_service.h"
 #include "core/shared/configs/globals.h"
-#include "core/shared/presenter/state/error_sink.h"
 
 #include <QTime>
 
@@ -22,16 +21,27 @@ QString firstNameOf(const QString& name) {
     return blank < 0 ? name : name.left(blank);
 }
 
-HomeDashboardScreenState::HomeDashboardScreenState(QObject* parent)
-    : PageController(parent), m_hour(QTime::currentTime().hour()) {
-    connect(userSM(), &UserSMStore::currentChanged, this, &HomeDashboardScreenState::greetingChanged);
+namespace detail_home_dashboard {
+QCoro::Task<presenter::PageResult> fetchChurches(presenter::PageRequest request) {
+    auto call = Api::church().dashboard(request.offset);
+    const QList<Church> page = co_await std::move(call);
+    presenter::PageResult result;
+    result.items.reserve(page.size());
+    for (const Church& c : page) result.items.append(headers::toVariant(c.toMap()));
+    co_return result;
 }
+}  // namespace detail_home_dashboard
 
-QVariantList HomeDashboardScreenState::churches() const {
-    QVariantList out;
-    out.reserve(m_churches.size());
-    for (const Church& c : m_churches) out.append(headers::toVariant(c.toMap()));
-    return out;
+HomeDashboardScreenState::HomeDashboardScreenState(QObject* parent)
+    : PageController(parent),
+      m_churches(new presenter::PagedListController(ChurchApi::kDashboardPageSize,
+                                                    &detail_home_dashboard::fetchChurches, this)),
+      m_hour(QTime::currentTime().hour()) {
+    // The retry box shows a failed first page; later failures keep the cards and say so briefly.
+    m_churches->setErrorPresentation(Presentation::Toast);
+    m_churches->setFirstPageErrorPresentation(Presentation::Silent);
+    connect(m_churches, &presenter::PagedListController::pageLoaded, this, &HomeDashboardScreenState::publishToSettings);
+    connect(userSM(), &UserSMStore::currentChanged, this, &HomeDashboardScreenState::greetingChanged);
 }
 
 QString HomeDashboardScreenState::firstNameLine() const {
@@ -52,93 +62,18 @@ void HomeDashboardScreenState::setHour(int hour) {
 void HomeDashboardScreenState::initState() {
     auto* service = new push::PushNotificationService(this);
     service->start();
-    callApi();
+    m_churches->restart();
 }
 
-void HomeDashboardScreenState::callApi() {
-    run([this] { return loadFirstPage(); }, RunOptions{Presentation::Silent, false, {}});
-}
-
-void HomeDashboardScreenState::retry() {
-    m_error.clear();
-    m_loaded = false;
-    m_churches.clear();
-    emit errorChanged();
-    emit churchesChanged();
-    callApi();
-}
-
-void HomeDashboardScreenState::loadMore() {
-    if (!canLoadMore() || m_loadingMore || m_refreshing) return;
-    run([this] { return loadNextPage(); }, RunOptions{Presentation::Toast, false, {}});
-}
-
-QCoro::Task<void> HomeDashboardScreenState::loadFirstPage() {
-    const presenter::RequestGuard guard = beginRequest();
-    m_refreshing = true;
-    setLoadingMore(false);  // an older next page is superseded with the rest
-    if (!m_error.isEmpty()) {
-        m_error.clear();
-        emit errorChanged();
-    }
-    QList<Church> page;
-    QString failure;
-    try {
-        auto call = Api::church().dashboard(0);
-        page = co_await std::move(call);
-    } catch (const std::exception& e) {
-        failure = presenter::ErrorSink::messageOf(e);
-    }
-    if (!guard.current()) co_return;  // gone, or a newer load started meanwhile
-    m_refreshing = false;
-    if (!failure.isEmpty()) {
-        m_churches.clear();
-        m_loaded = false;
-        m_hasMore = false;
-        m_error = failure;
-        emit churchesChanged();
-        emit errorChanged();
-        emit loadFinished();
-        co_return;
-    }
-    m_churches = page;
-    m_loaded = true;
-    m_hasMore = page.size() >= ChurchApi::kDashboardPageSize;
-    publishToSettings();
-    emit churchesChanged();
-    emit loadFinished();
-}
-
-QCoro::Task<void> HomeDashboardScreenState::loadNextPage() {
-    const presenter::RequestGuard guard = currentGuard();
-    setLoadingMore(true);
-    const qint64 skip = m_churches.size();
-    std::optional<QList<Church>> page;
-    try {
-        auto call = Api::church().dashboard(skip);
-        page = co_await std::move(call);
-    } catch (...) {
-        if (guard.current()) setLoadingMore(false);
-        if (guard.current()) throw;  // shown as a toast; the rows and "Carregar mais" stay
-        co_return;
-    }
-    if (!guard.current()) co_return;
-    setLoadingMore(false);
-    m_churches.append(*page);
-    m_hasMore = page->size() >= ChurchApi::kDashboardPageSize;
-    publishToSettings();
-    emit churchesChanged();
-}
+void HomeDashboardScreenState::callApi() { m_churches->refresh(); }
 
 void HomeDashboardScreenState::publishToSettings() {
     if (!settingsSM()->showOtherChurches()) return;
-    settingsSM()->setChurches(churches());
-}
-
-void HomeDashboardScreenState::setLoadingMore(bool on) {
-    if (on == m_loadingMore) return;
-    m_loadingMore = on;
-    emit loadingMoreChanged();
+    const presenter::RecordListModel* rows = m_churches->model();
+    QVariantList list;
+    list.reserve(rows->count());
+    for (int i = 0; i < rows->count(); ++i) list.append(rows->get(i));
+    settingsSM()->setChurches(list);
 }
 
 }  // namespace velmar::home

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/features/church/domain/entities/church.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/paged_list_controller.h"
 
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmar::home {
@@ -21,15 +20,8 @@ QString firstNameOf(const QString& name);
 class HomeDashboardScreenState : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
-    // The churches loaded so far (Church maps, in reply order); empty while absent.
-    Q_PROPERTY(QVariantList churches READ churches NOTIFY churchesChanged)
-    // The first page has answered and no failure replaced it.
-    Q_PROPERTY(bool loaded READ loaded NOTIFY churchesChanged)
-    // The last first-page load failed: its message; "" otherwise.
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
-    // The last page was full: another may follow.
-    Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY churchesChanged)
-    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY loadingMoreChanged)
+    // The user's churches (Church maps, in reply order), 24 a page; a failed refresh keeps them.
+    Q_PROPERTY(velmar::presenter::PagedListController* churches READ churches CONSTANT)
     Q_PROPERTY(QString greeting READ greeting NOTIFY greetingChanged)
     // Image beside the greeting: "day" or "night".
     Q_PROPERTY(QString greetingImage READ greetingImage NOTIFY greetingChanged)
@@ -40,12 +32,7 @@ class HomeDashboardScreenState : public presenter::PageController {
 public:
     explicit HomeDashboardScreenState(QObject* parent = nullptr);
 
-    QVariantList churches() const;
-    const QList<Church>& churchRecords() const { return m_churches; }
-    bool loaded() const { return m_loaded; }
-    QString error() const { return m_error; }
-    bool canLoadMore() const { return m_loaded && m_hasMore; }
-    bool loadingMore() const { return m_loadingMore; }
+    presenter::PagedListController* churches() const { return m_churches; }
     QString greeting() const { return greetingFor(m_hour).text; }
     QString greetingImage() const { return greetingFor(m_hour).image; }
     QString firstNameLine() const;
@@ -55,33 +42,16 @@ public:
 
     // What the page does at creation: push set-up in the background, then the first page.
     Q_INVOKABLE void initState();
-    // Loads the first page again; a reply to an earlier load is dropped.
+    // Pull-to-refresh: the first page again; the cards shown stay until it answers.
     Q_INVOKABLE void callApi();
-    // The next page, when the grid reaches its end or the user asks for more.
-    Q_INVOKABLE void loadMore();
-    // The error box's retry: the loading state shows, then callApi.
-    Q_INVOKABLE void retry();
 
 signals:
-    void churchesChanged();
-    void errorChanged();
-    void loadingMoreChanged();
     void greetingChanged();
-    // A load has finished (successfully or not): the pull-to-refresh stops.
-    void loadFinished();
 
 private:
-    QCoro::Task<void> loadFirstPage();
-    QCoro::Task<void> loadNextPage();
     void publishToSettings();
-    void setLoadingMore(bool on);
 
-    QList<Church> m_churches;
-    bool m_loaded = false;
-    bool m_hasMore = false;
-    bool m_loadingMore = false;
-    bool m_refreshing = false;
-    QString m_error;
+    presenter::PagedListController* m_churches;
     int m_hour;
 };
 

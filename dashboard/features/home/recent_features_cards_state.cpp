@@ -5,7 +5,6 @@
 #include "core/features/apis/api.h"
 
 #include <QLoggingCategory>
-#include <QPointer>
 
 namespace velmar::home {
 
@@ -21,7 +20,7 @@ QList<RoadmapEntity> recentLaunches(const QList<RoadmapEntity>& items) {
     return out;
 }
 
-RecentFeaturesCardsState::RecentFeaturesCardsState(QObject* parent) : QObject(parent) {}
+RecentFeaturesCardsState::RecentFeaturesCardsState(QObject* parent) : PageController(parent) {}
 
 QVariantList RecentFeaturesCardsState::items() const {
     QVariantList out;
@@ -33,10 +32,12 @@ QVariantList RecentFeaturesCardsState::items() const {
     return out;
 }
 
-void RecentFeaturesCardsState::loadRecentFeatures() { load(); }
+void RecentFeaturesCardsState::loadRecentFeatures() {
+    run([this] { return load(); }, RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
+}
 
 QCoro::Task<void> RecentFeaturesCardsState::load() {
-    QPointer<RecentFeaturesCardsState> self(this);
+    const presenter::RequestGuard guard = beginRequest();
     QList<RoadmapEntity> launched;
     bool ok = true;
     try {
@@ -48,7 +49,7 @@ QCoro::Task<void> RecentFeaturesCardsState::load() {
         qCInfo(lcLaunches) << "recent launches not loaded:" << e.what();
         ok = false;
     }
-    if (!self) co_return;
+    if (!guard.current()) co_return;
     if (ok) {
         m_items = launched;
         emit itemsChanged();

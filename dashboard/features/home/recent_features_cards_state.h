@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/features/roadmap/domain/entities/roadmap_entity.h"
+#include "core/shared/presenter/state/page_controller.h"
 
-#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -13,7 +13,7 @@ namespace velmar::home {
 QList<RoadmapEntity> recentLaunches(const QList<RoadmapEntity>& items);
 
 // The home's strip of recent launches; it loads itself once and stays empty on any failure.
-class RecentFeaturesCardsState : public QObject {
+class RecentFeaturesCardsState : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
     // Roadmap item maps with "modulesLine" (the modules joined with " • "); empty while absent.

@@ -100,7 +100,8 @@ QCoro::Task<std::optional<QString>> AutoDataFetcher::checkAndFetchData(Navigatio
     const RecordTypes& types = m_types;
     QVariant record;
     try {
-        record = co_await loader(id);
+        auto loading = loader(id);
+        record = co_await std::move(loading);
     } catch (...) {
         co_return fallback;
     }

@@ -100,7 +100,10 @@ QString targetOf(const RecordCheck& check, const NavigationState& state, const R
 QCoro::Task<std::optional<QString>> routeRedirect(const RouteDef* route, const NavigationState& state,
                                                   ServicesPtr services) {
     if (route->check.rule == RecordRule::Logout) {
-        if (services->signOut) co_await services->signOut();
+        if (services->signOut) {
+            auto signingOut = services->signOut();
+            co_await std::move(signingOut);
+        }
         co_return state.location;
     }
     if (passes(route->check, state.record)) co_return std::nullopt;
@@ -148,8 +151,12 @@ QCoro::Task<RouteEntry> resolveLocation(QList<Guard> guards, ServicesPtr service
         NavigationState state{here, parsed->path, match.route->pattern, match.params, parsed->query, record};
         std::optional<QString> next;
         try {
-            next = co_await runGuards(guards, state);
-            if (!next || canonical(*next) == here) next = co_await routeRedirect(match.route, state, services);
+            auto guarding = runGuards(guards, state);
+            next = co_await std::move(guarding);
+            if (!next || canonical(*next) == here) {
+                auto redirecting = routeRedirect(match.route, state, services);
+                next = co_await std::move(redirecting);
+            }
         } catch (...) {
             co_return notFoundEntry(here);
         }
@@ -256,7 +263,8 @@ QCoro::Task<RouteEntry> Router::resolve(QString location, QVariant record) const
 QCoro::Task<QVariant> Router::pushForResult(QString location, QVariant record) {
     QPointer<Router> self(this);
     const quint64 serial = m_goSerial;
-    RouteEntry entry = co_await resolve(std::move(location), std::move(record));
+    auto resolving = resolve(std::move(location), std::move(record));
+    RouteEntry entry = co_await std::move(resolving);
     if (!self || serial != self->m_goSerial) co_return QVariant();
     QPointer<detail::PopWaiter> waiter = new detail::PopWaiter(this);
     applyPush(std::move(entry), waiter);
@@ -270,7 +278,8 @@ QCoro::Task<QVariant> Router::pushForResult(QString location, QVariant record) {
 QCoro::Task<void> Router::goTo(QString location, QVariant record) {
     QPointer<Router> self(this);
     const quint64 serial = ++m_goSerial;
-    RouteEntry entry = co_await resolve(std::move(location), std::move(record));
+    auto resolving = resolve(std::move(location), std::move(record));
+    RouteEntry entry = co_await std::move(resolving);
     if (!self || serial != self->m_goSerial) co_return;
     applyGo(std::move(entry));
 }
@@ -278,7 +287,8 @@ QCoro::Task<void> Router::goTo(QString location, QVariant record) {
 QCoro::Task<void> Router::replaceTop(QString location, QVariant record) {
     QPointer<Router> self(this);
     const quint64 serial = m_goSerial;
-    RouteEntry entry = co_await resolve(std::move(location), std::move(record));
+    auto resolving = resolve(std::move(location), std::move(record));
+    RouteEntry entry = co_await std::move(resolving);
     if (!self || serial != self->m_goSerial) co_return;
     applyReplace(std::move(entry));
 }

@@ -1,14 +1,13 @@
 #include "support/test_support.h"
 
 #include "core/platform_fakes.h"
+#include "core/shared/presenter/state/error_sink.h"
 #include "home_dashboard_screen_state.h"
 #include "home_page_state.h"
 #include "indicate_app_page_state.h"
 #include "recent_features_cards_state.h"
 
 #include <QSignalSpy>
-
-#include <atomic>
 
 using namespace velmar;
 using namespace velmar::home;
@@ -126,75 +125,62 @@ private slots:
         QCOMPARE(shell.selectedIndex(), 0);
     }
 
-    void welcomeViewOrGridAndFailure() {
+    // What the home adds to the shared list: its page size, the welcome view, a failed first page
+    // in the retry box only, a failed refresh that keeps the cards and says so in a toast.
+    void welcomeViewOrGridAndFailures() {
         HomeDashboardScreenState screen;
-        QSignalSpy finished(&screen, &HomeDashboardScreenState::loadFinished);
+        presenter::PagedListController* list = screen.churches();
+        QSignalSpy toasts(presenter::ErrorSink::instance(), &presenter::ErrorSink::toastRequested);
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        QCOMPARE(list->pageSize(), 24);
 
         m_gw.on("GET", "church/v1/dashboard", [](const GatewayRequest& r) { return dashboardPage(r, 0); });
-        screen.callApi();
-        QVERIFY(finished.wait());
-        QVERIFY(screen.loaded());
-        QVERIFY(screen.churches().isEmpty());  // the welcome view
+        list->restart();
+        QTRY_VERIFY(list->empty());  // the welcome view
 
         m_gw.on("GET", "church/v1/dashboard", [](const GatewayRequest& r) { return dashboardPage(r, 3); });
         screen.callApi();
-        QVERIFY(finished.wait());
-        QCOMPARE(screen.churches().size(), 3);
-        QCOMPARE(screen.churches()[0].toMap().value("id").toString(), QString("c0"));
-        QVERIFY(!screen.canLoadMore());
+        QTRY_COMPARE(list->model()->count(), 3);
+        QVERIFY(!list->empty());
+        QCOMPARE(list->model()->get(0).value("id").toString(), QString("c0"));
+        QVERIFY(!list->canLoadMore());
         QVERIFY(settingsSM()->churches().isEmpty());  // showOtherChurches is off
 
         m_gw.reply("GET", "church/v1/dashboard", GatewayReply::failure("Igrejas indisponíveis."));
         screen.callApi();
-        QVERIFY(finished.wait());
-        QVERIFY(!screen.loaded());
-        QVERIFY(screen.churches().isEmpty());
-        QCOMPARE(screen.error(), QString("Igrejas indisponíveis."));
+        QVERIFY(toasts.wait());
+        QCOMPARE(toasts.at(0).at(0).toString(), QString("Igrejas indisponíveis."));
+        QCOMPARE(list->model()->count(), 3);  // the cards shown stay
+        QVERIFY(!list->firstPageFailed());
+
+        HomeDashboardScreenState fresh;
+        fresh.churches()->restart();
+        QTRY_VERIFY(fresh.churches()->firstPageFailed());
+        QCOMPARE(fresh.churches()->model()->error(), QString("Igrejas indisponíveis."));
+        QTest::qWait(20);
+        QCOMPARE(toasts.size(), 1);  // the retry box says it; no toast or dialog on top
+        QCOMPARE(dialogs.size(), 0);
     }
 
     void moreThanOnePageOfChurchesIsReachable() {
         settingsSM()->setShowOtherChurches(true);
         m_gw.on("GET", "church/v1/dashboard", [](const GatewayRequest& r) { return dashboardPage(r, 30); });
         HomeDashboardScreenState screen;
-        QSignalSpy finished(&screen, &HomeDashboardScreenState::loadFinished);
-        screen.callApi();
-        QVERIFY(finished.wait());
-        QCOMPARE(screen.churches().size(), 24);
-        QVERIFY(screen.canLoadMore());
+        presenter::PagedListController* list = screen.churches();
+        list->restart();
+        QTRY_COMPARE(list->model()->count(), 24);
+        QVERIFY(list->canLoadMore());
+        QCOMPARE(settingsSM()->churches().size(), 24);
 
-        QSignalSpy changed(&screen, &HomeDashboardScreenState::churchesChanged);
-        screen.loadMore();
-        QVERIFY(changed.wait());
-        QCOMPARE(screen.churches().size(), 30);
-        QCOMPARE(screen.churches().last().toMap().value("id").toString(), QString("c29"));
-        QVERIFY(!screen.canLoadMore());
+        list->fetchMore();
+        QTRY_COMPARE(list->model()->count(), 30);
+        QCOMPARE(list->model()->get(29).value("id").toString(), QString("c29"));
+        QVERIFY(!list->canLoadMore());
         QCOMPARE(settingsSM()->churches().size(), 30);
         const auto asked = m_gw.requestsTo("church/v1/dashboard");
         QCOMPARE(asked.size(), size_t(2));
         QCOMPARE(asked[1].param("skip"), std::string("24"));
-
-        screen.loadMore();  // a short page ended the list: nothing more is asked
-        QTest::qWait(50);
-        QCOMPARE(m_gw.requestsTo("church/v1/dashboard").size(), size_t(2));
-    }
-
-    void refreshDropsTheOlderReply() {
-        auto calls = std::make_shared<std::atomic<int>>(0);
-        m_gw.on("GET", "church/v1/dashboard", [calls](const GatewayRequest& r) {
-            // The first load answers late with one church; the refresh at once with two.
-            if ((*calls)++ == 0) return GatewayReply::delayed(dashboardPage(r, 1), 400);
-            return dashboardPage(r, 2);
-        });
-        HomeDashboardScreenState screen;
-        QSignalSpy finished(&screen, &HomeDashboardScreenState::loadFinished);
-        screen.callApi();
-        QTRY_COMPARE(calls->load(), 1);
-        screen.callApi();
-        QVERIFY(finished.wait());
-        QCOMPARE(screen.churches().size(), 2);
-        QTest::qWait(600);  // the late reply has arrived by now
-        QCOMPARE(finished.size(), 1);
-        QCOMPARE(screen.churches().size(), 2);
+        QCOMPARE(asked[1].param("limit"), std::string("24"));
     }
 
     void recentLaunches_data() {

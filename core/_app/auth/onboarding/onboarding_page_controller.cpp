@@ -127,8 +127,7 @@ void OnboardingPageController::submit() {
     }
     const presenter::RequestGuard guard = beginRequest();
     const QString email = m_email;
-    run([guard, email]() { return checkEmailAndContinue(guard, email, QString()); },
-        RunOptions{.presentation = Presentation::Silent});
+    run([guard, email]() { return checkEmailAndContinue(guard, email, QString()); }, RunOptions{.overlay = true});
 }
 
 void OnboardingPageController::measured(qreal panelHeight) {

@@ -66,28 +66,21 @@ void RegisterAddressPageController::lookUp() {
     QPointer<RegisterAddressPageController> self(this);
     const QString digits = QzFormat::removeAccentAndPonctuation(m_postalCode, QStringLiteral("./- "));
     run([self, guard, digits]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
-        try {
-            auto looking = lookupFn()(digits);
-            const PostalCodeAddress a = co_await std::move(looking);
-            UiFeedback::instance()->hideLoading();
-            if (!guard.current() || !self) co_return;
-            self->m_road = a.road;
-            self->m_number.clear();
-            self->m_neighborhood = a.neighborhood;
-            self->m_city = a.city;
-            self->m_state = a.state;
-            self->m_country = a.country;
-            self->m_complement = a.complement;
-            self->m_referencePoint = a.referencePoint;
-            self->m_latitude = a.latitude;
-            self->m_longitude = a.longitude;
-            emit self->fieldsChanged();
-        } catch (const std::exception& e) {
-            UiFeedback::instance()->hideLoading();
-            if (guard.alive()) showErrorDialog(QString::fromUtf8(e.what()));
-        }
-    }, RunOptions{.presentation = Presentation::Silent});
+        auto looking = lookupFn()(digits);
+        const PostalCodeAddress a = co_await std::move(looking);
+        if (!guard.current() || !self) co_return;
+        self->m_road = a.road;
+        self->m_number.clear();
+        self->m_neighborhood = a.neighborhood;
+        self->m_city = a.city;
+        self->m_state = a.state;
+        self->m_country = a.country;
+        self->m_complement = a.complement;
+        self->m_referencePoint = a.referencePoint;
+        self->m_latitude = a.latitude;
+        self->m_longitude = a.longitude;
+        emit self->fieldsChanged();
+    }, RunOptions{.overlay = true});
 }
 
 void RegisterAddressPageController::setPostalCode(const QString& text) {

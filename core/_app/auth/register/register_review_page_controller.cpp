@@ -4,7 +4,6 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api_register.h"
 #include "core/shared/configs/deployment_settings.h"
-#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/services/device_info_service.h"
 #include "core/shared/utils/password_encryption.h"
 #include "core/shared/utils/qz_format.h"
@@ -16,7 +15,6 @@
 
 namespace velmar::auth {
 
-using presenter::UiFeedback;
 
 RegisterReviewPageController::RegisterReviewPageController(QObject* parent) : RegisterStepController(parent) {}
 
@@ -58,6 +56,7 @@ void RegisterReviewPageController::createAccount() {
     const RegisterParams record = m_record;
     const std::optional<QString> redirect = redirectOf(m_query);
     run([guard, record, password, redirect]() -> QCoro::Task<void> {
+<<<<<<< HEAD
         UiFeedback::instance()->showLoading();
         try {
             if (password.isEmpty()) throw std::runtime_error("Volte à etapa da senha e confirme sua senha.");
@@ -83,8 +82,29 @@ void RegisterReviewPageController::createAccount() {
             if (guard.alive())
                 UiFeedback::instance()->showDialog(QStringLiteral("Houve um erro"), QString::fromUtf8(e.what()),
                                                    QStringLiteral("Fechar"), /*outlined=*/true);
+=======
+        if (password.isEmpty()) throw std::runtime_error("Volte à etapa da senha e confirme sua senha.");
+        auto agent = DeviceInfoService::getUserAgent();
+        const QString userAgent = co_await std::move(agent);
+        auto device = DeviceInfoService::generateDeviceId();
+        const QString did = co_await std::move(device);
+        auto encrypting = encriptarTexto(password);
+        const QString encrypted = co_await std::move(encrypting);
+        auto registering = registerUser(Api::auth(),
+                                        record.with_userAgent(userAgent).with_did(did).with_password(encrypted));
+        const User user = co_await std::move(registering);
+        auto storing = storeSession(user);
+        co_await std::move(storing);
+        clearRegisterUserState();
+        if (!guard.alive()) co_return;
+        if (!redirect) {
+            routers::Router::instance()->go(QStringLiteral("/auth/user/register/welcome"));
+            co_return;
+>>>>>>> h/formpages
         }
-    }, RunOptions{.presentation = Presentation::Silent});
+        auto leaving = leaveSignInFlow(redirect);
+        co_await std::move(leaving);
+    }, RunOptions{.overlay = true, .dialog = {.title = QStringLiteral("Houve um erro")}});
 }
 
 }  // namespace velmar::auth

@@ -65,19 +65,16 @@ void AddressFormController::lookUp() {
     const RequestGuard guard = beginRequest();
     const QString cep = digitsOf(m_postalCode);
     run([this, guard, cep]() -> QCoro::Task<void> {
-        UiFeedback::instance()->showLoading();
+        Address found;
         try {
             auto call = Api::address().consultByPostalCode(cep);
-            const Address found = co_await std::move(call);
-            UiFeedback::instance()->hideLoading();
-            if (!guard.current()) co_return;
-            fill(found);
+            found = co_await std::move(call);
         } catch (...) {
-            UiFeedback::instance()->hideLoading();
             if (!guard.current()) co_return;  // a newer code or a closed page: nothing to show
             throw;
         }
-    });
+        if (guard.current()) fill(found);
+    }, RunOptions{.overlay = true});
 }
 
 void AddressFormController::fill(const Address& a) {

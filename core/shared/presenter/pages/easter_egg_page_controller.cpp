@@ -2,7 +2,6 @@
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/containers/kit_session.h"
-#include "dashboard/settings/routers/router.h"
 
 namespace velmar::presenter {
 
@@ -34,17 +33,16 @@ QCoro::Task<void> EasterEggPageController::saveAndRestart() {
     const bool devGateway = m_sandbox;
     const int apiVersion = m_highVersion ? kHighApiVersion : startup().baseApiVersion;
     emit saved();
-    routers::Router* router = routers::Router::instance();
     if (devGateway != startup().devGateway) {
         // One gateway's tokens never reach the other: sign out while the old gateway holds.
         // The API version alone keeps the session.
-        auto out = router->goTo(QStringLiteral("/auth/user/logout"));
+        auto out = navigatorKey()->goAndWait(QStringLiteral("/auth/user/logout"));
         co_await std::move(out);
     }
     startup().devGateway = devGateway;
     startup().apiVersion = apiVersion;
     KitSession::instance()->notifyStartupChanged();
-    auto home = router->goTo(QStringLiteral("/"));
+    auto home = navigatorKey()->goAndWait(QStringLiteral("/"));
     co_await std::move(home);
 }
 

@@ -1,5 +1,7 @@
 #include "page_controller.h"
 
+#include "core/shared/presenter/ui_feedback.h"
+
 #include <QDebug>
 
 namespace velmar::presenter {
@@ -34,6 +36,7 @@ void PageController::run(Body body, RunOptions options) {
 
 QCoro::Task<void> PageController::runGuarded(QPointer<PageController> self, Body body, RunOptions options) {
     if (options.setsBusy) self->addBusy(1);
+    const int overlay = options.overlay ? UiFeedback::instance()->showLoading() : 0;
     QString failure;
     bool failed = false;
     try {
@@ -45,6 +48,7 @@ QCoro::Task<void> PageController::runGuarded(QPointer<PageController> self, Body
         failed = true;
         failure = ErrorSink::unexpectedMessage();
     }
+    if (overlay) UiFeedback::instance()->closeLoading(overlay);
     if (!self) co_return;  // the page is gone: nothing is touched and nothing is shown
     if (options.setsBusy) self->addBusy(-1);
     if (!failed) co_return;
@@ -55,7 +59,8 @@ QCoro::Task<void> PageController::runGuarded(QPointer<PageController> self, Body
             qWarning("velmar: an error handler threw");
         }
     }
-    ErrorSink::instance()->report(failure, options.presentation);
+    if (options.dialog.owner.isNull()) options.dialog.owner = self.data();
+    ErrorSink::instance()->report(failure, options.presentation, std::move(options.dialog));
 }
 
 }  // namespace velmar::presenter

@@ -34,7 +34,8 @@ private:
 };
 
 // Base of every page controller: `busy`, the request serials and the one entry helper that runs a
-// coroutine, catches what it throws and hands the failure to the error sink.
+// coroutine, opens the loading overlay when asked, catches what it throws and hands the failure to
+// the error sink.
 class PageController : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -50,6 +51,11 @@ public:
         bool setsBusy = true;
         // Called (controller alive) with the message before it is shown; may not throw.
         std::function<void(const QString&)> onError;
+        // Covers the window with the loading overlay while the body runs; it closes before a
+        // failure is shown, and also when the page is gone by then.
+        bool overlay = false;
+        // Title, button and follow-up of the failure dialog.
+        ErrorSink::DialogOptions dialog;
     };
 
     explicit PageController(QObject* parent = nullptr);

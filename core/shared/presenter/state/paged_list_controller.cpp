@@ -6,6 +6,7 @@ PagedListController::PagedListController(int pageSize, Fetch fetch, QObject* par
     : PageController(parent), m_model(new RecordListModel(this)), m_fetch(std::move(fetch)),
       m_pageSize(pageSize > 0 ? pageSize : 1) {
     m_model->setFetchMoreHandler([this] { fetchMore(); });
+    connect(m_model, &RecordListModel::canFetchMoreChanged, this, &PagedListController::canLoadMoreChanged);
 }
 
 void PagedListController::setFilters(const QVariantMap& filters) {
@@ -17,6 +18,7 @@ void PagedListController::setFilters(const QVariantMap& filters) {
 
 void PagedListController::restart() {
     beginRequest();  // whatever is in flight no longer applies
+    setFailed(-1, false);
     m_model->reset();
     m_pagesLoaded = 0;
     setEmpty(false);
@@ -31,8 +33,12 @@ void PagedListController::refresh() {
 }
 
 void PagedListController::fetchMore() {
-    if (!m_model->hasMore() || m_model->loading() || m_pagesLoaded == 0) return;
-    load(m_model->count(), false);
+    if (m_model->loading() || m_pagesLoaded == 0) return;
+    if (nextPageFailed()) {
+        retry();
+        return;
+    }
+    if (m_model->hasMore()) load(m_model->count(), false);
 }
 
 void PagedListController::retry() {
@@ -55,7 +61,8 @@ void PagedListController::load(int offset, bool replace) {
             PageResult page;
             QString failure;
             try {
-                page = co_await fetch(request);
+                auto fetching = fetch(request);
+                page = co_await std::move(fetching);
             } catch (const std::exception& e) {
                 failure = ErrorSink::messageOf(e);
             } catch (...) {
@@ -63,16 +70,15 @@ void PagedListController::load(int offset, bool replace) {
             }
             if (!guard.current()) co_return;  // superseded or gone: this answer is old news
             if (!failure.isEmpty()) {
-                m_failedOffset = request.offset;
-                m_failedReplace = replace;
+                setFailed(request.offset, replace);
                 m_model->setLoading(false);
                 m_model->setError(failure);
                 setRefreshing(false);
                 setFirstPageFailed(m_model->count() == 0);
-                ErrorSink::instance()->report(failure, m_presentation);
+                reportFailure(failure);
                 co_return;
             }
-            m_failedOffset = -1;
+            setFailed(-1, false);
             const int received = static_cast<int>(page.items.size());
             if (replace) {
                 m_model->setRecords(page.items);
@@ -93,6 +99,23 @@ void PagedListController::load(int offset, bool replace) {
             emit pageLoaded(request.offset, received);
         },
         RunOptions{Presentation::Silent, true, {}});
+}
+
+void PagedListController::reportFailure(const QString& message) {
+    if (m_firstPageFailed && m_firstPagePresentation) {
+        ErrorSink::DialogOptions dialog = m_firstPageDialog;
+        if (dialog.owner.isNull()) dialog.owner = this;
+        ErrorSink::instance()->report(message, *m_firstPagePresentation, std::move(dialog));
+        return;
+    }
+    ErrorSink::instance()->report(message, m_presentation, ErrorSink::DialogOptions{.owner = this});
+}
+
+void PagedListController::setFailed(int offset, bool replace) {
+    const bool before = canLoadMore();
+    m_failedOffset = offset;
+    m_failedReplace = replace;
+    if (before != canLoadMore()) emit canLoadMoreChanged();
 }
 
 void PagedListController::setFirstPageFailed(bool on) {

@@ -47,6 +47,9 @@ class PagedListController : public PageController {
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
     // The first page answered with no rows.
     Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged)
+    // "Carregar mais" has something to do: more rows on the service, or a next page that failed
+    // and may be asked again.
+    Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY canLoadMoreChanged)
     Q_PROPERTY(QVariantMap filters READ filters WRITE setFilters NOTIFY filtersChanged)
     Q_PROPERTY(QString retryText READ retryText CONSTANT)
 public:
@@ -59,10 +62,17 @@ public:
     bool firstPageFailed() const { return m_firstPageFailed; }
     bool refreshing() const { return m_refreshing; }
     bool empty() const { return m_empty; }
+    bool canLoadMore() const { return m_model->hasMore() || nextPageFailed(); }
     const QVariantMap& filters() const { return m_filters; }
     QString retryText() const { return QStringLiteral("Tentar novamente"); }
     // How failures are shown besides the model's `error` (a dialog unless the page says otherwise).
     void setErrorPresentation(Presentation how) { m_presentation = how; }
+    // How a failed first page with no row shown is presented, when it differs from the others
+    // (a page with its own retry box stays silent; another closes with a dialog).
+    void setFirstPageErrorPresentation(Presentation how, ErrorSink::DialogOptions dialog = {}) {
+        m_firstPagePresentation = how;
+        m_firstPageDialog = std::move(dialog);
+    }
 
     // A new filter set: the rows go, paging starts again at offset 0.
     void setFilters(const QVariantMap& filters);
@@ -71,6 +81,7 @@ public:
     Q_INVOKABLE void restart();
     // Pull-to-refresh: the first page again; the rows shown stay until it answers.
     Q_INVOKABLE void refresh();
+    // The next page; after a next page failed, that page again.
     Q_INVOKABLE void fetchMore();
     // After a failure: the page that failed, again.
     Q_INVOKABLE void retry();
@@ -80,11 +91,15 @@ signals:
     void refreshingChanged();
     void emptyChanged();
     void filtersChanged();
+    void canLoadMoreChanged();
     // A page was applied (tests and pages that scroll after a load).
     void pageLoaded(int offset, int count);
 
 private:
     void load(int offset, bool replace);
+    void reportFailure(const QString& message);
+    bool nextPageFailed() const { return m_failedOffset > 0 && !m_failedReplace; }
+    void setFailed(int offset, bool replace);
     void setFirstPageFailed(bool on);
     void setRefreshing(bool on);
     void setEmpty(bool on);
@@ -93,6 +108,8 @@ private:
     Fetch m_fetch;
     QVariantMap m_filters;
     Presentation m_presentation = Presentation::Dialog;
+    std::optional<Presentation> m_firstPagePresentation;
+    ErrorSink::DialogOptions m_firstPageDialog;
     int m_pageSize;
     int m_pagesLoaded = 0;
     int m_failedOffset = -1;

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
-import Velmar.Dashboard.Ui.Feedback
+import Velmar.Presenter.Feedback
 
 // Wraps the application's content. While the feedback overlay is open it covers the content
 // with the screenshot to draw on and the sheet for the description.
