@@ -2,7 +2,7 @@
 
 #include "service_locator.h"
 
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"
 #include "core/shared/domain/failure.h"
 #include "core/shared/configs/globals.h"

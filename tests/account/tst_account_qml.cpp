@@ -1,4 +1,4 @@
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/sample_service.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "support/test_support.h"

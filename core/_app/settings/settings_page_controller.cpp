@@ -4,7 +4,7 @@
 
 #include "core/commons/theme/theme.h"
 #include "core/features/apis/api.h"
-#include "core/features/feedback/feedback_api.h"
+#include "core/features/apis/feedback_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"

@@ -3,13 +3,13 @@
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/auth_api.h"
 #include "core/features/apis/user_api.h"
-#include "core/features/cloud/cloud_api.h"
+#include "core/features/apis/cloud_api.h"
 #include "core/features/apis/bible_api.h"
 #include "core/features/apis/church_api.h"
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
-#include "core/features/people/people_api.h"
-#include "core/features/schedule/schedule_api.h"
+#include "core/features/apis/people_api.h"
+#include "core/features/apis/schedule_api.h"
 #include "core/features/apis/roadmap_api.h"
 
 namespace velmar {

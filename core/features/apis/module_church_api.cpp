@@ -1,6 +1,6 @@
 #include "core/features/apis/module_church_api.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 #include "core/features/moduleChurch/data/repositories/module_church_factories.h"
 
 namespace velmar {

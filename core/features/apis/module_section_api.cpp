@@ -1,6 +1,6 @@
 #include "core/features/apis/module_section_api.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 #include "core/features/moduleSection/data/repositories/module_section_factories.h"
 
 namespace velmar {

@@ -1,10 +1,10 @@
 #include "section_states.h"
 
 #include "core/commons/theme/colors.h"
-#include "core/features/_settings/controller/settings_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
 #include "core/features/apis/api.h"
-#include "core/features/church/controller/church_sm_store.h"
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/shared/presenter/kit_rules.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "embedding/method_channel.h"

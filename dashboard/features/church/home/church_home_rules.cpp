@@ -2,7 +2,7 @@
 
 #include "variant_json.h"
 
-#include "core/features/church/controller/church_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/moduleSection/domain/entities/module_section.h"
 
 namespace velmar::church_home {

@@ -2,8 +2,8 @@
 
 #include "variant_json.h"
 
-#include "core/features/_settings/controller/settings_sm_store.h"
-#include "core/features/church/controller/church_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "core/features/bible/domain/entities/verse_of_day_entity.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 

@@ -1,6 +1,6 @@
 #include "core/features/church/domain/entities/register_church_params.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 

@@ -1,6 +1,6 @@
 #include "core/features/church/domain/entities/register_payment_params_entity.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 

@@ -1,6 +1,6 @@
 #include "core/features/module/domain/entities/module.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/configs/globals.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "core/features/moduleChurch/domain/entities/module_church.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/domain/failure.h"
 
 namespace velmar {

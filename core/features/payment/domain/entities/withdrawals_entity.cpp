@@ -1,6 +1,6 @@
 #include "core/features/payment/domain/entities/withdrawals_entity.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 

@@ -1,4 +1,4 @@
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 
 #include "core/shared/utils/json_readers.h"
 

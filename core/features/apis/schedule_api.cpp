@@ -1,6 +1,6 @@
-#include "core/features/schedule/schedule_api.h"
+#include "core/features/apis/schedule_api.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 #include "core/features/schedule/data/repositories/schedule_factories.h"
 
 namespace velmar {

@@ -1,4 +1,4 @@
-#include "core/features/cloud/cloud_api.h"
+#include "core/features/apis/cloud_api.h"
 
 #include "core/features/cloud/data/repositories/cloud_factories.h"
 

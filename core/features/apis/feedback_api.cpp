@@ -1,4 +1,4 @@
-#include "core/features/feedback/feedback_api.h"
+#include "core/features/apis/feedback_api.h"
 
 #include "core/features/feedback/data/repositories/insert_feedback_factory.h"
 
