@@ -4,6 +4,8 @@
 
 #include "core/commons/theme/theme.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/cloud_api.h"
+#include "core/features/apis/feedback_api.h"
 #include "core/features/apis/feedback_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
@@ -294,7 +296,7 @@ QCoro::Task<void> SettingsPageController::runBugReport(QString text, QByteArray 
                                                   QStringLiteral("image/png"), address);
         const QString image = co_await std::move(uploadTask);
 
-        auto insertTask = FeedbackApi().insert(text, observation, 5, QStringLiteral("Bug Report"), QStringLiteral("bug"), image);
+        auto insertTask = Api::feedback().insert(text, observation, 5, QStringLiteral("Bug Report"), QStringLiteral("bug"), image);
         co_await std::move(insertTask);
 
         feedback->removeAll();

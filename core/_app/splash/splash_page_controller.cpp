@@ -3,6 +3,7 @@
 #include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api.h"
+#include "core/features/apis/auth_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/jwt_decoder.h"
 #include "dashboard/settings/routers/router.h"

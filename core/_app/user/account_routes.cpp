@@ -1,6 +1,8 @@
 #include "account_routes.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/address_api.h"
+#include "core/features/apis/user_api.h"
 #include "auto_data_fetcher.h"
 #include "record_types.h"
 

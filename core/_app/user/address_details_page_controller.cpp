@@ -1,6 +1,7 @@
 #include "address_details_page_controller.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/address_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"

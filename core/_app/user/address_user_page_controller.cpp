@@ -4,6 +4,7 @@
 
 #include "core/shared/stores/settings_sm_store.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/address_api.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/valid.h"
 

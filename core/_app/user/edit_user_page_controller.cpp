@@ -2,6 +2,7 @@
 
 #include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/user_api.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"

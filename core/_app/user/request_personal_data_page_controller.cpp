@@ -4,6 +4,7 @@
 
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/user_api.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/ui_feedback.h"

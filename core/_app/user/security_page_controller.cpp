@@ -1,6 +1,7 @@
 #include "security_page_controller.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/ui_feedback.h"

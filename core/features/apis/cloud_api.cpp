@@ -1,20 +1,17 @@
 #include "core/features/apis/cloud_api.h"
 
 #include "core/features/cloud/data/repositories/cloud_factories.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
-Json UploadFileData::toMap() const {
-    Json map = Json::object();
-    map["fileId"] = fileId.toStdString();
-    map["mediaType"] = mediaType.toStdString();
-    map["mimeType"] = mimeType.toStdString();
-    map["fileName"] = fileName.toStdString();
-    return map;
-}
+using namespace apis;
 
-static Json textOrNull(const std::optional<QString>& value) {
-    return value ? Json(value->toStdString()) : Json(nullptr);
+Json UploadFileData::toMap() const {
+    return Json{{"fileId", json::write(fileId)},
+                {"mediaType", json::write(mediaType)},
+                {"mimeType", json::write(mimeType)},
+                {"fileName", json::write(fileName)}};
 }
 
 QCoro::Task<QList<UploadSlot>> CloudApi::generateUrlsUpload(QList<UploadFileData> filesData, QString id, QString type,
@@ -22,31 +19,25 @@ QCoro::Task<QList<UploadSlot>> CloudApi::generateUrlsUpload(QList<UploadFileData
                                                             bool isPrivate) {
     Json files = Json::array();
     for (const UploadFileData& f : filesData) files.push_back(f.toMap());
-    Json body = Json::object();
-    body["id"] = id.toStdString();
-    body["typeProfile"] = typeProfile.toStdString();
-    body["type"] = type.toStdString();
-    body["folderId"] = textOrNull(folderId);
-    body["filesData"] = std::move(files);
-    body["isPrivate"] = isPrivate;
-    body["newVersion"] = true;
-    const RemoteUploadUrl useCase = makeRemoteGenerateUrlUpload();
-    auto call = useCase.exec(std::move(body));
-    co_return co_await std::move(call);
+    const Json body{{"id", json::write(id)},
+                    {"typeProfile", json::write(typeProfile)},
+                    {"type", json::write(type)},
+                    {"folderId", json::write(folderId)},
+                    {"filesData", std::move(files)},
+                    {"isPrivate", isPrivate},
+                    {"newVersion", true}};
+    return run(makeRemoteGenerateUrlUpload(), body);
 }
 
 QCoro::Task<QString> CloudApi::uploadFile(QByteArray bytes, QString filename, QString mediaType, QString mimeType,
                                           QString uploadUrl, std::optional<QString> folderId, bool isPrivate,
                                           UploadProgress onProgress) {
-    Json params = Json::object();
-    params["mediaType"] = mediaType.toStdString();
-    params["mimeType"] = mimeType.toStdString();
-    params["filename"] = filename.toStdString();
-    params["isPrivate"] = isPrivate;
-    params["folderId"] = textOrNull(folderId);
-    const RemoteUploadFile useCase = makeRemoteUploadFile(params, uploadUrl);
-    auto call = useCase.exec(std::move(bytes), std::move(filename), std::move(onProgress));
-    co_return co_await std::move(call);
+    const Json params{{"mediaType", json::write(mediaType)},
+                      {"mimeType", json::write(mimeType)},
+                      {"filename", json::write(filename)},
+                      {"isPrivate", isPrivate},
+                      {"folderId", json::write(folderId)}};
+    return run(makeRemoteUploadFile(params, uploadUrl), std::move(bytes), std::move(filename), std::move(onProgress));
 }
 
 }  // namespace velmar

@@ -9,7 +9,7 @@ using namespace apis;
 
 QCoro::Task<ListResponse<People>> PeopleApi::connectionsByUser(qint64 limit, qint64 skip,
                                                                std::optional<bool> visibility) {
-    return run(makeRemoteListConnectionsByUser(Json{{"skip", skip}, {"limit", limit}, {"visibility", value(visibility)}}));
+    return run(makeRemoteListConnectionsByUser(Json{{"skip", skip}, {"limit", limit}, {"visibility", json::write(visibility)}}));
 }
 
 }  // namespace velmar

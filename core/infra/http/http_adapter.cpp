@@ -1,6 +1,7 @@
 #include "core/infra/http/http_adapter.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
 #include "core/infra/http/connectivity_util.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/domain/failure.h"

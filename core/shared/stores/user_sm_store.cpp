@@ -2,8 +2,6 @@
 
 #include "core/shared/utils/json_readers.h"
 
-#include <QJsonDocument>
-
 namespace velmar {
 
 UserSMStore* UserSMStore::instance() {
@@ -22,7 +20,7 @@ QVariantMap UserSMStore::currentMap() const {
     Json map = m_current->toMap();
     map.erase("accessToken");
     map.erase("refreshToken");
-    return QJsonDocument::fromJson(QByteArray::fromStdString(map.dump())).toVariant().toMap();
+    return json::toVariant(map).toMap();
 }
 
 QString UserSMStore::toString() const {

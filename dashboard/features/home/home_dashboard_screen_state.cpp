@@ -1,8 +1,9 @@
 #include "home_dashboard_screen_state.h"
 
-#include "variant_json.h"
+#include "core/shared/utils/json_readers.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/church_api.h"
 #include "core/infra/push/push_notification_service.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"
@@ -28,10 +29,7 @@ HomeDashboardScreenState::HomeDashboardScreenState(QObject* parent)
 }
 
 QVariantList HomeDashboardScreenState::churches() const {
-    QVariantList out;
-    out.reserve(m_churches.size());
-    for (const Church& c : m_churches) out.append(headers::toVariant(c.toMap()));
-    return out;
+    return json::toVariantList(m_churches);
 }
 
 QString HomeDashboardScreenState::firstNameLine() const {

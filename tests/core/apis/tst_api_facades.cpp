@@ -3,6 +3,14 @@
 #include "core/platform_fakes.h"
 #include "core/shared/domain/failure.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
+#include "core/features/apis/bible_api.h"
+#include "core/features/apis/church_api.h"
+#include "core/features/apis/module_church_api.h"
+#include "core/features/apis/module_section_api.h"
+#include "core/features/apis/people_api.h"
+#include "core/features/apis/roadmap_api.h"
+#include "core/features/apis/schedule_api.h"
 #include "gateway/fixture_store.h"
 
 #include <functional>

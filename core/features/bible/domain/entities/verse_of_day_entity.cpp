@@ -17,13 +17,4 @@ Json VerseOfDayEntity::toMap() const {
 
 QString VerseOfDayEntity::toJson() const { return toQString(toMap().dump()); }
 
-QString VerseOfDayEntity::toString() const {
-    return record::TextForm("VerseOfDayEntity").add("reference", reference).add("text", text)
-        .add("copyright", copyright).done();
-}
-
-size_t qHash(const VerseOfDayEntity& v, size_t seed) {
-    return record::Hasher(seed).add(v.reference).add(v.text).add(v.copyright).done();
-}
-
 }  // namespace velmar

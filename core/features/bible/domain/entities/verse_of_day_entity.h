@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -17,10 +18,9 @@ struct VerseOfDayEntity {
     static VerseOfDayEntity fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
     bool operator==(const VerseOfDayEntity&) const = default;
 };
 
-size_t qHash(const VerseOfDayEntity& verse, size_t seed = 0);
+inline size_t qHash(const VerseOfDayEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -5,7 +5,6 @@
 namespace velmar {
 
 using json::write;
-using record::write;
 
 #define VELMAR_REGISTER_PAYMENT_FIELDS(X) \
     X(email) X(address) X(document) X(type) X(name) X(birthdate) X(monthlyIncome) X(professionalOccupation) \

@@ -22,7 +22,8 @@ RemoteUpdateModuleChurch makeRemoteUpdateModuleChurch() {
     return makeUseCase<RemoteUpdateModuleChurch>(kPut, "moduleChurch/v1/update");
 }
 RemoteRemoveModuleChurch makeRemoteRemoveModuleChurch(const QString& id) {
-    return makeUseCase<RemoteRemoveModuleChurch>(kDelete, "moduleChurch/v1/remove", Json{{"id", value(id)}});
+    return makeUseCase<RemoteRemoveModuleChurch>(kDelete, "moduleChurch/v1/remove", Json{{"id", json::write(id)}}, {},
+                                                 RemoteDelete::Answer::notFalse);
 }
 
 }  // namespace velmar

@@ -36,8 +36,8 @@ Json ModuleChurch::toMap() const {
     map["church"] = write(church);
     map["icon"] = write(icon);
     map["displayType"] = write(displayType);
-    map["optionsDisplayType"] = record::write(optionsDisplayType);
-    map["index"] = record::write(index);
+    map["optionsDisplayType"] = json::write(optionsDisplayType);
+    map["index"] = json::write(index);
     map["id"] = write(id);
     map["owner"] = write(owner);
     map["createdAt"] = write(createdAt);

@@ -5,7 +5,6 @@
 namespace velmar {
 
 using json::write;
-using record::write;
 
 namespace {
 std::optional<qint64> readI(const Json& map, json::Keys keys) { return record::readTruncatedInt(map, keys); }
@@ -87,18 +86,6 @@ Json OperationPaymentEntity::toMap() const {
                 {"fee", write(fee)},
                 {"createdAt", write(createdAt)},
                 {"movementObject", write(movementObject)}};
-}
-
-QString OperationPaymentEntity::toString() const {
-    return record::TextForm("OperationPaymentEntity").add("id", id).add("status", status)
-        .add("balanceAmount", balanceAmount).add("balanceOldAmount", balanceOldAmount).add("type", type)
-        .add("amount", amount).add("fee", fee).add("createdAt", createdAt).add("movementObject", movementObject)
-        .done();
-}
-
-size_t qHash(const OperationPaymentEntity& r, size_t seed) {
-    return record::Hasher(seed).add(r.id).add(r.status).add(r.balanceAmount).add(r.balanceOldAmount).add(r.type)
-        .add(r.amount).add(r.fee).add(r.createdAt).add(r.movementObject).done();
 }
 
 QString MovementObject::toJson() const { return json::toQString(toMap().dump()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -52,11 +53,10 @@ struct OperationPaymentEntity {
     static OperationPaymentEntity fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
     bool operator==(const OperationPaymentEntity&) const = default;
 };
 
 size_t qHash(const MovementObject& r, size_t seed = 0);
-size_t qHash(const OperationPaymentEntity& r, size_t seed = 0);
+inline size_t qHash(const OperationPaymentEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

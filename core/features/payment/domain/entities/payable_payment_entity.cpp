@@ -5,7 +5,6 @@
 namespace velmar {
 
 using json::write;
-using record::write;
 
 // Every field in the service's order: I an integer, T a text, C the creation time.
 #define VELMAR_PAYABLE_FIELDS(F) \

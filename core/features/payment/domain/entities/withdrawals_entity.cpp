@@ -5,7 +5,6 @@
 namespace velmar {
 
 using json::write;
-using record::write;
 
 namespace {
 // A text, or a number written as its decimal text; empty when absent.

@@ -6,7 +6,7 @@ namespace velmar {
 
 RemoteListRoadmap makeRemoteListRoadmap(const std::optional<QString>& status) {
     return apis::makeUseCase<RemoteListRoadmap>(apis::kGet, "roadmap/v1/list",
-                                                Json{{"skip", 0}, {"limit", 100}, {"status", apis::value(status)}});
+                                                Json{{"skip", 0}, {"limit", 100}, {"status", json::write(status)}});
 }
 
 }  // namespace velmar

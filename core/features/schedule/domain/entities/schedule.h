@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -28,10 +29,9 @@ struct Schedule {
     static Schedule fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
     bool operator==(const Schedule&) const = default;
 };
 
-size_t qHash(const Schedule& schedule, size_t seed = 0);
+inline size_t qHash(const Schedule& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar
