@@ -99,7 +99,7 @@ Json churchSectionTexts(const Church& c) {
 
 template <typename Flag>
 Json churchSettingOf(const Church& c, Flag flag) {
-    return c.settings ? Json(c.settings->*flag) : Json(nullptr);
+    return c.settings ? Json((*c.settings).*flag) : Json(nullptr);
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,7 @@ inline QString text(const std::optional<QString>& v) { return v ? *v : QStringLi
 inline QString text(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
 inline QString text(const std::optional<bool>& v) { return v ? text(*v) : QStringLiteral("null"); }
 inline QString text(qint64 v) { return QString::number(v); }
+inline QString text(int v) { return QString::number(v); }
 inline QString text(const std::optional<qint64>& v) { return v ? text(*v) : QStringLiteral("null"); }
 inline QString text(const std::optional<double>& v) { return v ? QString::number(*v) : QStringLiteral("null"); }
 inline QString text(double v) { return QString::number(v); }
@@ -53,6 +55,17 @@ QString text(E v) {
 }
 inline QString text(const QStringList& v) { return QLatin1Char('[') + v.join(QStringLiteral(", ")) + QLatin1Char(']'); }
 inline QString text(const std::optional<QStringList>& v) { return v ? text(*v) : QStringLiteral("null"); }
+inline QString text(const QMap<QString, QString>& v) {
+    QStringList parts;
+    for (auto it = v.cbegin(); it != v.cend(); ++it) parts << it.key() + QStringLiteral(": ") + it.value();
+    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+// A nested record prints its own text form.
+template <typename T>
+    requires requires(const T& r) { r.toString(); }
+QString text(const T& v) {
+    return v.toString();
+}
 template <typename T>
 QString text(const QList<T>& v) {
     QStringList parts;
@@ -96,6 +109,11 @@ private:
     static size_t hashOf(qint64 v) { return ::qHash(v); }
     static size_t hashOf(double v) { return ::qHash(v); }
     static size_t hashOf(const Json& v) { return ::qHash(QByteArray::fromStdString(v.dump())); }
+    static size_t hashOf(const QMap<QString, QString>& v) {
+        size_t h = 13;
+        for (auto it = v.cbegin(); it != v.cend(); ++it) h = h * 31 + (::qHash(it.key()) ^ ::qHash(it.value()));
+        return h;
+    }
     static size_t hashOf(const QStringList& v) {
         size_t h = 7;
         for (const QString& s : v) h = h * 31 + ::qHash(s);
@@ -122,18 +140,20 @@ private:
 //     static auto fieldList() { return record::fieldsOf("Kyc", record::field("status", &Kyc::status), ...); }
 //     QString toString() const { return record::textOf(*this); }
 //     bool operator==(const Kyc& o) const { return record::equal(*this, o); }
-// and qHash(r, seed) returns record::hashOf(r, seed). A field made with `hidden` (a token, a
-// password) counts for hash and equality but never appears in the text form.
+// and qHash(r, seed) returns record::hashOf(r, seed). A secret counts for hash and equality
+// but never shows its value: `masked` prints "***", `hidden` leaves the field out.
 template <typename R, typename M>
 struct Field {
     const char* name;
     M R::*member;
-    bool hidden = false;
+    enum Shown { plain, masked, omitted } shown = plain;
 };
 template <typename R, typename M>
-constexpr Field<R, M> field(const char* name, M R::*member) { return {name, member, false}; }
+constexpr Field<R, M> field(const char* name, M R::*member) { return {name, member, Field<R, M>::plain}; }
 template <typename R, typename M>
-constexpr Field<R, M> hidden(const char* name, M R::*member) { return {name, member, true}; }
+constexpr Field<R, M> masked(const char* name, M R::*member) { return {name, member, Field<R, M>::masked}; }
+template <typename R, typename M>
+constexpr Field<R, M> hidden(const char* name, M R::*member) { return {name, member, Field<R, M>::omitted}; }
 
 template <typename... F>
 struct FieldList {
@@ -148,7 +168,10 @@ QString textOf(const R& r) {
     const auto list = R::fieldList();
     TextForm form(list.type);
     std::apply([&](const auto&... f) {
-        ((f.hidden ? void() : void(form.add(f.name, r.*(f.member)))), ...);
+        ((f.shown == f.omitted  ? void()
+          : f.shown == f.masked ? void(form.add(f.name, QStringLiteral("***")))
+                                : void(form.add(f.name, r.*(f.member)))),
+         ...);
     }, list.fields);
     return form.done();
 }

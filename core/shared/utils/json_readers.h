@@ -84,6 +84,19 @@ inline Json write(bool value) { return value; }
 inline Json write(qint64 value) { return value; }
 inline Json write(double value) { return value; }
 Json write(const QStringList& list);
+inline Json write(const Json& value) { return value; }
+// A nested record writes its own map; a list of records, one map each.
+template <typename T>
+    requires requires(const T& r) { r.toMap(); }
+Json write(const T& record) {
+    return record.toMap();
+}
+template <typename T>
+Json write(const QList<T>& list) {
+    Json out = Json::array();
+    for (const T& element : list) out.push_back(write(element));
+    return out;
+}
 template <typename T>
 Json write(const std::optional<T>& value) {
     return value ? write(*value) : Json(nullptr);

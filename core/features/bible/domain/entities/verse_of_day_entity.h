@@ -18,7 +18,15 @@ struct VerseOfDayEntity {
     static VerseOfDayEntity fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    bool operator==(const VerseOfDayEntity&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "VerseOfDayEntity",
+            record::field("reference", &VerseOfDayEntity::reference),
+            record::field("text", &VerseOfDayEntity::text),
+            record::field("copyright", &VerseOfDayEntity::copyright));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const VerseOfDayEntity& other) const { return record::equal(*this, other); }
 };
 
 inline size_t qHash(const VerseOfDayEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }

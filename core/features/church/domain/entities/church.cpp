@@ -17,16 +17,6 @@ std::optional<T> readNested(const Json& map, const char* key) {
     return T::fromMap(*value);
 }
 
-template <typename T>
-Json writeNested(const std::optional<T>& value) { return value ? value->toMap() : Json(nullptr); }
-
-template <typename T>
-Json writeList(const QList<T>& list) {
-    Json out = Json::array();
-    for (const T& e : list) out.push_back(e.toMap());
-    return out;
-}
-
 // A section arrives as an object or as the JSON text of one (what the form editor sends).
 FormSectionModel sectionOf(const Json& element) {
     if (element.is_string()) {
@@ -88,7 +78,7 @@ FormSectionModel FormSectionModel::fromMap(const Json& map) {
 }
 
 Json FormSectionModel::toMap() const {
-    return Json{{"title", write(title)}, {"description", write(description)}, {"fields", writeList(fields)}};
+    return Json{{"title", write(title)}, {"description", write(description)}, {"fields", write(fields)}};
 }
 
 const QList<FormFieldModel>& mandatoryFields() {
@@ -140,7 +130,7 @@ Json ChurchSettings::toMap() const {
     return Json{{"isVisitorAutomatic", isVisitorAutomatic},
                 {"isMemberAutomatic", isMemberAutomatic},
                 {"isAttendeeAutomatic", isAttendeeAutomatic},
-                {"membershipFormSettings", membershipFormSettings ? writeList(*membershipFormSettings) : Json(nullptr)}};
+                {"membershipFormSettings", write(membershipFormSettings)}};
 }
 
 Church Church::fromMap(const Json& map) {
@@ -209,7 +199,7 @@ Json Church::toMap() const {
     m["folderId"] = write(folderId);
     m["tags"] = json::write(tags);
     m["characteristics"] = json::write(characteristics);
-    m["address"] = address ? *address : Json(nullptr);
+    m["address"] = write(address);
     m["pixFee"] = json::write(pixFee);
     m["boletoFee"] = json::write(boletoFee);
     m["withdrawalFee"] = json::write(withdrawalFee);
@@ -222,12 +212,12 @@ Json Church::toMap() const {
     m["createdAt"] = write(createdAt);
     m["updatedAt"] = write(updatedAt);
     m["paymentMode"] = write(paymentMode);
-    m["defaultBankAccount"] = writeNested(defaultBankAccount);
-    m["kycDetails"] = writeNested(kycDetails);
-    m["automaticAnticipationSettings"] = writeNested(automaticAnticipationSettings);
-    m["transferSettings"] = writeNested(transferSettings);
+    m["defaultBankAccount"] = write(defaultBankAccount);
+    m["kycDetails"] = write(kycDetails);
+    m["automaticAnticipationSettings"] = write(automaticAnticipationSettings);
+    m["transferSettings"] = write(transferSettings);
     m["visibility"] = visibility;
-    m["settings"] = writeNested(settings);
+    m["settings"] = write(settings);
     return m;
 }
 

@@ -47,28 +47,12 @@ Json ModuleChurch::toMap() const {
 
 QString ModuleChurch::toJson() const { return toQString(toMap().dump()); }
 
-QString ModuleChurch::toString() const {
-    return record::TextForm("ModuleChurch")
-        .add("title", title).add("description", description).add("module", module.toString())
-        .add("church", church).add("icon", icon).add("displayType", displayType)
-        .add("optionsDisplayType", optionsDisplayType).add("index", index).add("id", id).add("owner", owner)
-        .add("createdAt", createdAt).add("updatedAt", updatedAt)
-        .done();
-}
-
 ModuleChurch ModuleChurch::copyWith(const Changes& c) const {
     ModuleChurch copy = *this;
     if (c.title) copy.title = *c.title;
     if (c.description) copy.description = *c.description;
     if (c.icon) copy.icon = *c.icon;
     return copy;
-}
-
-size_t qHash(const ModuleChurch& r, size_t seed) {
-    return record::Hasher(seed)
-        .add(r.title).add(r.description).add(r.module).add(r.church).add(r.icon).add(r.displayType)
-        .add(r.optionsDisplayType).add(r.index).add(r.id).add(r.owner).add(r.createdAt).add(r.updatedAt)
-        .done();
 }
 
 }  // namespace velmar

@@ -35,23 +35,12 @@ Json People::toMap() const {
     return Json{{"id", write(id)},
                 {"name", write(name)},
                 {"user", write(user)},
-                {"church", church ? church->toMap() : Json(nullptr)},
+                {"church", json::write(church)},
                 {"role", write(role)},
                 {"status", write(status)},
                 {"visibility", write(visibility)}};
 }
 
 QString People::toJson() const { return toQString(toMap().dump()); }
-
-QString People::toString() const {
-    return record::TextForm("People").add("id", id).add("name", name).add("user", user)
-        .add("church", church ? church->toString() : QStringLiteral("null")).add("role", role)
-        .add("status", status).add("visibility", visibility).done();
-}
-
-size_t qHash(const People& p, size_t seed) {
-    return record::Hasher(seed).add(p.id).add(p.name).add(p.user).add(p.church ? qint64(qHash(*p.church)) : qint64(0))
-        .add(p.role).add(p.status).add(p.visibility).done();
-}
 
 }  // namespace velmar
