@@ -20,7 +20,7 @@ private slots:
         QCOMPARE(map.value("big").toLongLong(), 9007199254740993LL);
         QVERIFY(map.value("none").isNull());
         QCOMPARE(map.value("tags").toList().size(), 2);
-        QCOMPARE(json::fromVariant(shown), record);
+        QVERIFY(json::fromVariant(shown) == record);
     }
 
     // QML numbers are doubles: a whole one comes back as the integer the service sent.
