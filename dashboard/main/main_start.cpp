@@ -2,9 +2,11 @@
 
 #include "service_locator.h"
 
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"
 #include "core/main/factories/http/make_http_adapter.h"
+#include "core/features/apis/church_api.h"
+#include "core/features/apis/module_section_api.h"
 #include "core/shared/domain/failure.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"
@@ -15,7 +17,6 @@
 #include "plugins/plugin_names.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 #include <QLocale>
 #include <QPointer>
 
@@ -27,12 +28,6 @@ using embedding::channel;
 
 void logLine(const char* line) { qWarning("%s", line); }
 
-// The stores hold records as plain maps for QML.
-QVariantList sectionMaps(const QList<ModuleSection>& sections) {
-    Json list = Json::array();
-    for (const ModuleSection& section : sections) list.push_back(section.toMap());
-    return QJsonDocument::fromJson(QByteArray::fromStdString(list.dump())).toVariant().toList();
-}
 
 QCoro::Task<QVariant> call(const char* channelName, QString method, QVariantMap args = {}) {
     auto task = channel(QLatin1String(channelName))->invokeMethod(method, args);
@@ -267,7 +262,7 @@ void installRouterServices() {
     services->loadDashboardSections = [](QString churchId) -> QCoro::Task<void> {
         auto task = Api::moduleSection().dashboard(churchId);
         const QList<ModuleSection> sections = co_await std::move(task);
-        settingsSM()->setSectionsDashboard(sectionMaps(sections));
+        settingsSM()->setSectionsDashboard(json::toVariantList(sections));
     };
     services->showLoading = [] { presenter::UiFeedback::instance()->showLoading(); };
     services->closeAllLoading = [] { presenter::UiFeedback::instance()->hideLoading(); };

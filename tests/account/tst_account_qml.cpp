@@ -1,5 +1,6 @@
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/features/user/domain/entities/personal_data_user.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/sample_service.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/containers/kit_session.h"

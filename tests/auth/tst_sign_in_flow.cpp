@@ -1,7 +1,7 @@
 #include "auth_test_fixture.h"
 
 #include "check_email_page_controller.h"
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 #include "core/features/auth/domain/entities/check_if_user_exists_params.h"
 #include "core/shared/configs/globals.h"
 #include "login_page_controller.h"

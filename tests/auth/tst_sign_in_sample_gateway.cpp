@@ -2,6 +2,7 @@
 
 #include "check_email_page_controller.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/jwt_decoder.h"
 #include "gateway/fixture_store.h"

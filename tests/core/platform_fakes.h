@@ -3,9 +3,9 @@
 // In-memory stand-ins for the platform channels the core uses (preferences, secure store,
 // device information, network status), answering with the plug-ins' contracts.
 
-#include "core/features/_settings/controller/settings_sm_store.h"
-#include "core/features/church/controller/church_sm_store.h"
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/infra/http/connectivity_util.h"
 #include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/configs/globals.h"

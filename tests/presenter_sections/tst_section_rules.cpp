@@ -1,7 +1,7 @@
 #include "support/test_support.h"
 
-#include "core/features/_settings/controller/settings_sm_store.h"
-#include "core/features/church/controller/church_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/shared/presenter/sections/section_rules.h"
 #include "core/shared/presenter/sections/section_states.h"
 

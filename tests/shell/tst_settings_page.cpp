@@ -3,7 +3,7 @@
 
 #include "core/_app/settings/color_string.h"
 #include "core/_app/settings/settings_page_controller.h"
-#include "core/features/feedback/feedback_api.h"
+#include "core/features/apis/feedback_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "dashboard/main/main_start.h"
 #include "embedding/view_controller.h"

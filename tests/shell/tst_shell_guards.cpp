@@ -1,7 +1,7 @@
 #include "core/platform_fakes.h"
 #include "support/test_support.h"
 
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "dashboard/main/main_start.h"
 #include "dashboard/settings/routers/router.h"

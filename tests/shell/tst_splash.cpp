@@ -2,7 +2,7 @@
 #include "support/test_support.h"
 
 #include "core/_app/splash/splash_page_controller.h"
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 #include "dashboard/settings/routers/router.h"
 
 #include <QCoro/QCoroTimer>

@@ -1,6 +1,6 @@
 #include "auth_flow.h"
 
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "router.h"

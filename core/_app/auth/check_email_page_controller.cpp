@@ -1,9 +1,10 @@
 #include "check_email_page_controller.h"
 
 #include "auth_flow.h"
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"
-#include "core/features/church/controller/church_sm_store.h"
+#include "core/features/apis/auth_api.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/domain/domain_error.h"
 #include "core/shared/utils/valid.h"

@@ -2,6 +2,8 @@
 
 #include "auth_flow.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
+#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/services/device_info_service.h"
 #include "core/shared/utils/password_encryption.h"
 

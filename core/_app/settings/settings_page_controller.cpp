@@ -4,7 +4,8 @@
 
 #include "core/commons/theme/theme.h"
 #include "core/features/apis/api.h"
-#include "core/features/feedback/feedback_api.h"
+#include "core/features/apis/cloud_api.h"
+#include "core/features/apis/feedback_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/feedback/feedback_overlay.h"
 #include "core/shared/presenter/ui_feedback.h"
@@ -313,7 +314,7 @@ QCoro::Task<void> SettingsPageController::runBugReport(QString text, QByteArray 
                                               QStringLiteral("image/png"), address);
     const QString image = co_await std::move(uploadTask);
 
-    auto insertTask = FeedbackApi().insert(text, observation, 5, QStringLiteral("Bug Report"), QStringLiteral("bug"), image);
+    auto insertTask = Api::feedback().insert(text, observation, 5, QStringLiteral("Bug Report"), QStringLiteral("bug"), image);
     co_await std::move(insertTask);
 
     UiFeedback::instance()->showToast(QStringLiteral("Feedback enviado com sucesso!"));

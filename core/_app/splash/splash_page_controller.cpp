@@ -1,7 +1,8 @@
 #include "splash_page_controller.h"
 
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
 #include "core/features/apis/auth_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/jwt_decoder.h"

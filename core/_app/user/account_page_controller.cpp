@@ -1,24 +1,21 @@
 #include "account_page_controller.h"
 
 #include "core/features/apis/api.h"
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/shared/configs/globals.h"
+#include "core/features/apis/auth_api.h"
+#include "core/features/apis/module_section_api.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace velmar {
 
 namespace {
 const std::optional<User>& current() { return UserSMStore::instance()->current(); }
-// A record's map as QML reads it.
-QVariantMap toQml(const Json& map) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(map.dump())).object().toVariantMap();
-}
 QString field(std::optional<QString> User::*member) {
     return current() ? ((*current()).*member).value_or(QString()) : QString();
 }
@@ -74,9 +71,7 @@ void MyProfilePageController::callApi() {
             }
             if (!guard.current()) co_return;
             if (failure.isEmpty()) {
-                QVariantList maps;
-                for (const ModuleSection& section : list) maps.append(toQml(section.toMap()));
-                m_sections = maps;
+                m_sections = json::toVariantList(list);
                 m_loaded = true;
             } else {
                 m_error = failure;

@@ -1,6 +1,9 @@
 #include "account_routes.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/address_api.h"
+#include "core/features/apis/user_api.h"
+#include "auto_data_fetcher.h"
 #include "record_types.h"
 
 Q_DECLARE_METATYPE(velmar::User)

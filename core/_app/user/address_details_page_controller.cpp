@@ -2,6 +2,7 @@
 
 #include "core/features/apis/api.h"
 #include "core/shared/domain/failure.h"
+#include "core/features/apis/address_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"

@@ -2,9 +2,10 @@
 
 #include "account_routes.h"
 
-#include "core/features/_settings/controller/settings_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
 #include "core/features/apis/api.h"
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/features/apis/address_api.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/valid.h"
 
 #include <QCoreApplication>

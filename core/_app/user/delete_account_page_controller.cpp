@@ -1,7 +1,8 @@
 #include "delete_account_page_controller.h"
 
 #include "core/features/apis/api.h"
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/features/apis/user_api.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,9 +1,11 @@
 #include "edit_user_page_controller.h"
 
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "core/features/apis/user_api.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"

@@ -11,6 +11,7 @@
 #include "core/features/prayer/domain/entities/prayer.h"
 #include "core/features/testimony/domain/entities/testimony.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/user_api.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/ui_feedback.h"

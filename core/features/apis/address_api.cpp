@@ -1,71 +1,53 @@
 #include "core/features/apis/address_api.h"
 
 #include "core/features/address/data/repositories/address_factories.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
-namespace {
-Json idQuery(const QString& id) { return Json{{"id", id.toStdString()}}; }
+using namespace apis;
 
-QCoro::Task<Address> getOne(RemoteGetAddress useCase) {
-    auto call = useCase.exec();
-    co_return co_await std::move(call);
-}
-QCoro::Task<QList<Address>> getList(RemoteListAddress useCase) {
-    auto call = useCase.exec();
-    co_return co_await std::move(call);
-}
+namespace {
+Json addressIdQuery(const QString& id) { return Json{{"id", json::write(id)}}; }
 }  // namespace
 
-QCoro::Task<Address> AddressApi::findById(QString id) { return getOne(makeRemoteFindAddress(idQuery(id))); }
+QCoro::Task<Address> AddressApi::findById(QString id) { return run(makeRemoteFindAddress(addressIdQuery(id))); }
 
 QCoro::Task<Address> AddressApi::findByChurchId(QString id) {
-    return getOne(makeRemoteFindAddressByChurchId(idQuery(id)));
+    return run(makeRemoteFindAddressByChurchId(addressIdQuery(id)));
 }
 
 QCoro::Task<Address> AddressApi::consultByPostalCode(QString cep) {
-    return getOne(makeRemoteGetAddressByPostalCode(Json{{"cep", cep.toStdString()}}));
+    return run(makeRemoteGetAddressByPostalCode(Json{{"cep", json::write(cep)}}));
 }
 
 QCoro::Task<QList<Address>> AddressApi::listByPeople(QString id) {
-    return getList(makeRemoteListAddressByPeople(Json{{"id", id.toStdString()}, {"skip", 0}, {"limit", 60}}));
+    return run(makeRemoteListAddressByPeople(Json{{"id", json::write(id)}, {"skip", 0}, {"limit", 60}}));
 }
 
 QCoro::Task<QList<Address>> AddressApi::listByUser(QString id) {
-    return getList(makeRemoteListAddressByUser(idQuery(id)));
+    return run(makeRemoteListAddressByUser(addressIdQuery(id)));
 }
 
 QCoro::Task<Address> AddressApi::insert(NewAddress a) {
-    const RemoteInsertAddress useCase = makeRemoteInsertAddress();
-    const auto s = [](const QString& v) { return v.toStdString(); };
-    Json body = Json::object();
-    body["postalCode"] = s(a.postalCode);
-    body["road"] = s(a.road);
-    body["neighborhood"] = s(a.neighborhood);
-    body["city"] = s(a.city);
-    body["state"] = s(a.state);
-    body["country"] = s(a.country);
-    body["number"] = s(a.number);
-    body["complement"] = s(a.complement);
-    body["referencePoint"] = s(a.referencePoint);
-    body["latitude"] = s(a.latitude);
-    body["longitude"] = s(a.longitude);
-    body["nickname"] = s(a.nickname);
-    body["isAddressVisibleToChurch"] = a.isAddressVisibleToChurch;
-    auto call = useCase.exec(std::move(body));
-    co_return co_await std::move(call);
+    const Json body{{"postalCode", json::write(a.postalCode)},
+                    {"road", json::write(a.road)},
+                    {"neighborhood", json::write(a.neighborhood)},
+                    {"city", json::write(a.city)},
+                    {"state", json::write(a.state)},
+                    {"country", json::write(a.country)},
+                    {"number", json::write(a.number)},
+                    {"complement", json::write(a.complement)},
+                    {"referencePoint", json::write(a.referencePoint)},
+                    {"latitude", json::write(a.latitude)},
+                    {"longitude", json::write(a.longitude)},
+                    {"nickname", json::write(a.nickname)},
+                    {"isAddressVisibleToChurch", a.isAddressVisibleToChurch}};
+    return run(makeRemoteInsertAddress(), body);
 }
 
-QCoro::Task<Address> AddressApi::update(Address address) {
-    const RemoteUpdateAddress useCase = makeRemoteUpdateAddress();
-    auto call = useCase.exec(address.toMap());
-    co_return co_await std::move(call);
-}
+QCoro::Task<Address> AddressApi::update(Address address) { return run(makeRemoteUpdateAddress(), address.toMap()); }
 
-QCoro::Task<bool> AddressApi::remove(QString id) {
-    const RemoteDelete useCase = makeRemoteDeleteAddress(id);
-    auto call = useCase.exec();
-    co_return co_await std::move(call);
-}
+QCoro::Task<bool> AddressApi::remove(QString id) { return run(makeRemoteDeleteAddress(id)); }
 
 }  // namespace velmar

@@ -1,5 +1,18 @@
 #include "core/features/apis/api.h"
 
+#include "core/features/apis/address_api.h"
+#include "core/features/apis/auth_api.h"
+#include "core/features/apis/bible_api.h"
+#include "core/features/apis/church_api.h"
+#include "core/features/apis/cloud_api.h"
+#include "core/features/apis/feedback_api.h"
+#include "core/features/apis/module_church_api.h"
+#include "core/features/apis/module_section_api.h"
+#include "core/features/apis/people_api.h"
+#include "core/features/apis/roadmap_api.h"
+#include "core/features/apis/schedule_api.h"
+#include "core/features/apis/user_api.h"
+
 namespace velmar {
 
 // Function-local statics: built at the first read, then the same object for every caller.
@@ -20,6 +33,7 @@ VELMAR_FACADE(RoadmapApi, roadmap)
 VELMAR_FACADE(UserApi, user)
 VELMAR_FACADE(AddressApi, address)
 VELMAR_FACADE(CloudApi, cloud)
+VELMAR_FACADE(FeedbackApi, feedback)
 
 #undef VELMAR_FACADE
 

@@ -1,23 +1,24 @@
 #pragma once
 
-#include "core/features/apis/address_api.h"
-#include "core/features/apis/auth_api.h"
-#include "core/features/apis/user_api.h"
-#include "core/features/cloud/cloud_api.h"
-#include "core/features/apis/bible_api.h"
-#include "core/features/apis/church_api.h"
-#include "core/features/apis/module_church_api.h"
-#include "core/features/apis/module_section_api.h"
-#include "core/features/people/people_api.h"
-#include "core/features/schedule/schedule_api.h"
-#include "core/features/apis/roadmap_api.h"
-
 namespace velmar {
 
+class AddressApi;
+class AuthApi;
+class BibleApi;
+class ChurchApi;
+class CloudApi;
+class FeedbackApi;
+class ModuleChurchApi;
+class ModuleSectionApi;
+class PeopleApi;
+class RoadmapApi;
+class ScheduleApi;
+class UserApi;
+
 // The door to the service's endpoints: one facade per domain, created at the first use and
-// shared for the life of the process. A new domain adds its facade class (one short method
-// per endpoint: the parameter map, the domain's make... factory, apis::run) and one accessor
-// line here and in api.cpp.
+// shared for the life of the process. A caller includes the header of the facade it uses.
+// A new domain adds its facade (core/features/apis/<domain>_api.h) and one accessor line
+// here and in api.cpp.
 class Api {
 public:
     Api() = delete;
@@ -32,6 +33,7 @@ public:
     static PeopleApi& people();
     static ScheduleApi& schedule();
     static RoadmapApi& roadmap();
+    static FeedbackApi& feedback();
 };
 
 }  // namespace velmar

@@ -1,47 +1,30 @@
 #include "core/features/apis/auth_api.h"
 
 #include "core/features/auth/data/repositories/auth_factories.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
-// Each call is started into a local before it is awaited: temporaries inside a co_await
-// expression are mishandled by the compiler we build with.
+using namespace apis;
 
 QCoro::Task<User> AuthApi::login(QString did, QString email, QString password, QString userAgent) {
-    const RemoteLogin useCase = makeRemoteLogin();
-    const LoginParams params{email, password, did, userAgent};
-    auto call = useCase.exec(params);
-    co_return co_await std::move(call);
+    return run(makeRemoteLogin(), LoginParams{email, password, did, userAgent});
 }
 
 QCoro::Task<CheckIfUserExistsParams> AuthApi::verifyEmail(QString email) {
-    const RemoteCheckIfUserExists useCase = makeRemoteCheckIfUserExistsByEmail(email);
-    auto call = useCase.exec();
-    co_return co_await std::move(call);
+    return run(makeRemoteCheckIfUserExistsByEmail(email));
 }
 
 QCoro::Task<bool> AuthApi::sendEmailRecoverPassword(QString email) {
-    const RemoteSendEmailRecoverPassword useCase = makeRemoteSendEmailRecoverPassword(email);
-    auto call = useCase.exec();
-    co_return co_await std::move(call);
+    return run(makeRemoteSendEmailRecoverPassword(email));
 }
 
-QCoro::Task<bool> AuthApi::sendEmailVerification() {
-    const RemoteSendEmailVerification useCase = makeRemoteSendEmailVerification();
-    auto call = useCase.exec();
-    co_return co_await std::move(call);
-}
+QCoro::Task<bool> AuthApi::sendEmailVerification() { return run(makeRemoteSendEmailVerification()); }
 
 QCoro::Task<bool> AuthApi::redefinePassword(QString newPassword, QString currentPassword) {
-    const RemoteChangePassword useCase = makeRemoteChangePassword();
-    auto call = useCase.exec(currentPassword, newPassword);
-    co_return co_await std::move(call);
+    return run(makeRemoteChangePassword(), currentPassword, newPassword);
 }
 
-QCoro::Task<User> AuthApi::newRefreshToken() {
-    const RemoteRefreshToken useCase = makeRefreshToken();
-    auto call = useCase.exec();
-    co_return co_await std::move(call);
-}
+QCoro::Task<User> AuthApi::newRefreshToken() { return run(makeRefreshToken()); }
 
 }  // namespace velmar

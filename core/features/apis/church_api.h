@@ -21,7 +21,8 @@ public:
     static constexpr qint64 kPayablesPageSize = 200;
     static constexpr qint64 kWithdrawalsPageSize = 30;
 
-    // The values of an update; every one left out is still sent, as null.
+    // The changes of an update; the fields left out keep the current church's values (null
+    // when the church being updated is not the current one).
     struct UpdateValues {
         std::optional<QString> name, description, logo, cover, username, phone, institutionalVideo, color, category;
         std::optional<QStringList> tags, characteristics, membershipFormSettings;
@@ -52,6 +53,9 @@ public:
     QCoro::Task<Church> insert(RegisterChurchParams params);
     QCoro::Task<Church> registerToPayments(RegisterPaymentChurch params);
     QCoro::Task<Church> update(QString id, UpdateValues values = {});
+    // The update's body in the service's key order, from `current` (when it is church `id`)
+    // with the changes over it.
+    static Json updateBody(const QString& id, const UpdateValues& changes, const std::optional<Church>& current);
     QCoro::Task<bool> exists(QString documentNumber);
     QCoro::Task<bool> remove(QString id);  // the table's `delete`
 };

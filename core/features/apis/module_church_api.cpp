@@ -1,6 +1,6 @@
 #include "core/features/apis/module_church_api.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 #include "core/features/moduleChurch/data/repositories/module_church_factories.h"
 
 namespace velmar {
@@ -8,7 +8,7 @@ namespace velmar {
 using namespace apis;
 
 namespace {
-Json firstPage(const QString& church) { return Json{{"skip", 0}, {"limit", 60}, {"church", value(church)}}; }
+Json firstPage(const QString& church) { return Json{{"skip", 0}, {"limit", 60}, {"church", json::write(church)}}; }
 }  // namespace
 
 QCoro::Task<QList<ModuleChurch>> ModuleChurchApi::installed(QString church) {
@@ -21,12 +21,12 @@ QCoro::Task<QList<Module>> ModuleChurchApi::notInstalled(QString church) {
 
 QCoro::Task<QList<ModuleChurch>> ModuleChurchApi::listWithoutPermissions(QString church, QString user) {
     Json query = firstPage(church);
-    query["user"] = value(user);
+    query["user"] = json::write(user);
     return run(makeRemoteListModuleChurchWithoutPermissions(query));
 }
 
 QCoro::Task<ModuleChurch> ModuleChurchApi::install(QString church, QString module) {
-    return run(makeRemoteInstallModuleChurch(), Json{{"church", value(church)}, {"module", value(module)}});
+    return run(makeRemoteInstallModuleChurch(), Json{{"church", json::write(church)}, {"module", json::write(module)}});
 }
 
 QCoro::Task<ModuleChurch> ModuleChurchApi::update(ModuleChurch moduleChurch) {

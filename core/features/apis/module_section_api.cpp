@@ -1,6 +1,6 @@
 #include "core/features/apis/module_section_api.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 #include "core/features/moduleSection/data/repositories/module_section_factories.h"
 
 namespace velmar {
@@ -9,7 +9,7 @@ using namespace apis;
 
 QCoro::Task<QList<ModuleSection>> ModuleSectionApi::dashboard(QString church) {
     return run(makeRemoteListDashboardModuleSection(
-        Json{{"screen", "dashboard_church_home_page"}, {"skip", 0}, {"limit", 60}, {"church", value(church)}}));
+        Json{{"screen", "dashboard_church_home_page"}, {"skip", 0}, {"limit", 60}, {"church", json::write(church)}}));
 }
 
 QCoro::Task<QList<ModuleSection>> ModuleSectionApi::list() {

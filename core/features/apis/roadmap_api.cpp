@@ -1,6 +1,6 @@
 #include "core/features/apis/roadmap_api.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 #include "core/features/roadmap/data/repositories/roadmap_factories.h"
 
 namespace velmar {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/features/_settings/controller/settings_sm_store.h"
-#include "core/features/church/controller/church_sm_store.h"
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/configs/navigator_key.h"
 

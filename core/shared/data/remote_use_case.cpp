@@ -20,3 +20,17 @@ const Json& message(const Json& reply) {
 }
 
 }  // namespace velmar::envelope
+
+namespace velmar {
+
+QCoro::Task<Json> RemoteEndpoint::sendCopy(HttpAdapter adapter, QString method, QString url, Json body,
+                                           RequestOptions options) {
+    // Started into a local before it is awaited: temporaries inside a co_await expression are
+    // mishandled by the compiler we build with.
+    auto call = adapter.request(method, url, std::move(body), options);
+    Json reply = co_await std::move(call);
+    envelope::throwIfError(reply);
+    co_return reply;
+}
+
+}  // namespace velmar

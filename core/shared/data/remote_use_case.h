@@ -70,31 +70,44 @@ struct TextMessage {
     }
 };
 
-// One call to one endpoint: the adapter, the URL (query included) and the method are fixed
-// when the factory builds it; a body, when the call has one, is given to exec.
-template <typename Shape>
-class RemoteUseCase {
+// One call to one endpoint: the adapter, the URL (query included), the method and the
+// request options are fixed when the factory builds it; a body, when the call has one, is
+// given to exec. Use cases with a reading of their own derive from it.
+class RemoteEndpoint {
 public:
-    using Result = typename Shape::Result;
-
-    RemoteUseCase(HttpAdapter client, QString url, QString method, RequestOptions options = {})
-        : client(client), url(std::move(url)), m_method(std::move(method)), m_options(options) {}
-
-    QCoro::Task<Result> exec(Json body = nullptr) const {
-        // Copies: the use case may be gone while the call waits.
-        const HttpAdapter adapter = client;
-        auto call = adapter.request(m_method, url, std::move(body), m_options);
-        const Json reply = co_await std::move(call);
-        envelope::throwIfError(reply);
-        co_return Shape::convert(reply);
-    }
+    RemoteEndpoint(HttpAdapter client, QString url, QString method, RequestOptions options = {})
+        : client(client), url(std::move(url)), method(std::move(method)), options(options) {}
 
     const HttpAdapter client;
     const QString url;
+    const QString method;
+    const RequestOptions options;
+
+protected:
+    // The reply, once an error envelope has been thrown. Everything is copied into the call:
+    // the use case may be gone while it waits.
+    QCoro::Task<Json> send(Json body, QString otherMethod = {}) const {
+        return sendCopy(client, otherMethod.isEmpty() ? method : otherMethod, url, std::move(body), options);
+    }
 
 private:
-    QString m_method;
-    RequestOptions m_options;
+    static QCoro::Task<Json> sendCopy(HttpAdapter adapter, QString method, QString url, Json body,
+                                      RequestOptions options);
+};
+
+template <typename Shape>
+class RemoteUseCase : public RemoteEndpoint {
+public:
+    using Result = typename Shape::Result;
+    using RemoteEndpoint::RemoteEndpoint;
+
+    QCoro::Task<Result> exec(Json body = nullptr) const { return read(send(std::move(body))); }
+
+private:
+    static QCoro::Task<Result> read(QCoro::Task<Json> call) {
+        const Json reply = co_await std::move(call);
+        co_return Shape::convert(reply);
+    }
 };
 
 template <typename T> using RemoteRecord = RemoteUseCase<RecordOf<T>>;

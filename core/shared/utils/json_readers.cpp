@@ -3,6 +3,8 @@
 #include "core/shared/domain/failure.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace velmar::json {
 
@@ -99,8 +101,102 @@ QStringList readTextList(const Json& map, Keys keys) {
     return out;
 }
 
-Json write(const std::optional<QString>& value) { return value ? Json(value->toStdString()) : Json(nullptr); }
-Json write(const QString& value) { return Json(value.toStdString()); }
-Json write(const std::optional<bool>& value) { return value ? Json(*value) : Json(nullptr); }
+Json write(const QStringList& list) {
+    Json out = Json::array();
+    for (const QString& s : list) out.push_back(toStd(s));
+    return out;
+}
+
+QVariant toVariant(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null:
+    case Json::value_t::discarded:
+        return QVariant::fromValue(nullptr);
+    case Json::value_t::boolean:
+        return value.get<bool>();
+    case Json::value_t::number_integer:
+        return QVariant::fromValue(value.get<qint64>());
+    case Json::value_t::number_unsigned: {
+        const auto u = value.get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+            return QVariant::fromValue(static_cast<qint64>(u));
+        return static_cast<double>(u);
+    }
+    case Json::value_t::number_float:
+        return value.get<double>();
+    case Json::value_t::string:
+        return toQString(value.get_ref<const std::string&>());
+    case Json::value_t::array: {
+        QVariantList list;
+        list.reserve(static_cast<qsizetype>(value.size()));
+        for (const Json& element : value) list.append(toVariant(element));
+        return list;
+    }
+    case Json::value_t::object: {
+        QVariantMap map;
+        for (auto it = value.begin(); it != value.end(); ++it) map.insert(toQString(it.key()), toVariant(it.value()));
+        return map;
+    }
+    case Json::value_t::binary:
+        break;
+    }
+    return QVariant::fromValue(nullptr);
+}
+
+Json fromVariant(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return nullptr;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+        return value.toLongLong();
+    case QMetaType::UInt:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+        return value.toULongLong();
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = value.toDouble();
+        if (!std::isfinite(d)) return nullptr;
+        if (d == std::floor(d) && std::fabs(d) < 9.0e15) return static_cast<qint64>(d);
+        return d;
+    }
+    case QMetaType::QString:
+        return toStd(value.toString());
+    case QMetaType::QStringList:
+        return write(value.toStringList());
+    case QMetaType::QVariantList: {
+        Json out = Json::array();
+        for (const QVariant& element : value.toList()) out.push_back(fromVariant(element));
+        return out;
+    }
+    case QMetaType::QVariantMap: {
+        Json out = Json::object();
+        const QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it) out[toStd(it.key())] = fromVariant(it.value());
+        return out;
+    }
+    case QMetaType::QVariantHash: {
+        Json out = Json::object();
+        const QVariantHash map = value.toHash();
+        for (auto it = map.begin(); it != map.end(); ++it) out[toStd(it.key())] = fromVariant(it.value());
+        return out;
+    }
+    default:
+        break;
+    }
+    // Lists and maps of other kinds (a QML array or object handed over as such) convert like ours.
+    if (value.canConvert<QVariantList>() && !value.canConvert<QString>()) return fromVariant(value.toList());
+    if (value.canConvert<QVariantMap>()) return fromVariant(value.toMap());
+    if (value.canConvert<QString>()) return toStd(value.toString());
+    return nullptr;
+}
 
 }  // namespace velmar::json

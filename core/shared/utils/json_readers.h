@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <initializer_list>
 #include <optional>
@@ -62,10 +63,44 @@ QList<T> readList(const Json& map, Keys keys) {
 }
 
 
-// Writers for toMap: none becomes JSON null.
-Json write(const std::optional<QString>& value);
-Json write(const QString& value);
-Json write(const std::optional<bool>& value);
+// Records cross to QML as maps and lists: objects become QVariantMap, arrays QVariantList,
+// integers qint64, null a null QVariant. No text round trip.
+QVariant toVariant(const Json& value);
+// Back from QML or a store. QML numbers are doubles, so a whole one comes back as an integer,
+// as the service sent it; a value with no JSON form becomes null.
+Json fromVariant(const QVariant& value);
+// Records as QML reads them, one map each, in order.
+template <typename T>
+QVariantList toVariantList(const QList<T>& records) {
+    QVariantList out;
+    out.reserve(records.size());
+    for (const T& r : records) out.append(toVariant(r.toMap()));
+    return out;
+}
+
+// The one writer for toMap and request bodies: none becomes JSON null.
+inline Json write(const QString& value) { return toStd(value); }
+inline Json write(bool value) { return value; }
+inline Json write(qint64 value) { return value; }
+inline Json write(double value) { return value; }
+Json write(const QStringList& list);
+inline Json write(const Json& value) { return value; }
+// A nested record writes its own map; a list of records, one map each.
+template <typename T>
+    requires requires(const T& r) { r.toMap(); }
+Json write(const T& record) {
+    return record.toMap();
+}
+template <typename T>
+Json write(const QList<T>& list) {
+    Json out = Json::array();
+    for (const T& element : list) out.push_back(write(element));
+    return out;
+}
+template <typename T>
+Json write(const std::optional<T>& value) {
+    return value ? write(*value) : Json(nullptr);
+}
 
 }  // namespace json
 }  // namespace velmar

@@ -1,8 +1,9 @@
 #include "home_dashboard_screen_state.h"
 
-#include "variant_json.h"
+#include "core/shared/utils/json_readers.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/church_api.h"
 #include "core/infra/push/push_notification_service.h"
 #include "core/shared/configs/globals.h"
 
@@ -27,7 +28,7 @@ QCoro::Task<presenter::PageResult> fetchChurches(presenter::PageRequest request)
     const QList<Church> page = co_await std::move(call);
     presenter::PageResult result;
     result.items.reserve(page.size());
-    for (const Church& c : page) result.items.append(headers::toVariant(c.toMap()));
+    for (const Church& c : page) result.items.append(json::toVariant(c.toMap()));
     co_return result;
 }
 }  // namespace detail_home_dashboard

@@ -1,8 +1,9 @@
 #include "recent_features_cards_state.h"
 
-#include "variant_json.h"
+#include "core/shared/utils/json_readers.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/roadmap_api.h"
 
 #include <QLoggingCategory>
 
@@ -25,7 +26,7 @@ RecentFeaturesCardsState::RecentFeaturesCardsState(QObject* parent) : PageContro
 QVariantList RecentFeaturesCardsState::items() const {
     QVariantList out;
     for (const RoadmapEntity& item : m_items) {
-        QVariantMap map = headers::toVariant(item.toMap()).toMap();
+        QVariantMap map = json::toVariant(item.toMap()).toMap();
         map.insert(QStringLiteral("modulesLine"), item.modules.join(QStringLiteral(" • ")));
         out.append(map);
     }

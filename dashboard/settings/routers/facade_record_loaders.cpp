@@ -1,6 +1,7 @@
 #include "facade_record_loaders.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/user_api.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 

@@ -1,6 +1,6 @@
 #include "header_church_widget_state.h"
 
-#include "variant_json.h"
+#include "core/shared/utils/json_readers.h"
 
 #include "core/features/module/presenter/module_actions.h"
 #include "core/shared/configs/globals.h"
@@ -43,7 +43,7 @@ QList<ModuleSection> sectionsFrom(const QVariantList& stored) {
     out.reserve(stored.size());
     for (const QVariant& item : stored) {
         try {
-            out.append(ModuleSection::fromMap(toJson(item)));
+            out.append(ModuleSection::fromMap(json::fromVariant(item)));
         } catch (const std::exception& e) {
             qCWarning(lcHeaders) << "dashboard section not readable:" << e.what();
         }
@@ -66,7 +66,7 @@ QVariantList moduleMenuEntries(const QList<ModuleSection>& stored) {
         if (!section.module.isEmpty()) {
             for (const Module& module : section.module) {
                 QVariantMap e = entry(QStringLiteral("module"), module.title, module.icon.value_or(QString()));
-                e.insert(QStringLiteral("module"), toVariant(module.toMap()));
+                e.insert(QStringLiteral("module"), json::toVariant(module.toMap()));
                 out.append(e);
             }
         } else if (section.id == kHomeSectionId) {
@@ -109,7 +109,7 @@ QString HeaderChurchWidgetState::churchRoot() const {
 }
 
 QVariantMap HeaderChurchWidgetState::currentModule() const {
-    return m_module ? toVariant(m_module->toMap()).toMap() : QVariantMap();
+    return m_module ? json::toVariant(m_module->toMap()).toMap() : QVariantMap();
 }
 
 bool HeaderChurchWidgetState::atChurchRoot() const { return churchId() && m_location == churchRoot(); }
@@ -166,7 +166,7 @@ void HeaderChurchWidgetState::chooseMenuEntry(const QVariantMap& entry) {
     } else if (kind == QLatin1String("module")) {
         Module module;
         try {
-            module = Module::fromMap(toJson(entry.value(QStringLiteral("module"))));
+            module = Module::fromMap(json::fromVariant(entry.value(QStringLiteral("module"))));
         } catch (const std::exception& e) {
             qCWarning(lcHeaders) << "menu module not readable:" << e.what();
             return;

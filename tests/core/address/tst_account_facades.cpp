@@ -2,6 +2,8 @@
 
 #include "core/platform_fakes.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/address_api.h"
+#include "core/features/apis/user_api.h"
 #include "core/shared/domain/failure.h"
 
 #include <functional>

@@ -3,6 +3,17 @@
 #include "core/platform_fakes.h"
 #include "core/shared/domain/failure.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/feedback_api.h"
+#include "core/shared/data/remote_delete.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "core/features/apis/auth_api.h"
+#include "core/features/apis/bible_api.h"
+#include "core/features/apis/church_api.h"
+#include "core/features/apis/module_church_api.h"
+#include "core/features/apis/module_section_api.h"
+#include "core/features/apis/people_api.h"
+#include "core/features/apis/roadmap_api.h"
+#include "core/features/apis/schedule_api.h"
 #include "gateway/fixture_store.h"
 
 #include <functional>
@@ -16,6 +27,16 @@ namespace {
 template <typename T>
 std::function<void()> call(std::function<QCoro::Task<T>()> start) {
     return [start] { test::await(start()); };
+}
+
+Church currentChurch() {
+    Church c("ibe-001", "ibe", "IBE", QStringLiteral("#123456"));
+    c.description = QStringLiteral("Culto aos domingos");
+    c.phone = QStringLiteral("11999990000");
+    c.tags = QStringList{"batista"};
+    c.visibility = true;
+    c.settings = ChurchSettings{.isVisitorAutomatic = false};
+    return c;
 }
 
 ModuleChurch editedModuleChurch() {
@@ -69,19 +90,22 @@ private slots:
             "GET", "church/v1/list", "skip=0&limit=80&city=null&search=null");
         row("church.findByUsernameOrId", call<Church>([] { return Api::church().findByUsernameOrId("esperança & cia"); }),
             "GET", "church/v1/consult", "church=esperan%C3%A7a%20%26%20cia");
-        row("church.update with only the fee", call<Church>([] {
-                return Api::church().update("ibe-001", {.creditCardFee = 3.5});
+        // What the caller leaves out keeps the current church's values; another church has none held.
+        row("church.update of the current church", call<Church>([] {
+                ChurchSMStore::instance()->setCurrent(currentChurch());
+                return Api::church().update("ibe-001", {.creditCardFee = 3.5, .isMemberAutomatic = true});
             }),
             "PUT", "church/v1/update", "",
-            R"({"id":"ibe-001","name":null,"description":null,"logo":null,"cover":null,"username":null,"phone":null,)"
-            R"("institutionalVideo":null,"color":null,"category":null,"tags":null,"characteristics":null,)"
-            R"("membershipFormSettings":null,"creditCardFee":3.5,"visibility":null,"isVisitorAutomatic":null,)"
-            R"("isMemberAutomatic":null,"isAttendeeAutomatic":null})");
-        row("church.update with details", call<Church>([] {
-                return Api::church().update("ibe-001", {.name = "IBE", .tags = QStringList{"a"}, .visibility = true});
+            R"({"id":"ibe-001","name":"IBE","description":"Culto aos domingos","logo":null,"cover":null,)"
+            R"("username":"ibe","phone":"11999990000","institutionalVideo":null,"color":"#123456","category":null,)"
+            R"("tags":["batista"],"characteristics":[],"membershipFormSettings":null,"creditCardFee":3.5,)"
+            R"("visibility":true,"isVisitorAutomatic":false,"isMemberAutomatic":true,"isAttendeeAutomatic":true})");
+        row("church.update of another church", call<Church>([] {
+                ChurchSMStore::instance()->setCurrent(currentChurch());
+                return Api::church().update("other-2", {.name = "IBE", .tags = QStringList{"a"}, .visibility = true});
             }),
             "PUT", "church/v1/update", "",
-            R"({"id":"ibe-001","name":"IBE","description":null,"logo":null,"cover":null,"username":null,"phone":null,)"
+            R"({"id":"other-2","name":"IBE","description":null,"logo":null,"cover":null,"username":null,"phone":null,)"
             R"("institutionalVideo":null,"color":null,"category":null,"tags":["a"],"characteristics":null,)"
             R"("membershipFormSettings":null,"creditCardFee":null,"visibility":true,"isVisitorAutomatic":null,)"
             R"("isMemberAutomatic":null,"isAttendeeAutomatic":null})");
@@ -194,6 +218,7 @@ private slots:
         QCOMPARE(&Api::moduleSection(), &Api::moduleSection());
         QCOMPARE(&Api::bible(), &Api::bible());
         QCOMPARE(&Api::auth(), &Api::auth());
+        QCOMPARE(&Api::feedback(), &Api::feedback());
     }
 
     void repliesBecomeRecordsInServiceOrder() {
@@ -240,11 +265,19 @@ private slots:
         });
     }
 
-    void removalIsTrueWhateverTheReplySays() {
+    // A "no" is never a removal; where the payload is not read, only an explicit false refuses.
+    void removalRefusedByFalse() {
         m_gw.reply("DELETE", "moduleChurch/v1/remove", GatewayReply::envelope(false));
+        QCOMPARE(test::failureOf(Api::moduleChurch().remove("mc-0")), RemoteDelete::refusedText());
+        m_gw.reply("DELETE", "moduleChurch/v1/remove", GatewayReply::envelope({{"id", "mc-0"}}));
         QVERIFY(test::await(Api::moduleChurch().remove("mc-0")));
         m_gw.reply("DELETE", "moduleChurch/v1/remove", GatewayReply::failure("Sem permissão"));
         QCOMPARE(test::failureOf(Api::moduleChurch().remove("mc-0")), QStringLiteral("Sem permissão"));
+        m_gw.reply("DELETE", "church/v1/delete", GatewayReply::envelope("removida"));
+        QCOMPARE(test::failureOf(Api::church().remove("ibe-001")), RemoteDelete::refusedText());
+        m_gw.on("DELETE", "church/v1/delete", [this](const test::GatewayRequest&) {
+            return m_fixtures.find("delete", "church/v1/delete").value();
+        });
         m_gw.on("DELETE", "moduleChurch/v1/remove", [this](const test::GatewayRequest&) {
             return m_fixtures.find("delete", "moduleChurch/v1/remove").value();
         });

@@ -60,18 +60,19 @@ private slots:
         QFETCH(bool, withChurch);
         QFETCH(bool, withUser);
         QFETCH(QString, expected);
-        if (withChurch) churchSM()->setCurrent(ChurchIdentity{"c1", "esperanca", "Esperança", {}});
+        std::optional<Church> church;
+        if (withChurch) church = Church{"c1", "esperanca", "Esperança", {}};
+        std::optional<User> user;
         if (withUser) {
-            User user;
-            user.id = QStringLiteral("u1");
-            user.name = QStringLiteral("Ana Lima");
-            userSM()->setCurrentUser(user);
+            user = User();
+            user->id = QStringLiteral("u1");
+            user->name = QStringLiteral("Ana Lima");
         }
         Module m;
         m.id = QStringLiteral("m1");
         m.title = QStringLiteral("Notícias & Avisos");
         m.url = url;
-        QCOMPARE(m.parseUrl(), std::optional<QString>(expected));
+        QCOMPARE(m.parseUrl(church, user), std::optional<QString>(expected));
         QCOMPARE(Module::replaceMarkers("a:id", ":id", std::nullopt), QStringLiteral("a:id"));
     }
 

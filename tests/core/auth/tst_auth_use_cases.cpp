@@ -2,6 +2,7 @@
 
 #include "core/platform_fakes.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
 #include "core/shared/domain/domain_error.h"
 #include "core/shared/domain/failure.h"
 

@@ -95,8 +95,9 @@ private slots:
         QTest::newRow("empty reply") << GatewayReply::empty(200) << true << QString();
         QTest::newRow("code 204") << GatewayReply::json({{"code", 204}, {"message", false}}) << true << QString();
         QTest::newRow("message true") << GatewayReply::envelope(true) << true << QString();
-        QTest::newRow("message false") << GatewayReply::envelope(false) << false << QString();
-        QTest::newRow("message text") << GatewayReply::envelope("removido") << false << QString();
+        // A removal that is not confirmed is refused, never reported as done.
+        QTest::newRow("message false") << GatewayReply::envelope(false) << false << RemoteDelete::refusedText();
+        QTest::newRow("message text") << GatewayReply::envelope("removido") << false << RemoteDelete::refusedText();
         QTest::newRow("error envelope") << GatewayReply::failure("Não pode remover") << false << "Não pode remover";
     }
     void remoteDelete() {

@@ -84,6 +84,7 @@ private slots:
         QTest::newRow("name only") << R"({"name":"Ana"})" << "Ana";
         QTest::newRow("empty parts skipped") << R"({"name":"Ana","nickname":"","email":"ana@x.com"})"
                                              << "Ana | Email: ana@x.com";
+        QTest::newRow("empty name skipped too") << R"({"name":"","email":"ana@x.com"})" << "Email: ana@x.com";
         QTest::newRow("masked parts")
             << R"({"name":"Ana","phone":"11987654321","documentNumber":"12345678909","birthday":"1990-05-06","gender":"Feminino","occupation":"Professora"})"
             << "Ana | Telefone: \t(11) 98765 4321 | Documento: \t123.456.789-09 | Nascimento: \t06/05/1990 | "

@@ -1,7 +1,7 @@
 #include "support/test_support.h"
 
 #include "core/platform_fakes.h"
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 #include "core/shared/services/device_info_service.h"
 #include "core/shared/utils/jwt_decoder.h"
 

@@ -9,7 +9,7 @@
 #include "church_side_pane.h"
 #include "confetti_burst.h"
 #include "module_menu_search.h"
-#include "variant_json.h"
+#include "core/shared/utils/json_readers.h"
 
 #include "dashboard/services/favorites_service.h"
 
@@ -48,7 +48,7 @@ Json section(const char* title, Json modules, const char* widget = "LGM01") {
 
 QVariantList sectionMaps(const Json& list) {
     QVariantList out;
-    for (const Json& s : list) out.append(church_home::toVariant(s));
+    for (const Json& s : list) out.append(json::toVariant(s));
     return out;
 }
 
@@ -180,7 +180,7 @@ private slots:
             Church c(QStringLiteral("c%1").arg(i + 1), QStringLiteral("u%1").arg(i), names.at(i), std::nullopt);
             if (i == 2) c.logo = QStringLiteral("https://cdn.example.org/luz.png");
             if (i == 1) c.logo = QStringLiteral("  ");
-            list.append(church_home::toVariant(c.toMap()));
+            list.append(json::toVariant(c.toMap()));
         }
         settings->setChurches(list);
         Church current(QStringLiteral("c2"), QStringLiteral("u1"), QStringLiteral("Igreja Batista Renovada"), std::nullopt);
@@ -208,8 +208,8 @@ private slots:
     void choosingAChurchEmptiesTheSectionsFirst() {
         SettingsSMStore* settings = SettingsSMStore::instance();
         settings->setShowOtherChurches(true);
-        settings->setChurches({church_home::toVariant(churchMeeting(1).toMap()),
-                               church_home::toVariant(Church("c9", "nove", "Nove", std::nullopt).toMap())});
+        settings->setChurches({json::toVariant(churchMeeting(1).toMap()),
+                               json::toVariant(Church("c9", "nove", "Nove", std::nullopt).toMap())});
         settings->setSectionsDashboard(sectionMaps(Json::array({section("Acesso", Json::array())})));
         ChurchSMStore::instance()->setCurrentChurch(churchMeeting(1));
         ChurchSidePane pane;

@@ -1,5 +1,5 @@
-#include "core/features/church/controller/church_sm_store.h"
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/sample_service.h"
 #include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/ui_feedback.h"

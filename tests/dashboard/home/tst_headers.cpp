@@ -3,7 +3,7 @@
 #include "core/platform_fakes.h"
 #include "header_church_widget_state.h"
 #include "header_user_state.h"
-#include "variant_json.h"
+#include "core/shared/utils/json_readers.h"
 
 using namespace velmar;
 using namespace velmar::headers;
@@ -35,7 +35,7 @@ QList<ModuleSection> dashboard() {
 
 QVariantList stored(const QList<ModuleSection>& sections) {
     QVariantList out;
-    for (const ModuleSection& s : sections) out.append(toVariant(s.toMap()));
+    for (const ModuleSection& s : sections) out.append(json::toVariant(s.toMap()));
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "auth_flow.h"
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/pages/address_form_controller.h"
+#include "core/features/apis/address_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"

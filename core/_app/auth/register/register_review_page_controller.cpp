@@ -2,6 +2,7 @@
 
 #include "auth_flow.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
 #include "core/features/apis/auth_api_register.h"
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/services/device_info_service.h"

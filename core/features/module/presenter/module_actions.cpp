@@ -5,7 +5,6 @@
 #include "plugins/plugin_names.h"
 #include "ui_feedback.h"
 
-#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QUrl>
 
@@ -60,7 +59,7 @@ QCoro::Task<LinkOutcome> onPressed(Module module) {
         presenter::UiFeedback::instance()->showDialog(kVersionTitle, kVersionMessage);
         co_return LinkOutcome::VersionBlocked;
     }
-    const QString target = module.parseUrl().value_or(QString());
+    const QString target = module.parseUrl(churchSM()->current(), userSM()->current()).value_or(QString());
     auto call = openLink(target);
     co_return co_await std::move(call);
 }
@@ -68,7 +67,7 @@ QCoro::Task<LinkOutcome> onPressed(Module module) {
 void ModuleActions::open(const QVariantMap& map) {
     Module module;
     try {
-        module = Module::fromMap(Json::parse(QJsonDocument::fromVariant(map).toJson(QJsonDocument::Compact).toStdString()));
+        module = Module::fromMap(json::fromVariant(map));
     } catch (const std::exception& e) {
         qCWarning(lcModules) << "module not readable:" << e.what();
         return;

@@ -1,6 +1,7 @@
 #include "address_form_controller.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/address_api.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,10 +1,14 @@
 #include "section_states.h"
 
 #include "core/commons/theme/colors.h"
-#include "core/features/_settings/controller/settings_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
 #include "core/features/apis/api.h"
-#include "core/features/church/controller/church_sm_store.h"
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/features/apis/bible_api.h"
+#include "core/features/apis/church_api.h"
+#include "core/features/apis/people_api.h"
+#include "core/features/apis/schedule_api.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/shared/presenter/kit_rules.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "embedding/method_channel.h"
@@ -14,7 +18,6 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -22,21 +25,10 @@ namespace velmar::presenter::sections {
 
 Q_LOGGING_CATEGORY(lcSections, "velmar.sections")
 
-QVariant toVariant(const Json& value) {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(Json{{"v", value}}.dump())).toVariant().toMap().value(
-        QStringLiteral("v"));
-}
-
-Json toJson(const QVariant& value) {
-    const QByteArray text = QJsonDocument::fromVariant(QVariantMap{{QStringLiteral("v"), value}}).toJson(QJsonDocument::Compact);
-    const Json wrapped = Json::parse(text.toStdString(), nullptr, false);
-    return wrapped.is_object() && wrapped.contains("v") ? wrapped["v"] : Json(nullptr);
-}
-
 std::optional<Church> churchOf(const QVariantMap& map) {
     if (map.isEmpty()) return std::nullopt;
     try {
-        return Church::fromMap(toJson(map));
+        return Church::fromMap(json::fromVariant(map));
     } catch (const std::exception& e) {
         qCWarning(lcSections) << "church not readable:" << e.what();
         return std::nullopt;
@@ -117,7 +109,7 @@ void VerseBoxState::callApi() {
             const VerseOfDayEntity verse = co_await std::move(task);
             if (!guard.current()) co_return;
             if (!rules::isShownText(verse.text)) co_return;
-            m_verse = toVariant(verse.toMap()).toMap();
+            m_verse = json::toVariant(verse.toMap()).toMap();
             m_visible = true;
             emit changed();
         },
@@ -136,9 +128,7 @@ void LVC01State::load() {
         [guard, finish]() -> QCoro::Task<void> {
             auto task = Api::church().list();
             const QList<Church> churches = co_await std::move(task);
-            QVariantList out;
-            for (const Church& c : churches) out << toVariant(c.toMap());
-            finish(out);
+            finish(json::toVariantList(churches));
         },
         {.presentation = Presentation::Silent, .setsBusy = false, .onError = [finish](const QString&) { finish({}); }});
 }
@@ -155,7 +145,7 @@ void LHWS01State::load() {
             if (!guard.current()) co_return;
             QVariantList out;
             for (const Schedule& s : page.items) {
-                QVariantMap map = toVariant(s.toMap()).toMap();
+                QVariantMap map = json::toVariant(s.toMap()).toMap();
                 map.insert(scheduleTexts(s));
                 out << map;
             }
@@ -184,7 +174,7 @@ void MyChurchBoxState::load() {
             auto task = Api::people().connectionsByUser(kPageSize, qint64(m_page) * kPageSize, true);
             const ListResponse<People> page = co_await std::move(task);
             if (!guard.current()) co_return;
-            for (const People& p : page.items) m_connections << toVariant(p.toMap());
+            for (const People& p : page.items) m_connections << json::toVariant(p.toMap());
             ++m_page;
             done();
         },

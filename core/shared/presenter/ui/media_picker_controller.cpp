@@ -1,6 +1,7 @@
 #include "media_picker_controller.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/cloud_api.h"
 #include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"

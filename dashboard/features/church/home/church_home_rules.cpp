@@ -1,8 +1,8 @@
 #include "church_home_rules.h"
 
-#include "variant_json.h"
+#include "core/shared/utils/json_readers.h"
 
-#include "core/features/church/controller/church_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/moduleSection/domain/entities/module_section.h"
 
 namespace velmar::church_home {
@@ -16,7 +16,7 @@ QString churchPath(const QString& path) {
 
 bool featureAvailable(const QVariantList& sections, const QString& fragment) {
     for (const QVariant& value : sections) {
-        const Json map = toJson(value);
+        const Json map = json::fromVariant(value);
         QString text;
         try {
             text = ModuleSection::fromMap(map).toString();

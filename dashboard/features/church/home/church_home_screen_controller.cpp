@@ -1,13 +1,14 @@
 #include "church_home_screen_controller.h"
 
 #include "church_home_rules.h"
-#include "variant_json.h"
+#include "core/shared/utils/json_readers.h"
 
 #include "core/commons/theme/colors.h"
-#include "core/features/_settings/controller/settings_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
 #include "core/features/apis/api.h"
-#include "core/features/church/controller/church_sm_store.h"
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/features/apis/module_section_api.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/valid.h"
 
 namespace velmar::church_home {
@@ -81,7 +82,7 @@ void ChurchHomeScreenController::callApi() {
             try {
                 auto call = Api::moduleSection().dashboard(id);
                 const QList<ModuleSection> sections = co_await std::move(call);
-                for (const ModuleSection& s : sections) maps.append(toVariant(s.toMap()));
+                maps = json::toVariantList(sections);
             } catch (const std::exception& e) {
                 failure = QString::fromUtf8(e.what());
             }

@@ -1,8 +1,8 @@
 #include "church_profile_score.h"
 
 #include "church_home_rules.h"
-#include "core/features/_settings/controller/settings_sm_store.h"
-#include "core/features/church/controller/church_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
 

@@ -1,9 +1,9 @@
 #include "church_side_pane.h"
 
-#include "variant_json.h"
+#include "core/shared/utils/json_readers.h"
 
-#include "core/features/_settings/controller/settings_sm_store.h"
-#include "core/features/church/controller/church_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
 
 #include <QUrl>
@@ -33,7 +33,7 @@ QList<Church> ChurchSidePane::churches() const {
             church = entry.value<Church>();
         } else {
             try {
-                church = Church::fromMap(toJson(entry));
+                church = Church::fromMap(json::fromVariant(entry));
             } catch (const std::exception&) {
                 continue;  // an entry that is no church is left out
             }

@@ -1,6 +1,6 @@
 #include "current_church.h"
 
-#include "core/features/church/controller/church_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
 
 namespace velmar::church_home {
 

@@ -1,6 +1,6 @@
 #include "core/features/_blog/domain/entities/blog_post_entity.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/domain/readable_line.h"
 
 namespace velmar {

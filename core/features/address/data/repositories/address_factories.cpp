@@ -1,40 +1,30 @@
 #include "core/features/address/data/repositories/address_factories.h"
 
-#include "core/main/factories/http/make_api_url.h"
-#include "core/main/factories/http/make_http_adapter.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
-namespace {
-QString addressUrl(const char* path, const Json& params = Json::object()) {
-    return makeApiUrl(QString::fromLatin1(path), params);
-}
-const QString kAddressGet = QStringLiteral("get");
-}  // namespace
+using namespace apis;
 
 RemoteGetAddress makeRemoteGetAddressByPostalCode(const Json& params) {
-    return {makeHttpAdapter(), addressUrl("address/v1/consult", params), kAddressGet};
+    return makeUseCase<RemoteGetAddress>(kGet, "address/v1/consult", params);
 }
 RemoteGetAddress makeRemoteFindAddressByChurchId(const Json& params) {
-    return {makeHttpAdapter(), addressUrl("address/v1/find-by-church", params), kAddressGet};
+    return makeUseCase<RemoteGetAddress>(kGet, "address/v1/find-by-church", params);
 }
 RemoteGetAddress makeRemoteFindAddress(const Json& params) {
-    return {makeHttpAdapter(), addressUrl("address/v1/find", params), kAddressGet};
+    return makeUseCase<RemoteGetAddress>(kGet, "address/v1/find", params);
 }
 RemoteListAddress makeRemoteListAddressByUser(const Json& params) {
-    return {makeHttpAdapter(), addressUrl("address/v1/list-by-user", params), kAddressGet};
+    return makeUseCase<RemoteListAddress>(kGet, "address/v1/list-by-user", params);
 }
 RemoteListAddress makeRemoteListAddressByPeople(const Json& params) {
-    return {makeHttpAdapter(), addressUrl("address/v1/list-by-people", params), kAddressGet};
+    return makeUseCase<RemoteListAddress>(kGet, "address/v1/list-by-people", params);
 }
-RemoteInsertAddress makeRemoteInsertAddress() {
-    return {makeHttpAdapter(), addressUrl("address/v1/insert"), QStringLiteral("post")};
-}
-RemoteUpdateAddress makeRemoteUpdateAddress() {
-    return {makeHttpAdapter(), addressUrl("address/v1/update"), QStringLiteral("put")};
-}
+RemoteInsertAddress makeRemoteInsertAddress() { return makeUseCase<RemoteInsertAddress>(kPost, "address/v1/insert"); }
+RemoteUpdateAddress makeRemoteUpdateAddress() { return makeUseCase<RemoteUpdateAddress>(kPut, "address/v1/update"); }
 RemoteDelete makeRemoteDeleteAddress(const QString& id) {
-    return {makeHttpAdapter(), addressUrl("address/v1/delete", Json{{"id", id.toStdString()}})};
+    return makeUseCase<RemoteDelete>(kDelete, "address/v1/delete", Json{{"id", json::toStd(id)}});
 }
 
 }  // namespace velmar

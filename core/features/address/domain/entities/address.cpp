@@ -9,16 +9,6 @@ namespace velmar {
 namespace {
 using namespace velmar::json;
 
-template <int Kind>
-void read(const Json& map, QString& out, Keys keys) { out = readText(map, keys); }
-template <int Kind>
-void read(const Json& map, std::optional<QString>& out, Keys keys) {
-    out = readOptText(map, keys);
-    if (Kind == VELMAR_ADDRESS_KIND_OPTE && !out) out = QString();
-}
-template <int Kind>
-void read(const Json& map, std::optional<bool>& out, Keys keys) { out = readOptBool(map, keys); }
-
 template <typename T>
 void apply(T& field, const std::optional<T>& change) {
     if (change) field = *change;
@@ -27,20 +17,6 @@ template <typename T>
 void apply(std::optional<T>& field, const std::optional<T>& change) {
     if (change) field = change;
 }
-
-QString text(const QString& v) { return v; }
-QString text(const std::optional<QString>& v) { return v ? *v : QStringLiteral("null"); }
-QString text(const std::optional<bool>& v) {
-    return v ? (*v ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
-}
-
-QVariant variant(const QString& v) { return v; }
-QVariant variant(const std::optional<QString>& v) { return v ? QVariant(*v) : QVariant(); }
-QVariant variant(const std::optional<bool>& v) { return v ? QVariant(*v) : QVariant(); }
-
-size_t hashOf(const QString& v, size_t seed) { return ::qHash(v, seed); }
-size_t hashOf(const std::optional<QString>& v, size_t seed) { return v ? ::qHash(*v, seed) : seed ^ 0x61u; }
-size_t hashOf(const std::optional<bool>& v, size_t seed) { return v ? ::qHash(*v, seed) : seed ^ 0x62u; }
 
 bool isValid(const std::optional<QString>& v) { return v && !v->trimmed().isEmpty(); }
 bool isValid(const QString& v) { return !v.trimmed().isEmpty(); }
@@ -57,20 +33,52 @@ bool filled(const std::optional<QString>& v) { return v && !v->isEmpty(); }
 
 Address Address::fromMap(const Json& map) {
     requireObject(map, "address");
-    Address address;
-#define VELMAR_ADDRESS_READ(kind, field, ...) \
-    read<VELMAR_ADDRESS_KIND_##kind>(map, address.field, {__VA_ARGS__});
-    VELMAR_ADDRESS_FIELDS(VELMAR_ADDRESS_READ)
-#undef VELMAR_ADDRESS_READ
-    return address;
+    Address a;
+    a.postalCode = readText(map, {"postalCode"});
+    a.road = readText(map, {"road"});
+    a.neighborhood = readOptText(map, {"neighborhood"});
+    a.city = readText(map, {"city"});
+    a.state = readText(map, {"state"});
+    a.country = readText(map, {"country"});
+    a.number = readOptText(map, {"number"});
+    a.nickname = readOptText(map, {"nickname"}).value_or(QString());
+    a.type = readText(map, {"type"});
+    a.value = readText(map, {"value"});
+    a.id = readOptText(map, {"id", "_id"});
+    a.owner = readOptText(map, {"owner", "_owner"}).value_or(QString());
+    a.complement = readOptText(map, {"complement"});
+    a.referencePoint = readOptText(map, {"referencePoint"});
+    a.createdAt = readOptText(map, {"createdAt", "_createdAt", "_createdDate"}).value_or(QString());
+    a.updatedAt = readOptText(map, {"updatedAt", "_updatedAt", "_updatedDate"}).value_or(QString());
+    a.latitude = readOptText(map, {"latitude"});
+    a.longitude = readOptText(map, {"longitude"});
+    a.formattedAddress = readOptText(map, {"formattedAddress"});
+    a.isAddressVisibleToChurch = readOptBool(map, {"isAddressVisibleToChurch"});
+    return a;
 }
 
 Json Address::toMap() const {
-    Json map = Json::object();
-#define VELMAR_ADDRESS_WRITE(kind, field, ...) map[#field] = json::write(field);
-    VELMAR_ADDRESS_FIELDS(VELMAR_ADDRESS_WRITE)
-#undef VELMAR_ADDRESS_WRITE
-    return map;
+    return Json{
+                {"postalCode", write(postalCode)},
+                {"road", write(road)},
+                {"neighborhood", write(neighborhood)},
+                {"city", write(city)},
+                {"state", write(state)},
+                {"country", write(country)},
+                {"number", write(number)},
+                {"nickname", write(nickname)},
+                {"type", write(type)},
+                {"value", write(value)},
+                {"id", write(id)},
+                {"owner", write(owner)},
+                {"complement", write(complement)},
+                {"referencePoint", write(referencePoint)},
+                {"createdAt", write(createdAt)},
+                {"updatedAt", write(updatedAt)},
+                {"latitude", write(latitude)},
+                {"longitude", write(longitude)},
+                {"formattedAddress", write(formattedAddress)},
+                {"isAddressVisibleToChurch", write(isAddressVisibleToChurch)}};
 }
 
 QString Address::toJson() const { return json::toQString(toMap().dump()); }
@@ -91,14 +99,6 @@ Address Address::copyWith(const Changes& c) const {
     apply(copy.longitude, c.longitude);
     apply(copy.isAddressVisibleToChurch, c.isAddressVisibleToChurch);
     return copy;
-}
-
-QString Address::toString() const {
-    QStringList parts;
-#define VELMAR_ADDRESS_TEXT(kind, field, ...) parts.append(QStringLiteral(#field ": ") + text(field));
-    VELMAR_ADDRESS_FIELDS(VELMAR_ADDRESS_TEXT)
-#undef VELMAR_ADDRESS_TEXT
-    return QStringLiteral("Address(") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QString Address::getCity() const { return isValid(city) ? city : QString(); }
@@ -126,21 +126,13 @@ QString Address::toReadableString() const {
 }
 
 QVariantMap Address::toVariantMap() const {
-    QVariantMap map;
-#define VELMAR_ADDRESS_VARIANT(kind, field, ...) map.insert(QStringLiteral(#field), variant(field));
-    VELMAR_ADDRESS_FIELDS(VELMAR_ADDRESS_VARIANT)
-#undef VELMAR_ADDRESS_VARIANT
+    QVariantMap map = json::toVariant(toMap()).toMap();
+    // What is absent reads as undefined in QML, not as null.
+    for (QVariant& value : map)
+        if (value.isNull()) value = QVariant();
     map.insert(QStringLiteral("basic"), toBasic());
     map.insert(QStringLiteral("complementar"), complementar());
     return map;
-}
-
-size_t qHash(const Address& address, size_t seed) {
-    size_t h = 0;
-#define VELMAR_ADDRESS_HASH(kind, field, ...) h ^= hashOf(address.field, seed);
-    VELMAR_ADDRESS_FIELDS(VELMAR_ADDRESS_HASH)
-#undef VELMAR_ADDRESS_HASH
-    return h;
 }
 
 }  // namespace velmar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QMetaType>
@@ -10,47 +11,15 @@
 
 namespace velmar {
 
-// The fields of Address in their order (toMap, text form, equality): kind, name, JSON keys.
-// REQ: text, empty when absent; OPT: optional text; OPTE: optional text read as empty when
-// missing; BOOL: optional boolean.
-#define VELMAR_ADDRESS_FIELDS(X)                                        \
-    X(REQ, postalCode, "postalCode")                                    \
-    X(REQ, road, "road")                                                \
-    X(OPT, neighborhood, "neighborhood")                                \
-    X(REQ, city, "city")                                                \
-    X(REQ, state, "state")                                              \
-    X(REQ, country, "country")                                          \
-    X(OPT, number, "number")                                            \
-    X(OPTE, nickname, "nickname")                                       \
-    X(REQ, type, "type")                                                \
-    X(REQ, value, "value")                                              \
-    X(OPT, id, "id", "_id")                                             \
-    X(OPTE, owner, "owner", "_owner")                                   \
-    X(OPT, complement, "complement")                                    \
-    X(OPT, referencePoint, "referencePoint")                            \
-    X(OPTE, createdAt, "createdAt", "_createdAt", "_createdDate")       \
-    X(OPTE, updatedAt, "updatedAt", "_updatedAt", "_updatedDate")       \
-    X(OPT, latitude, "latitude")                                        \
-    X(OPT, longitude, "longitude")                                      \
-    X(OPT, formattedAddress, "formattedAddress")                        \
-    X(BOOL, isAddressVisibleToChurch, "isAddressVisibleToChurch")
-
-namespace address_detail {
-template <int Kind> struct FieldType { using type = std::optional<QString>; };
-template <> struct FieldType<0> { using type = QString; };
-template <> struct FieldType<3> { using type = std::optional<bool>; };
-}  // namespace address_detail
-#define VELMAR_ADDRESS_KIND_REQ 0
-#define VELMAR_ADDRESS_KIND_OPT 1
-#define VELMAR_ADDRESS_KIND_OPTE 2
-#define VELMAR_ADDRESS_KIND_BOOL 3
-
 // A postal address (a member's, a church's, a venue's). Texts are kept exactly as received.
 struct Address {
-#define VELMAR_ADDRESS_FIELD(kind, field, ...) \
-    address_detail::FieldType<VELMAR_ADDRESS_KIND_##kind>::type field{};
-    VELMAR_ADDRESS_FIELDS(VELMAR_ADDRESS_FIELD)
-#undef VELMAR_ADDRESS_FIELD
+    QString postalCode, road;
+    std::optional<QString> neighborhood;
+    QString city, state, country;
+    std::optional<QString> number, nickname;
+    QString type, value;
+    std::optional<QString> id, owner, complement, referencePoint, createdAt, updatedAt, latitude, longitude, formattedAddress;
+    std::optional<bool> isAddressVisibleToChurch;
 
     // The fields copyWith may replace; identity, owner, kind and time stamps always stay.
     struct Changes {
@@ -66,7 +35,6 @@ struct Address {
     Json toMap() const;
     QString toJson() const;
     Address copyWith(const Changes& changes) const;
-    QString toString() const;
 
     // The text forms that cards, receipts and reports print.
     QString getCity() const;
@@ -78,10 +46,35 @@ struct Address {
     // For QML: the twenty keys (absent as undefined) plus "basic" and "complementar".
     QVariantMap toVariantMap() const;
 
-    bool operator==(const Address&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "Address",
+            record::field("postalCode", &Address::postalCode),
+            record::field("road", &Address::road),
+            record::field("neighborhood", &Address::neighborhood),
+            record::field("city", &Address::city),
+            record::field("state", &Address::state),
+            record::field("country", &Address::country),
+            record::field("number", &Address::number),
+            record::field("nickname", &Address::nickname),
+            record::field("type", &Address::type),
+            record::field("value", &Address::value),
+            record::field("id", &Address::id),
+            record::field("owner", &Address::owner),
+            record::field("complement", &Address::complement),
+            record::field("referencePoint", &Address::referencePoint),
+            record::field("createdAt", &Address::createdAt),
+            record::field("updatedAt", &Address::updatedAt),
+            record::field("latitude", &Address::latitude),
+            record::field("longitude", &Address::longitude),
+            record::field("formattedAddress", &Address::formattedAddress),
+            record::field("isAddressVisibleToChurch", &Address::isAddressVisibleToChurch));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const Address& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const Address& address, size_t seed = 0);
+inline size_t qHash(const Address& address, size_t seed = 0) { return record::hashOf(address, seed); }
 
 }  // namespace velmar
 

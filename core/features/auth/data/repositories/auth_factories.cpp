@@ -1,35 +1,30 @@
 #include "core/features/auth/data/repositories/auth_factories.h"
 
-#include "core/main/factories/http/make_api_url.h"
-#include "core/main/factories/http/make_http_adapter.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
+using namespace apis;
+
 namespace {
-Json emailQuery(const QString& email) { return Json{{"email", email.toStdString()}}; }
+Json emailQuery(const QString& email) { return Json{{"email", json::toStd(email)}}; }
 }  // namespace
 
-RemoteLogin makeRemoteLogin() { return {makeHttpAdapter(), makeApiUrl(QStringLiteral("auth/v1/login"))}; }
-
+RemoteLogin makeRemoteLogin() { return makeUseCase<RemoteLogin>(kPost, "auth/v1/login", {}, kWithoutSession); }
 RemoteRefreshToken makeRefreshToken() {
-    return {makeHttpAdapter(), makeApiUrl(QStringLiteral("auth/v1/refresh-token"))};
+    return makeUseCase<RemoteRefreshToken>(kPost, "auth/v1/refresh-token", {}, kWithoutSession);
 }
-
 RemoteCheckIfUserExists makeRemoteCheckIfUserExistsByEmail(const QString& email) {
-    return {makeHttpAdapter(), makeApiUrl(QStringLiteral("auth/v1/check-email-exists"), emailQuery(email))};
+    return makeUseCase<RemoteCheckIfUserExists>(kGet, "auth/v1/check-email-exists", emailQuery(email), kWithoutSession);
 }
-
 RemoteSendEmailRecoverPassword makeRemoteSendEmailRecoverPassword(const QString& email) {
-    return {makeHttpAdapter(), makeApiUrl(QStringLiteral("auth/v1/forgot-password"), emailQuery(email)),
-            QStringLiteral("get"), {.ignoreToken = true}};
+    return makeUseCase<RemoteSendEmailRecoverPassword>(kGet, "auth/v1/forgot-password", emailQuery(email), kWithoutSession);
 }
-
 RemoteChangePassword makeRemoteChangePassword() {
-    return {makeHttpAdapter(), makeApiUrl(QStringLiteral("auth/v1/redefine-password"))};
+    return makeUseCase<RemoteChangePassword>(kPost, "auth/v1/redefine-password");
 }
-
 RemoteSendEmailVerification makeRemoteSendEmailVerification() {
-    return {makeHttpAdapter(), makeApiUrl(QStringLiteral("auth/v1/send-email-verification")), QStringLiteral("post")};
+    return makeUseCase<RemoteSendEmailVerification>(kPost, "auth/v1/send-email-verification");
 }
 
 }  // namespace velmar

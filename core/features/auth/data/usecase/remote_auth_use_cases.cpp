@@ -16,16 +16,14 @@ User userWithSessionTokens(const Json& reply) {
 }
 
 QCoro::Task<User> RemoteLogin::exec(LoginParams params) const {
-    const HttpAdapter adapter = client;
-    auto call = adapter.request(QStringLiteral("post"), url, params.toMap(), RequestOptions{.ignoreToken = true});
+    auto call = send(params.toMap());
     const Json reply = co_await std::move(call);
-    envelope::throwIfError(reply);
     co_return userWithSessionTokens(reply);
 }
 
 QCoro::Task<User> RemoteRefreshToken::exec() const {
-    const HttpAdapter adapter = client;
-    const QString target = url;
+    // Copied before the first wait: the use case may be gone by then.
+    const RemoteRefreshToken self = *this;
     const std::optional<User>& current = userSM()->current();
     // Without a refresh token the service gets JSON null, not the text "null".
     const Json refresh = current && current->refreshToken ? Json(current->refreshToken->toStdString()) : Json(nullptr);
@@ -36,9 +34,8 @@ QCoro::Task<User> RemoteRefreshToken::exec() const {
     const Json body{{"refreshToken", refresh},
                     {"userAgent", userAgent.toStdString()},
                     {"did", did.toStdString()}};
-    auto call = adapter.request(QStringLiteral("post"), target, body, RequestOptions{.ignoreToken = true});
+    auto call = self.send(body);
     const Json reply = co_await std::move(call);
-    envelope::throwIfError(reply);
     const User user = userWithSessionTokens(reply);
     userSM()->setCurrentUser(user);
     checkUserNotifier()->setValue(user);
@@ -46,10 +43,8 @@ QCoro::Task<User> RemoteRefreshToken::exec() const {
 }
 
 QCoro::Task<CheckIfUserExistsParams> RemoteCheckIfUserExists::exec() const {
-    const HttpAdapter adapter = client;
-    auto call = adapter.request(QStringLiteral("get"), url, nullptr, RequestOptions{.ignoreToken = true});
+    auto call = send(nullptr);
     const Json reply = co_await std::move(call);
-    envelope::throwIfError(reply);
     const Json& message = envelope::message(reply);
     json::requireObject(message, "message");
     const std::optional<QString> hash = json::readOptText(message, {"hash"});
@@ -63,15 +58,6 @@ QCoro::Task<CheckIfUserExistsParams> RemoteCheckIfUserExists::exec() const {
     if (!request || !valid || *valid != *request + DeploymentSettings::emailCheckOffset())
         throw DomainError(DomainError::accountNotFound);
     co_return CheckIfUserExistsParams::fromMap(message).copyWith(json::readBool(token, {"accountCompleted"}));
-}
-
-QCoro::Task<bool> RemoteChangePassword::exec(QString oldPassword, QString newPassword) const {
-    const HttpAdapter adapter = client;
-    const Json body{{"old", oldPassword.toStdString()}, {"new", newPassword.toStdString()}};
-    auto call = adapter.request(QStringLiteral("post"), url, body);
-    const Json reply = co_await std::move(call);
-    envelope::throwIfError(reply);
-    co_return reply.is_null();
 }
 
 }  // namespace velmar

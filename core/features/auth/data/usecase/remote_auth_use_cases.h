@@ -10,41 +10,35 @@ namespace velmar {
 // The user of "message" with the session tokens of "extra" (which must be a map).
 User userWithSessionTokens(const Json& reply);
 
-// Password sign-in: posts the LoginParams without the session's token.
-class RemoteLogin {
+// Password sign-in: posts the LoginParams (the factory sends it without the session's token).
+class RemoteLogin : public RemoteEndpoint {
 public:
-    RemoteLogin(HttpAdapter client, QString url) : client(client), url(std::move(url)) {}
+    using RemoteEndpoint::RemoteEndpoint;
     QCoro::Task<User> exec(LoginParams params) const;
-    const HttpAdapter client;
-    const QString url;
 };
 
 // Session renewal: on success the returned user is already current and notified.
-class RemoteRefreshToken {
+class RemoteRefreshToken : public RemoteEndpoint {
 public:
-    RemoteRefreshToken(HttpAdapter client, QString url) : client(client), url(std::move(url)) {}
+    using RemoteEndpoint::RemoteEndpoint;
     QCoro::Task<User> exec() const;
-    const HttpAdapter client;
-    const QString url;
 };
 
 // The e-mail check; throws DomainError::accountNotFound when the reply's integrity token
 // does not confirm an account.
-class RemoteCheckIfUserExists {
+class RemoteCheckIfUserExists : public RemoteEndpoint {
 public:
-    RemoteCheckIfUserExists(HttpAdapter client, QString url) : client(client), url(std::move(url)) {}
+    using RemoteEndpoint::RemoteEndpoint;
     QCoro::Task<CheckIfUserExistsParams> exec() const;
-    const HttpAdapter client;
-    const QString url;
 };
 
-// Password change: posts {"old", "new"} as the caller encrypted them.
-class RemoteChangePassword {
+// Password change: posts {"old", "new"} as the caller encrypted them; true for an empty reply.
+class RemoteChangePassword : public RemoteUseCase<EmptyIsTrue> {
 public:
-    RemoteChangePassword(HttpAdapter client, QString url) : client(client), url(std::move(url)) {}
-    QCoro::Task<bool> exec(QString oldPassword, QString newPassword) const;
-    const HttpAdapter client;
-    const QString url;
+    using RemoteUseCase<EmptyIsTrue>::RemoteUseCase;
+    QCoro::Task<bool> exec(QString oldPassword, QString newPassword) const {
+        return RemoteUseCase<EmptyIsTrue>::exec(Json{{"old", json::toStd(oldPassword)}, {"new", json::toStd(newPassword)}});
+    }
 };
 
 // True when the reply is empty, false when a body came back.

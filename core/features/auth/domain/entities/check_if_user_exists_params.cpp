@@ -19,9 +19,4 @@ CheckIfUserExistsParams CheckIfUserExistsParams::copyWith(std::optional<bool> ex
     return copy;
 }
 
-QString CheckIfUserExistsParams::toString() const {
-    return QStringLiteral("CheckIfUserExistsParams(email: %1, avatar: %2, userExists: %3)")
-        .arg(email, avatar, userExists ? QStringLiteral("true") : QStringLiteral("false"));
-}
-
 }  // namespace velmar

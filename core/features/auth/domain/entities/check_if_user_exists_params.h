@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QHash>
@@ -19,12 +20,17 @@ struct CheckIfUserExistsParams {
     Json toMap() const;
     QString toJson() const;
     CheckIfUserExistsParams copyWith(std::optional<bool> userExists) const;
-    QString toString() const;
-    bool operator==(const CheckIfUserExistsParams&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "CheckIfUserExistsParams",
+            record::field("email", &CheckIfUserExistsParams::email),
+            record::field("avatar", &CheckIfUserExistsParams::avatar),
+            record::field("userExists", &CheckIfUserExistsParams::userExists));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const CheckIfUserExistsParams& other) const { return record::equal(*this, other); }
 };
 
-inline size_t qHash(const CheckIfUserExistsParams& p, size_t seed = 0) {
-    return ::qHash(p.email, seed) ^ ::qHash(p.avatar, seed) ^ ::qHash(p.userExists, seed);
-}
+inline size_t qHash(const CheckIfUserExistsParams& p, size_t seed = 0) { return record::hashOf(p, seed); }
 
 }  // namespace velmar

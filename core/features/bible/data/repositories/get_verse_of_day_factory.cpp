@@ -1,6 +1,6 @@
 #include "core/features/bible/data/repositories/get_verse_of_day_factory.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 

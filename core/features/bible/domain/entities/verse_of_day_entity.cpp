@@ -1,6 +1,6 @@
 #include "core/features/bible/domain/entities/verse_of_day_entity.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 
@@ -16,14 +16,5 @@ Json VerseOfDayEntity::toMap() const {
 }
 
 QString VerseOfDayEntity::toJson() const { return toQString(toMap().dump()); }
-
-QString VerseOfDayEntity::toString() const {
-    return record::TextForm("VerseOfDayEntity").add("reference", reference).add("text", text)
-        .add("copyright", copyright).done();
-}
-
-size_t qHash(const VerseOfDayEntity& v, size_t seed) {
-    return record::Hasher(seed).add(v.reference).add(v.text).add(v.copyright).done();
-}
 
 }  // namespace velmar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -17,10 +18,17 @@ struct VerseOfDayEntity {
     static VerseOfDayEntity fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const VerseOfDayEntity&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "VerseOfDayEntity",
+            record::field("reference", &VerseOfDayEntity::reference),
+            record::field("text", &VerseOfDayEntity::text),
+            record::field("copyright", &VerseOfDayEntity::copyright));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const VerseOfDayEntity& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const VerseOfDayEntity& verse, size_t seed = 0);
+inline size_t qHash(const VerseOfDayEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -1,6 +1,6 @@
 #include "core/features/church/data/repositories/church_account_factories.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 

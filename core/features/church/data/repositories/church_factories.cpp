@@ -1,6 +1,6 @@
 #include "core/features/church/data/repositories/church_factories.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
@@ -24,10 +24,11 @@ RemoteGetKycDetails makeRemoteGenerateValidateChurch() {
     return makeUseCase<RemoteGetKycDetails>(kPost, "church/v1/generate-validate");
 }
 RemoteDelete makeRemoteExistsChurch(const QString& documentNumber) {
-    return makeRemoteDelete("church/v1/exists", Json{{"documentNumber", value(documentNumber)}});
+    return makeUseCase<RemoteDelete>(kGet, "church/v1/exists", Json{{"documentNumber", json::write(documentNumber)}}, {},
+                                     RemoteDelete::Answer::asIs);
 }
 RemoteDelete makeRemoteDeleteChurch(const QString& id) {
-    return makeRemoteDelete("church/v1/delete", Json{{"id", value(id)}});
+    return makeUseCase<RemoteDelete>(kDelete, "church/v1/delete", Json{{"id", json::write(id)}});
 }
 
 }  // namespace velmar

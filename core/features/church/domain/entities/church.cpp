@@ -1,6 +1,5 @@
 #include "core/features/church/domain/entities/church.h"
 
-#include "core/features/module/domain/entities/record_support.h"
 #include "core/shared/domain/failure.h"
 
 namespace velmar {
@@ -16,16 +15,6 @@ std::optional<T> readNested(const Json& map, const char* key) {
     const Json* value = find(map, {key});
     if (!value) return std::nullopt;
     return T::fromMap(*value);
-}
-
-template <typename T>
-Json writeNested(const std::optional<T>& value) { return value ? value->toMap() : Json(nullptr); }
-
-template <typename T>
-Json writeList(const QList<T>& list) {
-    Json out = Json::array();
-    for (const T& e : list) out.push_back(e.toMap());
-    return out;
 }
 
 // A section arrives as an object or as the JSON text of one (what the form editor sends).
@@ -75,12 +64,7 @@ FormFieldModel FormFieldModel::fromMap(const Json& map) {
 
 Json FormFieldModel::toMap() const {
     return Json{{"name", write(name)}, {"variable", write(variable)}, {"type", toStd(fieldTypeText(type))},
-                {"isRequired", isRequired}, {"options", record::write(options)}};
-}
-
-QString FormFieldModel::toString() const {
-    return record::TextForm("FormFieldModel").add("name", name).add("variable", variable)
-        .add("type", fieldTypeText(type)).add("isRequired", isRequired).add("options", options).done();
+                {"isRequired", isRequired}, {"options", json::write(options)}};
 }
 
 FormSectionModel FormSectionModel::fromMap(const Json& map) {
@@ -94,12 +78,7 @@ FormSectionModel FormSectionModel::fromMap(const Json& map) {
 }
 
 Json FormSectionModel::toMap() const {
-    return Json{{"title", write(title)}, {"description", write(description)}, {"fields", writeList(fields)}};
-}
-
-QString FormSectionModel::toString() const {
-    return record::TextForm("FormSectionModel").add("title", title).add("description", description)
-        .add("fields", fields).done();
+    return Json{{"title", write(title)}, {"description", write(description)}, {"fields", write(fields)}};
 }
 
 const QList<FormFieldModel>& mandatoryFields() {
@@ -151,13 +130,7 @@ Json ChurchSettings::toMap() const {
     return Json{{"isVisitorAutomatic", isVisitorAutomatic},
                 {"isMemberAutomatic", isMemberAutomatic},
                 {"isAttendeeAutomatic", isAttendeeAutomatic},
-                {"membershipFormSettings", membershipFormSettings ? writeList(*membershipFormSettings) : Json(nullptr)}};
-}
-
-QString ChurchSettings::toString() const {
-    return record::TextForm("ChurchSettings").add("isVisitorAutomatic", isVisitorAutomatic)
-        .add("isMemberAutomatic", isMemberAutomatic).add("isAttendeeAutomatic", isAttendeeAutomatic)
-        .add("membershipFormSettings", membershipFormSettings).done();
+                {"membershipFormSettings", write(membershipFormSettings)}};
 }
 
 Church Church::fromMap(const Json& map) {
@@ -224,47 +197,28 @@ Json Church::toMap() const {
     m["institutionalVideo"] = write(institutionalVideo);
     m["category"] = write(category);
     m["folderId"] = write(folderId);
-    m["tags"] = record::write(tags);
-    m["characteristics"] = record::write(characteristics);
-    m["address"] = address ? *address : Json(nullptr);
-    m["pixFee"] = record::write(pixFee);
-    m["boletoFee"] = record::write(boletoFee);
-    m["withdrawalFee"] = record::write(withdrawalFee);
-    m["creditCardFee"] = record::write(creditCardFee);
-    m["minCreditCardFee"] = record::write(minCreditCardFee);
-    m["maxCreditCardFee"] = record::write(maxCreditCardFee);
+    m["tags"] = json::write(tags);
+    m["characteristics"] = json::write(characteristics);
+    m["address"] = write(address);
+    m["pixFee"] = json::write(pixFee);
+    m["boletoFee"] = json::write(boletoFee);
+    m["withdrawalFee"] = json::write(withdrawalFee);
+    m["creditCardFee"] = json::write(creditCardFee);
+    m["minCreditCardFee"] = json::write(minCreditCardFee);
+    m["maxCreditCardFee"] = json::write(maxCreditCardFee);
     m["linkUrl"] = write(linkUrl);
     m["id"] = id.isEmpty() ? Json(nullptr) : Json(toStd(id));
     m["owner"] = write(owner);
     m["createdAt"] = write(createdAt);
     m["updatedAt"] = write(updatedAt);
     m["paymentMode"] = write(paymentMode);
-    m["defaultBankAccount"] = writeNested(defaultBankAccount);
-    m["kycDetails"] = writeNested(kycDetails);
-    m["automaticAnticipationSettings"] = writeNested(automaticAnticipationSettings);
-    m["transferSettings"] = writeNested(transferSettings);
+    m["defaultBankAccount"] = write(defaultBankAccount);
+    m["kycDetails"] = write(kycDetails);
+    m["automaticAnticipationSettings"] = write(automaticAnticipationSettings);
+    m["transferSettings"] = write(transferSettings);
     m["visibility"] = visibility;
-    m["settings"] = writeNested(settings);
+    m["settings"] = write(settings);
     return m;
-}
-
-QString Church::toString() const {
-    return record::TextForm("Church")
-        .add("name", name).add("description", description).add("username", username).add("status", status)
-        .add("recipientId", recipientId).add("customerId", customerId).add("email", email).add("phone", phone)
-        .add("logo", logo).add("cover", cover).add("documentType", documentType)
-        .add("documentNumber", documentNumber).add("color", color).add("institutionalVideo", institutionalVideo)
-        .add("category", category).add("folderId", folderId).add("tags", tags)
-        .add("characteristics", characteristics)
-        .add("address", address ? toQString(address->dump()) : QStringLiteral("null"))
-        .add("pixFee", pixFee).add("boletoFee", boletoFee).add("withdrawalFee", withdrawalFee)
-        .add("creditCardFee", creditCardFee).add("minCreditCardFee", minCreditCardFee)
-        .add("maxCreditCardFee", maxCreditCardFee).add("linkUrl", linkUrl).add("id", id).add("owner", owner)
-        .add("createdAt", createdAt).add("updatedAt", updatedAt).add("paymentMode", paymentMode)
-        .add("defaultBankAccount", defaultBankAccount).add("kycDetails", kycDetails)
-        .add("automaticAnticipationSettings", automaticAnticipationSettings)
-        .add("transferSettings", transferSettings).add("visibility", visibility).add("settings", settings)
-        .done();
 }
 
 Church Church::copyWith(const std::optional<Json>& newAddress) const {
@@ -277,28 +231,5 @@ QString FormFieldModel::toJson() const { return toQString(toMap().dump()); }
 QString FormSectionModel::toJson() const { return toQString(toMap().dump()); }
 QString ChurchSettings::toJson() const { return toQString(toMap().dump()); }
 QString Church::toJson() const { return toQString(toMap().dump()); }
-
-size_t qHash(const FormFieldModel& r, size_t seed) {
-    return record::Hasher(seed).add(r.name).add(r.variable).add(qint64(r.type)).add(r.isRequired).add(r.options).done();
-}
-size_t qHash(const FormSectionModel& r, size_t seed) {
-    return record::Hasher(seed).add(r.title).add(r.description).add(r.fields).done();
-}
-size_t qHash(const ChurchSettings& r, size_t seed) {
-    return record::Hasher(seed).add(r.isVisitorAutomatic).add(r.isMemberAutomatic).add(r.isAttendeeAutomatic)
-        .add(r.membershipFormSettings).done();
-}
-size_t qHash(const Church& c, size_t seed) {
-    return record::Hasher(seed)
-        .add(c.name).add(c.description).add(c.username).add(c.status).add(c.recipientId).add(c.customerId)
-        .add(c.email).add(c.phone).add(c.logo).add(c.cover).add(c.documentType).add(c.documentNumber)
-        .add(c.color).add(c.institutionalVideo).add(c.category).add(c.folderId).add(c.tags)
-        .add(c.characteristics).add(c.address ? toQString(c.address->dump()) : QString())
-        .add(c.pixFee).add(c.boletoFee).add(c.withdrawalFee).add(c.creditCardFee).add(c.minCreditCardFee)
-        .add(c.maxCreditCardFee).add(c.linkUrl).add(c.id).add(c.owner).add(c.createdAt).add(c.updatedAt)
-        .add(c.paymentMode).add(c.defaultBankAccount).add(c.kycDetails).add(c.automaticAnticipationSettings)
-        .add(c.transferSettings).add(c.visibility).add(c.settings)
-        .done();
-}
 
 }  // namespace velmar

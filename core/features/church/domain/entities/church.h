@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/features/church/domain/entities/church_payment_records.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QList>
@@ -14,6 +15,7 @@ namespace velmar {
 // Kinds of a membership-form question; written "FieldType.<name>".
 enum class FieldType { text, email, secret, phone, cpf, date, boolType, enumType, address };
 QString fieldTypeText(FieldType type);
+inline QString recordText(FieldType type) { return fieldTypeText(type); }
 // Any text that is not one of the nine written forms reads as text.
 FieldType fieldTypeFrom(const Json& value);
 
@@ -27,8 +29,17 @@ struct FormFieldModel {
     static FormFieldModel fromMap(const Json& map);  // "options" must be present
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const FormFieldModel&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "FormFieldModel",
+            record::field("name", &FormFieldModel::name),
+            record::field("variable", &FormFieldModel::variable),
+            record::field("type", &FormFieldModel::type),
+            record::field("isRequired", &FormFieldModel::isRequired),
+            record::field("options", &FormFieldModel::options));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const FormFieldModel& other) const { return record::equal(*this, other); }
 };
 
 struct FormSectionModel {
@@ -39,8 +50,15 @@ struct FormSectionModel {
     static FormSectionModel fromMap(const Json& map);  // "fields" must be present
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const FormSectionModel&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "FormSectionModel",
+            record::field("title", &FormSectionModel::title),
+            record::field("description", &FormSectionModel::description),
+            record::field("fields", &FormSectionModel::fields));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const FormSectionModel& other) const { return record::equal(*this, other); }
 };
 
 // The built-in questions of the membership form.
@@ -57,8 +75,16 @@ struct ChurchSettings {
     static ChurchSettings fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const ChurchSettings&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "ChurchSettings",
+            record::field("isVisitorAutomatic", &ChurchSettings::isVisitorAutomatic),
+            record::field("isMemberAutomatic", &ChurchSettings::isMemberAutomatic),
+            record::field("isAttendeeAutomatic", &ChurchSettings::isAttendeeAutomatic),
+            record::field("membershipFormSettings", &ChurchSettings::membershipFormSettings));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const ChurchSettings& other) const { return record::equal(*this, other); }
 };
 
 // One church of the service. `id` is empty when the service sent none.
@@ -111,14 +137,55 @@ struct Church {
     static Church fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
     Church copyWith(const std::optional<Json>& address) const;
-    bool operator==(const Church&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "Church",
+            record::field("name", &Church::name),
+            record::field("description", &Church::description),
+            record::field("username", &Church::username),
+            record::field("status", &Church::status),
+            record::field("recipientId", &Church::recipientId),
+            record::field("customerId", &Church::customerId),
+            record::field("email", &Church::email),
+            record::field("phone", &Church::phone),
+            record::field("logo", &Church::logo),
+            record::field("cover", &Church::cover),
+            record::field("documentType", &Church::documentType),
+            record::field("documentNumber", &Church::documentNumber),
+            record::field("color", &Church::color),
+            record::field("institutionalVideo", &Church::institutionalVideo),
+            record::field("category", &Church::category),
+            record::field("folderId", &Church::folderId),
+            record::field("tags", &Church::tags),
+            record::field("characteristics", &Church::characteristics),
+            record::field("address", &Church::address),
+            record::field("pixFee", &Church::pixFee),
+            record::field("boletoFee", &Church::boletoFee),
+            record::field("withdrawalFee", &Church::withdrawalFee),
+            record::field("creditCardFee", &Church::creditCardFee),
+            record::field("minCreditCardFee", &Church::minCreditCardFee),
+            record::field("maxCreditCardFee", &Church::maxCreditCardFee),
+            record::field("linkUrl", &Church::linkUrl),
+            record::field("id", &Church::id),
+            record::field("owner", &Church::owner),
+            record::field("createdAt", &Church::createdAt),
+            record::field("updatedAt", &Church::updatedAt),
+            record::field("paymentMode", &Church::paymentMode),
+            record::field("defaultBankAccount", &Church::defaultBankAccount),
+            record::field("kycDetails", &Church::kycDetails),
+            record::field("automaticAnticipationSettings", &Church::automaticAnticipationSettings),
+            record::field("transferSettings", &Church::transferSettings),
+            record::field("visibility", &Church::visibility),
+            record::field("settings", &Church::settings));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const Church& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const FormFieldModel& r, size_t seed = 0);
-size_t qHash(const FormSectionModel& r, size_t seed = 0);
-size_t qHash(const ChurchSettings& r, size_t seed = 0);
-size_t qHash(const Church& r, size_t seed = 0);
+inline size_t qHash(const FormFieldModel& r, size_t seed = 0) { return record::hashOf(r, seed); }
+inline size_t qHash(const FormSectionModel& r, size_t seed = 0) { return record::hashOf(r, seed); }
+inline size_t qHash(const ChurchSettings& r, size_t seed = 0) { return record::hashOf(r, seed); }
+inline size_t qHash(const Church& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -1,6 +1,5 @@
 #include "core/features/church/domain/entities/church_payment_records.h"
 
-#include "core/features/module/domain/entities/record_support.h"
 
 namespace velmar {
 
@@ -19,44 +18,39 @@ std::optional<QString> anyAsText(const Json& map, const char* key) {
 }
 }  // namespace
 
-#define VELMAR_BANK_FIELDS(X) \
-    X(branchNumber) X(bank) X(accountNumber) X(holderDocument) X(id) X(holderType) X(accountCheckDigit) \
-    X(status) X(holderName) X(createdAt) X(updatedAt) X(type)
-
 DefaultBankAccount DefaultBankAccount::fromMap(const Json& map) {
     requireObject(map, "defaultBankAccount");
     DefaultBankAccount r;
-#define X(f) r.f = readText(map, {#f});
-    VELMAR_BANK_FIELDS(X)
-#undef X
+    r.branchNumber = readText(map, {"branchNumber"});
+    r.bank = readText(map, {"bank"});
+    r.accountNumber = readText(map, {"accountNumber"});
+    r.holderDocument = readText(map, {"holderDocument"});
     r.id = readText(map, {"id", "_id"});
+    r.holderType = readText(map, {"holderType"});
+    r.accountCheckDigit = readText(map, {"accountCheckDigit"});
+    r.status = readText(map, {"status"});
+    r.holderName = readText(map, {"holderName"});
+    r.createdAt = readText(map, {"createdAt"});
+    r.updatedAt = readText(map, {"updatedAt"});
+    r.type = readText(map, {"type"});
     return r;
 }
 
 Json DefaultBankAccount::toMap() const {
-    Json map = Json::object();
-#define X(f) map[#f] = write(f);
-    VELMAR_BANK_FIELDS(X)
-#undef X
-    return map;
+    return Json{
+                {"branchNumber", write(branchNumber)},
+                {"bank", write(bank)},
+                {"accountNumber", write(accountNumber)},
+                {"holderDocument", write(holderDocument)},
+                {"id", write(id)},
+                {"holderType", write(holderType)},
+                {"accountCheckDigit", write(accountCheckDigit)},
+                {"status", write(status)},
+                {"holderName", write(holderName)},
+                {"createdAt", write(createdAt)},
+                {"updatedAt", write(updatedAt)},
+                {"type", write(type)}};
 }
-
-QString DefaultBankAccount::toString() const {
-    record::TextForm t("DefaultBankAccount");
-#define X(f) t.add(#f, f);
-    VELMAR_BANK_FIELDS(X)
-#undef X
-    return t.done();
-}
-
-size_t qHash(const DefaultBankAccount& r, size_t seed) {
-    record::Hasher h(seed);
-#define X(f) h.add(r.f);
-    VELMAR_BANK_FIELDS(X)
-#undef X
-    return h.done();
-}
-#undef VELMAR_BANK_FIELDS
 
 KycDetails KycDetails::fromMap(const Json& map) {
     requireObject(map, "kycDetails");
@@ -67,15 +61,6 @@ KycDetails KycDetails::fromMap(const Json& map) {
 Json KycDetails::toMap() const {
     return Json{{"status", write(status)}, {"statusReason", write(statusReason)}, {"base64", write(base64)},
                 {"url", write(url)}, {"expirationDate", write(expirationDate)}};
-}
-
-QString KycDetails::toString() const {
-    return record::TextForm("KycDetails").add("status", status).add("statusReason", statusReason)
-        .add("base64", base64).add("url", url).add("expirationDate", expirationDate).done();
-}
-
-size_t qHash(const KycDetails& r, size_t seed) {
-    return record::Hasher(seed).add(r.status).add(r.statusReason).add(r.base64).add(r.url).add(r.expirationDate).done();
 }
 
 TransferSettings TransferSettings::fromMap(const Json& map) {
@@ -89,15 +74,6 @@ Json TransferSettings::toMap() const {
                 {"transferDay", transferDay}};
 }
 
-QString TransferSettings::toString() const {
-    return record::TextForm("TransferSettings").add("transferEnabled", transferEnabled)
-        .add("transferInterval", transferInterval).add("transferDay", transferDay).done();
-}
-
-size_t qHash(const TransferSettings& r, size_t seed) {
-    return record::Hasher(seed).add(r.transferEnabled).add(r.transferInterval).add(r.transferDay).done();
-}
-
 AutomaticAnticipationSettings AutomaticAnticipationSettings::fromMap(const Json& map) {
     requireObject(map, "automaticAnticipationSettings");
     return {readBool(map, {"enabled"}), readText(map, {"type"}), anyAsText(map, "volumePercentage").value_or(QString()),
@@ -107,15 +83,6 @@ AutomaticAnticipationSettings AutomaticAnticipationSettings::fromMap(const Json&
 Json AutomaticAnticipationSettings::toMap() const {
     return Json{{"enabled", enabled}, {"type", write(type)}, {"volumePercentage", write(volumePercentage)},
                 {"delay", write(delay)}};
-}
-
-QString AutomaticAnticipationSettings::toString() const {
-    return record::TextForm("AutomaticAnticipationSettings").add("enabled", enabled).add("type", type)
-        .add("volumePercentage", volumePercentage).add("delay", delay).done();
-}
-
-size_t qHash(const AutomaticAnticipationSettings& r, size_t seed) {
-    return record::Hasher(seed).add(r.enabled).add(r.type).add(r.volumePercentage).add(r.delay).done();
 }
 
 QString DefaultBankAccount::toJson() const { return toQString(toMap().dump()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -16,8 +17,24 @@ struct DefaultBankAccount {
     static DefaultBankAccount fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const DefaultBankAccount&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "DefaultBankAccount",
+            record::field("branchNumber", &DefaultBankAccount::branchNumber),
+            record::field("bank", &DefaultBankAccount::bank),
+            record::field("accountNumber", &DefaultBankAccount::accountNumber),
+            record::field("holderDocument", &DefaultBankAccount::holderDocument),
+            record::field("id", &DefaultBankAccount::id),
+            record::field("holderType", &DefaultBankAccount::holderType),
+            record::field("accountCheckDigit", &DefaultBankAccount::accountCheckDigit),
+            record::field("status", &DefaultBankAccount::status),
+            record::field("holderName", &DefaultBankAccount::holderName),
+            record::field("createdAt", &DefaultBankAccount::createdAt),
+            record::field("updatedAt", &DefaultBankAccount::updatedAt),
+            record::field("type", &DefaultBankAccount::type));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const DefaultBankAccount& other) const { return record::equal(*this, other); }
 };
 
 // The payment-account verification (also the reply of the account validation).
@@ -31,8 +48,17 @@ struct KycDetails {
     static KycDetails fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const KycDetails&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "KycDetails",
+            record::field("status", &KycDetails::status),
+            record::field("statusReason", &KycDetails::statusReason),
+            record::field("base64", &KycDetails::base64),
+            record::field("url", &KycDetails::url),
+            record::field("expirationDate", &KycDetails::expirationDate));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const KycDetails& other) const { return record::equal(*this, other); }
 };
 
 struct TransferSettings {
@@ -43,8 +69,15 @@ struct TransferSettings {
     static TransferSettings fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const TransferSettings&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "TransferSettings",
+            record::field("transferEnabled", &TransferSettings::transferEnabled),
+            record::field("transferInterval", &TransferSettings::transferInterval),
+            record::field("transferDay", &TransferSettings::transferDay));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const TransferSettings& other) const { return record::equal(*this, other); }
 };
 
 struct AutomaticAnticipationSettings {
@@ -56,13 +89,21 @@ struct AutomaticAnticipationSettings {
     static AutomaticAnticipationSettings fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const AutomaticAnticipationSettings&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "AutomaticAnticipationSettings",
+            record::field("enabled", &AutomaticAnticipationSettings::enabled),
+            record::field("type", &AutomaticAnticipationSettings::type),
+            record::field("volumePercentage", &AutomaticAnticipationSettings::volumePercentage),
+            record::field("delay", &AutomaticAnticipationSettings::delay));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const AutomaticAnticipationSettings& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const DefaultBankAccount& r, size_t seed = 0);
-size_t qHash(const KycDetails& r, size_t seed = 0);
-size_t qHash(const TransferSettings& r, size_t seed = 0);
-size_t qHash(const AutomaticAnticipationSettings& r, size_t seed = 0);
+inline size_t qHash(const DefaultBankAccount& r, size_t seed = 0) { return record::hashOf(r, seed); }
+inline size_t qHash(const KycDetails& r, size_t seed = 0) { return record::hashOf(r, seed); }
+inline size_t qHash(const TransferSettings& r, size_t seed = 0) { return record::hashOf(r, seed); }
+inline size_t qHash(const AutomaticAnticipationSettings& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -26,9 +27,31 @@ struct RegisterChurchParams {
 
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const RegisterChurchParams&) const = default;
+    // phoneNumber comes before the coordinates here, unlike the map.
+    static auto fieldList() {
+        return record::fieldsOf(
+            "RegisterChurchParams",
+            record::field("documentNumber", &RegisterChurchParams::documentNumber),
+            record::field("documentType", &RegisterChurchParams::documentType),
+            record::field("name", &RegisterChurchParams::name),
+            record::field("email", &RegisterChurchParams::email),
+            record::field("phone", &RegisterChurchParams::phone),
+            record::field("postalCode", &RegisterChurchParams::postalCode),
+            record::field("road", &RegisterChurchParams::road),
+            record::field("neighborhood", &RegisterChurchParams::neighborhood),
+            record::field("city", &RegisterChurchParams::city),
+            record::field("state", &RegisterChurchParams::state),
+            record::field("country", &RegisterChurchParams::country),
+            record::field("number", &RegisterChurchParams::number),
+            record::field("complement", &RegisterChurchParams::complement),
+            record::field("referencePoint", &RegisterChurchParams::referencePoint),
+            record::field("phoneNumber", &RegisterChurchParams::phoneNumber),
+            record::field("latitude", &RegisterChurchParams::latitude),
+            record::field("longitude", &RegisterChurchParams::longitude));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const RegisterChurchParams& other) const { return record::equal(*this, other); }
 };
-size_t qHash(const RegisterChurchParams& r, size_t seed = 0);
+inline size_t qHash(const RegisterChurchParams& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

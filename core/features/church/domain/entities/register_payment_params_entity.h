@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -48,9 +49,34 @@ struct RegisterPaymentChurch {
 
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const RegisterPaymentChurch&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "RegisterPaymentChurch",
+            record::field("email", &RegisterPaymentChurch::email),
+            record::field("address", &RegisterPaymentChurch::address),
+            record::field("document", &RegisterPaymentChurch::document),
+            record::field("type", &RegisterPaymentChurch::type),
+            record::field("name", &RegisterPaymentChurch::name),
+            record::field("birthdate", &RegisterPaymentChurch::birthdate),
+            record::field("monthlyIncome", &RegisterPaymentChurch::monthlyIncome),
+            record::field("professionalOccupation", &RegisterPaymentChurch::professionalOccupation),
+            record::field("companyName", &RegisterPaymentChurch::companyName),
+            record::field("tradingName", &RegisterPaymentChurch::tradingName),
+            record::field("annualRevenue", &RegisterPaymentChurch::annualRevenue),
+            record::field("bankAccountHolderName", &RegisterPaymentChurch::bankAccountHolderName),
+            record::field("bankAccountHolderType", &RegisterPaymentChurch::bankAccountHolderType),
+            record::field("bankAccountHolderDocument", &RegisterPaymentChurch::bankAccountHolderDocument),
+            record::field("bankAccountBank", &RegisterPaymentChurch::bankAccountBank),
+            record::field("bankAccountBranchNumber", &RegisterPaymentChurch::bankAccountBranchNumber),
+            record::field("bankAccountAccountNumber", &RegisterPaymentChurch::bankAccountAccountNumber),
+            record::field("bankAccountAccountCheckDigit", &RegisterPaymentChurch::bankAccountAccountCheckDigit),
+            record::field("bankAccountType", &RegisterPaymentChurch::bankAccountType),
+            record::field("church", &RegisterPaymentChurch::church),
+            record::field("selfDeclaredLegalRepresentative", &RegisterPaymentChurch::selfDeclaredLegalRepresentative));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const RegisterPaymentChurch& other) const { return record::equal(*this, other); }
 };
-size_t qHash(const RegisterPaymentChurch& r, size_t seed = 0);
+inline size_t qHash(const RegisterPaymentChurch& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -1,16 +1,14 @@
 #include "core/features/cloud/data/repositories/cloud_factories.h"
 
-#include "core/main/factories/http/make_api_url.h"
-#include "core/main/factories/http/make_http_adapter.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
-RemoteUploadUrl makeRemoteGenerateUrlUpload() {
-    return RemoteUploadUrl(makeHttpAdapter(), makeApiUrl(QStringLiteral("cloud/v1/get-upload-url")), QStringLiteral("post"));
-}
+using namespace apis;
 
+RemoteUploadUrl makeRemoteGenerateUrlUpload() { return makeUseCase<RemoteUploadUrl>(kPost, "cloud/v1/get-upload-url"); }
 RemoteUploadFile makeRemoteUploadFile(const Json& params, const QString& uploadUrl) {
-    return RemoteUploadFile(makeHttpAdapter().client(), makeApiUrlExternal(uploadUrl, params));
+    return makeUseCase<RemoteUploadFile>(kPost, ExternalUrl{uploadUrl}, params);
 }
 
 }  // namespace velmar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/infra/http/http_adapter.h"
 #include "core/shared/domain/failure.h"
 
 #include <QByteArray>
@@ -34,7 +35,10 @@ private:
 // carries the file and nothing of the user's session: no bearer token, no identifying headers.
 class RemoteUploadFile {
 public:
-    RemoteUploadFile(QNetworkAccessManager* client, QString url) : m_client(client), m_url(std::move(url)) {}
+    // Only the adapter's network access is used: the request is always a multipart POST and
+    // none of the adapter's headers go along.
+    RemoteUploadFile(const HttpAdapter& adapter, QString url, const QString& /*method*/, RequestOptions = {})
+        : m_client(adapter.client()), m_url(std::move(url)) {}
 
     // One part named "file" (the name as its filename, type application/octet-stream).
     // Status 200 or 201: the reply's "file" -> "url"; a reply without it fails with the

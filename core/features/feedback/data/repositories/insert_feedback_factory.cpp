@@ -1,13 +1,11 @@
 #include "core/features/feedback/data/repositories/insert_feedback_factory.h"
 
-#include "core/main/factories/http/make_api_url.h"
-#include "core/main/factories/http/make_http_adapter.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
 RemoteInsertFeedback makeRemoteInsertFeedback() {
-    return RemoteInsertFeedback(makeHttpAdapter(), makeApiUrl(QStringLiteral("feedback/v1/insert")),
-                                QStringLiteral("post"));
+    return apis::makeUseCase<RemoteInsertFeedback>(apis::kPost, "feedback/v1/insert");
 }
 
 }  // namespace velmar

@@ -7,8 +7,6 @@
 namespace velmar {
 
 namespace {
-Json optionalJson(const std::optional<QString>& value) { return value ? Json(value->toStdString()) : Json(nullptr); }
-QString optionalText(const std::optional<QString>& value) { return value ? *value : QStringLiteral("null"); }
 
 int readPriority(const Json& map) {
     if (!map.contains("priority")) return 0;
@@ -42,12 +40,12 @@ Json FeedbackEntity::toMap() const {
     map["title"] = title.toStdString();
     map["type"] = type.toStdString();
     map["description"] = description.toStdString();
-    map["observation"] = optionalJson(observation);
+    map["observation"] = json::write(observation);
     map["status"] = status.toStdString();
     map["user"] = user.toStdString();
-    map["comments"] = optionalJson(comments);
+    map["comments"] = json::write(comments);
     map["priority"] = priority;
-    map["image"] = optionalJson(image);
+    map["image"] = json::write(image);
     map["id"] = id.toStdString();
     map["createdAt"] = createdAt.toStdString();
     map["updatedAt"] = updatedAt.toStdString();
@@ -55,19 +53,5 @@ Json FeedbackEntity::toMap() const {
 }
 
 QString FeedbackEntity::toJson() const { return QString::fromStdString(toMap().dump()); }
-
-QString FeedbackEntity::toString() const {
-    return QStringLiteral("FeedbackEntity(title: %1, type: %2, description: %3, observation: %4, status: %5, user: %6, "
-                          "comments: %7, priority: %8, image: %9, id: %10, createdAt: %11, updatedAt: %12)")
-        .arg(title, type, description, optionalText(observation), status, user, optionalText(comments),
-             QString::number(priority), optionalText(image))
-        .arg(id, createdAt, updatedAt);
-}
-
-size_t qHash(const FeedbackEntity& f, size_t seed) {
-    const auto opt = [](const std::optional<QString>& v) { return v ? ::qHash(*v) ^ 1u : size_t(0); };
-    return qHashMulti(seed, f.title, f.type, f.description, opt(f.observation), f.status, f.user, opt(f.comments),
-                      f.priority, opt(f.image), f.id, f.createdAt, f.updatedAt);
-}
 
 }  // namespace velmar

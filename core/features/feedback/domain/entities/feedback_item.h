@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QHash>
@@ -27,10 +28,26 @@ struct FeedbackEntity {
     static FeedbackEntity fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const FeedbackEntity&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "FeedbackEntity",
+            record::field("title", &FeedbackEntity::title),
+            record::field("type", &FeedbackEntity::type),
+            record::field("description", &FeedbackEntity::description),
+            record::field("observation", &FeedbackEntity::observation),
+            record::field("status", &FeedbackEntity::status),
+            record::field("user", &FeedbackEntity::user),
+            record::field("comments", &FeedbackEntity::comments),
+            record::field("priority", &FeedbackEntity::priority),
+            record::field("image", &FeedbackEntity::image),
+            record::field("id", &FeedbackEntity::id),
+            record::field("createdAt", &FeedbackEntity::createdAt),
+            record::field("updatedAt", &FeedbackEntity::updatedAt));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const FeedbackEntity& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const FeedbackEntity& entity, size_t seed = 0);
+inline size_t qHash(const FeedbackEntity& entity, size_t seed = 0) { return record::hashOf(entity, seed); }
 
 }  // namespace velmar

@@ -1,7 +1,6 @@
 #include "core/features/module/domain/entities/module.h"
 
-#include "core/features/module/domain/entities/record_support.h"
-#include "core/shared/configs/globals.h"
+#include "core/shared/domain/record_support.h"
 
 #include <QUrl>
 
@@ -57,7 +56,7 @@ Json Module::toMap() const {
     map["title"] = write(title);
     map["description"] = write(description);
     map["tag"] = write(tag);
-    map["type"] = record::write(type);
+    map["type"] = json::write(type);
     map["url"] = write(url);
     if (complementary) {
         Json list = Json::array();
@@ -68,7 +67,7 @@ Json Module::toMap() const {
     }
     map["createdDate"] = write(createdDate);
     map["updatedDate"] = write(updatedDate);
-    map["index"] = record::write(index);
+    map["index"] = json::write(index);
     map["icon"] = write(icon);
     map["id"] = write(id);
     map["owner"] = write(owner);
@@ -76,25 +75,14 @@ Json Module::toMap() const {
     map["availability"] = write(availability);
     map["slug"] = write(slug);
     map["overview"] = write(overview);
-    map["keyPoints"] = record::write(keyPoints);
-    map["minVersion"] = record::write(minVersion);
-    map["maxVersion"] = record::write(maxVersion);
+    map["keyPoints"] = json::write(keyPoints);
+    map["minVersion"] = json::write(minVersion);
+    map["maxVersion"] = json::write(maxVersion);
     map["usecase"] = write(usecase);
     return map;
 }
 
 QString Module::toJson() const { return toQString(toMap().dump()); }
-
-QString Module::toString() const {
-    return record::TextForm("Module")
-        .add("title", title).add("description", description).add("tag", tag).add("type", type)
-        .add("url", url).add("complementary", complementary).add("createdDate", createdDate)
-        .add("updatedDate", updatedDate).add("index", index).add("icon", icon).add("id", id)
-        .add("owner", owner).add("componentType", componentType).add("availability", availability)
-        .add("slug", slug).add("overview", overview).add("keyPoints", keyPoints)
-        .add("minVersion", minVersion).add("maxVersion", maxVersion).add("usecase", usecase)
-        .done();
-}
 
 Module Module::copyWith(const Changes& c) const {
     Module copy = *this;
@@ -121,10 +109,8 @@ QString Module::replaceMarkers(const QString& text, const QString& marker, const
     return out.replace(marker, *value);
 }
 
-std::optional<QString> Module::parseUrl() const {
+std::optional<QString> Module::parseUrl(const std::optional<Church>& church, const std::optional<User>& user) const {
     if (!url) return std::nullopt;
-    const std::optional<Church>& church = churchSM()->current();
-    const std::optional<User>& user = userSM()->current();
     auto present = [](const QString& v) { return v.isEmpty() ? std::optional<QString>() : std::optional<QString>(v); };
     const std::optional<QString> churchId = church ? present(church->id) : std::nullopt;
     const std::optional<QString> churchName = church ? present(church->name) : std::nullopt;
@@ -140,15 +126,6 @@ std::optional<QString> Module::parseUrl() const {
     QString out = *url;
     for (const auto& [marker, value] : markers) out = replaceMarkers(out, QString::fromLatin1(marker), encoded(value));
     return out;
-}
-
-size_t qHash(const Module& m, size_t seed) {
-    return record::Hasher(seed)
-        .add(m.title).add(m.description).add(m.tag).add(m.type).add(m.url).add(m.complementary)
-        .add(m.createdDate).add(m.updatedDate).add(m.index).add(m.icon).add(m.id).add(m.owner)
-        .add(m.componentType).add(m.availability).add(m.slug).add(m.overview).add(m.keyPoints)
-        .add(m.minVersion).add(m.maxVersion).add(m.usecase)
-        .done();
 }
 
 }  // namespace velmar

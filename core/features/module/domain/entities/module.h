@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
+#include "core/features/church/domain/entities/church.h"
+#include "core/features/user/domain/entities/user.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QList>
@@ -38,8 +41,32 @@ struct Module {
     static Module fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const Module&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "Module",
+            record::field("title", &Module::title),
+            record::field("description", &Module::description),
+            record::field("tag", &Module::tag),
+            record::field("type", &Module::type),
+            record::field("url", &Module::url),
+            record::field("complementary", &Module::complementary),
+            record::field("createdDate", &Module::createdDate),
+            record::field("updatedDate", &Module::updatedDate),
+            record::field("index", &Module::index),
+            record::field("icon", &Module::icon),
+            record::field("id", &Module::id),
+            record::field("owner", &Module::owner),
+            record::field("componentType", &Module::componentType),
+            record::field("availability", &Module::availability),
+            record::field("slug", &Module::slug),
+            record::field("overview", &Module::overview),
+            record::field("keyPoints", &Module::keyPoints),
+            record::field("minVersion", &Module::minVersion),
+            record::field("maxVersion", &Module::maxVersion),
+            record::field("usecase", &Module::usecase));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const Module& other) const { return record::equal(*this, other); }
 
     struct Changes {
         std::optional<QString> title, description, tag, url, icon, id, owner;
@@ -48,13 +75,14 @@ struct Module {
 
     // Whether a client speaking `apiVersion` may open it; a module with only maxVersion is not checked.
     bool acceptsVersion(qint64 apiVersion) const;
-    // `url` with the module's, the current church's and the signed-in user's markers filled;
-    // none without a url. Values are percent-encoded, since they land inside a link.
-    std::optional<QString> parseUrl() const;
+    // `url` with the module's, the church's and the user's markers filled (the current ones,
+    // as the caller holds them); none without a url. Values are percent-encoded, since they
+    // land inside a link.
+    std::optional<QString> parseUrl(const std::optional<Church>& church, const std::optional<User>& user) const;
     // Every occurrence of `marker` replaced by `value`; `text` unchanged for no value.
     static QString replaceMarkers(const QString& text, const QString& marker, const std::optional<QString>& value);
 };
 
-size_t qHash(const Module& module, size_t seed = 0);
+inline size_t qHash(const Module& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -1,6 +1,6 @@
 #include "core/features/moduleChurch/data/repositories/module_church_factories.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
@@ -22,7 +22,8 @@ RemoteUpdateModuleChurch makeRemoteUpdateModuleChurch() {
     return makeUseCase<RemoteUpdateModuleChurch>(kPut, "moduleChurch/v1/update");
 }
 RemoteRemoveModuleChurch makeRemoteRemoveModuleChurch(const QString& id) {
-    return makeUseCase<RemoteRemoveModuleChurch>(kDelete, "moduleChurch/v1/remove", Json{{"id", value(id)}});
+    return makeUseCase<RemoteRemoveModuleChurch>(kDelete, "moduleChurch/v1/remove", Json{{"id", json::write(id)}}, {},
+                                                 RemoteDelete::Answer::notFalse);
 }
 
 }  // namespace velmar

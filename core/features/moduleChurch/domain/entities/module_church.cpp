@@ -1,6 +1,6 @@
 #include "core/features/moduleChurch/domain/entities/module_church.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/domain/failure.h"
 
 namespace velmar {
@@ -36,8 +36,8 @@ Json ModuleChurch::toMap() const {
     map["church"] = write(church);
     map["icon"] = write(icon);
     map["displayType"] = write(displayType);
-    map["optionsDisplayType"] = record::write(optionsDisplayType);
-    map["index"] = record::write(index);
+    map["optionsDisplayType"] = json::write(optionsDisplayType);
+    map["index"] = json::write(index);
     map["id"] = write(id);
     map["owner"] = write(owner);
     map["createdAt"] = write(createdAt);
@@ -47,28 +47,12 @@ Json ModuleChurch::toMap() const {
 
 QString ModuleChurch::toJson() const { return toQString(toMap().dump()); }
 
-QString ModuleChurch::toString() const {
-    return record::TextForm("ModuleChurch")
-        .add("title", title).add("description", description).add("module", module.toString())
-        .add("church", church).add("icon", icon).add("displayType", displayType)
-        .add("optionsDisplayType", optionsDisplayType).add("index", index).add("id", id).add("owner", owner)
-        .add("createdAt", createdAt).add("updatedAt", updatedAt)
-        .done();
-}
-
 ModuleChurch ModuleChurch::copyWith(const Changes& c) const {
     ModuleChurch copy = *this;
     if (c.title) copy.title = *c.title;
     if (c.description) copy.description = *c.description;
     if (c.icon) copy.icon = *c.icon;
     return copy;
-}
-
-size_t qHash(const ModuleChurch& r, size_t seed) {
-    return record::Hasher(seed)
-        .add(r.title).add(r.description).add(r.module).add(r.church).add(r.icon).add(r.displayType)
-        .add(r.optionsDisplayType).add(r.index).add(r.id).add(r.owner).add(r.createdAt).add(r.updatedAt)
-        .done();
 }
 
 }  // namespace velmar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/features/module/domain/entities/module.h"
 
 namespace velmar {
@@ -23,8 +24,24 @@ struct ModuleChurch {
     static ModuleChurch fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const ModuleChurch&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "ModuleChurch",
+            record::field("title", &ModuleChurch::title),
+            record::field("description", &ModuleChurch::description),
+            record::field("module", &ModuleChurch::module),
+            record::field("church", &ModuleChurch::church),
+            record::field("icon", &ModuleChurch::icon),
+            record::field("displayType", &ModuleChurch::displayType),
+            record::field("optionsDisplayType", &ModuleChurch::optionsDisplayType),
+            record::field("index", &ModuleChurch::index),
+            record::field("id", &ModuleChurch::id),
+            record::field("owner", &ModuleChurch::owner),
+            record::field("createdAt", &ModuleChurch::createdAt),
+            record::field("updatedAt", &ModuleChurch::updatedAt));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const ModuleChurch& other) const { return record::equal(*this, other); }
 
     struct Changes {
         std::optional<QString> title, description, icon;
@@ -32,6 +49,6 @@ struct ModuleChurch {
     ModuleChurch copyWith(const Changes& changes) const;
 };
 
-size_t qHash(const ModuleChurch& record, size_t seed = 0);
+inline size_t qHash(const ModuleChurch& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

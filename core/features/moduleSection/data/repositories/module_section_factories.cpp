@@ -1,6 +1,6 @@
 #include "core/features/moduleSection/data/repositories/module_section_factories.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 

@@ -1,6 +1,6 @@
 #include "core/features/moduleSection/domain/entities/module_section.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 
@@ -43,14 +43,6 @@ Json ModuleSection::toMap() const {
 
 QString ModuleSection::toJson() const { return toQString(toMap().dump()); }
 
-QString ModuleSection::toString() const {
-    return record::TextForm("ModuleSection")
-        .add("title", title).add("description", description).add("icon", icon).add("widget", widget)
-        .add("screen", screen).add("index", index).add("module", module).add("id", id).add("owner", owner)
-        .add("createdAt", createdAt).add("updatedAt", updatedAt)
-        .done();
-}
-
 ModuleSection ModuleSection::copyWith(const Changes& c) const {
     ModuleSection copy = *this;
     if (c.title) copy.title = c.title;
@@ -61,13 +53,6 @@ ModuleSection ModuleSection::copyWith(const Changes& c) const {
     if (c.index) copy.index = *c.index;
     if (c.module) copy.module = *c.module;
     return copy;
-}
-
-size_t qHash(const ModuleSection& s, size_t seed) {
-    return record::Hasher(seed)
-        .add(s.title).add(s.description).add(s.icon).add(s.widget).add(s.screen).add(s.index).add(s.module)
-        .add(s.id).add(s.owner).add(s.createdAt).add(s.updatedAt)
-        .done();
 }
 
 }  // namespace velmar

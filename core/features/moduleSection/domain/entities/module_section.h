@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/features/module/domain/entities/module.h"
 
 namespace velmar {
@@ -22,8 +23,23 @@ struct ModuleSection {
     static ModuleSection fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const ModuleSection&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "ModuleSection",
+            record::field("title", &ModuleSection::title),
+            record::field("description", &ModuleSection::description),
+            record::field("icon", &ModuleSection::icon),
+            record::field("widget", &ModuleSection::widget),
+            record::field("screen", &ModuleSection::screen),
+            record::field("index", &ModuleSection::index),
+            record::field("module", &ModuleSection::module),
+            record::field("id", &ModuleSection::id),
+            record::field("owner", &ModuleSection::owner),
+            record::field("createdAt", &ModuleSection::createdAt),
+            record::field("updatedAt", &ModuleSection::updatedAt));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const ModuleSection& other) const { return record::equal(*this, other); }
 
     struct Changes {
         std::optional<QString> title, description, icon, widget, screen;
@@ -33,6 +49,6 @@ struct ModuleSection {
     ModuleSection copyWith(const Changes& changes) const;
 };
 
-size_t qHash(const ModuleSection& section, size_t seed = 0);
+inline size_t qHash(const ModuleSection& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -1,6 +1,6 @@
 #include "core/features/payment/domain/entities/balance_entity.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 
@@ -17,14 +17,5 @@ Json BalanceEntity::toMap() const {
 }
 
 QString BalanceEntity::toJson() const { return json::toQString(toMap().dump()); }
-
-QString BalanceEntity::toString() const {
-    return record::TextForm("BalanceEntity").add("waitingFunds", waitingFunds).add("transferred", transferred)
-        .add("available", available).done();
-}
-
-size_t qHash(const BalanceEntity& r, size_t seed) {
-    return record::Hasher(seed).add(r.waitingFunds).add(r.transferred).add(r.available).done();
-}
 
 }  // namespace velmar

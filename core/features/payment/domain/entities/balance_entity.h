@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -15,9 +16,16 @@ struct BalanceEntity {
     static BalanceEntity fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const BalanceEntity&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "BalanceEntity",
+            record::field("waitingFunds", &BalanceEntity::waitingFunds),
+            record::field("transferred", &BalanceEntity::transferred),
+            record::field("available", &BalanceEntity::available));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const BalanceEntity& other) const { return record::equal(*this, other); }
 };
-size_t qHash(const BalanceEntity& r, size_t seed = 0);
+inline size_t qHash(const BalanceEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

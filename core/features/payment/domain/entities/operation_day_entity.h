@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -18,9 +19,19 @@ struct OperationDayEntity {
     static OperationDayEntity fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const OperationDayEntity&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "OperationDayEntity",
+            record::field("day", &OperationDayEntity::day),
+            record::field("income", &OperationDayEntity::income),
+            record::field("outcome", &OperationDayEntity::outcome),
+            record::field("fee", &OperationDayEntity::fee),
+            record::field("dailyBalance", &OperationDayEntity::dailyBalance),
+            record::field("balanceInAccount", &OperationDayEntity::balanceInAccount));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const OperationDayEntity& other) const { return record::equal(*this, other); }
 };
-size_t qHash(const OperationDayEntity& r, size_t seed = 0);
+inline size_t qHash(const OperationDayEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

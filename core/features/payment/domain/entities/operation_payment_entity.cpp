@@ -1,66 +1,68 @@
 #include "core/features/payment/domain/entities/operation_payment_entity.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 
 using json::write;
-using record::write;
 
 namespace {
 std::optional<qint64> readI(const Json& map, json::Keys keys) { return record::readTruncatedInt(map, keys); }
 std::optional<QString> readT(const Json& map, json::Keys keys) { return json::readOptText(map, keys); }
 QString readCreated(const Json& map) { return json::readText(map, {"createdAt", "_createdAt", "_createdDate"}); }
-Json write(const std::optional<MovementObject>& m) { return m ? m->toMap() : Json(nullptr); }
 }  // namespace
 
 // I an integer, T a text, C the creation time; the keys each field is read from.
-#define VELMAR_MOVEMENT_FIELDS(F) \
-    F(I, fee, "fee") F(I, anticipationFee, "anticipationFee") F(I, fraudCoverageFee, "fraudCoverageFee") \
-    F(T, recipientId, "recipientId") F(T, originatorModel, "originatorModel") \
-    F(T, originatorModelId, "originatorModelId") F(T, paymentDate, "paymentDate ", "paymentDate") \
-    F(T, paymentMethod, "paymentMethod") F(T, accrualAt, "accrualAt") \
-    F(T, liquidationArrangementId, "liquidationArrangementId") F(T, object, "object") F(T, id, "id", "_id") \
-    F(T, description, "description") F(T, status, "status") F(I, amount, "amount") F(C, createdAt) \
-    F(T, type, "type") F(T, chargeId, "chargeId") F(T, gatewayId, "gatewayId")
 
-#define VELMAR_READ_I(f, ...) r.f = readI(map, {__VA_ARGS__});
-#define VELMAR_READ_T(f, ...) r.f = readT(map, {__VA_ARGS__});
-#define VELMAR_READ_C(f, ...) r.f = readCreated(map);
 
 MovementObject MovementObject::fromMap(const Json& map) {
     json::requireObject(map, "movementObject");
     MovementObject r;
-#define F(kind, f, ...) VELMAR_READ_##kind(f, __VA_ARGS__)
-    VELMAR_MOVEMENT_FIELDS(F)
-#undef F
+    r.fee = readI(map, {"fee"});
+    r.anticipationFee = readI(map, {"anticipationFee"});
+    r.fraudCoverageFee = readI(map, {"fraudCoverageFee"});
+    r.recipientId = readT(map, {"recipientId"});
+    r.originatorModel = readT(map, {"originatorModel"});
+    r.originatorModelId = readT(map, {"originatorModelId"});
+    r.paymentDate = readT(map, {"paymentDate ", "paymentDate"});
+    r.paymentMethod = readT(map, {"paymentMethod"});
+    r.accrualAt = readT(map, {"accrualAt"});
+    r.liquidationArrangementId = readT(map, {"liquidationArrangementId"});
+    r.object = readT(map, {"object"});
+    r.id = readT(map, {"id", "_id"});
+    r.description = readT(map, {"description"});
+    r.status = readT(map, {"status"});
+    r.amount = readI(map, {"amount"});
+    r.createdAt = readCreated(map);
+    r.type = readT(map, {"type"});
+    r.chargeId = readT(map, {"chargeId"});
+    r.gatewayId = readT(map, {"gatewayId"});
     return r;
 }
 
 Json MovementObject::toMap() const {
     Json map = Json::object();
-#define F(kind, f, ...) map[#f] = write(f);
-    VELMAR_MOVEMENT_FIELDS(F)
-#undef F
+    map["fee"] = write(fee);
+    map["anticipationFee"] = write(anticipationFee);
+    map["fraudCoverageFee"] = write(fraudCoverageFee);
+    map["recipientId"] = write(recipientId);
+    map["originatorModel"] = write(originatorModel);
+    map["originatorModelId"] = write(originatorModelId);
+    map["paymentDate"] = write(paymentDate);
+    map["paymentMethod"] = write(paymentMethod);
+    map["accrualAt"] = write(accrualAt);
+    map["liquidationArrangementId"] = write(liquidationArrangementId);
+    map["object"] = write(object);
+    map["id"] = write(id);
+    map["description"] = write(description);
+    map["status"] = write(status);
+    map["amount"] = write(amount);
+    map["createdAt"] = write(createdAt);
+    map["type"] = write(type);
+    map["chargeId"] = write(chargeId);
+    map["gatewayId"] = write(gatewayId);
     return map;
 }
-
-QString MovementObject::toString() const {
-    record::TextForm t("MovementObject");
-#define F(kind, f, ...) t.add(#f, f);
-    VELMAR_MOVEMENT_FIELDS(F)
-#undef F
-    return t.done();
-}
-
-size_t qHash(const MovementObject& r, size_t seed) {
-    record::Hasher h(seed);
-#define F(kind, f, ...) h.add(r.f);
-    VELMAR_MOVEMENT_FIELDS(F)
-#undef F
-    return h.done();
-}
-#undef VELMAR_MOVEMENT_FIELDS
 
 OperationPaymentEntity OperationPaymentEntity::fromMap(const Json& map) {
     json::requireObject(map, "operation");
@@ -87,18 +89,6 @@ Json OperationPaymentEntity::toMap() const {
                 {"fee", write(fee)},
                 {"createdAt", write(createdAt)},
                 {"movementObject", write(movementObject)}};
-}
-
-QString OperationPaymentEntity::toString() const {
-    return record::TextForm("OperationPaymentEntity").add("id", id).add("status", status)
-        .add("balanceAmount", balanceAmount).add("balanceOldAmount", balanceOldAmount).add("type", type)
-        .add("amount", amount).add("fee", fee).add("createdAt", createdAt).add("movementObject", movementObject)
-        .done();
-}
-
-size_t qHash(const OperationPaymentEntity& r, size_t seed) {
-    return record::Hasher(seed).add(r.id).add(r.status).add(r.balanceAmount).add(r.balanceOldAmount).add(r.type)
-        .add(r.amount).add(r.fee).add(r.createdAt).add(r.movementObject).done();
 }
 
 QString MovementObject::toJson() const { return json::toQString(toMap().dump()); }

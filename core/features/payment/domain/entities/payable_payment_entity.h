@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -40,9 +41,38 @@ struct PayablePaymentEntity {
     static PayablePaymentEntity fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const PayablePaymentEntity&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "PayablePaymentEntity",
+            record::field("payableId", &PayablePaymentEntity::payableId),
+            record::field("status", &PayablePaymentEntity::status),
+            record::field("amount", &PayablePaymentEntity::amount),
+            record::field("fee", &PayablePaymentEntity::fee),
+            record::field("anticipationFee", &PayablePaymentEntity::anticipationFee),
+            record::field("fraudCoverageFee", &PayablePaymentEntity::fraudCoverageFee),
+            record::field("gatewayTransactionId", &PayablePaymentEntity::gatewayTransactionId),
+            record::field("chargeId", &PayablePaymentEntity::chargeId),
+            record::field("recipientId", &PayablePaymentEntity::recipientId),
+            record::field("paymentDate", &PayablePaymentEntity::paymentDate),
+            record::field("paymentType", &PayablePaymentEntity::paymentType),
+            record::field("paymentMethod", &PayablePaymentEntity::paymentMethod),
+            record::field("accrualDate", &PayablePaymentEntity::accrualDate),
+            record::field("createdAt", &PayablePaymentEntity::createdAt),
+            record::field("liquidationArrangementId", &PayablePaymentEntity::liquidationArrangementId),
+            record::field("installment", &PayablePaymentEntity::installment),
+            record::field("transactionId", &PayablePaymentEntity::transactionId),
+            record::field("description", &PayablePaymentEntity::description),
+            record::field("splitRuleId", &PayablePaymentEntity::splitRuleId),
+            record::field("bulkAnticipationId", &PayablePaymentEntity::bulkAnticipationId),
+            record::field("anticipationId", &PayablePaymentEntity::anticipationId),
+            record::field("originatorModel", &PayablePaymentEntity::originatorModel),
+            record::field("originatorModelId", &PayablePaymentEntity::originatorModelId),
+            record::field("originalPaymentDate", &PayablePaymentEntity::originalPaymentDate),
+            record::field("objectType", &PayablePaymentEntity::objectType));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const PayablePaymentEntity& other) const { return record::equal(*this, other); }
 };
-size_t qHash(const PayablePaymentEntity& r, size_t seed = 0);
+inline size_t qHash(const PayablePaymentEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

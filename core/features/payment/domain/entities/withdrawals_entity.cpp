@@ -1,11 +1,10 @@
 #include "core/features/payment/domain/entities/withdrawals_entity.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 
 using json::write;
-using record::write;
 
 namespace {
 // A text, or a number written as its decimal text; empty when absent.
@@ -21,59 +20,66 @@ std::optional<QString> readO(const Json& map, const char* key) { return json::re
 QString readR(const Json& map, const char* key) { return json::readText(map, {key}); }
 std::optional<bool> readB(const Json& map, const char* key) { return json::readOptBool(map, {key}); }
 QString readN(const Json& map, const char* key) { return readIdText(map, key); }
-QString text(const Json& value) { return json::toQString(value.dump()); }
 }  // namespace
 
 // O an optional text, R a text (empty when absent), N an id that may come as a number, B a flag.
-#define VELMAR_BANK_ACCOUNT_FIELDS(F) \
-    F(O, object) F(N, id) F(R, bankCode) F(R, agencia) F(O, agenciaDv) F(R, conta) F(R, contaDv) F(R, type) \
-    F(R, documentType) F(R, documentNumber) F(O, legalName) F(O, pixKey) F(O, dateCreated) F(B, chargeTransferFees)
 
 BankAccountWithdrawalEntity BankAccountWithdrawalEntity::fromMap(const Json& map) {
     json::requireObject(map, "bankAccount");
     BankAccountWithdrawalEntity r;
-#define F(kind, f) r.f = read##kind(map, #f);
-    VELMAR_BANK_ACCOUNT_FIELDS(F)
-#undef F
+    r.object = readO(map, "object");
+    r.id = readN(map, "id");
+    r.bankCode = readR(map, "bankCode");
+    r.agencia = readR(map, "agencia");
+    r.agenciaDv = readO(map, "agenciaDv");
+    r.conta = readR(map, "conta");
+    r.contaDv = readR(map, "contaDv");
+    r.type = readR(map, "type");
+    r.documentType = readR(map, "documentType");
+    r.documentNumber = readR(map, "documentNumber");
+    r.legalName = readO(map, "legalName");
+    r.pixKey = readO(map, "pixKey");
+    r.dateCreated = readO(map, "dateCreated");
+    r.chargeTransferFees = readB(map, "chargeTransferFees");
     return r;
 }
 
 Json BankAccountWithdrawalEntity::toMap() const {
     Json map = Json::object();
-#define F(kind, f) map[#f] = write(f);
-    VELMAR_BANK_ACCOUNT_FIELDS(F)
-#undef F
+    map["object"] = write(object);
+    map["id"] = write(id);
+    map["bankCode"] = write(bankCode);
+    map["agencia"] = write(agencia);
+    map["agenciaDv"] = write(agenciaDv);
+    map["conta"] = write(conta);
+    map["contaDv"] = write(contaDv);
+    map["type"] = write(type);
+    map["documentType"] = write(documentType);
+    map["documentNumber"] = write(documentNumber);
+    map["legalName"] = write(legalName);
+    map["pixKey"] = write(pixKey);
+    map["dateCreated"] = write(dateCreated);
+    map["chargeTransferFees"] = write(chargeTransferFees);
     return map;
 }
 
-QString BankAccountWithdrawalEntity::toString() const {
-    record::TextForm t("BankAccountWithdrawalEntity");
-#define F(kind, f) t.add(#f, f);
-    VELMAR_BANK_ACCOUNT_FIELDS(F)
-#undef F
-    return t.done();
-}
-
-size_t qHash(const BankAccountWithdrawalEntity& r, size_t seed) {
-    record::Hasher h(seed);
-#define F(kind, f) h.add(r.f);
-    VELMAR_BANK_ACCOUNT_FIELDS(F)
-#undef F
-    return h.done();
-}
-#undef VELMAR_BANK_ACCOUNT_FIELDS
-
-#define VELMAR_WITHDRAWAL_TEXTS(F) \
-    F(O, object) F(O, type) F(R, status) F(O, sourceType) F(O, sourceId) F(O, targetType) F(O, targetId) \
-    F(O, fundingDate) F(O, fundingEstimatedDate) F(O, transactionId) F(R, dateCreated) F(R, dateUpdated) \
-    F(O, bankResponse)
 
 WithdrawalsEntity WithdrawalsEntity::fromMap(const Json& map) {
     json::requireObject(map, "withdrawals");
     WithdrawalsEntity r;
-#define F(kind, f) r.f = read##kind(map, #f);
-    VELMAR_WITHDRAWAL_TEXTS(F)
-#undef F
+    r.object = readO(map, "object");
+    r.type = readO(map, "type");
+    r.status = readR(map, "status");
+    r.sourceType = readO(map, "sourceType");
+    r.sourceId = readO(map, "sourceId");
+    r.targetType = readO(map, "targetType");
+    r.targetId = readO(map, "targetId");
+    r.fundingDate = readO(map, "fundingDate");
+    r.fundingEstimatedDate = readO(map, "fundingEstimatedDate");
+    r.transactionId = readO(map, "transactionId");
+    r.dateCreated = readR(map, "dateCreated");
+    r.dateUpdated = readR(map, "dateUpdated");
+    r.bankResponse = readO(map, "bankResponse");
     const auto metadata = map.find("metadata");
     r.metadata = json::requireObject(metadata == map.end() ? Json(nullptr) : *metadata, "metadata");
     r.id = readIdText(map, "id");
@@ -86,9 +92,19 @@ WithdrawalsEntity WithdrawalsEntity::fromMap(const Json& map) {
 
 Json WithdrawalsEntity::toMap() const {
     Json map = Json::object();
-#define F(kind, f) map[#f] = write(f);
-    VELMAR_WITHDRAWAL_TEXTS(F)
-#undef F
+    map["object"] = write(object);
+    map["type"] = write(type);
+    map["status"] = write(status);
+    map["sourceType"] = write(sourceType);
+    map["sourceId"] = write(sourceId);
+    map["targetType"] = write(targetType);
+    map["targetId"] = write(targetId);
+    map["fundingDate"] = write(fundingDate);
+    map["fundingEstimatedDate"] = write(fundingEstimatedDate);
+    map["transactionId"] = write(transactionId);
+    map["dateCreated"] = write(dateCreated);
+    map["dateUpdated"] = write(dateUpdated);
+    map["bankResponse"] = write(bankResponse);
     map["metadata"] = metadata;
     map["id"] = write(id);
     map["amount"] = amount;
@@ -96,24 +112,6 @@ Json WithdrawalsEntity::toMap() const {
     map["bankAccount"] = bankAccount.toMap();
     return map;
 }
-
-QString WithdrawalsEntity::toString() const {
-    record::TextForm t("WithdrawalsEntity");
-#define F(kind, f) t.add(#f, f);
-    VELMAR_WITHDRAWAL_TEXTS(F)
-#undef F
-    return t.add("metadata", text(metadata)).add("id", id).add("amount", amount).add("fee", fee)
-        .add("bankAccount", bankAccount.toString()).done();
-}
-
-size_t qHash(const WithdrawalsEntity& r, size_t seed) {
-    record::Hasher h(seed);
-#define F(kind, f) h.add(r.f);
-    VELMAR_WITHDRAWAL_TEXTS(F)
-#undef F
-    return h.add(text(r.metadata)).add(r.id).add(r.amount).add(r.fee).add(r.bankAccount).done();
-}
-#undef VELMAR_WITHDRAWAL_TEXTS
 
 QString BankAccountWithdrawalEntity::toJson() const { return json::toQString(toMap().dump()); }
 QString WithdrawalsEntity::toJson() const { return json::toQString(toMap().dump()); }

@@ -1,8 +1,8 @@
 #include "core/features/people/domain/entities/people.h"
 
-#include "core/features/module/domain/entities/record_support.h"
 #include "core/shared/domain/linked_records.h"
 #include "core/shared/domain/readable_line.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 
@@ -28,8 +28,8 @@ People People::fromMap(const Json& map) {
 Json People::toMap() const {
     return Json{{"id", write(id)},
                 {"name", write(name)},
-                {"user", user ? user->toMap() : Json(nullptr)},
-                {"church", church ? church->toMap() : Json(nullptr)},
+                {"user", write(user)},
+                {"church", json::write(church)},
                 {"role", write(role)},
                 {"status", write(status)},
                 {"visibility", write(visibility)},
@@ -39,23 +39,11 @@ Json People::toMap() const {
 
 QString People::toJson() const { return toQString(toMap().dump()); }
 
-QString People::toString() const {
-    return record::TextForm("People").add("id", id).add("name", name).add("user", user ? user->toString() : QStringLiteral("null"))
-        .add("church", church ? church->toString() : QStringLiteral("null")).add("role", role)
-        .add("status", status).add("visibility", visibility).add("memberSince", memberSince)
-        .add("shutdownDate", shutdownDate).done();
-}
-
 QString People::toReadableString() const {
     return record::ReadableLine().always(user ? user->name : QString()).add(QStringLiteral("Função: "), role)
         .add(QStringLiteral("Igreja: "), church ? church->name : QString()).add(QStringLiteral("Status: "), status)
         .date(QStringLiteral("Membro desde: \t"), memberSince).date(QStringLiteral("Desligamento: \t"), shutdownDate)
         .done();
-}
-
-size_t qHash(const People& p, size_t seed) {
-    return record::Hasher(seed).add(p.id).add(p.name).add(p.user).add(p.church ? qint64(qHash(*p.church)) : qint64(0))
-        .add(p.role).add(p.status).add(p.visibility).add(p.memberSince).add(p.shutdownDate).done();
 }
 
 }  // namespace velmar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/features/church/domain/entities/church.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/utils/json_readers.h"
@@ -25,12 +26,25 @@ struct People {
     static People fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "People",
+            record::field("id", &People::id),
+            record::field("name", &People::name),
+            record::field("user", &People::user),
+            record::field("church", &People::church),
+            record::field("role", &People::role),
+            record::field("status", &People::status),
+            record::field("visibility", &People::visibility),
+            record::field("memberSince", &People::memberSince),
+            record::field("shutdownDate", &People::shutdownDate));
+    }
+    QString toString() const { return record::textOf(*this); }
     // One line for the personal-data report.
     QString toReadableString() const;
-    bool operator==(const People&) const = default;
+    bool operator==(const People& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const People& people, size_t seed = 0);
+inline size_t qHash(const People& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -1,10 +1,11 @@
 #include "core/features/register/data/repositories/register_factories.h"
 
-#include "core/main/factories/http/make_api_url.h"
-#include "core/main/factories/http/make_http_adapter.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
-RemoteRegister makeRemoteRegister() { return {makeHttpAdapter(), makeApiUrl(QStringLiteral("auth/v1/register"))}; }
+RemoteRegister makeRemoteRegister() {
+    return apis::makeUseCase<RemoteRegister>(apis::kPost, "auth/v1/register", {}, apis::kWithoutSession);
+}
 
 }  // namespace velmar

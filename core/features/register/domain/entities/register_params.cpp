@@ -30,70 +30,61 @@ QMap<QString, QString> readMap(const Json& map, const char* key) {
     return out;
 }
 
-QString show(const QString& v) { return v; }
-QString show(const std::optional<QString>& v) { return v ? *v : QStringLiteral("null"); }
-QString show(const QMap<QString, QString>& v) {
-    QStringList parts;
-    for (auto it = v.cbegin(); it != v.cend(); ++it) parts << it.key() + QStringLiteral(": ") + it.value();
-    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
-}
 }  // namespace
 
 RegisterParams RegisterParams::fromMap(const Json& map) {
     const Json& m = map.is_object() ? map : Json::object();
     RegisterParams p;
-#define VELMAR_READ_REQ(field) p.field = json::readText(m, {#field});
-#define VELMAR_READ_OPT(field) p.field = json::readOptText(m, {#field});
-#define VELMAR_READ_MAP(field) p.field = readMap(m, #field);
-#define VELMAR_READ(kind, field) VELMAR_READ_##kind(field)
-    VELMAR_REGISTER_FIELDS(VELMAR_READ)
-#undef VELMAR_READ
-#undef VELMAR_READ_REQ
-#undef VELMAR_READ_OPT
-#undef VELMAR_READ_MAP
+    p.documentNumber = json::readText(m, {"documentNumber"});
+    p.documentType = json::readText(m, {"documentType"});
+    p.name = json::readText(m, {"name"});
+    p.email = json::readText(m, {"email"});
+    p.password = json::readText(m, {"password"});
+    p.birthday = json::readText(m, {"birthday"});
+    p.phone = json::readText(m, {"phone"});
+    p.phoneNumber = readMap(m, "phoneNumber");
+    p.did = json::readText(m, {"did"});
+    p.userAgent = json::readText(m, {"userAgent"});
+    p.postalCode = json::readOptText(m, {"postalCode"});
+    p.road = json::readOptText(m, {"road"});
+    p.neighborhood = json::readOptText(m, {"neighborhood"});
+    p.city = json::readOptText(m, {"city"});
+    p.state = json::readOptText(m, {"state"});
+    p.country = json::readOptText(m, {"country"});
+    p.number = json::readOptText(m, {"number"});
+    p.complement = json::readOptText(m, {"complement"});
+    p.referencePoint = json::readOptText(m, {"referencePoint"});
+    p.latitude = json::readOptText(m, {"latitude"});
+    p.longitude = json::readOptText(m, {"longitude"});
     return p;
 }
 
 Json RegisterParams::toMap() const {
-    Json out = Json::object();
-#define VELMAR_WRITE_REQ(field) out[#field] = json::write(field);
-#define VELMAR_WRITE_OPT(field) out[#field] = json::write(field);
-#define VELMAR_WRITE_MAP(field) out[#field] = writeMap(field);
-#define VELMAR_WRITE(kind, field) VELMAR_WRITE_##kind(field)
-    VELMAR_REGISTER_FIELDS(VELMAR_WRITE)
-#undef VELMAR_WRITE
-#undef VELMAR_WRITE_REQ
-#undef VELMAR_WRITE_OPT
-#undef VELMAR_WRITE_MAP
-    return out;
+    return Json{
+                {"documentNumber", json::write(documentNumber)},
+                {"documentType", json::write(documentType)},
+                {"name", json::write(name)},
+                {"email", json::write(email)},
+                {"password", json::write(password)},
+                {"birthday", json::write(birthday)},
+                {"phone", json::write(phone)},
+                {"phoneNumber", writeMap(phoneNumber)},
+                {"did", json::write(did)},
+                {"userAgent", json::write(userAgent)},
+                {"postalCode", json::write(postalCode)},
+                {"road", json::write(road)},
+                {"neighborhood", json::write(neighborhood)},
+                {"city", json::write(city)},
+                {"state", json::write(state)},
+                {"country", json::write(country)},
+                {"number", json::write(number)},
+                {"complement", json::write(complement)},
+                {"referencePoint", json::write(referencePoint)},
+                {"latitude", json::write(latitude)},
+                {"longitude", json::write(longitude)}};
 }
 
 QString RegisterParams::toJson() const { return json::toQString(toMap().dump()); }
-
-QString RegisterParams::toString() const {
-    QStringList parts;
-#define VELMAR_SHOW(kind, field)                                                                         \
-    parts << QStringLiteral(#field ": ") + (QStringLiteral(#field) == QLatin1String("password") ? QStringLiteral("***") \
-                                                                                               : show(field));
-    VELMAR_REGISTER_FIELDS(VELMAR_SHOW)
-#undef VELMAR_SHOW
-    return QStringLiteral("RegisterParams(") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
-size_t qHash(const RegisterParams& p, size_t seed) {
-    size_t h = seed;
-#define VELMAR_HASH_REQ(field) h ^= ::qHash(p.field, seed) + 0x9e3779b9 + (h << 6) + (h >> 2);
-#define VELMAR_HASH_OPT(field) h ^= ::qHash(p.field.value_or(QStringLiteral("\x01null")), seed) + 0x9e3779b9 + (h << 6) + (h >> 2);
-#define VELMAR_HASH_MAP(field) \
-    for (auto it = p.field.cbegin(); it != p.field.cend(); ++it) h ^= ::qHash(it.key(), seed) ^ ::qHash(it.value(), seed + 1);
-#define VELMAR_HASH(kind, field) VELMAR_HASH_##kind(field)
-    VELMAR_REGISTER_FIELDS(VELMAR_HASH)
-#undef VELMAR_HASH
-#undef VELMAR_HASH_REQ
-#undef VELMAR_HASH_OPT
-#undef VELMAR_HASH_MAP
-    return h;
-}
 
 namespace {
 std::optional<RegisterParams>& state() {

@@ -1,12 +1,12 @@
 #include "core/features/roadmap/data/repositories/roadmap_factories.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
 RemoteListRoadmap makeRemoteListRoadmap(const std::optional<QString>& status) {
     return apis::makeUseCase<RemoteListRoadmap>(apis::kGet, "roadmap/v1/list",
-                                                Json{{"skip", 0}, {"limit", 100}, {"status", apis::value(status)}});
+                                                Json{{"skip", 0}, {"limit", 100}, {"status", json::write(status)}});
 }
 
 }  // namespace velmar

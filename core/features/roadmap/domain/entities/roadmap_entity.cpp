@@ -1,6 +1,6 @@
 #include "core/features/roadmap/domain/entities/roadmap_entity.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 
@@ -14,18 +14,9 @@ RoadmapEntity RoadmapEntity::fromMap(const Json& map) {
 
 Json RoadmapEntity::toMap() const {
     return Json{{"id", write(id)}, {"name", write(name)}, {"subtitle", write(subtitle)},
-                {"modules", record::write(modules)}, {"status", write(status)}};
+                {"modules", json::write(modules)}, {"status", write(status)}};
 }
 
 QString RoadmapEntity::toJson() const { return toQString(toMap().dump()); }
-
-QString RoadmapEntity::toString() const {
-    return record::TextForm("RoadmapEntity").add("id", id).add("name", name).add("subtitle", subtitle)
-        .add("modules", modules).add("status", status).done();
-}
-
-size_t qHash(const RoadmapEntity& r, size_t seed) {
-    return record::Hasher(seed).add(r.id).add(r.name).add(r.subtitle).add(r.modules).add(r.status).done();
-}
 
 }  // namespace velmar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -18,12 +19,21 @@ struct RoadmapEntity {
     static RoadmapEntity fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const RoadmapEntity&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "RoadmapEntity",
+            record::field("id", &RoadmapEntity::id),
+            record::field("name", &RoadmapEntity::name),
+            record::field("subtitle", &RoadmapEntity::subtitle),
+            record::field("modules", &RoadmapEntity::modules),
+            record::field("status", &RoadmapEntity::status));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const RoadmapEntity& other) const { return record::equal(*this, other); }
 
     bool launched() const { return status == QLatin1String("launched"); }
 };
 
-size_t qHash(const RoadmapEntity& item, size_t seed = 0);
+inline size_t qHash(const RoadmapEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -1,6 +1,6 @@
 #include "core/features/schedule/data/repositories/schedule_factories.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 

@@ -1,6 +1,6 @@
 #include "core/features/schedule/domain/entities/schedule.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 
 namespace velmar {
 
@@ -34,29 +34,15 @@ Json Schedule::toMap() const {
                 {"startTime", write(startTime)},
                 {"endTime", write(endTime)},
                 {"frequency", write(frequency)},
-                {"interval", record::write(interval)},
-                {"dayOfWeek", record::write(dayOfWeek)},
-                {"dayOfMonth", record::write(dayOfMonth)},
-                {"weekOfMonth", record::write(weekOfMonth)},
+                {"interval", json::write(interval)},
+                {"dayOfWeek", json::write(dayOfWeek)},
+                {"dayOfMonth", json::write(dayOfMonth)},
+                {"weekOfMonth", json::write(weekOfMonth)},
                 {"location", write(location)},
                 {"cover", write(cover)},
                 {"visibility", write(visibility)}};
 }
 
 QString Schedule::toJson() const { return toQString(toMap().dump()); }
-
-QString Schedule::toString() const {
-    return record::TextForm("Schedule").add("id", id).add("church", church).add("title", title)
-        .add("description", description).add("startTime", startTime).add("endTime", endTime)
-        .add("frequency", frequency).add("interval", interval).add("dayOfWeek", dayOfWeek)
-        .add("dayOfMonth", dayOfMonth).add("weekOfMonth", weekOfMonth).add("location", location)
-        .add("cover", cover).add("visibility", visibility).done();
-}
-
-size_t qHash(const Schedule& s, size_t seed) {
-    return record::Hasher(seed).add(s.id).add(s.church).add(s.title).add(s.description).add(s.startTime)
-        .add(s.endTime).add(s.frequency).add(s.interval).add(s.dayOfWeek).add(s.dayOfMonth).add(s.weekOfMonth)
-        .add(s.location).add(s.cover).add(s.visibility).done();
-}
 
 }  // namespace velmar

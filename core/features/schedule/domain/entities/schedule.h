@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -28,10 +29,28 @@ struct Schedule {
     static Schedule fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
-    bool operator==(const Schedule&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "Schedule",
+            record::field("id", &Schedule::id),
+            record::field("church", &Schedule::church),
+            record::field("title", &Schedule::title),
+            record::field("description", &Schedule::description),
+            record::field("startTime", &Schedule::startTime),
+            record::field("endTime", &Schedule::endTime),
+            record::field("frequency", &Schedule::frequency),
+            record::field("interval", &Schedule::interval),
+            record::field("dayOfWeek", &Schedule::dayOfWeek),
+            record::field("dayOfMonth", &Schedule::dayOfMonth),
+            record::field("weekOfMonth", &Schedule::weekOfMonth),
+            record::field("location", &Schedule::location),
+            record::field("cover", &Schedule::cover),
+            record::field("visibility", &Schedule::visibility));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const Schedule& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const Schedule& schedule, size_t seed = 0);
+inline size_t qHash(const Schedule& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -1,6 +1,6 @@
 #include "core/features/testimony/domain/entities/testimony.h"
 
-#include "core/features/module/domain/entities/record_support.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/domain/linked_records.h"
 #include "core/shared/domain/readable_line.h"
 

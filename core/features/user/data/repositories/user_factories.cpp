@@ -1,24 +1,16 @@
 #include "core/features/user/data/repositories/user_factories.h"
 
-#include "core/main/factories/http/make_api_url.h"
-#include "core/main/factories/http/make_http_adapter.h"
+#include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
 
-RemoteFindUser makeRemoteFindUser(const Json& params) {
-    return {makeHttpAdapter(), makeApiUrl(QStringLiteral("users/v1/find"), params), QStringLiteral("get")};
-}
+using namespace apis;
 
-RemoteUpdateUser makeRemoteUpdateUser() {
-    return {makeHttpAdapter(), makeApiUrl(QStringLiteral("users/v1/update")), QStringLiteral("put")};
-}
-
+RemoteFindUser makeRemoteFindUser(const Json& params) { return makeUseCase<RemoteFindUser>(kGet, "users/v1/find", params); }
+RemoteUpdateUser makeRemoteUpdateUser() { return makeUseCase<RemoteUpdateUser>(kPut, "users/v1/update"); }
 RemoteGetPersonalDataUser makeRemoteRequestMyData() {
-    return {makeHttpAdapter(), makeApiUrl(QStringLiteral("users/v1/request-my-data")), QStringLiteral("post")};
+    return makeUseCase<RemoteGetPersonalDataUser>(kPost, "users/v1/request-my-data");
 }
-
-RemoteDelete makeRemoteDeleteAccountUser() {
-    return {makeHttpAdapter(), makeApiUrl(QStringLiteral("users/v1/delete-account"))};
-}
+RemoteDelete makeRemoteDeleteAccountUser() { return makeUseCase<RemoteDelete>(kDelete, "users/v1/delete-account"); }
 
 }  // namespace velmar

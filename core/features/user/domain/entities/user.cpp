@@ -4,58 +4,103 @@
 
 namespace velmar {
 
-namespace {
 using namespace velmar::json;
-
-void read(const Json& map, QString& out, Keys keys) { out = readText(map, keys); }
-void read(const Json& map, std::optional<QString>& out, Keys keys) { out = readOptText(map, keys); }
-void read(const Json& map, std::optional<bool>& out, Keys keys) { out = readOptBool(map, keys); }
-
-void apply(QString& field, const std::optional<QString>& change) {
-    if (change) field = *change;
-}
-void apply(std::optional<QString>& field, const std::optional<QString>& change) {
-    if (change) field = change;
-}
-void apply(std::optional<bool>& field, const std::optional<bool>& change) {
-    if (change) field = change;
-}
-
-QString text(const QString& v) { return v; }
-QString text(const std::optional<QString>& v) { return v ? *v : QStringLiteral("null"); }
-QString text(const std::optional<bool>& v) {
-    return v ? (*v ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null");
-}
-
-size_t hashOf(const QString& v, size_t seed) { return ::qHash(v, seed); }
-size_t hashOf(const std::optional<QString>& v, size_t seed) { return v ? ::qHash(*v, seed) : seed ^ 0x51u; }
-size_t hashOf(const std::optional<bool>& v, size_t seed) { return v ? ::qHash(*v, seed) : seed ^ 0x52u; }
-}  // namespace
 
 User User::fromMap(const Json& map) {
     requireObject(map, "user");
-    User user;
-#define VELMAR_USER_READ(kind, field, ...) read(map, user.field, {__VA_ARGS__});
-    VELMAR_USER_FIELDS(VELMAR_USER_READ)
-#undef VELMAR_USER_READ
-    return user;
+    User u;
+    u.name = readText(map, {"name"});
+    u.status = readOptText(map, {"status"});
+    u.email = readOptText(map, {"email"});
+    u.phone = readOptText(map, {"phone"});
+    u.nickname = readOptText(map, {"nickname"});
+    u.username = readOptText(map, {"username"});
+    u.birthday = readOptText(map, {"birthday"});
+    u.customerId = readOptText(map, {"customerId"});
+    u.paymentId = readOptText(map, {"paymentId"});
+    u.documentNumber = readOptText(map, {"documentNumber"});
+    u.documentType = readOptText(map, {"documentType"});
+    u.gender = readOptText(map, {"gender"});
+    u.biography = readOptText(map, {"biography"});
+    u.maritalStatus = readOptText(map, {"maritalStatus"});
+    u.bloodType = readOptText(map, {"bloodType"});
+    u.schooling = readOptText(map, {"schooling"});
+    u.occupation = readOptText(map, {"occupation"});
+    u.avatar = readOptText(map, {"avatar"});
+    u.id = readText(map, {"id", "_id"});
+    u.owner = readText(map, {"owner", "_owner"});
+    u.createdAt = readText(map, {"createdAt", "_createdAt", "_createdDate"});
+    u.updatedAt = readText(map, {"updatedAt", "_updatedAt", "_updatedDate"});
+    u.accessToken = readOptText(map, {"accessToken"});
+    u.refreshToken = readOptText(map, {"refreshToken"});
+    u.visibility = readOptBool(map, {"visibility"});
+    u.permission = readOptText(map, {"permission"});
+    u.isEmailVerified = readOptBool(map, {"isEmailVerified"});
+    return u;
 }
 
 Json User::toMap() const {
-    Json map = Json::object();
-#define VELMAR_USER_WRITE(kind, field, ...) map[#field] = json::write(field);
-    VELMAR_USER_FIELDS(VELMAR_USER_WRITE)
-#undef VELMAR_USER_WRITE
-    return map;
+    return Json{
+                {"name", write(name)},
+                {"status", write(status)},
+                {"email", write(email)},
+                {"phone", write(phone)},
+                {"nickname", write(nickname)},
+                {"username", write(username)},
+                {"birthday", write(birthday)},
+                {"customerId", write(customerId)},
+                {"paymentId", write(paymentId)},
+                {"documentNumber", write(documentNumber)},
+                {"documentType", write(documentType)},
+                {"gender", write(gender)},
+                {"biography", write(biography)},
+                {"maritalStatus", write(maritalStatus)},
+                {"bloodType", write(bloodType)},
+                {"schooling", write(schooling)},
+                {"occupation", write(occupation)},
+                {"avatar", write(avatar)},
+                {"id", write(id)},
+                {"owner", write(owner)},
+                {"createdAt", write(createdAt)},
+                {"updatedAt", write(updatedAt)},
+                {"accessToken", write(accessToken)},
+                {"refreshToken", write(refreshToken)},
+                {"visibility", write(visibility)},
+                {"permission", write(permission)},
+                {"isEmailVerified", write(isEmailVerified)}};
 }
 
 QString User::toJson() const { return json::toQString(toMap().dump()); }
 
-User User::copyWith(const Changes& changes) const {
+User User::copyWith(const Changes& c) const {
     User copy = *this;
-#define VELMAR_USER_APPLY(kind, field, ...) apply(copy.field, changes.field);
-    VELMAR_USER_FIELDS(VELMAR_USER_APPLY)
-#undef VELMAR_USER_APPLY
+    if (c.name) copy.name = *c.name;
+    if (c.status) copy.status = *c.status;
+    if (c.email) copy.email = *c.email;
+    if (c.phone) copy.phone = *c.phone;
+    if (c.nickname) copy.nickname = *c.nickname;
+    if (c.username) copy.username = *c.username;
+    if (c.birthday) copy.birthday = *c.birthday;
+    if (c.customerId) copy.customerId = *c.customerId;
+    if (c.paymentId) copy.paymentId = *c.paymentId;
+    if (c.documentNumber) copy.documentNumber = *c.documentNumber;
+    if (c.documentType) copy.documentType = *c.documentType;
+    if (c.gender) copy.gender = *c.gender;
+    if (c.biography) copy.biography = *c.biography;
+    if (c.maritalStatus) copy.maritalStatus = *c.maritalStatus;
+    if (c.bloodType) copy.bloodType = *c.bloodType;
+    if (c.schooling) copy.schooling = *c.schooling;
+    if (c.occupation) copy.occupation = *c.occupation;
+    if (c.avatar) copy.avatar = *c.avatar;
+    if (c.id) copy.id = *c.id;
+    if (c.owner) copy.owner = *c.owner;
+    if (c.createdAt) copy.createdAt = *c.createdAt;
+    if (c.updatedAt) copy.updatedAt = *c.updatedAt;
+    if (c.accessToken) copy.accessToken = *c.accessToken;
+    if (c.refreshToken) copy.refreshToken = *c.refreshToken;
+    if (c.visibility) copy.visibility = *c.visibility;
+    if (c.permission) copy.permission = *c.permission;
+    if (c.isEmailVerified) copy.isEmailVerified = *c.isEmailVerified;
     return copy;
 }
 
@@ -66,26 +111,9 @@ User User::withTokens(const std::optional<QString>& access, const std::optional<
     return copy;
 }
 
-QString User::toString() const {
-    QStringList parts;
-#define VELMAR_USER_TEXT(kind, field, ...) \
-    if (qstrcmp(#field, "accessToken") != 0 && qstrcmp(#field, "refreshToken") != 0) \
-        parts.append(QStringLiteral(#field ": ") + text(field));
-    VELMAR_USER_FIELDS(VELMAR_USER_TEXT)
-#undef VELMAR_USER_TEXT
-    return QStringLiteral("User(") + parts.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
-size_t qHash(const User& user, size_t seed) {
-    size_t h = 0;
-#define VELMAR_USER_HASH(kind, field, ...) h ^= hashOf(user.field, seed);
-    VELMAR_USER_FIELDS(VELMAR_USER_HASH)
-#undef VELMAR_USER_HASH
-    return h;
-}
-
 QString User::toReadableString() const {
-    QStringList parts{name};
+    QStringList parts;
+    if (!name.isEmpty()) parts << name;
     auto add = [&parts](const QString& label, const std::optional<QString>& value, auto format) {
         if (value && !value->isEmpty()) parts << label + format(*value);
     };

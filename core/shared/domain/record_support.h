@@ -4,16 +4,19 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <cmath>
 #include <optional>
+#include <tuple>
+#include <type_traits>
 
 namespace velmar::record {
 
-// Small pieces shared by the hand-written records (text form, hash, writers, readers that
-// the tolerant json readers do not offer).
+// Small pieces shared by the records (text form, hash, equality, readers that the tolerant
+// json readers do not offer).
 
 // Any JSON number, cut toward zero; absent or null gives none; another kind fails the read.
 inline std::optional<qint64> readTruncatedInt(const Json& map, json::Keys keys) {
@@ -33,24 +36,36 @@ inline std::optional<QStringList> readOptTextList(const Json& map, json::Keys ke
     return json::readTextList(map, keys);
 }
 
-inline Json write(const QStringList& list) {
-    Json out = Json::array();
-    for (const QString& s : list) out.push_back(json::toStd(s));
-    return out;
-}
-inline Json write(const std::optional<QStringList>& list) { return list ? write(*list) : Json(nullptr); }
-inline Json write(const std::optional<qint64>& v) { return v ? Json(*v) : Json(nullptr); }
-inline Json write(const std::optional<double>& v) { return v ? Json(*v) : Json(nullptr); }
-
 inline QString text(const QString& v) { return v; }
 inline QString text(const std::optional<QString>& v) { return v ? *v : QStringLiteral("null"); }
 inline QString text(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
 inline QString text(const std::optional<bool>& v) { return v ? text(*v) : QStringLiteral("null"); }
 inline QString text(qint64 v) { return QString::number(v); }
+inline QString text(int v) { return QString::number(v); }
 inline QString text(const std::optional<qint64>& v) { return v ? text(*v) : QStringLiteral("null"); }
 inline QString text(const std::optional<double>& v) { return v ? QString::number(*v) : QStringLiteral("null"); }
+inline QString text(double v) { return QString::number(v); }
+inline QString text(const Json& v) { return json::toQString(v.dump()); }
+inline QString text(const std::optional<Json>& v) { return v ? text(*v) : QStringLiteral("null"); }
+// An enumeration prints as its record's `recordText` says (found next to the enumeration).
+template <typename E>
+    requires std::is_enum_v<E>
+QString text(E v) {
+    return recordText(v);
+}
 inline QString text(const QStringList& v) { return QLatin1Char('[') + v.join(QStringLiteral(", ")) + QLatin1Char(']'); }
 inline QString text(const std::optional<QStringList>& v) { return v ? text(*v) : QStringLiteral("null"); }
+inline QString text(const QMap<QString, QString>& v) {
+    QStringList parts;
+    for (auto it = v.cbegin(); it != v.cend(); ++it) parts << it.key() + QStringLiteral(": ") + it.value();
+    return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+// A nested record prints its own text form.
+template <typename T>
+    requires requires(const T& r) { r.toString(); }
+QString text(const T& v) {
+    return v.toString();
+}
 template <typename T>
 QString text(const QList<T>& v) {
     QStringList parts;
@@ -93,6 +108,12 @@ private:
     static size_t hashOf(bool v) { return ::qHash(v); }
     static size_t hashOf(qint64 v) { return ::qHash(v); }
     static size_t hashOf(double v) { return ::qHash(v); }
+    static size_t hashOf(const Json& v) { return ::qHash(QByteArray::fromStdString(v.dump())); }
+    static size_t hashOf(const QMap<QString, QString>& v) {
+        size_t h = 13;
+        for (auto it = v.cbegin(); it != v.cend(); ++it) h = h * 31 + (::qHash(it.key()) ^ ::qHash(it.value()));
+        return h;
+    }
     static size_t hashOf(const QStringList& v) {
         size_t h = 7;
         for (const QString& s : v) h = h * 31 + ::qHash(s);
@@ -107,8 +128,64 @@ private:
         return h;
     }
     template <typename T>
-    static size_t hashOf(const T& record) { return qHash(record); }
+    static size_t hashOf(const T& value) {
+        if constexpr (std::is_enum_v<T>) return ::qHash(static_cast<qint64>(value));
+        else return qHash(value);
+    }
     size_t m_h;
 };
+
+// A record's field list, the one source of its text form, hash and equality. A record lists
+// its fields once, in the order of its text form:
+//     static auto fieldList() { return record::fieldsOf("Kyc", record::field("status", &Kyc::status), ...); }
+//     QString toString() const { return record::textOf(*this); }
+//     bool operator==(const Kyc& o) const { return record::equal(*this, o); }
+// and qHash(r, seed) returns record::hashOf(r, seed). A secret counts for hash and equality
+// but never shows its value: `masked` prints "***", `hidden` leaves the field out.
+template <typename R, typename M>
+struct Field {
+    const char* name;
+    M R::*member;
+    enum Shown { plain, masked, omitted } shown = plain;
+};
+template <typename R, typename M>
+constexpr Field<R, M> field(const char* name, M R::*member) { return {name, member, Field<R, M>::plain}; }
+template <typename R, typename M>
+constexpr Field<R, M> masked(const char* name, M R::*member) { return {name, member, Field<R, M>::masked}; }
+template <typename R, typename M>
+constexpr Field<R, M> hidden(const char* name, M R::*member) { return {name, member, Field<R, M>::omitted}; }
+
+template <typename... F>
+struct FieldList {
+    const char* type;
+    std::tuple<F...> fields;
+};
+template <typename... F>
+constexpr FieldList<F...> fieldsOf(const char* type, F... fields) { return {type, {fields...}}; }
+
+template <typename R>
+QString textOf(const R& r) {
+    const auto list = R::fieldList();
+    TextForm form(list.type);
+    std::apply([&](const auto&... f) {
+        ((f.shown == f.omitted  ? void()
+          : f.shown == f.masked ? void(form.add(f.name, QStringLiteral("***")))
+                                : void(form.add(f.name, r.*(f.member)))),
+         ...);
+    }, list.fields);
+    return form.done();
+}
+
+template <typename R>
+size_t hashOf(const R& r, size_t seed) {
+    Hasher h(seed);
+    std::apply([&](const auto&... f) { (h.add(r.*(f.member)), ...); }, R::fieldList().fields);
+    return h.done();
+}
+
+template <typename R>
+bool equal(const R& a, const R& b) {
+    return std::apply([&](const auto&... f) { return ((a.*(f.member) == b.*(f.member)) && ...); }, R::fieldList().fields);
+}
 
 }  // namespace velmar::record

@@ -1,6 +1,6 @@
-#include "core/features/schedule/schedule_api.h"
+#include "core/features/apis/schedule_api.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 #include "core/features/schedule/data/repositories/schedule_factories.h"
 
 namespace velmar {
@@ -10,7 +10,7 @@ using namespace apis;
 QCoro::Task<ListResponse<Schedule>> ScheduleApi::listByChurchDashboard(QString id, qint64 limit, qint64 skip,
                                                                        std::optional<bool> visibility) {
     return run(makeRemoteListScheduleByChurchDashboard(
-        Json{{"id", value(id)}, {"skip", skip}, {"limit", limit}, {"visibility", value(visibility)}}));
+        Json{{"id", json::write(id)}, {"skip", skip}, {"limit", limit}, {"visibility", json::write(visibility)}}));
 }
 
 }  // namespace velmar

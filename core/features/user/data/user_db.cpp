@@ -1,6 +1,6 @@
-#include "core/commons/databases/user_db.h"
+#include "core/features/user/data/user_db.h"
 
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 

@@ -1,4 +1,4 @@
-#include "core/features/church/controller/church_sm_store.h"
+#include "core/shared/stores/church_sm_store.h"
 
 namespace velmar {
 

@@ -1,8 +1,6 @@
-#include "core/features/user/controller/user_sm_store.h"
+#include "core/shared/stores/user_sm_store.h"
 
 #include "core/shared/utils/json_readers.h"
-
-#include <QJsonDocument>
 
 namespace velmar {
 
@@ -22,7 +20,7 @@ QVariantMap UserSMStore::currentMap() const {
     Json map = m_current->toMap();
     map.erase("accessToken");
     map.erase("refreshToken");
-    return QJsonDocument::fromJson(QByteArray::fromStdString(map.dump())).toVariant().toMap();
+    return json::toVariant(map).toMap();
 }
 
 QString UserSMStore::toString() const {

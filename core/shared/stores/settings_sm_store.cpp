@@ -1,4 +1,4 @@
-#include "core/features/_settings/controller/settings_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
 
 namespace velmar {
 

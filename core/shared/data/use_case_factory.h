@@ -9,21 +9,30 @@
 
 namespace velmar::apis {
 
+// An address outside the gateway (a pre-signed upload address), for makeUseCase.
+struct ExternalUrl {
+    QString url;
+};
+
 // What the domains' make... factories are built from: a fresh adapter and the endpoint's URL
-// (query in the given order).
-template <typename UseCase>
+// (query in the given order); what follows the options goes to the use case as it is.
+template <typename UseCase, typename... Extra>
 UseCase makeUseCase(const QString& method, const char* path, const Json& query = Json::object(),
-                    RequestOptions options = {}) {
-    return UseCase(makeHttpAdapter(), makeApiUrl(QString::fromLatin1(path), query), method, options);
+                    RequestOptions options = {}, Extra... extra) {
+    return UseCase(makeHttpAdapter(), makeApiUrl(QString::fromLatin1(path), query), method, options,
+                   std::move(extra)...);
 }
-inline RemoteDelete makeRemoteDelete(const char* path, const Json& query) {
-    return RemoteDelete(makeHttpAdapter(), makeApiUrl(QString::fromLatin1(path), query));
+template <typename UseCase>
+UseCase makeUseCase(const QString& method, const ExternalUrl& target, const Json& query, RequestOptions options = {}) {
+    return UseCase(makeHttpAdapter(), makeApiUrlExternal(target.url, query), method, options);
 }
 
 inline const QString kGet = QStringLiteral("get");
 inline const QString kPost = QStringLiteral("post");
 inline const QString kPut = QStringLiteral("put");
 inline const QString kDelete = QStringLiteral("delete");
+// Sign-in, registration, the e-mail checks and the renewal itself go without the session.
+inline constexpr RequestOptions kWithoutSession{.ignoreToken = true};
 
 // Runs a use case that the facade built and hands back its result unchanged. The use case is
 // a parameter, so it lives in the coroutine's frame while the call waits.
@@ -33,20 +42,10 @@ template <typename T> struct TaskResult<QCoro::Task<T>> { using type = T; };
 template <typename UseCase, typename... Args>
 auto run(UseCase useCase, Args... args)
     -> QCoro::Task<typename TaskResult<decltype(useCase.exec(std::move(args)...))>::type> {
+    // Started into a local first: temporaries inside a co_await expression are mishandled by
+    // the compiler we build with.
     auto call = useCase.exec(std::move(args)...);
     co_return co_await std::move(call);
-}
-
-// Optional inputs: none is sent as null.
-inline Json value(const QString& v) { return json::toStd(v); }
-inline Json value(const std::optional<QString>& v) { return json::write(v); }
-inline Json value(const std::optional<bool>& v) { return json::write(v); }
-inline Json value(const std::optional<double>& v) { return v ? Json(*v) : Json(nullptr); }
-inline Json value(const std::optional<QStringList>& v) {
-    if (!v) return nullptr;
-    Json out = Json::array();
-    for (const QString& s : *v) out.push_back(json::toStd(s));
-    return out;
 }
 
 }  // namespace velmar::apis

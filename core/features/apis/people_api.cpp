@@ -1,6 +1,6 @@
-#include "core/features/people/people_api.h"
+#include "core/features/apis/people_api.h"
 
-#include "core/features/apis/use_case_factory.h"
+#include "core/shared/data/use_case_factory.h"
 #include "core/features/people/data/repositories/people_factories.h"
 
 namespace velmar {
@@ -9,7 +9,7 @@ using namespace apis;
 
 QCoro::Task<ListResponse<People>> PeopleApi::connectionsByUser(qint64 limit, qint64 skip,
                                                                std::optional<bool> visibility) {
-    return run(makeRemoteListConnectionsByUser(Json{{"skip", skip}, {"limit", limit}, {"visibility", value(visibility)}}));
+    return run(makeRemoteListConnectionsByUser(Json{{"skip", skip}, {"limit", limit}, {"visibility", json::write(visibility)}}));
 }
 
 }  // namespace velmar
