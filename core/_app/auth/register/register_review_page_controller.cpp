@@ -57,33 +57,6 @@ void RegisterReviewPageController::createAccount() {
     const RegisterParams record = m_record;
     const std::optional<QString> redirect = redirectOf(m_query);
     run([guard, record, password, redirect]() -> QCoro::Task<void> {
-<<<<<<< HEAD
-        UiFeedback::instance()->showLoading();
-        try {
-            if (password.isEmpty()) throw std::runtime_error("Volte à etapa da senha e confirme sua senha.");
-            auto agent = DeviceInfoService::getUserAgent();
-            const QString userAgent = co_await std::move(agent);
-            auto device = DeviceInfoService::generateDeviceId();
-            const QString did = co_await std::move(device);
-            auto encrypting = encriptarTexto(password);
-            const QString encrypted = co_await std::move(encrypting);
-            auto registering = registerUser(Api::auth(),
-                                            record.with_userAgent(userAgent).with_did(did).with_password(encrypted));
-            const User user = co_await std::move(registering);
-            auto storing = storeSession(user);
-            co_await std::move(storing);
-            clearRegisterUserState();
-            // The overlay goes first, so a page closed meanwhile never leaves it on screen.
-            UiFeedback::instance()->hideLoading();
-            if (!guard.alive()) co_return;
-            if (redirect) leaveSignInFlow(redirect);
-            else routers::Router::instance()->go(QStringLiteral("/auth/user/register/welcome"));
-        } catch (const std::exception& e) {
-            UiFeedback::instance()->hideLoading();
-            if (guard.alive())
-                UiFeedback::instance()->showDialog(QStringLiteral("Houve um erro"), QString::fromUtf8(e.what()),
-                                                   QStringLiteral("Fechar"), /*outlined=*/true);
-=======
         if (password.isEmpty()) throw std::runtime_error("Volte à etapa da senha e confirme sua senha.");
         auto agent = DeviceInfoService::getUserAgent();
         const QString userAgent = co_await std::move(agent);
@@ -101,11 +74,10 @@ void RegisterReviewPageController::createAccount() {
         if (!redirect) {
             routers::Router::instance()->go(QStringLiteral("/auth/user/register/welcome"));
             co_return;
->>>>>>> h/formpages
         }
         auto leaving = leaveSignInFlow(redirect);
         co_await std::move(leaving);
-    }, RunOptions{.overlay = true, .dialog = {.title = QStringLiteral("Houve um erro")}});
+    }, RunOptions{.overlay = true, .dialog = {.title = QStringLiteral("Houve um erro"), .outlined = true}});
 }
 
 }  // namespace velmar::auth
