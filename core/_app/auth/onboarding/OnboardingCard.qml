@@ -59,7 +59,9 @@ Item {
                     id: clip
                     anchors.fill: parent
                     active: card.videoWanted
-                    // By address, so the media stack loads with the first clip, not with the page.
+                    // By address and in the background, so the media stack loads with the first
+                    // clip, after the page is on screen.
+                    asynchronous: true
                     source: "qrc:/Velmar/App/Auth/OnboardingClip.qml"
                     onLoaded: {
                         item.source = Qt.binding(() => card.model.video)
