@@ -1,10 +1,13 @@
 #include "embedding/view_controller.h"
 #include "host/app_delegate.h"
 #include "host/main_window.h"
+#include "host/shown_item.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
+
+#include <memory>
 
 using namespace velmar;
 
@@ -25,22 +28,36 @@ int main(int argc, char** argv) {
     // For the start-up benchmark, the host test and looking at pages: once App's first frame
     // is on screen, optionally save a picture of the window (VELMAR_SCREENSHOT=file.png, after
     // VELMAR_SCREENSHOT_DELAY_MS) and close it, as a user closing it would.
+    // VELMAR_CLOSE_WHEN_SHOWN=<objectName> waits instead for the first frame that draws that item.
     const bool closeAfterFirstFrame = qEnvironmentVariableIsSet("VELMAR_CLOSE_AFTER_FIRST_FRAME");
     const QString screenshot = qEnvironmentVariable("VELMAR_SCREENSHOT");
-    if (closeAfterFirstFrame || !screenshot.isEmpty()) {
+    const QString awaited = qEnvironmentVariable("VELMAR_CLOSE_WHEN_SHOWN");
+    if (closeAfterFirstFrame || !screenshot.isEmpty() || !awaited.isEmpty()) {
         auto* controller = window.contentViewController();
-        QObject::connect(controller, &embedding::ViewController::appStarted, &window, [&window, screenshot,
-                                                                                      closeAfterFirstFrame] {
-            QObject::connect(
-                &window, &QQuickWindow::frameSwapped, &window,
-                [&window, screenshot, closeAfterFirstFrame] {
-                    const int delay = screenshot.isEmpty() ? 0 : qEnvironmentVariableIntValue("VELMAR_SCREENSHOT_DELAY_MS");
-                    QTimer::singleShot(delay, &window, [&window, screenshot, closeAfterFirstFrame] {
-                        if (!screenshot.isEmpty()) window.grabWindow().save(screenshot);
-                        if (closeAfterFirstFrame || !screenshot.isEmpty()) window.close();
-                    });
-                },
-                Qt::SingleShotConnection);
+        auto finish = [&window, screenshot] {
+            const int delay = screenshot.isEmpty() ? 0 : qEnvironmentVariableIntValue("VELMAR_SCREENSHOT_DELAY_MS");
+            QTimer::singleShot(delay, &window, [&window, screenshot] {
+                if (!screenshot.isEmpty()) window.grabWindow().save(screenshot);
+                window.close();
+            });
+        };
+        QObject::connect(controller, &embedding::ViewController::appStarted, &window, [&window, awaited, finish] {
+            if (awaited.isEmpty()) {
+                QObject::connect(&window, &QQuickWindow::frameSwapped, &window, finish, Qt::SingleShotConnection);
+                window.update();
+                return;
+            }
+            // Checked as each frame is prepared; the frame after which it was shown ends the wait.
+            auto shown = std::make_shared<bool>(false);
+            QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [&window, awaited, shown] {
+                if (!*shown) *shown = host::findShownItem(window.contentItem(), awaited) != nullptr;
+            });
+            auto done = std::make_shared<bool>(false);
+            QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [shown, done, finish] {
+                if (!*shown || *done) return;
+                *done = true;
+                finish();
+            });
             window.update();
         });
     }

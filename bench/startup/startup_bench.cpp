@@ -1,46 +1,117 @@
-// Times Velmar against the minimal window, alternating the two, each started until it closes
-// after its first frame; prints the medians, their ratio and each one's peak memory.
+// Times what a user waits for against the minimal window's first frame, alternating the
+// programs: Velmar's first frame (signed out), and a signed-in cold start until "/home" draws
+// the church list from the sample gateway. Prints the medians, the ratios and each one's peak
+// memory. Every run uses private folders; the stored session lives in a Secret Service of the
+// benchmark's own, inside its own D-Bus session.
 //   velmar-bench-startup [runs=10]
+#include "preferences/preferences_plugin.h"
+#include "secure_store/secure_store_plugin.h"
+
 #include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
 
 namespace {
+// The sample gateway's demo account, as the program stores it after signing in.
+constexpr const char* kStoredUser =
+    R"({"_id":"user-demo-001","name":"Ana Souza","status":"active","email":"demo@velmar.app",)"
+    R"("phone":"+5511987654321","username":"user-demo-001","_owner":"user-demo-001","visibility":true,)"
+    R"("isEmailVerified":true})";
+// What "/home" names its church list.
+constexpr const char* kChurchListName = "churchesView";
+constexpr int kRunTimeoutSeconds = 60;
+
 struct Run {
     double ms = 0;
     long peakKb = 0;
     bool ok = false;
 };
 
-Run runOnce(const std::string& program) {
+// A program and the environment it is started with (NAME=value, on top of this process's own).
+struct Program {
+    std::string label;
+    std::string path;
+    std::vector<std::string> env;
+};
+
+std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overrides) {
+    std::vector<std::string> out = overrides;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry(*e);
+        const std::string name = entry.substr(0, entry.find('='));
+        const bool replaced = std::any_of(overrides.begin(), overrides.end(),
+                                          [&](const std::string& o) { return o.rfind(name + "=", 0) == 0; });
+        if (!replaced) out.push_back(entry);
+    }
+    return out;
+}
+
+Run runOnce(const Program& program) {
     Run run;
-    pid_t pid = 0;
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> env = mergedEnvironment(program.env);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(program.path.c_str()), nullptr};
     // The programs' own console output would mix with the figures.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv, environ);
+    pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, program.path.c_str(), &quiet, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) return run;
+
+    // A run that never reaches what it waits for is ended rather than hanging the benchmark.
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool finished = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (!ended.wait_for(lock, std::chrono::seconds(kRunTimeoutSeconds), [&] { return finished; }))
+            kill(pid, SIGKILL);
+    });
     int status = 0;
     rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return run;
-    run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const bool waited = wait4(pid, &status, 0, &usage) == pid;
+    const auto end = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+    }
+    ended.notify_one();
+    watchdog.join();
+    if (!waited) return run;
+    run.ms = std::chrono::duration<double, std::milli>(end - start).count();
     run.peakKb = usage.ru_maxrss;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -52,44 +123,168 @@ T median(std::vector<T> v) {
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
+
+[[noreturn]] void fail(const QString& why) {
+    std::fprintf(stderr, "velmar-bench-startup: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+// Starts again inside a D-Bus session of its own, so the Secret Service it starts is private.
+void reenterInOwnSession(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("VELMAR_BENCH_IN_SESSION")) return;
+    setenv("VELMAR_BENCH_IN_SESSION", "1", 1);
+    std::vector<char*> args{const_cast<char*>("dbus-run-session"), const_cast<char*>("--")};
+    for (int i = 0; i < argc; ++i) args.push_back(argv[i]);
+    args.push_back(nullptr);
+    execvp("dbus-run-session", args.data());
+    fail(QStringLiteral("dbus-run-session is needed (package dbus): %1").arg(QString::fromLocal8Bit(strerror(errno))));
+}
+
+void startSecretService(const QString& base) {
+    QProcess keyring;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), base);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QDir(base).filePath(QStringLiteral("keyrings")));
+    keyring.setProcessEnvironment(env);
+    keyring.start(QStringLiteral("gnome-keyring-daemon"),
+                  {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
+    if (!keyring.waitForStarted()) fail(QStringLiteral("gnome-keyring-daemon could not be started"));
+    keyring.write("velmar-bench");
+    keyring.closeWriteChannel();
+    // It forks into the background; the parent ends once the daemon answers.
+    if (!keyring.waitForFinished(20000) || keyring.exitCode() != 0)
+        fail(QStringLiteral("gnome-keyring-daemon did not start"));
+}
+
+// A token the program takes as valid for a day (the sample gateway does not check them).
+QString benchToken(const char* kind) {
+    const auto part = [](const QByteArray& data) {
+        return data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    };
+    const QJsonObject payload{{QStringLiteral("sub"), QStringLiteral("user-demo-001")},
+                              {QStringLiteral("kind"), QLatin1String(kind)},
+                              {QStringLiteral("exp"), QDateTime::currentSecsSinceEpoch() + 24 * 3600}};
+    return QString::fromLatin1(part(R"({"alg":"HS256","typ":"JWT"})") + '.' +
+                               part(QJsonDocument(payload).toJson(QJsonDocument::Compact)) + '.' + part("bench"));
+}
+
+// The stored session of a signed-in user: the user in the preferences, the tokens in the
+// secure store, both written by the program's own plug-ins.
+void storeSession() {
+    velmar::plugins::PreferencesPlugin preferences;
+    velmar::plugins::SecureStorePlugin secure;
+    try {
+        QCoro::waitFor(preferences.handle(QStringLiteral("set"), QVariantMap{{QStringLiteral("key"), QStringLiteral("user")},
+                                                                             {QStringLiteral("value"), QString::fromUtf8(kStoredUser)}}));
+        for (const char* key : {"accessToken", "refreshToken"}) {
+            QCoro::waitFor(secure.handle(QStringLiteral("write"), QVariantMap{{QStringLiteral("key"), QLatin1String(key)},
+                                                                              {QStringLiteral("value"), benchToken(key)}}));
+        }
+    } catch (const std::exception& e) {
+        fail(QStringLiteral("the stored session could not be written: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+// The sample gateway on a free port; returns its host:port.
+QString startGateway(QProcess& gateway, const QString& program) {
+    gateway.start(program, {QStringLiteral("--port"), QStringLiteral("0")});
+    if (!gateway.waitForStarted()) fail(QStringLiteral("%1 could not be started").arg(program));
+    static const QRegularExpression address(QStringLiteral("http://(127\\.0\\.0\\.1:\\d+)/"));
+    QByteArray out;
+    while (gateway.waitForReadyRead(20000)) {
+        out += gateway.readAllStandardOutput();
+        const auto match = address.match(QString::fromLatin1(out));
+        if (match.hasMatch()) return match.captured(1);
+    }
+    fail(QStringLiteral("the sample gateway did not say where it listens"));
+}
+
+std::vector<std::string> folders(const QDir& base, const QString& name) {
+    std::vector<std::string> env;
+    for (const char* kind : {"config", "data", "cache"}) {
+        const QString path = base.filePath(name + QLatin1Char('/') + QLatin1String(kind));
+        base.mkpath(path);
+        env.push_back(std::string("XDG_") + QByteArray(kind).toUpper().toStdString() + "_HOME=" + path.toStdString());
+    }
+    return env;
+}
+
+struct Series {
+    std::vector<double> times;
+    std::vector<long> peaks;
+    double medianMs() const { return median(times); }
+    double peakMiB() const { return *std::max_element(peaks.begin(), peaks.end()) / 1024.0; }
+};
 }  // namespace
 
 int main(int argc, char** argv) {
+    reenterInOwnSession(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const QDir here(QCoreApplication::applicationDirPath());
-    const std::string velmar = here.filePath(QStringLiteral("Velmar")).toStdString();
-    const std::string minimal = here.filePath(QStringLiteral("velmar-bench-minimal")).toStdString();
-
-    setenv("VELMAR_CLOSE_AFTER_FIRST_FRAME", "1", 1);
     if (!getenv("QT_QPA_PLATFORM") && !getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
 
-    // One unmeasured start each, so both meet the same warm file cache.
-    runOnce(minimal);
-    runOnce(velmar);
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) fail(QStringLiteral("no temporary folder"));
+    const QDir base(scratch.path());
+    base.mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(base.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setenv("XDG_RUNTIME_DIR", qPrintable(base.filePath(QStringLiteral("runtime"))), 1);
+    startSecretService(scratch.path());
 
-    std::vector<double> vTimes, mTimes;
-    std::vector<long> vPeaks, mPeaks;
+    const std::vector<std::string> signedOut = folders(base, QStringLiteral("signed-out"));
+    std::vector<std::string> signedIn = folders(base, QStringLiteral("signed-in"));
+    for (const std::string& e : signedIn) {
+        const auto at = e.find('=');
+        setenv(e.substr(0, at).c_str(), e.substr(at + 1).c_str(), 1);
+    }
+    storeSession();
+
+    QProcess gateway;
+    const QString host = startGateway(gateway, here.filePath(QStringLiteral("velmar-gateway-sim")));
+    signedIn.push_back("VELMAR_GATEWAY_HOST=" + host.toStdString());
+    signedIn.push_back("VELMAR_CONNECTIVITY_HOST=127.0.0.1");
+    signedIn.push_back(std::string("VELMAR_CLOSE_WHEN_SHOWN=") + kChurchListName);
+    std::vector<std::string> firstFrame = signedOut;
+    firstFrame.push_back("VELMAR_CLOSE_AFTER_FIRST_FRAME=1");
+
+    const std::string velmar = here.filePath(QStringLiteral("Velmar")).toStdString();
+    const std::vector<Program> programs{
+        {"minimal window", here.filePath(QStringLiteral("velmar-bench-minimal")).toStdString(), signedOut},
+        {"Velmar, first frame", velmar, firstFrame},
+        {"Velmar, signed in to \"/home\"", velmar, signedIn},
+    };
+
+    // One unmeasured start each, so all meet the same warm file and shader caches.
+    for (const Program& p : programs) {
+        if (!runOnce(p).ok) fail(QStringLiteral("%1 did not start and close cleanly (run it by hand to see why)")
+                                     .arg(QString::fromStdString(p.label)));
+    }
+    std::vector<Series> series(programs.size());
     for (int i = 0; i < runs; ++i) {
-        for (const bool isVelmar : {i % 2 == 0, i % 2 != 0}) {
-            const Run r = runOnce(isVelmar ? velmar : minimal);
-            if (!r.ok) {
-                std::fprintf(stderr, "%s did not start and close cleanly (run it by hand to see why)\n",
-                             isVelmar ? velmar.c_str() : minimal.c_str());
-                return 1;
-            }
-            (isVelmar ? vTimes : mTimes).push_back(r.ms);
-            (isVelmar ? vPeaks : mPeaks).push_back(r.peakKb);
+        for (size_t k = 0; k < programs.size(); ++k) {
+            const size_t which = (k + size_t(i)) % programs.size();
+            const Run r = runOnce(programs[which]);
+            if (!r.ok) fail(QStringLiteral("%1 did not start and close cleanly").arg(QString::fromStdString(programs[which].label)));
+            series[which].times.push_back(r.ms);
+            series[which].peaks.push_back(r.peakKb);
         }
     }
-    const double vt = median(vTimes), mt = median(mTimes);
-    const long vp = *std::max_element(vPeaks.begin(), vPeaks.end());
-    const long mp = *std::max_element(mPeaks.begin(), mPeaks.end());
-    std::printf("runs each:        %d (alternating)\n", runs);
-    std::printf("minimal window:   median %.1f ms, peak memory %.1f MiB\n", mt, mp / 1024.0);
-    std::printf("Velmar:           median %.1f ms, peak memory %.1f MiB\n", vt, vp / 1024.0);
-    std::printf("ratio Velmar/min: time %.2fx, memory %.2fx\n", vt / mt, double(vp) / double(mp));
+    gateway.terminate();
+    gateway.waitForFinished();
+
+    const char* platform = getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "display";
+    std::printf("platform:          %s, %d runs each (alternating)\n", platform, runs);
+    for (size_t k = 0; k < programs.size(); ++k) {
+        std::printf("%-32s median %7.1f ms, peak memory %6.1f MiB\n", (programs[k].label + ":").c_str(),
+                    series[k].medianMs(), series[k].peakMiB());
+    }
+    const Series& m = series[0];
+    std::printf("first frame / minimal:           time %.2fx, memory %.2fx\n", series[1].medianMs() / m.medianMs(),
+                series[1].peakMiB() / m.peakMiB());
+    std::printf("\"/home\" / minimal's first frame: time %.2fx, memory %.2fx\n", series[2].medianMs() / m.medianMs(),
+                series[2].peakMiB() / m.peakMiB());
     return 0;
 }

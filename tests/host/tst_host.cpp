@@ -3,9 +3,12 @@
 #include "embedding/view_controller.h"
 #include "host/main_window.h"
 #include "host/register_generated_plugins.h"
+#include "host/shown_item.h"
 #include "plugins/test_registry.h"
 
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
 
@@ -117,6 +120,37 @@ private slots:
         }
         QCOMPARE(runVelmar(), 0);
         QCOMPARE(windowState().value("mainWindow/frame").toRect(), expected);
+    }
+
+    // What the benchmark waits for: the named item as a frame draws it.
+    void shownItem_data() {
+        QTest::addColumn<QVariantMap>("props");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("drawn") << QVariantMap{} << true;
+        QTest::newRow("a parent hidden") << QVariantMap{{"outerVisible", false}} << false;
+        QTest::newRow("a parent transparent") << QVariantMap{{"outerOpacity", 0.0}} << false;
+        QTest::newRow("half transparent still drawn") << QVariantMap{{"outerOpacity", 0.5}} << true;
+        QTest::newRow("itself hidden") << QVariantMap{{"innerVisible", false}} << false;
+        QTest::newRow("no size") << QVariantMap{{"innerWidth", 0.0}} << false;
+    }
+    void shownItem() {
+        QFETCH(QVariantMap, props);
+        QFETCH(bool, found);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            Item {
+                property bool outerVisible: true; property real outerOpacity: 1
+                property bool innerVisible: true; property real innerWidth: 20
+                Item { visible: outerVisible; opacity: outerOpacity
+                    Item { Rectangle { objectName: "target"; visible: innerVisible; width: innerWidth; height: 10 } } }
+            })", QUrl());
+        std::unique_ptr<QObject> root(component.createWithInitialProperties(props));
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto* item = qobject_cast<QQuickItem*>(root.get());
+        QCOMPARE(host::findShownItem(item, QStringLiteral("target")) != nullptr, found);
+        QVERIFY(!host::findShownItem(item, QStringLiteral("missing")));
     }
 
 private:

@@ -1,8 +1,6 @@
 import QtQuick
-import QtMultimedia
 import Velmar.App.Auth
 import Velmar.Presenter
-import Velmar.Presenter.Components
 import Velmar.Theme
 
 // One card of the carousel: its colour, its title and, once asked for, its muted clip.
@@ -53,30 +51,22 @@ Item {
                     height: width * 9 / 16
                     radius: 16
                     color: Qt.rgba(1, 1, 1, 0.14)
-                    visible: !video.visible
+                    visible: !(clip.item && clip.item.showing)
                     LogoVelmarSvg { anchors.centerIn: parent; size: 56 }
                 }
-                VideoSurface {
-                    id: video
+                Loader {
+                    id: clip
                     anchors.fill: parent
-                    fillMode: VideoSurface.PreserveAspectFit
-                    visible: card.videoWanted && player.error === MediaPlayer.NoError && hasFrame
-                }
-                MediaPlayer {
-                    id: player
-                    // A card out of sight (its page under another one) lets its clip go.
-                    source: card.videoWanted && card.visible ? card.model.video : ""
-                    videoOutput: video.videoSink
-                    // No audio output at all: the clips play muted (and carry no sound).
-                    loops: 1
-                    onSourceChanged: () => { if (player.source.toString() !== "") player.play() }
-                }
-                Connections {
-                    target: card.controller
-                    function onVideoRestart(index) {
-                        if (index !== card.cardIndex) return
-                        player.position = 0
-                        player.play()
+                    active: card.videoWanted
+                    // By address and in the background, so the media stack loads with the first
+                    // clip, after the page is on screen.
+                    asynchronous: true
+                    source: "qrc:/Velmar/App/Auth/OnboardingClip.qml"
+                    onLoaded: {
+                        item.source = Qt.binding(() => card.model.video)
+                        item.playing = Qt.binding(() => card.visible)
+                        item.controller = Qt.binding(() => card.controller)
+                        item.cardIndex = Qt.binding(() => card.cardIndex)
                     }
                 }
             }
