@@ -124,11 +124,14 @@ private:
     template <typename T>
     static size_t hashOf(const QList<T>& v) {
         size_t h = 11;
+        using ::qHash;
         for (const T& e : v) h = h * 31 + qHash(e);
         return h;
     }
     template <typename T>
     static size_t hashOf(const T& value) {
+        // Qt's overloads stay visible beside any qHash a record namespace declares.
+        using ::qHash;
         if constexpr (std::is_enum_v<T>) return ::qHash(static_cast<qint64>(value));
         else return qHash(value);
     }

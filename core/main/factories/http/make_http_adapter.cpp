@@ -1,6 +1,7 @@
 #include "core/main/factories/http/make_http_adapter.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

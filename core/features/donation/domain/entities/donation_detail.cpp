@@ -84,7 +84,7 @@ Json DonationDetail::toMap() const {
                 {"currency", write(currency)},
                 {"closed", closed},
                 {"extra", extra.value},
-                {"lastTransaction", record::write(lastTransaction)},
+                {"lastTransaction", write(lastTransaction)},
                 {"id", write(id)},
                 {"owner", write(owner)},
                 {"createdAt", write(createdAt)},

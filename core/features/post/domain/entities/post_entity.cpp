@@ -33,7 +33,7 @@ Json PostEntity::toMap() const {
     return Json{{"title", write(title)},
                 {"content", write(content)},
                 {"type", write(type)},
-                {"tags", record::write(tags)},
+                {"tags", write(tags)},
                 {"image", write(image)},
                 {"visibility", visibility},
                 {"public", isPublic},
