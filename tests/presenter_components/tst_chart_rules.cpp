@@ -143,6 +143,22 @@ private slots:
         for (size_t i = 1; i < n.size(); i += 2) QVERIFY2(n[i] >= 0 && n[i] <= 10, qPrintable(curve));  // no overshoot
         QVERIFY(areaPath(peak, true, 50).endsWith(QLatin1String("L 30.00 50.00 L 0.00 50.00 Z")));
         QVERIFY(linePath({}, true).isEmpty());
+        // One piece per segment, each starting where the last ended.
+        const std::vector<QString> pieces = linePieces(peak, true);
+        QCOMPARE(pieces.size(), size_t(3));
+        QVERIFY(pieces[1].startsWith(QLatin1String("M 10.00 0.00 C ")));
+        QVERIFY(curve.contains(pieces[2].mid(pieces[2].indexOf(QLatin1String(" C ")))));
+    }
+
+    void barEnds() {
+        QCOMPARE(barPath(0, 0, 20, 50, 0, "top"), QStringLiteral("M 0.00 0.00 L 20.00 0.00 L 20.00 50.00 L 0.00 50.00 Z"));
+        const QString top = barPath(0, 0, 20, 50, 4, "top");
+        QVERIFY(top.startsWith(QLatin1String("M 0.00 50.00 L 0.00 4.00 A 4.00 4.00")));  // square base, round top
+        const QString down = barPath(0, 0, 20, 50, 4, "bottom");
+        QVERIFY(down.startsWith(QLatin1String("M 20.00 0.00 L 20.00 46.00 A")));  // a negative bar rounds its far end
+        // A short bar cannot take more radius than its height.
+        QVERIFY(barPath(0, 0, 20, 2, 4, "top").contains(QLatin1String("A 2.00 2.00")));
+        QVERIFY(barPath(0, 0, 20, 0, 4, "top").isEmpty());
     }
 
     void slices() {

@@ -114,8 +114,6 @@ QVariantMap canteen(int id, bool visible, const QString& title = QStringLiteral(
 class TstModuleListController : public QObject {
     Q_OBJECT
 
-    QNetworkAccessManager nam;
-
     std::vector<std::string> asked(const TestGateway& gw) {
         std::vector<std::string> out;
         for (const GatewayRequest& r : gw.requestsTo("canteen/v1/list"))
@@ -126,6 +124,7 @@ class TstModuleListController : public QObject {
 private slots:
     void chipChangeRestartsAtTheFirstPage() {
         TestGateway gw;
+        QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         CanteenService service(70);
         service.serve(gw);
         ModuleListController list(30, fetchFrom(gw, &nam), visibilityChips());
@@ -159,6 +158,7 @@ private slots:
 
     void parentFilterGoesWithEveryRequest() {
         TestGateway gw;
+        QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         CanteenService service(5);
         service.serve(gw);
         ModuleListController list(30, fetchFrom(gw, &nam), {});
@@ -198,6 +198,7 @@ private slots:
         QFETCH(QVariant, opened);
         QFETCH(QStringList, ids);
         TestGateway gw;
+        QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         CanteenService service(4);
         service.serve(gw);
         ModuleListController list(30, fetchFrom(gw, &nam), visibilityChips());
@@ -221,6 +222,7 @@ private slots:
 
     void createdRecordIsNeitherRepeatedNorSkipped() {
         TestGateway gw;
+        QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         CanteenService service(40);
         service.serve(gw);
         ModuleListController list(30, fetchFrom(gw, &nam), {});
@@ -246,6 +248,7 @@ private slots:
 
     void failedFirstPageClosesThePage() {
         TestGateway gw;
+        QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         gw.replySequence("GET", "canteen/v1/list",
                          {GatewayReply::failure("Igreja não encontrada."), GatewayReply::envelope({{"items", Json::array()}})});
         ModuleListController list(30, fetchFrom(gw, &nam), visibilityChips());
@@ -262,6 +265,7 @@ private slots:
 
     void failedLaterPageKeepsThePage() {
         TestGateway gw;
+        QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         CanteenService service(60);
         service.serve(gw);
         ModuleListController list(30, fetchFrom(gw, &nam), {});
@@ -278,6 +282,7 @@ private slots:
 
     void staleReplyAfterRefreshIsDropped() {
         TestGateway gw;
+        QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         CanteenService service(3);
         service.serve(gw, [](int call) { return call == 0 ? 400 : 0; });
         ModuleListController list(30, fetchFrom(gw, &nam), {});
@@ -296,6 +301,7 @@ private slots:
 
     void loadingOverlayFollowsTheFetch() {
         TestGateway gw;
+        QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         CanteenService service(3);
         service.serve(gw, [](int) { return 100; });
         auto* feedback = UiFeedback::instance();

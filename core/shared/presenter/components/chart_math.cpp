@@ -89,7 +89,15 @@ std::vector<double> wholeTicks(double min, double max, double every, int maxCoun
     if (!std::isfinite(min) || !std::isfinite(max) || max < min) return out;
     double step = every > 0 ? every : 1;
     const double span = max - min;
-    if (maxCount > 0 && span / step + 1 > maxCount) step *= std::ceil((span / step + 1) / maxCount);
+    // Too many for the room: the next round multiple (2, 5, 10, 20, ... times) that fits.
+    if (maxCount > 0) {
+        const double base = step;
+        for (double scale = 1; span / step + 1 > maxCount + 1e-9 && scale < 1e12; scale *= 10)
+            for (double m : {2.0, 5.0, 10.0}) {
+                step = base * scale * m;
+                if (span / step + 1 <= maxCount + 1e-9) break;
+            }
+    }
     for (double v = std::ceil(min / step - 1e-9) * step; v <= max + step * 1e-9; v += step)
         out.push_back(std::abs(v) < step * 1e-9 ? 0.0 : v);
     return out;
@@ -166,18 +174,25 @@ std::vector<double> monotoneTangents(const std::vector<ChartPoint>& p) {
     return m;
 }
 
-QString segments(const std::vector<ChartPoint>& p, bool curved) {
-    QString d = QStringLiteral("M ") + pt(p[0].x, p[0].y);
+// The path commands after the start point, one per segment.
+std::vector<QString> steps(const std::vector<ChartPoint>& p, bool curved) {
+    std::vector<QString> out;
     if (!curved || p.size() < 3) {
-        for (size_t i = 1; i < p.size(); ++i) d += QStringLiteral(" L ") + pt(p[i].x, p[i].y);
-        return d;
+        for (size_t i = 1; i < p.size(); ++i) out.push_back(QStringLiteral(" L ") + pt(p[i].x, p[i].y));
+        return out;
     }
     const std::vector<double> m = monotoneTangents(p);
     for (size_t k = 0; k + 1 < p.size(); ++k) {
         const double h = (p[k + 1].x - p[k].x) / 3;
-        d += QStringLiteral(" C ") + pt(p[k].x + h, p[k].y + m[k] * h) + QLatin1Char(' ') +
-             pt(p[k + 1].x - h, p[k + 1].y - m[k + 1] * h) + QLatin1Char(' ') + pt(p[k + 1].x, p[k + 1].y);
+        out.push_back(QStringLiteral(" C ") + pt(p[k].x + h, p[k].y + m[k] * h) + QLatin1Char(' ') +
+                      pt(p[k + 1].x - h, p[k + 1].y - m[k + 1] * h) + QLatin1Char(' ') + pt(p[k + 1].x, p[k + 1].y));
     }
+    return out;
+}
+
+QString segments(const std::vector<ChartPoint>& p, bool curved) {
+    QString d = QStringLiteral("M ") + pt(p[0].x, p[0].y);
+    for (const QString& step : steps(p, curved)) d += step;
     return d;
 }
 
@@ -216,6 +231,41 @@ std::vector<ChartPoint> pointsOf(const QVariantList& list) {
 QString linePath(const std::vector<ChartPoint>& points, bool curved) {
     if (points.empty()) return {};
     return detail_chart_math::segments(points, curved);
+}
+
+std::vector<QString> linePieces(const std::vector<ChartPoint>& points, bool curved) {
+    using namespace detail_chart_math;
+    std::vector<QString> out;
+    const std::vector<QString> each = steps(points, curved);
+    for (size_t i = 0; i < each.size(); ++i) out.push_back(QStringLiteral("M ") + pt(points[i].x, points[i].y) + each[i]);
+    return out;
+}
+
+std::vector<QString> areaPieces(const std::vector<ChartPoint>& points, bool curved, double baselineY) {
+    using namespace detail_chart_math;
+    std::vector<QString> out = linePieces(points, curved);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] += QStringLiteral(" L ") + pt(points[i + 1].x, baselineY) + QStringLiteral(" L ") + pt(points[i].x, baselineY) +
+                  QStringLiteral(" Z");
+    return out;
+}
+
+QString barPath(double x, double y, double w, double h, double radius, const QString& rounded) {
+    using namespace detail_chart_math;
+    if (!(w > 0) || !(h > 0)) return {};
+    const double r = std::clamp(radius, 0.0, std::min(w / 2, h));
+    const double right = x + w, bottom = y + h;
+    if (r <= 0 || (rounded != QLatin1String("top") && rounded != QLatin1String("bottom")))
+        return QStringLiteral("M ") + pt(x, y) + QStringLiteral(" L ") + pt(right, y) + QStringLiteral(" L ") +
+               pt(right, bottom) + QStringLiteral(" L ") + pt(x, bottom) + QStringLiteral(" Z");
+    const QString corner = QStringLiteral(" A ") + num(r) + QLatin1Char(' ') + num(r) + QStringLiteral(" 0 0 1 ");
+    if (rounded == QLatin1String("top"))
+        return QStringLiteral("M ") + pt(x, bottom) + QStringLiteral(" L ") + pt(x, y + r) + corner + pt(x + r, y) +
+               QStringLiteral(" L ") + pt(right - r, y) + corner + pt(right, y + r) + QStringLiteral(" L ") +
+               pt(right, bottom) + QStringLiteral(" Z");
+    return QStringLiteral("M ") + pt(right, y) + QStringLiteral(" L ") + pt(right, bottom - r) + corner +
+           pt(right - r, bottom) + QStringLiteral(" L ") + pt(x + r, bottom) + corner + pt(x, bottom - r) +
+           QStringLiteral(" L ") + pt(x, y) + QStringLiteral(" Z");
 }
 
 QString areaPath(const std::vector<ChartPoint>& points, bool curved, double baselineY) {
@@ -383,6 +433,18 @@ QString ChartMath::linePath(const QVariantList& points, bool curved) const {
 
 QString ChartMath::areaPath(const QVariantList& points, bool curved, double baselineY) const {
     return presenter::areaPath(detail_chart_math::pointsOf(points), curved, baselineY);
+}
+
+QStringList ChartMath::linePieces(const QVariantList& points, bool curved) const {
+    QStringList out;
+    for (const QString& piece : presenter::linePieces(detail_chart_math::pointsOf(points), curved)) out << piece;
+    return out;
+}
+
+QStringList ChartMath::areaPieces(const QVariantList& points, bool curved, double baselineY) const {
+    QStringList out;
+    for (const QString& piece : presenter::areaPieces(detail_chart_math::pointsOf(points), curved, baselineY)) out << piece;
+    return out;
 }
 
 QVariantList ChartMath::gradientStops(int count) const {

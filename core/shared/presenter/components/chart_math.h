@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -58,6 +59,13 @@ struct ChartPoint {
 QString linePath(const std::vector<ChartPoint>& points, bool curved);
 // The same line closed down to baselineY, for the area under it.
 QString areaPath(const std::vector<ChartPoint>& points, bool curved, double baselineY);
+// One piece per segment of linePath (the same curve), so each can take its own colour.
+std::vector<QString> linePieces(const std::vector<ChartPoint>& points, bool curved);
+// The area under each piece of linePieces, down to baselineY.
+std::vector<QString> areaPieces(const std::vector<ChartPoint>& points, bool curved, double baselineY);
+// A bar from (x, y) of size w x h whose far end (`rounded`: "top" or "bottom") has its two
+// corners rounded by radius (at most half the width or the height); the base stays square.
+QString barPath(double x, double y, double w, double h, double radius, const QString& rounded);
 // A ring or pie slice (inner 0) from startDeg over sweepDeg, clockwise from 12 o'clock, with
 // `gap` pixels kept free on each side towards its neighbours.
 QString sectorPath(double cx, double cy, double outer, double inner, double startDeg, double sweepDeg, double gap);
@@ -106,6 +114,11 @@ public:
     // points: [{x, y}] or [Qt.point(...)]
     Q_INVOKABLE QString linePath(const QVariantList& points, bool curved) const;
     Q_INVOKABLE QString areaPath(const QVariantList& points, bool curved, double baselineY) const;
+    Q_INVOKABLE QStringList linePieces(const QVariantList& points, bool curved) const;
+    Q_INVOKABLE QStringList areaPieces(const QVariantList& points, bool curved, double baselineY) const;
+    Q_INVOKABLE QString barPath(double x, double y, double w, double h, double radius, const QString& rounded) const {
+        return presenter::barPath(x, y, w, h, radius, rounded);
+    }
     Q_INVOKABLE QString sectorPath(double cx, double cy, double outer, double inner, double startDeg,
                                    double sweepDeg, double gap) const {
         return presenter::sectorPath(cx, cy, outer, inner, startDeg, sweepDeg, gap);

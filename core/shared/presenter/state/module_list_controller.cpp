@@ -96,8 +96,12 @@ QVariantMap ModuleListController::currentFilters() const {
 
 void ModuleListController::reload() {
     m_started = true;
-    if (currentFilters() != filters()) applyFilters();
-    else restart();
+    if (currentFilters() != filters()) {
+        applyFilters();
+        return;
+    }
+    model()->setHasMore(false);
+    restart();
 }
 
 void ModuleListController::applyFilters() {
@@ -108,6 +112,8 @@ void ModuleListController::applyFilters() {
         m_loaded = false;
         emit loadedChanged();
     }
+    // A view asked to fetch more while the rows are dropped must find nothing more to fetch.
+    model()->setHasMore(false);
     setFilters(next);  // a change restarts at the first page
 }
 
