@@ -85,7 +85,8 @@ private slots:
         QCOMPARE(router()->stack().last().path, QStringLiteral("/biblia"));
         QVERIFY(router()->stack().last().routeless);
 
-        QMetaObject::invokeMethod(top(), "choose", Q_ARG(QVariant, QVariantMap{{"id", "x1"}}));
+        const QVariant chosen = QVariantMap{{QStringLiteral("id"), QStringLiteral("x1")}};
+        QMetaObject::invokeMethod(top(), "choose", Q_ARG(QVariant, chosen));
         QTRY_COMPARE(shownDepth(), 1);
         QTRY_COMPARE(opener->property("result").toMap().value("id").toString(), QStringLiteral("x1"));
     }
@@ -98,9 +99,10 @@ private slots:
     void closedOtherwiseGivesNothing() {
         QFETCH(QString, how);
         std::optional<QVariant> result;
-        auto waiting = [](Router* r, QUrl page, std::optional<QVariant>& out) -> QCoro::Task<void> {
-            out = co_await r->pushPageForResult(page, {{"question", "Qual?"}});
-        }(router(), pickerUrl, result);
+        const QVariantMap properties{{QStringLiteral("question"), QStringLiteral("Qual?")}};
+        auto waiting = [](Router* r, QUrl page, QVariantMap given, std::optional<QVariant>& out) -> QCoro::Task<void> {
+            out = co_await r->pushPageForResult(page, given);
+        }(router(), pickerUrl, properties, result);
         QTRY_COMPARE(shownDepth(), 2);
         if (how == QLatin1String("pop")) router()->pop();
         else velmar::test::await(router()->goTo(QStringLiteral("/jogos")));

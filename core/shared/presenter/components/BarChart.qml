@@ -141,10 +141,10 @@ Item {
                     required property int index
                     readonly property real value: chart.valueAt(index, category.index)
                     readonly property real base: chart.baseOf(index, category.index)
-                    readonly property real left: chart.plotX + chart.centres[category.index]
+                    readonly property real barLeft: chart.plotX + chart.centres[category.index]
                         - (chart.stacked ? category.width_ : category.width_ * chart.series.length) / 2
                         + (chart.stacked ? 0 : index * category.width_)
-                    readonly property real top: Math.min(chart.yOf(base + value), chart.yOf(base))
+                    readonly property real barTop: Math.min(chart.yOf(base + value), chart.yOf(base))
                     readonly property real barHeight: Math.abs(chart.yOf(base + value) - chart.yOf(base))
                     readonly property bool outermost: {
                         if (!chart.stacked) return true
@@ -160,7 +160,7 @@ Item {
                         fillColor: bar.fill
                         fillGradient: chart.gradient ? shade : null
                         PathSvg {
-                            path: ChartMath.barPath(bar.left + 1, bar.top, Math.max(category.width_ - 2, 1), bar.barHeight,
+                            path: ChartMath.barPath(bar.barLeft + 1, bar.barTop, Math.max(category.width_ - 2, 1), bar.barHeight,
                                                     bar.outermost ? chart.radius : 0, bar.value >= 0 ? "top" : "bottom")
                         }
                     }
@@ -175,8 +175,8 @@ Item {
                         visible: text !== "" && (chart.tooltipsAlways || chart.pointerIndex === category.index)
                         text: chart.tooltipsAlways || chart.pointerIndex === category.index
                               ? chart.tooltipText(bar.index, category.index, bar.value) : ""
-                        anchorX: bar.left + category.width_ / 2
-                        anchorY: bar.top
+                        anchorX: bar.barLeft + category.width_ / 2
+                        anchorY: bar.barTop
                         boundsWidth: chart.width
                         color: chart.tooltipColor
                         textColor: chart.tooltipTextColor

@@ -126,7 +126,7 @@ Item {
             readonly property color colour: chart.colourOf(index)
             anchors.fill: parent
 
-            readonly property real baseline: axes.yOf(Math.max(chart.scale.min, Math.min(0, chart.scale.max)))
+            readonly property real floorY: axes.yOf(Math.max(chart.scale.min, Math.min(0, chart.scale.max)))
             // The area: the line's colour fading down, or one colour per point shading across.
             Shape {
                 anchors.fill: parent
@@ -139,11 +139,11 @@ Item {
                         GradientStop { position: 0; color: Qt.alpha(line.colour, line.entry.areaFade ? line.entry.areaFade[0] : chart.areaOpacity) }
                         GradientStop { position: 1; color: Qt.alpha(line.colour, line.entry.areaFade ? line.entry.areaFade[1] : chart.areaOpacity) }
                     }
-                    PathSvg { path: ChartMath.areaPath(line.points, chart.curved, line.baseline) }
+                    PathSvg { path: ChartMath.areaPath(line.points, chart.curved, line.floorY) }
                 }
             }
             Repeater {
-                model: chart.area && line.entry.areaColors ? ChartMath.areaPieces(line.points, chart.curved, line.baseline) : []
+                model: chart.area && line.entry.areaColors ? ChartMath.areaPieces(line.points, chart.curved, line.floorY) : []
                 Shape {
                     required property int index
                     required property string modelData
