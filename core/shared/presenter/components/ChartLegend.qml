@@ -38,7 +38,8 @@ Item {
                 font.pixelSize: legend.fontSize
                 color: legend.textColor
                 elide: Text.ElideRight
-                width: Math.min(implicitWidth, Math.max(0, legend.width - legend.markSize - 6))
+                // Wrapping rows cut a text longer than the legend; a column is as wide as its texts.
+                width: legend.flow ? Math.min(implicitWidth, Math.max(0, legend.width - legend.markSize - 6)) : implicitWidth
             }
         }
     }

@@ -61,7 +61,7 @@ Item {
                 VText {
                     width: parent.width - 2 * root.sidePadding
                     anchors.horizontalCenter: parent.horizontalCenter
-                    horizontalAlignment: Text.AlignHCenter
+                    textAlign: Text.AlignHCenter
                     text: root.emptyText
                     color: Theme.onSurfaceVariant
                 }
