@@ -19,6 +19,9 @@ set(VELMAR_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 if(VELMAR_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VELMAR_UNITY_BATCH_SIZE})
+  # In a batch every source but the first counts as "included", so gcc would flag each
+  # coroutine frame that holds a file-local type.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
 endif()
 
 # mold links the many test executables in a fraction of the time of ld.bfd.
@@ -29,3 +32,28 @@ if(VELMAR_FAST_LINKER AND NOT VELMAR_FUZZ)
     add_link_options(-fuse-ld=mold)
   endif()
 endif()
+
+# Precompiled headers, made once and reused by every target of the same kind. gcc accepts a
+# reused header as long as the macros it depends on agree, which holds for all our targets.
+option(VELMAR_PCH "Precompile the heavy common headers" ${VELMAR_UNITY_BUILD})
+function(velmar_make_pch_targets)
+  if(NOT VELMAR_PCH OR TARGET velmar_pch_core)
+    return()
+  endif()
+  add_library(velmar_pch_core STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/pch_core.cpp)
+  target_link_libraries(velmar_pch_core PUBLIC Qt6::Core Qt6::Network QCoro6::Core nlohmann_json::nlohmann_json)
+  target_precompile_headers(velmar_pch_core PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/pch_core.h)
+  set_target_properties(velmar_pch_core PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  add_library(velmar_pch_quick STATIC ${CMAKE_SOURCE_DIR}/cmake/pch/pch_quick.cpp)
+  target_link_libraries(velmar_pch_quick PUBLIC velmar_pch_core Qt6::Gui Qt6::Qml Qt6::Quick)
+  target_precompile_headers(velmar_pch_quick PRIVATE ${CMAKE_SOURCE_DIR}/cmake/pch/pch_quick.h)
+  set_target_properties(velmar_pch_quick PROPERTIES UNITY_BUILD OFF AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
+# velmar_use_pch(TARGET core|quick)
+function(velmar_use_pch target kind)
+  if(VELMAR_PCH)
+    velmar_make_pch_targets()
+    target_precompile_headers(${target} REUSE_FROM velmar_pch_${kind})
+  endif()
+endfunction()

@@ -6,35 +6,35 @@
 namespace velmar {
 
 namespace {
-QString url(const char* path, const Json& params = Json::object()) {
+QString addressUrl(const char* path, const Json& params = Json::object()) {
     return makeApiUrl(QString::fromLatin1(path), params);
 }
-const QString kGet = QStringLiteral("get");
+const QString kAddressGet = QStringLiteral("get");
 }  // namespace
 
 RemoteGetAddress makeRemoteGetAddressByPostalCode(const Json& params) {
-    return {makeHttpAdapter(), url("address/v1/consult", params), kGet};
+    return {makeHttpAdapter(), addressUrl("address/v1/consult", params), kAddressGet};
 }
 RemoteGetAddress makeRemoteFindAddressByChurchId(const Json& params) {
-    return {makeHttpAdapter(), url("address/v1/find-by-church", params), kGet};
+    return {makeHttpAdapter(), addressUrl("address/v1/find-by-church", params), kAddressGet};
 }
 RemoteGetAddress makeRemoteFindAddress(const Json& params) {
-    return {makeHttpAdapter(), url("address/v1/find", params), kGet};
+    return {makeHttpAdapter(), addressUrl("address/v1/find", params), kAddressGet};
 }
 RemoteListAddress makeRemoteListAddressByUser(const Json& params) {
-    return {makeHttpAdapter(), url("address/v1/list-by-user", params), kGet};
+    return {makeHttpAdapter(), addressUrl("address/v1/list-by-user", params), kAddressGet};
 }
 RemoteListAddress makeRemoteListAddressByPeople(const Json& params) {
-    return {makeHttpAdapter(), url("address/v1/list-by-people", params), kGet};
+    return {makeHttpAdapter(), addressUrl("address/v1/list-by-people", params), kAddressGet};
 }
 RemoteInsertAddress makeRemoteInsertAddress() {
-    return {makeHttpAdapter(), url("address/v1/insert"), QStringLiteral("post")};
+    return {makeHttpAdapter(), addressUrl("address/v1/insert"), QStringLiteral("post")};
 }
 RemoteUpdateAddress makeRemoteUpdateAddress() {
-    return {makeHttpAdapter(), url("address/v1/update"), QStringLiteral("put")};
+    return {makeHttpAdapter(), addressUrl("address/v1/update"), QStringLiteral("put")};
 }
 RemoteDelete makeRemoteDeleteAddress(const QString& id) {
-    return {makeHttpAdapter(), url("address/v1/delete", Json{{"id", id.toStdString()}})};
+    return {makeHttpAdapter(), addressUrl("address/v1/delete", Json{{"id", id.toStdString()}})};
 }
 
 }  // namespace velmar

@@ -1,0 +1,7 @@
+// The core headers plus Qt Quick's, for the QML modules.
+#pragma once
+#include "pch_core.h"
+#include <QtQml/QQmlEngine>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
