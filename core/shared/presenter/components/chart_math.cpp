@@ -117,19 +117,6 @@ std::vector<double> barCentres(int count, double width, double barWidth, const Q
     return out;
 }
 
-int barAt(double x, const std::vector<double>& centres, double barWidth) {
-    int best = -1;
-    double bestDistance = barWidth / 2;
-    for (size_t i = 0; i < centres.size(); ++i) {
-        const double d = std::abs(x - centres[i]);
-        if (d <= bestDistance) {
-            best = int(i);
-            bestDistance = d;
-        }
-    }
-    return best;
-}
-
 int pointNear(double x, const std::vector<double>& xs, double within) {
     int best = -1;
     double bestDistance = within;
@@ -142,6 +129,8 @@ int pointNear(double x, const std::vector<double>& xs, double within) {
     }
     return best;
 }
+
+int barAt(double x, const std::vector<double>& centres, double barWidth) { return pointNear(x, centres, barWidth / 2); }
 
 namespace detail_chart_math {
 QString num(double v) { return QString::number(std::abs(v) < 0.005 ? 0.0 : v, 'f', 2); }
