@@ -123,9 +123,9 @@ class TstModuleListController : public QObject {
 
 private slots:
     void chipChangeRestartsAtTheFirstPage() {
+        CanteenService service(70);  // outlives the gateway, whose threads call into it
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
-        CanteenService service(70);
         service.serve(gw);
         ModuleListController list(30, fetchFrom(gw, &nam), visibilityChips());
         QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -157,9 +157,9 @@ private slots:
     }
 
     void parentFilterGoesWithEveryRequest() {
+        CanteenService service(5);  // outlives the gateway, whose threads call into it
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
-        CanteenService service(5);
         service.serve(gw);
         ModuleListController list(30, fetchFrom(gw, &nam), {});
         QSignalSpy loaded(&list, &PagedListController::pageLoaded);
@@ -197,9 +197,9 @@ private slots:
         QFETCH(QVariant, result);
         QFETCH(QVariant, opened);
         QFETCH(QStringList, ids);
+        CanteenService service(4);  // outlives the gateway, whose threads call into it
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
-        CanteenService service(4);
         service.serve(gw);
         ModuleListController list(30, fetchFrom(gw, &nam), visibilityChips());
         QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -221,9 +221,9 @@ private slots:
     }
 
     void createdRecordIsNeitherRepeatedNorSkipped() {
+        CanteenService service(40);  // outlives the gateway, whose threads call into it
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
-        CanteenService service(40);
         service.serve(gw);
         ModuleListController list(30, fetchFrom(gw, &nam), {});
         QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -264,9 +264,9 @@ private slots:
     }
 
     void failedLaterPageKeepsThePage() {
+        CanteenService service(60);  // outlives the gateway, whose threads call into it
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
-        CanteenService service(60);
         service.serve(gw);
         ModuleListController list(30, fetchFrom(gw, &nam), {});
         QSignalSpy loaded(&list, &PagedListController::pageLoaded);
@@ -281,9 +281,9 @@ private slots:
     }
 
     void staleReplyAfterRefreshIsDropped() {
+        CanteenService service(3);  // outlives the gateway, whose threads call into it
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
-        CanteenService service(3);
         service.serve(gw, [](int call) { return call == 0 ? 400 : 0; });
         ModuleListController list(30, fetchFrom(gw, &nam), {});
         QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -300,9 +300,9 @@ private slots:
     }
 
     void loadingOverlayFollowsTheFetch() {
+        CanteenService service(3);  // outlives the gateway, whose threads call into it
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
-        CanteenService service(3);
         service.serve(gw, [](int) { return 100; });
         auto* feedback = UiFeedback::instance();
         const int before = feedback->loadingCount();
