@@ -8,6 +8,7 @@
 #include "core/commons/icons/icon_adapter.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/network_image_provider.h"
+#include "core/shared/presenter/state/module_list_controller.h"
 #include "core/shared/presenter/ui_feedback.h"
 
 #include <QCommandLineParser>
@@ -27,6 +28,34 @@ Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ContainersPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_CardsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_PagesPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
+
+namespace {
+// 45 sample canteens, every third one hidden, paged and filtered by visibility as the service does.
+velmar::presenter::ModuleListController* sampleCanteens(QObject* parent) {
+    using namespace velmar::presenter;
+    auto fetch = [](PageRequest request) -> QCoro::Task<PageResult> {
+        QVariantList all;
+        for (int i = 1; i <= 45; ++i) {
+            const bool visible = i % 3 != 0;
+            const QVariant wanted = request.filters.value(QStringLiteral("visibility"));
+            if (wanted.isValid() && wanted.toBool() != visible) continue;
+            all.append(QVariantMap{{QStringLiteral("id"), QStringLiteral("c%1").arg(i)},
+                                   {QStringLiteral("title"), QStringLiteral("Cantina %1").arg(i)},
+                                   {QStringLiteral("description"), QStringLiteral("Lanches e bebidas do culto de domingo")},
+                                   {QStringLiteral("visibility"), visible}});
+        }
+        PageResult page;
+        page.items = all.mid(request.offset, request.limit);
+        page.totalCount = int(all.size());
+        co_return page;
+    };
+    const QList<FilterChipRow> chips{{QStringLiteral("visibility"), QStringLiteral("visibility"),
+                                      {{QStringLiteral("Todos"), {}}, {QStringLiteral("Ativos"), true}, {QStringLiteral("Inativos"), false}}}};
+    return new ModuleListController(30, fetch, chips, parent);
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -46,8 +75,10 @@ int main(int argc, char** argv) {
     QCommandLineOption scroll(QStringLiteral("scroll"), QStringLiteral("Scroll the page down by this much."), QStringLiteral("y"));
     QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH"));
     QCommandLineOption cards(QStringLiteral("cards"), QStringLiteral("The cards, state views and media fields page."));
+    QCommandLineOption pieces(QStringLiteral("pieces"), QStringLiteral("The module list, charts, sheet, routeless page and receipt page."));
+    QCommandLineOption table(QStringLiteral("table"), QStringLiteral("The module list as a table."));
     QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save the window and quit."), QStringLiteral("file"));
-    parser.addOptions({cards, dark, narrow, watch, hide, feedback, loading, sheet, scroll, size, shot});
+    parser.addOptions({cards, pieces, table, dark, narrow, watch, hide, feedback, loading, sheet, scroll, size, shot});
     parser.process(app);
 
     auto env = [](const char* name) { return qEnvironmentVariableIntValue(name) != 0; };
@@ -69,12 +100,20 @@ int main(int argc, char** argv) {
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
     velmar::presenter::registerPresenterImageProvider(&engine);
-    engine.setInitialProperties({{QStringLiteral("width"), windowSize.width()},
-                                 {QStringLiteral("height"), windowSize.height()},
-                                 {QStringLiteral("showSheet"), parser.isSet(sheet)},
-                                 {QStringLiteral("scrollTo"), parser.value(scroll).toDouble()}});
-    engine.load(QUrl(parser.isSet(cards) ? QStringLiteral("qrc:/Velmar/KitGallery/CardsGallery.qml")
-                                         : QStringLiteral("qrc:/Velmar/KitGallery/Gallery.qml")));
+    QVariantMap initial{{QStringLiteral("width"), windowSize.width()},
+                        {QStringLiteral("height"), windowSize.height()},
+                        {QStringLiteral("showSheet"), parser.isSet(sheet)},
+                        {QStringLiteral("scrollTo"), parser.value(scroll).toDouble()}};
+    QString page = QStringLiteral("qrc:/Velmar/KitGallery/Gallery.qml");
+    if (parser.isSet(cards)) page = QStringLiteral("qrc:/Velmar/KitGallery/CardsGallery.qml");
+    if (parser.isSet(pieces)) {
+        page = QStringLiteral("qrc:/Velmar/KitGallery/PiecesGallery.qml");
+        auto* canteens = sampleCanteens(&app);
+        canteens->setGridView(!parser.isSet(table));
+        initial.insert(QStringLiteral("canteens"), QVariant::fromValue(canteens));
+    }
+    engine.setInitialProperties(initial);
+    engine.load(QUrl(page));
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     if (!window) return 1;

@@ -14,6 +14,7 @@ Item {
     property var modals: []
     property alias helperTextComponent: helperTextComponent
     readonly property bool loadingShown: overlayLoader.active
+    readonly property real sheetMaxWidth: 640
     readonly property real windowWidth: KitState.windowWidth > 0 ? KitState.windowWidth : width
     anchors.fill: parent
     z: 1000
@@ -36,6 +37,12 @@ Item {
     function openModal(component, properties, onClosed) {
         const frame = KitState.dialogWidth ? dialogFrame : sheetFrame
         const popup = frame.createObject(root, { pageComponent: component, pageProperties: properties })
+        return track(popup, onClosed)
+    }
+    // A bottom sheet whatever the window's width (pages the Parts draw as sheets).
+    function openSheet(component, properties, onClosed) {
+        const popup = sheetFrame.createObject(root, { pageComponent: component, pageProperties: properties,
+                                                      maxWidth: root.sheetMaxWidth })
         return track(popup, onClosed)
     }
     function openDialog(title, options, onClosed) {
@@ -98,7 +105,8 @@ Item {
         }
     }
 
-    // Narrow windows: a bottom sheet that can take the full height, dragged down to close.
+    // Narrow windows, and sheets asked as sheets: a bottom sheet that can take the full height,
+    // dragged down to close.
     Component {
         id: sheetFrame
         T.Popup {
@@ -107,12 +115,14 @@ Item {
             property Component pageComponent
             property var pageProperties
             property var result
+            // Sheets on wide windows keep to a readable width, centred.
+            property real maxWidth: Infinity
             signal finished(var value)
             function finish(value) { result = value; close() }
             modal: true
             closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
-            x: 0
-            width: root.width
+            width: Math.min(root.width, maxWidth)
+            x: (root.width - width) / 2
             height: Math.min(implicitHeight, root.height)
             y: root.height - height + drag.offset
             padding: 0

@@ -11,6 +11,11 @@ QtObject {
         if (!host) { console.warn("VModal: no feedback host"); return null }
         return host.openModal(component, properties || {}, onClosed)
     }
+    // A page as a bottom sheet on every window width.
+    function openBottomSheet(component, properties, onClosed) {
+        if (!host) { console.warn("VModal: no feedback host"); return null }
+        return host.openSheet(component, properties || {}, onClosed)
+    }
     // The standard dialog. options: description, content (Component), buttons
     // ([{label, value, primary, secondary, outlined}]), barrierDismissible (default true).
     function showVDialog(title, options, onClosed) {

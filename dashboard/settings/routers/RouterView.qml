@@ -13,7 +13,8 @@ Item {
     property var fades: []
 
     function propertiesOf(entry) {
-        const properties = { params: entry.params, record: entry.record, query: entry.query }
+        // A page without a route declares only the properties it was pushed with.
+        const properties = entry.routeless ? {} : { params: entry.params, record: entry.record, query: entry.query }
         if (entry.placeholder) {
             properties.routeName = entry.name
             properties.pageName = entry.page

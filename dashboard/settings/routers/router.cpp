@@ -185,6 +185,7 @@ QVariantMap RouteEntry::toVariantMap() const {
         {QStringLiteral("placeholder"), placeholder},
         {QStringLiteral("notFound"), notFound},
         {QStringLiteral("fade"), fade},
+        {QStringLiteral("routeless"), routeless},
         {QStringLiteral("arguments"), arguments},
     };
 }
@@ -273,6 +274,38 @@ QCoro::Task<QVariant> Router::pushForResult(QString location, QVariant record) {
     if (waiter->result) co_return *waiter->result;
     const QVariant result = co_await qCoro(waiter.data(), &detail::PopWaiter::finished);
     co_return result;
+}
+
+QCoro::Task<QVariant> Router::pushPageForResult(QUrl page, QVariantMap properties) {
+    if (!page.isValid() || page.isEmpty()) co_return QVariant();
+    RouteEntry entry;
+    // It stands over the current location, so what reads the location (headers) stays put.
+    if (!m_stack.isEmpty()) {
+        const RouteEntry& below = m_stack.last();
+        entry.path = below.path;
+        entry.location = below.location;
+        entry.params = below.params;
+        entry.query = below.query;
+    }
+    entry.page = page.fileName().section(QLatin1Char('.'), 0, 0);
+    entry.pageUrl = page.toString();
+    entry.routeless = true;
+    entry.arguments = std::move(properties);
+    QPointer<detail::PopWaiter> waiter = new detail::PopWaiter(this);
+    applyPush(std::move(entry), waiter);
+    co_return co_await waitFor(waiter);
+}
+
+QCoro::Task<QVariant> Router::waitFor(QPointer<detail::PopWaiter> waiter) {
+    // An observer may already have closed the page.
+    if (!waiter) co_return QVariant();
+    if (waiter->result) co_return *waiter->result;
+    const QVariant result = co_await qCoro(waiter.data(), &detail::PopWaiter::finished);
+    co_return result;
+}
+
+QCoro::QmlTask Router::pushPage(const QUrl& page, const QVariantMap& properties) {
+    return QCoro::QmlTask(pushPageForResult(page, properties));
 }
 
 QCoro::Task<void> Router::goTo(QString location, QVariant record) {

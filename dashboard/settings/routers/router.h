@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
@@ -38,6 +39,7 @@ struct RouteEntry {
     bool placeholder = false;
     bool notFound = false;
     bool fade = false;
+    bool routeless = false;  // a page pushed by its file (Router::pushPage), not by a location
     QVariantMap arguments;
 
     QVariantMap toVariantMap() const;
@@ -124,11 +126,17 @@ public:
     // Pushes and waits until that page is closed: its result, or an empty QVariant when it is
     // closed without one, removed, or the navigation was superseded by a later go.
     QCoro::Task<QVariant> pushForResult(QString location, QVariant record = {});
+    // Pushes a page that has no route (a picker, a sub-form) over the current location and
+    // waits for its result like pushForResult. The page gets `properties` as its initial
+    // properties and none of the route's (params, record, query).
+    QCoro::Task<QVariant> pushPageForResult(QUrl page, QVariantMap properties = {});
     QCoro::Task<void> goTo(QString location, QVariant record = {});
     QCoro::Task<void> replaceTop(QString location, QVariant record = {});
 
     // From QML: Router.push("/x", record).then(result => ...).
     Q_INVOKABLE QCoro::QmlTask push(const QString& location, const QVariant& record = QVariant());
+    // From QML: Router.pushPage(Qt.resolvedUrl("Picker.qml"), {...}).then(result => ...).
+    Q_INVOKABLE QCoro::QmlTask pushPage(const QUrl& page, const QVariantMap& properties = QVariantMap());
     // Replaces the whole stack.
     Q_INVOKABLE void go(const QString& location, const QVariant& record = QVariant());
     Q_INVOKABLE void replace(const QString& location, const QVariant& record = QVariant());
@@ -162,6 +170,7 @@ signals:
 
 private:
     void applyPush(RouteEntry entry, detail::PopWaiter* waiter = nullptr);
+    QCoro::Task<QVariant> waitFor(QPointer<detail::PopWaiter> waiter);
     void applyReplace(RouteEntry entry);
     void applyGo(RouteEntry entry);
     void popTop(const QVariant& result);

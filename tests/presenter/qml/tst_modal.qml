@@ -42,6 +42,20 @@ Item {
             tryVerify(() => closedWith === 42)
         }
 
+        // Where a page asks for a sheet it gets one on wide windows too, kept to 640 and centred.
+        function test_sheetOnAWideWindow() {
+            KitState.windowWidth = 1200
+            let closedWith = "not yet"
+            const popup = VModal.openBottomSheet(page, {}, (v) => closedWith = v)
+            compare(popup.objectName, "bottomSheet")
+            tryCompare(popup, "opened", true)
+            compare(popup.width, 640)
+            compare(popup.x, (host.width - 640) / 2)
+            compare(popup.y + popup.height, host.height)  // standing on the bottom edge
+            VModal.closeTop("ok")
+            tryVerify(() => closedWith === "ok")
+        }
+
         function test_closeValueReachesCaller() {
             KitState.windowWidth = 800
             let closedWith = "not yet"

@@ -1,82 +1,232 @@
 import QtQuick
 import Velmar.Presenter.Components
-import QtQuick.Controls
 import QtQuick.Shapes
 import Velmar.Theme
 
-// Lines over categories with round ticks; tap near a point for its value.
-// categories: ["01/05", ...], series: [{ name, values: [...], color? }]
+// Lines over positions 0, 1, 2, ... (one per category), straight or curved, with dots (ringed
+// when asked), the area under each line, a colour per point shading the line and its area from
+// left to right, fixed or round value axes and a one- or multi-line tooltip near a point.
+// series: [{ name, values, color?, colors?: [per point], areaColors?: [per point],
+//            areaFade?: [top alpha, bottom alpha] }]
 Item {
     id: chart
     property var categories: []
     property var series: []
     property var valueText: v => ChartMath.tickLabel(v)
-    readonly property var axis: ChartMath.scale([].concat.apply([], series.map(s => s.values)))
-    readonly property real axisWidth: 48
-    readonly property real labelHeight: 20
-    readonly property real plotHeight: height - labelHeight
-    readonly property real plotWidth: width - axisWidth - 8
-    function yOf(v) { return plotHeight - ((Number(v) || 0) - axis.min) / (axis.max - axis.min) * plotHeight }
-    function xOf(i) { return axisWidth + (categories.length > 1 ? i * plotWidth / (categories.length - 1) : plotWidth / 2) }
+
+    property bool curved: false
+    property real lineWidth: 2
+    property bool dots: false
+    property real dotRadius: 3
+    property real dotRing: 0             // a ring of this width in the surface colour
+    property bool area: false
+    property real areaOpacity: 0.3       // the line's colour under it, unless the series says
+
+    // Value axis, as BarChart's
+    property real axisMin: NaN
+    property real axisMax: NaN
+    property real labelInterval: 0
+    property real gridInterval: 0
+    property bool leftAxis: true
+    property bool rightAxis: false
+    property bool showGrid: true
+    property bool verticalGrid: false
+    property bool axisLines: false
+    property real axisWidth: leftAxis || rightAxis ? 48 : 0
+    property alias gridColor: axes.gridColor
+    property alias gridWidth: axes.gridWidth
+    property real insetLeft: 8           // the first and last points stand this far in
+    property real insetRight: 8
+
+    // Position labels: one every labelStep positions; labelText(i) -> text ("" for none)
+    property int labelStep: 1
+    property var labelText: i => chart.categories[i] !== undefined ? String(chart.categories[i]) : ""
+    property real labelHeight: 20
+    property real labelRotation: 0
+    property real labelSize: 11
+    property real labelMinSize: labelSize
+    property real labelGap: 2
+    property bool boldLabels: false
+    property color labelColor: Theme.onSurfaceVariant
+
+    // Tooltip for the position near the pointer (within touchDistance): tooltipText(i) -> text
+    property var tooltipText: i => (chart.categories[i] || "") + "\n"
+        + chart.series.map(s => s.name + ": " + chart.valueText(Number(s.values[i]) || 0)).join("\n")
+    property real touchDistance: 10
+    property color tooltipColor: Theme.primaryContainer
+    property color tooltipTextColor: Theme.onPrimaryContainer
+    property real tooltipRadius: 8
+    property real tooltipPadding: 8
+    property real tooltipMaxWidth: 300
+    property int tooltipAlignment: Text.AlignLeft
+
+    readonly property real plotX: leftAxis ? axisWidth : 0
+    readonly property real plotWidth: Math.max(0, width - plotX - (rightAxis ? axisWidth : 0))
+    readonly property real plotHeight: Math.max(0, height - labelHeight - 4)
+    readonly property int count: Math.max(categories.length, ...series.map(s => s.values.length), 0)
+    readonly property var scale: ChartMath.axis([].concat.apply([], series.map(s => s.values.map(v => Number(v) || 0))),
+                                                axisMin, axisMax, labelInterval, Math.max(2, Math.floor(plotHeight / 14)))
+    readonly property var xs: {
+        const out = []
+        const span = plotWidth - insetLeft - insetRight
+        for (let i = 0; i < count; ++i) out.push(insetLeft + (count > 1 ? i * span / (count - 1) : span / 2))
+        return out
+    }
+    property int pointerIndex: -1
     ChartPalette { id: colours }
+
+    function yOf(v) { return axes.yOf(Number(v) || 0) }
+    function pointsOf(s) { return series[s].values.map((v, i) => Qt.point(plotX + xs[i], yOf(v))) }
+    function colourOf(s) { return series[s].color || colours.at(s) }
+    // The colour at a fraction of the way along a series with one colour per point.
+    function shadeAt(list, f) {
+        if (!list || list.length === 0) return "transparent"
+        if (list.length === 1) return list[0]
+        const at = f * (list.length - 1)
+        const i = Math.min(Math.floor(at), list.length - 2)
+        return Qt.tint(list[i], Qt.alpha(list[i + 1], at - i))
+    }
 
     implicitWidth: 320
     implicitHeight: 200
 
-    Repeater {
-        model: chart.axis.ticks
-        Item {
-            required property real modelData
-            y: chart.yOf(modelData)
-            Rectangle { x: chart.axisWidth; width: chart.plotWidth; height: 1; color: Theme.outlineVariant }
-            Label {
-                width: chart.axisWidth - 6
-                y: -height / 2
-                horizontalAlignment: Text.AlignRight
-                text: chart.valueText(modelData)
-                font.pixelSize: 11
-                color: Theme.onSurfaceVariant
-            }
-        }
+    ChartAxes {
+        id: axes
+        plotX: chart.plotX
+        plotY: 4
+        plotWidth: chart.plotWidth
+        plotHeight: chart.plotHeight
+        scale: chart.scale
+        gridTicks: chart.gridInterval > 0 ? ChartMath.wholeTicks(chart.scale.min, chart.scale.max, chart.gridInterval, 0) : chart.scale.ticks
+        valueText: chart.valueText
+        leftLabels: chart.leftAxis
+        rightLabels: chart.rightAxis
+        labelWidth: chart.axisWidth
+        horizontalGrid: chart.showGrid
+        verticalGrid: chart.verticalGrid
+        verticalAt: chart.xs
+        axisLines: chart.axisLines
+        bottomLabels: chart.xs.map((x, i) => ({ x: x, text: i % Math.max(chart.labelStep, 1) === 0 ? chart.labelText(i) : "" }))
+        bottomGap: chart.labelGap
+        rotation: chart.labelRotation
+        fontSize: chart.labelSize
+        minFontSize: chart.labelMinSize
+        bottomLabelWidth: chart.labelRotation !== 0 ? 60 : Math.max(40, chart.plotWidth / Math.max(chart.count, 1) * chart.labelStep)
+        boldLabels: chart.boldLabels
+        labelColor: chart.labelColor
     }
-    Repeater {
-        model: chart.categories
-        Label {
-            required property int index
-            required property string modelData
-            x: chart.xOf(index) - width / 2
-            y: chart.plotHeight + 2
-            text: modelData
-            font.pixelSize: 11
-            color: Theme.onSurfaceVariant
-        }
-    }
+
     Repeater {
         model: chart.series.length
-        Shape {
+        Item {
             id: line
             required property int index
+            readonly property var entry: chart.series[index]
+            readonly property var points: chart.pointsOf(index)
+            readonly property color colour: chart.colourOf(index)
             anchors.fill: parent
-            ShapePath {
-                strokeColor: chart.series[line.index].color || colours.at(line.index)
-                strokeWidth: 2
-                fillColor: "transparent"
-                PathPolyline {
-                    path: chart.series[line.index].values.map((v, i) => Qt.point(chart.xOf(i), chart.yOf(v)))
+
+            readonly property real floorY: axes.yOf(Math.max(chart.scale.min, Math.min(0, chart.scale.max)))
+            // The area: the line's colour fading down, or one colour per point shading across.
+            Shape {
+                anchors.fill: parent
+                visible: chart.area && line.points.length > 0 && !line.entry.areaColors
+                ShapePath {
+                    strokeWidth: -1
+                    fillGradient: LinearGradient {
+                        x1: 0; y1: 4
+                        x2: 0; y2: 4 + chart.plotHeight
+                        GradientStop { position: 0; color: Qt.alpha(line.colour, line.entry.areaFade ? line.entry.areaFade[0] : chart.areaOpacity) }
+                        GradientStop { position: 1; color: Qt.alpha(line.colour, line.entry.areaFade ? line.entry.areaFade[1] : chart.areaOpacity) }
+                    }
+                    PathSvg { path: ChartMath.areaPath(line.points, chart.curved, line.floorY) }
+                }
+            }
+            Repeater {
+                model: chart.area && line.entry.areaColors ? ChartMath.areaPieces(line.points, chart.curved, line.floorY) : []
+                Shape {
+                    required property int index
+                    required property string modelData
+                    readonly property var colours: line.entry.areaColors
+                    anchors.fill: parent
+                    ShapePath {
+                        strokeWidth: -1
+                        fillGradient: LinearGradient {
+                            x1: line.points[index].x; y1: 0
+                            x2: line.points[index + 1].x; y2: 0
+                            GradientStop { position: 0; color: chart.shadeAt(colours, index / Math.max(line.points.length - 1, 1)) }
+                            GradientStop { position: 1; color: chart.shadeAt(colours, (index + 1) / Math.max(line.points.length - 1, 1)) }
+                        }
+                        PathSvg { path: modelData }
+                    }
+                }
+            }
+            // The line: in one colour, or piece by piece in the colour along the way.
+            Shape {
+                anchors.fill: parent
+                visible: !line.entry.colors
+                ShapePath {
+                    strokeColor: line.colour
+                    strokeWidth: chart.lineWidth
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    joinStyle: ShapePath.RoundJoin
+                    PathSvg { path: line.entry.colors ? "" : ChartMath.linePath(line.points, chart.curved) }
+                }
+            }
+            Repeater {
+                model: line.entry.colors ? ChartMath.linePieces(line.points, chart.curved) : []
+                Shape {
+                    required property int index
+                    required property string modelData
+                    anchors.fill: parent
+                    ShapePath {
+                        strokeColor: chart.shadeAt(line.entry.colors, line.points.length > 1 ? (index + 0.5) / (line.points.length - 1) : 0)
+                        strokeWidth: chart.lineWidth
+                        fillColor: "transparent"
+                        capStyle: ShapePath.RoundCap
+                        PathSvg { path: modelData }
+                    }
+                }
+            }
+            Repeater {
+                model: chart.dots ? line.points : []
+                Rectangle {
+                    required property var modelData
+                    x: modelData.x - width / 2
+                    y: modelData.y - height / 2
+                    width: 2 * (chart.dotRadius + chart.dotRing)
+                    height: width
+                    radius: width / 2
+                    color: line.entry.colors ? chart.shadeAt(line.entry.colors, 0) : line.colour
+                    border.width: chart.dotRing
+                    border.color: Theme.surface
                 }
             }
         }
     }
-    TapHandler {
-        onTapped: point => {
-            if (chart.categories.length === 0) return
-            const step = chart.categories.length > 1 ? chart.plotWidth / (chart.categories.length - 1) : chart.plotWidth
-            const i = Math.max(0, Math.min(chart.categories.length - 1, Math.round((point.position.x - chart.axisWidth) / step)))
-            tip.text = chart.categories[i] + "\n" + chart.series.map(s => s.name + ": " + chart.valueText(s.values[i] || 0)).join("\n")
-            tip.x = chart.xOf(i)
-            tip.y = point.position.y
-            tip.open()
-        }
+
+    ChartTooltip {
+        objectName: "lineTooltip"
+        text: chart.pointerIndex >= 0 ? chart.tooltipText(chart.pointerIndex) : ""
+        anchorX: chart.pointerIndex >= 0 ? chart.plotX + chart.xs[chart.pointerIndex] : 0
+        anchorY: chart.pointerIndex >= 0 && chart.series.length ? chart.yOf(chart.series[0].values[chart.pointerIndex]) : 0
+        boundsWidth: chart.width
+        color: chart.tooltipColor
+        textColor: chart.tooltipTextColor
+        radius: chart.tooltipRadius
+        padding: chart.tooltipPadding
+        maxWidth: chart.tooltipMaxWidth
+        alignment: chart.tooltipAlignment
     }
-    ToolTip { id: tip; timeout: 3000 }
+    function follow(x, on) { pointerIndex = on ? ChartMath.pointNear(x - plotX, xs, touchDistance) : -1 }
+    HoverHandler {
+        id: hover
+        onPointChanged: chart.follow(point.position.x, hovered)
+        onHoveredChanged: if (!hovered) chart.follow(-1, false)
+    }
+    TapHandler {
+        onPressedChanged: if (pressed) chart.follow(point.position.x, true)
+        onTapped: point => chart.follow(point.position.x, true)
+    }
 }

@@ -1,5 +1,7 @@
 #include "record_list_model.h"
 
+#include <algorithm>
+
 #include <QMetaProperty>
 
 namespace velmar::presenter {
@@ -122,6 +124,25 @@ void RecordListModel::appendRecords(const QVariantList& records) {
         endInsertRows();
     }
     emit countChanged();
+}
+
+void RecordListModel::insertAt(int row, const QVariant& record) {
+    const int at = std::clamp(row, 0, count());
+    QVariantMap map = recordToMap(record);
+    if (!m_rolesFixed) {
+        QList<QVariantMap> all = m_rows;
+        all.insert(at, std::move(map));
+        beginResetModel();
+        learnRoles(all);
+        m_rows = std::move(all);
+        endResetModel();
+    } else {
+        beginInsertRows({}, at, at);
+        m_rows.insert(at, std::move(map));
+        endInsertRows();
+    }
+    emit countChanged();
+    if (m_totalCount >= 0) setTotalCount(m_totalCount + 1);
 }
 
 QVariantMap RecordListModel::get(int row) const {

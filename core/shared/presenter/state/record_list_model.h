@@ -71,6 +71,8 @@ public:
 
     void setRecords(const QVariantList& records);
     void appendRecords(const QVariantList& records);
+    // Puts one record at row (clamped to 0..count), e.g. a record created on a details page.
+    Q_INVOKABLE void insertAt(int row, const QVariant& record);
     Q_INVOKABLE QVariantMap get(int row) const;
     Q_INVOKABLE int indexOfId(const QVariant& id) const;
     // Replaces the row with the record's id; false when no row has it.

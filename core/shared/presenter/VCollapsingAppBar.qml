@@ -1,0 +1,70 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Presenter
+import Velmar.Theme
+
+// The pinned app bar of the module lists: 120 high with the page at its top, 56 once the page
+// has scrolled 64, the title sliding right as it shrinks, and under it a pinned band of fixed
+// height (the chips). The page's Flickable scrolls under both: give it topMargin reservedHeight.
+Item {
+    id: root
+    property string title
+    property Flickable flickable
+    default property alias actions: actionRow.data
+    property Component band
+    property real bandHeight: 0
+    property color backgroundColor: Theme.surface
+    readonly property real scrolled: flickable ? flickable.contentY + flickable.topMargin : 0
+    readonly property real barHeight: AppBarRules.barHeight(scrolled)
+    readonly property real titleInset: AppBarRules.titleInset(barHeight)
+    readonly property real reservedHeight: AppBarRules.expandedHeight + bandHeight
+
+    width: parent ? parent.width : 400
+    height: barHeight + bandHeight
+    z: 10
+
+    Rectangle {
+        id: bar
+        objectName: "collapsingBar"
+        width: parent.width
+        height: root.barHeight
+        color: root.backgroundColor
+
+        ToolButton {
+            objectName: "backButton"
+            x: 12
+            width: 54
+            height: AppBarRules.collapsedHeight
+            contentItem: VIcon { name: "arrowIosBack"; size: 24; color: Theme.onSurface }
+            // Back to the page below, or to the start when nothing is below.
+            onClicked: KitState.goBack()
+        }
+        VText {
+            objectName: "collapsingTitle"
+            x: root.titleInset
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
+            width: Math.max(0, parent.width - x - actionRow.width - 16)
+            text: root.title
+            maxLines: 1
+            color: Theme.onSurface
+            font.pixelSize: VType.titleLarge
+            font.weight: Font.Medium
+        }
+        Row {
+            id: actionRow
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            y: (AppBarRules.collapsedHeight - height) / 2
+            spacing: 4
+        }
+    }
+    Rectangle {
+        y: bar.height
+        width: parent.width
+        height: root.bandHeight
+        visible: root.bandHeight > 0
+        color: root.backgroundColor
+        Loader { anchors.fill: parent; sourceComponent: root.band }
+    }
+}

@@ -1,0 +1,203 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Presenter.Components
+import Velmar.Presenter.State
+import Velmar.Theme
+
+// The screen of a church-module list over its ModuleListController: the collapsing pinned app
+// bar with the grid/table toggle, the pinned chip band, the cards or the table, "Carregar mais",
+// pull (or F5) to refresh, the empty state and the floating "new" button. The page gives the
+// card and the table columns and reacts to openRequested / createRequested.
+Item {
+    id: root
+    required property ModuleListController controller
+    property string title
+    property Component card                  // required property var record; required property int index
+    property var columns: []                 // DataTable columns
+    property var cellText: null
+    property string emptyTitle
+    property string emptyText
+    property string emptyImage: "qrc:/Velmar/Presenter/icons/square.svg"
+    property string newLabel
+    property real sidePadding: 25
+    property real chipBandHeight: 60 * Math.max(controller.chipRows.length, 1)
+    signal openRequested(var record, int row)
+    signal createRequested()
+
+    Flickable {
+        id: scroller
+        objectName: "moduleListScroll"
+        anchors.fill: parent
+        topMargin: bar.reservedHeight
+        contentWidth: width
+        // Scrollable even when short, so it can always be pulled.
+        contentHeight: Math.max(body.implicitHeight, height - topMargin + 1)
+        boundsBehavior: Flickable.DragAndOvershootBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+        readonly property bool pulledFar: contentY < -topMargin - 70
+        onDraggingChanged: if (!dragging && pulledFar) root.controller.refresh()
+
+        Column {
+            id: body
+            width: scroller.width
+            topPadding: 10
+
+            BusyIndicator {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.controller.refreshing || scroller.pulledFar
+                running: visible
+            }
+            Column {
+                objectName: "emptyState"
+                visible: root.controller.showsEmptyState
+                width: parent.width
+                spacing: 8
+                topPadding: 40
+                VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: root.emptyImage; size: 150; color: Theme.onSurface }
+                VText { anchors.horizontalCenter: parent.horizontalCenter; text: root.emptyTitle; font.bold: true; color: Theme.onSurface }
+                VText {
+                    width: parent.width - 2 * root.sidePadding
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textAlign: Text.AlignHCenter
+                    text: root.emptyText
+                    color: Theme.onSurfaceVariant
+                }
+            }
+            QzGrid {
+                objectName: "moduleGrid"
+                visible: root.controller.gridView && root.controller.model.count > 0
+                width: parent.width - 2 * root.sidePadding
+                x: root.sidePadding
+                breakpoints: root.controller.gridBreakpoints
+                horizontalSpacing: 16
+                verticalSpacing: 16
+                Repeater {
+                    model: root.controller.gridView ? root.controller.model : null
+                    delegate: Item {
+                        id: cell
+                        required property var record
+                        required property int index
+                        implicitHeight: cardLoader.implicitHeight
+                        Loader {
+                            id: cardLoader
+                            width: parent.width
+                            sourceComponent: root.card
+                            onLoaded: { item.record = Qt.binding(() => cell.record); item.index = Qt.binding(() => cell.index) }
+                        }
+                        TapHandler { onTapped: root.openRequested(cell.record, cell.index) }
+                    }
+                }
+            }
+            DataTable {
+                objectName: "moduleTable"
+                visible: !root.controller.gridView && root.controller.model.count > 0
+                width: parent.width
+                height: visible ? headerHeight + rowHeight * root.controller.model.count : 0
+                interactive: contentWidth > width
+                flickableDirection: Flickable.HorizontalFlick
+                model: root.controller.gridView ? null : root.controller.model
+                columns: root.columns
+                cellText: root.cellText
+                onRowTapped: (row, record) => root.openRequested(record, row)
+            }
+            Item {
+                visible: root.controller.showsLoadMore
+                width: parent.width
+                height: 150
+                BusyIndicator { anchors.centerIn: parent; running: root.controller.model.loading; visible: running }
+                VButton {
+                    objectName: "loadMoreButton"
+                    anchors.centerIn: parent
+                    visible: !root.controller.model.loading
+                    label: "Carregar mais"
+                    onClicked: root.controller.loadMore()
+                }
+            }
+            Item { width: 1; height: 86 }
+        }
+    }
+
+    VCollapsingAppBar {
+        id: bar
+        title: root.title
+        flickable: scroller
+        bandHeight: root.controller.chipRows.length ? root.chipBandHeight : 0
+        backgroundColor: Theme.surface
+        Row {
+            visible: root.controller.loaded
+            spacing: 0
+            Repeater {
+                model: [{ icon: "grid", grid: true }, { icon: "list", grid: false }]
+                ToolButton {
+                    required property var modelData
+                    objectName: modelData.grid ? "gridToggle" : "tableToggle"
+                    checked: root.controller.gridView === modelData.grid
+                    contentItem: VIcon { name: modelData.icon; size: 20; color: parent.checked ? Theme.onPrimary : Theme.onSurface }
+                    background: Rectangle { radius: height / 2; color: parent.checked ? Theme.primary : Theme.surfaceContainerHigh }
+                    // Either segment flips the view, the selected one too.
+                    onClicked: root.controller.toggleView()
+                }
+            }
+        }
+        band: Column {
+            Repeater {
+                model: root.controller.chipRows
+                ListView {
+                    id: chipRow
+                    required property var modelData
+                    required property int index
+                    width: bar.width
+                    height: 60
+                    orientation: ListView.Horizontal
+                    leftMargin: root.sidePadding
+                    rightMargin: root.sidePadding
+                    spacing: 10
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: modelData
+                    delegate: CardFilter {
+                        required property var modelData
+                        required property int index
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        title: modelData.label
+                        selected: modelData.selected
+                        onTap: () => root.controller.selectChip(chipRow.index, index)
+                    }
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "newButton"
+        visible: root.controller.loaded && root.newLabel !== ""
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        radius: 16
+        padding: 16
+        contentItem: Row {
+            spacing: 8
+            VIcon { name: "plus"; size: 20; color: Theme.onPrimaryContainer; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: root.newLabel; color: Theme.onPrimaryContainer; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+        }
+        background: Rectangle { radius: 16; color: Theme.primaryContainer }
+        onClicked: root.createRequested()
+    }
+
+    Shortcut { sequence: StandardKey.Refresh; onActivated: root.controller.refresh() }
+
+    // A failed first page: the page closes once the error dialog has gone.
+    Connections {
+        target: root.controller
+        function onCloseRequested() { closing.start() }
+    }
+    Timer {
+        id: closing
+        interval: 100
+        repeat: true
+        onTriggered: if (!VModal.host || VModal.host.modals.length === 0) { stop(); KitState.goBack() }
+    }
+}

@@ -1,0 +1,127 @@
+#include "support/test_support.h"
+
+#include "core/shared/presenter/state/module_list_controller.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_CardsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ContainersPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_IconsPlugin)
+
+using namespace velmar::presenter;
+
+namespace {
+// `total` records, every third one hidden, filtered and sliced as the service does.
+PagedListController::Fetch sample(int total) {
+    return [total](PageRequest request) -> QCoro::Task<PageResult> {
+        QVariantList all;
+        for (int i = 0; i < total; ++i) {
+            const bool visible = i % 3 != 2;
+            const QVariant wanted = request.filters.value(QStringLiteral("visibility"));
+            if (wanted.isValid() && wanted.toBool() != visible) continue;
+            all.append(QVariantMap{{"id", QStringLiteral("c%1").arg(i)}, {"title", QStringLiteral("Cantina %1").arg(i)}, {"visibility", visible}});
+        }
+        PageResult page;
+        page.items = all.mid(request.offset, request.limit);
+        page.totalCount = int(all.size());
+        co_return page;
+    };
+}
+}  // namespace
+
+// What the module list shows when: the placeholder-free first load, cards or table, the load-more
+// control, the empty state of a chip, and the bar collapsing as the list scrolls.
+class TstModuleListView : public QObject {
+    Q_OBJECT
+    QQmlEngine* engine = nullptr;
+
+    // By the item tree, which also holds what Repeaters made.
+    QQuickItem* find(QQuickItem* root, const char* name) {
+        if (root->objectName() == QLatin1String(name)) return root;
+        for (QQuickItem* child : root->childItems())
+            if (QQuickItem* found = find(child, name)) return found;
+        return nullptr;
+    }
+    bool shown(QQuickItem* item) { return item && item->isVisible() && item->height() > 0; }
+
+private slots:
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        engine = new QQmlEngine(this);
+        engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    void showsWhatTheControllerHolds() {
+        ModuleListController list(30, sample(50),
+                                  {{"visibility", "visibility", {{"Todos", {}}, {"Ativos", true}, {"Inativos", false}}}});
+        QQuickWindow window;
+        window.resize(900, 700);
+        engine->rootContext()->setContextProperty(QStringLiteral("canteens"), &list);
+        QQmlComponent component(engine);
+        component.setData("import QtQuick\nimport Velmar.Presenter.Components\n"
+                          "ModuleListView { width: 900; height: 700; controller: canteens; title: 'Cantinas'; newLabel: 'Nova Cantina'\n"
+                          "  emptyTitle: 'Nenhuma cantina encontrada'\n"
+                          "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                          "  card: Rectangle { property var record; property int index; implicitHeight: 84 } }",
+                          QUrl(QStringLiteral("qrc:/test.qml")));
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        item->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QVERIFY(!find(item, "newButton")->isVisible());  // not before the first page
+        list.reload();
+        QTRY_VERIFY(list.loaded());
+        QTRY_VERIFY(shown(find(item, "moduleGrid")));
+        QVERIFY(!shown(find(item, "moduleTable")));
+        QVERIFY(find(item, "loadMoreButton")->isVisible());
+        QVERIFY(find(item, "newButton")->isVisible());
+        QVERIFY(!find(item, "emptyState")->isVisible());
+
+        QQuickItem* toggle = find(item, "gridToggle");
+        QTest::mouseClick(&window, Qt::LeftButton, {}, toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
+        QVERIFY(!list.gridView());  // the selected segment flips the view too
+        QTRY_VERIFY(shown(find(item, "moduleTable")));
+        QVERIFY(!shown(find(item, "moduleGrid")));
+
+        // A page of hidden canteens that ends the list: no load-more, then an empty chip.
+        list.selectChip(0, 2);
+        QTRY_COMPARE(list.model()->count(), 16);
+        QTRY_VERIFY(!find(item, "loadMoreButton")->isVisible());
+        for (int i = list.model()->count() - 1; i >= 0; --i) list.foldBack(true, list.model()->get(i).value("id"));
+        QTRY_VERIFY(find(item, "emptyState")->isVisible());
+
+        // Scrolling collapses the bar and slides its title right.
+        list.selectChip(0, 0);
+        QTRY_COMPARE(list.model()->count(), 30);
+        QQuickItem* bar = find(item, "collapsingBar");
+        QQuickItem* title = find(item, "collapsingTitle");
+        QVERIFY(bar && title);
+        QCOMPARE(bar->height(), 120.0);
+        QCOMPARE(title->x(), 42.0);
+        auto* scroll = find(item, "moduleListScroll");
+        QVERIFY(scroll);
+        QTRY_VERIFY(scroll->property("contentHeight").toReal() > 800);
+        scroll->setProperty("contentY", scroll->property("contentY").toReal() + 32);
+        QTRY_COMPARE(bar->height(), 88.0);
+        QCOMPARE(title->x(), 66.0);
+        scroll->setProperty("contentY", scroll->property("contentY").toReal() + 300);
+        QTRY_COMPARE(bar->height(), 56.0);
+        QCOMPARE(title->x(), 90.0);
+    }
+};
+
+VELMAR_TEST_MAIN(TstModuleListView)
+#include "tst_module_list_view.moc"
