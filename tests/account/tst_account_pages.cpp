@@ -302,7 +302,7 @@ private slots:
         QTest::addColumn<QString>("failure");  // empty: removed
         QTest::newRow("removed") << m_fixtures.reply("address/v1/delete", {}, "DELETE") << QString();
         QTest::newRow("false answer") << m_fixtures.reply("address/v1/delete", "kept", "DELETE")
-                                      << "Não foi possível remover o endereço. Tente novamente.";
+                                      << "Não foi possível concluir a exclusão. Tente novamente.";
         QTest::newRow("refused") << GatewayReply::failure("Endereço em uso") << "Endereço em uso";
     }
     void detailsRemoval() {
@@ -312,7 +312,7 @@ private slots:
         AddressDetailsPageController page;
         page.start(stored());
         QSignalSpy closed(&page, &AddressDetailsPageController::closeRequested);
-        QSignalSpy failed(&page, &AddressDetailsPageController::removeFailed);
+        QSignalSpy failed(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         page.remove();
         QTRY_VERIFY(!page.busy());
         QCOMPARE(QString::fromStdString(m_gw.lastRequest().param("id")), "a1");
@@ -324,7 +324,7 @@ private slots:
         } else {
             QCOMPARE(closed.size(), 0);
             QCOMPARE(failed.size(), 1);
-            QCOMPARE(failed.front().at(0).toString(), failure);
+            QCOMPARE(failed.front().at(1).toString(), failure);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include "core/shared/configs/globals.h"
+#include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/cards/card_rules.h"
 #include "core/shared/presenter/pages/easter_egg_page_controller.h"
 #include "core/shared/presenter/pages/image_zoom.h"
@@ -117,6 +118,12 @@ private slots:
             co_return;
         };
         router->setServices(services);
+        // The page navigates through the navigator key, which the shell lends the router's goTo.
+        navigatorKey()->setHasContext(true);
+        navigatorKey()->setAwaitableGo([router](QString path, NavigatorKey::Mode) -> QCoro::Task<void> {
+            auto going = router->goTo(std::move(path));
+            co_await std::move(going);
+        });
         EasterEggPageController page;
         page.setSandbox(sandbox);
         page.setHighVersion(highVersion);
@@ -125,6 +132,7 @@ private slots:
         QCOMPARE(startup().devGateway, sandbox);
         QCOMPARE(startup().apiVersion, highVersion ? 999 : startup().baseApiVersion);
         QCOMPARE(router->stack().last().name, QStringLiteral("/"));
+        navigatorKey()->reset();
         router->reset();
         resetStartupValues();
     }

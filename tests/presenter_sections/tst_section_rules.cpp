@@ -173,7 +173,7 @@ private slots:
         SettingsSMStore::instance()->setShowOtherChurches(showOthers);
         SettingsSMStore::instance()->setChurches(stored);
         SettingsSMStore::instance()->setSectionsDashboard({QVariantMap{{"widget", "LGM01"}}});
-        QVariantMap map = toVariant(card.toMap()).toMap();
+        QVariantMap map = json::toVariant(card.toMap()).toMap();
         QCOMPARE(ChurchCards().openFromDashboard(map), QStringLiteral("/igreja/ibe-001"));
         QVERIFY(SettingsSMStore::instance()->sectionsDashboard().isEmpty());
         QCOMPARE(ChurchSMStore::instance()->current()->name, opened);

@@ -48,7 +48,7 @@ public slots:
         QVariantList sections;
         const Json page = m_service.fixtures.message("module_section/v1/dashboard");
         for (const Json& s : page["items"])
-            sections << presenter::sections::toVariant(ModuleSection::fromMap(s).toMap());
+            sections << json::toVariant(ModuleSection::fromMap(s).toMap());
         engine->rootContext()->setContextProperty(QStringLiteral("fixtureSections"), sections);
     }
 

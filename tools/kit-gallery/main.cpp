@@ -29,7 +29,6 @@ Q_IMPORT_QML_PLUGIN(Velmar_Presenter_CardsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_PagesPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ComponentsPlugin)
-Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
 
 namespace {
 // 45 sample canteens, every third one hidden, paged and filtered by visibility as the service does.

@@ -3,6 +3,7 @@
 #include "core/features/user/data/user_db.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
+#include "embedding/method_channel.h"
 #include "router.h"
 
 #include <QUrl>

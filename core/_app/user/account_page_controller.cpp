@@ -67,7 +67,7 @@ void MyProfilePageController::callApi() {
                 auto call = Api::moduleSection().list();
                 list = co_await std::move(call);
             } catch (const std::exception& e) {
-                failure = ErrorSink::messageOf(e);
+                failure = presenter::ErrorSink::messageOf(e);
             }
             if (!guard.current()) co_return;
             if (failure.isEmpty()) {

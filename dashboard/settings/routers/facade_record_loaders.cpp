@@ -1,6 +1,8 @@
 #include "facade_record_loaders.h"
 
 #include "core/features/apis/api.h"
+#include "core/features/address/domain/entities/address.h"
+#include "core/features/apis/address_api.h"
 #include "core/features/apis/user_api.h"
 
 Q_DECLARE_METATYPE(velmar::User)

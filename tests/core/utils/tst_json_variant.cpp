@@ -20,7 +20,8 @@ private slots:
         QCOMPARE(map.value("big").toLongLong(), 9007199254740993LL);
         QVERIFY(map.value("none").isNull());
         QCOMPARE(map.value("tags").toList().size(), 2);
-        QVERIFY(json::fromVariant(shown) == record);
+        // A QVariantMap keeps its keys sorted: compare the values, not the key order.
+        QVERIFY(nlohmann::json::parse(json::fromVariant(shown).dump()) == nlohmann::json::parse(record.dump()));
     }
 
     // QML numbers are doubles: a whole one comes back as the integer the service sent.

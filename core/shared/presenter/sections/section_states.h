@@ -11,9 +11,6 @@
 
 namespace velmar::presenter::sections {
 
-// QML maps and the service's JSON, both ways.
-QVariant toVariant(const Json& value);
-Json toJson(const QVariant& value);
 // A church map as the record; none when it does not read as one.
 std::optional<Church> churchOf(const QVariantMap& map);
 
