@@ -204,11 +204,11 @@ private slots:
             "GET", "download/v1/find", "id=dl-001");
         row("download.insert", call<Download>([] {
                 return Api::download().insert({.church = "ibe-001", .description = "Leituras", .title = "Devocional",
-                                               .type = "file", .value = "https://a.b/d.pdf", .visibility = true});
+                                               .type = "file", .value = "arquivos/devocional.pdf", .visibility = true});
             }),
             "POST", "download/v1/insert", "",
             R"({"title":"Devocional","description":"Leituras","cover":"","startTime":"","type":"file",)"
-            R"("value":"https://a.b/d.pdf","church":"ibe-001","visibility":true})");
+            R"("value":"arquivos/devocional.pdf","church":"ibe-001","visibility":true})");
         row("download.update", call<Download>([] {
                 Download d;
                 d.title = "Estudo";
