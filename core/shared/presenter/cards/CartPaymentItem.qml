@@ -2,6 +2,7 @@ import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Cards
+import Velmar.Presenter.Containers
 
 // A saved payment card's tile: a round card icon, the bold first line, the second line under it
 // when it has content, and the page's control (a delete button) at the end. The card record

@@ -7,6 +7,30 @@ namespace velmar {
 
 using json::write;
 
+namespace detail_transaction_card_records {
+// The fields a card and its network token both begin with, in the same order.
+template <typename Card>
+void readCardHead(Card& r, const Json& map) {
+    r.id = json::readOptText(map, {"id", "_id"});
+    r.firstSixDigits = readTxText(map, "firstSixDigits");
+    r.lastFourDigits = readTxText(map, "lastFourDigits");
+    r.brand = readTxText(map, "brand");
+    r.holderName = readTxText(map, "holderName");
+    r.expMonth = readTxWhole(map, "expMonth");
+    r.expYear = readTxWhole(map, "expYear");
+}
+template <typename Card>
+Json cardHeadMap(const Card& r) {
+    return Json{{"id", write(r.id)},
+                {"firstSixDigits", write(r.firstSixDigits)},
+                {"lastFourDigits", write(r.lastFourDigits)},
+                {"brand", write(r.brand)},
+                {"holderName", write(r.holderName)},
+                {"expMonth", write(r.expMonth)},
+                {"expYear", write(r.expYear)}};
+}
+}  // namespace detail_transaction_card_records
+
 BillingAddress BillingAddress::fromMap(const Json& map) {
     json::requireObject(map, "billingAddress");
     BillingAddress r;
@@ -37,13 +61,7 @@ Json BillingAddress::toMap() const {
 CreditCard CreditCard::fromMap(const Json& map) {
     json::requireObject(map, "card");
     CreditCard r;
-    r.id = json::readOptText(map, {"id", "_id"});
-    r.firstSixDigits = readTxText(map, "firstSixDigits");
-    r.lastFourDigits = readTxText(map, "lastFourDigits");
-    r.brand = readTxText(map, "brand");
-    r.holderName = readTxText(map, "holderName");
-    r.expMonth = readTxWhole(map, "expMonth");
-    r.expYear = readTxWhole(map, "expYear");
+    detail_transaction_card_records::readCardHead(r, map);
     r.status = readTxText(map, "status");
     r.createdAt = readTxCreatedAt(map);
     r.updatedAt = readTxUpdatedAt(map);
@@ -53,14 +71,7 @@ CreditCard CreditCard::fromMap(const Json& map) {
 }
 
 Json CreditCard::toMap() const {
-    Json map = Json::object();
-    map["id"] = write(id);
-    map["firstSixDigits"] = write(firstSixDigits);
-    map["lastFourDigits"] = write(lastFourDigits);
-    map["brand"] = write(brand);
-    map["holderName"] = write(holderName);
-    map["expMonth"] = write(expMonth);
-    map["expYear"] = write(expYear);
+    Json map = detail_transaction_card_records::cardHeadMap(*this);
     map["status"] = write(status);
     map["createdAt"] = write(createdAt);
     map["updatedAt"] = write(updatedAt);
@@ -72,13 +83,7 @@ Json CreditCard::toMap() const {
 NetworkToken NetworkToken::fromMap(const Json& map) {
     json::requireObject(map, "networkToken");
     NetworkToken r;
-    r.id = json::readOptText(map, {"id", "_id"});
-    r.firstSixDigits = readTxText(map, "firstSixDigits");
-    r.lastFourDigits = readTxText(map, "lastFourDigits");
-    r.brand = readTxText(map, "brand");
-    r.holderName = readTxText(map, "holderName");
-    r.expMonth = readTxWhole(map, "expMonth");
-    r.expYear = readTxWhole(map, "expYear");
+    detail_transaction_card_records::readCardHead(r, map);
     r.createdAt = readTxCreatedAt(map);
     r.updatedAt = readTxUpdatedAt(map);
     r.status = readTxText(map, "status");
@@ -87,14 +92,7 @@ NetworkToken NetworkToken::fromMap(const Json& map) {
 }
 
 Json NetworkToken::toMap() const {
-    Json map = Json::object();
-    map["id"] = write(id);
-    map["firstSixDigits"] = write(firstSixDigits);
-    map["lastFourDigits"] = write(lastFourDigits);
-    map["brand"] = write(brand);
-    map["holderName"] = write(holderName);
-    map["expMonth"] = write(expMonth);
-    map["expYear"] = write(expYear);
+    Json map = detail_transaction_card_records::cardHeadMap(*this);
     map["createdAt"] = write(createdAt);
     map["updatedAt"] = write(updatedAt);
     map["status"] = write(status);
