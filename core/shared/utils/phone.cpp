@@ -15,9 +15,10 @@
 
 namespace velmar::phone {
 
-namespace detail_phone {
 using i18n::phonenumbers::PhoneNumber;
 using i18n::phonenumbers::PhoneNumberUtil;
+
+namespace detail_phone {
 
 const PhoneNumberUtil& util() { return *PhoneNumberUtil::GetInstance(); }
 
@@ -92,6 +93,14 @@ QString formatTyping(const QString& region, const QString& digits) {
         if (c.isDigit()) formatter->InputDigit(c.unicode(), &result);
     }
     return QString::fromStdString(result);
+}
+
+bool tooLong(const QString& region, const QString& digits) {
+    PhoneNumber number;
+    const auto error = detail_phone::util().Parse(digits.toStdString(), detail_phone::regionCode(region), &number);
+    if (error == PhoneNumberUtil::TOO_LONG_NSN) return true;
+    return error == PhoneNumberUtil::NO_PARSING_ERROR &&
+        detail_phone::util().IsPossibleNumberWithReason(number) == PhoneNumberUtil::TOO_LONG;
 }
 
 const QList<Region>& regions() {

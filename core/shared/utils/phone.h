@@ -32,6 +32,9 @@ std::optional<ParsedPhone> parseStored(const QString& text);
 // Brazil uses the house masks instead (see masked::Kind::Phone).
 QString formatTyping(const QString& region, const QString& digits);
 
+// True when the digits are more than any number of the region can hold.
+bool tooLong(const QString& region, const QString& digits);
+
 struct Region {
     QString code;      // "BR"
     QString name;      // "Brasil"

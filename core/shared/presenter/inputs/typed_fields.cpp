@@ -58,7 +58,7 @@ QVariantMap PhoneFieldState::edit(const QString& previous, const QString& typed,
     const QString region = m_region;
     const mask::Layout lay = [region](const QString& digits) -> std::optional<QString> {
         const QString shown = layout(region, digits);
-        if (shown.size() > kMaxLength) return std::nullopt;
+        if (shown.size() > kMaxLength || phone::tooLong(region, digits)) return std::nullopt;
         return shown;
     };
     return mask::toMap(mask::edit(previous, typed, cursor, lay));

@@ -80,6 +80,8 @@ private slots:
     void foreignLayoutWhileTyping() {
         QCOMPARE(phone::formatTyping(QStringLiteral("US"), QStringLiteral("4155552671")), QStringLiteral("(415) 555-2671"));
         QCOMPARE(phone::formatTyping(QStringLiteral("US"), QStringLiteral("415")), QStringLiteral("415"));
+        QVERIFY(!phone::tooLong(QStringLiteral("US"), QStringLiteral("4155552671")));
+        QVERIFY(phone::tooLong(QStringLiteral("US"), QStringLiteral("41555526719")));
     }
 };
 
