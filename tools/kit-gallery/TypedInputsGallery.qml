@@ -46,8 +46,7 @@ Window {
                 VPhoneField {
                     width: parent.width
                     labelText: "Telefone da igreja"
-                    errorText: valid || text === "" ? "" : "Digite um telefone válido"
-                    Component.onCompleted: setPhone("1199")
+                    errorText: valid ? "" : "Digite um telefone válido"
                 }
             }
             GallerySection {

@@ -48,7 +48,7 @@ Item {
             objectName: "phoneNumber"
             Layout.fillWidth: true
             hintText: "(00) 0000 0000"
-            maxLength: PhoneFieldState.kMaxLength
+            maxLength: phoneState.maxLength
             counterText: ""
             inputMethodHints: Qt.ImhDialableCharactersOnly
             text: phoneState.text

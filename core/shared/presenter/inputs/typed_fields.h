@@ -25,8 +25,11 @@ class PhoneFieldState : public QObject {
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     // The chosen country as {code, name, callingCode, flag}.
     Q_PROPERTY(QVariantMap country READ country NOTIFY changed)
+    // Longest text the field takes, layout included.
+    Q_PROPERTY(int maxLength READ maxLength CONSTANT)
 public:
     static constexpr int kMaxLength = 15;
+    static int maxLength() { return kMaxLength; }
 
     explicit PhoneFieldState(QObject* parent = nullptr) : QObject(parent) {}
 
