@@ -11,7 +11,7 @@ Item {
     // The module's menu entries in order; entry 0 is its list.
     property list<MenuItemDestination> destinations
     readonly property alias state: state
-    readonly property bool showsHeader: ModuleHomeShellState.showsHeader(KitState.windowWidth, state.embedded)
+    readonly property bool showsHeader: state.showsHeader(KitState.windowWidth, state.embedded)
 
     ModuleHomeShellState { id: state }
 

@@ -29,14 +29,19 @@ Item {
         id: pages
         objectName: "pdfPages"
         anchors.fill: parent
-        active: state.localFile.toString() !== ""
-        source: "PdfPages.qml"
-        onLoaded: {
-            item.opened.connect((count) => state.documentOpened(count))
-            item.failed.connect(() => state.documentFailed())
-            item.source = Qt.binding(() => state.localFile)
-        }
         visible: state.failure === ""
+        Connections {
+            target: state
+            function onLocalFileChanged() {
+                if (state.localFile.toString() === "") pages.source = ""
+                else pages.setSource("PdfPages.qml", { source: state.localFile })
+            }
+        }
+        Connections {
+            target: pages.item
+            function onOpened(count) { state.documentOpened(count) }
+            function onFailed() { state.documentFailed() }
+        }
     }
 
     Item {
@@ -63,7 +68,7 @@ Item {
                 }
                 VText {
                     width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
+                    textAlign: Text.AlignHCenter
                     text: "Carregando documento..."
                     color: "white"
                     font.pixelSize: VType.px(16)
@@ -71,7 +76,7 @@ Item {
                 }
                 VText {
                     width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
+                    textAlign: Text.AlignHCenter
                     text: "Aguarde enquanto o arquivo é baixado"
                     color: Qt.rgba(1, 1, 1, 0.7)
                     font.pixelSize: VType.px(14)
@@ -90,7 +95,7 @@ Item {
         VText {
             objectName: "failureText"
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
+            textAlign: Text.AlignHCenter
             text: state.failure
             color: Theme.onSurface
         }

@@ -38,9 +38,9 @@ QCoro::Task<void> DocumentPageViewerCloudState::load() {
     m_loading = true;
     m_failure.clear();
     m_canRetry = false;
-    m_localFile.clear();
     m_pageCount = 0;
     emit stateChanged();
+    setLocalFile({});
     const RequestGuard guard = beginRequest();
     const QString address = url();
     if (address.isEmpty()) {
@@ -56,8 +56,13 @@ QCoro::Task<void> DocumentPageViewerCloudState::load() {
         co_return;
     }
     if (!guard.current()) co_return;
-    m_localFile = QUrl::fromLocalFile(path);
-    emit stateChanged();
+    setLocalFile(QUrl::fromLocalFile(path));
+}
+
+void DocumentPageViewerCloudState::setLocalFile(const QUrl& file) {
+    if (file == m_localFile) return;
+    m_localFile = file;
+    emit localFileChanged();
 }
 
 void DocumentPageViewerCloudState::documentOpened(int pageCount) {

@@ -18,7 +18,7 @@ class DocumentPageViewerCloudState : public PageController {
     // True from the start until the document is shown or has failed.
     Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     // The cached copy to open; empty until the download has finished.
-    Q_PROPERTY(QUrl localFile READ localFile NOTIFY stateChanged)
+    Q_PROPERTY(QUrl localFile READ localFile NOTIFY localFileChanged)
     // What went wrong, in Portuguese; "" while nothing failed.
     Q_PROPERTY(QString failure READ failure NOTIFY stateChanged)
     // A new attempt can help (the download failed, not the document itself).
@@ -53,9 +53,11 @@ public:
 signals:
     void fileChanged();
     void stateChanged();
+    void localFileChanged();
 
 private:
     void fail(const QString& message, bool canRetry);
+    void setLocalFile(const QUrl& file);
 
     QVariantMap m_file;
     bool m_loading = true;

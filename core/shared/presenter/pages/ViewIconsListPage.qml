@@ -39,7 +39,7 @@ Item {
             GridView {
                 id: grid
                 objectName: "iconGrid"
-                readonly property int columns: ViewIconsListPageState.columnsFor(root.windowWidth)
+                readonly property int columns: state.columnsFor(root.windowWidth)
                 anchors.fill: parent
                 anchors.margins: 16
                 clip: true

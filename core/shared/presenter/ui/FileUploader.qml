@@ -77,7 +77,7 @@ Rectangle {
             VText {
                 objectName: "hintText"
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                textAlign: Text.AlignHCenter
                 text: uploader.isDragging ? "Solte os arquivos aqui!" : uploader.hintText
                 font.bold: uploader.isDragging
                 color: uploader.isDragging ? Theme.primary : Theme.onSurfaceVariant
@@ -86,7 +86,7 @@ Rectangle {
                 objectName: "extensionsText"
                 visible: uploader.extensionsText !== ""
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                textAlign: Text.AlignHCenter
                 text: uploader.extensionsText
                 font.pixelSize: VType.bodySmall
                 color: Theme.onSurfaceVariant

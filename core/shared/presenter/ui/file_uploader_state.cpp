@@ -256,8 +256,8 @@ QCoro::Task<QString> FileUploaderState::sendFile(QByteArray bytes, QString fileN
     if (const auto& current = ChurchSMStore::instance()->current()) church = current->id;
     const UploadFileData file{QUuid::createUuid().toString(QUuid::WithoutBraces), mediaType, mime, fileName};
     auto ask = Api::cloud().generateUrlsUpload({file}, church, m_type, m_typeProfile, std::nullopt, m_isPrivate);
-    const QList<UploadSlot> slots = co_await std::move(ask);
-    const QString target = slots.isEmpty() ? QString() : slots.first().value(QStringLiteral("url"));
+    const QList<UploadSlot> offered = co_await std::move(ask);
+    const QString target = offered.isEmpty() ? QString() : offered.first().value(QStringLiteral("url"));
     if (target.isEmpty()) co_return QString();
     auto send = Api::cloud().uploadFile(std::move(bytes), fileName, mediaType, mime, target, std::nullopt, m_isPrivate);
     co_return co_await std::move(send);

@@ -1,5 +1,6 @@
 #include "core/shared/presenter/documents/document_page_viewer_cloud_state.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "gateway/test_gateway.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -24,11 +25,12 @@ using velmar::test::GatewayReply;
 namespace {
 // A one-page PDF with a correct cross-reference table.
 std::string onePagePdf() {
+    const std::string drawing = "0 0 1 rg 20 20 160 160 re f";
     const std::vector<std::string> objects{
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R >>",
-        "<< /Length 22 >>\nstream\n0 0 1 rg 20 20 160 160 re f\nendstream",
+        "<< /Length " + std::to_string(drawing.size()) + " >>\nstream\n" + drawing + "\nendstream",
     };
     std::string out = "%PDF-1.4\n";
     std::vector<size_t> offsets;
@@ -70,6 +72,10 @@ class TstDocumentViewer : public QObject {
         QQmlComponent component(engine.get());
         component.setData("import QtQuick\nimport Velmar.Presenter.Documents\nDocumentPageViewerCloud { width: 400; height: 600 }",
                           QUrl(QStringLiteral("qrc:/tst_document_viewer.qml")));
+        if (component.isError()) {
+            qWarning() << component.errorString();
+            return nullptr;
+        }
         std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(
             component.createWithInitialProperties({{QStringLiteral("file"), QVariantMap{{QStringLiteral("url"), url}}}})));
         if (!item) qWarning() << component.errorString();
@@ -139,6 +145,7 @@ private slots:
     void retryAfterAFailedDownload() {
         m_gw.reply("GET", "/files/volta.pdf", GatewayReply::text(503, "busy"));
         const auto viewer = open(address("/files/volta.pdf"));
+        QVERIFY(viewer);
         auto* state = stateOf(viewer.get());
         QTRY_VERIFY(state->canRetry());
         m_gw.reply("GET", "/files/volta.pdf", GatewayReply::text(200, onePagePdf(), "application/pdf"));

@@ -46,13 +46,6 @@ class TstIconChooser : public QObject {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
     }
-    // Pushes the page and waits for what it hands back.
-    struct Pushed {
-        std::optional<QVariant> result;
-    };
-    QCoro::Task<void> push(QVariantMap properties, Pushed& out) {
-        out.result = co_await Router::instance()->pushPageForResult(kPage, properties);
-    }
 
 private slots:
     void initTestCase() {
@@ -118,9 +111,12 @@ private slots:
         QFETCH(bool, closeButton);
         QFETCH(QString, tapped);
         QFETCH(QVariant, expected);
-        Pushed pushed;
-        auto waiting = push({{QStringLiteral("showCloseButton"), closeButton}}, pushed);
+        std::optional<QVariant> result;
+        auto waiting = [](QUrl page, QVariantMap given, std::optional<QVariant>& out) -> QCoro::Task<void> {
+            out = co_await Router::instance()->pushPageForResult(page, given);
+        }(kPage, {{QStringLiteral("showCloseButton"), closeButton}}, result);
         QTRY_COMPARE(shownDepth(), 2);
+        QTRY_VERIFY(!stackView()->property("busy").toBool());  // a moving page takes no taps
         QQuickItem* page = top();
         QTRY_VERIFY(findItem(page, QStringLiteral("iconTile_EvaIcons.volumeUp")));
         QCOMPARE(findItem(page, QStringLiteral("closeButton")) != nullptr, closeButton);
@@ -130,8 +126,8 @@ private slots:
         QCOMPARE(grid->property("count").toInt(), int(velmar::IconAdapter::map().size()));
 
         tap(findItem(page, tapped));
-        QTRY_VERIFY(pushed.result.has_value());
-        QCOMPARE(*pushed.result, expected);
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, expected);
         QTRY_COMPARE(shownDepth(), 1);
     }
 
