@@ -22,7 +22,6 @@ Item {
         header: Loader {
             objectName: "shellHeader"
             active: root.showsHeader
-            implicitHeight: item ? item.implicitHeight : 0
             sourceComponent: HeaderChurchWidget {}
         }
         leadingPanel: Item { implicitWidth: 0 }

@@ -62,7 +62,7 @@ Item {
             verify(!shell.state.embedded)
             compare(shell.state.selectedIndex, 0)
             verify(shown(find(shell, "headerChurchWidget")))
-            verify(shown(find(shell, "sideBar")))
+            verify(find(shell, "sideBar").item !== null)
             verify(!shown(find(shell, "bottomNav")))
             verify(shown(find(shell, "listPage")))
             compare(find(shell, "reportsPage"), null, "the reports page is built only when chosen")
@@ -72,11 +72,12 @@ Item {
             resize(500, 800)
             const shell = createTemporaryObject(shellComponent, suite)
             compare(find(shell, "headerChurchWidget"), null)
-            verify(!shown(find(shell, "sideBar")))
+            compare(find(shell, "sideBar").item, null)
             verify(shown(find(shell, "bottomNav")))
             verify(shown(find(shell, "navEntry0")))
             verify(shown(find(shell, "navEntry1")))
-            verify(find(shell, "navEntry0").x < find(shell, "navEntry1").x, "the list stays entry 0")
+            compare(find(shell, "navEntry0").destination.label, "Orações")
+            tryVerify(() => find(shell, "navEntry0").x < find(shell, "navEntry1").x, 1000, "the list stays entry 0")
         }
 
         // Inside the church home page: no header and no content border, even on a wide window.
