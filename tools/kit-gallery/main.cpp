@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
         canteens->setGridView(!parser.isSet(table));
         initial.insert(QStringLiteral("canteens"), QVariant::fromValue(canteens));
     }
-    if (parser.isSet(onePage)) page = QStringLiteral("qrc:/Velmar/KitGallery/%1.qml").arg(parser.value(onePage));
+    if (parser.isSet(onePage)) page = QStringLiteral("qrc:/Velmar/KitGallery/%1.qml").arg(parser.value(onePage)), initial = {{QStringLiteral("width"), windowSize.width()}, {QStringLiteral("height"), windowSize.height()}};
     if (parser.isSet(documentUrl)) initial.insert(QStringLiteral("documentUrl"), parser.value(documentUrl));
     engine.setInitialProperties(initial);
     engine.load(QUrl(page));

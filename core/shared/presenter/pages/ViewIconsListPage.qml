@@ -42,9 +42,11 @@ Item {
                 readonly property int columns: state.columnsFor(root.windowWidth)
                 anchors.fill: parent
                 anchors.margins: 16
+                // Each cell carries the 10 of spacing on its right, so the last column's ends at the margin.
+                anchors.rightMargin: 6
                 clip: true
                 model: state.iconNames
-                cellWidth: (width + 10) / columns
+                cellWidth: width / columns
                 cellHeight: cellWidth
                 delegate: Rectangle {
                     id: tile
