@@ -30,6 +30,9 @@ Q_IMPORT_QML_PLUGIN(Velmar_Presenter_PagesPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_InputsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_DocumentsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_HeadersPlugin)
 
 namespace {
 // 45 sample canteens, every third one hidden, paged and filtered by visibility as the service does.
@@ -78,8 +81,10 @@ int main(int argc, char** argv) {
     QCommandLineOption pieces(QStringLiteral("pieces"), QStringLiteral("The module list, charts, sheet, routeless page and receipt page."));
     QCommandLineOption inputs(QStringLiteral("inputs"), QStringLiteral("The phone and date fields, QR options and scanner."));
     QCommandLineOption table(QStringLiteral("table"), QStringLiteral("The module list as a table."));
+    QCommandLineOption onePage(QStringLiteral("page"), QStringLiteral("Another gallery page (IconChooserGallery, ...)."), QStringLiteral("name"));
+    QCommandLineOption documentUrl(QStringLiteral("document-url"), QStringLiteral("Address of the document page's sample."), QStringLiteral("url"));
     QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save the window and quit."), QStringLiteral("file"));
-    parser.addOptions({cards, pieces, inputs, table, dark, narrow, watch, hide, feedback, loading, sheet, scroll, size, shot});
+    parser.addOptions({onePage, documentUrl, cards, pieces, inputs, table, dark, narrow, watch, hide, feedback, loading, sheet, scroll, size, shot});
     parser.process(app);
 
     auto env = [](const char* name) { return qEnvironmentVariableIntValue(name) != 0; };
@@ -114,6 +119,8 @@ int main(int argc, char** argv) {
         canteens->setGridView(!parser.isSet(table));
         initial.insert(QStringLiteral("canteens"), QVariant::fromValue(canteens));
     }
+    if (parser.isSet(onePage)) page = QStringLiteral("qrc:/Velmar/KitGallery/%1.qml").arg(parser.value(onePage)), initial = {{QStringLiteral("width"), windowSize.width()}, {QStringLiteral("height"), windowSize.height()}};
+    if (parser.isSet(documentUrl)) initial.insert(QStringLiteral("documentUrl"), parser.value(documentUrl));
     engine.setInitialProperties(initial);
     engine.load(QUrl(page));
     if (engine.rootObjects().isEmpty()) return 1;
