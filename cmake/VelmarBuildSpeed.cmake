@@ -24,6 +24,15 @@ if(VELMAR_UNITY_BUILD)
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
 endif()
 
+# Compiling QML ahead of time is for the program the user runs; the CI build leaves it to the
+# engine at run time, which the tests barely notice.
+if(CMAKE_BUILD_TYPE STREQUAL "CI")
+  set(cachegen_default OFF)
+else()
+  set(cachegen_default ON)
+endif()
+option(VELMAR_QML_CACHEGEN "Compile QML files ahead of time" ${cachegen_default})
+
 # mold links the many test executables in a fraction of the time of ld.bfd.
 option(VELMAR_FAST_LINKER "Link with mold when it is installed" ON)
 if(VELMAR_FAST_LINKER AND NOT VELMAR_FUZZ)

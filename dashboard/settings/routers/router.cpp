@@ -439,3 +439,5 @@ QString Router::startLocation() const {
 }
 
 }  // namespace velmar::routers
+
+#include "moc_router.cpp"

@@ -82,3 +82,5 @@ void CodeScannerState::setAvailability(bool available, const QString& message) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_code_scanner_state.cpp"

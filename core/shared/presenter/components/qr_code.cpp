@@ -86,3 +86,5 @@ void QrCodeView::paint(QPainter* painter) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_qr_code.cpp"
