@@ -44,7 +44,9 @@ endif()
 
 # Precompiled headers, made once and reused by every target of the same kind. gcc accepts a
 # reused header as long as the macros it depends on agree, which holds for all our targets.
-option(VELMAR_PCH "Precompile the heavy common headers" ${VELMAR_UNITY_BUILD})
+# Off by default: gcc spends about 7 s of CPU loading the 165 MB header into each unit, more than
+# parsing the headers costs a unity batch, and every generated moc or resource unit paid it too.
+option(VELMAR_PCH "Precompile the heavy common headers" OFF)
 function(velmar_make_pch_targets)
   if(NOT VELMAR_PCH OR TARGET velmar_pch_core)
     return()
