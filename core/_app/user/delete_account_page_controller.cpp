@@ -57,3 +57,5 @@ void DeleteAccountPageController::openSupportChat() {
 }
 
 }  // namespace velmar
+
+#include "moc_delete_account_page_controller.cpp"

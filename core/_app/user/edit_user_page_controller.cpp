@@ -225,3 +225,5 @@ void EditUserPageController::save() {
 }
 
 }  // namespace velmar
+
+#include "moc_edit_user_page_controller.cpp"

@@ -441,3 +441,5 @@ QString Router::startLocation() const {
 }
 
 }  // namespace velmar::routers
+
+#include "moc_router.cpp"

@@ -88,3 +88,5 @@ void RegisterBasicPageController::next() {
 }
 
 }  // namespace velmar::auth
+
+#include "moc_register_basic_page_controller.cpp"

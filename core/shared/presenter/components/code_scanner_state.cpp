@@ -118,3 +118,5 @@ void CodeScannerState::setAvailability(bool available, const QString& message) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_code_scanner_state.cpp"

@@ -146,3 +146,5 @@ void QrCodeView::paint(QPainter* painter) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_qr_code.cpp"
