@@ -35,3 +35,5 @@ void ModuleHomeShellState::refresh() {
 }
 
 }  // namespace velmar::dashboard
+
+#include "moc_module_home_shell_state.cpp"

@@ -81,3 +81,5 @@ void DocumentPageViewerCloudState::documentFailed() {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_document_page_viewer_cloud_state.cpp"

@@ -125,3 +125,5 @@ void DateFieldState::judge() {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_typed_fields.cpp"

@@ -19,3 +19,5 @@ int ViewIconsListPageState::columnsFor(qreal windowWidth) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_view_icons_list_page_state.cpp"

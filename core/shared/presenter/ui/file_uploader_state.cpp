@@ -361,3 +361,5 @@ QCoro::Task<void> FileUploaderState::uploadPicked(QVariantList files) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_file_uploader_state.cpp"
