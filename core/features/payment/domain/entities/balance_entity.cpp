@@ -4,12 +4,10 @@
 
 namespace velmar {
 
-using record::readTruncatedInt;
-
 BalanceEntity BalanceEntity::fromMap(const Json& map) {
     json::requireObject(map, "balance");
-    return {readTruncatedInt(map, {"waitingFunds"}).value_or(0), readTruncatedInt(map, {"transferred"}).value_or(0),
-            readTruncatedInt(map, {"available"}).value_or(0)};
+    return {record::readTruncatedInt(map, {"waitingFunds"}).value_or(0), record::readTruncatedInt(map, {"transferred"}).value_or(0),
+            record::readTruncatedInt(map, {"available"}).value_or(0)};
 }
 
 Json BalanceEntity::toMap() const {
