@@ -53,6 +53,12 @@ public:
         registerSessionRenewal();
     }
 
+    // Nothing stored, default device and network, and the channels answered by these fakes.
+    void installFresh() {
+        *this = PlatformFakes();
+        install();
+    }
+
     // Every process-wide state back to the start.
     static void resetGlobals() {
         UserSMStore::instance()->reset();

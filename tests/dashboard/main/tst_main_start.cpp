@@ -44,8 +44,7 @@ private slots:
     void init() {
         PlatformFakes::resetGlobals();
         shell::ServiceLocator::reset();
-        fakes = PlatformFakes();
-        fakes.install();
+        fakes.installFresh();
         calls.clear();
         cloudWorks();
     }

@@ -1,4 +1,4 @@
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "support/test_support.h"
 
 #include "core/features/user/data/user_db.h"
@@ -14,11 +14,9 @@ using test::PlatformFakes;
 
 // The router's global redirect wired to the real stores, the stored user and the church
 // service of the test gateway.
-class TestShellGuards : public QObject {
+class TestShellGuards : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
-    PlatformFakes fakes;
-    test::TestGateway gw;
 
     static nlohmann::ordered_json church(const char* id, const char* username) {
         return {{"_id", id}, {"username", username}, {"name", "Igreja"}, {"color", "#1565C0"}};
@@ -34,27 +32,21 @@ class TestShellGuards : public QObject {
     RouteEntry resolve(const QString& location) { return test::await(Router::instance()->resolve(location)); }
 
 private slots:
-    void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        gw.useForThisProcess();
-    }
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
 
     void init() {
-        PlatformFakes::resetGlobals();
+        m_service.reset(test::SampleService::Platform::Fresh);
         Router::instance()->reset();
         presenter::UiFeedback::instance()->resetForTests();
-        fakes = PlatformFakes();
-        fakes.install();
         shell::installRouterServices();
-        gw.clearRequests();
-        gw.on("GET", "church/v1/consult", [](const test::GatewayRequest& r) {
+        m_gw.on("GET", "church/v1/consult", [](const test::GatewayRequest& r) {
             const std::string asked = r.param("church");
             if (asked == "c1" || asked == "igreja-um") return GatewayReply::envelope(church("c1", "igreja-um"));
             if (asked == "c2") return GatewayReply::envelope(church("c2", "igreja-dois"));
             return GatewayReply::failure("Igreja não encontrada");
         });
         // Each church has its own section: "s-" and the church's id.
-        gw.on("GET", "module_section/v1/dashboard", [](const test::GatewayRequest& r) {
+        m_gw.on("GET", "module_section/v1/dashboard", [](const test::GatewayRequest& r) {
             const std::string id = "s-" + r.param("church");
             return GatewayReply::envelope(nlohmann::ordered_json::array({{{"_id", id}, {"component", "LGM01"}}}));
         });
@@ -91,17 +83,17 @@ private slots:
         QVERIFY2(!entry.notFound, qPrintable(entry.name));
         QCOMPARE(churchSM()->current()->id, QStringLiteral("c1"));
         QCOMPARE(settingsSM()->sectionsDashboard().size(), 1);
-        QCOMPARE(gw.requestsTo("church/v1/consult").size(), size_t(1));
+        QCOMPARE(m_gw.requestsTo("church/v1/consult").size(), size_t(1));
 
-        gw.clearRequests();
+        m_gw.clearRequests();
         entry = resolve("/igreja/:churchId/notifications");
         QCOMPARE(entry.params.value("churchId"), QStringLiteral("c1"));
         resolve("/igreja/igreja-um/notifications");
-        QCOMPARE(gw.requests().size(), size_t(0));
+        QCOMPARE(m_gw.requests().size(), size_t(0));
 
         entry = resolve("/igreja/c2/notifications");
         QCOMPARE(churchSM()->current()->id, QStringLiteral("c2"));
-        QCOMPARE(gw.requestsTo("church/v1/consult").size(), size_t(1));
+        QCOMPARE(m_gw.requestsTo("church/v1/consult").size(), size_t(1));
         // The menu is built from these: c2's section only, none left from c1.
         const QVariantList sections = settingsSM()->sectionsDashboard();
         QCOMPARE(sections.size(), 1);
@@ -121,7 +113,7 @@ private slots:
     void churchHomeDoesNotLoadSections() {
         userSM()->setCurrentUser(user());
         resolve("/igreja/c1");
-        QCOMPARE(gw.requestsTo("module_section/v1/dashboard").size(), size_t(0));
+        QCOMPARE(m_gw.requestsTo("module_section/v1/dashboard").size(), size_t(0));
         QVERIFY(settingsSM()->sectionsDashboard().isEmpty());
     }
 
@@ -130,12 +122,12 @@ private slots:
         test::await(UserDB::insert(user()));
         userSM()->setCurrentUser(user());
         churchSM()->setCurrentChurch(ChurchIdentity{"c1", "igreja-um", "Igreja", {}});
-        fakes.preferences.insert("dynamicColor", true);
+        m_platform.preferences.insert("dynamicColor", true);
         test::await(Router::instance()->goTo("/auth/user/logout"));
         QVERIFY(!userSM()->current());
         QVERIFY(!churchSM()->current());
-        QVERIFY(fakes.preferences.isEmpty());
-        QVERIFY(fakes.secure.isEmpty());
+        QVERIFY(m_platform.preferences.isEmpty());
+        QVERIFY(m_platform.secure.isEmpty());
         QCOMPARE(Router::instance()->stack().last().name, QStringLiteral("/auth/user/logout"));
     }
 };

@@ -19,8 +19,7 @@ class TestFavorites : public QObject {
 private slots:
     void init() {
         PlatformFakes::resetGlobals();
-        fakes = PlatformFakes();
-        fakes.install();
+        fakes.installFresh();
     }
 
     void marksKeepTheirOrderPerChurch() {

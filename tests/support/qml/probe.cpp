@@ -37,9 +37,9 @@ void Probe::walk(QObject* root, Visit&& visit) const {
 
 bool Probe::matches(QObject* object, const QJSValue& match) const {
     if (match.isCallable()) {
-        QJSEngine* engine = qjsEngine(this);
-        if (!engine) return false;
-        return match.call({engine->toScriptValue(object)}).toBool();
+        const QJSValue answer = match.call({m_engine->toScriptValue(object)});
+        if (answer.isError()) m_engine->throwError(answer);  // a broken predicate fails the test
+        return !answer.isError() && answer.toBool();
     }
     return !object->objectName().isEmpty() && object->objectName() == match.toString();
 }
@@ -63,6 +63,12 @@ QVariantList Probe::findAll(QObject* root, const QJSValue& match) const {
 }
 
 bool Probe::shown(QObject* object) const {
+    // Asking about nothing is a slip in the test (a renamed objectName): fail it rather than
+    // let a "not shown" check pass.
+    if (!object) {
+        m_engine->throwError(QStringLiteral("Probe.shown: no item"));
+        return false;
+    }
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item || !item->window() || !item->isVisible()) return false;
     if (item->width() <= 0 || item->height() <= 0) return false;

@@ -17,6 +17,9 @@ class Probe : public QObject {
     QML_SINGLETON
 
 public:
+    explicit Probe(QJSEngine* engine) : m_engine(engine) {}
+    static Probe* create(QQmlEngine*, QJSEngine* engine) { return new Probe(engine); }
+
     // The first item (depth first) whose objectName is `match`, or for which the function
     // `match` answers true; null when there is none.
     Q_INVOKABLE QObject* find(QObject* root, const QJSValue& match) const;
@@ -33,6 +36,8 @@ private:
     template <typename Visit>
     void walk(QObject* root, Visit&& visit) const;
     bool matches(QObject* object, const QJSValue& match) const;
+
+    QJSEngine* m_engine;
 };
 
 }  // namespace velmar::test

@@ -4,6 +4,7 @@
 #include "core/commons/icons/icon_adapter.h"
 #include "core/features/moduleSection/domain/entities/module_section.h"
 #include "core/features/user/domain/entities/personal_data_user.h"
+#include "core/features/user/domain/entities/user.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/containers/kit_session.h"
 #include "core/shared/presenter/kit_state.h"
@@ -44,13 +45,9 @@ public:
 
     QString shotDir() const { return qEnvironmentVariable("VELMAR_SHOT_DIR"); }
 
-    // A signed-in member of the sample church.
+    // The sample member (the users/v1/find reply), signed in.
     Q_INVOKABLE void signIn() {
-        User ana;
-        ana.id = QStringLiteral("user-ana");
-        ana.name = QStringLiteral("Ana Souza");
-        ana.nickname = QStringLiteral("Ana");
-        ana.username = QStringLiteral("ana_souza");
+        User ana = User::fromMap(m_service.fixtures.message("users/v1/find"));
         ana.accessToken = validJwt();
         UserSMStore::instance()->setCurrentUser(ana);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "router.h"

@@ -15,14 +15,12 @@ void sized(OnboardingPageController& c, qreal w, qreal h) {
 }
 }  // namespace
 
-class TestOnboardingCarousel : public QObject {
+class TestOnboardingCarousel : public QObject, private test::UsesSampleService {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
         qputenv("VELMAR_EMAIL_CHECK_OFFSET", "17");
-        m_gw.useForThisProcess();
-        m_platform.install();
+        m_service.start(test::SampleService::Replies::SetByTest);
     }
     void init() {
         test::resetFlow(m_platform, "/auth/user/welcome");
@@ -208,8 +206,6 @@ private slots:
     }
 
 private:
-    test::TestGateway m_gw;
-    test::PlatformFakes m_platform;
 };
 
 VELMAR_TEST_MAIN(TestOnboardingCarousel)

@@ -33,14 +33,10 @@ QCoro::Task<PostalCodeAddress> paulista(QString) {
 QCoro::Task<PostalCodeAddress> noCity(QString) { co_return PostalCodeAddress{"Rua A", "Centro", "", "", "", "", "", "", ""}; }
 }  // namespace
 
-class TestRegisterWizard : public QObject {
+class TestRegisterWizard : public QObject, private test::UsesSampleService {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        m_gw.useForThisProcess();
-        m_platform.install();
-    }
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
     void init() {
         test::resetFlow(m_platform);
         clearRegisterUserState();
@@ -444,8 +440,6 @@ private slots:
     }
 
 private:
-    test::TestGateway m_gw;
-    test::PlatformFakes m_platform;
 };
 
 VELMAR_TEST_MAIN(TestRegisterWizard)

@@ -1,4 +1,5 @@
 #include "auth_test_fixture.h"
+include "support/sample_service.h"
 #include "support/page_driver.h"
 
 #include "core/commons/icons/icon_adapter.h"
@@ -20,16 +21,14 @@ using namespace velmar;
 
 // The sign-in pages as the user meets them, against the sample gateway's handlers: typing
 // into the fields and pressing the buttons of the drawn pages.
-class TestSignInPages : public QObject {
+class TestSignInPages : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
 private slots:
     void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
         qputenv("VELMAR_START_ROUTE", "/auth/user/onboarding");  // where the view opens
         sim::registerSimHandlers(m_gw, m_fixtures);
-        m_gw.useForThisProcess();
-        m_platform.install();
+        m_service.start(test::SampleService::Replies::SetByTest);
         registerIconFonts();
     }
 
@@ -58,9 +57,6 @@ private slots:
     }
 
 private:
-    test::FixtureStore m_fixtures;
-    test::TestGateway m_gw;
-    test::PlatformFakes m_platform;
 };
 
 VELMAR_TEST_MAIN(TestSignInPages)

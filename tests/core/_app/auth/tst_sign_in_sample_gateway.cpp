@@ -5,6 +5,7 @@
 #include "core/features/apis/auth_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/jwt_decoder.h"
+include "support/sample_service.h"
 #include "support/gateway/fixture_store.h"
 #include "login_page_controller.h"
 #include "onboarding_page_controller.h"
@@ -16,14 +17,12 @@ using namespace velmar::auth;
 
 // The sign-in and registration pages against the sample gateway's own handlers: the same
 // code the running program talks to when no real service is configured.
-class TestSignInSampleGateway : public QObject {
+class TestSignInSampleGateway : public QObject, private test::UsesSampleService {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
         sim::registerSimHandlers(m_gw, m_fixtures);
-        m_gw.useForThisProcess();
-        m_platform.install();
+        m_service.start(test::SampleService::Replies::SetByTest);
     }
     void init() { test::resetFlow(m_platform, "/auth/user/welcome"); }
 
@@ -102,9 +101,6 @@ private slots:
     }
 
 private:
-    test::FixtureStore m_fixtures;
-    test::TestGateway m_gw;
-    test::PlatformFakes m_platform;
 };
 
 VELMAR_TEST_MAIN(TestSignInSampleGateway)

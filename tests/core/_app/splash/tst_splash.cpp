@@ -1,4 +1,4 @@
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "support/test_support.h"
 
 #include "core/_app/splash/splash_page_controller.h"
@@ -15,11 +15,9 @@ using test::PlatformFakes;
 
 // Where the splash sends a start: app lock, stored user, token expiry and session renewal,
 // against the test gateway and in-memory platform channels.
-class TestSplash : public QObject {
+class TestSplash : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
-    PlatformFakes fakes;
-    test::TestGateway gw;
     bool deviceSupported = true;
     QList<QVariant> authAnswers;  // true/false, or a QString error code to throw
     int authCalls = 0;
@@ -43,17 +41,11 @@ class TestSplash : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        gw.useForThisProcess();
-    }
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
 
     void init() {
-        PlatformFakes::resetGlobals();
+        m_service.reset(test::SampleService::Platform::Fresh);
         routers::Router::instance()->reset();
-        fakes = PlatformFakes();
-        fakes.install();
-        gw.clearRequests();
         deviceSupported = true;
         authAnswers.clear();
         authCalls = 0;
@@ -97,33 +89,33 @@ private slots:
         QFETCH(QString, outcome);
         QFETCH(int, refreshes);
         if (stored) test::await(UserDB::insert(user(token)));
-        gw.reply("POST", "auth/v1/refresh-token",
+        m_gw.reply("POST", "auth/v1/refresh-token",
                  refreshWorks ? GatewayReply::envelope({{"_id", "u1"}, {"name", "Ana"}},
                                                        {{"accessToken", test::validJwt().toStdString()},
                                                         {"refreshToken", "r2"}})
                               : GatewayReply::failure("Sessão expirada"));
         SplashPageController splash;
         QCOMPARE(runSplash(splash), outcome);
-        QCOMPARE(int(gw.requestsTo("auth/v1/refresh-token").size()), refreshes);
+        QCOMPARE(int(m_gw.requestsTo("auth/v1/refresh-token").size()), refreshes);
         // A stored user becomes current even when the route ends signed out.
         QCOMPARE(userSM()->current().has_value(), stored);
         if (refreshes && refreshWorks) {
             QCOMPARE(splash.statusText(), QStringLiteral("Obtendo informações atualizadas..."));
             QCOMPARE(userSM()->current()->refreshToken, QStringLiteral("r2"));
-            QTRY_COMPARE(fakes.secure.value("refreshToken").toString(), QStringLiteral("r2"));
+            QTRY_COMPARE(m_platform.secure.value("refreshToken").toString(), QStringLiteral("r2"));
         }
     }
 
     // A user already restored by the preload is not read again.
     void currentUserIsNotReadAgain() {
         userSM()->setCurrentUser(user(test::validJwt()));
-        fakes.secure.clear();
+        m_platform.secure.clear();
         SplashPageController splash;
         QCOMPARE(runSplash(splash), QStringLiteral("replace /home"));
     }
 
     void lockOnDeviceWithoutAuthenticationOpensUnlocked() {
-        fakes.preferences.insert("bloquear", true);
+        m_platform.preferences.insert("bloquear", true);
         deviceSupported = false;
         SplashPageController splash;
         QCOMPARE(runSplash(splash), QStringLiteral("replace /auth/user/welcome"));
@@ -134,8 +126,8 @@ private slots:
     // Lock on and the explanation skipped: authentication starts at once; a cancel leaves the
     // lock screen, and the button then unlocks.
     void lockWithSkipAuthenticatesAtOnce() {
-        fakes.preferences.insert("bloquear", true);
-        fakes.preferences.insert("skipSecurityExplanation", true);
+        m_platform.preferences.insert("bloquear", true);
+        m_platform.preferences.insert("skipSecurityExplanation", true);
         authAnswers = {false, true};
         SplashPageController splash;
         QSignalSpy navigated(&splash, &SplashPageController::navigated);
@@ -152,7 +144,7 @@ private slots:
     }
 
     void lockWithoutSkipWaitsForTheButton() {
-        fakes.preferences.insert("bloquear", true);
+        m_platform.preferences.insert("bloquear", true);
         SplashPageController splash;
         splash.verify();
         QTRY_VERIFY(splash.lockScreenShown());
@@ -161,7 +153,7 @@ private slots:
         // The switch updates itself and writes the preference.
         splash.setSkipExplanation(true);
         QVERIFY(splash.skipExplanation());
-        QTRY_COMPARE(fakes.preferences.value("skipSecurityExplanation").toBool(), true);
+        QTRY_COMPARE(m_platform.preferences.value("skipSecurityExplanation").toBool(), true);
     }
 
     // The dialog's text per code; "Configurar" only for NotEnrolled, and only where the
@@ -193,7 +185,7 @@ private slots:
                 opened << args.toMap().value("section").toString();
                 co_return true;
             });
-        fakes.preferences.insert("bloquear", true);
+        m_platform.preferences.insert("bloquear", true);
         authAnswers = {code};
         SplashPageController splash;
         QSignalSpy errors(&splash, &SplashPageController::authenticationError);
@@ -228,14 +220,14 @@ private slots:
     void lockFailsClosed() {
         QFETCH(QString, step);
         QFETCH(bool, errorShown);
-        fakes.preferences.insert("bloquear", true);
-        fakes.preferences.insert("skipSecurityExplanation", true);
+        m_platform.preferences.insert("bloquear", true);
+        m_platform.preferences.insert("skipSecurityExplanation", true);
         failAt = step;
         embedding::channel(QLatin1String(plugins::names::kPreferences))
             ->setMethodCallHandler([this](QString method, QVariant args) -> QCoro::Task<QVariant> {
                 const QString key = args.toMap().value("key").toString();
                 if (method == "get" && key == failAt) throw embedding::ChannelError("preferences_error", "falhou");
-                co_return fakes.preferences.value(key);
+                co_return m_platform.preferences.value(key);
             });
         test::await(UserDB::insert(user(test::validJwt())));
         SplashPageController splash;
@@ -254,11 +246,11 @@ private slots:
 
     // The page gone while the stored user is read: no navigation happens.
     void noNavigationAfterThePageIsGone() {
-        gw.reply("POST", "auth/v1/refresh-token", GatewayReply::delayed(GatewayReply::failure("x"), 300));
+        m_gw.reply("POST", "auth/v1/refresh-token", GatewayReply::delayed(GatewayReply::failure("x"), 300));
         test::await(UserDB::insert(user(test::expiredJwt())));
         auto* splash = new SplashPageController;
         splash->verify();
-        QTRY_COMPARE(int(gw.requestsTo("auth/v1/refresh-token").size()), 1);
+        QTRY_COMPARE(int(m_gw.requestsTo("auth/v1/refresh-token").size()), 1);
         delete splash;
         QTest::qWait(500);
         QCOMPARE(routers::Router::instance()->depth(), 0);

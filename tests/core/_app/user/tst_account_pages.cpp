@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "address_details_page_controller.h"
 #include "account_page_controller.h"
 #include "address_user_page_controller.h"
@@ -50,17 +50,12 @@ Address stored() {
 }
 }  // namespace
 
-class TestAccountPages : public QObject {
+class TestAccountPages : public QObject, private test::UsesSampleService {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        m_gw.useForThisProcess();
-        m_platform.install();
-    }
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
     void init() {
-        test::PlatformFakes::resetGlobals();
-        m_gw.clearRequests();
+        m_service.reset();
         m_platform.preferences.clear();
     }
 
@@ -623,9 +618,6 @@ private slots:
     }
 
 private:
-    test::FixtureStore m_fixtures;
-    test::TestGateway m_gw;
-    test::PlatformFakes m_platform;
 };
 
 VELMAR_TEST_MAIN(TestAccountPages)

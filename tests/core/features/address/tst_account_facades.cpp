@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/user_api.h"
@@ -60,18 +60,11 @@ QString keysOf(const Json& body) {
 }
 }  // namespace
 
-class TestAccountFacades : public QObject {
+class TestAccountFacades : public QObject, private test::UsesSampleService {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        m_gw.useForThisProcess();
-        m_platform.install();
-    }
-    void init() {
-        test::PlatformFakes::resetGlobals();
-        m_gw.clearRequests();
-    }
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
+    void init() { m_service.reset(); }
 
     void operations_data() {
         QTest::addColumn<QString>("method");
@@ -188,8 +181,6 @@ private slots:
     }
 
 private:
-    test::TestGateway m_gw;
-    test::PlatformFakes m_platform;
 };
 
 VELMAR_TEST_MAIN(TestAccountFacades)

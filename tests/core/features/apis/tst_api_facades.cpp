@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "core/shared/domain/failure.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/feedback_api.h"
@@ -53,19 +53,11 @@ ModuleChurch editedModuleChurch() {
 // Every facade operation, as the gateway receives it: method, path, the query after
 // "origin=app" (in order, nulls as "null") and the body. One row per operation; the replies
 // come from the shared fixtures, so each row also proves the fixture reads as the record.
-class TestApiFacades : public QObject {
+class TestApiFacades : public QObject, private test::UsesSampleService {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        m_gw.useForThisProcess();
-        m_platform.install();
-        velmar::test::serveFixtures(m_gw, m_fixtures);
-    }
-    void init() {
-        test::PlatformFakes::resetGlobals();
-        m_gw.clearRequests();
-    }
+    void initTestCase() { m_service.start(); }
+    void init() { m_service.reset(); }
 
     void operationsSendWhatTheServiceExpects_data() {
         QTest::addColumn<std::function<void()>>("operation");
@@ -284,9 +276,6 @@ private slots:
     }
 
 private:
-    test::TestGateway m_gw;
-    test::FixtureStore m_fixtures;
-    test::PlatformFakes m_platform;
 };
 
 VELMAR_TEST_MAIN(TestApiFacades)

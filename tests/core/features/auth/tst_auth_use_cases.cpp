@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api.h"
 #include "core/shared/domain/domain_error.h"
@@ -19,19 +19,14 @@ Json checkReply(const Json& token, bool replyUserExists = true) {
 }
 }  // namespace
 
-class TestAuthUseCases : public QObject {
+class TestAuthUseCases : public QObject, private test::UsesSampleService {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
         qputenv("VELMAR_EMAIL_CHECK_OFFSET", "17");
-        m_gw.useForThisProcess();
-        m_platform.install();
+        m_service.start(test::SampleService::Replies::SetByTest);
     }
-    void init() {
-        test::PlatformFakes::resetGlobals();
-        m_gw.clearRequests();
-    }
+    void init() { m_service.reset(); }
 
     void loginPostsParamsAndTakesTokensFromExtra() {
         m_gw.reply("POST", "auth/v1/login",
@@ -163,8 +158,6 @@ private slots:
     void facadeIsCreatedOnce() { QCOMPARE(&Api::auth(), &Api::auth()); }
 
 private:
-    test::TestGateway m_gw;
-    test::PlatformFakes m_platform;
 };
 
 VELMAR_TEST_MAIN(TestAuthUseCases)

@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "core/infra/http/http_adapter.h"
 #include "core/shared/domain/failure.h"
 #include "core/main/factories/http/make_api_url.h"
@@ -37,18 +37,16 @@ Json refreshedUserEnvelope() {
 }
 }  // namespace
 
-class TestHttpAdapter : public QObject {
+class TestHttpAdapter : public QObject, private test::UsesSampleService {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
         // A small bound, so the table can pass it without megabytes of fixtures.
         qputenv("VELMAR_MAX_REPLY_BYTES", QByteArray::number(kLimit));
         m_gw.reply("GET", "things/v1/moved", raw(200, R"({"moved":true})"));
         // Anything that reaches the other host would be a leak of our headers.
         m_other.setFallback([](const test::GatewayRequest&) { return raw(200, R"({"leaked":true})"); });
-        m_gw.useForThisProcess();
-        m_platform.install();
+        m_service.start(test::SampleService::Replies::SetByTest);
         connect(NavigatorKey::instance(), &NavigatorKey::navigate, this,
                 [this](const QString& path, NavigatorKey::Mode mode) {
                     m_navigations << path + (mode == NavigatorKey::Mode::ClearStack ? "|clear"
@@ -384,9 +382,7 @@ private slots:
     }
 
 private:
-    test::TestGateway m_gw;
     test::TestGateway m_other{0, "127.0.0.2"};
-    PlatformFakes m_platform;
     QStringList m_navigations;
     QStringList m_toasts;
 };

@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/main/factories/http/make_api_url.h"
 #include "core/main/factories/http/make_http_adapter.h"
@@ -19,18 +19,11 @@ struct Item {
 };
 }  // namespace
 
-class TestUseCases : public QObject {
+class TestUseCases : public QObject, private test::UsesSampleService {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        m_gw.useForThisProcess();
-        m_platform.install();
-    }
-    void init() {
-        test::PlatformFakes::resetGlobals();
-        m_gw.clearRequests();
-    }
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
+    void init() { m_service.reset(); }
 
     void listResponseKeepsOrder() {
         const auto page = ListResponse<Item>::fromMap(
@@ -119,8 +112,6 @@ private slots:
     }
 
 private:
-    test::TestGateway m_gw;
-    test::PlatformFakes m_platform;
 };
 
 VELMAR_TEST_MAIN(TestUseCases)

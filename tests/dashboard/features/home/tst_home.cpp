@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "home_dashboard_screen_state.h"
 #include "home_page_state.h"
@@ -48,19 +48,14 @@ User userWith(const QString& email) {
 
 // The signed-in home: the shell's tabs and back rule, the greeting, the church list with its
 // pages, the recent launches and the invitation.
-class TestHome : public QObject {
+class TestHome : public QObject, private test::UsesSampleService {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
         qputenv("VELMAR_OPERATOR_EMAIL", "operacao@velmar.app");
-        m_gw.useForThisProcess();
-        m_platform.install();
+        m_service.start(test::SampleService::Replies::SetByTest);
     }
-    void init() {
-        test::PlatformFakes::resetGlobals();
-        m_gw.clearRequests();
-    }
+    void init() { m_service.reset(); }
 
     void greeting_data() {
         QTest::addColumn<int>("hour");
@@ -224,8 +219,6 @@ private slots:
     }
 
 private:
-    test::TestGateway m_gw;
-    test::PlatformFakes m_platform;
 };
 
 VELMAR_TEST_MAIN(TestHome)

@@ -1,6 +1,6 @@
 #include "auto_data_fetcher.h"
 #include "facade_record_loaders.h"
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "support/gateway/fixture_store.h"
 #include "support/test_support.h"
 
@@ -11,12 +11,9 @@ using namespace velmar::routers;
 using velmar::test::GatewayReply;
 
 // The public profile opened without its record loads it through the user facade.
-class TstShellRecordLoaders : public QObject {
+class TstShellRecordLoaders : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
-    test::TestGateway gw;
-    test::FixtureStore fixtures;
-    test::PlatformFakes platform;
     AutoDataFetcher fetcher;
 
     std::optional<QString> check(const QString& path, const PathParams& params) {
@@ -28,20 +25,18 @@ class TstShellRecordLoaders : public QObject {
 
 private slots:
     void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        gw.useForThisProcess();
-        platform.install();
+        m_service.start(test::SampleService::Replies::SetByTest);
         registerShellRecordLoaders(fetcher);
     }
 
     void profileLoadsByIdAndReopensThroughRedirect() {
-        gw.reply("GET", "users/v1/find", fixtures.reply("users/v1/find"));
+        m_gw.reply("GET", "users/v1/find", m_fixtures.reply("users/v1/find"));
         const auto location = check(QStringLiteral("/perfil/user-ana"), {{"profileId", "user-ana"}});
         QVERIFY(location && location->startsWith(QStringLiteral("/redirect?r=/perfil/user-ana&extra=")));
         const QByteArray extra = location->section(QStringLiteral("&extra="), 1).toLatin1();
         const User user = User::fromMap(Json::parse(QByteArray::fromBase64(extra, QByteArray::Base64UrlEncoding).toStdString()));
         QCOMPARE(user.id, QStringLiteral("user-ana"));
-        QCOMPARE(QString::fromStdString(gw.lastRequest().query), QStringLiteral("origin=app&id=user-ana"));
+        QCOMPARE(QString::fromStdString(m_gw.lastRequest().query), QStringLiteral("origin=app&id=user-ana"));
     }
 
     // Every entry whose facade exists loads its record by the id in the path.
@@ -61,7 +56,7 @@ private slots:
         QFETCH(PathParams, params);
         QFETCH(QString, endpoint);
         QFETCH(QString, id);
-        gw.reply("GET", endpoint.toStdString(), fixtures.reply(endpoint.toStdString()));
+        m_gw.reply("GET", endpoint.toStdString(), m_fixtures.reply(endpoint.toStdString()));
         const auto location = check(path, params);
         QVERIFY2(location && location->startsWith(QStringLiteral("/redirect?r=") + path + QStringLiteral("&extra=")),
                  qPrintable(location.value_or("none")));
@@ -71,7 +66,7 @@ private slots:
     }
 
     void unknownProfileFallsBackToTheList() {
-        gw.reply("GET", "users/v1/find", GatewayReply::failure("Usuário não encontrado"));
+        m_gw.reply("GET", "users/v1/find", GatewayReply::failure("Usuário não encontrado"));
         QCOMPARE(check(QStringLiteral("/perfil/zz"), {{"profileId", "zz"}}), std::optional<QString>("/perfil"));
     }
 };

@@ -2,11 +2,12 @@ import QtQuick
 import QtTest
 import Velmar.App.User
 import Velmar.Presenter.Pages
+import Velmar.Test
 
 Item {
     id: suite
     width: 900
-    height: 800
+    height: 1800  // tall enough for the longest page without scrolling
 
     Component { id: addressList; AddressUserPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
     Component { id: details; AddressDetailsPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
@@ -19,17 +20,9 @@ Item {
     Component { id: report; SuccessRequestPersonalDataPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
     Component { id: picker; SelectAddressUserPage { anchors.fill: parent } }
 
-    function findAll(item, predicate, out) {
-        if (!item) return out
-        if (predicate(item)) out.push(item)
-        if (!item.children) return out
-        for (let i = 0; i < item.children.length; ++i) findAll(item.children[i], predicate, out)
-        return out
-    }
-    function texts(item) {
-        return findAll(item, function (i) { return i.text !== undefined && typeof i.text === "string" && i.visible }, [])
-            .map(function (i) { return i.text })
-    }
+    function texts(item) { return Probe.texts(item) }
+    // A shown control whose label (or text) is `name`.
+    function action(root, name) { return Probe.find(root, i => (i.label === name || i.text === name) && Probe.shown(i)) }
 
     TestCase {
         name: "AccountPages"
@@ -47,6 +40,52 @@ Item {
             wait(50)
         }
 
+        // Each page against the sample member (users/v1/find) and the sample replies: what it
+        // shows once loaded, what it must not show, and which of its actions can be used.
+        function test_pageShowsTheSampleData_data() {
+            return [
+                { tag: "list", c: addressList,
+                  shows: ["Meus endereços", "Casa", "Avenida Brigadeiro Faria Lima, 3477"],
+                  hides: ["Sem endereço cadastrado"], actions: { "Adicionar endereço": true, "+  Novo ": true } },
+                { tag: "picker", c: picker, shows: ["Selecione um endereço", "Casa"],
+                  hides: ["Nenhum endereço encontrado"], actions: { "Desmarcar endereço": undefined } },
+                { tag: "new address", c: details, shows: ["Seu endereço"],
+                  hides: ["Apelido (Opcional)", "Tornar endereço visível para a igreja"],
+                  actions: { "Adicionar": false, "Atualizar": undefined, "🗑": undefined } },
+                { tag: "editor", c: editor,
+                  shows: ["Editar perfil", "Ana", "ana_souza", "Servindo no ministério infantil.", "Professora",
+                          "Ana Souza", "+5511987654321", "ana.souza@example.org", "123.456.789-09", "12/04/1990"],
+                  hides: [], actions: { "Salvar": true } },
+                { tag: "security", c: security,
+                  shows: ["Segurança", "Alterar senha de acesso", "Esqueceu a senha?", "⚠ Pendente",
+                          "Verifique seu e-mail para maior segurança da conta."],
+                  hides: ["✓ Verificado", "Seu e-mail está verificado e seguro."], actions: { "?": true } },
+                { tag: "deletion", c: deletion, shows: ["Que pena que você está pensando em nos deixar."],
+                  hides: ["Conta para exclusão", "Ana Souza (123.456.789-09)"],
+                  actions: { "Permanecer": true, "PERDER MEUS DADOS": true, "PERDER TUDO": undefined } },
+                { tag: "request", c: request,
+                  shows: ["Solicitar Dados Pessoais", "Selecionar Tudo", "Informações Pessoais", "Endereços"],
+                  hides: [], actions: { "Solicitar Dados": true } },
+                { tag: "empty report", c: report, shows: ["Nenhum dado encontrado para as categorias selecionadas."],
+                  hides: [], actions: { "Voltar": true } }
+            ]
+        }
+        function test_pageShowsTheSampleData(data) {
+            const page = createTemporaryObject(data.c, suite)
+            verify(page !== null)
+            tryVerify(() => data.shows.every(t => texts(page).indexOf(t) >= 0), 5000,
+                      "shown: " + JSON.stringify(texts(page)))
+            for (const t of data.hides) compare(texts(page).indexOf(t), -1, t)
+            for (const name in data.actions) {
+                const control = action(page, name)
+                if (data.actions[name] === undefined) compare(control, null, name + " is not offered")
+                else {
+                    verify(control !== null, name + " is offered")
+                    compare(control.enabled, data.actions[name], name)
+                }
+            }
+        }
+
         function test_addressListShowsTheSampleAddresses() {
             const page = createTemporaryObject(addressList, suite)
             tryVerify(function () { return texts(page).indexOf("Casa") >= 0 }, 5000)
@@ -62,11 +101,16 @@ Item {
 
         function test_deletionRevealsTheSecondBlock() {
             const page = createTemporaryObject(deletion, suite)
-            compare(texts(page).indexOf("PERDER TUDO"), -1)
-            verify(texts(page).indexOf("PERDER MEUS DADOS") >= 0)
+            compare(action(page, "PERDER TUDO"), null)
+            mouseClick(action(page, "PERDER MEUS DADOS"))
+            tryVerify(() => texts(page).indexOf("Ana Souza (123.456.789-09)") >= 0, 2000)
+            verify(texts(page).indexOf("Conta para exclusão") >= 0)
+            verify(action(page, "PERDER TUDO") !== null)
+            verify(action(page, "PERDER TUDO").enabled)
+            verify(action(page, "Cancelar e voltar").enabled)
         }
 
-        function byName(root, name) { return findAll(root, function (i) { return i.objectName === name }, [])[0] }
+        function byName(root, name) { return Probe.find(root, name) }
 
         function test_profileShowsTheMember() {
             const page = createTemporaryObject(profile, suite)
@@ -89,8 +133,8 @@ Item {
 
             const page = createTemporaryObject(report, suite, { record: testSetup.personalDataRecords() })
             compare(texts(page).indexOf("Nenhum dado encontrado para as categorias selecionadas."), -1)
-            const header = findAll(page, function (i) { return i.text === "▸ Pedidos de Oração (2)" }, [])[0]
-            verify(header !== undefined)
+            const header = Probe.find(page, i => i.text === "▸ Pedidos de Oração (2)")
+            verify(header !== null)
             compare(texts(page).indexOf("Pedido antigo"), -1)
             mouseClick(header)
             tryVerify(function () { return texts(page).indexOf("Pedido antigo") >= 0 })

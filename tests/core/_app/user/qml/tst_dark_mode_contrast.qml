@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Theme
 import Velmar.App.User
 import Velmar.App.Settings
+import Velmar.Test
 
 Item {
     id: suite
@@ -12,17 +13,6 @@ Item {
     Component { id: notice; EmailNotice { width: 500 } }
     Component { id: settings; VPluginSettingsPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
 
-    function find(item, name) {
-        if (!item) return null
-        if (item.objectName === name) return item
-        const kids = item.children || []
-        for (let i = 0; i < kids.length; ++i) {
-            const found = find(kids[i], name)
-            if (found) return found
-        }
-        if (item.contentItem && item.contentItem !== item) return find(item.contentItem, name)
-        return null
-    }
     // WCAG contrast ratio of two opaque colours.
     function luminance(c) {
         const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
@@ -44,7 +34,7 @@ Item {
             Theme.dark = data.dark
             const box = createTemporaryObject(notice, suite)
             for (const name of ["emailNoticeTitle", "emailNoticeText"]) {
-                const text = find(box, name)
+                const text = Probe.find(box, name)
                 verify(text !== null, name)
                 const ratio = contrast(text.color, box.color)
                 verify(ratio >= 4.5, name + " reads at " + ratio.toFixed(2) + ":1")
@@ -55,13 +45,13 @@ Item {
         function test_fontSizeListReads(data) {
             Theme.dark = data.dark
             const page = createTemporaryObject(settings, suite)
-            const box = find(page, "fontSizeBox")
+            const box = Probe.find(page, "fontSizeBox")
             verify(box !== null)
             box.popup.open()
             tryVerify(() => box.popup.opened, 2000)
             const list = box.popup.contentItem
             tryVerify(() => list.itemAtIndex(0) !== null, 2000)
-            const option = find(list.itemAtIndex(0), "fontSizeOption")
+            const option = Probe.find(list.itemAtIndex(0), "fontSizeOption")
             verify(option !== null)
             const ratio = contrast(option.color, box.popup.background.color)
             verify(ratio >= 4.5, "the option reads at " + ratio.toFixed(2) + ":1")

@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Presenter
 import Velmar.App.User
 import Velmar.Dashboard.Home
+import Velmar.Test
 
 // A failed request reaches the user: the feedback host shows the failure's own text.
 Item {
@@ -20,15 +21,6 @@ Item {
         return top && top.opened ? top.description : ""
     }
     function toastTexts() { return UiFeedback.toasts.map(t => t.text) }
-    function find(item, name) {
-        if (!item) return null
-        if (item.objectName === name) return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const hit = find(item.children[i], name)
-            if (hit) return hit
-        }
-        return null
-    }
 
     TestCase {
         name: "FailuresShown"
@@ -50,15 +42,15 @@ Item {
         // A refresh that fails keeps the cards and says why in a toast.
         function test_failedRefreshKeepsTheChurchesAndShowsAToast() {
             const page = createTemporaryObject(home, suite)
-            tryVerify(() => find(page, "churchGrid") !== null && find(page, "churchesView").visible, 5000)
-            const cards = find(page, "churchGrid").children.length
+            tryVerify(() => Probe.find(page, "churchGrid") !== null && Probe.find(page, "churchesView").visible, 5000)
+            const cards = Probe.find(page, "churchGrid").children.length
             testSetup.failRequests("GET", "church/v1/dashboard", "Igrejas indisponíveis no momento.")
             page.forceActiveFocus()
             keyClick(Qt.Key_F5)
             tryVerify(() => toastTexts().indexOf("Igrejas indisponíveis no momento.") >= 0, 5000)
-            verify(find(page, "churchesView").visible)
-            compare(find(page, "churchGrid").children.length, cards)
-            compare(find(page, "homeError").visible, false)
+            verify(Probe.find(page, "churchesView").visible)
+            compare(Probe.find(page, "churchGrid").children.length, cards)
+            compare(Probe.find(page, "homeError").visible, false)
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.Presenter
+import Velmar.Test
 
 Item {
     id: suite
@@ -31,12 +32,7 @@ Item {
         name: "Feedback"
         when: windowShown
 
-        function toasts() {
-            const out = []
-            function collect(item) { for (let i = 0; i < item.children.length; ++i) { const c = item.children[i]; if (c.objectName === "toast") out.push(c); collect(c) } }
-            collect(host)
-            return out
-        }
+        function toasts() { return Probe.findAll(host, "toast") }
 
         function test_toastLastsThreeSeconds() {
             VBotToast.toast("Salvo com sucesso")

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.Presenter
+import Velmar.Test
 
 Item {
     id: suite
@@ -69,9 +70,7 @@ Item {
             let result = "open"
             const dialog = VModal.showVDialog("Ocorreu um erro", { description: "Saldo {{R$ 10,00}}" }, (v) => result = v)
             tryCompare(dialog, "opened", true)
-            const buttons = []
-            function collect(item) { for (let i = 0; i < item.children.length; ++i) { const c = item.children[i]; if (c.label === "Fechar") buttons.push(c); collect(c) } }
-            collect(dialog.contentItem)
+            const buttons = Probe.findAll(dialog.contentItem, i => i.label === "Fechar")
             compare(buttons.length, 1)
             mouseClick(buttons[0])
             tryVerify(() => result === undefined)
@@ -112,9 +111,7 @@ Item {
             const popup = VModal.showHelperText("Texto de ajuda", "Ajuda", () => closed = true)
             tryCompare(popup, "opened", true)
             verify(popup.width >= 470)
-            const buttons = []
-            function collect(item) { for (let i = 0; i < item.children.length; ++i) { const c = item.children[i]; if (c.label === "Fechar") buttons.push(c); collect(c) } }
-            collect(popup.contentItem)
+            const buttons = Probe.findAll(popup.contentItem, i => i.label === "Fechar")
             compare(buttons.length, 1)
             mouseClick(buttons[0])
             tryVerify(() => closed)

@@ -1,6 +1,6 @@
 #include "support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui/media_kinds.h"
 #include "core/shared/presenter/ui/media_picker_controller.h"
@@ -16,11 +16,9 @@ using velmar::presenter::UiFeedback;
 using velmar::test::GatewayReply;
 using velmar::test::GatewayRequest;
 
-class TestUploads : public QObject {
+class TestUploads : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
-    test::TestGateway m_gw;
-    test::PlatformFakes m_platform;
     const std::string kStored = "https://files.example.org/church/c1/foto.png";
 
     std::string targetUrl() const { return "http://" + m_gw.host().toStdString() + "/upload-target?sig=a%2Bb&exp=9"; }
@@ -37,11 +35,7 @@ class TestUploads : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        m_gw.useForThisProcess();
-        m_platform.install();
-    }
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
     void init() {
         test::PlatformFakes::resetGlobals();
         UiFeedback::instance()->resetForTests();

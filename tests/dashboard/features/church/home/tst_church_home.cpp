@@ -1,4 +1,4 @@
-#include "support/platform_fakes.h"
+#include "support/sample_service.h"
 #include "support/test_support.h"
 
 #include "church_analytics.h"
@@ -63,10 +63,8 @@ QStringList titlesOf(const QVariantList& sections) {
 }
 }  // namespace
 
-class TestChurchHome : public QObject {
+class TestChurchHome : public QObject, private test::UsesSampleService {
     Q_OBJECT
-    test::TestGateway m_gw;
-    PlatformFakes m_platform;
 
     void signIn() {
         User u;
@@ -85,14 +83,9 @@ class TestChurchHome : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
-        m_gw.useForThisProcess();
-        m_platform.install();
-    }
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
     void init() {
-        PlatformFakes::resetGlobals();
-        m_gw.clearRequests();
+        m_service.reset();
         m_platform.preferences.clear();
         selectedWidgets().clear();
     }

@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Cards
 import Velmar.Presenter.Pages
+import Velmar.Test
 
 Item {
     id: suite
@@ -21,24 +22,6 @@ Item {
     Component { id: chip; CardFilter { title: "Mensal" } }
     Component { id: notFound; ChurchNotFoundWidget { width: 1400; height: 900 } }
 
-    function find(item, name) {
-        if (!item) return null
-        if (item.objectName === name) return item
-        const kids = item.children
-        for (let i = 0; i < kids.length; ++i) { const f = find(kids[i], name); if (f) return f }
-        if (item.contentItem && item.contentItem !== item) return find(item.contentItem, name)
-        return null
-    }
-    function countBars(item, seen) {
-        seen = seen || []
-        if (!item || seen.indexOf(item) >= 0) return 0
-        seen.push(item)
-        let n = item.objectName === "placeholderBar" && item.visible ? 1 : 0
-        for (let i = 0; i < item.children.length; ++i) n += countBars(item.children[i], seen)
-        if (item.contentItem) n += countBars(item.contentItem, seen)
-        return n
-    }
-
     TestCase {
         name: "StateViews"
         when: windowShown
@@ -52,7 +35,7 @@ Item {
         function test_backButtonFollowsTheRouter(data) {
             KitState.canGoBack = data.back
             const page = createTemporaryObject(data.page, suite)
-            const button = find(page, "backButton")
+            const button = Probe.find(page, "backButton")
             verify(button)
             compare(button.visible, data.back)
             KitState.canGoBack = false
@@ -63,7 +46,7 @@ Item {
             const box = createTemporaryObject(tryAgain, suite, { message: "Falhou", onTap: () => ++runs })
             mouseClick(box, 10, 10)
             compare(runs, 1)
-            mouseClick(find(box, "tryAgainButton"))
+            mouseClick(Probe.find(box, "tryAgainButton"))
             compare(runs, 2)
         }
 
@@ -76,7 +59,7 @@ Item {
         function test_loadingLayouts(data) {
             const view = createTemporaryObject(loading, suite, { theme: data.theme })
             wait(0)
-            compare(countBars(view), data.bars)
+            compare(Probe.findAll(view, i => i.objectName === "placeholderBar" && i.visible).length, data.bars)
         }
 
         function test_barShadesDiffer() {
@@ -120,34 +103,34 @@ Item {
 
         function test_blankTitleHidesItsGap() {
             const card = createTemporaryObject(row, suite, { title: "   ", description: "Só a descrição" })
-            verify(!find(card, "cardTitle").visible)
-            verify(find(card, "cardDescription").visible)
+            verify(!Probe.find(card, "cardTitle").visible)
+            verify(Probe.find(card, "cardDescription").visible)
         }
 
         function test_roundCardLabel() {
             const blank = createTemporaryObject(round, suite, { label: "  " })
-            verify(!find(blank, "roundLabel").visible)
+            verify(!Probe.find(blank, "roundLabel").visible)
             const longCard = createTemporaryObject(round, suite, { label: "Um rótulo muito longo que não cabe em duas linhas de oitenta" })
             compare(longCard.width, 80)
-            verify(find(longCard, "roundLabel").lineCount <= 2)
-            mouseClick(find(longCard, "roundButton"))  // no action: nothing happens
+            verify(Probe.find(longCard, "roundLabel").lineCount <= 2)
+            mouseClick(Probe.find(longCard, "roundButton"))  // no action: nothing happens
         }
 
         function test_chipColours() {
             const selected = createTemporaryObject(chip, suite, { selected: true })
-            compare(find(selected, "chipFill").color, Theme.primary)
+            compare(Probe.find(selected, "chipFill").color, Theme.primary)
             compare(selected.ink, Theme.onPrimary)
             const plain = createTemporaryObject(chip, suite, { backgroundColor: "red", foregroundColor: "blue" })
-            compare(find(plain, "chipFill").color, Theme.secondaryContainer)
+            compare(Probe.find(plain, "chipFill").color, Theme.secondaryContainer)
             compare(plain.ink, Theme.onSecondaryContainer)
             const glass = createTemporaryObject(chip, suite, { glass: true })
-            compare(find(glass, "chipFill").color, Qt.rgba(0, 0, 0, 0))
+            compare(Probe.find(glass, "chipFill").color, Qt.rgba(0, 0, 0, 0))
         }
 
         function test_reasonsPanelKeeps600() {
             const page = createTemporaryObject(notFound, suite)
             wait(0)
-            compare(find(page, "reasonsPanel").width, 600)
+            compare(Probe.find(page, "reasonsPanel").width, 600)
         }
     }
 }

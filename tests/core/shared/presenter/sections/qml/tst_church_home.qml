@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Velmar.Presenter
 import Velmar.Presenter.Sections
+import Velmar.Test
 
 Item {
     id: suite
@@ -12,14 +13,7 @@ Item {
     Component { id: home; ListSectionsModules { width: suite.width } }
     Component { id: single; SectionModuleWidget { width: suite.width } }
 
-    function find(item, name, out) {
-        if (!item) return out
-        if (item.objectName === name && out.indexOf(item) < 0) out.push(item)
-        for (let i = 0; i < item.children.length; ++i) find(item.children[i], name, out)
-        if (item.contentItem && item.contentItem !== item) find(item.contentItem, name, out)
-        return out
-    }
-    function bodies(root) { return find(root, "sectionBody", []) }
+    function bodies(root) { return Probe.findAll(root, "sectionBody") }
     function typeName(item) { return item ? String(item).split("_QML")[0].split("(")[0] : "" }
 
     TestCase {
@@ -58,13 +52,13 @@ Item {
             compare(Object.keys(seen).length, Object.keys(expected).length, "every component code is in the fixture")
 
             // The self-loading boxes fill in from the gateway.
-            tryVerify(() => find(view, "versePanel", [])[0].visible, 5000)
-            tryCompare(find(view, "scheduleName", []), "length", 4, 5000)
-            compare(find(view, "scheduleName", [])[0].text, "Culto de Celebração")
-            compare(find(view, "scheduleDay", [])[0].text, "Domingo · 19:00")
-            tryVerify(() => find(view, "churchName", []).length >= 2, 5000)
-            compare(find(view, "churchName", [])[0].text, "Igreja Batista Esperança")
-            compare(find(view, "assistantPrompt", []).length, 4)
+            tryVerify(() => Probe.findAll(view, "versePanel")[0].visible, 5000)
+            tryCompare(Probe.findAll(view, "scheduleName"), "length", 4, 5000)
+            compare(Probe.findAll(view, "scheduleName")[0].text, "Culto de Celebração")
+            compare(Probe.findAll(view, "scheduleDay")[0].text, "Domingo · 19:00")
+            tryVerify(() => Probe.findAll(view, "churchName").length >= 2, 5000)
+            compare(Probe.findAll(view, "churchName")[0].text, "Igreja Batista Esperança")
+            compare(Probe.findAll(view, "assistantPrompt").length, 4)
             wait(100)
             view.visible = false
         }
@@ -72,19 +66,19 @@ Item {
         function test_retryBoxReplacesTheSections() {
             const view = createTemporaryObject(home, suite, { sections: fixtureSections, errorText: "Sem conexão",
                                                               retryGiven: true })
-            compare(find(view, "retryBox", [])[0].visible, true)
-            compare(find(view, "retryMessage", [])[0].text, "Sem conexão")
+            compare(Probe.findAll(view, "retryBox")[0].visible, true)
+            compare(Probe.findAll(view, "retryMessage")[0].text, "Sem conexão")
             compare(bodies(view).length, 0)
             let retried = 0
             view.retryRequested.connect(() => retried++)
-            mouseClick(find(view, "retryButton", [])[0])
+            mouseClick(Probe.findAll(view, "retryButton")[0])
             compare(retried, 1)
             view.errorText = ""
-            compare(find(view, "retryBox", [])[0].visible, true)
-            compare(find(view, "retryMessage", [])[0].text, "Ocorreu um erro ao obter os dados. Por favor, tente novamente.")
+            compare(Probe.findAll(view, "retryBox")[0].visible, true)
+            compare(Probe.findAll(view, "retryMessage")[0].text, "Ocorreu um erro ao obter os dados. Por favor, tente novamente.")
             // A message alone is no retry action.
             const plain = createTemporaryObject(home, suite, { sections: [], errorText: "Sem conexão" })
-            compare(find(plain, "retryBox", [])[0].visible, false)
+            compare(Probe.findAll(plain, "retryBox")[0].visible, false)
         }
 
         function test_forcedCodeAndEmptySections() {

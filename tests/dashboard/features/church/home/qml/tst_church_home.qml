@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Church.Home
+import Velmar.Test
 
 Item {
     id: suite
@@ -13,18 +14,6 @@ Item {
     Component { id: screenComponent; ChurchHomeScreen { anchors.fill: parent } }
     Component { id: menuComponent; MenuExpandedPage { anchors.fill: parent } }
 
-    function find(item, name) {
-        if (item.objectName === name) return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = find(item.children[i], name)
-            if (found) return found
-        }
-        return null
-    }
-    function shown(item) {
-        for (let i = item; i; i = i.parent) if (!i.visible) return false
-        return true
-    }
     function resize(w, h) {
         suite.width = w
         suite.height = h
@@ -42,30 +31,25 @@ Item {
             // Any QML warning fails, except pictures that cannot be fetched here (no outside network).
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
         }
-        function findAll(item, name, out) {
-            if (item.objectName === name) out.push(item)
-            for (let i = 0; i < item.children.length; ++i) findAll(item.children[i], name, out)
-            return out
-        }
 
         function test_wideHomeWithSections() {
             const screen = createTemporaryObject(screenComponent, suite)
             tryVerify(() => screen.controller.sectionsLoaded, 10000)
-            verify(shown(find(screen, "menuButton")))
-            verify(!shown(find(screen, "noPermissionCard")))
-            verify(!shown(find(screen, "gestaoAppBar")), "the shell's header takes its place on wide windows")
+            verify(Probe.shown(Probe.find(screen, "menuButton")))
+            verify(!Probe.shown(Probe.find(screen, "noPermissionCard")))
+            verify(!Probe.shown(Probe.find(screen, "gestaoAppBar")), "the shell's header takes its place on wide windows")
             // The sample church has all six facts the home checks: no progress block.
-            verify(!shown(find(screen, "progressBlock")))
-            verify(find(screen, "quickLink_Convidar membros") !== null)
-            verify(find(screen, "quickLink_Preciso de ajuda") !== null)
+            verify(!Probe.shown(Probe.find(screen, "progressBlock")))
+            verify(Probe.find(screen, "quickLink_Convidar membros") !== null)
+            verify(Probe.find(screen, "quickLink_Preciso de ajuda") !== null)
         }
 
         function test_narrowHomeShowsTheAppBar() {
             resize(500, 900)
             const screen = createTemporaryObject(screenComponent, suite)
-            verify(shown(find(screen, "gestaoAppBar")))
+            verify(Probe.shown(Probe.find(screen, "gestaoAppBar")))
             resize(580, 900)
-            verify(!shown(find(screen, "gestaoAppBar")))
+            verify(!Probe.shown(Probe.find(screen, "gestaoAppBar")))
         }
 
         function test_menuNarrowsAndEmptyListShowsTheCard() {
@@ -74,20 +58,20 @@ Item {
             const all = screen.controller.sections
             const menu = createTemporaryObject(menuComponent, suite, { sections: all })
             compare(menu.search.shown.length, all.length)
-            verify(shown(find(menu, "menuSearch")))
+            verify(Probe.shown(Probe.find(menu, "menuSearch")))
             menu.search.query = "zzz-nada"
             compare(menu.search.shown.length, 0)
-            verify(shown(find(menu, "menuSearch")), "the search field stays")
+            verify(Probe.shown(Probe.find(menu, "menuSearch")), "the search field stays")
             const empty = createTemporaryObject(menuComponent, suite, { sections: [] })
-            verify(shown(find(empty, "noPermissionCard")))
-            verify(!shown(find(empty, "menuSearch")))
+            verify(Probe.shown(Probe.find(empty, "noPermissionCard")))
+            verify(!Probe.shown(Probe.find(empty, "menuSearch")))
         }
 
         // The button opens the menu; Escape closes it; so does choosing a module in it.
         function test_menuOpensAndClosesOnEscapeAndOnAChoice() {
             const screen = createTemporaryObject(screenComponent, suite)
             tryVerify(() => screen.controller.sectionsLoaded, 10000)
-            const button = find(screen, "menuButton")
+            const button = Probe.find(screen, "menuButton")
             tryVerify(() => button.scale === 1, 2000)
             mouseClick(button)
             tryVerify(() => screen.menuSheet !== null && screen.menuSheet.opened, 2000)
@@ -97,7 +81,7 @@ Item {
             mouseClick(button)
             tryVerify(() => screen.menuSheet !== null && screen.menuSheet.opened, 2000)
             const sheet = screen.menuSheet
-            const tiles = findAll(sheet.contentItem, "menuTile", [])
+            const tiles = Probe.findAll(sheet.contentItem, "menuTile")
             verify(tiles.length > 0)
             mouseClick(tiles[0])
             tryVerify(() => screen.menuSheet === null, 2000)
@@ -108,7 +92,7 @@ Item {
             const screen = createTemporaryObject(screenComponent, suite)
             tryVerify(() => screen.controller.sectionsLoaded, 10000)
             const menu = createTemporaryObject(menuComponent, suite, { sections: screen.controller.sections })
-            const tile = findAll(menu, "menuTile", [])[0]
+            const tile = Probe.findAll(menu, "menuTile")[0]
             const light = String(tile.color)
             Theme.dark = true
             verify(String(tile.color) !== light, "the tile repaints")
