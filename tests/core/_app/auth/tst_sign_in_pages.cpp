@@ -1,5 +1,5 @@
 #include "auth_test_fixture.h"
-include "support/sample_service.h"
+#include "support/sample_service.h"
 #include "support/page_driver.h"
 
 #include "core/commons/icons/icon_adapter.h"

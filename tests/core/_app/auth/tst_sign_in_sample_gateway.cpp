@@ -5,7 +5,7 @@
 #include "core/features/apis/auth_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/jwt_decoder.h"
-include "support/sample_service.h"
+#include "support/sample_service.h"
 #include "support/gateway/fixture_store.h"
 #include "login_page_controller.h"
 #include "onboarding_page_controller.h"

@@ -1,4 +1,5 @@
 #include "router.h"
+#include "router_view_window.h"
 #include "support/test_support.h"
 
 #include <QQmlComponent>
@@ -17,19 +18,11 @@ using namespace velmar::routers;
 
 // A page without a route is pushed by its file, shown over the current location with only
 // the properties it was given, and hands its result to whoever pushed it.
-class TstRouterPushPage : public QObject {
+class TstRouterPushPage : public QObject, private RouterViewWindow {
     Q_OBJECT
 
     QTemporaryDir dir;
     QUrl pickerUrl;
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem* view = nullptr;
-
-    Router* router() { return Router::instance(); }
-    QObject* stackView() { return view->property("stackView").value<QObject*>(); }
-    int shownDepth() { return stackView()->property("depth").toInt(); }
-    QQuickItem* top() { return stackView()->property("currentItem").value<QQuickItem*>(); }
 
 private slots:
     void initTestCase() {
@@ -47,26 +40,10 @@ private slots:
     }
 
     void init() {
-        router()->reset();
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        window = std::make_unique<QQuickWindow>();
-        window->resize(800, 600);
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nimport Velmar.Dashboard.Routers\nRouterView { anchors.fill: parent }", QUrl());
-        view = qobject_cast<QQuickItem*>(component.create());
-        QVERIFY2(view, qPrintable(component.errorString()));
-        view->setParentItem(window->contentItem());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        openView();
         QTRY_COMPARE(shownDepth(), 1);
     }
-    void cleanup() {
-        delete view;
-        view = nullptr;
-        window.reset();
-        engine.reset();
-    }
+    void cleanup() { closeView(); }
 
     void qmlPushPageReceivesTheResult() {
         QQmlComponent component(engine.get());

@@ -1,4 +1,5 @@
 #include "router.h"
+#include "router_view_window.h"
 #include "support/test_support.h"
 
 #include <QQmlComponent>
@@ -15,17 +16,9 @@ Q_IMPORT_QML_PLUGIN(Velmar_Commons_Errors_PagePlugin)
 using namespace velmar::routers;
 
 // RouterView shows what the router's stack holds, with each page's initial properties.
-class TstRouterView : public QObject {
+class TstRouterView : public QObject, private RouterViewWindow {
     Q_OBJECT
 
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem* view = nullptr;
-
-    Router* router() { return Router::instance(); }
-    QObject* stackView() { return view->property("stackView").value<QObject*>(); }
-    int shownDepth() { return stackView()->property("depth").toInt(); }
-    QQuickItem* top() { return stackView()->property("currentItem").value<QQuickItem*>(); }
     QString topRoute() { return top() ? top()->property("routeName").toString() : QString(); }
     QObject* button() { return top()->findChild<QObject*>(QStringLiteral("backButton")); }
     QObject* homeButton() { return top()->findChild<QObject*>(QStringLiteral("homeButton")); }
@@ -34,26 +27,8 @@ private slots:
     // "/" opens the real splash page, which leaves at once; start these tests on a page that stays.
     void initTestCase() { qputenv("VELMAR_START_ROUTE", "/biblia"); }
 
-    void init() {
-        router()->reset();
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        window = std::make_unique<QQuickWindow>();
-        window->resize(800, 600);
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nimport Velmar.Dashboard.Routers\nRouterView { anchors.fill: parent }", QUrl());
-        view = qobject_cast<QQuickItem*>(component.create());
-        QVERIFY2(view, qPrintable(component.errorString()));
-        view->setParentItem(window->contentItem());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() {
-        delete view;
-        view = nullptr;
-        window.reset();
-        engine.reset();
-    }
+    void init() { openView(); }
+    void cleanup() { closeView(); }
 
     void startsAtTheStartLocationAndGoesBack() {
         QTRY_COMPARE(shownDepth(), 1);
