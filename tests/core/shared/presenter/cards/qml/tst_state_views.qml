@@ -66,12 +66,10 @@ Item {
             const view = createTemporaryObject(loading, suite, { theme: 2 })
             wait(0)
             const shades = {}
-            const collect = (item) => {
-                if (item.objectName === "placeholderBar") { verify(item.shade >= 0.5 && item.shade <= 1); shades[item.shade] = true }
-                for (let i = 0; i < item.children.length; ++i) collect(item.children[i])
-                if (item.contentItem && item.contentItem !== item) collect(item.contentItem)
+            for (const bar of Probe.findAll(view, "placeholderBar")) {
+                verify(bar.shade >= 0.5 && bar.shade <= 1)
+                shades[bar.shade] = true
             }
-            collect(view)
             verify(Object.keys(shades).length > 1)
         }
 
