@@ -26,11 +26,10 @@ inline QVariant topRecord() {
     return stack.isEmpty() ? QVariant() : stack.last().record;
 }
 
-// A fresh router (with the real route table) opened on a location, and the process-wide state reset.
-inline void resetFlow(PlatformFakes& platform, const QString& start = QStringLiteral("/auth/user/onboarding")) {
-    PlatformFakes::resetGlobals();
-    platform.preferences.clear();
-    platform.secure.clear();
+// A fresh router (with the real route table) opened on a location, the process-wide state
+// reset, nothing stored on the platform and no request recorded.
+inline void resetFlow(SampleService& service, const QString& start = QStringLiteral("/auth/user/onboarding")) {
+    service.reset(SampleService::Platform::Fresh);
     presenter::UiFeedback::instance()->resetForTests();
     routers::Router::instance()->reset();
     routers::Router::instance()->go(start);

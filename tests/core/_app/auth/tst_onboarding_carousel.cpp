@@ -22,10 +22,7 @@ private slots:
         qputenv("VELMAR_EMAIL_CHECK_OFFSET", "17");
         m_service.start(test::SampleService::Replies::SetByTest);
     }
-    void init() {
-        test::resetFlow(m_platform, "/auth/user/welcome");
-        m_gw.clearRequests();
-    }
+    void init() { test::resetFlow(m_service, "/auth/user/welcome"); }
 
     void cardsAreFixed() {
         OnboardingPageController c;

@@ -38,10 +38,9 @@ class TestRegisterWizard : public QObject, private test::UsesSampleService {
 private slots:
     void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
     void init() {
-        test::resetFlow(m_platform);
+        test::resetFlow(m_service);
         clearRegisterUserState();
         RegisterAddressPageController::setLookup(&paulista);
-        m_gw.clearRequests();
     }
 
     // The record

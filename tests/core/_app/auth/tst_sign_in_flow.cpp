@@ -35,10 +35,7 @@ private slots:
         qputenv("VELMAR_EMAIL_CHECK_OFFSET", "17");
         m_service.start(test::SampleService::Replies::SetByTest);
     }
-    void init() {
-        test::resetFlow(m_platform);
-        m_gw.clearRequests();
-    }
+    void init() { test::resetFlow(m_service); }
 
     void emailCheckLeadsOn_data() {
         QTest::addColumn<GatewayReply>("reply");

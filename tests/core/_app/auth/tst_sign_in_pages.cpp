@@ -33,7 +33,7 @@ private slots:
     }
 
     void signsInThroughTheDrawnPages() {
-        test::resetFlow(m_platform);
+        test::resetFlow(m_service);
         test::RouterWindow shown;
         const QString error = shown.open(QSize(800, 900));
         QVERIFY2(error.isEmpty(), qPrintable(error));

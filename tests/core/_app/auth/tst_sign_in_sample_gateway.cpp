@@ -24,7 +24,7 @@ private slots:
         sim::registerSimHandlers(m_gw, m_fixtures);
         m_service.start(test::SampleService::Replies::SetByTest);
     }
-    void init() { test::resetFlow(m_platform, "/auth/user/welcome"); }
+    void init() { test::resetFlow(m_service, "/auth/user/welcome"); }
 
     void demoAccountSignsInThroughThePages() {
         OnboardingPageController welcome;
@@ -87,7 +87,7 @@ private slots:
         QTRY_COMPARE(test::topLocation(), "/auth/user/register/welcome");
         QCOMPARE(userSM()->current()->name, "Carla Dias");
 
-        test::resetFlow(m_platform);
+        test::resetFlow(m_service);
         CheckEmailPageController check;
         check.setEmail("carla@velmar.app");
         check.submit();
