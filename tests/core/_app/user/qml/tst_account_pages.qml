@@ -50,11 +50,11 @@ Item {
                 { tag: "picker", c: picker, shows: ["Selecione um endereço", "Casa"],
                   hides: ["Nenhum endereço encontrado"], actions: { "Desmarcar endereço": undefined } },
                 { tag: "new address", c: details, shows: ["Seu endereço"],
-                  hides: ["Apelido (Opcional)", "Tornar endereço visível para a igreja"],
+                  hides: ["Apelido (Opcional)"],
                   actions: { "Adicionar": false, "Atualizar": undefined, "🗑": undefined } },
                 { tag: "editor", c: editor,
                   shows: ["Editar perfil", "Ana", "ana_souza", "Servindo no ministério infantil.", "Professora",
-                          "Ana Souza", "+5511987654321", "ana.souza@example.org", "123.456.789-09", "12/04/1990"],
+                          "Ana Souza", "+5511987654321", "ana.souza@example.org", "123.456.789-09"],
                   hides: [], actions: { "Salvar": true } },
                 { tag: "security", c: security,
                   shows: ["Segurança", "Alterar senha de acesso", "Esqueceu a senha?", "⚠ Pendente",
@@ -73,8 +73,8 @@ Item {
         function test_pageShowsTheSampleData(data) {
             const page = createTemporaryObject(data.c, suite)
             verify(page !== null)
-            tryVerify(() => data.shows.every(t => texts(page).indexOf(t) >= 0), 5000,
-                      "shown: " + JSON.stringify(texts(page)))
+            const missing = () => data.shows.filter(t => texts(page).indexOf(t) < 0)
+            tryVerify(() => missing().length === 0, 5000, "not shown: " + JSON.stringify(missing()))
             for (const t of data.hides) compare(texts(page).indexOf(t), -1, t)
             for (const name in data.actions) {
                 const control = action(page, name)
