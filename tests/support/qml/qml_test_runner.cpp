@@ -63,7 +63,8 @@ public:
     // The church home's sections of the sample reply, as a page hands them to QML.
     Q_INVOKABLE QVariantList sampleSections() const {
         QVariantList sections;
-        for (const Json& s : m_service.fixtures.message("module_section/v1/dashboard")["items"])
+        const Json page = m_service.fixtures.message("module_section/v1/dashboard");
+        for (const Json& s : page["items"])
             sections << json::toVariant(ModuleSection::fromMap(s).toMap());
         return sections;
     }
