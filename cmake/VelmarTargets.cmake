@@ -34,7 +34,12 @@ function(velmar_qml_module)
   string(REPLACE "." "/" uri_path "${M_URI}")
   set(class "${class}Plugin")
   qt_add_library(${M_TARGET} STATIC)
+  set(cachegen)
+  if(NOT VELMAR_QML_CACHEGEN)
+    set(cachegen NO_CACHEGEN)
+  endif()
   qt_add_qml_module(${M_TARGET}
+    ${cachegen}
     URI ${M_URI}
     VERSION 1.0
     CLASS_NAME ${class}
@@ -80,7 +85,7 @@ endfunction()
 
 # A folder (or one file) of Qt Quick Test files, run by the one QML test runner under its own
 # CTest name, with the set-up it declares (options of tests/support/qml/qml_test_runner.cpp:
-# service, member, church, data_saving, fonts).
+# service, member, church, data_saving, fonts, church_c1, plain_router).
 #   velmar_add_qml_test(NAME tst_account_qml SETUP service member)
 function(velmar_add_qml_test)
   cmake_parse_arguments(T "" "NAME;QML;TIMEOUT" "SETUP" ${ARGN})

@@ -92,3 +92,5 @@ QStringList Probe::texts(QObject* root) const {
 }
 
 }  // namespace velmar::test
+
+#include "moc_probe.cpp"

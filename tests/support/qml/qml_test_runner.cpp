@@ -11,6 +11,7 @@
 #include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/json_readers.h"
+#include "dashboard/settings/routers/router.h"
 #include "support/sample_service.h"
 #include "support/test_support.h"
 
@@ -34,7 +35,7 @@ public:
 
     // The options this runner knows, checked before anything starts, so a typo fails the test.
     static QString unknownOption(const QStringList& options) {
-        static const QStringList known{"service", "member", "church", "data_saving", "fonts"};
+        static const QStringList known{"service", "member", "church", "data_saving", "fonts", "church_c1", "plain_router"};
         for (const QString& o : options)
             if (!known.contains(o)) return o;
         if (!options.contains(QStringLiteral("service")))
@@ -78,6 +79,9 @@ public slots:
     void applicationAvailable() {
         initTestEnvironment();
         if (has("fonts")) registerIconFonts();
+        if (has("church_c1"))
+            ChurchSMStore::instance()->setCurrent(ChurchIdentity{"c1", "central", "Igreja Central", QStringLiteral("#1565C0")});
+        if (has("plain_router")) routers::Router::instance()->setGlobalRedirect({});
         if (!has("service")) return;
         m_service.start();
         PlatformFakes::resetGlobals();
