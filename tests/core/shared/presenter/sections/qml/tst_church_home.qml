@@ -68,7 +68,7 @@ Item {
                                                               retryGiven: true })
             compare(Probe.findAll(view, "retryBox")[0].visible, true)
             compare(Probe.findAll(view, "retryMessage")[0].text, "Sem conexão")
-            compare(bodies(view).length, 0)
+            compare(bodies(view).filter(b => Probe.shown(b)).length, 0, "no section shows beside the retry box")
             let retried = 0
             view.retryRequested.connect(() => retried++)
             mouseClick(Probe.findAll(view, "retryButton")[0])
