@@ -80,9 +80,29 @@ function(velmar_add_test)
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test velmar_test_support ${T_LIBS})
   velmar_use_pch(${T_NAME} core)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+  velmar_test_properties(${T_NAME} "${T_TIMEOUT}")
+endfunction()
+
+# A folder (or one file) of Qt Quick Test files, run by the one QML test runner under its own
+# CTest name, with the set-up it declares (options of tests/support/qml/qml_test_runner.cpp:
+# service, member, church, data_saving, fonts, church_c1, plain_router).
+#   velmar_add_qml_test(NAME tst_account_qml SETUP service member)
+function(velmar_add_qml_test)
+  cmake_parse_arguments(T "" "NAME;QML;TIMEOUT" "SETUP" ${ARGN})
+  if(NOT T_QML)
+    set(T_QML qml)
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT}
+  list(JOIN T_SETUP "," setup)
+  add_test(NAME ${T_NAME}
+    COMMAND velmar_qml_tests -name ${T_NAME} -setup "${setup}" -input ${CMAKE_CURRENT_SOURCE_DIR}/${T_QML})
+  velmar_test_properties(${T_NAME} "${T_TIMEOUT}")
+endfunction()
+
+# Every test runs offscreen, in the same style, with the tests folder at hand.
+function(velmar_test_properties name timeout)
+  if(NOT timeout)
+    set(timeout 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material;VELMAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests")
 endfunction()

@@ -4,7 +4,7 @@
 #include "host/main_window.h"
 #include "host/register_generated_plugins.h"
 #include "host/shown_item.h"
-#include "plugins/test_registry.h"
+#include "support/test_registry.h"
 
 #include <QProcess>
 #include <QQmlComponent>

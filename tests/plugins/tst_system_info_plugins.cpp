@@ -4,7 +4,7 @@
 #include "device_info/device_info_plugin.h"
 #include "network_status/network_status_plugin.h"
 #include "plugin_names.h"
-#include "plugins/test_registry.h"
+#include "support/test_registry.h"
 #include "standard_paths/standard_paths_plugin.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gateway/fixture_store.h"
-#include "gateway/test_gateway.h"
+#include "support/gateway/fixture_store.h"
+#include "support/gateway/test_gateway.h"
 
 #include <memory>
 

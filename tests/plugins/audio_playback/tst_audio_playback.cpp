@@ -2,7 +2,7 @@
 
 #include "audio_playback/audio_playback_plugin.h"
 #include "audio_playback/audio_players.h"
-#include "gateway/test_gateway.h"
+#include "support/gateway/test_gateway.h"
 
 #include <QFile>
 #include <QAudioDevice>

@@ -1,6 +1,6 @@
 #include "core/shared/presenter/documents/document_page_viewer_cloud_state.h"
 #include "core/shared/presenter/state/error_sink.h"
-#include "gateway/test_gateway.h"
+#include "support/gateway/test_gateway.h"
 #include "support/test_support.h"
 
 #include <QFile>

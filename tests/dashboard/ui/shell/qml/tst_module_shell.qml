@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Presenter
 import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Shell
+import Velmar.Test
 
 Item {
     id: suite
@@ -25,14 +26,6 @@ Item {
         }
     }
 
-    function find(item, name) {
-        if (item.objectName === name) return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = find(item.children[i], name)
-            if (found) return found
-        }
-        return null
-    }
     function shown(item) {
         if (!item) return false
         for (let i = item; i; i = i.parent) if (!i.visible) return false
@@ -61,36 +54,36 @@ Item {
             const shell = createTemporaryObject(shellComponent, suite)
             verify(!shell.state.embedded)
             compare(shell.state.selectedIndex, 0)
-            verify(shown(find(shell, "headerChurchWidget")))
-            verify(find(shell, "sideBar").item !== null)
-            verify(!shown(find(shell, "bottomNav")))
-            verify(shown(find(shell, "listPage")))
-            compare(find(shell, "reportsPage"), null, "the reports page is built only when chosen")
+            verify(shown(Probe.find(shell, "headerChurchWidget")))
+            verify(Probe.find(shell, "sideBar").item !== null)
+            verify(!shown(Probe.find(shell, "bottomNav")))
+            verify(shown(Probe.find(shell, "listPage")))
+            compare(Probe.find(shell, "reportsPage"), null, "the reports page is built only when chosen")
         }
 
         function test_narrowHasNoHeaderAndABottomBar() {
             resize(500, 800)
             const shell = createTemporaryObject(shellComponent, suite)
-            compare(find(shell, "headerChurchWidget"), null)
-            compare(find(shell, "sideBar").item, null)
-            verify(shown(find(shell, "bottomNav")))
-            verify(shown(find(shell, "navEntry0")))
-            verify(shown(find(shell, "navEntry1")))
-            compare(find(shell, "navEntry0").destination.label, "Orações")
-            tryVerify(() => find(shell, "navEntry0").x < find(shell, "navEntry1").x, 1000, "the list stays entry 0")
+            compare(Probe.find(shell, "headerChurchWidget"), null)
+            compare(Probe.find(shell, "sideBar").item, null)
+            verify(shown(Probe.find(shell, "bottomNav")))
+            verify(shown(Probe.find(shell, "navEntry0")))
+            verify(shown(Probe.find(shell, "navEntry1")))
+            compare(Probe.find(shell, "navEntry0").destination.label, "Orações")
+            tryVerify(() => Probe.find(shell, "navEntry0").x < Probe.find(shell, "navEntry1").x, 1000, "the list stays entry 0")
         }
 
         // Inside the church home page: no header and no content border, even on a wide window.
         function test_embeddedDropsHeaderAndBorder() {
             const shell = createTemporaryObject(shellComponent, suite)
-            const scaffold = find(shell, "moduleShellScaffold")
+            const scaffold = Probe.find(shell, "moduleShellScaffold")
             compare(scaffold.border, "automatic")
-            compare(find(shell, "framedContent").anchors.margins, 8)
+            compare(Probe.find(shell, "framedContent").anchors.margins, 8)
             Router.go("/igreja/c1")
             tryVerify(() => shell.state.embedded)
-            compare(find(shell, "headerChurchWidget"), null)
+            compare(Probe.find(shell, "headerChurchWidget"), null)
             compare(scaffold.border, "hidden")
-            compare(find(shell, "framedContent").anchors.margins, 0)
+            compare(Probe.find(shell, "framedContent").anchors.margins, 0)
         }
 
         function test_anotherChurchHomeIsNotEmbedding() {
@@ -98,7 +91,7 @@ Item {
             tryVerify(() => Router.current.path === "/igreja/c2")
             const shell = createTemporaryObject(shellComponent, suite)
             verify(!shell.state.embedded)
-            verify(shown(find(shell, "headerChurchWidget")))
+            verify(shown(Probe.find(shell, "headerChurchWidget")))
         }
 
         // Switching to the reports and back finds the list as it was: built once.
@@ -106,10 +99,10 @@ Item {
             const shell = createTemporaryObject(shellComponent, suite)
             compare(suite.listBuilds, 1)
             shell.state.selectedIndex = 1
-            tryVerify(() => shown(find(shell, "reportsPage")))
-            verify(!shown(find(shell, "listPage")))
+            tryVerify(() => shown(Probe.find(shell, "reportsPage")))
+            verify(!shown(Probe.find(shell, "listPage")))
             shell.state.selectedIndex = 0
-            verify(shown(find(shell, "listPage")))
+            verify(shown(Probe.find(shell, "listPage")))
             compare(suite.listBuilds, 1)
             compare(suite.reportBuilds, 1)
         }

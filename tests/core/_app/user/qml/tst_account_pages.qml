@@ -1,0 +1,168 @@
+import QtQuick
+import QtTest
+import Velmar.App.User
+import Velmar.Presenter.Pages
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 900
+    height: 1800  // tall enough for the longest page without scrolling
+
+    Component { id: addressList; AddressUserPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: details; AddressDetailsPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: local; AddAddressLocalPage { anchors.fill: parent } }
+    Component { id: profile; MyProfilePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: editor; EditUserPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: security; SecurityPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: deletion; DeleteAccountPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: request; RequestPersonalDataPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: report; SuccessRequestPersonalDataPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: picker; SelectAddressUserPage { anchors.fill: parent } }
+
+    function texts(item) { return Probe.texts(item) }
+    // A shown control whose label (or text) is `name`.
+    function action(root, name) { return Probe.find(root, i => (i.label === name || i.text === name) && Probe.shown(i)) }
+
+    TestCase {
+        name: "AccountPages"
+        when: windowShown
+
+        function test_everyPageOpens_data() {
+            return [{ tag: "list", c: addressList }, { tag: "details", c: details }, { tag: "local", c: local },
+                    { tag: "profile", c: profile }, { tag: "editor", c: editor }, { tag: "security", c: security },
+                    { tag: "deletion", c: deletion }, { tag: "request", c: request }, { tag: "report", c: report },
+                    { tag: "picker", c: picker }]
+        }
+        function test_everyPageOpens(data) {
+            const page = createTemporaryObject(data.c, suite)
+            verify(page !== null, data.tag)
+            wait(50)
+        }
+
+        // Each page against the sample member (users/v1/find) and the sample replies: what it
+        // shows once loaded, what it must not show, and which of its actions can be used.
+        function test_pageShowsTheSampleData_data() {
+            return [
+                { tag: "list", c: addressList,
+                  shows: ["Meus endereços", "Casa", "Avenida Brigadeiro Faria Lima, 3477"],
+                  hides: ["Sem endereço cadastrado"], actions: { "Adicionar endereço": true, "+  Novo ": true } },
+                { tag: "picker", c: picker, shows: ["Selecione um endereço", "Casa"],
+                  hides: ["Nenhum endereço encontrado"], actions: { "Desmarcar endereço": undefined } },
+                { tag: "new address", c: details, shows: ["Seu endereço"],
+                  hides: ["Apelido (Opcional)"],
+                  actions: { "Adicionar": false, "Atualizar": undefined, "🗑": undefined } },
+                { tag: "editor", c: editor,
+                  shows: ["Editar perfil", "Ana", "ana_souza", "Servindo no ministério infantil.", "Professora",
+                          "Ana Souza", "+5511987654321", "ana.souza@example.org", "123.456.789-09"],
+                  hides: [], actions: { "Salvar": true } },
+                { tag: "security", c: security,
+                  shows: ["Segurança", "Alterar senha de acesso", "Esqueceu a senha?", "⚠ Pendente",
+                          "Verifique seu e-mail para maior segurança da conta."],
+                  hides: ["✓ Verificado", "Seu e-mail está verificado e seguro."], actions: { "?": true } },
+                { tag: "deletion", c: deletion, shows: ["Que pena que você está pensando em nos deixar."],
+                  hides: ["Conta para exclusão", "Ana Souza (123.456.789-09)"],
+                  actions: { "Permanecer": true, "PERDER MEUS DADOS": true, "PERDER TUDO": undefined } },
+                { tag: "request", c: request,
+                  shows: ["Solicitar Dados Pessoais", "Selecionar Tudo", "Informações Pessoais", "Endereços"],
+                  hides: [], actions: { "Solicitar Dados": true } },
+                { tag: "empty report", c: report, shows: ["Nenhum dado encontrado para as categorias selecionadas."],
+                  hides: [], actions: { "Voltar": true } }
+            ]
+        }
+        function test_pageShowsTheSampleData(data) {
+            const page = createTemporaryObject(data.c, suite)
+            verify(page !== null)
+            const missing = () => data.shows.filter(t => texts(page).indexOf(t) < 0)
+            tryVerify(() => missing().length === 0, 5000, "not shown: " + JSON.stringify(missing()))
+            for (const t of data.hides) compare(texts(page).indexOf(t), -1, t)
+            for (const name in data.actions) {
+                const control = action(page, name)
+                if (data.actions[name] === undefined) compare(control, null, name + " is not offered")
+                else {
+                    verify(control !== null, name + " is offered")
+                    compare(control.enabled, data.actions[name], name)
+                }
+            }
+        }
+
+        function test_addressListShowsTheSampleAddresses() {
+            const page = createTemporaryObject(addressList, suite)
+            tryVerify(function () { return texts(page).indexOf("Casa") >= 0 }, 5000)
+            verify(texts(page).indexOf("Avenida Brigadeiro Faria Lima, 3477") >= 0)
+            verify(texts(page).indexOf("Adicionar endereço") >= 0)
+        }
+
+        function test_newAddressStartsAtThePostalCode() {
+            const page = createTemporaryObject(details, suite)
+            verify(texts(page).indexOf("Adicionar") >= 0)
+            compare(texts(page).indexOf("Apelido (Opcional)"), -1)
+        }
+
+        function test_deletionRevealsTheSecondBlock() {
+            const page = createTemporaryObject(deletion, suite)
+            compare(action(page, "PERDER TUDO"), null)
+            mouseClick(action(page, "PERDER MEUS DADOS"))
+            tryVerify(() => texts(page).indexOf("Ana Souza (123.456.789-09)") >= 0, 2000)
+            verify(texts(page).indexOf("Conta para exclusão") >= 0)
+            verify(action(page, "PERDER TUDO") !== null)
+            verify(action(page, "PERDER TUDO").enabled)
+            verify(action(page, "Cancelar e voltar").enabled)
+        }
+
+        function byName(root, name) { return Probe.find(root, name) }
+
+        function test_profileShowsTheMember() {
+            const page = createTemporaryObject(profile, suite)
+            verify(texts(page).indexOf("@ana_souza") >= 0)
+            verify(texts(page).indexOf("A") >= 0)
+            verify(texts(page).indexOf("Ana") >= 0)
+            verify(texts(page).indexOf("Para maior segurança da sua conta, verifique seu endereço de e-mail.") >= 0)
+            verify(byName(page, "signOutButton").visible)
+            compare(byName(page, "notSignedIn").visible, false)
+            compare(byName(page, "environmentCard").visible, false)
+            compare(texts(page).indexOf("Ambiente de testes"), -1)
+            tryVerify(function () { return byName(page, "sectionList").sections.length > 0 }, 5000)
+            compare(byName(page, "retryBox").visible, false)
+        }
+
+        function test_reportShowsTheSectionsAndOpensThem() {
+            const empty = createTemporaryObject(report, suite)
+            verify(texts(empty).indexOf("Nenhum dado encontrado para as categorias selecionadas.") >= 0)
+            verify(texts(empty).indexOf("Voltar") >= 0)
+
+            const page = createTemporaryObject(report, suite, { record: testSetup.personalDataRecords() })
+            compare(texts(page).indexOf("Nenhum dado encontrado para as categorias selecionadas."), -1)
+            const header = Probe.find(page, i => i.text === "▸ Pedidos de Oração (2)")
+            verify(header !== null)
+            compare(texts(page).indexOf("Pedido antigo"), -1)
+            mouseClick(header)
+            tryVerify(function () { return texts(page).indexOf("Pedido antigo") >= 0 })
+            verify(texts(page).indexOf("▾ Pedidos de Oração (2)") >= 0)
+        }
+
+        function test_profileShowsTheTestEnvironment() {
+            testSetup.setDevGateway(true)
+            const page = createTemporaryObject(profile, suite)
+            verify(byName(page, "environmentCard").visible)
+            verify(texts(page).indexOf("Ambiente de testes") >= 0)
+            testSetup.setDevGateway(false)
+            compare(byName(page, "environmentCard").visible, false)
+        }
+
+        function test_profileSignedOutIsTheNotSignedInPage() {
+            testSetup.signOut()
+            const page = createTemporaryObject(profile, suite)
+            const shown = texts(page)
+            testSetup.signIn()
+            verify(shown.indexOf("Você ainda não acessou sua conta.") >= 0)
+            verify(shown.indexOf("Ao fazer login ou se cadastrar, você poderá acessar suas anotações, favoritos, endereços e muito mais.") >= 0)
+            verify(shown.indexOf("Acessar") >= 0)
+            compare(shown.indexOf("@"), -1)
+            compare(shown.indexOf("Para maior segurança da sua conta, verifique seu endereço de e-mail."), -1)
+            // Signing in while the page is open shows the member.
+            verify(texts(page).indexOf("@ana_souza") >= 0)
+            compare(byName(page, "notSignedIn").visible, false)
+        }
+    }
+}

@@ -1,0 +1,181 @@
+#include "core/commons/cache/image_cache.h"
+#include "core/shared/presenter/network_image_provider.h"
+#include "support/gateway/test_gateway.h"
+#include "support/test_support.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQuickImageResponse>
+#include <QQuickTextureFactory>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using velmar::cache::ImageCache;
+using velmar::test::GatewayReply;
+using velmar::test::TestGateway;
+
+namespace {
+std::string png(const QColor& colour, int side = 8) {
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+GatewayReply image(const std::string& bytes) { return GatewayReply::text(200, bytes, "image/png"); }
+}  // namespace
+
+class TstImageCache : public QObject {
+    Q_OBJECT
+
+    TestGateway gw;
+    QTemporaryDir dir;
+    QDateTime clock = QDateTime::currentDateTimeUtc();
+
+    ImageCache::Options options(qint64 maxBytes = 1 << 20) {
+        ImageCache::Options o;
+        o.directory = dir.path() + "/images";
+        o.maxBytes = maxBytes;
+        o.maxAge = std::chrono::hours(24);
+        o.now = [this] { return clock; };
+        return o;
+    }
+    QUrl url(const std::string& path) const { return QUrl(gw.baseUrl().replace("/_functions/", QString::fromStdString(path))); }
+
+private slots:
+    void init() {
+        gw.clearRequests();
+        QDir(dir.path() + "/images").removeRecursively();
+    }
+
+    // Served from disk without a request, also by a cache opened again on the same folder.
+    void secondLoadSendsNoRequest() {
+        const std::string bytes = png(Qt::red);
+        gw.reply("GET", "/img/a.png", image(bytes));
+        {
+            ImageCache cache(options());
+            QCOMPARE(velmar::test::await(cache.fetch(url("/img/a.png"))).toStdString(), bytes);
+            QCOMPARE(gw.requestsTo("/img/a.png").size(), size_t(1));
+            QCOMPARE(velmar::test::await(cache.fetch(url("/img/a.png"))).toStdString(), bytes);
+        }
+        ImageCache reopened(options());
+        QCOMPARE(velmar::test::await(reopened.fetch(url("/img/a.png"))).toStdString(), bytes);
+        QCOMPARE(gw.requestsTo("/img/a.png").size(), size_t(1));
+    }
+
+    void damagedEntryIsFetchedAgain_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("bytes changed") << "flip";
+        QTest::newRow("truncated") << "truncate";
+        QTest::newRow("file gone") << "remove";
+    }
+    void damagedEntryIsFetchedAgain() {
+        QFETCH(QString, damage);
+        const std::string bytes = png(Qt::blue);
+        gw.reply("GET", "/img/b.png", image(bytes));
+        ImageCache cache(options());
+        velmar::test::await(cache.fetch(url("/img/b.png")));
+        QDir images(dir.path() + "/images");
+        const QStringList files = images.entryList({"[0-9a-f]*"}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString path = images.filePath(files.first());
+        QFile file(path);
+        if (damage == "remove") {
+            QVERIFY(file.remove());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (damage == "flip") {
+                file.seek(20);
+                file.write("XXXX");
+            } else {
+                file.resize(10);
+            }
+            file.close();
+        }
+        QCOMPARE(velmar::test::await(cache.fetch(url("/img/b.png"))).toStdString(), bytes);
+        QCOMPARE(gw.requestsTo("/img/b.png").size(), size_t(2));
+        // The fresh copy is whole again.
+        velmar::test::await(cache.fetch(url("/img/b.png")));
+        QCOMPARE(gw.requestsTo("/img/b.png").size(), size_t(2));
+    }
+
+    void expiredEntryIsFetchedAgain() {
+        gw.reply("GET", "/img/c.png", image(png(Qt::green)));
+        ImageCache cache(options());
+        velmar::test::await(cache.fetch(url("/img/c.png")));
+        clock = clock.addSecs(23 * 3600);
+        velmar::test::await(cache.fetch(url("/img/c.png")));
+        QCOMPARE(gw.requestsTo("/img/c.png").size(), size_t(1));
+        clock = clock.addSecs(2 * 3600);
+        velmar::test::await(cache.fetch(url("/img/c.png")));
+        QCOMPARE(gw.requestsTo("/img/c.png").size(), size_t(2));
+    }
+
+    // Over the bound, the least recently used entry goes first.
+    void sizeBoundDropsLeastRecentlyUsed() {
+        const std::string a = png(Qt::red, 16), b = png(Qt::green, 16), c = png(Qt::blue, 16);
+        gw.reply("GET", "/img/1.png", image(a));
+        gw.reply("GET", "/img/2.png", image(b));
+        gw.reply("GET", "/img/3.png", image(c));
+        const qint64 bound = qint64(a.size() + b.size() + c.size()) - 1;
+        ImageCache cache(options(bound));
+        velmar::test::await(cache.fetch(url("/img/1.png")));
+        clock = clock.addSecs(1);
+        velmar::test::await(cache.fetch(url("/img/2.png")));
+        clock = clock.addSecs(1);
+        velmar::test::await(cache.fetch(url("/img/1.png")));  // 1 is now the more recent
+        clock = clock.addSecs(1);
+        velmar::test::await(cache.fetch(url("/img/3.png")));  // 2 must go
+        clock = clock.addSecs(1);
+        velmar::test::await(cache.fetch(url("/img/1.png")));
+        velmar::test::await(cache.fetch(url("/img/3.png")));
+        QCOMPARE(gw.requestsTo("/img/1.png").size(), size_t(1));
+        QCOMPARE(gw.requestsTo("/img/3.png").size(), size_t(1));
+        velmar::test::await(cache.fetch(url("/img/2.png")));
+        QCOMPARE(gw.requestsTo("/img/2.png").size(), size_t(2));
+    }
+
+    void failuresAreNotCached() {
+        gw.replySequence("GET", "/img/d.png", {GatewayReply::empty(404), image(png(Qt::black))});
+        ImageCache cache(options());
+        QCOMPARE(velmar::test::failureOf(cache.fetch(url("/img/d.png"))), QStringLiteral("Não foi possível carregar a imagem."));
+        velmar::test::await(cache.fetch(url("/img/d.png")));
+        QCOMPARE(gw.requestsTo("/img/d.png").size(), size_t(2));
+    }
+
+    void onlyWebAddressesAreFetched() {
+        ImageCache cache(options());
+        QVERIFY(!velmar::test::failureOf(cache.fetch(QUrl("file:///etc/passwd"))).isEmpty());
+        QVERIFY(!velmar::test::failureOf(cache.fetch(QUrl(""))).isEmpty());
+        QCOMPARE(gw.requestCount(), size_t(0));
+    }
+
+    // The QML provider decodes what the cache returns, at the requested size.
+    void providerServesDecodedImages() {
+        gw.reply("GET", "/img/e.png", image(png(Qt::red, 64)));
+        ImageCache cache(options());
+        velmar::presenter::NetworkImageProvider provider(&cache);
+        const QString source = velmar::presenter::NetworkImageProvider::sourceFor(url("/img/e.png").toString());
+        const QString id = source.mid(QStringLiteral("image://netimage/").size());
+        std::unique_ptr<QQuickImageResponse> response(provider.requestImageResponse(id, QSize(16, 16)));
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        QVERIFY(finished.wait(10000));
+        QVERIFY(response->errorString().isEmpty());
+        std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+        QCOMPARE(texture->textureSize(), QSize(16, 16));
+
+        std::unique_ptr<QQuickImageResponse> failed(
+            provider.requestImageResponse(QString::fromLatin1(QByteArray("http://127.0.0.1:1/x.png").toHex()), QSize()));
+        QSignalSpy failedSpy(failed.get(), &QQuickImageResponse::finished);
+        QVERIFY(failedSpy.wait(10000));
+        QCOMPARE(failed->errorString(), QStringLiteral("Não foi possível carregar a imagem."));
+    }
+};
+
+VELMAR_TEST_MAIN(TstImageCache)
+#include "tst_image_cache.moc"

@@ -1,0 +1,318 @@
+#include "support/test_support.h"
+
+#include "support/sample_service.h"
+#include "core/shared/domain/failure.h"
+#include "core/features/apis/api.h"
+#include "core/features/apis/feedback_api.h"
+#include "core/shared/data/remote_delete.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "core/features/apis/auth_api.h"
+#include "core/features/apis/bible_api.h"
+#include "core/features/apis/church_api.h"
+#include "core/features/apis/download_api.h"
+#include "core/features/apis/module_church_api.h"
+#include "core/features/apis/module_section_api.h"
+#include "core/features/apis/people_api.h"
+#include "core/features/apis/roadmap_api.h"
+#include "core/features/apis/schedule_api.h"
+#include "support/gateway/fixture_store.h"
+
+#include <functional>
+
+using namespace velmar;
+using velmar::test::GatewayReply;
+
+Q_DECLARE_METATYPE(std::function<void()>)
+
+namespace {
+template <typename T>
+std::function<void()> call(std::function<QCoro::Task<T>()> start) {
+    return [start] { test::await(start()); };
+}
+
+Church currentChurch() {
+    Church c("ibe-001", "ibe", "IBE", QStringLiteral("#123456"));
+    c.description = QStringLiteral("Culto aos domingos");
+    c.phone = QStringLiteral("11999990000");
+    c.tags = QStringList{"batista"};
+    c.visibility = true;
+    c.settings = ChurchSettings{.isVisitorAutomatic = false};
+    return c;
+}
+
+ModuleChurch editedModuleChurch() {
+    ModuleChurch r;
+    r.title = QStringLiteral("Notícias da Esperança");
+    r.module.id = QStringLiteral("mod-news");
+    r.church = QStringLiteral("ibe-001");
+    r.icon = QStringLiteral("Icons.newspaper");
+    r.id = QStringLiteral("mc-0");
+    return r;
+}
+}  // namespace
+
+// Every facade operation, as the gateway receives it: method, path, the query after
+// "origin=app" (in order, nulls as "null") and the body. One row per operation; the replies
+// come from the shared fixtures, so each row also proves the fixture reads as the record.
+class TestApiFacades : public QObject, private test::UsesSampleService {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_service.start(); }
+    void init() { m_service.reset(); }
+
+    void operationsSendWhatTheServiceExpects_data() {
+        QTest::addColumn<std::function<void()>>("operation");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QString>("body");
+
+        auto row = [](const char* name, std::function<void()> op, const char* method, const char* path,
+                      const char* query, const char* body = "") {
+            QTest::newRow(name) << op << QString::fromLatin1(method) << QString::fromLatin1(path)
+                                << QString::fromUtf8(query) << QString::fromUtf8(body);
+        };
+        // ChurchApi
+        row("church.generateValidateAccount", call<KycDetails>([] { return Api::church().generateValidateAccount("ibe-001"); }),
+            "POST", "church/v1/generate-validate", "", R"({"id":"ibe-001"})");
+        row("church.dashboard", call<QList<Church>>([] { return Api::church().dashboard(); }),
+            "GET", "church/v1/dashboard", "skip=0&limit=24");
+        row("church.dashboard next page", call<QList<Church>>([] { return Api::church().dashboard(24); }),
+            "GET", "church/v1/dashboard", "skip=24&limit=24");
+        row("church.list", call<QList<Church>>([] { return Api::church().list(); }),
+            "GET", "church/v1/list", "skip=0&limit=80&city=null&search=null");
+        row("church.findByUsernameOrId", call<Church>([] { return Api::church().findByUsernameOrId("esperança & cia"); }),
+            "GET", "church/v1/consult", "church=esperan%C3%A7a%20%26%20cia");
+        // What the caller leaves out keeps the current church's values; another church has none held.
+        row("church.update of the current church", call<Church>([] {
+                ChurchSMStore::instance()->setCurrent(currentChurch());
+                return Api::church().update("ibe-001", {.creditCardFee = 3.5, .isMemberAutomatic = true});
+            }),
+            "PUT", "church/v1/update", "",
+            R"({"id":"ibe-001","name":"IBE","description":"Culto aos domingos","logo":null,"cover":null,)"
+            R"("username":"ibe","phone":"11999990000","institutionalVideo":null,"color":"#123456","category":null,)"
+            R"("tags":["batista"],"characteristics":[],"membershipFormSettings":null,"creditCardFee":3.5,)"
+            R"("visibility":true,"isVisitorAutomatic":false,"isMemberAutomatic":true,"isAttendeeAutomatic":true})");
+        row("church.update of another church", call<Church>([] {
+                ChurchSMStore::instance()->setCurrent(currentChurch());
+                return Api::church().update("other-2", {.name = "IBE", .tags = QStringList{"a"}, .visibility = true});
+            }),
+            "PUT", "church/v1/update", "",
+            R"({"id":"other-2","name":"IBE","description":null,"logo":null,"cover":null,"username":null,"phone":null,)"
+            R"("institutionalVideo":null,"color":null,"category":null,"tags":["a"],"characteristics":null,)"
+            R"("membershipFormSettings":null,"creditCardFee":null,"visibility":true,"isVisitorAutomatic":null,)"
+            R"("isMemberAutomatic":null,"isAttendeeAutomatic":null})");
+        row("church.exists", call<bool>([] { return Api::church().exists("12345678000195"); }),
+            "GET", "church/v1/exists", "documentNumber=12345678000195");
+        row("church.delete", call<bool>([] { return Api::church().remove("ibe-001"); }),
+            "DELETE", "church/v1/delete", "id=ibe-001");
+        // ModuleChurchApi
+        row("moduleChurch.installed", call<QList<ModuleChurch>>([] { return Api::moduleChurch().installed("ibe-001"); }),
+            "GET", "moduleChurch/v1/installed", "skip=0&limit=60&church=ibe-001");
+        row("moduleChurch.notInstalled", call<QList<Module>>([] { return Api::moduleChurch().notInstalled("ibe-001"); }),
+            "GET", "moduleChurch/v1/not-installed", "skip=0&limit=60&church=ibe-001");
+        row("moduleChurch.listWithoutPermissions",
+            call<QList<ModuleChurch>>([] { return Api::moduleChurch().listWithoutPermissions("ibe-001", "u7"); }),
+            "GET", "moduleChurch/v1/list-by-church-without-permissions", "skip=0&limit=60&church=ibe-001&user=u7");
+        row("moduleChurch.install", call<ModuleChurch>([] { return Api::moduleChurch().install("ibe-001", "mod-events"); }),
+            "POST", "moduleChurch/v1/install", "", R"({"church":"ibe-001","module":"mod-events"})");
+        row("moduleChurch.update", call<ModuleChurch>([] { return Api::moduleChurch().update(editedModuleChurch()); }),
+            "PUT", "moduleChurch/v1/update", "", editedModuleChurch().toMap().dump().c_str());
+        row("moduleChurch.remove", call<bool>([] { return Api::moduleChurch().remove("mc-0"); }),
+            "DELETE", "moduleChurch/v1/remove", "id=mc-0");
+        // ModuleSectionApi
+        row("moduleSection.dashboard", call<QList<ModuleSection>>([] { return Api::moduleSection().dashboard("ibe-001"); }),
+            "GET", "module_section/v1/dashboard", "screen=dashboard_church_home_page&skip=0&limit=60&church=ibe-001");
+        row("moduleSection.list", call<QList<ModuleSection>>([] { return Api::moduleSection().list(); }),
+            "GET", "module_section/v1/list", "screen=my_profile_page&skip=0&limit=60");
+        // PeopleApi, ScheduleApi
+        row("people.connectionsByUser", call<ListResponse<People>>([] { return Api::people().connectionsByUser(3, 6, true); }),
+            "GET", "peoples/v1/connections", "skip=6&limit=3&visibility=true");
+        row("schedule.listByChurchDashboard",
+            call<ListResponse<Schedule>>([] { return Api::schedule().listByChurchDashboard("ibe-001"); }),
+            "GET", "schedule/v1/dashboard-list", "id=ibe-001&skip=0&limit=60&visibility=null");
+        // BibleApi
+        row("bible.verseOfDay", call<VerseOfDayEntity>([] { return Api::bible().verseOfDay(); }),
+            "GET", "bible/v1/verse-of-day", "");
+        // ChurchApi: registration and the payment account
+        row("church.balance", call<BalanceEntity>([] { return Api::church().balance("ibe-001"); }),
+            "GET", "church/v1/balance", "id=ibe-001");
+        row("church.operations by status",
+            call<QList<OperationPaymentEntity>>([] { return Api::church().operations("ibe-001", {.status = "available"}); }),
+            "GET", "church/v1/operations", "id=ibe-001&status=available&createdSince=null&createdUntil=null&size=null&page=null");
+        row("church.operations by period", call<QList<OperationPaymentEntity>>([] {
+                return Api::church().operations("ibe-001", {.createdSince = "2026-12-15T03:00:00.000Z",
+                                                            .createdUntil = "2026-12-16T02:59:59.000Z"});
+            }),
+            "GET", "church/v1/operations",
+            "id=ibe-001&status=null&createdSince=2026-12-15T03%3A00%3A00.000Z&createdUntil=2026-12-16T02%3A59%3A59.000Z"
+            "&size=null&page=null");
+        row("church.operationInDay",
+            call<OperationDayEntity>([] { return Api::church().operationInDay("ibe-001", "1765767600000", "1765853999000"); }),
+            "GET", "church/v1/operation-day", "id=ibe-001&startDate=1765767600000&endDate=1765853999000");
+        row("church.operationInDayRange", call<QList<OperationDayEntity>>([] {
+                return Api::church().operationInDayRange("ibe-001", "1765162800000", "1765853999000");
+            }),
+            "GET", "church/v1/operation-day-range", "id=ibe-001&startDate=1765162800000&endDate=1765853999000");
+        row("church.payables first page", call<QList<PayablePaymentEntity>>([] { return Api::church().payables("ibe-001", 1); }),
+            "GET", "church/v1/payables",
+            "id=ibe-001&amount=null&status=null&createdSince=null&createdUntil=null&paymentDateSince=null&type=null"
+            "&limit=200&skip=1");
+        row("church.payables waiting funds", call<QList<PayablePaymentEntity>>([] {
+                return Api::church().payables("ibe-001", 2, "waiting_funds", "2024-08-13");
+            }),
+            "GET", "church/v1/payables",
+            "id=ibe-001&amount=null&status=waiting_funds&createdSince=null&createdUntil=null&paymentDateSince=2024-08-13"
+            "&type=null&limit=200&skip=2");
+        row("church.listWithdrawals", call<QList<WithdrawalsEntity>>([] { return Api::church().listWithdrawals("ibe-001", 3); }),
+            "GET", "church/v1/list-withdrawals", "id=ibe-001&status=null&createdSince=null&createdUntil=null&count=30&page=3");
+        row("church.createWithdrawals", call<WithdrawalsEntity>([] { return Api::church().createWithdrawals(2500, "ibe-001"); }),
+            "POST", "church/v1/create-withdrawals", "", R"({"id":"ibe-001","amount":2500})");
+        row("church.insert", call<Church>([] {
+                return Api::church().insert({.documentNumber = "12345678000195", .documentType = "cnpj", .name = "IBE"});
+            }),
+            "POST", "church/v1/insert", "",
+            R"({"documentNumber":"12345678000195","documentType":"cnpj","name":"IBE","email":null,"phone":null,)"
+            R"("postalCode":null,"road":null,"neighborhood":null,"city":null,"state":null,"country":null,"number":null,)"
+            R"("complement":null,"referencePoint":null,"latitude":null,"longitude":null,"phoneNumber":null})");
+        row("church.registerToPayments", call<Church>([] {
+                return Api::church().registerToPayments(
+                    {.document = "12345678000195", .type = "company", .monthlyIncome = 500000, .selfDeclaredLegalRepresentative = false});
+            }),
+            "POST", "church/v1/register-payments", "",
+            R"({"email":null,"address":null,"document":"12345678000195","type":"company","name":null,"birthdate":null,)"
+            R"("monthlyIncome":500000,"professionalOccupation":null,"companyName":null,"tradingName":null,)"
+            R"("annualRevenue":null,"bankAccountHolderName":null,"bankAccountHolderType":null,)"
+            R"("bankAccountHolderDocument":null,"bankAccountBank":null,"bankAccountBranchNumber":null,)"
+            R"("bankAccountAccountNumber":null,"bankAccountAccountCheckDigit":null,"bankAccountType":null,)"
+            R"("church":null,"selfDeclaredLegalRepresentative":false})");
+        // DownloadApi
+        row("download.listDashboard", call<ListResponse<Download>>([] { return Api::download().listDashboard("ibe-001", 30); }),
+            "GET", "download/v1/dashboard-list", "skip=30&limit=30&id=ibe-001&visibility=null");
+        row("download.listDashboard published",
+            call<ListResponse<Download>>([] { return Api::download().listDashboard("ibe-001", 0, true); }),
+            "GET", "download/v1/dashboard-list", "skip=0&limit=30&id=ibe-001&visibility=true");
+        row("download.findById", call<Download>([] { return Api::download().findById("dl-001"); }),
+            "GET", "download/v1/find", "id=dl-001");
+        row("download.insert", call<Download>([] {
+                return Api::download().insert({.church = "ibe-001", .description = "Leituras", .title = "Devocional",
+                                               .type = "file", .value = "arquivos/devocional.pdf", .visibility = true});
+            }),
+            "POST", "download/v1/insert", "",
+            R"({"title":"Devocional","description":"Leituras","cover":"","startTime":"","type":"file",)"
+            R"("value":"arquivos/devocional.pdf","church":"ibe-001","visibility":true})");
+        row("download.update", call<Download>([] {
+                Download d;
+                d.title = "Estudo";
+                d.church = "ibe-001";
+                d.id = "dl-001";
+                return Api::download().update(d);
+            }),
+            "PUT", "download/v1/update", "",
+            R"({"title":"Estudo","description":"","type":"","value":"","cover":null,"startTime":null,)"
+            R"("church":"ibe-001","visibility":false,"id":"dl-001","owner":"","createdAt":"","updatedAt":""})");
+        row("download.delete", call<bool>([] { return Api::download().remove("dl-001"); }),
+            "DELETE", "download/v1/delete", "id=dl-001");
+        // RoadmapApi
+        row("roadmap.list", call<ListResponse<RoadmapEntity>>([] { return Api::roadmap().list("launched"); }),
+            "GET", "roadmap/v1/list", "skip=0&limit=100&status=launched");
+    }
+    void operationsSendWhatTheServiceExpects() {
+        QFETCH(std::function<void()>, operation);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(QString, query);
+        QFETCH(QString, body);
+        operation();
+        QCOMPARE(m_gw.requestCount(), size_t(1));
+        const test::GatewayRequest req = m_gw.lastRequest();
+        QCOMPARE(QString::fromStdString(req.method), method);
+        QCOMPARE(QString::fromStdString(req.path), QStringLiteral("/_functions/") + path);
+        QCOMPARE(QString::fromStdString(req.query), query.isEmpty() ? QStringLiteral("origin=app") : "origin=app&" + query);
+        QCOMPARE(QString::fromStdString(req.body), body);
+    }
+
+    void facadesAreCreatedOnceAndShared() {
+        QCOMPARE(&Api::church(), &Api::church());
+        QCOMPARE(&Api::moduleChurch(), &Api::moduleChurch());
+        QCOMPARE(&Api::moduleSection(), &Api::moduleSection());
+        QCOMPARE(&Api::bible(), &Api::bible());
+        QCOMPARE(&Api::auth(), &Api::auth());
+        QCOMPARE(&Api::feedback(), &Api::feedback());
+        QCOMPARE(&Api::download(), &Api::download());
+    }
+
+    void repliesBecomeRecordsInServiceOrder() {
+        const QList<ModuleSection> sections = test::await(Api::moduleSection().dashboard("ibe-001"));
+        QCOMPARE(sections.size(), 22);
+        QCOMPARE(sections[2].widget, QStringLiteral("LGM01"));
+        QCOMPARE(sections[2].module.size(), 4);
+        QCOMPARE(sections[3].module.size(), 0);  // a divider without modules
+
+        const QList<ModuleChurch> installed = test::await(Api::moduleChurch().installed("ibe-001"));
+        QCOMPARE(installed.size(), 4);
+        QCOMPARE(installed[0].module.title, QStringLiteral("Notícias"));
+        const QList<ModuleChurch> bare = test::await(Api::moduleChurch().listWithoutPermissions("ibe-001", "u7"));
+        QCOMPARE(bare[0].module.id, std::optional<QString>("mod-give"));
+        QVERIFY(bare[0].module.title.isEmpty());
+
+        const Church church = test::await(Api::church().findByUsernameOrId("batistaesperanca"));
+        QCOMPARE(church.name, QStringLiteral("Igreja Batista Esperança"));
+        QCOMPARE(church.id, QStringLiteral("ibe-001"));
+        QCOMPARE(church.settings->membershipFormSettings->at(0).fields.size(), 2);
+        QCOMPARE(test::await(Api::church().exists("x")), false);
+        const ListResponse<People> links = test::await(Api::people().connectionsByUser(3, 0, true));
+        QCOMPARE(links.items[0].church->name, QStringLiteral("IGREJA BATISTA ESPERANÇA"));
+        QCOMPARE(links.items[1].church->visibility, false);
+        const ListResponse<Schedule> schedules = test::await(Api::schedule().listByChurchDashboard("ibe-001"));
+        QCOMPARE(schedules.items.size(), 4);
+        QCOMPARE(schedules.items[0].dayOfWeek, std::optional<qint64>(0));
+        QCOMPARE(test::await(Api::bible().verseOfDay()).reference, QStringLiteral("Romanos 15:13"));
+        const ListResponse<Download> downloads = test::await(Api::download().listDashboard("ibe-001", 0));
+        QCOMPARE(downloads.items.size(), 2);
+        QCOMPARE(downloads.items[0].id, std::optional<QString>("dl-001"));
+        QCOMPARE(downloads.items[0].createdAt, QStringLiteral("2026-11-02T13:20:00Z"));  // from "_createdDate"
+        QVERIFY(!downloads.items[1].cover);
+        QCOMPARE(downloads.items[1].visibility, false);
+        QCOMPARE(test::await(Api::download().findById("dl-001")), downloads.items[0]);
+    }
+
+    void serviceFailuresReachTheCaller_data() {
+        QTest::addColumn<GatewayReply>("reply");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("error envelope") << GatewayReply::failure("Igreja não encontrada") << "Igreja não encontrada";
+        QTest::newRow("wrong kind") << GatewayReply::envelope({{"name", 5}}) << DataFormatError("name").message();
+    }
+    void serviceFailuresReachTheCaller() {
+        QFETCH(GatewayReply, reply);
+        QFETCH(QString, failure);
+        m_gw.reply("GET", "church/v1/consult", reply);
+        QCOMPARE(test::failureOf(Api::church().findByUsernameOrId("x")), failure);
+        m_gw.on("GET", "church/v1/consult", [this](const test::GatewayRequest& r) {
+            return m_fixtures.find("get", "church/v1/consult").value();
+        });
+    }
+
+    // A "no" is never a removal; where the payload is not read, only an explicit false refuses.
+    void removalRefusedByFalse() {
+        m_gw.reply("DELETE", "moduleChurch/v1/remove", GatewayReply::envelope(false));
+        QCOMPARE(test::failureOf(Api::moduleChurch().remove("mc-0")), RemoteDelete::refusedText());
+        m_gw.reply("DELETE", "moduleChurch/v1/remove", GatewayReply::envelope({{"id", "mc-0"}}));
+        QVERIFY(test::await(Api::moduleChurch().remove("mc-0")));
+        m_gw.reply("DELETE", "moduleChurch/v1/remove", GatewayReply::failure("Sem permissão"));
+        QCOMPARE(test::failureOf(Api::moduleChurch().remove("mc-0")), QStringLiteral("Sem permissão"));
+        m_gw.reply("DELETE", "church/v1/delete", GatewayReply::envelope("removida"));
+        QCOMPARE(test::failureOf(Api::church().remove("ibe-001")), RemoteDelete::refusedText());
+        m_gw.on("DELETE", "church/v1/delete", [this](const test::GatewayRequest&) {
+            return m_fixtures.find("delete", "church/v1/delete").value();
+        });
+        m_gw.on("DELETE", "moduleChurch/v1/remove", [this](const test::GatewayRequest&) {
+            return m_fixtures.find("delete", "moduleChurch/v1/remove").value();
+        });
+    }
+
+private:
+};
+
+VELMAR_TEST_MAIN(TestApiFacades)
+#include "tst_api_facades.moc"

@@ -1,0 +1,118 @@
+#include "support/test_support.h"
+
+#include "support/sample_service.h"
+#include "core/features/user/domain/entities/user.h"
+#include "core/main/factories/http/make_api_url.h"
+#include "core/main/factories/http/make_http_adapter.h"
+#include "core/shared/data/remote_delete.h"
+#include "core/shared/data/remote_use_case.h"
+#include "support/gateway/test_gateway.h"
+
+using namespace velmar;
+using velmar::test::GatewayReply;
+
+namespace {
+struct Item {
+    QString id;
+    static Item fromMap(const Json& map) { return {json::readText(json::requireObject(map, "item"), {"id", "_id"})}; }
+    bool operator==(const Item&) const = default;
+};
+}  // namespace
+
+class TestUseCases : public QObject, private test::UsesSampleService {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
+    void init() { m_service.reset(); }
+
+    void listResponseKeepsOrder() {
+        const auto page = ListResponse<Item>::fromMap(
+            Json::parse(R"({"items":[{"id":"b"},{"_id":"a"},{"id":"c"}],"totalCount":31,"totalPages":2})"));
+        QCOMPARE(page.items, (QList<Item>{{"b"}, {"a"}, {"c"}}));
+        QCOMPARE(page.totalCount, 31);
+        QCOMPARE(page.totalPages, 2);
+    }
+
+    void listResponseIsStrict_data() {
+        QTest::addColumn<QString>("map");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("items missing") << R"({"totalCount":1,"totalPages":1})" << "items";
+        QTest::newRow("items not a list") << R"({"items":{},"totalCount":1,"totalPages":1})" << "items";
+        QTest::newRow("element not a map") << R"({"items":[3],"totalCount":1,"totalPages":1})" << "item";
+        QTest::newRow("count missing") << R"({"items":[],"totalPages":1})" << "totalCount";
+        QTest::newRow("count decimal") << R"({"items":[],"totalCount":1.5,"totalPages":1})" << "totalCount";
+        QTest::newRow("pages text") << R"({"items":[],"totalCount":1,"totalPages":"1"})" << "totalPages";
+        QTest::newRow("not a map") << R"([1])" << "message";
+    }
+    void listResponseIsStrict() {
+        QFETCH(QString, map);
+        QFETCH(QString, field);
+        try {
+            ListResponse<Item>::fromMap(Json::parse(map.toStdString()));
+            QFAIL("accepted a malformed page");
+        } catch (const DataFormatError& e) {
+            QCOMPARE(e.field(), field);
+        }
+    }
+
+    void shapesReadTheEnvelope() {
+        m_gw.reply("GET", "t/v1/find", GatewayReply::envelope({{"_id", "r1"}}));
+        m_gw.reply("GET", "t/v1/list",
+                   GatewayReply::envelope({{"items", {{{"id", "1"}}, {{"id", "2"}}}}, {"totalCount", 2}, {"totalPages", 1}}));
+        m_gw.reply("GET", "t/v1/plain", GatewayReply::envelope({{{"id", "x"}}}));
+        m_gw.reply("GET", "t/v1/link", GatewayReply::envelope("https://files.example.net/a.pdf"));
+        m_gw.reply("POST", "t/v1/error", GatewayReply::failure("Igreja não encontrada"));
+        m_gw.reply("GET", "t/v1/empty", GatewayReply::empty(200));
+
+        const auto get = [](const char* path) { return makeApiUrl(QString::fromLatin1(path)); };
+        QCOMPARE(test::await(RemoteRecord<Item>(makeHttpAdapter(), get("t/v1/find"), "get").exec()).id, "r1");
+        QCOMPARE(test::await(RemotePage<Item>(makeHttpAdapter(), get("t/v1/list"), "get").exec()).items.size(), 2);
+        QCOMPARE(test::await(RemoteList<Item>(makeHttpAdapter(), get("t/v1/plain"), "get").exec()),
+                 QList<Item>{{"x"}});
+        QCOMPARE(test::await(RemoteDownloadLink(makeHttpAdapter(), get("t/v1/link"), "get").exec()),
+                 "https://files.example.net/a.pdf");
+        QCOMPARE(test::failureOf(RemoteRecord<Item>(makeHttpAdapter(), get("t/v1/error"), "post").exec({{"a", 1}})),
+                 QString::fromUtf8("Igreja não encontrada"));
+        QCOMPARE(QString::fromStdString(m_gw.requestsTo("t/v1/error").front().body), R"({"a":1})");
+        // A null reply where a record is read is a failure, not a crash.
+        QCOMPARE(test::failureOf(RemoteRecord<Item>(makeHttpAdapter(), get("t/v1/empty"), "get").exec()),
+                 DataFormatError(QString()).message());
+        QCOMPARE(test::await(RemoteEmptyIsTrue(makeHttpAdapter(), get("t/v1/empty"), "get").exec()), true);
+        QCOMPARE(test::await(RemoteEmptyIsTrue(makeHttpAdapter(), get("t/v1/find"), "get").exec()), false);
+    }
+
+    void remoteDelete_data() {
+        QTest::addColumn<GatewayReply>("reply");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("empty reply") << GatewayReply::empty(200) << true << QString();
+        QTest::newRow("code 204") << GatewayReply::json({{"code", 204}, {"message", false}}) << true << QString();
+        QTest::newRow("message true") << GatewayReply::envelope(true) << true << QString();
+        // A removal that is not confirmed is refused, never reported as done.
+        QTest::newRow("message false") << GatewayReply::envelope(false) << false << RemoteDelete::refusedText();
+        QTest::newRow("message text") << GatewayReply::envelope("removido") << false << RemoteDelete::refusedText();
+        QTest::newRow("error envelope") << GatewayReply::failure("Não pode remover") << false << "Não pode remover";
+    }
+    void remoteDelete() {
+        QFETCH(GatewayReply, reply);
+        QFETCH(bool, answer);
+        QFETCH(QString, failure);
+        m_gw.reply("DELETE", "news/v1/delete", reply);
+        RemoteDelete remove(makeHttpAdapter(), makeApiUrl("news/v1/delete", {{"id", "n1"}}));
+        if (failure.isEmpty()) QCOMPARE(test::await(remove.exec()), answer);
+        else QCOMPARE(test::failureOf(remove.exec()), failure);
+        QCOMPARE(m_gw.lastRequest().param("id"), std::string("n1"));
+    }
+
+    void remoteDeleteWithOtherMethod() {
+        m_gw.reply("GET", "church/v1/exists", GatewayReply::envelope(true));
+        RemoteDelete exists(makeHttpAdapter(), makeApiUrl("church/v1/exists", {{"document", "123"}}));
+        QCOMPARE(test::await(exists.exec(nullptr, "get")), true);
+        QCOMPARE(m_gw.lastRequest().method, std::string("GET"));
+    }
+
+private:
+};
+
+VELMAR_TEST_MAIN(TestUseCases)
+#include "tst_use_cases.moc"

@@ -1,0 +1,124 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 800
+    height: 600
+
+    VFeedbackHost { id: host; followsWindow: false }
+
+    // A page's request pattern: overlay, awaited work, remove everything in both outcomes.
+    Timer {
+        id: work
+        property bool fail: false
+        property string outcome
+        interval: 150
+        onTriggered: {
+            try {
+                if (fail) throw new Error("Falhou")
+                outcome = "ok"
+            } catch (e) {
+                outcome = e.message
+            } finally {
+                VBotToast.removeAll()
+            }
+        }
+    }
+
+    TestCase {
+        name: "Feedback"
+        when: windowShown
+
+        function toasts() { return Probe.findAll(host, "toast") }
+
+        function test_toastLastsThreeSeconds() {
+            VBotToast.toast("Salvo com sucesso")
+            tryCompare(toasts(), "length", 1)
+            wait(2700)
+            compare(toasts().length, 1)
+            tryVerify(() => toasts().length === 0, 800)
+        }
+
+        function test_toastClosedEarly() {
+            const close = VBotToast.toast("Salvo")
+            tryVerify(() => toasts().length === 1)
+            close()
+            tryVerify(() => toasts().length === 0, 100)
+        }
+
+        function test_overlayRemovedAfterWork_data() {
+            return [ { tag: "success", fail: false, outcome: "ok" }, { tag: "failure", fail: true, outcome: "Falhou" } ]
+        }
+        function test_overlayRemovedAfterWork(data) {
+            VBotToast.loading()
+            VBotToast.loading()
+            tryCompare(host, "loadingShown", true)
+            tryVerify(() => findChild(host, "loadingOverlay") !== null)
+            verify(findChild(host, "loadingOverlay").spinning)
+            work.fail = data.fail
+            work.outcome = ""
+            work.start()
+            tryCompare(work, "outcome", data.outcome)
+            tryCompare(host, "loadingShown", false)
+            compare(UiFeedback.loadingCount, 0)
+            compare(findChild(host, "loadingOverlay"), null)
+        }
+
+        function test_overlayBlocksInput() {
+            let clicked = 0
+            const target = Qt.createQmlObject("import QtQuick; MouseArea { anchors.fill: parent }", suite)
+            target.clicked.connect(() => clicked++)
+            mouseClick(suite, 100, 100)
+            compare(clicked, 1)
+            VBotToast.loading()
+            tryCompare(host, "loadingShown", true)
+            mouseClick(suite, 100, 100)
+            compare(clicked, 1)
+            VBotToast.removeAll()
+            tryCompare(host, "loadingShown", false)
+            target.destroy()
+        }
+
+        function test_notificationTap() {
+            let tapped = 0
+            VBotToast.notification(() => tapped++, "Corpo", "Título")
+            VBotToast.toast("outro")
+            tryCompare(UiFeedback.notifications, "length", 1)
+            tryVerify(() => findChild(host, "notificationCard") !== null)
+            mouseClick(findChild(host, "notificationCard"))
+            compare(tapped, 1)
+            compare(UiFeedback.toasts.length, 1)
+            VBotToast.removeAll()
+            tryVerify(() => findChild(host, "notificationCard") === null)
+
+            VBotToast.notification(null, "Corpo", "Sem ação")
+            VBotToast.toast("outro")
+            tryVerify(() => findChild(host, "notificationCard") !== null)
+            mouseClick(findChild(host, "notificationCard"))
+            compare(UiFeedback.notifications.length, 0)
+            compare(UiFeedback.toasts.length, 0)
+        }
+
+        function test_errorDialogFromCpp() {
+            UiFeedback.showDialog("Ocorreu um erro", "Falha de rede", "Fechar")
+            tryCompare(host.modals, "length", 1)
+            compare(host.modals[0].title, "Ocorreu um erro")
+            compare(host.modals[0].description, "Falha de rede")
+            host.closeTop(undefined)
+            tryCompare(host.modals, "length", 0)
+        }
+
+        function test_dialogButtonStyleFromCpp() {
+            UiFeedback.showDialog("Houve um erro", "Recusado", "Fechar", true)
+            tryCompare(host.modals, "length", 1)
+            compare(host.modals[0].shownButtons.length, 1)
+            compare(host.modals[0].shownButtons[0].label, "Fechar")
+            compare(host.modals[0].shownButtons[0].outlined, true)
+            host.closeTop(undefined)
+            tryCompare(host.modals, "length", 0)
+        }
+    }
+}

@@ -1,0 +1,120 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 1200
+    height: 800
+
+    VFeedbackHost { id: host; followsWindow: false }
+
+    Component { id: page; Rectangle { implicitHeight: 200; color: "gray" } }
+    Component {
+        id: options
+        MoreOptionsWidget {
+            options: [ OptionsMenu { label: "Um" }, OptionsMenu { label: "Dois" }, OptionsMenu { label: "Três" } ]
+        }
+    }
+
+    TestCase {
+        name: "Modal"
+        when: windowShown
+
+        function init() { KitState.windowHeight = 800 }
+        function cleanup() { while (host.modals.length) { host.closeTop(undefined); wait(50) } }
+
+        function test_dialogOrSheet_data() {
+            return [
+                { tag: "500 opens a bottom sheet", width: 500, kind: "bottomSheet", popupWidth: 1200 },
+                { tag: "501 opens a dialog of at least 470", width: 501, kind: "modalDialog", popupWidth: 470 },
+                { tag: "1200 opens a dialog half the window", width: 1200, kind: "modalDialog", popupWidth: 600 },
+            ]
+        }
+        function test_dialogOrSheet(data) {
+            KitState.windowWidth = data.width
+            let closedWith = "not yet"
+            const popup = VModal.openModalPage(page, {}, (v) => closedWith = v)
+            compare(popup.objectName, data.kind)
+            tryCompare(popup, "opened", true)
+            compare(popup.width, data.popupWidth)
+            VModal.closeTop(42)
+            tryVerify(() => closedWith === 42)
+        }
+
+        // Where a page asks for a sheet it gets one on wide windows too, kept to 640 and centred.
+        function test_sheetOnAWideWindow() {
+            KitState.windowWidth = 1200
+            let closedWith = "not yet"
+            const popup = VModal.openBottomSheet(page, {}, (v) => closedWith = v)
+            compare(popup.objectName, "bottomSheet")
+            tryCompare(popup, "opened", true)
+            compare(popup.width, 640)
+            compare(popup.x, (host.width - 640) / 2)
+            compare(popup.y + popup.height, host.height)  // standing on the bottom edge
+            VModal.closeTop("ok")
+            tryVerify(() => closedWith === "ok")
+        }
+
+        function test_closeValueReachesCaller() {
+            KitState.windowWidth = 800
+            let closedWith = "not yet"
+            VModal.openModalPage(page, {}, (v) => closedWith = v)
+            VModal.closeTop("feito")
+            tryVerify(() => closedWith === "feito")
+        }
+
+        function test_dialogFechar() {
+            KitState.windowWidth = 800
+            let result = "open"
+            const dialog = VModal.showVDialog("Ocorreu um erro", { description: "Saldo {{R$ 10,00}}" }, (v) => result = v)
+            tryCompare(dialog, "opened", true)
+            const buttons = Probe.findAll(dialog.contentItem, i => i.label === "Fechar")
+            compare(buttons.length, 1)
+            mouseClick(buttons[0])
+            tryVerify(() => result === undefined)
+            compare(host.modals.length, 0)
+        }
+
+        function test_barrierDismissible() {
+            KitState.windowWidth = 800
+            const held = VModal.showVDialog("Confirmar", { description: "x", barrierDismissible: false }, null)
+            tryCompare(held, "opened", true)
+            mouseClick(suite, 5, 5)
+            wait(100)
+            verify(held.opened)
+            host.closeTop(undefined)
+            tryCompare(held, "opened", false)
+
+            const loose = VModal.showVDialog("Confirmar", { description: "x" }, null)
+            tryCompare(loose, "opened", true)
+            mouseClick(suite, 5, 5)
+            tryVerify(() => host.modals.length === 0)
+        }
+
+        function test_optionsSheetHandle_data() {
+            return [ { tag: "400: handle", width: 400, handle: true }, { tag: "800: none", width: 800, handle: false } ]
+        }
+        function test_optionsSheetHandle(data) {
+            KitState.windowWidth = data.width
+            const popup = VModal.openModalPage(options, {}, null)
+            tryCompare(popup, "opened", true)
+            const handle = findChild(popup.contentItem, "dragHandle")
+            verify(handle)
+            compare(handle.visible, data.handle)
+        }
+
+        function test_helperTextCloses() {
+            KitState.windowWidth = 800
+            let closed = false
+            const popup = VModal.showHelperText("Texto de ajuda", "Ajuda", () => closed = true)
+            tryCompare(popup, "opened", true)
+            verify(popup.width >= 470)
+            const buttons = Probe.findAll(popup.contentItem, i => i.label === "Fechar")
+            compare(buttons.length, 1)
+            mouseClick(buttons[0])
+            tryVerify(() => closed)
+        }
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.Presenter.Sections
+import Velmar.Test
+
+Item {
+    id: suite
+    readonly property var fixtureSections: testSetup.sampleSections()
+    width: 1200
+    height: 900
+
+    Component { id: home; ListSectionsModules { width: suite.width } }
+    Component { id: single; SectionModuleWidget { width: suite.width } }
+
+    function bodies(root) { return Probe.findAll(root, "sectionBody") }
+    function typeName(item) { return item ? String(item).split("_QML")[0].split("(")[0] : "" }
+
+    TestCase {
+        name: "ChurchHome"
+        when: windowShown
+
+        // Any warning fails, except pictures that cannot be fetched here (no outside network).
+        function init() { failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem).*/) }
+
+        function test_everyComponentDrawsWithoutWarnings() {
+            // Kept to the end: the kit's grids settle after a frame and must not be torn down mid-way.
+            // The church home draws its own assistant box, so its sample sections carry none.
+            const sections = fixtureSections.concat([{ _id: "sec-ai", widget: "LUMEN_AI_BOX", title: "", index: 22,
+                                                        module: [{ _id: "mod-bible", title: "Bíblia" }] }])
+            const view = home.createObject(suite, { sections: sections })
+            verify(view)
+            const drawn = sections.filter(s => s.module.length > 0)
+            tryCompare(view, "drawn", view.drawn)
+            compare(bodies(view).length, drawn.length)
+            const expected = {
+                "LGM01": "LGM01", "LGM02": "LGM02", "LGM03": "LGM03", "LGM04": "LGM04",
+                "LHM01": "LHM01", "LHM02": "LHM02", "LHM03": "LHM03", "LHM04": "LHM04", "LHM05": "LHM05",
+                "LHM06": "LHM06", "LHM07": "LHM07", "LVM01": "LVM01", "LVM02": "LVM02", "LVM03": "LVM03",
+                "LVM04": "LVM04", "LVC01": "LVC01", "LHWS01": "LHWS01", "VERSE_BOX": "VerseBox",
+                "MY_CHURCH_BOX": "MyChurchBox", "SEARCH_BOX": "SearchBox", "LUMEN_AI_BOX": "LumenAiBox"
+            }
+            const seen = {}
+            const list = bodies(view)
+            for (let i = 0; i < list.length; ++i) {
+                const code = drawn[i].widget
+                if (expected[code] === undefined) { verify(list[i].item === null, code + " draws nothing"); continue }
+                verify(list[i].item !== null, code + " has a body")
+                compare(typeName(list[i].item), expected[code], code)
+                seen[code] = true
+            }
+            compare(Object.keys(seen).length, Object.keys(expected).length, "every component code is in the fixture")
+
+            // The self-loading boxes fill in from the gateway.
+            tryVerify(() => Probe.findAll(view, "versePanel")[0].visible, 5000)
+            tryCompare(Probe.findAll(view, "scheduleName"), "length", 4, 5000)
+            compare(Probe.findAll(view, "scheduleName")[0].text, "Culto de Celebração")
+            compare(Probe.findAll(view, "scheduleDay")[0].text, "Domingo · 19:00")
+            tryVerify(() => Probe.findAll(view, "churchName").length >= 2, 5000)
+            compare(Probe.findAll(view, "churchName")[0].text, "Igreja Batista Esperança")
+            compare(Probe.findAll(view, "assistantPrompt").length, 4)
+            wait(100)
+            view.visible = false
+        }
+
+        function test_retryBoxReplacesTheSections() {
+            const view = createTemporaryObject(home, suite, { sections: fixtureSections, errorText: "Sem conexão",
+                                                              retryGiven: true })
+            compare(Probe.findAll(view, "retryBox")[0].visible, true)
+            compare(Probe.findAll(view, "retryMessage")[0].text, "Sem conexão")
+            compare(bodies(view).filter(b => Probe.shown(b)).length, 0, "no section shows beside the retry box")
+            let retried = 0
+            view.retryRequested.connect(() => retried++)
+            mouseClick(Probe.findAll(view, "retryButton")[0])
+            compare(retried, 1)
+            view.errorText = ""
+            compare(Probe.findAll(view, "retryBox")[0].visible, true)
+            compare(Probe.findAll(view, "retryMessage")[0].text, "Ocorreu um erro ao obter os dados. Por favor, tente novamente.")
+            // A message alone is no retry action.
+            const plain = createTemporaryObject(home, suite, { sections: [], errorText: "Sem conexão" })
+            compare(Probe.findAll(plain, "retryBox")[0].visible, false)
+        }
+
+        function test_forcedCodeAndEmptySections() {
+            const lvm = fixtureSections.filter(s => s.widget === "LVM02")[0]
+            const forced = single.createObject(suite, { section: lvm, widgetCode: "LGM03" })
+            compare(typeName(bodies(forced)[0].item), "LGM03")
+            wait(100)
+            forced.visible = false
+            const empty = createTemporaryObject(single, suite, { section: { widget: "VERSE_BOX", title: "Versículo", module: [] } })
+            compare(empty.implicitHeight, 0)
+            compare(bodies(empty)[0].item, null)
+            const divider = createTemporaryObject(single, suite, { section: { widget: "DIVIDER", title: "Separador", module: [{ title: "x" }] } })
+            verify(divider.implicitHeight > 0, "the heading still shows")
+            compare(bodies(divider)[0].item, null)
+        }
+    }
+}

@@ -1,0 +1,118 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Church.Home
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 1440
+    height: 900
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: screenComponent; ChurchHomeScreen { anchors.fill: parent } }
+    Component { id: menuComponent; MenuExpandedPage { anchors.fill: parent } }
+
+    function resize(w, h) {
+        suite.width = w
+        suite.height = h
+        KitState.windowWidth = w
+        KitState.windowHeight = h
+    }
+
+    TestCase {
+        name: "ChurchHome"
+        when: windowShown
+
+        function init() {
+            resize(1440, 900)
+            Theme.dark = false
+            // Any QML warning fails, except pictures that cannot be fetched here (no outside network).
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        function test_wideHomeWithSections() {
+            const screen = createTemporaryObject(screenComponent, suite)
+            tryVerify(() => screen.controller.sectionsLoaded, 10000)
+            verify(Probe.shown(Probe.find(screen, "menuButton")))
+            verify(!Probe.shown(Probe.find(screen, "noPermissionCard")))
+            verify(!Probe.shown(Probe.find(screen, "gestaoAppBar")), "the shell's header takes its place on wide windows")
+            // The sample church has all six facts the home checks: no progress block.
+            verify(!Probe.shown(Probe.find(screen, "progressBlock")))
+            verify(Probe.find(screen, "quickLink_Convidar membros") !== null)
+            verify(Probe.find(screen, "quickLink_Preciso de ajuda") !== null)
+        }
+
+        function test_narrowHomeShowsTheAppBar() {
+            resize(500, 900)
+            const screen = createTemporaryObject(screenComponent, suite)
+            verify(Probe.shown(Probe.find(screen, "gestaoAppBar")))
+            resize(580, 900)
+            verify(!Probe.shown(Probe.find(screen, "gestaoAppBar")))
+        }
+
+        function test_menuNarrowsAndEmptyListShowsTheCard() {
+            const screen = createTemporaryObject(screenComponent, suite)
+            tryVerify(() => screen.controller.sectionsLoaded, 10000)
+            const all = screen.controller.sections
+            const menu = createTemporaryObject(menuComponent, suite, { sections: all })
+            compare(menu.search.shown.length, all.length)
+            verify(Probe.shown(Probe.find(menu, "menuSearch")))
+            menu.search.query = "zzz-nada"
+            compare(menu.search.shown.length, 0)
+            verify(Probe.shown(Probe.find(menu, "menuSearch")), "the search field stays")
+            const empty = createTemporaryObject(menuComponent, suite, { sections: [] })
+            verify(Probe.shown(Probe.find(empty, "noPermissionCard")))
+            verify(!Probe.shown(Probe.find(empty, "menuSearch")))
+        }
+
+        // The button opens the menu; Escape closes it; so does choosing a module in it.
+        function test_menuOpensAndClosesOnEscapeAndOnAChoice() {
+            const screen = createTemporaryObject(screenComponent, suite)
+            tryVerify(() => screen.controller.sectionsLoaded, 10000)
+            const button = Probe.find(screen, "menuButton")
+            tryVerify(() => button.scale === 1, 2000)
+            mouseClick(button)
+            tryVerify(() => screen.menuSheet !== null && screen.menuSheet.opened, 2000)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => screen.menuSheet === null, 2000)
+
+            mouseClick(button)
+            tryVerify(() => screen.menuSheet !== null && screen.menuSheet.opened, 2000)
+            const sheet = screen.menuSheet
+            const tiles = Probe.findAll(sheet.contentItem, "menuTile")
+            verify(tiles.length > 0)
+            mouseClick(tiles[0])
+            tryVerify(() => screen.menuSheet === null, 2000)
+        }
+
+        // In dark mode the tiles take the dark surfaces, not the light ones they were built with.
+        function test_tilesFollowTheBrightness() {
+            const screen = createTemporaryObject(screenComponent, suite)
+            tryVerify(() => screen.controller.sectionsLoaded, 10000)
+            const menu = createTemporaryObject(menuComponent, suite, { sections: screen.controller.sections })
+            const tile = Probe.findAll(menu, "menuTile")[0]
+            const light = String(tile.color)
+            Theme.dark = true
+            verify(String(tile.color) !== light, "the tile repaints")
+            compare(String(tile.color), String(Theme.colorsByToken("surface").color))
+        }
+
+        // Pictures for looking at the page (only with VELMAR_SHOT_DIR).
+        function test_pictures_data() {
+            return [{ tag: "wide-light", w: 1440, dark: false }, { tag: "wide-dark", w: 1440, dark: true },
+                    { tag: "narrow-light", w: 500, dark: false }, { tag: "narrow-dark", w: 500, dark: true }]
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            resize(data.w, 900)
+            Theme.dark = data.dark
+            const page = createTemporaryObject(screenComponent, suite)
+            wait(2500)
+            let done = false
+            suite.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/church-home-" + data.tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+        }
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "router.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+// A RouterView in a window and engine of its own, as the shell shows one; what the router's
+// stack holds is read back from the view's StackView.
+struct RouterViewWindow {
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* view = nullptr;
+
+    velmar::routers::Router* router() { return velmar::routers::Router::instance(); }
+    QObject* stackView() { return view->property("stackView").value<QObject*>(); }
+    int shownDepth() { return stackView()->property("depth").toInt(); }
+    QQuickItem* top() { return stackView()->property("currentItem").value<QQuickItem*>(); }
+
+    // From a fresh router; a failure fails the running test function.
+    void openView() {
+        router()->reset();
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        window = std::make_unique<QQuickWindow>();
+        window->resize(800, 600);
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick\nimport Velmar.Dashboard.Routers\nRouterView { anchors.fill: parent }", QUrl());
+        view = qobject_cast<QQuickItem*>(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        view->setParentItem(window->contentItem());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void closeView() {
+        delete view;
+        view = nullptr;
+        window.reset();
+        engine.reset();
+    }
+};

@@ -1,0 +1,113 @@
+#include "router.h"
+#include "router_view_window.h"
+#include "support/test_support.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_RoutersPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Commons_Errors_PagePlugin)
+
+using namespace velmar::routers;
+
+// RouterView shows what the router's stack holds, with each page's initial properties.
+class TstRouterView : public QObject, private RouterViewWindow {
+    Q_OBJECT
+
+    QString topRoute() { return top() ? top()->property("routeName").toString() : QString(); }
+    QObject* button() { return top()->findChild<QObject*>(QStringLiteral("backButton")); }
+    QObject* homeButton() { return top()->findChild<QObject*>(QStringLiteral("homeButton")); }
+
+private slots:
+    // "/" opens the real splash page, which leaves at once; start these tests on a page that stays.
+    void initTestCase() { qputenv("VELMAR_START_ROUTE", "/biblia"); }
+
+    void init() { openView(); }
+    void cleanup() { closeView(); }
+
+    void startsAtTheStartLocationAndGoesBack() {
+        QTRY_COMPARE(shownDepth(), 1);
+        QCOMPARE(topRoute(), QStringLiteral("/biblia"));
+        QCOMPARE(top()->property("pageName").toString(), QStringLiteral("BiblePage"));
+        QVERIFY(homeButton()->property("visible").toBool());
+
+        auto pushed = router()->pushForResult(QStringLiteral("/jogos?nivel=2"));
+        QTRY_COMPARE(shownDepth(), 2);
+        QCOMPARE(topRoute(), QStringLiteral("/jogos"));
+        QCOMPARE(top()->property("query").toMap().value(QStringLiteral("nivel")).toString(), QStringLiteral("2"));
+        // With a page to go back to, the app bar's back action is the way out.
+        QVERIFY(!homeButton()->property("visible").toBool());
+
+        QTest::keyClick(window.get(), Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(shownDepth(), 1);
+        QCOMPARE(router()->depth(), 1);
+        QTRY_COMPARE(topRoute(), QStringLiteral("/biblia"));
+    }
+
+    void pageReceivesParamsAndRecord() {
+        QTRY_COMPARE(shownDepth(), 1);
+        const QVariantMap record{{QStringLiteral("theme"), QStringLiteral("Bíblia")}, {QStringLiteral("dificulty"), QStringLiteral("fácil")}};
+        auto pushed = router()->pushForResult(QStringLiteral("/jogos/word-puzzle/play"), record);
+        QTRY_COMPARE(shownDepth(), 2);
+        QCOMPARE(topRoute(), QStringLiteral("/jogos/word-puzzle/play"));
+        QCOMPARE(top()->property("record").toMap(), record);
+        QVERIFY(top()->property("params").toMap().isEmpty());
+    }
+
+    void unknownLocationShowsNotFound() {
+        QTRY_COMPARE(shownDepth(), 1);
+        router()->go(QStringLiteral("/nada"));
+        QTRY_COMPARE(router()->stack().last().notFound, true);
+        QTRY_VERIFY(top() && top()->findChild<QObject*>(QStringLiteral("notFoundTitle")) && button());
+        QCOMPARE(button()->property("text").toString(), QStringLiteral("Ir para início"));
+        QMetaObject::invokeMethod(button(), "clicked");
+        // "Ir para início" goes to "/", whose splash page this test does not carry.
+        QTRY_COMPARE(router()->stack().last().path, QStringLiteral("/"));
+        QCOMPARE(router()->depth(), 1);
+    }
+
+    void notFoundReachedFromAPageGoesBack() {
+        QTRY_COMPARE(shownDepth(), 1);
+        auto pushed = router()->pushForResult(QStringLiteral("/nada/aqui"));
+        QTRY_COMPARE(shownDepth(), 2);
+        QTRY_VERIFY(top()->findChild<QObject*>(QStringLiteral("notFoundTitle")));
+        QCOMPARE(button()->property("text").toString(), QStringLiteral("Voltar"));
+        QMetaObject::invokeMethod(button(), "clicked");
+        QTRY_COMPARE(shownDepth(), 1);
+        QTRY_COMPARE(topRoute(), QStringLiteral("/biblia"));
+    }
+
+    void qmlPushReceivesTheResult() {
+        QTRY_COMPARE(shownDepth(), 1);
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick\nimport Velmar.Dashboard.Routers\n"
+                          "QtObject { property var result: 'nada'\n"
+                          "  function open() { Router.push('/jogos/word-puzzle/play', {theme: 'a', dificulty: 'b'})"
+                          ".then(r => result = r) } }",
+                          QUrl());
+        std::unique_ptr<QObject> page(component.create());
+        QVERIFY2(page, qPrintable(component.errorString()));
+        QMetaObject::invokeMethod(page.get(), "open");
+        // A JavaScript object arrives as a map, so the route's map check passes.
+        QTRY_COMPARE(router()->stack().last().name, QStringLiteral("/jogos/word-puzzle/play"));
+        QCOMPARE(router()->stack().last().record.toMap().value(QStringLiteral("theme")).toString(), QStringLiteral("a"));
+        router()->popWithResult(QStringLiteral("ok"));
+        QTRY_COMPARE(page->property("result").toString(), QStringLiteral("ok"));
+    }
+
+    void redirectPageOpensItsTarget() {
+        QTRY_COMPARE(shownDepth(), 1);
+        router()->go(QStringLiteral("/redirect?r=/jogos/2048"));
+        QTRY_COMPARE(topRoute(), QStringLiteral("/jogos/2048"));
+        QCOMPARE(shownDepth(), 1);
+        QCOMPARE(router()->depth(), 1);
+    }
+};
+
+VELMAR_TEST_MAIN(TstRouterView)
+#include "tst_router_view.moc"

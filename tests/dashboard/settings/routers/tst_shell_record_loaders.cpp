@@ -1,0 +1,75 @@
+#include "auto_data_fetcher.h"
+#include "facade_record_loaders.h"
+#include "support/sample_service.h"
+#include "support/gateway/fixture_store.h"
+#include "support/test_support.h"
+
+#include "core/features/user/domain/entities/user.h"
+
+using namespace velmar;
+using namespace velmar::routers;
+using velmar::test::GatewayReply;
+
+// The public profile opened without its record loads it through the user facade.
+class TstShellRecordLoaders : public QObject, private test::UsesSampleService {
+    Q_OBJECT
+
+    AutoDataFetcher fetcher;
+
+    std::optional<QString> check(const QString& path, const PathParams& params) {
+        NavigationState state;
+        state.path = path;
+        state.params = params;
+        return test::await(fetcher.checkAndFetchData(state));
+    }
+
+private slots:
+    void initTestCase() {
+        m_service.start(test::SampleService::Replies::SetByTest);
+        registerShellRecordLoaders(fetcher);
+    }
+
+    void profileLoadsByIdAndReopensThroughRedirect() {
+        m_gw.reply("GET", "users/v1/find", m_fixtures.reply("users/v1/find"));
+        const auto location = check(QStringLiteral("/perfil/user-ana"), {{"profileId", "user-ana"}});
+        QVERIFY(location && location->startsWith(QStringLiteral("/redirect?r=/perfil/user-ana&extra=")));
+        const QByteArray extra = location->section(QStringLiteral("&extra="), 1).toLatin1();
+        const User user = User::fromMap(Json::parse(QByteArray::fromBase64(extra, QByteArray::Base64UrlEncoding).toStdString()));
+        QCOMPARE(user.id, QStringLiteral("user-ana"));
+        QCOMPARE(QString::fromStdString(m_gw.lastRequest().query), QStringLiteral("origin=app&id=user-ana"));
+    }
+
+    // Every entry whose facade exists loads its record by the id in the path.
+    void entriesWithAFacadeLoad_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<PathParams>("params");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("id");
+        QTest::newRow("profile") << "/u/user-ana/profile" << PathParams{{"userId", "user-ana"}} << "users/v1/find"
+                                 << "user-ana";
+        QTest::newRow("address") << "/u/user-ana/profile/address/detalhes/addr-ana-1"
+                                 << PathParams{{"userId", "user-ana"}, {"addressId", "addr-ana-1"}}
+                                 << "address/v1/find" << "addr-ana-1";
+    }
+    void entriesWithAFacadeLoad() {
+        QFETCH(QString, path);
+        QFETCH(PathParams, params);
+        QFETCH(QString, endpoint);
+        QFETCH(QString, id);
+        m_gw.reply("GET", endpoint.toStdString(), m_fixtures.reply(endpoint.toStdString()));
+        const auto location = check(path, params);
+        QVERIFY2(location && location->startsWith(QStringLiteral("/redirect?r=") + path + QStringLiteral("&extra=")),
+                 qPrintable(location.value_or("none")));
+        const QByteArray extra = location->section(QStringLiteral("&extra="), 1).toLatin1();
+        const Json record = Json::parse(QByteArray::fromBase64(extra, QByteArray::Base64UrlEncoding).toStdString());
+        QCOMPARE(json::readText(record, {"id", "_id"}), id);
+    }
+
+    void unknownProfileFallsBackToTheList() {
+        m_gw.reply("GET", "users/v1/find", GatewayReply::failure("Usuário não encontrado"));
+        QCOMPARE(check(QStringLiteral("/perfil/zz"), {{"profileId", "zz"}}), std::optional<QString>("/perfil"));
+    }
+};
+
+VELMAR_TEST_MAIN(TstShellRecordLoaders)
+#include "tst_shell_record_loaders.moc"

@@ -1,0 +1,96 @@
+#include "probe.h"
+
+#include <QQuickWindow>
+#include <QSet>
+
+namespace velmar::test {
+
+namespace {
+
+QQuickItem* probeContentItemOf(QObject* object) {
+    return qobject_cast<QQuickItem*>(object->property("contentItem").value<QObject*>());
+}
+
+}  // namespace
+
+// Visits root and everything below it once; a visitor answering false stops the walk.
+template <typename Visit>
+void Probe::walk(QObject* root, Visit&& visit) const {
+    QSet<QObject*> seen;
+    QList<QObject*> pending{root};
+    while (!pending.isEmpty()) {
+        QObject* object = pending.takeFirst();
+        if (!object || seen.contains(object)) continue;
+        seen.insert(object);
+        if (!visit(object)) return;
+        QList<QObject*> next;
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            for (QQuickItem* child : item->childItems()) next << child;
+            // Popups declared inside an item are its object children, drawn elsewhere.
+            for (QObject* child : item->children())
+                if (!qobject_cast<QQuickItem*>(child) && probeContentItemOf(child)) next << probeContentItemOf(child);
+        }
+        if (QQuickItem* content = probeContentItemOf(object)) next << content;
+        pending = next + pending;  // depth first, in tree order
+    }
+}
+
+bool Probe::matches(QObject* object, const QJSValue& match) const {
+    if (match.isCallable()) {
+        const QJSValue answer = match.call({m_engine->toScriptValue(object)});
+        if (answer.isError()) m_engine->throwError(answer);  // a broken predicate fails the test
+        return !answer.isError() && answer.toBool();
+    }
+    return !object->objectName().isEmpty() && object->objectName() == match.toString();
+}
+
+QObject* Probe::find(QObject* root, const QJSValue& match) const {
+    QObject* found = nullptr;
+    walk(root, [&](QObject* object) {
+        if (matches(object, match)) found = object;
+        return found == nullptr;
+    });
+    return found;
+}
+
+QVariantList Probe::findAll(QObject* root, const QJSValue& match) const {
+    QVariantList found;
+    walk(root, [&](QObject* object) {
+        if (matches(object, match)) found << QVariant::fromValue(object);
+        return true;
+    });
+    return found;
+}
+
+bool Probe::shown(QObject* object) const {
+    // Asking about nothing is a slip in the test (a renamed objectName): fail it rather than
+    // let a "not shown" check pass.
+    if (!object) {
+        m_engine->throwError(QStringLiteral("Probe.shown: no item"));
+        return false;
+    }
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item || !item->window() || !item->isVisible()) return false;
+    if (item->width() <= 0 || item->height() <= 0) return false;
+    QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    area &= QRectF(0, 0, item->window()->width(), item->window()->height());
+    for (QQuickItem* up = item; up && !area.isEmpty(); up = up->parentItem()) {
+        if (up->opacity() <= 0) return false;
+        if (up != item && up->clip()) area &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    }
+    return !area.isEmpty();
+}
+
+QStringList Probe::texts(QObject* root) const {
+    QStringList out;
+    walk(root, [&](QObject* object) {
+        const QVariant text = object->property("text");
+        if (text.metaType().id() == QMetaType::QString && shown(object)) out << text.toString();
+        return true;
+    });
+    return out;
+}
+
+}  // namespace velmar::test
+
+#include "moc_probe.cpp"

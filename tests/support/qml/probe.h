@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QVariantList>
+
+namespace velmar::test {
+
+// What a QML test looks for in a drawn tree: items by objectName or by a predicate, whether an
+// item can really be seen, and the texts a user sees. The walk follows visual children and the
+// content item of popups and controls, so dialogs and list delegates are found too.
+class Probe : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit Probe(QJSEngine* engine) : m_engine(engine) {}
+    static Probe* create(QQmlEngine*, QJSEngine* engine) { return new Probe(engine); }
+
+    // The first item (depth first) whose objectName is `match`, or for which the function
+    // `match` answers true; null when there is none.
+    Q_INVOKABLE QObject* find(QObject* root, const QJSValue& match) const;
+    Q_INVOKABLE QVariantList findAll(QObject* root, const QJSValue& match) const;
+
+    // Visible up the parent chain, not fully transparent, of some size, and at least partly
+    // inside the window and every clipping ancestor.
+    Q_INVOKABLE bool shown(QObject* item) const;
+
+    // The texts of the shown items under root that have a text, in tree order.
+    Q_INVOKABLE QStringList texts(QObject* root) const;
+
+private:
+    template <typename Visit>
+    void walk(QObject* root, Visit&& visit) const;
+    bool matches(QObject* object, const QJSValue& match) const;
+
+    QJSEngine* m_engine;
+};
+
+}  // namespace velmar::test

@@ -1,0 +1,131 @@
+// The one Qt Quick Test runner. Each CTest entry names its folder of QML tests (-input) and the
+// set-up it needs (-setup service,member,...); see velmar_add_qml_test.
+
+#include "core/commons/icons/icon_adapter.h"
+#include "core/features/moduleSection/domain/entities/module_section.h"
+#include "core/features/user/domain/entities/personal_data_user.h"
+#include "core/features/user/domain/entities/user.h"
+#include "core/shared/configs/globals.h"
+#include "core/shared/presenter/containers/kit_session.h"
+#include "core/shared/presenter/kit_state.h"
+#include "core/shared/presenter/network_image_provider.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/json_readers.h"
+#include "dashboard/settings/routers/router.h"
+#include "support/sample_service.h"
+#include "support/test_support.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest/quicktest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace velmar::test {
+
+// What a QML test can ask of its set-up, as `testSetup` in every test file.
+class QmlTestSetup : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString shotDir READ shotDir CONSTANT)
+
+public:
+    explicit QmlTestSetup(QStringList options) : m_options(std::move(options)) {}
+
+    // The options this runner knows, checked before anything starts, so a typo fails the test.
+    static QString unknownOption(const QStringList& options) {
+        static const QStringList known{"service", "member", "church", "data_saving", "fonts", "church_c1", "plain_router"};
+        for (const QString& o : options)
+            if (!known.contains(o)) return o;
+        if (!options.contains(QStringLiteral("service")))
+            for (const char* needsService : {"member", "church", "data_saving"})
+                if (options.contains(QLatin1String(needsService))) return QLatin1String(needsService) + QStringLiteral(" (needs service)");
+        return {};
+    }
+
+    QString shotDir() const { return qEnvironmentVariable("VELMAR_SHOT_DIR"); }
+
+    // The sample member (the users/v1/find reply), signed in.
+    Q_INVOKABLE void signIn() {
+        User ana = User::fromMap(m_service.fixtures.message("users/v1/find"));
+        ana.accessToken = validJwt();
+        UserSMStore::instance()->setCurrentUser(ana);
+    }
+    Q_INVOKABLE void signOut() { UserSMStore::instance()->setCurrentUser(std::nullopt); }
+    Q_INVOKABLE void setDevGateway(bool on) {
+        startup().devGateway = on;
+        presenter::KitSession::instance()->notifyStartupChanged();
+    }
+    // The report record of the sample reply with one record of each kind.
+    Q_INVOKABLE QVariant personalDataRecords() const {
+        return QVariant::fromValue(PersonalDataUser::fromJson(m_service.fixtures.message("users/v1/request-my-data", "records")));
+    }
+    // The church home's sections of the sample reply, as a page hands them to QML.
+    Q_INVOKABLE QVariantList sampleSections() const {
+        QVariantList sections;
+        const Json page = m_service.fixtures.message("module_section/v1/dashboard");
+        for (const Json& s : page["items"])
+            sections << json::toVariant(ModuleSection::fromMap(s).toMap());
+        return sections;
+    }
+    // One endpoint fails with `message` until serveSampleData() brings the sample answers back.
+    Q_INVOKABLE void failRequests(const QString& method, const QString& path, const QString& message) {
+        m_service.gateway.reply(method.toStdString(), path.toStdString(), GatewayReply::failure(message.toStdString()));
+    }
+    Q_INVOKABLE void serveSampleData() { serveFixtures(m_service.gateway, m_service.fixtures); }
+
+public slots:
+    void applicationAvailable() {
+        initTestEnvironment();
+        if (has("fonts")) registerIconFonts();
+        if (has("church_c1"))
+            ChurchSMStore::instance()->setCurrent(ChurchIdentity{"c1", "central", "Igreja Central", QStringLiteral("#1565C0")});
+        if (has("plain_router")) routers::Router::instance()->setGlobalRedirect({});
+        if (!has("service")) return;
+        m_service.start();
+        PlatformFakes::resetGlobals();
+        if (has("member")) signIn();
+        if (has("church")) ChurchSMStore::instance()->setCurrentChurch(Church::fromMap(m_service.fixtures.message("church/v1/consult")));
+        if (has("data_saving")) SettingsSMStore::instance()->setDataSavingMode(true);
+    }
+    // Each test file starts from a quiet kit: no toasts, amounts shown, no page to go back to.
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->rootContext()->setContextProperty(QStringLiteral("testSetup"), this);
+        presenter::registerPresenterImageProvider(engine);
+        presenter::UiFeedback::instance()->resetForTests();
+        presenter::KitState::instance()->setHideAmounts(false);
+        presenter::KitState::instance()->setCanGoBack(false);
+    }
+
+private:
+    bool has(const char* option) const { return m_options.contains(QLatin1String(option)); }
+
+    QStringList m_options;
+    SampleService m_service;
+};
+
+}  // namespace velmar::test
+
+int main(int argc, char** argv) {
+    // -name and -setup are the runner's own; everything else goes to Qt Quick Test.
+    QByteArray name("tst_qml");
+    QStringList options;
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-name") == 0 && i + 1 < argc) name = argv[++i];
+        else if (std::strcmp(argv[i], "-setup") == 0 && i + 1 < argc)
+            options = QString::fromUtf8(argv[++i]).split(u',', Qt::SkipEmptyParts);
+        else rest.push_back(argv[i]);
+    }
+    if (const QString unknown = velmar::test::QmlTestSetup::unknownOption(options); !unknown.isEmpty()) {
+        std::fprintf(stderr, "unknown -setup option: %s\n", qPrintable(unknown));
+        return 2;
+    }
+    velmar::test::QmlTestSetup setup(options);
+    rest.push_back(nullptr);
+    return quick_test_main_with_setup(int(rest.size()) - 1, rest.data(), name.constData(), nullptr, &setup);
+}
+
+#include "qml_test_runner.moc"
