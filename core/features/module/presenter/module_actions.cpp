@@ -92,3 +92,5 @@ bool ShownSections::open(const QString& id, QObject* context) const {
 void ModuleActions::openLinkText(const QString& link) { QCoro::connect(openLink(link), this, [](LinkOutcome) {}); }
 
 }  // namespace velmar::modules
+
+#include "moc_module_actions.cpp"

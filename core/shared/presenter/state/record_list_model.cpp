@@ -223,3 +223,5 @@ void RecordListModel::reset() {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_record_list_model.cpp"

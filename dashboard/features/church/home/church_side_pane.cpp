@@ -71,3 +71,5 @@ QVariantMap ChurchSidePane::choose(int index, const QString& id) {
 }
 
 }  // namespace velmar::church_home
+
+#include "moc_church_side_pane.cpp"
