@@ -101,6 +101,7 @@ Item {
                     errorText: ctrl.sectionsError
                     retryGiven: ctrl.retryGiven
                     onRetryRequested: ctrl.callApi()
+                    onModuleOpened: id => ctrl.openModule(id)
                 }
                 Item { implicitHeight: 36 }
                 VText { Layout.alignment: Qt.AlignHCenter; text: "Velmar — conectando você à sua igreja"; font.pixelSize: VType.bodySmall }

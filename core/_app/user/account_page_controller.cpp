@@ -71,7 +71,7 @@ void MyProfilePageController::callApi() {
             }
             if (!guard.current()) co_return;
             if (failure.isEmpty()) {
-                m_sections = json::toVariantList(list);
+                m_sections.assign(std::move(list));
                 m_loaded = true;
             } else {
                 m_error = failure;

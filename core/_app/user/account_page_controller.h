@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/features/module/presenter/module_actions.h"
 #include "core/shared/presenter/state/page_controller.h"
 
 #include <QVariantList>
@@ -62,7 +63,7 @@ class MyProfilePageController : public AccountPageController {
 public:
     explicit MyProfilePageController(QObject* parent = nullptr) : AccountPageController(parent) {}
 
-    QVariantList sections() const { return m_sections; }
+    const QVariantList& sections() const { return m_sections.maps(); }
     bool sectionsLoading() const { return !m_loaded && m_error.isEmpty(); }
     QString sectionsError() const { return m_error; }
     bool retryGiven() const { return !m_error.isEmpty(); }
@@ -73,6 +74,8 @@ public:
     // Loads the sections (opening, pull-to-refresh, retry); a failure keeps the previous list.
     Q_INVOKABLE void callApi();
     Q_INVOKABLE void openEditor();
+    // A module of the shown sections was pressed (by its id); false when none has the id any more.
+    Q_INVOKABLE bool openModule(const QString& id) { return m_sections.open(id, this); }
     // After the member confirmed: the logout route in place of the whole history, so "back"
     // cannot return into the signed-in pages.
     Q_INVOKABLE void signOut();
@@ -81,7 +84,7 @@ signals:
     void sectionsChanged();
 
 private:
-    QVariantList m_sections;
+    modules::ShownSections m_sections;
     bool m_loaded = false;
     bool m_refreshing = false;
     QString m_error;

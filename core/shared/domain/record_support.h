@@ -12,6 +12,7 @@
 #include <optional>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 namespace velmar::record {
 
@@ -59,77 +60,88 @@ template <typename T>
 QString text(const T& v) {
     return v.toString();
 }
-template <typename T>
-QString text(const QList<T>& v) {
+// A list of records: "[A(...), B(...)]".
+template <typename L>
+QString recordsText(const L& list) {
     QStringList parts;
-    for (const T& e : v) parts.append(e.toString());
+    for (const auto& e : list) parts.append(e.toString());
     return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
+template <typename T>
+QString text(const QList<T>& v) { return recordsText(v); }
+template <typename T>
+QString text(const std::vector<T>& v) { return recordsText(v); }
 template <typename T>
 QString text(const std::optional<T>& v) { return v ? v->toString() : QStringLiteral("null"); }
 template <typename T>
 QString text(const std::optional<QList<T>>& v) { return v ? text(*v) : QStringLiteral("null"); }
+template <typename T>
+QString text(const std::optional<std::vector<T>>& v) { return v ? text(*v) : QStringLiteral("null"); }
 
-// "Name(a: 1, b: 2)"
-class TextForm {
-public:
-    explicit TextForm(const char* name) : m_text(QString::fromLatin1(name) + QLatin1Char('(')) {}
-    template <typename V>
-    TextForm& add(const char* field, const V& value) {
-        if (m_count++) m_text += QStringLiteral(", ");
-        m_text += QString::fromLatin1(field) + QStringLiteral(": ") + text(value);
-        return *this;
+namespace detail_record_support {
+// Order-sensitive hash of one field's value; equal values (as the records compare them) hash alike.
+struct FieldHash {
+    static void mix(size_t& h, size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); }
+    static size_t of(const QString& v) { return ::qHash(v); }
+    static size_t of(bool v) { return ::qHash(v); }
+    static size_t of(qint64 v) { return ::qHash(v); }
+    static size_t of(double v) { return ::qHash(v); }
+    // By value, not by text: 5 and 5.0 are equal JSON numbers and must hash alike.
+    static size_t of(const Json& v) {
+        switch (v.type()) {
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+        case Json::value_t::number_float: return ::qHash(v.get<double>());
+        case Json::value_t::string: return ::qHash(QByteArray::fromStdString(v.get_ref<const std::string&>()));
+        case Json::value_t::boolean: return ::qHash(v.get<bool>()) + 3;
+        case Json::value_t::array: {
+            size_t h = 17;
+            for (const Json& e : v) mix(h, of(e));
+            return h;
+        }
+        case Json::value_t::object: {
+            size_t h = 19;
+            for (auto it = v.begin(); it != v.end(); ++it) {
+                mix(h, ::qHash(QByteArray::fromStdString(it.key())));
+                mix(h, of(it.value()));
+            }
+            return h;
+        }
+        default: return 0x5bu;
+        }
     }
-    QString done() const { return m_text + QLatin1Char(')'); }
-
-private:
-    QString m_text;
-    int m_count = 0;
-};
-
-// Order-sensitive hash combination of every field.
-class Hasher {
-public:
-    explicit Hasher(size_t seed) : m_h(seed) {}
-    template <typename V>
-    Hasher& add(const V& v) { mix(hashOf(v)); return *this; }
-    size_t done() const { return m_h; }
-
-private:
-    void mix(size_t h) { m_h ^= h + 0x9e3779b97f4a7c15ull + (m_h << 6) + (m_h >> 2); }
-    static size_t hashOf(const QString& v) { return ::qHash(v); }
-    static size_t hashOf(bool v) { return ::qHash(v); }
-    static size_t hashOf(qint64 v) { return ::qHash(v); }
-    static size_t hashOf(double v) { return ::qHash(v); }
-    static size_t hashOf(const Json& v) { return ::qHash(QByteArray::fromStdString(v.dump())); }
-    static size_t hashOf(const QMap<QString, QString>& v) {
+    static size_t of(const QMap<QString, QString>& v) {
         size_t h = 13;
         for (auto it = v.cbegin(); it != v.cend(); ++it) h = h * 31 + (::qHash(it.key()) ^ ::qHash(it.value()));
         return h;
     }
-    static size_t hashOf(const QStringList& v) {
+    static size_t of(const QStringList& v) {
         size_t h = 7;
         for (const QString& s : v) h = h * 31 + ::qHash(s);
         return h;
     }
     template <typename T>
-    static size_t hashOf(const std::optional<T>& v) { return v ? hashOf(*v) + 1 : 0x51u; }
+    static size_t of(const std::optional<T>& v) { return v ? of(*v) + 1 : 0x51u; }
     template <typename T>
-    static size_t hashOf(const QList<T>& v) {
-        size_t h = 11;
-        using ::qHash;
-        for (const T& e : v) h = h * 31 + qHash(e);
-        return h;
-    }
+    static size_t of(const QList<T>& v) { return ofEach(v); }
     template <typename T>
-    static size_t hashOf(const T& value) {
+    static size_t of(const std::vector<T>& v) { return ofEach(v); }
+    template <typename T>
+    static size_t of(const T& value) {
         // Qt's overloads stay visible beside any qHash a record namespace declares.
         using ::qHash;
         if constexpr (std::is_enum_v<T>) return ::qHash(static_cast<qint64>(value));
         else return qHash(value);
     }
-    size_t m_h;
+    template <typename L>
+    static size_t ofEach(const L& list) {
+        size_t h = 11;
+        using ::qHash;
+        for (const auto& e : list) h = h * 31 + qHash(e);
+        return h;
+    }
 };
+}  // namespace detail_record_support
 
 // A record's field list, the one source of its text form, hash and equality. A record lists
 // its fields once, in the order of its text form:
@@ -159,24 +171,32 @@ struct FieldList {
 template <typename... F>
 constexpr FieldList<F...> fieldsOf(const char* type, F... fields) { return {type, {fields...}}; }
 
+// "Name(a: 1, b: 2)"
 template <typename R>
 QString textOf(const R& r) {
     const auto list = R::fieldList();
-    TextForm form(list.type);
+    QString out = QString::fromLatin1(list.type) + QLatin1Char('(');
+    bool first = true;
+    const auto put = [&](const char* name, const QString& value) {
+        if (!first) out += QStringLiteral(", ");
+        first = false;
+        out += QString::fromLatin1(name) + QStringLiteral(": ") + value;
+    };
     std::apply([&](const auto&... f) {
         ((f.shown == f.omitted  ? void()
-          : f.shown == f.masked ? void(form.add(f.name, QStringLiteral("***")))
-                                : void(form.add(f.name, r.*(f.member)))),
+          : f.shown == f.masked ? put(f.name, QStringLiteral("***"))
+                                : put(f.name, text(r.*(f.member)))),
          ...);
     }, list.fields);
-    return form.done();
+    return out + QLatin1Char(')');
 }
 
 template <typename R>
 size_t hashOf(const R& r, size_t seed) {
-    Hasher h(seed);
-    std::apply([&](const auto&... f) { (h.add(r.*(f.member)), ...); }, R::fieldList().fields);
-    return h.done();
+    using detail_record_support::FieldHash;
+    size_t h = seed;
+    std::apply([&](const auto&... f) { (FieldHash::mix(h, FieldHash::of(r.*(f.member))), ...); }, R::fieldList().fields);
+    return h;
 }
 
 template <typename R>

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 namespace velmar {
 
@@ -97,6 +98,12 @@ Json write(const T& record) {
 }
 template <typename T>
 Json write(const QList<T>& list) {
+    Json out = Json::array();
+    for (const T& element : list) out.push_back(write(element));
+    return out;
+}
+template <typename T>
+Json write(const std::vector<T>& list) {
     Json out = Json::array();
     for (const T& element : list) out.push_back(write(element));
     return out;

@@ -142,7 +142,12 @@ VScaffold {
                         model: churchList.model
                         delegate: CardChurchDashboard {
                             required property var record
+                            required property int index
                             church: record
+                            onChosen: {
+                                const navigation = dash.openChurch(index, record.id || "")
+                                if (navigation.location) Router.push(navigation.location)
+                            }
                         }
                     }
                 }

@@ -1,6 +1,6 @@
 #include "home_dashboard_screen_state.h"
 
-#include "core/shared/utils/json_readers.h"
+#include "core/shared/presenter/sections/section_states.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
@@ -26,10 +26,7 @@ namespace detail_home_dashboard {
 QCoro::Task<presenter::PageResult> fetchChurches(presenter::PageRequest request) {
     auto call = Api::church().dashboard(request.offset);
     const QList<Church> page = co_await std::move(call);
-    presenter::PageResult result;
-    result.items.reserve(page.size());
-    for (const Church& c : page) result.items.append(json::toVariant(c.toMap()));
-    co_return result;
+    co_return presenter::PageResult::of(page);
 }
 }  // namespace detail_home_dashboard
 
@@ -67,6 +64,11 @@ void HomeDashboardScreenState::initState() {
 }
 
 void HomeDashboardScreenState::callApi() { m_churches->refresh(); }
+
+QVariantMap HomeDashboardScreenState::openChurch(int row, const QString& id) const {
+    const std::optional<Church> church = m_churches->model()->recordAt<Church>(row, id);
+    return church ? presenter::sections::openFromDashboard(*church) : QVariantMap();
+}
 
 void HomeDashboardScreenState::publishToSettings() {
     if (!settingsSM()->showOtherChurches()) return;

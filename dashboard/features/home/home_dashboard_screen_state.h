@@ -44,6 +44,10 @@ public:
     Q_INVOKABLE void initState();
     // Pull-to-refresh: the first page again; the cards shown stay until it answers.
     Q_INVOKABLE void callApi();
+    // The card of row (showing the church with id) was pressed: sections cleared, the freshest
+    // copy made current; {location, record} for the navigation, {} when the row no longer holds
+    // that church.
+    Q_INVOKABLE QVariantMap openChurch(int row, const QString& id) const;
 
 signals:
     void greetingChanged();

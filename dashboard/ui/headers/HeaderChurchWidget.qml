@@ -81,7 +81,7 @@ Item {
             ModuleMenu {
                 id: menu
                 y: moduleChip.height + 6
-                onChosen: entry => headerState.chooseMenuEntry(entry)
+                onChosen: (index, moduleId) => headerState.chooseMenuEntry(index, moduleId)
             }
         }
     }

@@ -7,7 +7,8 @@ import Velmar.Presenter
 Popup {
     id: root
     property var entries: []
-    signal chosen(var entry)
+    // The entry at index was chosen; moduleId: its module's id ("" for the home entry).
+    signal chosen(int index, string moduleId)
 
     padding: 0
     width: 320
@@ -35,6 +36,7 @@ Popup {
         delegate: Item {
             id: row
             required property var modelData
+            required property int index
             readonly property string kind: modelData.kind
             readonly property bool choosable: kind === "module" || kind === "home"
             width: ListView.view.width
@@ -79,7 +81,10 @@ Popup {
             TapHandler {
                 id: tap
                 enabled: row.choosable
-                onTapped: { root.close(); root.chosen(row.modelData) }
+                onTapped: {
+                    root.close()
+                    root.chosen(row.index, row.modelData.module ? (row.modelData.module.id || "") : "")
+                }
             }
         }
     }

@@ -153,26 +153,25 @@ QString HeaderChurchWidgetState::replaceMarkers(const QString& text, const QStri
     return Module::replaceMarkers(text, marker, value.toString());
 }
 
-QVariantList HeaderChurchWidgetState::menuEntries() const {
-    return moduleMenuEntries(sectionsFrom(settingsSM()->sectionsDashboard()));
+QVariantList HeaderChurchWidgetState::menuEntries() {
+    m_menuSections.assign(sectionsFrom(settingsSM()->sectionsDashboard()));
+    m_menu = moduleMenuEntries(m_menuSections.records());
+    return m_menu;
 }
 
-void HeaderChurchWidgetState::chooseMenuEntry(const QVariantMap& entry) {
+bool HeaderChurchWidgetState::chooseMenuEntry(int index, const QString& moduleId) {
+    if (index < 0 || index >= m_menu.size()) return false;
+    const QVariantMap entry = m_menu.at(index).toMap();
     const QString kind = entry.value(QStringLiteral("kind")).toString();
     if (kind == QLatin1String("home")) {
         const auto& church = churchSM()->current();
-        if (!church) return;
+        if (!church) return false;
         routers::Router::instance()->go(churchRoot(), QVariant::fromValue(*church));
-    } else if (kind == QLatin1String("module")) {
-        Module module;
-        try {
-            module = Module::fromMap(json::fromVariant(entry.value(QStringLiteral("module"))));
-        } catch (const std::exception& e) {
-            qCWarning(lcHeaders) << "menu module not readable:" << e.what();
-            return;
-        }
-        QCoro::connect(modules::onPressed(std::move(module)), this, [](modules::LinkOutcome) {});
+        return true;
     }
+    if (kind != QLatin1String("module")) return false;
+    if (entry.value(QStringLiteral("module")).toMap().value(QStringLiteral("id")).toString() != moduleId) return false;
+    return m_menuSections.open(moduleId, this);
 }
 
 void HeaderChurchWidgetState::goHome() { routers::Router::instance()->go(QStringLiteral("/home")); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/features/module/presenter/module_actions.h"
 #include "core/features/moduleSection/domain/entities/module_section.h"
 
 #include <QObject>
@@ -75,10 +76,13 @@ public:
     Q_INVOKABLE void findCurrentModuleAndSection();
     Q_INVOKABLE QString parseUrl(const QString& url) const;
     Q_INVOKABLE static QString replaceMarkers(const QString& text, const QString& marker, const QVariant& value);
-    // The menu's entries as the menu opens (see moduleMenuEntries).
-    Q_INVOKABLE QVariantList menuEntries() const;
-    // "home": the church's home, replacing the stack; a module: opened as its press does.
-    Q_INVOKABLE void chooseMenuEntry(const QVariantMap& entry);
+    // The menu's entries as the menu opens (see moduleMenuEntries); the menu's records are kept
+    // until it opens again.
+    Q_INVOKABLE QVariantList menuEntries();
+    // The entry at index of the last menuEntries(): "home" goes to the church's home, replacing
+    // the stack; a module (moduleId: its id) opens as its press does. False, and nothing
+    // happens, for an index or id that no longer names that entry.
+    Q_INVOKABLE bool chooseMenuEntry(int index, const QString& moduleId);
     // The logo button: back to "/home", replacing the stack.
     Q_INVOKABLE void goHome();
     // The church chip: the church's home pushed with the church as the record.
@@ -97,6 +101,8 @@ private:
 
     QString m_location;
     std::optional<Module> m_module;
+    QVariantList m_menu;
+    modules::ShownSections m_menuSections;
 };
 
 }  // namespace velmar::headers

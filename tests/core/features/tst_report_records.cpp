@@ -92,6 +92,13 @@ private slots:
         b["extra"] = Json{{"y", 2}, {"x", 1}};
         QVERIFY(DonationDetail::fromMap(a) == DonationDetail::fromMap(b));
         QCOMPARE(qHash(DonationDetail::fromMap(a)), qHash(DonationDetail::fromMap(b)));
+        // The same amount written as a whole or a fractional number: equal, so hashed alike.
+        a["amount"] = 1000;
+        b["amount"] = 1000.0;
+        QVERIFY(DonationDetail::fromMap(a) == DonationDetail::fromMap(b));
+        QCOMPARE(qHash(DonationDetail::fromMap(a)), qHash(DonationDetail::fromMap(b)));
+        b["amount"] = 1000.5;
+        QVERIFY(DonationDetail::fromMap(a) != DonationDetail::fromMap(b));
 
         Json h1 = item("posts", 1);
         h1["hashtags"] = Json::array({"fé", "culto"});

@@ -64,15 +64,29 @@ QCoro::Task<LinkOutcome> onPressed(Module module) {
     co_return co_await std::move(call);
 }
 
-void ModuleActions::open(const QVariantMap& map) {
-    Module module;
-    try {
-        module = Module::fromMap(json::fromVariant(map));
-    } catch (const std::exception& e) {
-        qCWarning(lcModules) << "module not readable:" << e.what();
-        return;
+void ShownSections::assign(QList<ModuleSection> sections) {
+    m_records = std::move(sections);
+    m_maps = json::toVariantList(m_records);
+}
+
+std::optional<Module> ShownSections::module(const QString& id) const {
+    if (id.isEmpty()) return std::nullopt;
+    for (const ModuleSection& section : m_records) {
+        for (const Module& module : section.module) {
+            if (module.id == id) return module;
+        }
     }
-    QCoro::connect(onPressed(std::move(module)), this, [](LinkOutcome) {});
+    return std::nullopt;
+}
+
+bool ShownSections::open(const QString& id, QObject* context) const {
+    std::optional<Module> pressed = module(id);
+    if (!pressed) {
+        qCWarning(lcModules) << "module press ignored: no shown module has the id" << id;
+        return false;
+    }
+    QCoro::connect(onPressed(std::move(*pressed)), context, [](LinkOutcome) {});
+    return true;
 }
 
 void ModuleActions::openLinkText(const QString& link) { QCoro::connect(openLink(link), this, [](LinkOutcome) {}); }

@@ -1,25 +1,20 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.Presenter.Sections
 
 // A church of the home dashboard: logo with its availability dot, name, "@username"; pressing
-// opens the church (the freshest copy of it).
+// asks the page that holds the list to open it.
 Item {
     id: root
     property var church: ({})
+    signal chosen()
     readonly property var shown: ChurchCards.shown(church || ({}), ChurchCards.current)
     readonly property bool logoShown: SectionRules.logoShown(shown.logo)
     readonly property bool available: shown.visibility === true
 
     implicitWidth: 320
     implicitHeight: 105
-
-    function open() {
-        const location = ChurchCards.openFromDashboard(root.church || ({}))
-        if (location !== "") Router.push(location)
-    }
 
     Rectangle {
         id: card
@@ -28,7 +23,7 @@ Item {
         radius: 30
         color: Theme.secondaryContainer
         Rectangle { anchors.fill: parent; radius: 30; visible: tap.pressed; color: Qt.alpha(Theme.onSecondaryContainer, 0.12) }
-        TapHandler { id: tap; onTapped: root.open() }
+        TapHandler { id: tap; onTapped: root.chosen() }
 
         Item {
             id: logo

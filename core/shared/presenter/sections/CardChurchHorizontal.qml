@@ -1,15 +1,16 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.Presenter.Sections
 
-// A church of a list: logo, name and category; pressing opens it (an unavailable church
-// without an action of its own is disabled).
+// A church of a list: logo, name and category; pressing runs the card's own action or asks the
+// page that holds the list to open the church (an unavailable church without an action of its
+// own is disabled).
 Item {
     id: root
     property var church: ({})
     property bool selected: false
+    signal chosen()
     property var onTap
     readonly property bool hasAction: typeof onTap === "function"
     readonly property bool enabledCard: hasAction || church.visibility === true
@@ -19,9 +20,8 @@ Item {
     opacity: enabledCard ? 1 : 0.5
 
     function press() {
-        if (hasAction) { onTap(); return }
-        const location = ChurchCards.openFromList(root.church)
-        if (location !== "") Router.push(location, root.church)
+        if (hasAction) onTap()
+        else root.chosen()
     }
 
     Rectangle {

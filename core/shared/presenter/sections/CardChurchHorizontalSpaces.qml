@@ -1,13 +1,14 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.Presenter.Sections
 
-// A church the user is linked to; opens it while it is available.
+// A church the user is linked to; pressing asks the page that holds the links to open it while
+// it is available.
 Rectangle {
     id: root
     property var church: ({})
+    signal chosen()
     readonly property bool available: church.visibility === true
     implicitWidth: 320
     implicitHeight: content.implicitHeight + 40
@@ -17,10 +18,7 @@ Rectangle {
     TapHandler {
         id: tap
         enabled: root.available
-        onTapped: {
-            const location = ChurchCards.openLinked(root.church)
-            if (location !== "") Router.push(location, root.church)
-        }
+        onTapped: root.chosen()
     }
     ChurchCardContent {
         id: content

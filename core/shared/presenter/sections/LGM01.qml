@@ -1,12 +1,13 @@
 import QtQuick
 import Velmar.Presenter
 import Velmar.Presenter.Cards
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // Wide list buttons in one to three columns.
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     readonly property real inner: Math.max(0, width - 2 * SectionRules.gridMargin)
     implicitHeight: modules.length > 0 ? grid.implicitHeight : 0
@@ -25,7 +26,7 @@ Item {
                 width: SectionRules.lgm01ItemWidth(root.inner)
                 title: modelData.title || ""
                 icon: Component { ModuleIcon { iconName: modelData.icon || ""; color: parent ? parent.contentColor : "black" } }
-                onTap: () => ModuleActions.open(modelData)
+                onTap: () => root.moduleOpened(modelData.id)
             }
         }
     }

@@ -1,12 +1,13 @@
 import QtQuick
 import Velmar.Presenter
 import Velmar.Presenter.Cards
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // A dense grid of round shortcut buttons, 1 to 14 columns.
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     implicitHeight: modules.length > 0 ? grid.implicitHeight : 0
     QzGrid {
@@ -27,7 +28,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     label: parent.module.title || ""
                     child: Component { ModuleIcon { iconName: card.parent.module.icon || ""; color: parent ? parent.contentColor : "black" } }
-                    onTap: () => ModuleActions.open(parent.module)
+                    onTap: () => root.moduleOpened(parent.module.id)
                 }
             }
         }

@@ -1,12 +1,13 @@
 import QtQuick
 import Velmar.Presenter
 import Velmar.Presenter.Cards
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // Square tiles in the surface colours, 1 to 9 columns (the module menu draws every section so).
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     signal moduleChosen()
     implicitHeight: modules.length > 0 ? grid.implicitHeight : 0
@@ -27,7 +28,7 @@ Item {
                 colorSystem: "surface"
                 title: module.title || ""
                 icon: Component { ModuleIcon { iconName: tile.module.icon || ""; color: parent ? parent.contentColor : "black" } }
-                onTap: () => { ModuleActions.open(module); root.moduleChosen() }
+                onTap: () => { root.moduleOpened(module.id); root.moduleChosen() }
             }
         }
     }

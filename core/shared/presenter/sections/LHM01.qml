@@ -1,11 +1,12 @@
 import QtQuick
 import Velmar.Presenter.Cards
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // A strip of suggestion cards.
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     implicitHeight: modules.length > 0 ? strip.implicitHeight : 0
     SectionStrip {
@@ -18,7 +19,7 @@ Item {
                 required property var modelData
                 title: modelData.title || ""
                 description: modelData.description || ""
-                onTap: () => ModuleActions.open(modelData)
+                onTap: () => root.moduleOpened(modelData.id)
             }
         }
     }

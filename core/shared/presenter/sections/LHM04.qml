@@ -1,11 +1,12 @@
 import QtQuick
 import Velmar.Presenter.Cards
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // A strip of round shortcut buttons.
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     implicitHeight: modules.length > 0 ? strip.implicitHeight : 0
     SectionStrip {
@@ -21,7 +22,7 @@ Item {
                 required property var modelData
                 label: modelData.title || ""
                 child: Component { ModuleIcon { iconName: card.modelData.icon || ""; size: 22; color: parent ? parent.contentColor : "black" } }
-                onTap: () => ModuleActions.open(modelData)
+                onTap: () => root.moduleOpened(modelData.id)
             }
         }
     }

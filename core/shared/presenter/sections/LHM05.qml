@@ -1,12 +1,13 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // Title-and-description panels.
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken("") }  // re-read when the theme changes
     readonly property real window: KitState.windowWidth > 0 ? KitState.windowWidth : width
@@ -27,7 +28,7 @@ Item {
                 radius: 15
                 color: root.colors.color
                 Rectangle { anchors.fill: parent; radius: 15; visible: tap.pressed; color: Qt.alpha(root.colors.onColor, 0.12) }
-                TapHandler { id: tap; onTapped: ModuleActions.open(panel.modelData) }
+                TapHandler { id: tap; onTapped: root.moduleOpened(panel.modelData.id) }
                 Column {
                     id: col
                     x: 24

@@ -1,11 +1,12 @@
 import QtQuick
 import Velmar.Presenter.Cards
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // Portrait pictures (the module's icon field is the picture's address).
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     implicitHeight: modules.length > 0 ? strip.implicitHeight + 15 : 0
     SectionStrip {
@@ -17,7 +18,7 @@ Item {
             delegate: VerticalPictureCard {
                 required property var modelData
                 imageUrl: modelData.icon || ""
-                onTap: () => ModuleActions.open(modelData)
+                onTap: () => root.moduleOpened(modelData.id)
             }
         }
     }

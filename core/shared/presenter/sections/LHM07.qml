@@ -2,12 +2,13 @@ import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Cards
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // Discovery cards with the tag at the end and the icon in front.
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken("") }  // re-read when the theme changes
     implicitHeight: modules.length > 0 ? strip.implicitHeight : 0
@@ -24,7 +25,7 @@ Item {
                 description: modelData.description || ""
                 trailing: SectionRules.shown(modelData.tag) ? tagText : null
                 leading: SectionRules.shown(modelData.icon) ? iconItem : null
-                onTap: () => ModuleActions.open(modelData)
+                onTap: () => root.moduleOpened(modelData.id)
                 Component { id: tagText; VText { text: card.modelData.tag; maxLines: 1; color: root.colors.onColor } }
                 Component { id: iconItem; ModuleIcon { iconName: card.modelData.icon; color: root.colors.onColor } }
             }

@@ -15,6 +15,7 @@ Item {
                   : list.implicitHeight
 
     LVC01State { id: state }
+    function go(navigation) { if (navigation.location) Router.push(navigation.location, navigation.record) }
     Component.onCompleted: state.load()
 
     CardLoadingPage {
@@ -70,8 +71,10 @@ Item {
             model: state.churches
             delegate: CardChurchHorizontal {
                 required property var modelData
+                required property int index
                 width: list.width
                 church: modelData
+                onChosen: root.go(state.open(index, modelData.id || ""))
             }
         }
     }

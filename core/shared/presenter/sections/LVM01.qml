@@ -1,12 +1,13 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // A framed list: rows separated by thin lines, the outer corners curved with the frame.
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken("") }  // re-read when the theme changes
     implicitHeight: modules.length > 0 ? frame.height : 0
@@ -42,6 +43,7 @@ Item {
                         color: root.colors.color
                     }
                     ListRow {
+                        onModuleOpened: id => root.moduleOpened(id)
                         width: parent.width
                         module: entry.modelData
                         fill: root.colors.color

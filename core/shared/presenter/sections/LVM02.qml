@@ -7,6 +7,8 @@ import Velmar.Presenter.Sections
 // lead somewhere.
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken("background") }  // re-read when the theme changes
     implicitHeight: modules.length > 0 ? rows.implicitHeight : 0
@@ -20,6 +22,7 @@ Item {
                 required property var modelData
                 width: rows.width
                 ListRow {
+                    onModuleOpened: id => root.moduleOpened(id)
                     width: parent.width
                     module: entry.modelData
                     fill: root.colors.color

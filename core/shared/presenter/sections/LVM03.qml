@@ -1,11 +1,12 @@
 import QtQuick
 import Velmar.Presenter.Cards
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // The kit's horizontal cards, one under the other, each ending in its chevron.
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var modules: []
     implicitHeight: modules.length > 0 ? rows.implicitHeight : 0
     Column {
@@ -20,7 +21,7 @@ Item {
                 description: modelData.description || ""
                 horizontalPadding: 25
                 verticalPadding: 15
-                onTap: () => ModuleActions.open(modelData)
+                onTap: () => root.moduleOpened(modelData.id)
             }
         }
     }

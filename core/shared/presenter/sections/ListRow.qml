@@ -1,13 +1,14 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Features.Module
 import Velmar.Presenter.Sections
 
 // One row of the vertical lists: icon, title and description 24 from every edge; pressing
 // opens the module.
 Item {
     id: root
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     property var module: ({})
     property color fill
     property color ink
@@ -41,7 +42,7 @@ Item {
             color: parent.color
         }
     }
-    TapHandler { id: tap; onTapped: ModuleActions.open(root.module) }
+    TapHandler { id: tap; onTapped: root.moduleOpened(root.module.id) }
 
     ModuleIcon {
         id: icon

@@ -15,6 +15,8 @@ Item {
     property string errorText: ""    // "": the box says the general failure text
     property bool retryGiven: false  // the caller offers retryRequested (its last load failed)
     signal retryRequested()
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
 
     readonly property bool showsRetry: retryGiven
     readonly property bool showsLoading: !showsRetry && (loading || sections === undefined || sections === null)
@@ -96,6 +98,7 @@ Item {
                     id: widget
                     width: parent.width
                     section: parent.modelData.section
+                    onModuleOpened: id => root.moduleOpened(id)
                 }
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmar.Presenter
+import Velmar.Dashboard.Routers
 import Velmar.Presenter.Sections
 
 // The churches the signed-in user is linked to; nothing while loading or when there are none.
@@ -13,6 +14,7 @@ Item {
     implicitHeight: drawn ? strip.implicitHeight + SectionRules.sectionGap : 0
 
     MyChurchBoxState { id: state }
+    function go(navigation) { if (navigation.location) Router.push(navigation.location, navigation.record) }
     Component.onCompleted: state.load()
 
     SectionStrip {
@@ -27,8 +29,10 @@ Item {
             model: root.drawn ? root.connections : []
             delegate: CardChurchHorizontalSpaces {
                 required property var modelData
+                required property int index
                 width: Math.min(SectionRules.myChurchCardWidth(root.window, root.count), root.width)
                 church: modelData.church || ({})
+                onChosen: root.go(state.open(index, church.id || ""))
             }
         }
     }

@@ -11,6 +11,8 @@ Item {
     property string widgetCode: ""
     // A module of the body was opened (layouts that report it).
     signal moduleChosen()
+    // A module was pressed, named by its id; the page that holds the sections opens it.
+    signal moduleOpened(string id)
     readonly property string code: widgetCode !== "" ? widgetCode : (section && section.widget ? section.widget : "")
     readonly property var modules: section && section.module ? SectionRules.shownModules(section.module) : []
     readonly property bool drawn: modules.length > 0
@@ -74,6 +76,7 @@ Item {
             target: body.item
             ignoreUnknownSignals: true
             function onModuleChosen() { root.moduleChosen() }
+            function onModuleOpened(id) { root.moduleOpened(id) }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/presenter/kit_rules.h"
+#include "core/shared/presenter/state/record_list_model.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
@@ -20,6 +21,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace velmar::presenter::sections {
 
@@ -118,8 +120,9 @@ void VerseBoxState::callApi() {
 
 void LVC01State::load() {
     const RequestGuard guard = beginRequest();
-    auto finish = [this, guard](QVariantList churches) {
+    auto finish = [this, guard](QList<Church> churches) {
         if (!guard.current()) return;
+        m_maps = json::toVariantList(churches);
         m_churches = std::move(churches);
         m_loaded = true;
         emit changed();
@@ -127,10 +130,15 @@ void LVC01State::load() {
     run(
         [guard, finish]() -> QCoro::Task<void> {
             auto task = Api::church().list();
-            const QList<Church> churches = co_await std::move(task);
-            finish(json::toVariantList(churches));
+            QList<Church> churches = co_await std::move(task);
+            finish(std::move(churches));
         },
         {.presentation = Presentation::Silent, .setsBusy = false, .onError = [finish](const QString&) { finish({}); }});
+}
+
+QVariantMap LVC01State::open(int index, const QString& id) const {
+    const std::optional<Church> church = recordAtRow(m_churches, index, id);
+    return church ? openFromList(*church) : QVariantMap();
 }
 
 void LHWS01State::load() {
@@ -162,6 +170,7 @@ void MyChurchBoxState::load() {
     m_loading = true;
     m_page = 0;
     m_connections.clear();
+    m_churches.clear();
     emit changed();
     const RequestGuard guard = beginRequest();
     auto done = [this, guard] {
@@ -174,53 +183,63 @@ void MyChurchBoxState::load() {
             auto task = Api::people().connectionsByUser(kPageSize, qint64(m_page) * kPageSize, true);
             const ListResponse<People> page = co_await std::move(task);
             if (!guard.current()) co_return;
-            for (const People& p : page.items) m_connections << json::toVariant(p.toMap());
+            for (const People& p : page.items) {
+                m_connections << json::toVariant(p.toMap());
+                m_churches << p.church.value_or(Church());
+            }
             ++m_page;
             done();
         },
         {.presentation = Presentation::Dialog, .setsBusy = false, .onError = [done](const QString&) { done(); }});
 }
 
-namespace {
+QVariantMap MyChurchBoxState::open(int index, const QString& id) const {
+    const std::optional<Church> church = recordAtRow(m_churches, index, id);
+    return church ? openLinked(*church) : QVariantMap();
+}
+
+namespace detail_section_states {
 void followChurchColour(const Church& church) {
     SettingsSMStore* settings = SettingsSMStore::instance();
     if (!settings->dynamicColor() || !church.color || church.color->size() < 3) return;
     settings->setChurchColor(velmar::colorConvert(*church.color).rgba());
 }
-QString homeOf(const Church& church) { return QStringLiteral("/igreja/") + church.id; }
-}  // namespace
+}  // namespace detail_section_states
+
+QVariantMap churchNavigation(const Church& church) {
+    // The id is one path segment, whatever characters it holds.
+    return {{QStringLiteral("location"), QStringLiteral("/igreja/") + QString::fromLatin1(QUrl::toPercentEncoding(church.id))},
+            {QStringLiteral("record"), QVariant::fromValue(church)}};
+}
+
+QVariantMap openFromList(const Church& church) {
+    if (!church.visibility || church.id.isEmpty()) return {};
+    detail_section_states::followChurchColour(church);
+    ChurchSMStore::instance()->setCurrentChurch(church);
+    return churchNavigation(church);
+}
+
+QVariantMap openLinked(const Church& church) {
+    if (!church.visibility || church.id.isEmpty()) return {};
+    ChurchSMStore::instance()->setCurrentChurch(church);
+    return churchNavigation(church);
+}
+
+QVariantMap openFromDashboard(const Church& card) {
+    if (card.id.isEmpty()) return {};
+    SettingsSMStore* settings = SettingsSMStore::instance();
+    settings->setSectionsDashboard({});
+    const Church chosen = dashboardChoice(card, settings->churches(), settings->showOtherChurches());
+    ChurchSMStore::instance()->setCurrentChurch(chosen);
+    detail_section_states::followChurchColour(chosen);
+    return churchNavigation(chosen);
+}
 
 ChurchCards::ChurchCards(QObject* parent) : QObject(parent) {
     connect(ChurchSMStore::instance(), &ChurchSMStore::currentChanged, this, &ChurchCards::currentChanged);
 }
 
 QVariantMap ChurchCards::current() const { return ChurchSMStore::instance()->currentMap(); }
-
-QString ChurchCards::openFromList(const QVariantMap& map) const {
-    const std::optional<Church> church = churchOf(map);
-    if (!church || !church->visibility || church->id.isEmpty()) return {};
-    followChurchColour(*church);
-    ChurchSMStore::instance()->setCurrentChurch(*church);
-    return homeOf(*church);
-}
-
-QString ChurchCards::openLinked(const QVariantMap& map) const {
-    const std::optional<Church> church = churchOf(map);
-    if (!church || !church->visibility || church->id.isEmpty()) return {};
-    ChurchSMStore::instance()->setCurrentChurch(*church);
-    return homeOf(*church);
-}
-
-QString ChurchCards::openFromDashboard(const QVariantMap& map) const {
-    const std::optional<Church> card = churchOf(map);
-    if (!card || card->id.isEmpty()) return {};
-    SettingsSMStore* settings = SettingsSMStore::instance();
-    settings->setSectionsDashboard({});
-    const Church chosen = dashboardChoice(*card, settings->churches(), settings->showOtherChurches());
-    ChurchSMStore::instance()->setCurrentChurch(chosen);
-    followChurchColour(chosen);
-    return homeOf(chosen);
-}
 
 SectionSettings::SectionSettings(QObject* parent) : QObject(parent) {
     connect(SettingsSMStore::instance(), &SettingsSMStore::dataSavingModeChanged, this,

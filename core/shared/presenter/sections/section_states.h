@@ -21,6 +21,17 @@ Church dashboardChoice(const Church& card, const QVariantList& storedChurches, b
 // name the same church.
 QVariantMap dashboardShown(const QVariantMap& card, const QVariantMap& current);
 
+// Where opening a church leads: {location: "/igreja/<id>", record: the Church}.
+QVariantMap churchNavigation(const Church& church);
+// What pressing a church card does to the stores, then {location, record} for the navigation;
+// {} when the church is not available (the card is disabled then).
+// A card of a list: the church colour (when the theme follows churches), the current church.
+QVariantMap openFromList(const Church& church);
+// A card of the user's links: the current church only.
+QVariantMap openLinked(const Church& church);
+// The home dashboard's card: sections cleared, the freshest copy made current, its colour.
+QVariantMap openFromDashboard(const Church& card);
+
 // The three lines of a schedule's card: {dayText, nameText, periodText}.
 QVariantMap scheduleTexts(const Schedule& schedule);
 
@@ -53,13 +64,17 @@ class LVC01State : public PageController {
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
 public:
     explicit LVC01State(QObject* parent = nullptr) : PageController(parent) {}
-    QVariantList churches() const { return m_churches; }
+    QVariantList churches() const { return m_maps; }
     bool loaded() const { return m_loaded; }
     Q_INVOKABLE void load();
+    // The card at index (showing the church with id) was pressed: openFromList of that church;
+    // {} when the list no longer has it there.
+    Q_INVOKABLE QVariantMap open(int index, const QString& id) const;
 signals:
     void changed();
 private:
-    QVariantList m_churches;
+    QList<Church> m_churches;
+    QVariantList m_maps;
     bool m_loaded = false;
 };
 
@@ -95,15 +110,19 @@ public:
     bool isLoading() const { return m_loading; }
     int page() const { return m_page; }
     Q_INVOKABLE void load();
+    // The card at index (showing the church with id) was pressed: openLinked of that link's
+    // church; {} when the list no longer has it there.
+    Q_INVOKABLE QVariantMap open(int index, const QString& id) const;
 signals:
     void changed();
 private:
     QVariantList m_connections;
+    QList<Church> m_churches;  // each link's church, row for row ("" id when it came without one)
     bool m_loading = false;
     int m_page = 0;
 };
 
-// What pressing a church card does to the stores; the card then opens the returned location.
+// What a church card shows of the open church.
 class ChurchCards : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -113,13 +132,6 @@ class ChurchCards : public QObject {
 public:
     explicit ChurchCards(QObject* parent = nullptr);
     QVariantMap current() const;
-    // A card of a list: the church colour (when the theme follows churches), the current church.
-    // "" when the church is not available (the card is disabled then).
-    Q_INVOKABLE QString openFromList(const QVariantMap& church) const;
-    // A card of the user's links: the current church only.
-    Q_INVOKABLE QString openLinked(const QVariantMap& church) const;
-    // The home dashboard's card: sections cleared, the freshest copy made current, its colour.
-    Q_INVOKABLE QString openFromDashboard(const QVariantMap& church) const;
     Q_INVOKABLE QVariantMap shown(const QVariantMap& card, const QVariantMap& current) const {
         return dashboardShown(card, current);
     }

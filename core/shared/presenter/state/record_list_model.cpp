@@ -6,8 +6,21 @@
 
 namespace velmar::presenter {
 
+namespace {
+QVariant keptOf(const QVariant& record) {
+    return record.metaType() == QMetaType::fromType<ListRecord>() ? record.value<ListRecord>().record : record;
+}
+QList<QVariant> keptOf(const QVariantList& records) {
+    QList<QVariant> out;
+    out.reserve(records.size());
+    for (const QVariant& r : records) out.append(keptOf(r));
+    return out;
+}
+}  // namespace
+
 QVariantMap recordToMap(const QVariant& record) {
     if (record.typeId() == QMetaType::QVariantMap) return record.toMap();
+    if (record.metaType() == QMetaType::fromType<ListRecord>()) return record.value<ListRecord>().map;
     const QMetaObject* meta = record.metaType().metaObject();
     if (!meta || !(record.metaType().flags() & QMetaType::IsGadget)) return record.toMap();
     QVariantMap map;
@@ -102,6 +115,7 @@ void RecordListModel::setRecords(const QVariantList& records) {
     beginResetModel();
     learnRoles(rows);
     m_rows = std::move(rows);
+    m_records = keptOf(records);
     endResetModel();
     if (before != count()) emit countChanged();
 }
@@ -117,10 +131,12 @@ void RecordListModel::appendRecords(const QVariantList& records) {
         beginResetModel();
         learnRoles(all);
         m_rows = std::move(all);
+        m_records.append(keptOf(records));
         endResetModel();
     } else {
         beginInsertRows({}, count(), count() + static_cast<int>(rows.size()) - 1);
         m_rows.append(rows);
+        m_records.append(keptOf(records));
         endInsertRows();
     }
     emit countChanged();
@@ -135,10 +151,12 @@ void RecordListModel::insertAt(int row, const QVariant& record) {
         beginResetModel();
         learnRoles(all);
         m_rows = std::move(all);
+        m_records.insert(at, keptOf(record));
         endResetModel();
     } else {
         beginInsertRows({}, at, at);
         m_rows.insert(at, std::move(map));
+        m_records.insert(at, keptOf(record));
         endInsertRows();
     }
     emit countChanged();
@@ -155,12 +173,15 @@ QVariant RecordListModel::idOf(const QVariantMap& row) const {
     return row.value(QStringLiteral("_id"));
 }
 
+bool RecordListModel::sameId(const QVariant& a, const QVariant& b) {
+    if (!a.isValid() || a.isNull() || !b.isValid() || b.isNull()) return false;
+    const QString wanted = b.toString();
+    return !wanted.isEmpty() && a.toString() == wanted;
+}
+
 int RecordListModel::indexOfId(const QVariant& id) const {
-    if (!id.isValid() || id.isNull()) return -1;
-    const QString wanted = id.toString();
-    if (wanted.isEmpty()) return -1;
     for (int i = 0; i < count(); ++i) {
-        if (idOf(m_rows.at(i)).toString() == wanted) return i;
+        if (sameId(idOf(m_rows.at(i)), id)) return i;
     }
     return -1;
 }
@@ -170,6 +191,7 @@ bool RecordListModel::replaceById(const QVariant& record) {
     const int at = indexOfId(idOf(row));
     if (at < 0) return false;
     m_rows[at] = std::move(row);
+    m_records[at] = keptOf(record);
     const QModelIndex i = index(at);
     emit dataChanged(i, i);
     return true;
@@ -180,6 +202,7 @@ bool RecordListModel::removeById(const QVariant& id) {
     if (at < 0) return false;
     beginRemoveRows({}, at, at);
     m_rows.removeAt(at);
+    m_records.removeAt(at);
     endRemoveRows();
     emit countChanged();
     if (m_totalCount > 0) setTotalCount(m_totalCount - 1);
@@ -190,6 +213,7 @@ void RecordListModel::reset() {
     const int before = count();
     beginResetModel();
     m_rows.clear();
+    m_records.clear();
     endResetModel();
     if (before != 0) emit countChanged();
     setLoading(false);

@@ -8,18 +8,51 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "core/shared/utils/json_readers.h"
+
 #include <functional>
+#include <optional>
 
 namespace velmar::presenter {
 
-// A record as the list holds it: a QVariantMap as it is, a Q_GADGET record by its properties.
+// A record with a JSON map (Church, Module, ...) as a list takes it: the record itself, which
+// C++ acts on, and the map its delegates read.
+struct ListRecord {
+    QVariant record;
+    QVariantMap map;
+};
+
+template <typename T>
+QVariant listRecord(const T& record) {
+    return QVariant::fromValue(ListRecord{QVariant::fromValue(record), json::toVariant(record.toMap()).toMap()});
+}
+
+inline QString recordIdText(const QString& id) { return id; }
+inline QString recordIdText(const std::optional<QString>& id) { return id.value_or(QString()); }
+
+// The record a tap on `row` of a view over `records` means, while that row still holds the
+// record with `id`: a tap that arrives after the list changed is refused, never applied to
+// another record.
+template <typename T>
+std::optional<T> recordAtRow(const QList<T>& records, int row, const QString& id) {
+    if (id.isEmpty() || row < 0 || row >= records.size()) return std::nullopt;
+    const T& record = records.at(row);
+    if (recordIdText(record.id) != id) return std::nullopt;
+    return record;
+}
+
+// What delegates read of a record: a QVariantMap as it is, a ListRecord's map, a Q_GADGET
+// record by its properties.
 QVariantMap recordToMap(const QVariant& record);
 
 template <typename T>
 QVariantList toVariantList(const QList<T>& records) {
     QVariantList out;
     out.reserve(records.size());
-    for (const T& r : records) out.append(QVariant::fromValue(r));
+    for (const T& r : records) {
+        if constexpr (requires { r.toMap(); }) out.append(listRecord(r));
+        else out.append(QVariant::fromValue(r));
+    }
     return out;
 }
 
@@ -74,6 +107,17 @@ public:
     // Puts one record at row (clamped to 0..count), e.g. a record created on a details page.
     Q_INVOKABLE void insertAt(int row, const QVariant& record);
     Q_INVOKABLE QVariantMap get(int row) const;
+    // The record a row was given as (a ListRecord's record; otherwise what was given).
+    QVariant recordAt(int row) const { return row >= 0 && row < count() ? m_records.at(row) : QVariant(); }
+    // The record a tap on `row` means, while that row still holds the record with `id`: a tap
+    // that arrives after the list changed is refused, never applied to another record.
+    template <typename T>
+    std::optional<T> recordAt(int row, const QVariant& id) const {
+        if (row < 0 || row >= count() || !sameId(idOf(m_rows.at(row)), id)) return std::nullopt;
+        const QVariant& record = m_records.at(row);
+        if (record.metaType() != QMetaType::fromType<T>()) return std::nullopt;
+        return record.value<T>();
+    }
     Q_INVOKABLE int indexOfId(const QVariant& id) const;
     // Replaces the row with the record's id; false when no row has it.
     Q_INVOKABLE bool replaceById(const QVariant& record);
@@ -90,9 +134,11 @@ signals:
 
 private:
     QVariant idOf(const QVariantMap& row) const;
+    static bool sameId(const QVariant& a, const QVariant& b);
     void learnRoles(const QList<QVariantMap>& rows);
 
     QList<QVariantMap> m_rows;
+    QList<QVariant> m_records;  // beside m_rows, row for row
     QHash<int, QByteArray> m_roles;
     QString m_idKey = QStringLiteral("id");
     QString m_error;
@@ -104,3 +150,5 @@ private:
 };
 
 }  // namespace velmar::presenter
+
+Q_DECLARE_METATYPE(velmar::presenter::ListRecord)

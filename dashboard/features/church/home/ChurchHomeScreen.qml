@@ -39,7 +39,7 @@ Item {
     function openMenu() {
         const sheet = sheetComponent.createObject(root, {
             pageComponent: menuComponent, transparent: true, maxHeightShare: 0.9,
-            pageProperties: { sections: screenState.sections, blurSource: content }
+            pageProperties: { sections: screenState.sections, opener: screenState, blurSource: content }
         })
         sheet.closed.connect(() => { if (root.menuSheet === sheet) root.menuSheet = null })
         root.menuSheet = sheet
@@ -184,6 +184,7 @@ Item {
                     errorText: screenState.errorText
                     retryGiven: screenState.errorText !== ""
                     onRetryRequested: screenState.callApi()
+                    onModuleOpened: id => screenState.openModule(id)
                 }
 
                 Item { width: 1; height: 24 }

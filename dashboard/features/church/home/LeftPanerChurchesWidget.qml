@@ -16,10 +16,10 @@ Item {
     visible: paneState.shown
     implicitWidth: visible ? 65 : 0
 
-    function choose(index) {
+    function choose(index, id) {
         // Only while the strip is still on screen.
         if (!root.visible) return
-        const navigation = paneState.choose(index)
+        const navigation = paneState.choose(index, id)
         if (navigation.location) Router.push(navigation.location, navigation.record)
     }
 
@@ -35,7 +35,7 @@ Item {
             objectName: "churchIcon" + index
             church: modelData
             selected: modelData.selected
-            onTapped: root.choose(index)
+            onTapped: root.choose(index, modelData.id)
         }
         footer: Item {
             width: 65

@@ -11,6 +11,8 @@ import Velmar.Dashboard.Church.Home
 Item {
     id: root
     property var sections: []
+    // Who holds the sections and opens a pressed module (openModule(id)).
+    property var opener: null
     // What the blurred backdrop shows (the page behind the sheet).
     property Item blurSource
     signal closeRequested()
@@ -111,6 +113,7 @@ Item {
                         width: body.width
                         section: modelData
                         widgetCode: "LGM03"
+                        onModuleOpened: id => { if (root.opener) root.opener.openModule(id) }
                         onModuleChosen: root.closeRequested()
                     }
                 }

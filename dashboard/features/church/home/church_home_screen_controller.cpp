@@ -22,13 +22,13 @@ ChurchHomeScreenController::ChurchHomeScreenController(QObject* parent)
 }
 
 bool ChurchHomeScreenController::canEditChurch() const {
-    return featureAvailable(m_sections, QString::fromLatin1(kEditChurchFeature));
+    return featureAvailable(m_sections.maps(), QString::fromLatin1(kEditChurchFeature));
 }
 
 QVariantList ChurchHomeScreenController::quickLinks() const {
     QVariantList out;
     for (const QuickLink& link : church_home::quickLinks()) {
-        if (!link.feature.isEmpty() && !featureAvailable(m_sections, link.feature)) continue;
+        if (!link.feature.isEmpty() && !featureAvailable(m_sections.maps(), link.feature)) continue;
         out.append(QVariantMap{{QStringLiteral("title"), link.title},
                                {QStringLiteral("route"), churchPath(link.route)},
                                {QStringLiteral("icon"), link.icon},
@@ -77,12 +77,11 @@ void ChurchHomeScreenController::callApi() {
     options.presentation = Presentation::Silent;
     run(
         [this, guard, id, createdAt]() -> QCoro::Task<void> {
-            QVariantList maps;
+            QList<ModuleSection> sections;
             QString failure;
             try {
                 auto call = Api::moduleSection().dashboard(id);
-                const QList<ModuleSection> sections = co_await std::move(call);
-                maps = json::toVariantList(sections);
+                sections = co_await std::move(call);
             } catch (const std::exception& e) {
                 failure = QString::fromUtf8(e.what());
             }
@@ -91,8 +90,8 @@ void ChurchHomeScreenController::callApi() {
                 setError(failure);
                 co_return;
             }
-            SettingsSMStore::instance()->setSectionsDashboard(maps);
-            m_sections = maps;
+            m_sections.assign(std::move(sections));
+            SettingsSMStore::instance()->setSectionsDashboard(m_sections.maps());
             m_loaded = true;
             emit sectionsChanged();
             if (isRecentlyCreated(createdAt, m_clock())) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/features/module/presenter/module_actions.h"
 #include "core/shared/presenter/state/page_controller.h"
 
 #include <QDateTime>
@@ -40,7 +41,7 @@ class ChurchHomeScreenController : public presenter::PageController {
 public:
     explicit ChurchHomeScreenController(QObject* parent = nullptr);
 
-    const QVariantList& sections() const { return m_sections; }
+    const QVariantList& sections() const { return m_sections.maps(); }
     bool sectionsLoaded() const { return m_loaded; }
     const QString& errorText() const { return m_error; }
     bool canEditChurch() const;
@@ -58,6 +59,8 @@ public:
     Q_INVOKABLE void callApi();
     // One scroll step by the user: positive towards later content.
     Q_INVOKABLE void userScrolled(double delta);
+    // A module of the shown sections was pressed (by its id); false when none has the id any more.
+    Q_INVOKABLE bool openModule(const QString& id) { return m_sections.open(id, this); }
     // A route of the church area with the current church's id.
     Q_INVOKABLE QString path(const QString& route) const;
 
@@ -76,7 +79,7 @@ signals:
 private:
     void setError(const QString& text);
 
-    QVariantList m_sections;
+    modules::ShownSections m_sections;
     bool m_loaded = false;
     QString m_error;
     bool m_menuShown = true;

@@ -4,9 +4,10 @@
 
 #include "core/shared/stores/settings_sm_store.h"
 #include "core/shared/stores/church_sm_store.h"
+#include "core/shared/presenter/sections/section_states.h"
+#include "core/shared/presenter/state/record_list_model.h"
 #include "core/shared/utils/valid.h"
 
-#include <QUrl>
 
 namespace velmar::church_home {
 
@@ -60,15 +61,13 @@ QVariantList ChurchSidePane::entries() const {
     return out;
 }
 
-QVariantMap ChurchSidePane::choose(int index) {
-    const QList<Church> list = churches();
-    if (index < 0 || index >= list.size()) return {};
-    const Church church = list.at(index);
+QVariantMap ChurchSidePane::choose(int index, const QString& id) {
+    const std::optional<Church> church = presenter::recordAtRow(churches(), index, id);
+    if (!church) return {};
     // No module of the previous church may show while the new church's page loads.
     SettingsSMStore::instance()->setSectionsDashboard({});
-    ChurchSMStore::instance()->setCurrentChurch(church);
-    return {{QStringLiteral("location"), QStringLiteral("/igreja/") + QString::fromLatin1(QUrl::toPercentEncoding(church.id))},
-            {QStringLiteral("record"), QVariant::fromValue(church)}};
+    ChurchSMStore::instance()->setCurrentChurch(*church);
+    return presenter::sections::churchNavigation(*church);
 }
 
 }  // namespace velmar::church_home

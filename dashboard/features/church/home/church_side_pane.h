@@ -27,9 +27,10 @@ public:
     bool shown() const;
     QVariantList entries() const;
 
-    // Switches to the church at index: empties the dashboard sections first, makes it current,
-    // and answers {location, record} for the navigation ({} for a bad index).
-    Q_INVOKABLE QVariantMap choose(int index);
+    // Switches to the church at index (the entry showing the church with id): empties the
+    // dashboard sections first, makes it current, and answers {location, record} for the
+    // navigation; {} when the strip no longer shows that church there.
+    Q_INVOKABLE QVariantMap choose(int index, const QString& id);
 
 signals:
     void changed();

@@ -178,6 +178,36 @@ private slots:
         QCOMPARE(asked[1].param("limit"), std::string("24"));
     }
 
+    // A card names its row and church id; the church opened is the record the list holds for
+    // that row, and a row that holds another church by now is refused.
+    void aCardOpensTheChurchOfItsRow() {
+        m_gw.on("GET", "church/v1/dashboard", [](const GatewayRequest& r) { return dashboardPage(r, 3); });
+        HomeDashboardScreenState screen;
+        presenter::PagedListController* list = screen.churches();
+        list->restart();
+        QTRY_COMPARE(list->model()->count(), 3);
+
+        QVERIFY(screen.openChurch(1, "c2").isEmpty());
+        QVERIFY(!churchSM()->current());
+        QVERIFY(screen.openChurch(3, "c2").isEmpty());
+        const QVariantMap opened = screen.openChurch(1, "c1");
+        QCOMPARE(opened.value("location").toString(), QString("/igreja/c1"));
+        QCOMPARE(churchSM()->current()->name, QString("Igreja 1"));
+
+        // The list changes under the cards: the first church went away.
+        m_gw.on("GET", "church/v1/dashboard", [](const GatewayRequest& r) {
+            Json items = Json::array({churchJson(1), churchJson(2)});
+            (void)r;
+            return GatewayReply::envelope(Json{{"items", items}, {"totalCount", 2}, {"totalPages", 1}});
+        });
+        screen.callApi();
+        QTRY_COMPARE(list->model()->count(), 2);
+        QVERIFY(screen.openChurch(2, "c2").isEmpty());
+        QVERIFY(screen.openChurch(0, "c2").isEmpty());
+        QCOMPARE(screen.openChurch(1, "c2").value("location").toString(), QString("/igreja/c2"));
+        QCOMPARE(churchSM()->current()->id, QString("c2"));
+    }
+
     void recentLaunches_data() {
         QTest::addColumn<int>("launched");
         QTest::addColumn<int>("others");

@@ -5,6 +5,8 @@
 #include "header_user_state.h"
 #include "core/shared/utils/json_readers.h"
 
+#include <QSignalSpy>
+
 using namespace velmar;
 using namespace velmar::headers;
 
@@ -106,6 +108,36 @@ private slots:
         QStringList noIdKinds;
         for (const QVariant& e : noIds) noIdKinds << e.toMap().value("kind").toString();
         QCOMPARE(noIdKinds, (QStringList{"title", "home", "divider", "title", "module", "title"}));
+    }
+
+    // A menu entry is named by its row and module id; the module opened is the record the menu
+    // was built with, and a row that no longer holds that module opens nothing.
+    void aMenuEntryOpensTheModuleOfItsRow() {
+        churchSM()->setCurrent(church(false, std::nullopt));
+        Module finance = module("Financeiro", "/igreja/#churchId/manager/finance");
+        finance.id = "f1";
+        Module people = module("Membros", "/igreja/:churchId/manager/peoples");
+        people.id = "p1";
+        settingsSM()->setSectionsDashboard(stored({section("s1", "Gestão", {finance, people})}));
+        HeaderChurchWidgetState header;
+        const QVariantList entries = header.menuEntries();
+        QCOMPARE(entries.size(), 6);  // title, home, divider, title, two modules
+        QSignalSpy navigations(NavigatorKey::instance(), &NavigatorKey::navigate);
+
+        QVERIFY(!header.chooseMenuEntry(4, "p1"));
+        QVERIFY(!header.chooseMenuEntry(6, "p1"));
+        QVERIFY(!header.chooseMenuEntry(3, ""));
+        QVERIFY(header.chooseMenuEntry(5, "p1"));
+        QTRY_COMPARE(navigations.count(), 1);
+        QCOMPARE(navigations.at(0).at(0).toString(), QString("/igreja/c1/manager/peoples"));
+
+        // Opened again over other sections, the same row means another module.
+        settingsSM()->setSectionsDashboard(stored({section("s1", "Gestão", {finance})}));
+        header.menuEntries();
+        QVERIFY(!header.chooseMenuEntry(5, "p1"));
+        QVERIFY(header.chooseMenuEntry(4, "f1"));
+        QTRY_COMPARE(navigations.count(), 2);
+        QCOMPARE(navigations.at(1).at(0).toString(), QString("/igreja/c1/manager/finance"));
     }
 
     void chipsFollowTheLocationAndTheChurch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/domain/free_map.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -34,6 +35,25 @@ struct BlogCategoryEntity {
     Json toMap() const;
     QString toJson() const;
     QString toString() const;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "BlogCategoryEntity",
+            record::field("label", &BlogCategoryEntity::label),
+            record::field("coverImage", &BlogCategoryEntity::coverImage),
+            record::field("displayName", &BlogCategoryEntity::displayName),
+            record::field("slug", &BlogCategoryEntity::slug),
+            record::field("postCount", &BlogCategoryEntity::postCount),
+            record::field("description", &BlogCategoryEntity::description),
+            record::field("fullCategoryPageUrl", &BlogCategoryEntity::fullCategoryPageUrl),
+            record::field("categoryPageUrl", &BlogCategoryEntity::categoryPageUrl),
+            record::field("translationId", &BlogCategoryEntity::translationId),
+            record::field("language", &BlogCategoryEntity::language),
+            record::field("posts", &BlogCategoryEntity::posts),
+            record::field("seoData", &BlogCategoryEntity::seoData),
+            record::field("id", &BlogCategoryEntity::id),
+            record::field("createdAt", &BlogCategoryEntity::createdAt),
+            record::field("updatedAt", &BlogCategoryEntity::updatedAt));
+    }
     bool operator==(const BlogCategoryEntity&) const;
 };
 

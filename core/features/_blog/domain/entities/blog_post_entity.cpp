@@ -23,30 +23,6 @@ std::optional<std::vector<T>> readNestedList(const Json& map, const char* key, b
     }
     return out;
 }
-
-template <typename T>
-Json writeNestedList(const std::optional<std::vector<T>>& list) {
-    if (!list) return nullptr;
-    Json out = Json::array();
-    for (const T& e : *list) out.push_back(e.toMap());
-    return out;
-}
-
-template <typename T>
-QString nestedListText(const std::optional<std::vector<T>>& list) {
-    if (!list) return QStringLiteral("null");
-    QStringList parts;
-    for (const T& e : *list) parts.append(e.toString());
-    return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
-}
-
-template <typename T>
-size_t nestedListHash(const std::optional<std::vector<T>>& list) {
-    if (!list) return 0x51u;
-    size_t h = 11;
-    for (const T& e : *list) h = h * 31 + qHash(e);
-    return h;
-}
 }  // namespace detail_blog_records
 
 using namespace detail_blog_records;
@@ -85,7 +61,7 @@ Json BlogCategoryEntity::toMap() const {
                 {"categoryPageUrl", write(categoryPageUrl)},
                 {"translationId", write(translationId)},
                 {"language", write(language)},
-                {"posts", writeNestedList(posts)},
+                {"posts", write(posts)},
                 {"seoData", write(seoData)},
                 {"id", write(id)},
                 {"createdAt", write(createdAt)},
@@ -94,21 +70,10 @@ Json BlogCategoryEntity::toMap() const {
 
 QString BlogCategoryEntity::toJson() const { return toQString(toMap().dump()); }
 
-QString BlogCategoryEntity::toString() const {
-    return record::TextForm("BlogCategoryEntity").add("label", label).add("coverImage", coverImage)
-        .add("displayName", displayName).add("slug", slug).add("postCount", postCount).add("description", description)
-        .add("fullCategoryPageUrl", fullCategoryPageUrl).add("categoryPageUrl", categoryPageUrl)
-        .add("translationId", translationId).add("language", language).add("posts", nestedListText(posts))
-        .add("seoData", seoData).add("id", id).add("createdAt", createdAt).add("updatedAt", updatedAt).done();
-}
-
-bool BlogCategoryEntity::operator==(const BlogCategoryEntity&) const = default;
-
-size_t qHash(const BlogCategoryEntity& c, size_t seed) {
-    return record::Hasher(seed).add(c.label).add(c.coverImage).add(c.displayName).add(c.slug).add(c.postCount)
-        .add(c.description).add(c.fullCategoryPageUrl).add(c.categoryPageUrl).add(c.translationId).add(c.language)
-        .add(qint64(nestedListHash(c.posts))).add(c.seoData).add(c.id).add(c.createdAt).add(c.updatedAt).done();
-}
+// Out of line: the category and the post hold each other in lists.
+QString BlogCategoryEntity::toString() const { return record::textOf(*this); }
+bool BlogCategoryEntity::operator==(const BlogCategoryEntity& other) const { return record::equal(*this, other); }
+size_t qHash(const BlogCategoryEntity& c, size_t seed) { return record::hashOf(c, seed); }
 
 // --- post -------------------------------------------------------------------------------
 
@@ -149,9 +114,9 @@ Json BlogPostEntity::toMap() const {
                 {"content", write(content)},
                 {"excerpt", write(excerpt)},
                 {"slug", write(slug)},
-                {"categories", writeNestedList(categories)},
-                {"tags", writeNestedList(tags)},
-                {"relatedPosts", writeNestedList(relatedPosts)},
+                {"categories", write(categories)},
+                {"tags", write(tags)},
+                {"relatedPosts", write(relatedPosts)},
                 {"hashtags", write(hashtags)},
                 {"richContent", write(richContent)},
                 {"plainContent", write(plainContent)},
@@ -174,18 +139,9 @@ Json BlogPostEntity::toMap() const {
 }
 
 QString BlogPostEntity::toJson() const { return toQString(toMap().dump()); }
-
-QString BlogPostEntity::toString() const {
-    return record::TextForm("BlogPostEntity").add("title", title).add("content", content).add("excerpt", excerpt)
-        .add("slug", slug).add("categories", nestedListText(categories)).add("tags", nestedListText(tags))
-        .add("relatedPosts", nestedListText(relatedPosts)).add("hashtags", hashtags).add("richContent", richContent)
-        .add("plainContent", plainContent).add("coverImage", coverImage).add("author", author)
-        .add("mainCategory", mainCategory).add("language", language).add("viewCount", viewCount)
-        .add("timeToRead", timeToRead).add("likeCount", likeCount).add("commentCount", commentCount)
-        .add("featured", featured).add("pinned", pinned).add("coverImageDisplayed", coverImageDisplayed)
-        .add("id", id).add("publishedDate", publishedDate).add("lastPublishedDate", lastPublishedDate)
-        .add("createdAt", createdAt).add("updatedAt", updatedAt).done();
-}
+QString BlogPostEntity::toString() const { return record::textOf(*this); }
+bool BlogPostEntity::operator==(const BlogPostEntity& other) const { return record::equal(*this, other); }
+size_t qHash(const BlogPostEntity& p, size_t seed) { return record::hashOf(p, seed); }
 
 QString BlogPostEntity::toReadableString() const {
     record::ReadableLine line;
@@ -212,17 +168,6 @@ QString BlogPostEntity::toReadableString() const {
     if (!stats.isEmpty()) line.always(QStringLiteral("Stats: ") + stats.join(QStringLiteral(", ")));
     return line.flag(featured.value_or(false), QStringLiteral("Destaque"))
         .flag(pinned.value_or(false), QStringLiteral("Fixado")).done();
-}
-
-bool BlogPostEntity::operator==(const BlogPostEntity&) const = default;
-
-size_t qHash(const BlogPostEntity& p, size_t seed) {
-    return record::Hasher(seed).add(p.title).add(p.content).add(p.excerpt).add(p.slug)
-        .add(qint64(nestedListHash(p.categories))).add(qint64(nestedListHash(p.tags)))
-        .add(qint64(nestedListHash(p.relatedPosts))).add(p.hashtags).add(p.richContent).add(p.plainContent)
-        .add(p.coverImage).add(p.author).add(p.mainCategory).add(p.language).add(p.viewCount).add(p.timeToRead)
-        .add(p.likeCount).add(p.commentCount).add(p.featured).add(p.pinned).add(p.coverImageDisplayed).add(p.id)
-        .add(p.publishedDate).add(p.lastPublishedDate).add(p.createdAt).add(p.updatedAt).done();
 }
 
 }  // namespace velmar

@@ -38,6 +38,36 @@ struct BlogPostEntity {
     QString toJson() const;
     QString toString() const;
     QString toReadableString() const;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "BlogPostEntity",
+            record::field("title", &BlogPostEntity::title),
+            record::field("content", &BlogPostEntity::content),
+            record::field("excerpt", &BlogPostEntity::excerpt),
+            record::field("slug", &BlogPostEntity::slug),
+            record::field("categories", &BlogPostEntity::categories),
+            record::field("tags", &BlogPostEntity::tags),
+            record::field("relatedPosts", &BlogPostEntity::relatedPosts),
+            record::field("hashtags", &BlogPostEntity::hashtags),
+            record::field("richContent", &BlogPostEntity::richContent),
+            record::field("plainContent", &BlogPostEntity::plainContent),
+            record::field("coverImage", &BlogPostEntity::coverImage),
+            record::field("author", &BlogPostEntity::author),
+            record::field("mainCategory", &BlogPostEntity::mainCategory),
+            record::field("language", &BlogPostEntity::language),
+            record::field("viewCount", &BlogPostEntity::viewCount),
+            record::field("timeToRead", &BlogPostEntity::timeToRead),
+            record::field("likeCount", &BlogPostEntity::likeCount),
+            record::field("commentCount", &BlogPostEntity::commentCount),
+            record::field("featured", &BlogPostEntity::featured),
+            record::field("pinned", &BlogPostEntity::pinned),
+            record::field("coverImageDisplayed", &BlogPostEntity::coverImageDisplayed),
+            record::field("id", &BlogPostEntity::id),
+            record::field("publishedDate", &BlogPostEntity::publishedDate),
+            record::field("lastPublishedDate", &BlogPostEntity::lastPublishedDate),
+            record::field("createdAt", &BlogPostEntity::createdAt),
+            record::field("updatedAt", &BlogPostEntity::updatedAt));
+    }
     bool operator==(const BlogPostEntity&) const;
 };
 

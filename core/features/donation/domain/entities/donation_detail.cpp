@@ -23,9 +23,6 @@ std::optional<Json> readNumber(const Json& map, const char* key) {
     if (!value->is_number()) throw_wrong_kind({key});
     return *value;
 }
-QString numberText(const Json& n) { return toQString(n.dump()); }
-QString numberText(const std::optional<Json>& n) { return n ? numberText(*n) : QStringLiteral("null"); }
-qint64 numberHash(const std::optional<Json>& n) { return n ? qint64(::qHash(n->get<double>())) : 0x51; }
 }  // namespace detail_donation_detail
 
 using namespace detail_donation_detail;
@@ -74,8 +71,8 @@ Json DonationDetail::toMap() const {
                 {"user", write(user)},
                 {"userSaved", userSaved.toMap()},
                 {"amount", amount},
-                {"feePercentage", feePercentage.value_or(Json(nullptr))},
-                {"feeAmount", feeAmount.value_or(Json(nullptr))},
+                {"feePercentage", write(feePercentage)},
+                {"feeAmount", write(feeAmount)},
                 {"orderId", write(orderId)},
                 {"orderCode", write(orderCode)},
                 {"chargeId", write(chargeId)},
@@ -93,18 +90,6 @@ Json DonationDetail::toMap() const {
 
 QString DonationDetail::toJson() const { return toQString(toMap().dump()); }
 
-QString DonationDetail::toString() const {
-    return record::TextForm("DonationDetail").add("paymentStatus", paymentStatus).add("paymentMethod", paymentMethod)
-        .add("paymentType", paymentType).add("observation", observation).add("donation", donation)
-        .add("donationSaved", donationSaved).add("church", church).add("churchSaved", churchSaved.toString())
-        .add("user", user).add("userSaved", userSaved.toString()).add("amount", numberText(amount))
-        .add("feePercentage", numberText(feePercentage)).add("feeAmount", numberText(feeAmount))
-        .add("orderId", orderId).add("orderCode", orderCode).add("chargeId", chargeId)
-        .add("lastTransactionId", lastTransactionId).add("customerId", customerId).add("currency", currency)
-        .add("closed", closed).add("extra", extra).add("lastTransaction", lastTransaction).add("id", id)
-        .add("owner", owner).add("createdAt", createdAt).add("updatedAt", updatedAt).done();
-}
-
 QString DonationDetail::toReadableString() const {
     // A whole number of cents; a fraction is not money the formatter reads.
     const QVariant cents = amount.is_number_integer() ? QVariant(amount.get<qint64>()) : QVariant();
@@ -114,14 +99,6 @@ QString DonationDetail::toReadableString() const {
         .add(QStringLiteral("Status: "), paymentStatus).date(QStringLiteral("Data: \t"), createdAt)
         .add(QStringLiteral("Obs: "), observation).add(QStringLiteral("Igreja: "), churchSaved.name)
         .add(QStringLiteral("Usuário: "), userSaved.name).done();
-}
-
-size_t qHash(const DonationDetail& d, size_t seed) {
-    return record::Hasher(seed).add(d.paymentStatus).add(d.paymentMethod).add(d.paymentType).add(d.observation)
-        .add(d.donation).add(d.donationSaved).add(d.church).add(d.churchSaved).add(d.user).add(d.userSaved)
-        .add(numberHash(d.amount)).add(numberHash(d.feePercentage)).add(numberHash(d.feeAmount)).add(d.orderId)
-        .add(d.orderCode).add(d.chargeId).add(d.lastTransactionId).add(d.customerId).add(d.currency).add(d.closed)
-        .add(d.extra).add(d.lastTransaction).add(d.id).add(d.owner).add(d.createdAt).add(d.updatedAt).done();
 }
 
 }  // namespace velmar

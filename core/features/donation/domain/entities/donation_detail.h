@@ -3,6 +3,7 @@
 #include "core/features/church/domain/entities/church.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/domain/free_map.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -47,11 +48,41 @@ struct DonationDetail {
     static DonationDetail fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
     QString toReadableString() const;
-    bool operator==(const DonationDetail&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "DonationDetail",
+            record::field("paymentStatus", &DonationDetail::paymentStatus),
+            record::field("paymentMethod", &DonationDetail::paymentMethod),
+            record::field("paymentType", &DonationDetail::paymentType),
+            record::field("observation", &DonationDetail::observation),
+            record::field("donation", &DonationDetail::donation),
+            record::field("donationSaved", &DonationDetail::donationSaved),
+            record::field("church", &DonationDetail::church),
+            record::field("churchSaved", &DonationDetail::churchSaved),
+            record::field("user", &DonationDetail::user),
+            record::field("userSaved", &DonationDetail::userSaved),
+            record::field("amount", &DonationDetail::amount),
+            record::field("feePercentage", &DonationDetail::feePercentage),
+            record::field("feeAmount", &DonationDetail::feeAmount),
+            record::field("orderId", &DonationDetail::orderId),
+            record::field("orderCode", &DonationDetail::orderCode),
+            record::field("chargeId", &DonationDetail::chargeId),
+            record::field("lastTransactionId", &DonationDetail::lastTransactionId),
+            record::field("customerId", &DonationDetail::customerId),
+            record::field("currency", &DonationDetail::currency),
+            record::field("closed", &DonationDetail::closed),
+            record::field("extra", &DonationDetail::extra),
+            record::field("lastTransaction", &DonationDetail::lastTransaction),
+            record::field("id", &DonationDetail::id),
+            record::field("owner", &DonationDetail::owner),
+            record::field("createdAt", &DonationDetail::createdAt),
+            record::field("updatedAt", &DonationDetail::updatedAt));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const DonationDetail& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const DonationDetail& donation, size_t seed = 0);
+inline size_t qHash(const DonationDetail& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

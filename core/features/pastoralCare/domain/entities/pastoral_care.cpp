@@ -56,22 +56,10 @@ PastoralCare PastoralCare::copyWith(QList<User> newParticipants, std::optional<U
     return c;
 }
 
-QString PastoralCare::toString() const {
-    return record::TextForm("PastoralCare").add("servedBy", servedBy.toString()).add("participants", participants)
-        .add("dateOfService", dateOfService).add("reason", reason).add("content", content)
-        .add("church", church.toString()).add("id", id).add("owner", owner).add("createdAt", createdAt)
-        .add("updatedAt", updatedAt).done();
-}
-
 QString PastoralCare::toReadableString() const {
     return record::ReadableLine().add(QStringLiteral("Motivo: "), reason).add(QStringLiteral("Igreja: "), church.name)
         .add(QStringLiteral("Atendido por: "), servedBy.name).date(QStringLiteral("Data: \t"), dateOfService)
         .add(QStringLiteral("Obs: "), content).done();
-}
-
-size_t qHash(const PastoralCare& c, size_t seed) {
-    return record::Hasher(seed).add(c.servedBy).add(c.participants).add(c.dateOfService).add(c.reason)
-        .add(c.content).add(c.church).add(c.id).add(c.owner).add(c.createdAt).add(c.updatedAt).done();
 }
 
 }  // namespace velmar

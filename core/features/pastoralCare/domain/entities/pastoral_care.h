@@ -2,6 +2,7 @@
 
 #include "core/features/church/domain/entities/church.h"
 #include "core/features/user/domain/entities/user.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QList>
@@ -31,11 +32,25 @@ struct PastoralCare {
                           std::optional<QString> dateOfService = std::nullopt,
                           std::optional<QString> reason = std::nullopt,
                           std::optional<QString> content = std::nullopt) const;
-    QString toString() const;
     QString toReadableString() const;
-    bool operator==(const PastoralCare&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "PastoralCare",
+            record::field("servedBy", &PastoralCare::servedBy),
+            record::field("participants", &PastoralCare::participants),
+            record::field("dateOfService", &PastoralCare::dateOfService),
+            record::field("reason", &PastoralCare::reason),
+            record::field("content", &PastoralCare::content),
+            record::field("church", &PastoralCare::church),
+            record::field("id", &PastoralCare::id),
+            record::field("owner", &PastoralCare::owner),
+            record::field("createdAt", &PastoralCare::createdAt),
+            record::field("updatedAt", &PastoralCare::updatedAt));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const PastoralCare& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const PastoralCare& care, size_t seed = 0);
+inline size_t qHash(const PastoralCare& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

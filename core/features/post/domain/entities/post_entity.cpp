@@ -46,13 +46,6 @@ Json PostEntity::toMap() const {
 
 QString PostEntity::toJson() const { return toQString(toMap().dump()); }
 
-QString PostEntity::toString() const {
-    return record::TextForm("PostEntity").add("title", title).add("content", content).add("type", type)
-        .add("tags", tags).add("image", image).add("visibility", visibility).add("public", isPublic)
-        .add("user", user.toString()).add("id", id).add("owner", owner).add("createdAt", createdAt)
-        .add("updatedAt", updatedAt).done();
-}
-
 QString PostEntity::formatPostType(const QString& type) {
     static const QHash<QString, QString> labels = {
         {"devotional", "Devocional"}, {"note", "Anotação"},  {"reflection", "Reflexão"},
@@ -70,11 +63,6 @@ QString PostEntity::toReadableString() const {
     if (tags && !tags->isEmpty()) line.always(QStringLiteral("Tags: ") + tags->join(QStringLiteral(", ")));
     return line.date(QStringLiteral("Data: "), createdAt).flag(!visibility, QStringLiteral("Privado"))
         .flag(!isPublic, QStringLiteral("Não público")).done();
-}
-
-size_t qHash(const PostEntity& p, size_t seed) {
-    return record::Hasher(seed).add(p.title).add(p.content).add(p.type).add(p.tags).add(p.image).add(p.visibility)
-        .add(p.isPublic).add(p.user).add(p.id).add(p.owner).add(p.createdAt).add(p.updatedAt).done();
 }
 
 }  // namespace velmar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/features/user/domain/entities/user.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -28,13 +29,29 @@ struct PostEntity {
     static PostEntity fromMap(const Json& map);
     Json toMap() const;
     QString toJson() const;
-    QString toString() const;
     QString toReadableString() const;
     // The label of a kind ("note" → "Anotação"); an unknown kind as stored, an empty one "Post".
     static QString formatPostType(const QString& type);
-    bool operator==(const PostEntity&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "PostEntity",
+            record::field("title", &PostEntity::title),
+            record::field("content", &PostEntity::content),
+            record::field("type", &PostEntity::type),
+            record::field("tags", &PostEntity::tags),
+            record::field("image", &PostEntity::image),
+            record::field("visibility", &PostEntity::visibility),
+            record::field("public", &PostEntity::isPublic),
+            record::field("user", &PostEntity::user),
+            record::field("id", &PostEntity::id),
+            record::field("owner", &PostEntity::owner),
+            record::field("createdAt", &PostEntity::createdAt),
+            record::field("updatedAt", &PostEntity::updatedAt));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const PostEntity& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const PostEntity& post, size_t seed = 0);
+inline size_t qHash(const PostEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -46,21 +46,9 @@ Prayer Prayer::copyWith(std::optional<Church> newChurch, std::optional<QString> 
     return p;
 }
 
-QString Prayer::toString() const {
-    return record::TextForm("Prayer").add("title", title).add("description", description)
-        .add("user", user.toString()).add("church", church.toString()).add("validatedBy", validatedBy)
-        .add("visibility", visibility).add("id", id).add("owner", owner).add("createdAt", createdAt)
-        .add("updatedAt", updatedAt).done();
-}
-
 QString Prayer::toReadableString() const {
     return record::ReadableLine().always(title).add(QString(), description)
         .add(QStringLiteral("Igreja: "), church.name).date(QStringLiteral("Data: \t"), createdAt).done();
-}
-
-size_t qHash(const Prayer& p, size_t seed) {
-    return record::Hasher(seed).add(p.title).add(p.description).add(p.user).add(p.church).add(p.validatedBy)
-        .add(p.visibility).add(p.id).add(p.owner).add(p.createdAt).add(p.updatedAt).done();
 }
 
 }  // namespace velmar

@@ -2,6 +2,7 @@
 
 #include "core/features/church/domain/entities/church.h"
 #include "core/features/user/domain/entities/user.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -27,11 +28,25 @@ struct Prayer {
     Json toMap() const;
     QString toJson() const;
     Prayer copyWith(std::optional<Church> church, std::optional<QString> validatedBy) const;
-    QString toString() const;
     QString toReadableString() const;
-    bool operator==(const Prayer&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "Prayer",
+            record::field("title", &Prayer::title),
+            record::field("description", &Prayer::description),
+            record::field("user", &Prayer::user),
+            record::field("church", &Prayer::church),
+            record::field("validatedBy", &Prayer::validatedBy),
+            record::field("visibility", &Prayer::visibility),
+            record::field("id", &Prayer::id),
+            record::field("owner", &Prayer::owner),
+            record::field("createdAt", &Prayer::createdAt),
+            record::field("updatedAt", &Prayer::updatedAt));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const Prayer& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const Prayer& prayer, size_t seed = 0);
+inline size_t qHash(const Prayer& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -50,21 +50,9 @@ Testimony Testimony::copyWith(const Changes& c) const {
     return t;
 }
 
-QString Testimony::toString() const {
-    return record::TextForm("Testimony").add("category", category).add("description", description)
-        .add("visibility", visibility).add("user", user.toString()).add("church", church.toString())
-        .add("validatedBy", validatedBy).add("id", id).add("owner", owner).add("createdAt", createdAt)
-        .add("updatedAt", updatedAt).done();
-}
-
 QString Testimony::toReadableString() const {
     return record::ReadableLine().always(category).add(QString(), description)
         .add(QStringLiteral("Igreja: "), church.name).date(QStringLiteral("Data: \t"), createdAt).done();
-}
-
-size_t qHash(const Testimony& t, size_t seed) {
-    return record::Hasher(seed).add(t.category).add(t.description).add(t.visibility).add(t.user).add(t.church)
-        .add(t.validatedBy).add(t.id).add(t.owner).add(t.createdAt).add(t.updatedAt).done();
 }
 
 }  // namespace velmar

@@ -2,6 +2,7 @@
 
 #include "core/features/church/domain/entities/church.h"
 #include "core/features/user/domain/entities/user.h"
+#include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QString>
@@ -36,11 +37,25 @@ struct Testimony {
     Json toMap() const;
     QString toJson() const;
     Testimony copyWith(const Changes& changes) const;
-    QString toString() const;
     QString toReadableString() const;
-    bool operator==(const Testimony&) const = default;
+    static auto fieldList() {
+        return record::fieldsOf(
+            "Testimony",
+            record::field("category", &Testimony::category),
+            record::field("description", &Testimony::description),
+            record::field("visibility", &Testimony::visibility),
+            record::field("user", &Testimony::user),
+            record::field("church", &Testimony::church),
+            record::field("validatedBy", &Testimony::validatedBy),
+            record::field("id", &Testimony::id),
+            record::field("owner", &Testimony::owner),
+            record::field("createdAt", &Testimony::createdAt),
+            record::field("updatedAt", &Testimony::updatedAt));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const Testimony& other) const { return record::equal(*this, other); }
 };
 
-size_t qHash(const Testimony& testimony, size_t seed = 0);
+inline size_t qHash(const Testimony& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar

@@ -173,20 +173,22 @@ private slots:
         SettingsSMStore::instance()->setShowOtherChurches(showOthers);
         SettingsSMStore::instance()->setChurches(stored);
         SettingsSMStore::instance()->setSectionsDashboard({QVariantMap{{"widget", "LGM01"}}});
-        QVariantMap map = json::toVariant(card.toMap()).toMap();
-        QCOMPARE(ChurchCards().openFromDashboard(map), QStringLiteral("/igreja/ibe-001"));
+        QCOMPARE(openFromDashboard(card).value("location").toString(), QStringLiteral("/igreja/ibe-001"));
         QVERIFY(SettingsSMStore::instance()->sectionsDashboard().isEmpty());
         QCOMPARE(ChurchSMStore::instance()->current()->name, opened);
     }
 
     void unavailableChurchOfAListOpensNothing() {
         ChurchSMStore::instance()->reset();
-        const QVariantMap hidden{{"id", "ipr-002"}, {"name", "Renovo"}, {"visibility", false}};
-        QCOMPARE(ChurchCards().openFromList(hidden), QString());
+        Church hidden("ipr-002", "renovo", "Renovo", std::nullopt);
+        hidden.visibility = false;
+        QVERIFY(openFromList(hidden).isEmpty());
         QVERIFY(!ChurchSMStore::instance()->current());
-        QVariantMap open = hidden;
-        open["visibility"] = true;
-        QCOMPARE(ChurchCards().openFromList(open), QStringLiteral("/igreja/ipr-002"));
+        Church open = hidden;
+        open.visibility = true;
+        const QVariantMap navigation = openFromList(open);
+        QCOMPARE(navigation.value("location").toString(), QStringLiteral("/igreja/ipr-002"));
+        QCOMPARE(navigation.value("record").value<Church>(), open);
         QCOMPARE(ChurchSMStore::instance()->current()->id, QStringLiteral("ipr-002"));
     }
 

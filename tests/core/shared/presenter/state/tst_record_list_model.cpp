@@ -19,6 +19,14 @@ public:
     qint64 balanceCents = 0;
 };
 
+// A record with a JSON map, kept whole by the list beside the map its delegates read.
+struct Member {
+    QString id;
+    QString name;
+    velmar::Json toMap() const { return velmar::Json{{"id", id.toStdString()}, {"name", name.toStdString()}}; }
+    bool operator==(const Member&) const = default;
+};
+
 QVariantMap row(const QString& id, const QString& name) {
     return {{QStringLiteral("id"), id}, {QStringLiteral("name"), name}};
 }
@@ -80,6 +88,44 @@ private slots:
         legacy.setRecords({QVariantMap{{"_id", "a"}, {"title", "x"}}});
         QCOMPARE(legacy.indexOfId(QStringLiteral("a")), 0);
         QVERIFY(legacy.removeById(QStringLiteral("a")));
+    }
+
+    // A tap names its row and the record's id; the record comes from C++, and a row that holds
+    // another record by now (the list changed) is refused.
+    void keptRecordsFollowTheirRows() {
+        using velmar::presenter::listRecord;
+        using velmar::presenter::toVariantList;
+        const Member a{"m1", "Ana"}, b{"m2", "Bruno"}, c{"m3", "Carla"};
+        RecordListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRecords(toVariantList(QList<Member>{a, b}));
+        QCOMPARE(model.get(1).value("name").toString(), QStringLiteral("Bruno"));
+        QVERIFY(model.recordAt<Member>(1, QStringLiteral("m2")) == b);
+        QVERIFY(!model.recordAt<Member>(1, QStringLiteral("m1")));
+        QVERIFY(!model.recordAt<Member>(2, QStringLiteral("m2")));
+        QVERIFY(!model.recordAt<Member>(-1, QStringLiteral("m1")));
+        QVERIFY(!model.recordAt<Member>(0, QString()));
+        QVERIFY(!model.recordAt<Person>(0, QStringLiteral("m1")));
+
+        model.appendRecords(toVariantList(QList<Member>{c}));
+        QVERIFY(model.recordAt<Member>(2, QStringLiteral("m3")) == c);
+        QVERIFY(model.removeById(QStringLiteral("m1")));
+        QVERIFY(!model.recordAt<Member>(0, QStringLiteral("m1")));
+        QVERIFY(model.recordAt<Member>(0, QStringLiteral("m2")) == b);
+        model.insertAt(0, listRecord(Member{"m4", "Davi"}));
+        QCOMPARE(model.recordAt<Member>(0, QStringLiteral("m4"))->name, QStringLiteral("Davi"));
+        QVERIFY(model.recordAt<Member>(1, QStringLiteral("m2")) == b);
+        QVERIFY(model.replaceById(listRecord(Member{"m2", "Bruna"})));
+        QCOMPARE(model.recordAt<Member>(1, QStringLiteral("m2"))->name, QStringLiteral("Bruna"));
+        QCOMPARE(model.get(1).value("name").toString(), QStringLiteral("Bruna"));
+        model.reset();
+        QVERIFY(!model.recordAt<Member>(0, QStringLiteral("m4")));
+
+        const QList<Member> plain{a, b};
+        QVERIFY(velmar::presenter::recordAtRow(plain, 1, QStringLiteral("m2")) == b);
+        QVERIFY(!velmar::presenter::recordAtRow(plain, 0, QStringLiteral("m2")));
+        QVERIFY(!velmar::presenter::recordAtRow(plain, 2, QStringLiteral("m2")));
+        QVERIFY(!velmar::presenter::recordAtRow(plain, 0, QString()));
     }
 
     void fetchMoreOnlyWhenMoreAndNoFailure() {

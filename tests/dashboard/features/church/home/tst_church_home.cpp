@@ -209,12 +209,15 @@ private slots:
         int sectionsWhenSwitched = -1;
         connect(ChurchSMStore::instance(), &ChurchSMStore::currentChanged, &pane,
                 [&] { sectionsWhenSwitched = int(settings->sectionsDashboard().size()); });
-        const QVariantMap navigation = pane.choose(1);
+        // A tap names the entry's row and church; a row showing another church is refused.
+        QVERIFY(pane.choose(1, "c1").isEmpty());
+        QCOMPARE(sectionsWhenSwitched, -1);
+        const QVariantMap navigation = pane.choose(1, "c9");
         QCOMPARE(sectionsWhenSwitched, 0);
         QCOMPARE(ChurchSMStore::instance()->current()->id, QStringLiteral("c9"));
         QCOMPARE(navigation.value("location").toString(), QStringLiteral("/igreja/c9"));
         QCOMPARE(navigation.value("record").value<Church>().name, QStringLiteral("Nove"));
-        QVERIFY(pane.choose(5).isEmpty());
+        QVERIFY(pane.choose(5, "c9").isEmpty());
     }
 
     void menuSearchNarrows_data() {
@@ -311,6 +314,32 @@ private slots:
         c.logo = QStringLiteral("abcdef");
         ChurchSMStore::instance()->setCurrentChurch(c);
         QCOMPARE(screen.church().value("logo").toString(), QString());  // too short for a picture
+    }
+
+    // A pressed module is named by its id; the module opened is the record the screen holds, and
+    // an id the shown sections no longer have opens nothing.
+    void aPressedModuleIsTheHeldRecord() {
+        signIn();
+        ChurchSMStore::instance()->setCurrentChurch(churchMeeting(1));
+        serveSections(Json::array({section("Acesso", Json::array({module("Notícias", "/igreja/:churchId/news"),
+                                                                  module("Agenda", "/agenda")}))}));
+        ChurchHomeScreenController screen;
+        load(screen);
+        QSignalSpy navigations(NavigatorKey::instance(), &NavigatorKey::navigate);
+        QVERIFY(screen.openModule("m-Notícias"));
+        QTRY_COMPARE(navigations.count(), 1);
+        QCOMPARE(navigations.at(0).at(0).toString(), QStringLiteral("/igreja/c1/news"));
+        QVERIFY(!screen.openModule("m-Nada"));
+        QVERIFY(!screen.openModule(""));
+
+        serveSections(Json::array({section("Outra", Json::array({module("Cultos", "/cultos")}))}));
+        QSignalSpy changed(&screen, &ChurchHomeScreenController::sectionsChanged);
+        screen.callApi();
+        QTRY_VERIFY(changed.count() > 0);
+        QVERIFY(!screen.openModule("m-Agenda"));
+        QVERIFY(screen.openModule("m-Cultos"));
+        QTRY_COMPARE(navigations.count(), 2);
+        QCOMPARE(navigations.at(1).at(0).toString(), QStringLiteral("/cultos"));
     }
 
     void failedLoadKeepsEarlierSectionsAndRetries() {
