@@ -11,6 +11,14 @@ QQuickItem* probeContentItemOf(QObject* object) {
     return qobject_cast<QQuickItem*>(object->property("contentItem").value<QObject*>());
 }
 
+// A content item above the walk's root (a window's, reached through an object that holds the
+// window) would take the walk into the rest of the scene.
+QQuickItem* probeContentBelow(QObject* object, const QQuickItem* root) {
+    QQuickItem* content = probeContentItemOf(object);
+    if (content && root && (content == root || content->isAncestorOf(root))) return nullptr;
+    return content;
+}
+
 }  // namespace
 
 // Visits root and everything below it once; a visitor answering false stops the walk.
@@ -18,6 +26,7 @@ template <typename Visit>
 void Probe::walk(QObject* root, Visit&& visit) const {
     QSet<QObject*> seen;
     QList<QObject*> pending{root};
+    const auto* rootItem = qobject_cast<QQuickItem*>(root);
     while (!pending.isEmpty()) {
         QObject* object = pending.takeFirst();
         if (!object || seen.contains(object)) continue;
@@ -28,9 +37,10 @@ void Probe::walk(QObject* root, Visit&& visit) const {
             for (QQuickItem* child : item->childItems()) next << child;
             // Popups declared inside an item are its object children, drawn elsewhere.
             for (QObject* child : item->children())
-                if (!qobject_cast<QQuickItem*>(child) && probeContentItemOf(child)) next << probeContentItemOf(child);
+                if (!qobject_cast<QQuickItem*>(child))
+                    if (QQuickItem* content = probeContentBelow(child, rootItem)) next << content;
         }
-        if (QQuickItem* content = probeContentItemOf(object)) next << content;
+        if (QQuickItem* content = probeContentBelow(object, rootItem)) next << content;
         pending = next + pending;  // depth first, in tree order
     }
 }
