@@ -26,8 +26,8 @@ namespace velmar::host {
 
 using namespace velmar::plugins;
 
-// Speech, the code scanner, audio recording and the device password load their libraries
-// (media, speech, PAM) on first use; see plugin_loader.h.
+// Speech, audio playback and recording, the code scanner and the device password load their
+// libraries (media, speech, PAM) on first use; see plugin_loader.h.
 void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     auto r = [registry](const char* name) { return registry->registrarForPlugin(QLatin1String(name)); };
     UnavailablePlugin::registerWithRegistrar(r(names::kAppSettings));
@@ -46,7 +46,7 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     SecureStorePlugin::registerWithRegistrar(r(names::kSecureStore));
     registerOnFirstUse(r(names::kTextToSpeech));
     UnavailablePlugin::registerWithRegistrar(r(names::kGeolocation));
-    UnavailablePlugin::registerWithRegistrar(r(names::kAudioPlayback));
+    registerOnFirstUse(r(names::kAudioPlayback));
     registerOnFirstUse(r(names::kLocalAuth));
     UnavailablePlugin::registerWithRegistrar(r(names::kMicrophoneStream));
     registerOnFirstUse(r(names::kCodeScanner));
