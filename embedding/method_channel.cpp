@@ -47,3 +47,5 @@ void ChannelHub::resetHandlers() {
 }
 
 }  // namespace velmar::embedding
+
+#include "moc_method_channel.cpp"

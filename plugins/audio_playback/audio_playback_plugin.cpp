@@ -176,3 +176,5 @@ QCoro::Task<QVariant> AudioPlaybackPlugin::handle(QString method, QVariant args)
 }
 
 }  // namespace velmar::plugins
+
+#include "moc_audio_playback_plugin.cpp"

@@ -221,3 +221,5 @@ QVariant StreamPlayer::duration() const {
 }
 
 }  // namespace velmar::plugins
+
+#include "moc_audio_players.cpp"

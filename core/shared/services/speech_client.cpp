@@ -137,3 +137,5 @@ void SpeechClient::onEvent(const QString& event, const QVariant& payload) {
 }
 
 }  // namespace velmar
+
+#include "moc_speech_client.cpp"
