@@ -31,3 +31,5 @@ void AfterFirstFrame::framePresented() {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_after_first_frame.cpp"
