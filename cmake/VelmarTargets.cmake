@@ -56,8 +56,11 @@ endfunction()
 
 # A native plug-in: a static library that answers one method channel.
 #   velmar_plugin(NAME preferences SOURCES ... LIBS ...)
+# LOAD_ON_FIRST_USE <class>: the program gets it as a library of its own beside it, which the
+# host loads when the channel is first called, so what it links stays out of start-up. Tests
+# link the static library as usual.
 function(velmar_plugin)
-  cmake_parse_arguments(P "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "" "NAME;LOAD_ON_FIRST_USE" "SOURCES;LIBS" ${ARGN})
   if(NOT P_SOURCES)
     file(GLOB P_SOURCES RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS *.cpp *.h)
   endif()
@@ -65,7 +68,24 @@ function(velmar_plugin)
   target_include_directories(velmar_plugin_${P_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/plugins)
   target_link_libraries(velmar_plugin_${P_NAME} PUBLIC velmar_embedding ${P_LIBS})
   velmar_use_pch(velmar_plugin_${P_NAME} core)
-  set_property(GLOBAL APPEND PROPERTY VELMAR_PLUGINS "velmar_plugin_${P_NAME}")
+  if(NOT P_LOAD_ON_FIRST_USE)
+    set_property(GLOBAL APPEND PROPERTY VELMAR_PLUGINS "velmar_plugin_${P_NAME}")
+    return()
+  endif()
+  # The entry the host's loader resolves (host/plugin_loader.cpp names the same symbol).
+  set(entry ${CMAKE_CURRENT_BINARY_DIR}/${P_NAME}_module_entry.cpp)
+  file(GENERATE OUTPUT ${entry} CONTENT "// Generated: registers the plug-in when the host loads this library.
+#include \"${P_NAME}/${P_NAME}_plugin.h\"
+
+extern \"C\" Q_DECL_EXPORT void velmar_plugin_register(velmar::embedding::PluginRegistrar* registrar) {
+    velmar::plugins::${P_LOAD_ON_FIRST_USE}::registerWithRegistrar(registrar);
+}
+")
+  add_library(velmar_plugin_${P_NAME}_module MODULE ${entry})
+  set_target_properties(velmar_plugin_${P_NAME}_module PROPERTIES
+    OUTPUT_NAME velmar_plugin_${P_NAME} UNITY_BUILD OFF)
+  target_link_libraries(velmar_plugin_${P_NAME}_module PRIVATE velmar_plugin_${P_NAME})
+  set_property(GLOBAL APPEND PROPERTY VELMAR_RUNTIME_PLUGINS "velmar_plugin_${P_NAME}_module")
 endfunction()
 
 # A Qt Test executable under CTest, run offscreen with its own clean preferences folder.

@@ -1,15 +1,13 @@
 #include "host/register_generated_plugins.h"
 
+#include "host/plugin_loader.h"
+
 #include "cloud_analytics/cloud_analytics_plugin.h"
 #include "cloud_core/cloud_core_plugin.h"
-#include "code_scanner/code_scanner_plugin.h"
 #include "common/plugin_base.h"
 #include "crash_reporting/crash_reporting_plugin.h"
-#include "local_auth/local_auth_plugin.h"
 #include "plugin_names.h"
 #include "app_info/app_info_plugin.h"
-#include "audio_playback/audio_playback_plugin.h"
-#include "audio_recording/audio_recording_plugin.h"
 #include "file_drop/file_drop_plugin.h"
 #include "file_picker/file_picker_plugin.h"
 #include "file_selector/file_selector_plugin.h"
@@ -23,12 +21,13 @@
 #include "sqlite/sqlite_plugin.h"
 #include "standard_paths/standard_paths_plugin.h"
 #include "share_sheet/share_sheet_plugin.h"
-#include "text_to_speech/text_to_speech_plugin.h"
 
 namespace velmar::host {
 
 using namespace velmar::plugins;
 
+// Speech, audio playback and recording, the code scanner and the device password load their
+// libraries (media, speech, PAM) on first use; see plugin_loader.h.
 void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     auto r = [registry](const char* name) { return registry->registrarForPlugin(QLatin1String(name)); };
     UnavailablePlugin::registerWithRegistrar(r(names::kAppSettings));
@@ -45,16 +44,16 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     PushMessagingPlugin::registerWithRegistrar(r(names::kPushMessaging));
     UnavailablePlugin::registerWithRegistrar(r(names::kWebView));
     SecureStorePlugin::registerWithRegistrar(r(names::kSecureStore));
-    TextToSpeechPlugin::registerWithRegistrar(r(names::kTextToSpeech));
+    registerOnFirstUse(r(names::kTextToSpeech));
     UnavailablePlugin::registerWithRegistrar(r(names::kGeolocation));
-    AudioPlaybackPlugin::registerWithRegistrar(r(names::kAudioPlayback));
-    LocalAuthPlugin::registerWithRegistrar(r(names::kLocalAuth));
+    registerOnFirstUse(r(names::kAudioPlayback));
+    registerOnFirstUse(r(names::kLocalAuth));
     UnavailablePlugin::registerWithRegistrar(r(names::kMicrophoneStream));
-    CodeScannerPlugin::registerWithRegistrar(r(names::kCodeScanner));
+    registerOnFirstUse(r(names::kCodeScanner));
     AppInfoPlugin::registerWithRegistrar(r(names::kAppInfo));
     StandardPathsPlugin::registerWithRegistrar(r(names::kStandardPaths));
     UnavailablePlugin::registerWithRegistrar(r(names::kPdfRenderer));
-    AudioRecordingPlugin::registerWithRegistrar(r(names::kAudioRecording));
+    registerOnFirstUse(r(names::kAudioRecording));
     ShareSheetPlugin::registerWithRegistrar(r(names::kShareSheet));
     PreferencesPlugin::registerWithRegistrar(r(names::kPreferences));
     SqlitePlugin::registerWithRegistrar(r(names::kSqlite));

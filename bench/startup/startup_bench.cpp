@@ -3,7 +3,9 @@
 // the church list from the sample gateway. Prints the medians, the ratios and each one's peak
 // memory. Every run uses private folders; the stored session lives in a Secret Service of the
 // benchmark's own, inside its own D-Bus session.
-//   velmar-bench-startup [runs=10]
+//   velmar-bench-startup [runs=10] [folder of an earlier build]
+// With an earlier build's folder, its Velmar joins the same alternation, so a change is
+// measured before and after in one run.
 #include "preferences/preferences_plugin.h"
 #include "secure_store/secure_store_plugin.h"
 
@@ -251,11 +253,17 @@ int main(int argc, char** argv) {
     firstFrame.push_back("VELMAR_CLOSE_AFTER_FIRST_FRAME=1");
 
     const std::string velmar = here.filePath(QStringLiteral("Velmar")).toStdString();
-    const std::vector<Program> programs{
+    std::vector<Program> programs{
         {"minimal window", here.filePath(QStringLiteral("velmar-bench-minimal")).toStdString(), signedOut},
         {"Velmar, first frame", velmar, firstFrame},
         {"Velmar, signed in to \"/home\"", velmar, signedIn},
     };
+    if (argc > 2) {
+        const std::string earlier = QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("Velmar")).toStdString();
+        if (access(earlier.c_str(), X_OK) != 0) fail(QStringLiteral("no Velmar in %1").arg(QString::fromLocal8Bit(argv[2])));
+        programs.push_back({"earlier Velmar, first frame", earlier, firstFrame});
+        programs.push_back({"earlier Velmar, \"/home\"", earlier, signedIn});
+    }
 
     // One unmeasured start each, so all meet the same warm file and shader caches.
     for (const Program& p : programs) {
@@ -278,13 +286,14 @@ int main(int argc, char** argv) {
     const char* platform = getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "display";
     std::printf("platform:          %s, %d runs each (alternating)\n", platform, runs);
     for (size_t k = 0; k < programs.size(); ++k) {
-        std::printf("%-32s median %7.1f ms, peak memory %6.1f MiB\n", (programs[k].label + ":").c_str(),
+        std::printf("%-40s median %7.1f ms, peak memory %6.1f MiB\n", (programs[k].label + ":").c_str(),
                     series[k].medianMs(), series[k].peakMiB());
     }
     const Series& m = series[0];
-    std::printf("first frame / minimal:           time %.2fx, memory %.2fx\n", series[1].medianMs() / m.medianMs(),
-                series[1].peakMiB() / m.peakMiB());
-    std::printf("\"/home\" / minimal's first frame: time %.2fx, memory %.2fx\n", series[2].medianMs() / m.medianMs(),
-                series[2].peakMiB() / m.peakMiB());
+    // Every Velmar time against the minimal window's first frame, memory against its peak.
+    for (size_t k = 1; k < programs.size(); ++k) {
+        std::printf("%-40s time %.2fx, memory %.2fx\n", (programs[k].label + " / minimal:").c_str(),
+                    series[k].medianMs() / m.medianMs(), series[k].peakMiB() / m.peakMiB());
+    }
     return 0;
 }

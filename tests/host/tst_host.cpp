@@ -6,7 +6,9 @@
 #include "host/shown_item.h"
 #include "support/test_registry.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
@@ -70,6 +72,39 @@ private slots:
         QCOMPARE(m_registry.requested.value(position), name);
         // Registered means its channel answers (with a result or a clear refusal), not "nobody here".
         QVERIFY(embedding::ChannelHub::channel(name)->hasHandler());
+    }
+
+    // The scanner (like speech, recording and the device password) loads its library, and what
+    // that links, on the first call; a library that is not there is a clear refusal, and a later
+    // call with it in place is answered by the plug-in itself.
+    void pluginLibraryLoadedOnFirstCall() {
+        const auto mapped = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libZXing");
+        };
+        const auto errorOf = [](const QVariantMap& args) {
+            try {
+                test::await(embedding::ChannelHub::channel(QStringLiteral("code_scanner"))
+                                ->invokeMethod(QStringLiteral("decodeImage"), args));
+            } catch (const embedding::ChannelError& e) {
+                return e.code();
+            }
+            return QStringLiteral("answered");
+        };
+        const QVariantMap noImage{{QStringLiteral("path"), QStringLiteral("/nonexistent/code.png")}};
+        QVERIFY(!mapped());
+
+        qputenv("VELMAR_APP_LIBRARY", "/nonexistent/libApp.so");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("plug-in code_scanner could not be loaded")));
+        QCOMPARE(errorOf(noImage), QStringLiteral("unavailable"));
+        QVERIFY(!mapped());
+
+        qputenv("VELMAR_APP_LIBRARY", VELMAR_APP_LIBRARY_FILE);
+        QCOMPARE(errorOf(noImage), QStringLiteral("not_found"));
+        QVERIFY(mapped());
+        // Now the plug-in's own handler: no second load.
+        QCOMPARE(errorOf(noImage), QStringLiteral("not_found"));
+        qunsetenv("VELMAR_APP_LIBRARY");
     }
 
     void windowKeepsItsFrameWhileTheViewIsInstalled() {

@@ -1,5 +1,5 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
+import QtQuick.Shapes
 import Velmar.Theme
 import Velmar.Presenter
 
@@ -19,21 +19,27 @@ Item {
         anchors.fill: parent
         radius: root.size + 8
         color: Theme.primaryContainer
-        Image {
+        // The mark of icons/logo.svg (a disc with the cross cut out), drawn as a shape so
+        // it takes the theme's colour on every scene graph back end.
+        Shape {
             id: mark
             anchors.fill: parent
             anchors.margins: root.size * 0.2
-            source: "qrc:/Velmar/Presenter/icons/logo.svg"
-            sourceSize: Qt.size(root.size * 2, root.size * 2)
-            fillMode: Image.PreserveAspectFit
-            visible: false
-        }
-        ColorOverlay {
-            anchors.fill: mark
-            source: mark
-            color: Theme.onPrimaryContainer
+            antialiasing: true
+            // The software back end smooths shapes itself; the others need samples.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            layer.samples: 4
             Accessible.name: "Velmar Logo"
             Accessible.role: Accessible.Graphic
+            ShapePath {
+                fillColor: Theme.onPrimaryContainer
+                fillRule: ShapePath.OddEvenFill
+                strokeColor: "transparent"
+                strokeWidth: 0
+                // The drawing's own 48 × 48 box, fitted to the mark.
+                scale: Qt.size(mark.width / 48, mark.height / 48)
+                PathSvg { path: "M 2 24 A 22 22 0 1 1 46 24 A 22 22 0 1 1 2 24 Z M 21 9 H 27 V 18 H 36 V 24 H 27 V 39 H 21 V 24 H 12 V 18 H 21 Z" }
+            }
         }
     }
     Timer {

@@ -152,7 +152,12 @@ Item {
         id: overlayLoader
         anchors.fill: parent
         active: UiFeedback.loadingCount > 0
-        sourceComponent: LoadingOverlay { objectName: "loadingOverlay"; blurSource: root.blurSource }
+        // By address: its blur's effects module loads with the first overlay, not at start.
+        source: "qrc:/Velmar/Presenter/LoadingOverlay.qml"
+        onLoaded: {
+            item.objectName = "loadingOverlay"
+            item.blurSource = Qt.binding(() => root.blurSource)
+        }
     }
 
     // Notification cards at the top centre; they leave in 500 ms.

@@ -54,10 +54,11 @@ Item {
                     visible: !(clip.item && clip.item.showing)
                     LogoVelmarSvg { anchors.centerIn: parent; size: 56 }
                 }
+                AfterFirstFrame { id: shown }
                 Loader {
                     id: clip
                     anchors.fill: parent
-                    active: card.videoWanted
+                    active: card.videoWanted && shown.passed
                     // By address and in the background, so the media stack loads with the first
                     // clip, after the page is on screen.
                     asynchronous: true

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Velmar.App.Auth
 import Velmar.Presenter
 import Velmar.Theme
@@ -160,8 +159,18 @@ Item {
         width: parent.width * 0.4
         height: parent.height
         clip: true
-        ShaderEffectSource { id: behind; anchors.fill: parent; sourceItem: cardArea; sourceRect: Qt.rect(page.width - glass.width, 0, glass.width, glass.height); visible: false }
-        FastBlur { anchors.fill: parent; source: behind; radius: 64 }
+        AfterFirstFrame { id: shown }
+        // The blur joins once the page is on screen (by address, so its module loads then).
+        Loader {
+            anchors.fill: parent
+            active: glass.visible && shown.passed
+            asynchronous: true
+            source: "qrc:/Velmar/App/Auth/OnboardingFrost.qml"
+            onLoaded: {
+                item.sourceItem = cardArea
+                item.sourceRect = Qt.binding(() => Qt.rect(page.width - glass.width, 0, glass.width, glass.height))
+            }
+        }
         Rectangle { anchors.fill: parent; color: Theme.surface; opacity: 0.7 }
         VScrollView {
             anchors.fill: parent
