@@ -24,6 +24,15 @@ if(VELMAR_UNITY_BUILD)
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
 endif()
 
+# Compiling QML ahead of time is for the program the user runs; the CI build leaves it to the
+# engine at run time, which the tests barely notice.
+if(CMAKE_BUILD_TYPE STREQUAL "CI")
+  set(cachegen_default OFF)
+else()
+  set(cachegen_default ON)
+endif()
+option(VELMAR_QML_CACHEGEN "Compile QML files ahead of time" ${cachegen_default})
+
 # mold links the many test executables in a fraction of the time of ld.bfd.
 option(VELMAR_FAST_LINKER "Link with mold when it is installed" ON)
 if(VELMAR_FAST_LINKER AND NOT VELMAR_FUZZ)
@@ -35,7 +44,9 @@ endif()
 
 # Precompiled headers, made once and reused by every target of the same kind. gcc accepts a
 # reused header as long as the macros it depends on agree, which holds for all our targets.
-option(VELMAR_PCH "Precompile the heavy common headers" ${VELMAR_UNITY_BUILD})
+# Off by default: gcc spends about 7 s of CPU loading the 165 MB header into each unit, more than
+# parsing the headers costs a unity batch, and every generated moc or resource unit paid it too.
+option(VELMAR_PCH "Precompile the heavy common headers" OFF)
 function(velmar_make_pch_targets)
   if(NOT VELMAR_PCH OR TARGET velmar_pch_core)
     return()

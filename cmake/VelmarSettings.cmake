@@ -8,6 +8,8 @@ set(VELMAR_WEBSITE_URL "https://velmar.app" CACHE STRING "Public web site")
 set(VELMAR_VIDEO_CHECK_URL "https://velmar.app/api/video-check" CACHE STRING "Video-link check address")
 set(VELMAR_SUPPORT_CHAT_URL "https://velmar.app/suporte/chat" CACHE STRING "Support team's chat link")
 set(VELMAR_SUPPORT_WHATSAPP "5511999999999" CACHE STRING "Support team's WhatsApp number")
+set(VELMAR_WHATSAPP_SEND_URL "https://api.whatsapp.com/send" CACHE STRING "WhatsApp click-to-chat address (phone and text go in its query)")
+set(VELMAR_MAPS_URL "https://www.google.com" CACHE STRING "Web map service the address pages open (paths /maps/@ and /maps/place/)")
 set(VELMAR_SOUNDS_HOST "https://velmar.app" CACHE STRING "Web host the metronome may take sounds from")
 set(VELMAR_CLOUD_API_KEY "" CACHE STRING "Cloud project API key (secret: give it through the environment)")
 set(VELMAR_CLOUD_APP_ID "1:000000000000:ios:velmar" CACHE STRING "Cloud project application identifier")
@@ -23,6 +25,7 @@ set(VELMAR_MAX_REPLY_BYTES "33554432" CACHE STRING "Largest reply body the clien
 set(VELMAR_SETTING_NAMES
   VELMAR_GATEWAY_HOST VELMAR_API_KEY VELMAR_CONNECTIVITY_HOST VELMAR_OPERATOR_EMAIL
   VELMAR_WEBSITE_URL VELMAR_VIDEO_CHECK_URL VELMAR_SUPPORT_CHAT_URL VELMAR_SUPPORT_WHATSAPP
+  VELMAR_WHATSAPP_SEND_URL VELMAR_MAPS_URL
   VELMAR_SOUNDS_HOST VELMAR_CLOUD_API_KEY VELMAR_CLOUD_APP_ID VELMAR_CLOUD_SENDER_ID
   VELMAR_CLOUD_PROJECT_ID VELMAR_CLOUD_STORAGE_BUCKET VELMAR_CLOUD_BUNDLE_ID
   VELMAR_EMAIL_CHECK_OFFSET VELMAR_SIM_PORT VELMAR_MAX_REPLY_BYTES)

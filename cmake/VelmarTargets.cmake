@@ -34,7 +34,12 @@ function(velmar_qml_module)
   string(REPLACE "." "/" uri_path "${M_URI}")
   set(class "${class}Plugin")
   qt_add_library(${M_TARGET} STATIC)
+  set(cachegen)
+  if(NOT VELMAR_QML_CACHEGEN)
+    set(cachegen NO_CACHEGEN)
+  endif()
   qt_add_qml_module(${M_TARGET}
+    ${cachegen}
     URI ${M_URI}
     VERSION 1.0
     CLASS_NAME ${class}

@@ -53,3 +53,5 @@ void ChannelHub::resetHandlers() {
 }
 
 }  // namespace velmar::embedding
+
+#include "moc_method_channel.cpp"

@@ -76,3 +76,5 @@ bool ViewController::launchApp() {
 }
 
 }  // namespace velmar::embedding
+
+#include "moc_view_controller.cpp"

@@ -43,3 +43,5 @@ void AppDelegate::manageRestorableState(QWindow* window) {
 }
 
 }  // namespace velmar::host
+
+#include "moc_app_delegate.cpp"

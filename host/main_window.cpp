@@ -26,3 +26,5 @@ void MainWindow::awakeFromNib() {
 }
 
 }  // namespace velmar::host
+
+#include "moc_main_window.cpp"

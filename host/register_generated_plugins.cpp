@@ -8,6 +8,7 @@
 #include "local_auth/local_auth_plugin.h"
 #include "plugin_names.h"
 #include "app_info/app_info_plugin.h"
+#include "audio_playback/audio_playback_plugin.h"
 #include "audio_recording/audio_recording_plugin.h"
 #include "file_drop/file_drop_plugin.h"
 #include "file_picker/file_picker_plugin.h"
@@ -46,7 +47,7 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     SecureStorePlugin::registerWithRegistrar(r(names::kSecureStore));
     TextToSpeechPlugin::registerWithRegistrar(r(names::kTextToSpeech));
     UnavailablePlugin::registerWithRegistrar(r(names::kGeolocation));
-    UnavailablePlugin::registerWithRegistrar(r(names::kAudioPlayback));
+    AudioPlaybackPlugin::registerWithRegistrar(r(names::kAudioPlayback));
     LocalAuthPlugin::registerWithRegistrar(r(names::kLocalAuth));
     UnavailablePlugin::registerWithRegistrar(r(names::kMicrophoneStream));
     CodeScannerPlugin::registerWithRegistrar(r(names::kCodeScanner));

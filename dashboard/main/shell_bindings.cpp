@@ -129,3 +129,5 @@ void Shell::back() {
 }
 
 }  // namespace velmar::shell
+
+#include "moc_shell_bindings.cpp"

@@ -108,3 +108,5 @@ QCoro::QmlTask FavoritesService::toggle(const QString& churchKey, const QString&
 }
 
 }  // namespace velmar::services
+
+#include "moc_favorites_service.cpp"

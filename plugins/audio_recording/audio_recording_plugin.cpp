@@ -138,3 +138,5 @@ QCoro::Task<QVariant> AudioRecordingPlugin::stop() {
 }
 
 }  // namespace velmar::plugins
+
+#include "moc_audio_recording_plugin.cpp"

@@ -68,3 +68,5 @@ bool FileDropPlugin::eventFilter(QObject* watched, QEvent* event) {
 }
 
 }  // namespace velmar::plugins
+
+#include "moc_file_drop_plugin.cpp"

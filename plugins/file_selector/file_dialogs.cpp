@@ -100,3 +100,5 @@ QCoro::Task<QStringList> QuickFileDialogs::run(FileDialogRequest request) {
 }
 
 }  // namespace velmar::plugins
+
+#include "moc_file_dialogs.cpp"

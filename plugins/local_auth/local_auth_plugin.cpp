@@ -175,3 +175,5 @@ QCoro::Task<QVariant> LocalAuthPlugin::authenticate(QString reason) {
 }
 
 }  // namespace velmar::plugins
+
+#include "moc_local_auth_plugin.cpp"

@@ -101,3 +101,5 @@ QCoro::Task<QVariant> NetworkStatusPlugin::handle(QString method, QVariant) {
 }
 
 }  // namespace velmar::plugins
+
+#include "moc_network_status_plugin.cpp"

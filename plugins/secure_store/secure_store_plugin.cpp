@@ -187,3 +187,5 @@ QCoro::Task<QVariant> SecureStorePlugin::handle(QString method, QVariant args) {
 }
 
 }  // namespace velmar::plugins
+
+#include "moc_secure_store_plugin.cpp"

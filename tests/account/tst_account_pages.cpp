@@ -11,6 +11,7 @@
 #include "core/shared/presenter/pages/address_form_controller.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/phone.h"
 #include "core/shared/utils/qz_format.h"
 #include "gateway/fixture_store.h"
 
@@ -163,6 +164,32 @@ private slots:
         page.setPhoneNumber("123");
         QVERIFY(!page.isValid());
         QVERIFY(page.errors().contains("phone"));
+    }
+
+    // The editor starts from the stored phone; one without "+" is Brazilian, not country 1.
+    void profileReadsTheStoredPhone_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("national") << "11987654321" << "BR" << "11987654321";
+        QTest::newRow("country code, no plus") << "5511987654321" << "BR" << "11987654321";
+        QTest::newRow("foreign") << "+14155552671" << "US" << "4155552671";
+        QTest::newRow("unreadable") << "123" << "BR" << "";
+    }
+    void profileReadsTheStoredPhone() {
+        QFETCH(QString, stored);
+        QFETCH(QString, region);
+        QFETCH(QString, number);
+        User u = ana("a");
+        u.phone = stored;
+        UserSMStore::instance()->setCurrentUser(u);
+        EditUserPageController page;
+        page.initLoading();
+        QCOMPARE(page.phoneRegion(), region);
+        QCOMPARE(page.phoneNumber(), number);
+        QVERIFY(page.phoneValid());
+        // Saving untouched keeps a readable phone as it was and an unreadable one unchanged.
+        QCOMPARE(*page.changedUser(u).phone, number.isEmpty() ? stored : u'+' + QString::number(phone::callingCode(region)) + number);
     }
 
     void addressDetailsValidation_data() {

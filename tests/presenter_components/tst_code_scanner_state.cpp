@@ -66,7 +66,7 @@ private slots:
         QVERIFY(state.message().isEmpty());
 
         const auto show = [&](const QImage& image) {
-            QTest::qWait(200);  // frames are sampled a few times a second
+            QTest::qWait(CodeScannerState::kDefaultIntervalMs + 50);  // frames are sampled a few times a second
             sink.setVideoFrame(frameOf(image));
         };
         show(photoWith(QStringLiteral("Ingresso 0042 — Conferência")));

@@ -1,3 +1,4 @@
+#include "sample_records.h"
 #include "sim_handlers.h"
 
 #include <QCommandLineParser>
@@ -30,18 +31,7 @@ int main(int argc, char** argv) {
     try {
         test::TestGateway gateway(parser.value(portOption).toInt());
         gateway.setRecording(false);
-        const std::string host = gateway.host().toStdString();
-        gateway.setFallback([&fixtures, host](const test::GatewayRequest& r) {
-            const std::string prefix = "/_functions/";
-            const std::string devPrefix = "/_functions-dev/";
-            std::string endpoint;
-            if (r.path.rfind(prefix, 0) == 0) endpoint = r.path.substr(prefix.size());
-            else if (r.path.rfind(devPrefix, 0) == 0) endpoint = r.path.substr(devPrefix.size());
-            else return test::GatewayReply::empty(404);
-            if (auto reply = fixtures.find(r.method, endpoint)) return sim::withLocalPictures(*reply, host);
-            return test::GatewayReply::empty(404);
-        });
-        sim::registerSimHandlers(gateway, fixtures);
+        sim::registerSimHandlers(gateway, fixtures, sim::serveSampleData(gateway, fixtures));
         std::signal(SIGINT, [](int) { g_stop = 1; });
         std::signal(SIGTERM, [](int) { g_stop = 1; });
         std::printf("velmar-gateway-sim: http://127.0.0.1:%d/_functions/\n", gateway.port());

@@ -1,5 +1,7 @@
 #include "sim_handlers.h"
 
+#include "sample_records.h"
+
 #include "core/shared/configs/deployment_settings.h"
 
 #include <openssl/evp.h>
@@ -104,6 +106,7 @@ struct Account {
 };
 
 struct Accounts {
+    std::shared_ptr<SampleRecords> records;  // profile changes saved during the run, when kept
     std::mutex mutex;
     std::map<std::string, Account> byEmail;
     std::map<std::string, std::string> emailByRefreshToken;
@@ -128,8 +131,14 @@ GatewayReply sessionReply(Accounts& accounts, const Account& account) {
     const std::string id = account.user.value("_id", std::string());
     const std::string refresh = makeJwt(id, 30 * 24 * 3600);
     accounts.emailByRefreshToken[refresh] = account.user.value("email", std::string());
-    return GatewayReply::envelope(account.user, Json{{"accessToken", makeJwt(id, kAccessTokenSeconds)},
-                                                     {"refreshToken", refresh}});
+    // A profile saved during the run is what the next sign-in brings back.
+    Json user = account.user;
+    if (accounts.records)
+        if (const auto saved = accounts.records->record("users", id))
+            for (auto it = saved->begin(); it != saved->end(); ++it)
+                if (it.key() != "email") user[it.key()] = it.value();
+    return GatewayReply::envelope(user, Json{{"accessToken", makeJwt(id, kAccessTokenSeconds)},
+                                             {"refreshToken", refresh}});
 }
 
 // The e-mail check's integrity token: "valid" is "request" plus the offset both sides share.
@@ -229,8 +238,10 @@ test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string
     return reply;
 }
 
-void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& fixtures) {
+void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& fixtures,
+                         std::shared_ptr<SampleRecords> records) {
     auto accounts = std::make_shared<Accounts>();
+    accounts->records = std::move(records);
     // One sample person: her e-mail, initials and greeting all say "Ana".
     accounts->byEmail["ana@velmar.app"] =
         Account{makeUser("user-demo-001", "Ana Souza", "ana@velmar.app", "+5511987654321"), "Velmar@2026", true};

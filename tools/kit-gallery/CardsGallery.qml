@@ -66,6 +66,16 @@ Window {
                         SmartSuggestionCard { title: "Sugestão"; description: "Crie seu primeiro evento"; colorSystem: "tertiary"; windowWidth: 300 }
                     }
                     CardEnvironment { width: parent.width; active: true }
+                    Component { id: removeCard; Item { width: 40; height: 40
+                        KitGlyph { anchors.centerIn: parent; name: "EvaIcons.trash2Outline"; color: Theme.error }
+                        TapHandler { onTapped: {} } } }
+                    Column {
+                        width: parent.width
+                        spacing: 24
+                        CartPaymentItem { width: parent.width; title: "•••• 1111"; subtitle: "Cartão (Visa)"; trailing: removeCard }
+                        CartPaymentItem { width: parent.width; title: "•••• 0004"; subtitle: "Cartão (Mastercard)"; onTap: () => {}; trailing: removeCard }
+                        CartPaymentItem { width: parent.width; title: "•••• 4242"; subtitle: "null" }
+                    }
                 }
             }
 

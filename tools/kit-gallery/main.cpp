@@ -29,6 +29,10 @@ Q_IMPORT_QML_PLUGIN(Velmar_Presenter_CardsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_PagesPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ComponentsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_InputsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_DocumentsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Dashboard_HeadersPlugin)
 
 namespace {
 // 45 sample canteens, every third one hidden, paged and filtered by visibility as the service does.
@@ -75,9 +79,12 @@ int main(int argc, char** argv) {
     QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size."), QStringLiteral("WxH"));
     QCommandLineOption cards(QStringLiteral("cards"), QStringLiteral("The cards, state views and media fields page."));
     QCommandLineOption pieces(QStringLiteral("pieces"), QStringLiteral("The module list, charts, sheet, routeless page and receipt page."));
+    QCommandLineOption inputs(QStringLiteral("inputs"), QStringLiteral("The phone and date fields, QR options and scanner."));
     QCommandLineOption table(QStringLiteral("table"), QStringLiteral("The module list as a table."));
+    QCommandLineOption onePage(QStringLiteral("page"), QStringLiteral("Another gallery page (IconChooserGallery, ...)."), QStringLiteral("name"));
+    QCommandLineOption documentUrl(QStringLiteral("document-url"), QStringLiteral("Address of the document page's sample."), QStringLiteral("url"));
     QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save the window and quit."), QStringLiteral("file"));
-    parser.addOptions({cards, pieces, table, dark, narrow, watch, hide, feedback, loading, sheet, scroll, size, shot});
+    parser.addOptions({onePage, documentUrl, cards, pieces, inputs, table, dark, narrow, watch, hide, feedback, loading, sheet, scroll, size, shot});
     parser.process(app);
 
     auto env = [](const char* name) { return qEnvironmentVariableIntValue(name) != 0; };
@@ -105,12 +112,15 @@ int main(int argc, char** argv) {
                         {QStringLiteral("scrollTo"), parser.value(scroll).toDouble()}};
     QString page = QStringLiteral("qrc:/Velmar/KitGallery/Gallery.qml");
     if (parser.isSet(cards)) page = QStringLiteral("qrc:/Velmar/KitGallery/CardsGallery.qml");
+    if (parser.isSet(inputs)) page = QStringLiteral("qrc:/Velmar/KitGallery/TypedInputsGallery.qml");
     if (parser.isSet(pieces)) {
         page = QStringLiteral("qrc:/Velmar/KitGallery/PiecesGallery.qml");
         auto* canteens = sampleCanteens(&app);
         canteens->setGridView(!parser.isSet(table));
         initial.insert(QStringLiteral("canteens"), QVariant::fromValue(canteens));
     }
+    if (parser.isSet(onePage)) page = QStringLiteral("qrc:/Velmar/KitGallery/%1.qml").arg(parser.value(onePage)), initial = {{QStringLiteral("width"), windowSize.width()}, {QStringLiteral("height"), windowSize.height()}};
+    if (parser.isSet(documentUrl)) initial.insert(QStringLiteral("documentUrl"), parser.value(documentUrl));
     engine.setInitialProperties(initial);
     engine.load(QUrl(page));
     if (engine.rootObjects().isEmpty()) return 1;

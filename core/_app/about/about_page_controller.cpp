@@ -39,3 +39,5 @@ void AboutPageController::load() {
 }
 
 }  // namespace velmar::app
+
+#include "moc_about_page_controller.cpp"

@@ -88,3 +88,5 @@ void CheckEmailPageController::submit() {
 }
 
 }  // namespace velmar::auth
+
+#include "moc_check_email_page_controller.cpp"

@@ -88,3 +88,5 @@ void LoginPageController::forgotPassword() {
 }
 
 }  // namespace velmar::auth
+
+#include "moc_login_page_controller.cpp"

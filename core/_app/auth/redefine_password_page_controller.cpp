@@ -76,3 +76,5 @@ void RedefinePasswordPageController::changePassword() {
 }
 
 }  // namespace velmar::auth
+
+#include "moc_redefine_password_page_controller.cpp"

@@ -46,3 +46,5 @@ QQuickItem* SharedElements::partner(QQuickItem* item, bool newer) const {
 }
 
 }  // namespace velmar::auth
+
+#include "moc_shared_elements.cpp"

@@ -322,3 +322,5 @@ QCoro::Task<void> SettingsPageController::runBugReport(QString text, QByteArray 
 }
 
 }  // namespace velmar::app
+
+#include "moc_settings_page_controller.cpp"

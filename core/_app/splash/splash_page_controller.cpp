@@ -282,3 +282,5 @@ void SplashPageController::openSecuritySettings() {
 }
 
 }  // namespace velmar::app
+
+#include "moc_splash_page_controller.cpp"

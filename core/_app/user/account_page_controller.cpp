@@ -91,3 +91,5 @@ void MyProfilePageController::signOut() {
 }
 
 }  // namespace velmar
+
+#include "moc_account_page_controller.cpp"

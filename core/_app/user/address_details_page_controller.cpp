@@ -140,3 +140,5 @@ void AddressDetailsPageController::remove() {
 }
 
 }  // namespace velmar
+
+#include "moc_address_details_page_controller.cpp"

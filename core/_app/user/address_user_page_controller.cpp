@@ -113,3 +113,5 @@ namespace {
 void registerAccountRoutesAtStart() { velmar::registerAccountRoutes(); }
 }  // namespace
 Q_COREAPP_STARTUP_FUNCTION(registerAccountRoutesAtStart)
+
+#include "moc_address_user_page_controller.cpp"

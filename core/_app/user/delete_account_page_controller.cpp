@@ -6,13 +6,11 @@
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/external_links.h"
 #include "core/shared/utils/qz_format.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
-#include <QRegularExpression>
-#include <QUrl>
-#include <QUrlQuery>
 
 namespace velmar {
 
@@ -25,14 +23,7 @@ QString DeleteAccountPageController::accountLine() const {
 }
 
 QString DeleteAccountPageController::supportChatUrl() {
-    QString phone = DeploymentSettings::supportWhatsapp();
-    phone.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    if (phone.isEmpty()) return {};
-    QUrl url(QStringLiteral("https://wa.me/") + phone);
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("text"), QStringLiteral("Encerrar conta"));
-    url.setQuery(query);
-    return url.toString(QUrl::FullyEncoded);
+    return links::whatsapp(DeploymentSettings::supportWhatsapp(), QStringLiteral("Encerrar conta"));
 }
 
 void DeleteAccountPageController::revealDetails() {
@@ -66,3 +57,5 @@ void DeleteAccountPageController::openSupportChat() {
 }
 
 }  // namespace velmar
+
+#include "moc_delete_account_page_controller.cpp"

@@ -7,20 +7,16 @@
 #include "core/features/apis/user_api.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/phone.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
 
-#include <phonenumbers/phonenumberutil.h>
-
 #include <QRegularExpression>
 
-#include <set>
 
 namespace velmar {
 
 namespace {
-using i18n::phonenumbers::PhoneNumber;
-using i18n::phonenumbers::PhoneNumberUtil;
 using presenter::UiFeedback;
 
 QVariantList pairs(std::initializer_list<std::pair<const char*, const char*>> list) {
@@ -76,15 +72,9 @@ QVariantList EditUserPageController::genderOptions() {
 
 QVariantList EditUserPageController::phoneRegions() {
     static const QVariantList regions = [] {
-        const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
-        std::set<std::string> all;
-        util->GetSupportedRegions(&all);
         QVariantList out;
-        for (const std::string& region : all) {
-            const int code = util->GetCountryCodeForRegion(region);
-            const QString r = QString::fromStdString(region);
-            out.append(QVariantMap{{"value", r}, {"label", r + QStringLiteral(" +") + QString::number(code)}});
-        }
+        for (const phone::Region& r : phone::regions())
+            out.append(QVariantMap{{"value", r.code}, {"label", r.code + QStringLiteral(" +") + QString::number(r.callingCode)}});
         return out;
     }();
     return regions;
@@ -106,18 +96,12 @@ void EditUserPageController::initLoading() {
     m_visibility = user.visibility.value_or(true);
     m_phoneRegion = QStringLiteral("BR");
     m_phoneNumber.clear();
+    // Stored phones often lack the "+": read as Brazilian first so "11987654321" is not taken
+    // for a number of country 1.
     if (Valid::text(text(user.phone))) {
-        QString phone = *user.phone;
-        if (!phone.startsWith(u'+')) phone.prepend(u'+');
-        PhoneNumber parsed;
-        const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
-        if (util->Parse(phone.toStdString(), "BR", &parsed) == PhoneNumberUtil::NO_PARSING_ERROR) {
-            std::string region;
-            util->GetRegionCodeForNumber(parsed, &region);
-            if (!region.empty()) m_phoneRegion = QString::fromStdString(region);
-            std::string national;
-            util->GetNationalSignificantNumber(parsed, &national);
-            m_phoneNumber = QString::fromStdString(national);
+        if (const auto parsed = phone::parseStored(*user.phone); parsed && !parsed->region.isEmpty()) {
+            m_phoneRegion = parsed->region;
+            m_phoneNumber = parsed->nationalNumber;
         }
     }
     m_phoneValid = true;
@@ -138,25 +122,14 @@ void EditUserPageController::setPhoneRegion(const QString& region) {
 }
 
 void EditUserPageController::checkPhone() {
-    PhoneNumber parsed;
-    const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
-    m_phoneValid = m_phoneNumber.trimmed().isEmpty() ||
-        (util->Parse(m_phoneNumber.toStdString(), m_phoneRegion.toStdString(), &parsed) ==
-             PhoneNumberUtil::NO_PARSING_ERROR &&
-         util->IsValidNumber(parsed));
+    m_phoneValid = m_phoneNumber.trimmed().isEmpty() || phone::parse(m_phoneNumber, m_phoneRegion).has_value();
     m_errors.remove(QStringLiteral("phone"));
     emit formChanged();
 }
 
 QString EditUserPageController::internationalPhone() const {
-    if (m_phoneNumber.trimmed().isEmpty()) return {};
-    PhoneNumber parsed;
-    const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
-    if (util->Parse(m_phoneNumber.toStdString(), m_phoneRegion.toStdString(), &parsed) != PhoneNumberUtil::NO_PARSING_ERROR)
-        return {};
-    std::string out;
-    util->Format(parsed, PhoneNumberUtil::E164, &out);
-    return QString::fromStdString(out);
+    const auto parsed = phone::parse(m_phoneNumber, m_phoneRegion);
+    return parsed ? parsed->international : QString();
 }
 
 void EditUserPageController::clearError(const QString& field) {
@@ -252,3 +225,5 @@ void EditUserPageController::save() {
 }
 
 }  // namespace velmar
+
+#include "moc_edit_user_page_controller.cpp"

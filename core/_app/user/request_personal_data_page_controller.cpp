@@ -241,3 +241,5 @@ void PersonalDataReportController::setExpanded(int index, bool open) {
 }
 
 }  // namespace velmar
+
+#include "moc_request_personal_data_page_controller.cpp"

@@ -115,3 +115,5 @@ void SecurityPageController::forgotPassword() {
 }
 
 }  // namespace velmar
+
+#include "moc_security_page_controller.cpp"

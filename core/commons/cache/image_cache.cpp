@@ -242,3 +242,5 @@ QCoro::Task<void> ImageCache::clear() {
 }
 
 }  // namespace velmar::cache
+
+#include "moc_image_cache.cpp"

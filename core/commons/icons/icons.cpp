@@ -17,3 +17,5 @@ QVariantMap Icons::glyph(const QString& name) const {
 }
 
 }  // namespace velmar
+
+#include "moc_icons.cpp"

@@ -95,3 +95,5 @@ QColor Theme::colorConvert(const QString& hex) const { return velmar::colorConve
 QColor Theme::contrastingColor(const QString& hex) const { return getContrastingColor(hex); }
 
 }  // namespace velmar
+
+#include "moc_theme.cpp"

@@ -5,6 +5,7 @@
 #include "core/features/apis/bible_api.h"
 #include "core/features/apis/church_api.h"
 #include "core/features/apis/cloud_api.h"
+#include "core/features/apis/download_api.h"
 #include "core/features/apis/feedback_api.h"
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
@@ -33,6 +34,7 @@ VELMAR_FACADE(RoadmapApi, roadmap)
 VELMAR_FACADE(UserApi, user)
 VELMAR_FACADE(AddressApi, address)
 VELMAR_FACADE(CloudApi, cloud)
+VELMAR_FACADE(DownloadApi, download)
 VELMAR_FACADE(FeedbackApi, feedback)
 
 #undef VELMAR_FACADE

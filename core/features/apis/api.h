@@ -7,6 +7,7 @@ class AuthApi;
 class BibleApi;
 class ChurchApi;
 class CloudApi;
+class DownloadApi;
 class FeedbackApi;
 class ModuleChurchApi;
 class ModuleSectionApi;
@@ -26,6 +27,7 @@ public:
     static UserApi& user();
     static AddressApi& address();
     static CloudApi& cloud();
+    static DownloadApi& download();
     static BibleApi& bible();
     static ChurchApi& church();
     static ModuleChurchApi& moduleChurch();

@@ -1,7 +1,5 @@
 #include "core/infra/http/http_adapter.h"
 
-#include "core/features/apis/api.h"
-#include "core/features/apis/auth_api.h"
 #include "core/infra/http/connectivity_util.h"
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/configs/globals.h"

@@ -120,3 +120,5 @@ QCoro::Task<void> firebaseMessagingBackgroundHandler(QVariantMap) {
 }
 
 }  // namespace velmar::push
+
+#include "moc_push_notification_service.cpp"

@@ -21,6 +21,8 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_VIDEO_CHECK_URL", defaults::VELMAR_VIDEO_CHECK_URL},
     {"VELMAR_SUPPORT_CHAT_URL", defaults::VELMAR_SUPPORT_CHAT_URL},
     {"VELMAR_SUPPORT_WHATSAPP", defaults::VELMAR_SUPPORT_WHATSAPP},
+    {"VELMAR_WHATSAPP_SEND_URL", defaults::VELMAR_WHATSAPP_SEND_URL},
+    {"VELMAR_MAPS_URL", defaults::VELMAR_MAPS_URL},
     {"VELMAR_SOUNDS_HOST", defaults::VELMAR_SOUNDS_HOST},
     {"VELMAR_CLOUD_API_KEY", defaults::VELMAR_CLOUD_API_KEY},
     {"VELMAR_CLOUD_APP_ID", defaults::VELMAR_CLOUD_APP_ID},
@@ -52,6 +54,8 @@ QString DeploymentSettings::websiteUrl() { return value("VELMAR_WEBSITE_URL"); }
 QString DeploymentSettings::videoCheckUrl() { return value("VELMAR_VIDEO_CHECK_URL"); }
 QString DeploymentSettings::supportChatUrl() { return value("VELMAR_SUPPORT_CHAT_URL"); }
 QString DeploymentSettings::supportWhatsapp() { return value("VELMAR_SUPPORT_WHATSAPP"); }
+QString DeploymentSettings::whatsappSendUrl() { return value("VELMAR_WHATSAPP_SEND_URL"); }
+QString DeploymentSettings::mapsUrl() { return value("VELMAR_MAPS_URL"); }
 QString DeploymentSettings::soundsHost() { return value("VELMAR_SOUNDS_HOST"); }
 QString DeploymentSettings::passwordPublicKeyPem() { return value("VELMAR_PASSWORD_PUBLIC_KEY_PEM"); }
 int DeploymentSettings::emailCheckOffset() { return value("VELMAR_EMAIL_CHECK_OFFSET").toInt(); }

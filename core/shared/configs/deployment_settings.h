@@ -18,6 +18,8 @@ public:
     static QString videoCheckUrl();
     static QString supportChatUrl();
     static QString supportWhatsapp();
+    static QString whatsappSendUrl();
+    static QString mapsUrl();
     static QString soundsHost();
     static QString passwordPublicKeyPem();
     static int emailCheckOffset();

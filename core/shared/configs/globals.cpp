@@ -27,3 +27,5 @@ void CheckUserNotifier::setValue(const std::optional<User>& user) {
 void CheckUserNotifier::reset() { m_value.reset(); }
 
 }  // namespace velmar
+
+#include "moc_globals.cpp"

@@ -31,3 +31,5 @@ void NavigatorKey::reset() {
 }
 
 }  // namespace velmar
+
+#include "moc_navigator_key.cpp"

@@ -21,11 +21,16 @@ struct FreeMap {
     // The entries in key order, which equality and hash agree on.
     std::string canonical() const { return nlohmann::json::parse(value.dump()).dump(); }
     bool operator==(const FreeMap& other) const { return canonical() == other.canonical(); }
+    // So a list of free maps writes and prints like a list of records.
+    Json toMap() const { return value; }
+    QString toString() const { return json::toQString(value.dump()); }
+    // An object, else the read fails (an element of a list of objects).
+    static FreeMap fromMap(const Json& map) { return FreeMap{json::requireObject(map)}; }
 };
 
 inline size_t qHash(const FreeMap& map, size_t seed = 0) { return ::qHash(QByteArray::fromStdString(map.canonical()), seed); }
 inline Json write(const std::optional<FreeMap>& map) { return map ? map->value : Json(nullptr); }
-inline QString text(const FreeMap& map) { return json::toQString(map.value.dump()); }
+inline QString text(const FreeMap& map) { return map.toString(); }
 inline QString text(const std::optional<FreeMap>& map) { return map ? text(*map) : QStringLiteral("null"); }
 
 }  // namespace velmar::record

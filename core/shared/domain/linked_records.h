@@ -23,4 +23,28 @@ std::optional<T> readOptLinked(const Json& map, const char* key) {
     return readLinked<T>(map, key);
 }
 
+// A record nested under the key: read only when the key holds a value; absence or null gives
+// none, and anything but an object fails in the record's own reader.
+template <typename T>
+std::optional<T> readOptNested(const Json& map, const char* key) {
+    const Json* value = json::find(map, {key});
+    if (!value) return std::nullopt;
+    return T::fromMap(*value);
+}
+
+// A nested record that must be there: absence or null fails the read.
+template <typename T>
+T readNested(const Json& map, const char* key) {
+    const Json* value = json::find(map, {key});
+    if (!value) json::throw_wrong_kind({key});
+    return T::fromMap(*value);
+}
+
+// A list that stays absent when the key is absent or null; each element through `convert`.
+template <typename T, typename Convert>
+std::optional<QList<T>> readOptList(const Json& map, const char* key, Convert convert) {
+    if (!json::find(map, {key})) return std::nullopt;
+    return json::readList<T>(map, {key}, convert);
+}
+
 }  // namespace velmar::record

@@ -20,14 +20,7 @@ namespace velmar::record {
 
 // Any JSON number, cut toward zero; absent or null gives none; another kind fails the read.
 inline std::optional<qint64> readTruncatedInt(const Json& map, json::Keys keys) {
-    const Json* value = json::find(map, keys);
-    if (!value) return std::nullopt;
-    if (value->is_number_integer()) return value->get<qint64>();
-    if (value->is_number_float()) {
-        const double d = value->get<double>();
-        if (std::isfinite(d) && std::fabs(d) < 9.0e15) return static_cast<qint64>(std::trunc(d));
-    }
-    json::throw_wrong_kind(keys);
+    return json::readOptTruncatedInt(map, keys);
 }
 
 // A list of texts that stays absent when the key is absent or null.

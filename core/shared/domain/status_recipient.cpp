@@ -1,5 +1,7 @@
 #include "core/shared/domain/status_recipient.h"
 
+#include "core/shared/utils/enum_from_string.h"
+
 namespace velmar {
 
 QString memberName(StatusRecipient value) {
@@ -33,6 +35,14 @@ const QList<StatusRecipient>& statusRecipientValues() {
 const QList<StatusTypeRecipient>& statusTypeRecipientValues() {
     static const QList<StatusTypeRecipient> values{StatusTypeRecipient::individual, StatusTypeRecipient::company};
     return values;
+}
+
+StatusRecipient getStatusRecipient(const QString& text) {
+    return Utils::enumFromString(text, StatusRecipient::suspended, statusRecipientValues());
+}
+
+StatusTypeRecipient getStatusTypeRecipient(const QString& text) {
+    return Utils::enumFromString(text, StatusTypeRecipient::company, statusTypeRecipientValues());
 }
 
 }  // namespace velmar

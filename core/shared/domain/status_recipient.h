@@ -20,4 +20,12 @@ QString toString(StatusTypeRecipient value);
 const QList<StatusRecipient>& statusRecipientValues();
 const QList<StatusTypeRecipient>& statusTypeRecipientValues();
 
+// The member a service text names (plain or full form); `suspended` / `company` otherwise.
+StatusRecipient getStatusRecipient(const QString& text);
+StatusTypeRecipient getStatusTypeRecipient(const QString& text);
+
+// How a record's text form prints the members.
+inline QString recordText(StatusRecipient value) { return toString(value); }
+inline QString recordText(StatusTypeRecipient value) { return toString(value); }
+
 }  // namespace velmar

@@ -16,3 +16,5 @@ qreal titleInset(qreal h, qreal expanded, qreal collapsed) {
 }
 
 }  // namespace velmar::presenter::collapsing_bar
+
+#include "moc_app_bar_rules.cpp"

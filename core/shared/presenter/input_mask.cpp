@@ -95,3 +95,5 @@ QVariantMap toMap(const Edit& e) {
 }
 
 }  // namespace velmar::presenter::mask
+
+#include "moc_input_mask.cpp"

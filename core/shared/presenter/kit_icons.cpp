@@ -41,3 +41,5 @@ QVariantMap KitIcons::resolve(const QString& name) const {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_kit_icons.cpp"

@@ -247,3 +247,5 @@ QVariantMap KitRules::buttonColors(const QVariantMap& input) const {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_kit_rules.cpp"

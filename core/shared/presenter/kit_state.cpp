@@ -60,3 +60,5 @@ bool KitState::dialogWidth() const { return rules::opensDialog(m_width); }
 bool KitState::scrollbarWidth() const { return rules::showsScrollbar(m_width, true, true); }
 
 }  // namespace velmar::presenter
+
+#include "moc_kit_state.cpp"

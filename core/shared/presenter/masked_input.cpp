@@ -154,3 +154,5 @@ bool MaskedInput::isValid(int kind, const QString& text) const { return masked::
 QString MaskedInput::hint(int kind) const { return masked::hint(kindOf(kind)); }
 
 }  // namespace velmar::presenter
+
+#include "moc_masked_input.cpp"

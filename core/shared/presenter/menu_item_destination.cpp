@@ -26,3 +26,5 @@ size_t qHash(const MenuItemDestination& d, size_t seed) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_menu_item_destination.cpp"

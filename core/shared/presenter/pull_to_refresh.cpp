@@ -110,3 +110,5 @@ void PullToRefreshState::setPull(qreal px) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_pull_to_refresh.cpp"

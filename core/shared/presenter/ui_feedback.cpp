@@ -126,3 +126,5 @@ void UiFeedback::resetForTests() {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_ui_feedback.cpp"

@@ -31,3 +31,5 @@ QString ChurchSMStore::toString() const {
 void ChurchSMStore::reset() { setCurrent(std::nullopt); }
 
 }  // namespace velmar
+
+#include "moc_church_sm_store.cpp"

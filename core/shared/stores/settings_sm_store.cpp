@@ -188,3 +188,5 @@ void SettingsSMStore::reset() {
 }
 
 }  // namespace velmar
+
+#include "moc_settings_sm_store.cpp"

@@ -32,3 +32,5 @@ QString UserSMStore::toString() const {
 void UserSMStore::reset() { setCurrentUser(std::nullopt); }
 
 }  // namespace velmar
+
+#include "moc_user_sm_store.cpp"

@@ -70,6 +70,25 @@ std::optional<double> readOptDouble(const Json& map, Keys keys) {
     return value->get<double>();
 }
 
+std::optional<qint64> readOptTruncatedInt(const Json& map, Keys keys) {
+    const Json* value = find(map, keys);
+    if (!value) return std::nullopt;
+    if (value->is_number_unsigned()) {
+        const auto u = value->get<std::uint64_t>();
+        if (u <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())) return static_cast<qint64>(u);
+    } else if (value->is_number_integer()) {
+        return value->get<qint64>();
+    } else if (value->is_number_float()) {
+        const double d = value->get<double>();
+        if (std::isfinite(d) && std::fabs(d) < 9.0e15) return static_cast<qint64>(std::trunc(d));
+    }
+    throw_wrong_kind(keys);
+}
+
+qint64 readTruncatedInt(const Json& map, Keys keys, qint64 fallback) {
+    return readOptTruncatedInt(map, keys).value_or(fallback);
+}
+
 qint64 readCents(const Json& map, Keys keys, qint64 fallback) {
     const Json* value = find(map, keys);
     if (!value) return fallback;

@@ -40,6 +40,10 @@ bool readBool(const Json& map, Keys keys, bool fallback = false);
 std::optional<qint64> readOptInt(const Json& map, Keys keys);
 qint64 readInt(const Json& map, Keys keys, qint64 fallback = 0);
 std::optional<double> readOptDouble(const Json& map, Keys keys);
+// Any JSON number cut toward zero (counts and statistics that the service sends as decimals);
+// a number no qint64 holds fails like a wrong kind.
+std::optional<qint64> readOptTruncatedInt(const Json& map, Keys keys);
+qint64 readTruncatedInt(const Json& map, Keys keys, qint64 fallback = 0);
 // Money in whole cents: an integer, or a decimal rounded to the nearest cent.
 qint64 readCents(const Json& map, Keys keys, qint64 fallback = 0);
 // An ISO-8601 date or date-time text; an invalid QDateTime when absent or unreadable.

@@ -78,3 +78,5 @@ void HomeDashboardScreenState::publishToSettings() {
 }
 
 }  // namespace velmar::home
+
+#include "moc_home_dashboard_screen_state.cpp"

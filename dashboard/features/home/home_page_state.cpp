@@ -35,3 +35,5 @@ bool HomePageState::requestBack() {
 }
 
 }  // namespace velmar::home
+
+#include "moc_home_page_state.cpp"

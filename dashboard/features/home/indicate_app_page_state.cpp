@@ -53,3 +53,5 @@ void IndicateAppPageState::share() {
 }
 
 }  // namespace velmar::home
+
+#include "moc_indicate_app_page_state.cpp"

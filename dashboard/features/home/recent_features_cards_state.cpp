@@ -59,3 +59,5 @@ QCoro::Task<void> RecentFeaturesCardsState::load() {
 }
 
 }  // namespace velmar::home
+
+#include "moc_recent_features_cards_state.cpp"

@@ -155,3 +155,5 @@ void CustomRedirectController::navigate() {
 }
 
 }  // namespace velmar::routers
+
+#include "moc_custom_redirect.cpp"

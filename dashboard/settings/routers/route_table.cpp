@@ -122,7 +122,7 @@ std::vector<RouteDef> buildTable() {
     {"/auth/church/bank-account/list-banks", "ListBanksPage", kPlaceholder, none()},
     {"/auth/church/review", "RegisterReviewChurchDashboardPage", kPlaceholder, type("RegisterChurchParams", "/auth/church/onboarding")},
     {"/igreja/:churchId", "ChurchHomePage", QStringLiteral("qrc:/Velmar/Dashboard/Church/Home/ChurchHomePage.qml"), none()},
-    {"/igreja/:churchId/select/view-icons", "ViewIconsListPage", kPlaceholder, none(), args({{"showCloseButton", false}})},
+    {"/igreja/:churchId/select/view-icons", "ViewIconsListPage", "qrc:/Velmar/Presenter/Pages/ViewIconsListPage.qml", none(), args({{"showCloseButton", false}})},
     {"/igreja/:churchId/remove", "RemoveChurchPage", kPlaceholder, none()},
     {"/igreja/:churchId/notifications", "VPluginNotificationsPage", kPlaceholder, none(), args({{"type", "church"}})},
     {"/igreja/:churchId/canvas", "CanvasEditorPage", kPlaceholder, none()},

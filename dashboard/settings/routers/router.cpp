@@ -423,8 +423,10 @@ void Router::finishWaiter(int key, const QVariant& result) {
     const QPointer<detail::PopWaiter> waiter = m_waiters.take(key);
     if (!waiter) return;
     waiter->result = result;
-    waiter->deleteLater();
+    // The awaiting coroutine resumes through a queued call: it must be posted before the
+    // deletion, or a pop made from inside an event (a tap) loses its result.
     emit waiter->finished(result);
+    waiter->deleteLater();
 }
 
 void Router::notify(const NavigationEvent& event) {
@@ -439,3 +441,5 @@ QString Router::startLocation() const {
 }
 
 }  // namespace velmar::routers
+
+#include "moc_router.cpp"

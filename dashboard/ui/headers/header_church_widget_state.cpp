@@ -190,3 +190,5 @@ void HeaderChurchWidgetState::openPublicPage() {
 }
 
 }  // namespace velmar::headers
+
+#include "moc_header_church_widget_state.cpp"

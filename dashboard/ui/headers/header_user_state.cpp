@@ -30,3 +30,5 @@ QString HeaderUserState::homeProfileTarget() const {
 }
 
 }  // namespace velmar::headers
+
+#include "moc_header_user_state.cpp"

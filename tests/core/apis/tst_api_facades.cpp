@@ -9,6 +9,7 @@
 #include "core/features/apis/auth_api.h"
 #include "core/features/apis/bible_api.h"
 #include "core/features/apis/church_api.h"
+#include "core/features/apis/download_api.h"
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
 #include "core/features/apis/people_api.h"
@@ -193,6 +194,33 @@ private slots:
             R"("bankAccountHolderDocument":null,"bankAccountBank":null,"bankAccountBranchNumber":null,)"
             R"("bankAccountAccountNumber":null,"bankAccountAccountCheckDigit":null,"bankAccountType":null,)"
             R"("church":null,"selfDeclaredLegalRepresentative":false})");
+        // DownloadApi
+        row("download.listDashboard", call<ListResponse<Download>>([] { return Api::download().listDashboard("ibe-001", 30); }),
+            "GET", "download/v1/dashboard-list", "skip=30&limit=30&id=ibe-001&visibility=null");
+        row("download.listDashboard published",
+            call<ListResponse<Download>>([] { return Api::download().listDashboard("ibe-001", 0, true); }),
+            "GET", "download/v1/dashboard-list", "skip=0&limit=30&id=ibe-001&visibility=true");
+        row("download.findById", call<Download>([] { return Api::download().findById("dl-001"); }),
+            "GET", "download/v1/find", "id=dl-001");
+        row("download.insert", call<Download>([] {
+                return Api::download().insert({.church = "ibe-001", .description = "Leituras", .title = "Devocional",
+                                               .type = "file", .value = "arquivos/devocional.pdf", .visibility = true});
+            }),
+            "POST", "download/v1/insert", "",
+            R"({"title":"Devocional","description":"Leituras","cover":"","startTime":"","type":"file",)"
+            R"("value":"arquivos/devocional.pdf","church":"ibe-001","visibility":true})");
+        row("download.update", call<Download>([] {
+                Download d;
+                d.title = "Estudo";
+                d.church = "ibe-001";
+                d.id = "dl-001";
+                return Api::download().update(d);
+            }),
+            "PUT", "download/v1/update", "",
+            R"({"title":"Estudo","description":"","type":"","value":"","cover":null,"startTime":null,)"
+            R"("church":"ibe-001","visibility":false,"id":"dl-001","owner":"","createdAt":"","updatedAt":""})");
+        row("download.delete", call<bool>([] { return Api::download().remove("dl-001"); }),
+            "DELETE", "download/v1/delete", "id=dl-001");
         // RoadmapApi
         row("roadmap.list", call<ListResponse<RoadmapEntity>>([] { return Api::roadmap().list("launched"); }),
             "GET", "roadmap/v1/list", "skip=0&limit=100&status=launched");
@@ -219,6 +247,7 @@ private slots:
         QCOMPARE(&Api::bible(), &Api::bible());
         QCOMPARE(&Api::auth(), &Api::auth());
         QCOMPARE(&Api::feedback(), &Api::feedback());
+        QCOMPARE(&Api::download(), &Api::download());
     }
 
     void repliesBecomeRecordsInServiceOrder() {
@@ -247,6 +276,13 @@ private slots:
         QCOMPARE(schedules.items.size(), 4);
         QCOMPARE(schedules.items[0].dayOfWeek, std::optional<qint64>(0));
         QCOMPARE(test::await(Api::bible().verseOfDay()).reference, QStringLiteral("Romanos 15:13"));
+        const ListResponse<Download> downloads = test::await(Api::download().listDashboard("ibe-001", 0));
+        QCOMPARE(downloads.items.size(), 2);
+        QCOMPARE(downloads.items[0].id, std::optional<QString>("dl-001"));
+        QCOMPARE(downloads.items[0].createdAt, QStringLiteral("2026-11-02T13:20:00Z"));  // from "_createdDate"
+        QVERIFY(!downloads.items[1].cover);
+        QCOMPARE(downloads.items[1].visibility, false);
+        QCOMPARE(test::await(Api::download().findById("dl-001")), downloads.items[0]);
     }
 
     void serviceFailuresReachTheCaller_data() {

@@ -42,6 +42,38 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(QString::fromStdString(json::fromVariant(value).dump()), expected);
     }
+
+    // Counts and statistics may come as decimals: cut toward zero, never rounded, never wrapped.
+    void truncatedInt_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("expected");  // "none", "fails" or the number
+        QTest::newRow("integer") << R"({"n": 42})" << "42";
+        QTest::newRow("decimal cut down") << R"({"n": 1999.9})" << "1999";
+        QTest::newRow("negative cut toward zero") << R"({"n": -20.9})" << "-20";
+        QTest::newRow("exponent") << R"({"n": 1.5e3})" << "1500";
+        QTest::newRow("largest integer") << R"({"n": 9223372036854775807})" << "9223372036854775807";
+        QTest::newRow("past qint64") << R"({"n": 18446744073709551615})" << "fails";
+        QTest::newRow("decimal too large") << R"({"n": 1e300})" << "fails";
+        QTest::newRow("text") << R"({"n": "12"})" << "fails";
+        QTest::newRow("boolean") << R"({"n": true})" << "fails";
+        QTest::newRow("null") << R"({"n": null})" << "none";
+        QTest::newRow("missing") << R"({})" << "none";
+        QTest::newRow("second key") << R"({"n": null, "m": 3.99})" << "3";
+    }
+    void truncatedInt() {
+        QFETCH(QString, reply);
+        QFETCH(QString, expected);
+        const Json map = Json::parse(reply.toStdString());
+        QString got;
+        try {
+            const std::optional<qint64> n = json::readOptTruncatedInt(map, {"n", "m"});
+            got = n ? QString::number(*n) : QStringLiteral("none");
+            QCOMPARE(json::readTruncatedInt(map, {"n", "m"}, -1), n.value_or(-1));
+        } catch (const std::exception&) {
+            got = QStringLiteral("fails");
+        }
+        QCOMPARE(got, expected);
+    }
 };
 
 VELMAR_TEST_MAIN(TestJsonVariant)

@@ -226,3 +226,5 @@ void OnboardingPageController::horizontalDragUpdate(qreal dx) {
 }
 
 }  // namespace velmar::auth
+
+#include "moc_onboarding_page_controller.cpp"

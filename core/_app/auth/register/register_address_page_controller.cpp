@@ -173,3 +173,5 @@ void RegisterAddressPageController::next() {
 }
 
 }  // namespace velmar::auth
+
+#include "moc_register_address_page_controller.cpp"

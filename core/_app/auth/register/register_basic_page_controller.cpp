@@ -1,11 +1,21 @@
 #include "register_basic_page_controller.h"
 
+#include "core/shared/utils/phone.h"
 #include "core/shared/utils/valid.h"
-#include "phone_numbers.h"
 
 #include <QStringList>
 
 namespace velmar::auth {
+
+namespace detail_register_basic {
+// The wizard's phoneNumber map: countryCode, number, areaCode "0", type.
+QMap<QString, QString> phoneNumberMap(const phone::ParsedPhone& phone) {
+    return {{QStringLiteral("countryCode"), phone.countryCode},
+            {QStringLiteral("number"), phone.nationalNumber},
+            {QStringLiteral("areaCode"), QStringLiteral("0")},
+            {QStringLiteral("type"), phone.mobile ? QStringLiteral("mobile_phone") : QStringLiteral("home_phone")}};
+}
+}  // namespace detail_register_basic
 
 RegisterBasicPageController::RegisterBasicPageController(QObject* parent) : RegisterStepController(parent) {}
 
@@ -49,7 +59,7 @@ void RegisterBasicPageController::setRegion(const QString& region) {
 }
 
 void RegisterBasicPageController::judgePhone() {
-    m_phoneValid = parsePhone(m_phone, m_region).has_value();
+    m_phoneValid = phone::parse(m_phone, m_region).has_value();
     if (!m_phoneError.isEmpty()) {
         m_phoneError.clear();
         emit errorsChanged();
@@ -67,14 +77,16 @@ void RegisterBasicPageController::next() {
     if (!m_phoneValid) m_phoneError = QStringLiteral("Digite um telefone válido");
     emit errorsChanged();
     if (!m_nameError.isEmpty() || !m_phoneError.isEmpty()) return;
-    const std::optional<ParsedPhone> phone = parsePhone(m_phone, m_region);
-    if (!phone) return;
+    const std::optional<phone::ParsedPhone> parsed = phone::parse(m_phone, m_region);
+    if (!parsed) return;
     const RegisterParams next = base()
                                     .with_name(m_name)
                                     .with_email(m_email)
-                                    .with_phone(phone->international)
-                                    .with_phoneNumber(phoneNumberMap(*phone));
+                                    .with_phone(parsed->international)
+                                    .with_phoneNumber(detail_register_basic::phoneNumberMap(*parsed));
     continueTo(QStringLiteral("/auth/user/register/address"), next);
 }
 
 }  // namespace velmar::auth
+
+#include "moc_register_basic_page_controller.cpp"

@@ -42,3 +42,5 @@ void RegisterPasswordPageController::next() {
 }
 
 }  // namespace velmar::auth
+
+#include "moc_register_password_page_controller.cpp"

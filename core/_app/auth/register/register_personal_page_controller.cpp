@@ -99,3 +99,5 @@ void RegisterPersonalPageController::leaveBackwards() {
 }
 
 }  // namespace velmar::auth
+
+#include "moc_register_personal_page_controller.cpp"

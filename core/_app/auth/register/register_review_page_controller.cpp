@@ -81,3 +81,5 @@ void RegisterReviewPageController::createAccount() {
 }
 
 }  // namespace velmar::auth
+
+#include "moc_register_review_page_controller.cpp"

@@ -20,3 +20,5 @@ void RegisterStepController::continueTo(const QString& route, const RegisterPara
 }
 
 }  // namespace velmar::auth
+
+#include "moc_register_step_controller.cpp"

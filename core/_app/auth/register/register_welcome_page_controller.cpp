@@ -23,3 +23,5 @@ QString RegisterWelcomePageController::greeting() const {
 void RegisterWelcomePageController::begin() { routers::Router::instance()->go(QStringLiteral("/")); }
 
 }  // namespace velmar::auth
+
+#include "moc_register_welcome_page_controller.cpp"

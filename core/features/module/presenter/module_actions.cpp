@@ -78,3 +78,5 @@ void ModuleActions::open(const QVariantMap& map) {
 void ModuleActions::openLinkText(const QString& link) { QCoro::connect(openLink(link), this, [](LinkOutcome) {}); }
 
 }  // namespace velmar::modules
+
+#include "moc_module_actions.cpp"

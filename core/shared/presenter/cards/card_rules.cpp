@@ -13,3 +13,5 @@ qreal CardRules::cardWidth(qreal windowWidth, qreal share, qreal minimum, qreal 
 bool CardRules::shown(const QVariant& text) const { return Valid::text(text); }
 
 }  // namespace velmar::presenter
+
+#include "moc_card_rules.cpp"

@@ -7,10 +7,19 @@ import Velmar.Presenter.Components
 
 // The camera's picture with a frame to aim at; every new QR code or barcode seen is reported once
 // through detected(). Where there is no camera it says so instead of showing an empty picture.
+// It starts by itself on the rear camera with the torch off; pages drive it with the functions.
 Rectangle {
     id: scanner
     signal detected(string text, string format)
+    readonly property bool running: state.running
+    readonly property bool torchOn: state.torchOn
+    readonly property bool frontCamera: state.frontCamera
+    property alias intervalMs: state.intervalMs
     function rearm() { state.rearm() }
+    function start() { state.start() }
+    function stop() { state.stop() }
+    function toggleTorch() { state.toggleTorch() }
+    function switchCamera() { state.switchCamera() }
 
     color: Theme.inverseSurface
     implicitWidth: 320
@@ -30,7 +39,11 @@ Rectangle {
         sourceComponent: Item {
             readonly property var sink: output.videoSink
             CaptureSession {
-                camera: Camera { active: true }
+                camera: Camera {
+                    active: state.running
+                    cameraDevice: state.cameraDevice
+                    torchMode: state.torchOn ? Camera.TorchOn : Camera.TorchOff
+                }
                 videoOutput: output.videoSink
             }
             VideoSurface {

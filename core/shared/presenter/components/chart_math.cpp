@@ -441,3 +441,5 @@ QVariantList ChartMath::gradientStops(int count) const {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_chart_math.cpp"

@@ -4,14 +4,14 @@
 #include "plugins/plugin_names.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <QMediaDevices>
 #include <QVideoFrame>
 #include <QCoro/QCoroTask>
 
 namespace velmar::presenter {
 
 namespace {
-constexpr qint64 kFrameIntervalMs = 150;  // a few decodes a second are plenty for a held code
-
 embedding::MethodChannel* scannerChannel() { return embedding::channel(QString::fromLatin1(plugins::names::kCodeScanner)); }
 QString availabilityMethod() { return QStringLiteral("isAvailable"); }
 QString frameMethod() { return QStringLiteral("decodeFrame"); }
@@ -41,7 +41,42 @@ void CodeScannerState::setVideoSink(QVideoSink* sink) {
     emit videoSinkChanged();
 }
 
+void CodeScannerState::setIntervalMs(int ms) {
+    ms = std::max(ms, 0);
+    if (ms == m_intervalMs) return;
+    m_intervalMs = ms;
+    emit intervalMsChanged();
+}
+
+QCameraDevice CodeScannerState::cameraDevice() const {
+    const QCameraDevice::Position wanted = m_frontCamera ? QCameraDevice::FrontFace : QCameraDevice::BackFace;
+    for (const QCameraDevice& device : QMediaDevices::videoInputs())
+        if (device.position() == wanted) return device;
+    return QMediaDevices::defaultVideoInput();
+}
+
+void CodeScannerState::stop() {
+    if (!m_running) return;
+    m_running = false;
+    emit changed();
+}
+
+void CodeScannerState::toggleTorch() {
+    m_torchOn = !m_torchOn;
+    emit changed();
+}
+
+void CodeScannerState::switchCamera() {
+    m_frontCamera = !m_frontCamera;
+    m_torchOn = false;
+    emit changed();
+}
+
 void CodeScannerState::start() {
+    if (!m_running) {
+        m_running = true;
+        emit changed();
+    }
     QPointer<CodeScannerState> self(this);
     call(availabilityMethod(), {}, [self](QVariantMap r, QString failure) {
         if (!self) return;
@@ -52,7 +87,7 @@ void CodeScannerState::start() {
 
 void CodeScannerState::onFrame(const QVideoFrame& frame) {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    if (!m_available || m_decoding || now - m_lastFrameMs < kFrameIntervalMs) return;
+    if (!m_available || !m_running || m_decoding || now - m_lastFrameMs < m_intervalMs) return;
     m_lastFrameMs = now;
     const QImage image = frame.toImage();
     if (image.isNull()) return;
@@ -67,6 +102,7 @@ void CodeScannerState::onFrame(const QVideoFrame& frame) {
 }
 
 void CodeScannerState::onDecoded(const QVariantMap& code) {
+    if (!m_running) return;  // a decode that finished after stop()
     const QString text = code.value(QStringLiteral("text")).toString();
     // The same code held in front of the camera is reported once.
     if (text.isEmpty() || text == m_lastText) return;
@@ -82,3 +118,5 @@ void CodeScannerState::setAvailability(bool available, const QString& message) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_code_scanner_state.cpp"

@@ -163,3 +163,5 @@ bool DatePickerState::isValidTime(const QString& typed) { return dates::parseTyp
 bool DatePickerState::isValidDate(const QString& typed) { return dates::parseTyped(typed).has_value(); }
 
 }  // namespace velmar::presenter
+
+#include "moc_date_picker_state.cpp"

@@ -142,3 +142,5 @@ void ItemCapture::releaseAll() {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_item_capture.cpp"

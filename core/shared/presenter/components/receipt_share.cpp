@@ -55,3 +55,5 @@ QString ReceiptShare::failureToast(const QString& error, bool explainsRefusal) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_receipt_share.cpp"

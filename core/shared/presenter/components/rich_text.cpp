@@ -110,3 +110,5 @@ bool RichTextDocument::openLink(const QString& link) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_rich_text.cpp"

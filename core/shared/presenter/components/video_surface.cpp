@@ -91,3 +91,5 @@ QSGNode* VideoSurface::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_video_surface.cpp"

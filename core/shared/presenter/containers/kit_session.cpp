@@ -30,3 +30,5 @@ bool KitSession::signedIn() const {
 bool KitSession::devGateway() const { return startup().devGateway; }
 
 }  // namespace velmar::presenter
+
+#include "moc_kit_session.cpp"

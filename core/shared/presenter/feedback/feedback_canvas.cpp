@@ -40,3 +40,5 @@ void FeedbackCanvas::mouseMoveEvent(QMouseEvent* event) {
 void FeedbackCanvas::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace velmar::feedback
+
+#include "moc_feedback_canvas.cpp"

@@ -152,3 +152,5 @@ void FeedbackOverlay::submit(const QString& text) {
 }
 
 }  // namespace velmar::feedback
+
+#include "moc_feedback_overlay.cpp"

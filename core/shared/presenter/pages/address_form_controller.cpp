@@ -154,3 +154,5 @@ void AddAddressLocalPageController::confirm() {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_address_form_controller.cpp"

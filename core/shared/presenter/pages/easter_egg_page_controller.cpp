@@ -47,3 +47,5 @@ QCoro::Task<void> EasterEggPageController::saveAndRestart() {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_easter_egg_page_controller.cpp"

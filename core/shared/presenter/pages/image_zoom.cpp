@@ -61,3 +61,5 @@ void ImageZoom::scaleAbout(qreal factor, qreal x, qreal y) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_image_zoom.cpp"

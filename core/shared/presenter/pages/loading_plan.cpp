@@ -42,3 +42,5 @@ QVariantList LoadingPlan::convertEnums(int theme) {
 qreal LoadingPlan::randomOpacity() const { return 0.5 + QRandomGenerator::global()->generateDouble() * 0.5; }
 
 }  // namespace velmar::presenter
+
+#include "moc_loading_plan.cpp"

@@ -189,3 +189,5 @@ QString SectionRules::cleanText(const QString& text) const { return velmar::clea
 QString SectionRules::markupToText(const QString& text) const { return velmar::markupToText(text); }
 
 }  // namespace velmar::presenter::sections
+
+#include "moc_section_rules.cpp"

@@ -251,3 +251,5 @@ void VerseActions::share(const QString& reference, const QString& text) {
 }
 
 }  // namespace velmar::presenter::sections
+
+#include "moc_section_states.cpp"

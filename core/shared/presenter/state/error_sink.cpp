@@ -76,3 +76,5 @@ QString ErrorSink::messageOf(const std::exception& failure) {
 QString ErrorSink::unexpectedMessage() { return QStringLiteral("Ocorreu um erro inesperado. Tente novamente."); }
 
 }  // namespace velmar::presenter
+
+#include "moc_error_sink.cpp"

@@ -195,3 +195,5 @@ void ModuleListController::followLoading() {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_module_list_controller.cpp"

@@ -64,3 +64,5 @@ QCoro::Task<void> PageController::runGuarded(QPointer<PageController> self, Body
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_page_controller.cpp"

@@ -137,3 +137,5 @@ void PagedListController::setEmpty(bool on) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_paged_list_controller.cpp"

@@ -199,3 +199,5 @@ void RecordListModel::reset() {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_record_list_model.cpp"

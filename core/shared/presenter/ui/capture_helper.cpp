@@ -9,3 +9,5 @@ QString CaptureHelper::newPhotoPath() const { return PrivateTempFiles::create(QS
 QUrl CaptureHelper::newVideoUrl() const { return QUrl::fromLocalFile(PrivateTempFiles::create(QStringLiteral(".mp4"))); }
 
 }  // namespace velmar::presenter
+
+#include "moc_capture_helper.cpp"

@@ -30,3 +30,5 @@ FileDropEvents* FileDropEvents::create(QQmlEngine*, QJSEngine*) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_file_drop_events.cpp"

@@ -402,3 +402,5 @@ void MediaPickerController::confirmAddress(const QString& address) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_media_picker_controller.cpp"

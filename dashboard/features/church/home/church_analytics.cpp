@@ -127,3 +127,5 @@ QVariantList ChurchAnalytics::rows(double width) const {
 }
 
 }  // namespace velmar::church_home
+
+#include "moc_church_analytics.cpp"

@@ -49,3 +49,5 @@ void ChurchHomePageController::load() {
 }
 
 }  // namespace velmar::church_home
+
+#include "moc_church_home_page_controller.cpp"

@@ -123,3 +123,5 @@ void ChurchHomeScreenController::setError(const QString& text) {
 }
 
 }  // namespace velmar::church_home
+
+#include "moc_church_home_screen_controller.cpp"

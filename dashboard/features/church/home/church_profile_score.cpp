@@ -93,3 +93,5 @@ QString ChurchProfileScore::lastUpdateText() const {
 }
 
 }  // namespace velmar::church_home
+
+#include "moc_church_profile_score.cpp"

@@ -72,3 +72,5 @@ QVariantMap ChurchSidePane::choose(int index) {
 }
 
 }  // namespace velmar::church_home
+
+#include "moc_church_side_pane.cpp"

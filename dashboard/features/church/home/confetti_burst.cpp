@@ -79,3 +79,5 @@ void ConfettiBurst::step() {
 }
 
 }  // namespace velmar::church_home
+
+#include "moc_confetti_burst.cpp"

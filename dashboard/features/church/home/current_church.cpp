@@ -14,3 +14,5 @@ QString CurrentChurch::linkUrl() const {
 }
 
 }  // namespace velmar::church_home
+
+#include "moc_current_church.cpp"

@@ -76,3 +76,5 @@ void ModuleMenuSearch::setQuery(const QString& query) {
 }
 
 }  // namespace velmar::church_home
+
+#include "moc_module_menu_search.cpp"

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Presenter
+import Velmar.Presenter.Inputs
+import Velmar.Theme
+
+// The international phone field: the country chosen in a searchable list, the number laid out
+// while it is typed. phoneChanged() reports every change with the number in international form.
+Item {
+    id: root
+    property alias labelText: field.labelText
+    property alias hintText: field.hintText
+    property alias errorText: field.errorText
+    property alias region: phoneState.region
+    readonly property string text: phoneState.text
+    // "+5511987654321" while the number is valid for the country; "" otherwise.
+    readonly property string international: phoneState.international
+    readonly property bool valid: phoneState.valid
+    signal phoneChanged(string international, bool valid)
+
+    // Starts from a phone as the service stores it.
+    function setPhone(stored) { phoneState.setPhone(stored || "") }
+
+    implicitWidth: 320
+    implicitHeight: row.implicitHeight
+
+    PhoneFieldState {
+        id: phoneState
+        onChanged: root.phoneChanged(international, valid)
+    }
+
+    RowLayout {
+        id: row
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 8
+        Button {
+            objectName: "phoneCountry"
+            flat: true
+            Layout.alignment: Qt.AlignTop
+            font.bold: true
+            text: (phoneState.country.flag || "") + " +" + (phoneState.country.callingCode || "")
+            onClicked: countries.open()
+        }
+        VTextField {
+            id: field
+            objectName: "phoneNumber"
+            Layout.fillWidth: true
+            hintText: "(00) 0000 0000"
+            maxLength: phoneState.maxLength
+            counterText: ""
+            inputMethodHints: Qt.ImhDialableCharactersOnly
+            text: phoneState.text
+            editFilter: (previous, typed, cursor) => phoneState.edit(previous, typed, cursor)
+            onChanged: (t) => phoneState.text = t
+        }
+    }
+
+    Dialog {
+        id: countries
+        modal: true
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 32 : 360, 420)
+        height: Math.min(parent ? parent.height - 64 : 480, 560)
+        onOpened: { search.text = ""; search.forceActiveFocus() }
+        contentItem: ColumnLayout {
+            spacing: 8
+            TextField {
+                id: search
+                objectName: "countrySearch"
+                Layout.fillWidth: true
+                placeholderText: "Buscar país"
+            }
+            ListView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                model: phoneState.searchCountries(search.text)
+                delegate: ItemDelegate {
+                    required property var modelData
+                    width: ListView.view.width
+                    text: modelData.flag + "  " + modelData.name + "  +" + modelData.callingCode
+                    highlighted: modelData.code === phoneState.region
+                    onClicked: { phoneState.region = modelData.code; countries.close() }
+                }
+            }
+        }
+    }
+}

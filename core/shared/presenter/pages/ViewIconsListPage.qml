@@ -1,0 +1,77 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Pages
+import Velmar.Dashboard.Routers
+
+// Chooses an icon name by sight: every icon of the table in a grid; a tap closes the page with
+// that name, the close button without a result. Through a route or Router.pushPage the result
+// goes back to the pusher; inside a sheet (inSheet) to the sheet's opener.
+Item {
+    id: root
+    property bool showCloseButton: false
+    property bool inSheet: false
+    // Route pages receive these; the chooser reads none of them.
+    property var params
+    property var record
+    property var query
+    readonly property alias state: state
+    readonly property real windowWidth: KitState.windowWidth > 0 ? KitState.windowWidth : width
+
+    implicitWidth: 400
+    implicitHeight: 640
+
+    ViewIconsListPageState { id: state }
+
+    function finish(name) {
+        if (inSheet) VModal.closeTop(name)
+        else if (name === undefined) Router.pop()
+        else Router.popWithResult(name)
+    }
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar {
+            title: "Selecionar Ícone"
+            leading: root.showCloseButton ? closeButton : null
+        }
+        body: Item {
+            GridView {
+                id: grid
+                objectName: "iconGrid"
+                readonly property int columns: state.columnsFor(root.windowWidth)
+                anchors.fill: parent
+                anchors.margins: 16
+                // Each cell carries the 10 of spacing on its right, so the last column's ends at the margin.
+                anchors.rightMargin: 6
+                clip: true
+                model: state.iconNames
+                cellWidth: width / columns
+                cellHeight: cellWidth
+                delegate: Rectangle {
+                    id: tile
+                    required property string modelData
+                    required property int index
+                    objectName: "iconTile_" + modelData
+                    width: grid.cellWidth - 10
+                    height: width
+                    radius: 15
+                    color: tap.pressed ? Qt.darker(Theme.secondaryContainer, 1.08) : Theme.secondaryContainer
+                    VIcon { anchors.centerIn: parent; name: tile.modelData; size: 30; color: Theme.onSecondaryContainer }
+                    TapHandler { id: tap; onTapped: root.finish(tile.modelData) }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: closeButton
+        Item {
+            objectName: "closeButton"
+            width: 48
+            height: 48
+            VIcon { anchors.centerIn: parent; name: "EvaIcons.close"; size: 24; color: Theme.onSurface }
+            TapHandler { onTapped: root.finish(undefined) }
+        }
+    }
+}

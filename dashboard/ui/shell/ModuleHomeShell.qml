@@ -1,0 +1,36 @@
+import QtQuick
+import Velmar.Presenter
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Shell
+
+// The home of a church module: its pages behind a menu (side menu on wide windows, bottom bar
+// on narrow ones), each built when first chosen and kept while the shell lives. Inside the
+// church home page it drops its own header and frame.
+Item {
+    id: root
+    // The module's menu entries in order; entry 0 is its list.
+    property list<MenuItemDestination> destinations
+    readonly property alias state: state
+    readonly property bool showsHeader: state.showsHeader(KitState.windowWidth, state.embedded)
+
+    ModuleHomeShellState { id: state }
+
+    VScaffold {
+        id: scaffold
+        objectName: "moduleShellScaffold"
+        anchors.fill: parent
+        header: Loader {
+            objectName: "shellHeader"
+            active: root.showsHeader
+            sourceComponent: HeaderChurchWidget {}
+        }
+        leadingPanel: Item { implicitWidth: 0 }
+        borderRadius: 16
+        border: state.embedded ? "hidden" : "automatic"
+        menuType: "dynamic"
+        menuSide: "show"
+        destinations: root.destinations
+        selectedIndex: state.selectedIndex
+        selectDestination: (index) => state.selectedIndex = index
+    }
+}

@@ -1,0 +1,39 @@
+#include "module_home_shell_state.h"
+
+#include "core/shared/stores/church_sm_store.h"
+#include "dashboard/settings/routers/router.h"
+
+namespace velmar::dashboard {
+
+ModuleHomeShellState::ModuleHomeShellState(QObject* parent) : PageController(parent) {
+    connect(ChurchSMStore::instance(), &ChurchSMStore::currentChanged, this, &ModuleHomeShellState::refresh);
+    connect(routers::Router::instance(), &routers::Router::stackChanged, this, &ModuleHomeShellState::refresh);
+    refresh();
+}
+
+void ModuleHomeShellState::setSelectedIndex(int index) {
+    if (index < 0 || index == m_selectedIndex) return;
+    m_selectedIndex = index;
+    emit selectedIndexChanged();
+}
+
+bool ModuleHomeShellState::isEmbedded(const QString& routePath, const QString& churchId) {
+    return !churchId.isEmpty() && routePath == QStringLiteral("/igreja/") + churchId;
+}
+
+bool ModuleHomeShellState::showsHeader(qreal windowWidth, bool embedded) {
+    return !embedded && windowWidth >= kHeaderMinWidth;
+}
+
+void ModuleHomeShellState::refresh() {
+    const auto& church = ChurchSMStore::instance()->current();
+    const auto& stack = routers::Router::instance()->stack();
+    const bool now = isEmbedded(stack.isEmpty() ? QString() : stack.last().path, church ? church->id : QString());
+    if (now == m_embedded) return;
+    m_embedded = now;
+    emit embeddedChanged();
+}
+
+}  // namespace velmar::dashboard
+
+#include "moc_module_home_shell_state.cpp"

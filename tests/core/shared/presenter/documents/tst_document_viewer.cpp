@@ -1,0 +1,160 @@
+#include "core/shared/presenter/documents/document_page_viewer_cloud_state.h"
+#include "core/shared/presenter/state/error_sink.h"
+#include "gateway/test_gateway.h"
+#include "support/test_support.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_DocumentsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ContainersPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_IconsPlugin)
+
+using velmar::presenter::DocumentPageViewerCloudState;
+using velmar::presenter::ErrorSink;
+using velmar::test::GatewayReply;
+
+namespace {
+// A one-page PDF with a correct cross-reference table.
+std::string onePagePdf() {
+    const std::string drawing = "0 0 1 rg 20 20 160 160 re f";
+    const std::vector<std::string> objects{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R >>",
+        "<< /Length " + std::to_string(drawing.size()) + " >>\nstream\n" + drawing + "\nendstream",
+    };
+    std::string out = "%PDF-1.4\n";
+    std::vector<size_t> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(out.size());
+        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const size_t xref = out.size();
+    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (size_t o : offsets) {
+        char line[21];
+        std::snprintf(line, sizeof line, "%010zu 00000 n \n", o);
+        out += line;
+    }
+    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           std::to_string(xref) + "\n%%EOF\n";
+    return out;
+}
+
+bool pdfLibraryMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return false;
+    return maps.readAll().contains("libQt6Pdf");
+}
+}  // namespace
+
+// The cloud document viewer: the document comes through the file cache and opens with the PDF
+// module, which is loaded only then; each failure ends the overlay with its own message.
+class TstDocumentViewer : public QObject {
+    Q_OBJECT
+
+    velmar::test::TestGateway m_gw;
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QQuickWindow> window;
+
+    QString address(const char* path) const { return QStringLiteral("http://") + m_gw.host() + QLatin1String(path); }
+
+    std::unique_ptr<QQuickItem> open(const QString& url) {
+        QQmlComponent component(engine.get());
+        component.setData("import QtQuick\nimport Velmar.Presenter.Documents\nDocumentPageViewerCloud { width: 400; height: 600 }",
+                          QUrl(QStringLiteral("qrc:/tst_document_viewer.qml")));
+        if (component.isError()) {
+            qWarning() << component.errorString();
+            return nullptr;
+        }
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{QStringLiteral("file"), QVariantMap{{QStringLiteral("url"), url}}}})));
+        if (!item) qWarning() << component.errorString();
+        else item->setParentItem(window->contentItem());
+        return item;
+    }
+    static DocumentPageViewerCloudState* stateOf(QQuickItem* viewer) {
+        return viewer->property("state").value<DocumentPageViewerCloudState*>();
+    }
+
+private slots:
+    void initTestCase() {
+        engine = std::make_unique<QQmlEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/"));
+        window = std::make_unique<QQuickWindow>();
+        window->resize(400, 600);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void init() { m_gw.clearRequests(); }
+
+    void opensAPdfAndLoadsThePdfModuleOnlyThen() {
+        m_gw.reply("GET", "/files/ata.pdf", GatewayReply::text(200, onePagePdf(), "application/pdf"));
+        const auto viewer = open(address("/files/ata.pdf"));
+        QVERIFY(viewer);
+        auto* state = stateOf(viewer.get());
+        QVERIFY(state->loading());
+        QVERIFY2(!pdfLibraryMapped(), "the PDF module is loaded before a document is shown");
+
+        QTRY_COMPARE_WITH_TIMEOUT(state->pageCount(), 1, 10000);
+        QVERIFY(!state->loading());
+        QCOMPARE(state->failure(), QString());
+        QVERIFY(pdfLibraryMapped());
+        QCOMPARE(m_gw.requestsTo("/files/ata.pdf").size(), size_t(1));
+    }
+
+    void failures_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<GatewayReply>("reply");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("canRetry");
+        QTest::newRow("not found") << "/files/sumiu.pdf" << GatewayReply::text(404, "no")
+                                   << "Não foi possível baixar o arquivo. Verifique sua conexão e tente novamente." << true;
+        QTest::newRow("not a pdf") << "/files/planilha.pdf" << GatewayReply::text(200, "id;nome\n1;Ana\n", "text/csv")
+                                   << DocumentPageViewerCloudState::unreadableMessage() << false;
+        QTest::newRow("no address") << "" << GatewayReply() << DocumentPageViewerCloudState::noAddressMessage() << false;
+    }
+    void failures() {
+        QFETCH(QString, path);
+        QFETCH(GatewayReply, reply);
+        QFETCH(QString, failure);
+        QFETCH(bool, canRetry);
+        if (!path.isEmpty()) m_gw.reply("GET", path.toStdString(), reply);
+        QSignalSpy toasts(ErrorSink::instance(), &ErrorSink::toastRequested);
+        const auto viewer = open(path.isEmpty() ? QString() : address(path.toUtf8().constData()));
+        QVERIFY(viewer);
+        auto* state = stateOf(viewer.get());
+        QTRY_COMPARE_WITH_TIMEOUT(state->failure(), failure, 10000);
+        QVERIFY(!state->loading());
+        QCOMPARE(state->canRetry(), canRetry);
+        QCOMPARE(state->pageCount(), 0);
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.first().first().toString(), QStringLiteral("Erro ao carregar documento: ") + failure);
+    }
+
+    // A failed download can be tried again and then shows the document.
+    void retryAfterAFailedDownload() {
+        m_gw.reply("GET", "/files/volta.pdf", GatewayReply::text(503, "busy"));
+        const auto viewer = open(address("/files/volta.pdf"));
+        QVERIFY(viewer);
+        auto* state = stateOf(viewer.get());
+        QTRY_VERIFY(state->canRetry());
+        m_gw.reply("GET", "/files/volta.pdf", GatewayReply::text(200, onePagePdf(), "application/pdf"));
+        state->start();
+        QVERIFY(state->loading());
+        QCOMPARE(state->failure(), QString());
+        QTRY_COMPARE_WITH_TIMEOUT(state->pageCount(), 1, 10000);
+    }
+};
+
+VELMAR_TEST_MAIN(TstDocumentViewer)
+#include "tst_document_viewer.moc"

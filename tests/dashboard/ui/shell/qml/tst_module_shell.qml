@@ -1,0 +1,117 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Shell
+
+Item {
+    id: suite
+    width: 1280
+    height: 800
+
+    // Each page counts how often it was built.
+    property int listBuilds: 0
+    property int reportBuilds: 0
+    Component { id: listPage; Rectangle { objectName: "listPage"; color: "white"; Component.onCompleted: suite.listBuilds++ } }
+    Component { id: reportsPage; Rectangle { objectName: "reportsPage"; color: "white"; Component.onCompleted: suite.reportBuilds++ } }
+    Component {
+        id: shellComponent
+        ModuleHomeShell {
+            anchors.fill: parent
+            destinations: [
+                MenuItemDestination { label: "Orações"; icon: "EvaIcons.heartOutline"; widget: listPage },
+                MenuItemDestination { label: "Relatórios"; icon: "EvaIcons.pieChartOutline"; widget: reportsPage }
+            ]
+        }
+    }
+
+    function find(item, name) {
+        if (item.objectName === name) return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = find(item.children[i], name)
+            if (found) return found
+        }
+        return null
+    }
+    function shown(item) {
+        if (!item) return false
+        for (let i = item; i; i = i.parent) if (!i.visible) return false
+        return true
+    }
+    function resize(w, h) {
+        suite.width = w
+        suite.height = h
+        KitState.windowWidth = w
+        KitState.windowHeight = h
+    }
+
+    TestCase {
+        name: "ModuleHomeShell"
+        when: windowShown
+
+        function init() {
+            resize(1280, 800)
+            suite.listBuilds = 0
+            suite.reportBuilds = 0
+            Router.go("/igreja/c1/prayers")
+            tryVerify(() => Router.current.path === "/igreja/c1/prayers")
+        }
+
+        function test_wideOpensOnTheListWithHeaderAndSideMenu() {
+            const shell = createTemporaryObject(shellComponent, suite)
+            verify(!shell.state.embedded)
+            compare(shell.state.selectedIndex, 0)
+            verify(shown(find(shell, "headerChurchWidget")))
+            verify(find(shell, "sideBar").item !== null)
+            verify(!shown(find(shell, "bottomNav")))
+            verify(shown(find(shell, "listPage")))
+            compare(find(shell, "reportsPage"), null, "the reports page is built only when chosen")
+        }
+
+        function test_narrowHasNoHeaderAndABottomBar() {
+            resize(500, 800)
+            const shell = createTemporaryObject(shellComponent, suite)
+            compare(find(shell, "headerChurchWidget"), null)
+            compare(find(shell, "sideBar").item, null)
+            verify(shown(find(shell, "bottomNav")))
+            verify(shown(find(shell, "navEntry0")))
+            verify(shown(find(shell, "navEntry1")))
+            compare(find(shell, "navEntry0").destination.label, "Orações")
+            tryVerify(() => find(shell, "navEntry0").x < find(shell, "navEntry1").x, 1000, "the list stays entry 0")
+        }
+
+        // Inside the church home page: no header and no content border, even on a wide window.
+        function test_embeddedDropsHeaderAndBorder() {
+            const shell = createTemporaryObject(shellComponent, suite)
+            const scaffold = find(shell, "moduleShellScaffold")
+            compare(scaffold.border, "automatic")
+            compare(find(shell, "framedContent").anchors.margins, 8)
+            Router.go("/igreja/c1")
+            tryVerify(() => shell.state.embedded)
+            compare(find(shell, "headerChurchWidget"), null)
+            compare(scaffold.border, "hidden")
+            compare(find(shell, "framedContent").anchors.margins, 0)
+        }
+
+        function test_anotherChurchHomeIsNotEmbedding() {
+            Router.go("/igreja/c2")
+            tryVerify(() => Router.current.path === "/igreja/c2")
+            const shell = createTemporaryObject(shellComponent, suite)
+            verify(!shell.state.embedded)
+            verify(shown(find(shell, "headerChurchWidget")))
+        }
+
+        // Switching to the reports and back finds the list as it was: built once.
+        function test_pagesAreKept() {
+            const shell = createTemporaryObject(shellComponent, suite)
+            compare(suite.listBuilds, 1)
+            shell.state.selectedIndex = 1
+            tryVerify(() => shown(find(shell, "reportsPage")))
+            verify(!shown(find(shell, "listPage")))
+            shell.state.selectedIndex = 0
+            verify(shown(find(shell, "listPage")))
+            compare(suite.listBuilds, 1)
+            compare(suite.reportBuilds, 1)
+        }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+
+Item {
+    id: suite
+    width: 600
+    height: 400
+
+    Component { id: tile; CartPaymentItem { width: 400 } }
+    Component { id: control; Rectangle { width: 40; height: 40 } }
+
+    function find(item, name) {
+        if (!item) return null
+        if (item.objectName === name) return item
+        for (let i = 0; i < item.children.length; ++i) { const f = find(item.children[i], name); if (f) return f }
+        return null
+    }
+
+    TestCase {
+        name: "CartPaymentItem"
+        when: windowShown
+
+        // The second line shows only with content; blank and "null" count as none.
+        function test_secondLine_data() {
+            return [{ tag: "brand", text: "Cartão (Visa)", shown: true }, { tag: "empty", text: "", shown: false },
+                    { tag: "blank", text: "   ", shown: false }, { tag: "null text", text: "null", shown: false }]
+        }
+        function test_secondLine(data) {
+            const card = createTemporaryObject(tile, suite, { title: "•••• 1111", subtitle: data.text })
+            compare(find(card, "cardSubtitle").visible, data.shown)
+            compare(find(card, "cardTitle").text, "•••• 1111")
+        }
+
+        function test_tapRunsTheActionOnlyWhenGiven() {
+            let taps = 0
+            const plain = createTemporaryObject(tile, suite, { title: "a" })
+            mouseClick(plain)
+            compare(taps, 0)
+            const card = createTemporaryObject(tile, suite, { title: "b", onTap: () => { taps += 1 } })
+            mouseClick(card, 200, card.height / 2)
+            compare(taps, 1)
+        }
+
+        // The control stands at the end and the text stops before it.
+        function test_trailingControlAtTheEnd() {
+            const card = createTemporaryObject(tile, suite, { title: "•••• 1111", subtitle: "Cartão (Visa)", trailing: control })
+            const end = find(card, "trailingItem")
+            waitForRendering(card)
+            compare(end.width, 40)
+            compare(end.x + end.width, card.width - 12)
+            verify(find(card, "cardTitle").parent.x + find(card, "cardTitle").width <= end.x)
+            const bare = createTemporaryObject(tile, suite, { title: "x" })
+            compare(find(bare, "trailingItem").width, 0)
+        }
+    }
+}

@@ -1,0 +1,142 @@
+#include "core/features/apis/address_api.h"
+#include "core/features/apis/api.h"
+#include "core/features/apis/church_api.h"
+#include "core/features/apis/user_api.h"
+#include "core/platform_fakes.h"
+#include "gateway/fixture_store.h"
+#include "sample_records.h"
+#include "sim_handlers.h"
+#include "support/test_support.h"
+
+#include <QSet>
+#include <QUrlQuery>
+
+using namespace velmar;
+using Json = nlohmann::ordered_json;
+
+namespace {
+QStringList idsOf(const Json& items) {
+    QStringList out;
+    for (const Json& r : items) out << QString::fromStdString(r.value("_id", std::string()));
+    return out;
+}
+}  // namespace
+
+// The sample gateway's own answers: lists page by page, and what is saved through it kept for
+// the run, so the program can be tried by hand end to end.
+class TestSampleGateway : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
+        m_records = sim::serveSampleData(m_gw, m_fixtures);
+        sim::registerSimHandlers(m_gw, m_fixtures, m_records);
+        m_gw.useForThisProcess();
+        m_platform.install();
+    }
+    void init() { test::PlatformFakes::resetGlobals(); }
+
+    void pages_data() {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("bare");
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<int>("totalPages");
+        QTest::newRow("first page") << "skip=0&limit=2" << false << QStringList{"a", "b"} << 3;
+        QTest::newRow("short last page") << "skip=4&limit=2" << false << QStringList{"e"} << 3;
+        QTest::newRow("past the end") << "skip=10&limit=2" << false << QStringList{} << 3;
+        QTest::newRow("page and size") << "page=2&size=2" << false << QStringList{"c", "d"} << 3;
+        QTest::newRow("page and count") << "page=3&count=2" << false << QStringList{"e"} << 3;
+        QTest::newRow("values sent as null") << "skip=null&limit=null" << false << QStringList{"a", "b", "c", "d", "e"} << 1;
+        QTest::newRow("bare list") << "skip=1&limit=3" << true << QStringList{"b", "c", "d"} << 0;
+    }
+    void pages() {
+        QFETCH(QString, query);
+        QFETCH(bool, bare);
+        QFETCH(QStringList, ids);
+        QFETCH(int, totalPages);
+        Json items = Json::array();
+        for (const char* id : {"a", "b", "c", "d", "e"}) items.push_back(Json{{"_id", id}});
+        test::GatewayRequest r;
+        r.method = "GET";
+        for (const auto& [k, v] : QUrlQuery(query).queryItems()) r.params.emplace(k.toStdString(), v.toStdString());
+        const Json page = sim::pageOf(bare ? items : Json{{"items", items}, {"totalCount", 5}, {"totalPages", 1}}, r);
+        QCOMPARE(idsOf(bare ? page : page["items"]), ids);
+        QCOMPARE(page.is_array(), bare);
+        if (!bare) {
+            QCOMPARE(page["totalPages"].get<int>(), totalPages);
+            QCOMPARE(page["totalCount"].get<int>(), 5);
+        }
+    }
+
+    // The "/home" church list holds three pages of its page size.
+    void homeChurchesInThreePages() {
+        const qint64 size = ChurchApi::kDashboardPageSize;
+        QSet<QString> seen;
+        QList<int> sizes;
+        for (qint64 skip = 0;; skip += size) {
+            const QList<Church> page = test::await(Api::church().dashboard(skip));
+            if (page.isEmpty()) break;
+            sizes << int(page.size());
+            for (const Church& c : page) seen.insert(c.id);
+        }
+        QCOMPARE(sizes.size(), 3);
+        QCOMPARE(sizes.at(0), int(size));
+        QCOMPARE(sizes.at(1), int(size));
+        QCOMPARE(int(seen.size()), sizes.at(0) + sizes.at(1) + sizes.at(2));
+        // A church of a later page opens by its own id, not as the fixture's one example.
+        QCOMPARE(test::await(Api::church().findByUsernameOrId("smp-050")).id, "smp-050");
+    }
+
+    // Inserted, updated and removed records stay so for the run, in lists and reads alike.
+    void changesAreKept() {
+        NewAddress fresh;
+        fresh.postalCode = "01310-100";
+        fresh.road = "Avenida Paulista";
+        fresh.number = "1578";
+        fresh.city = "São Paulo";
+        fresh.state = "SP";
+        fresh.country = "Brasil";
+        const Address added = test::await(Api::address().insert(fresh));
+        QVERIFY(added.id && !added.id->isEmpty() && *added.id != "addr-ana-1");
+        QCOMPARE(added.road, "Avenida Paulista");
+        const auto idsListed = [] {
+            QStringList ids;
+            for (const Address& a : test::await(Api::address().listByUser("user-demo-001"))) ids << a.id.value_or("");
+            return ids;
+        };
+        QCOMPARE(idsListed(), (QStringList{*added.id, "addr-ana-1", "addr-ana-2"}));
+
+        Address moved = test::await(Api::address().findById("addr-ana-2"));
+        QCOMPARE(*moved.id, "addr-ana-2");
+        moved.road = "Rua Augusta";
+        QCOMPARE(test::await(Api::address().update(moved)).road, "Rua Augusta");
+        QCOMPARE(test::await(Api::address().findById("addr-ana-2")).road, "Rua Augusta");
+
+        QVERIFY(test::await(Api::address().remove("addr-ana-1")));
+        QCOMPARE(idsListed(), (QStringList{*added.id, "addr-ana-2"}));
+        QCOMPARE(test::await(Api::address().listByUser("user-demo-001")).last().road, "Rua Augusta");
+    }
+
+    // A saved profile is what the next read brings back, without the session's tokens.
+    void profileSaveIsKept() {
+        User user = User::fromMap(Json{{"_id", "user-demo-001"}, {"name", "Ana Souza"}, {"email", "ana@velmar.app"},
+                                       {"accessToken", "nao-guardar"}});
+        user.name = "Ana Souza Lima";
+        user.nickname = "Aninha";
+        QCOMPARE(test::await(Api::user().update(user)).name, "Ana Souza Lima");
+        const User read = test::await(Api::user().findById("user-demo-001"));
+        QCOMPARE(read.name, "Ana Souza Lima");
+        QCOMPARE(read.nickname.value_or(""), "Aninha");
+        const auto saved = m_records->record("users", "user-demo-001");
+        QVERIFY(saved && !saved->contains("accessToken"));
+    }
+
+private:
+    test::TestGateway m_gw;
+    test::FixtureStore m_fixtures;
+    test::PlatformFakes m_platform;
+    std::shared_ptr<sim::SampleRecords> m_records;
+};
+
+VELMAR_TEST_MAIN(TestSampleGateway)
+#include "tst_sample_gateway.moc"

@@ -1,0 +1,255 @@
+#include "sample_records.h"
+
+#include "sim_handlers.h"
+
+#include <QDateTime>
+#include <QUuid>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace velmar::sim {
+
+namespace detail_sample_records {
+using Json = nlohmann::ordered_json;
+
+enum class Kind { Read, Insert, Update, Remove };
+
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+Kind kindOf(const std::string& method, const std::string& action) {
+    if (method == "DELETE" || startsWith(action, "delete") || startsWith(action, "remove")) return Kind::Remove;
+    if (method == "PUT" || method == "PATCH" || startsWith(action, "update") || startsWith(action, "edit"))
+        return Kind::Update;
+    if (method == "POST" && (startsWith(action, "insert") || startsWith(action, "create") ||
+                             startsWith(action, "add") || startsWith(action, "install")))
+        return Kind::Insert;
+    return Kind::Read;
+}
+
+std::string idOf(const Json& record) {
+    if (!record.is_object()) return {};
+    for (const char* key : {"_id", "id"}) {
+        const auto it = record.find(key);
+        if (it != record.end() && it->is_string()) return it->get<std::string>();
+    }
+    return {};
+}
+
+// A query value the client wrote as "null" was not given.
+std::string given(const test::GatewayRequest& r, const std::string& name) {
+    const std::string v = r.param(name);
+    return v == "null" ? std::string() : v;
+}
+
+std::optional<long long> number(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    try {
+        size_t used = 0;
+        const long long v = std::stoll(text, &used);
+        if (used != text.size()) return std::nullopt;
+        return v;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+// The id a read, update or remove is about: in the query, or in the body.
+std::string requestedId(const test::GatewayRequest& r, const std::string& module) {
+    for (const std::string& key : {std::string("id"), std::string("_id"), module})
+        if (const std::string v = given(r, key); !v.empty()) return v;
+    return idOf(r.json());
+}
+
+const Json* itemsOf(const Json& message) {
+    if (message.is_array()) return &message;
+    if (message.is_object() && message.contains("items") && message["items"].is_array()) return &message["items"];
+    return nullptr;
+}
+
+std::string now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(); }
+
+// Keys of an update body that describe the session or the record's bookkeeping, not the record.
+bool keptOut(const std::string& key) {
+    static const std::set<std::string> out{"id", "_id", "owner", "createdAt", "updatedAt",
+                                           "accessToken", "refreshToken", "password"};
+    return out.count(key) > 0;
+}
+
+void mergeInto(Json& record, const Json& body) {
+    for (auto it = body.begin(); it != body.end(); ++it)
+        if (!keptOut(it.key())) record[it.key()] = it.value();
+}
+
+// An inserted record joins a list whose records look like it (share most of its keys).
+bool looksLike(const Json& record, const Json& list) {
+    if (list.empty() || !list.front().is_object() || !record.is_object()) return false;
+    const Json& sample = list.front();
+    size_t shared = 0;
+    for (auto it = record.begin(); it != record.end(); ++it)
+        if (sample.contains(it.key())) ++shared;
+    return shared >= 2 && shared * 2 >= record.size();
+}
+}  // namespace detail_sample_records
+
+using detail_sample_records::Json;
+
+Json pageOf(const Json& message, const test::GatewayRequest& request) {
+    using namespace detail_sample_records;
+    const Json* items = itemsOf(message);
+    if (!items) return message;
+    std::optional<long long> size;
+    for (const char* key : {"limit", "size", "count"})
+        if (!size) size = number(given(request, key));
+    if (size && *size <= 0) size.reset();
+    long long offset = 0;
+    if (const auto skip = number(given(request, "skip"))) offset = std::max(0LL, *skip);
+    else if (const auto page = number(given(request, "page")); page && size) offset = std::max(0LL, *page - 1) * *size;
+    const auto total = static_cast<long long>(items->size());
+    const long long from = std::min(offset, total);
+    const long long to = size ? std::min(total, from + *size) : total;
+    Json slice = Json::array();
+    for (long long i = from; i < to; ++i) slice.push_back((*items)[size_t(i)]);
+    if (message.is_array()) return slice;
+    Json out = message;
+    out["items"] = slice;
+    out["totalCount"] = total;
+    out["totalPages"] = size ? (total + *size - 1) / *size : (total > 0 ? 1 : 0);
+    return out;
+}
+
+SampleRecords::SampleRecords(test::FixtureStore fixtures) : m_fixtures(std::move(fixtures)) {}
+
+std::optional<Json> SampleRecords::record(const std::string& module, const std::string& id) const {
+    std::lock_guard lock(m_mutex);
+    return recordLocked(module, id);
+}
+
+std::optional<Json> SampleRecords::recordLocked(const std::string& module, const std::string& id) const {
+    using namespace detail_sample_records;
+    if (id.empty()) return std::nullopt;
+    const auto changes = m_modules.find(module);
+    if (changes != m_modules.end()) {
+        if (changes->second.removed.count(id)) return std::nullopt;
+        for (const Json& r : changes->second.inserted)
+            if (idOf(r) == id) return r;
+        if (const auto it = changes->second.updated.find(id); it != changes->second.updated.end()) return it->second;
+    }
+    // Otherwise the record as some list of the module holds it.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(m_fixtures.dir()) / module;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        std::ifstream in(it->path());
+        const Json message = Json::parse(in, nullptr, false);
+        if (const Json* items = itemsOf(message))
+            for (const Json& r : *items)
+                if (idOf(r) == id) return r;
+    }
+    return std::nullopt;
+}
+
+Json SampleRecords::overlay(const Changes& changes, Json message) const {
+    using namespace detail_sample_records;
+    if (message.is_object() && !message.contains("items")) {
+        const auto it = changes.updated.find(idOf(message));
+        return it != changes.updated.end() ? it->second : message;
+    }
+    const Json* items = itemsOf(message);
+    if (!items) return message;
+    Json out = Json::array();
+    for (const Json& r : changes.inserted)
+        if (looksLike(r, *items)) out.push_back(r);
+    for (const Json& r : *items) {
+        const std::string id = idOf(r);
+        if (changes.removed.count(id)) continue;
+        const auto it = changes.updated.find(id);
+        out.push_back(it != changes.updated.end() ? it->second : r);
+    }
+    if (message.is_array()) return out;
+    message["items"] = std::move(out);
+    return message;
+}
+
+std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayRequest& request, const std::string& endpoint) {
+    using namespace detail_sample_records;
+    auto fixture = m_fixtures.find(request.method, endpoint, "sample");
+    if (!fixture) fixture = m_fixtures.find(request.method, endpoint);
+    if (!fixture) return std::nullopt;
+    if (fixture->status != 200 || fixture->contentType != "application/json") return fixture;
+    Json envelope = Json::parse(fixture->body, nullptr, false);
+    if (!envelope.is_object() || envelope.value("error", true) || !envelope.contains("message")) return fixture;
+
+    const std::string module = endpoint.substr(0, endpoint.find('/'));
+    const std::string action = endpoint.substr(endpoint.rfind('/') + 1);
+    Json& message = envelope["message"];
+    const Json body = request.json();
+
+    std::lock_guard lock(m_mutex);
+    Changes& changes = m_modules[module];
+    switch (kindOf(request.method, action)) {
+    case Kind::Remove: {
+        const std::string id = requestedId(request, module);
+        if (id.empty()) break;
+        changes.removed.insert(id);
+        changes.updated.erase(id);
+        std::erase_if(changes.inserted, [&id](const Json& r) { return idOf(r) == id; });
+        break;
+    }
+    case Kind::Update: {
+        if (!body.is_object()) break;
+        std::string id = idOf(body);
+        if (id.empty()) id = idOf(message);
+        Json stored = recordLocked(module, id).value_or(message.is_object() ? message : Json::object());
+        mergeInto(stored, body);
+        stored["_id"] = id;
+        stored["_updatedDate"] = now();
+        const auto inserted = std::find_if(changes.inserted.begin(), changes.inserted.end(),
+                                           [&id](const Json& r) { return idOf(r) == id; });
+        if (inserted != changes.inserted.end()) *inserted = stored;
+        else changes.updated[id] = stored;
+        if (message.is_object()) message = stored;
+        break;
+    }
+    case Kind::Insert: {
+        if (!body.is_object() || !message.is_object()) break;
+        Json stored = message;
+        mergeInto(stored, body);
+        stored["_id"] = "sim-" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString();
+        stored["_createdDate"] = now();
+        stored["_updatedDate"] = stored["_createdDate"];
+        changes.inserted.insert(changes.inserted.begin(), stored);
+        message = stored;
+        break;
+    }
+    case Kind::Read: {
+        // A record asked by id is that record, not the fixture's one example.
+        if (message.is_object() && !message.contains("items")) {
+            const std::string id = requestedId(request, module);
+            if (!id.empty() && id != idOf(message))
+                if (auto found = recordLocked(module, id)) message = *found;
+        }
+        message = pageOf(overlay(changes, message), request);
+        break;
+    }
+    }
+    return test::GatewayReply::json(envelope);
+}
+
+std::shared_ptr<SampleRecords> serveSampleData(test::TestGateway& gateway, const test::FixtureStore& fixtures) {
+    auto records = std::make_shared<SampleRecords>(fixtures);
+    const std::string host = gateway.host().toStdString();
+    gateway.setFallback([records, host](const test::GatewayRequest& r) {
+        std::string endpoint;
+        for (const std::string prefix : {"/_functions/", "/_functions-dev/"})
+            if (r.path.rfind(prefix, 0) == 0) endpoint = r.path.substr(prefix.size());
+        if (endpoint.empty()) return test::GatewayReply::empty(404);
+        if (auto reply = records->answer(r, endpoint)) return withLocalPictures(*reply, host);
+        return test::GatewayReply::empty(404);
+    });
+    return records;
+}
+
+}  // namespace velmar::sim

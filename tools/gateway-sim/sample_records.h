@@ -1,0 +1,58 @@
+#pragma once
+
+#include "gateway/fixture_store.h"
+#include "gateway/test_gateway.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velmar::sim {
+
+// The sample gateway's memory for its run: what was inserted, updated and removed through it,
+// by module (the endpoint's first segment), laid over the fixtures on every later read, so a
+// page that saves and reloads sees its own change. Lists come back page by page.
+// A fixture case named "sample" ("action@sample.json") is the sample gateway's own data for an
+// endpoint, where it holds more than the tests' fixture (the "/home" church list).
+class SampleRecords {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit SampleRecords(test::FixtureStore fixtures);
+
+    // The reply for "module/v1/action"; none when no fixture answers it.
+    std::optional<test::GatewayReply> answer(const test::GatewayRequest& request, const std::string& endpoint);
+    // A record of the module as it stands now (changed during the run, or from a list fixture).
+    std::optional<Json> record(const std::string& module, const std::string& id) const;
+
+private:
+    struct Changes {
+        std::vector<Json> inserted;           // newest first
+        std::map<std::string, Json> updated;  // by id
+        std::set<std::string> removed;
+    };
+    Json overlay(const Changes& changes, Json message) const;
+    std::optional<Json> recordLocked(const std::string& module, const std::string& id) const;
+
+    test::FixtureStore m_fixtures;
+    mutable std::mutex m_mutex;
+    std::map<std::string, Changes> m_modules;
+};
+
+// One page of a list message. The page is asked by "skip" (an offset) with "limit", or by a
+// 1-based "page" with "size" (or "count"); values "null" or absent count as not given. A message
+// {"items": [...]} answers its page with "totalCount" and "totalPages"; a bare list answers the
+// page alone. Without a page size the whole list is one page.
+nlohmann::ordered_json pageOf(const nlohmann::ordered_json& message, const test::GatewayRequest& request);
+
+// Answers every request no handler takes ("/_functions/..." and "/_functions-dev/...") from the
+// fixtures through the run's memory, with the fixtures' pictures served by the gateway itself.
+std::shared_ptr<SampleRecords> serveSampleData(test::TestGateway& gateway, const test::FixtureStore& fixtures);
+
+}  // namespace velmar::sim
