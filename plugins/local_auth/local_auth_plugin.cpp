@@ -2,6 +2,7 @@
 
 #include "plugin_names.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QFutureWatcher>
@@ -131,7 +132,11 @@ LocalAuthPlugin::~LocalAuthPlugin() {
     // Going away with a dialog open (the program is closing): the call ends as cancelled, so
     // it is freed instead of waiting forever, and the dialog goes at once.
     const QPointer<AuthPrompt> prompt = m_prompt;
-    if (prompt) prompt->cancel();
+    if (prompt) {
+        prompt->cancel();
+        // The answer reaches the waiting call through the event loop, which may not run again.
+        QCoreApplication::sendPostedEvents(prompt, QEvent::MetaCall);
+    }
     delete prompt.data();
 }
 
