@@ -25,9 +25,15 @@ void MethodChannel::sendEvent(const QString& event, const QVariant& payload) {
 }
 
 namespace {
+// Owns the channels, so they go with the process instead of leaking at exit.
+struct ChannelTable {
+    QHash<QString, MethodChannel*> channels;
+    ~ChannelTable() { qDeleteAll(channels); }
+};
+
 QHash<QString, MethodChannel*>& hub() {
-    static QHash<QString, MethodChannel*> channels;
-    return channels;
+    static ChannelTable table;
+    return table.channels;
 }
 }  // namespace
 

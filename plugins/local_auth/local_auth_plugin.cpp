@@ -2,6 +2,7 @@
 
 #include "plugin_names.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QFutureWatcher>
@@ -31,6 +32,18 @@ ChannelError failureFor(pam::Outcome outcome) {
     default:
         return ChannelError(QStringLiteral("AuthFailed"), QStringLiteral("Não foi possível verificar a senha do computador."));
     }
+}
+
+// Waits for the dialog's answer. It touches no plug-in state: the answer may come from the
+// plug-in's destructor.
+QCoro::Task<QVariant> localAuthAnswerOf(AuthPrompt* prompt) {
+    co_await qCoro(prompt, &AuthPrompt::finished);
+    const AuthPrompt::Result result = prompt->result();
+    const pam::Outcome failure = prompt->failure();
+    // The dialog goes with the prompt; the window may already be gone.
+    prompt->deleteLater();
+    if (result == AuthPrompt::Result::Failed) throw failureFor(failure);
+    co_return result == AuthPrompt::Result::Authenticated;
 }
 }  // namespace
 
@@ -116,9 +129,15 @@ LocalAuthPlugin::LocalAuthPlugin(embedding::PluginRegistrar* registrar, Probe pr
       m_account(std::move(account)) {}
 
 LocalAuthPlugin::~LocalAuthPlugin() {
-    // Going away with a dialog open (the program is closing): drop it without answering, so
-    // nothing resumes into this object.
-    delete m_prompt.data();
+    // Going away with a dialog open (the program is closing): the call ends as cancelled, so
+    // it is freed instead of waiting forever, and the dialog goes at once.
+    const QPointer<AuthPrompt> prompt = m_prompt;
+    if (prompt) {
+        prompt->cancel();
+        // The answer reaches the waiting call through the event loop, which may not run again.
+        QCoreApplication::sendPostedEvents(prompt, QEvent::MetaCall);
+    }
+    delete prompt.data();
 }
 
 QCoro::Task<QVariant> LocalAuthPlugin::handle(QString method, QVariant args) {
@@ -137,7 +156,7 @@ QCoro::Task<QVariant> LocalAuthPlugin::authenticate(QString reason) {
     QQuickWindow* window = m_registrar->window();
     QQmlEngine* engine = m_registrar->engine();
     if (!window || !engine) throw failureFor(pam::Outcome::Unavailable);
-    if (m_prompt) {
+    if (m_prompt && m_prompt->result() == AuthPrompt::Result::Pending) {
         throw ChannelError(QStringLiteral("InProgress"), QStringLiteral("Já existe uma autenticação em andamento."));
     }
 
@@ -157,14 +176,7 @@ QCoro::Task<QVariant> LocalAuthPlugin::authenticate(QString reason) {
     QObject::connect(window, &QObject::destroyed, prompt, &AuthPrompt::cancel);
 
     m_prompt = prompt;
-    co_await qCoro(prompt, &AuthPrompt::finished);
-    m_prompt.clear();
-    const AuthPrompt::Result result = prompt->result();
-    const pam::Outcome failure = prompt->failure();
-    // The dialog goes with the prompt; the window may already be gone.
-    prompt->deleteLater();
-    if (result == AuthPrompt::Result::Failed) throw failureFor(failure);
-    co_return result == AuthPrompt::Result::Authenticated;
+    co_return co_await localAuthAnswerOf(prompt);
 }
 
 }  // namespace velmar::plugins

@@ -11,7 +11,7 @@ const QString kChurchPlaceholder = QStringLiteral(":churchId");
 template <typename F, typename... A>
 auto call(const F& f, A&&... args) {
     using R = decltype(f(std::forward<A>(args)...));
-    if (!f) return R{};
+    if (!f) return R();  // R() rather than R{}: clang refuses void{}
     return f(std::forward<A>(args)...);
 }
 

@@ -145,9 +145,11 @@ private slots:
         QVERIFY(findDialog());
         m_registrar.reset();
         QVERIFY(!findDialog());
+        // The call ends as cancelled rather than waiting forever (its frames would leak).
+        QVERIFY(pending.done);
+        QCOMPARE(pending.value.value_or(QVariant()), QVariant(false));
+        QVERIFY(pending.code.isEmpty());
         m_window.reset();
-        QTest::qWait(20);
-        QVERIFY(!pending.done);
     }
 
     void systemFailuresBecomeCodedErrors_data() {
