@@ -134,6 +134,13 @@ TestGateway::TestGateway(int port, const std::string& address)
     m_server->Delete(".*", handler("DELETE"));
     m_server->Patch(".*", handler("PATCH"));
     m_server->Options(".*", handler("OPTIONS"));
+    // Replies go out unencoded unless a test encodes them: Qt 6.4 now and then crashes in its
+    // brotli decoder on a reply that follows a redirect, and the server brotli-encodes whatever
+    // the client accepts.
+    m_server->set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
+        const_cast<httplib::Request&>(req).headers.erase("Accept-Encoding");
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     m_server->set_keep_alive_max_count(1000);
     // Without it a reply's second write waits for the client's delayed acknowledgement (~40 ms).
     m_server->set_tcp_nodelay(true);
