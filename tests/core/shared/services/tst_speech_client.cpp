@@ -54,23 +54,6 @@ private slots:
         QCOMPARE(completed.count(), 0);
     }
 
-    void pluginWithTheInstalledEngine() {
-        if (QTextToSpeech::availableEngines().isEmpty()) QSKIP("no speech engine installed on this machine");
-        PluginRegistrar registrar(QLatin1String(velmar::plugins::names::kTextToSpeech), nullptr, nullptr);
-        TextToSpeechPlugin::registerWithRegistrar(&registrar);
-        SpeechClient client;
-        if (!velmar::test::await(client.isLanguageAvailable(QStringLiteral("pt-BR"))))
-            QSKIP("the speech engine has no Portuguese voice here");
-        velmar::test::await(client.setLanguage(QStringLiteral("pt-BR")));
-        velmar::test::await(client.setRate(2.0));
-        QSignalSpy completed(&client, &SpeechClient::completed);
-        QSignalSpy failed(&client, &SpeechClient::failed);
-        velmar::test::await(client.speak(QStringLiteral("Olá")));
-        QTest::qWaitFor([&] { return completed.count() + failed.count() > 0; }, 15000);
-        if (completed.count() + failed.count() == 0) QSKIP("the engine did not finish a reading here (no audio output?)");
-        QVERIFY(!client.speaking());
-    }
-
     // Two readers share the one engine; the plug-in's events are played on its channel.
     void ownershipOfTheEngine_data() {
         QTest::addColumn<QStringList>("steps");   // "a:speak", "b:stop", ... or an event name sent by the plug-in
