@@ -1,5 +1,5 @@
 #include "router.h"
-#include "router_view_window.h"
+#include "support/router_view_window.h"
 #include "support/test_support.h"
 
 #include <QQmlComponent>

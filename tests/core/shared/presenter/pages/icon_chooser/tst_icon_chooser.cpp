@@ -2,6 +2,7 @@
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/pages/view_icons_list_page_state.h"
 #include "dashboard/settings/routers/router.h"
+#include "support/router_view_window.h"
 #include "support/test_support.h"
 
 #include <QQmlComponent>
@@ -23,17 +24,11 @@ using velmar::routers::Router;
 
 // The icon chooser: the whole icon table in order, its grid columns, and the chosen name
 // handed back to whoever pushed the page.
-class TstIconChooser : public QObject {
+class TstIconChooser : public QObject, RouterViewWindow {
     Q_OBJECT
 
     const QUrl kPage{QStringLiteral("qrc:/Velmar/Presenter/Pages/ViewIconsListPage.qml")};
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QQuickWindow> window;
-    QQuickItem* view = nullptr;
 
-    QObject* stackView() { return view->property("stackView").value<QObject*>(); }
-    int shownDepth() { return stackView()->property("depth").toInt(); }
-    QQuickItem* top() { return stackView()->property("currentItem").value<QQuickItem*>(); }
     static QQuickItem* findItem(QQuickItem* root, const QString& name) {
         if (!root) return nullptr;
         if (root->objectName() == name) return root;
@@ -55,24 +50,11 @@ private slots:
     void init() {
         Router::instance()->reset();
         velmar::presenter::KitState::instance()->setWindowWidth(1280);
-        engine = std::make_unique<QQmlEngine>();
-        engine->addImportPath(QStringLiteral("qrc:/"));
-        window = std::make_unique<QQuickWindow>();
-        window->resize(1280, 800);
-        QQmlComponent component(engine.get());
-        component.setData("import QtQuick\nimport Velmar.Dashboard.Routers\nRouterView { anchors.fill: parent }", QUrl());
-        view = qobject_cast<QQuickItem*>(component.create());
-        QVERIFY2(view, qPrintable(component.errorString()));
-        view->setParentItem(window->contentItem());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        openView(1280, 800);
         QTRY_COMPARE(shownDepth(), 1);
     }
     void cleanup() {
-        delete view;
-        view = nullptr;
-        window.reset();
-        engine.reset();
+        closeView();
     }
 
     void columns_data() {

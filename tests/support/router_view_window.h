@@ -1,6 +1,6 @@
 #pragma once
 
-#include "router.h"
+#include "dashboard/settings/routers/router.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,12 +23,12 @@ struct RouterViewWindow {
     QQuickItem* top() { return stackView()->property("currentItem").value<QQuickItem*>(); }
 
     // From a fresh router; a failure fails the running test function.
-    void openView() {
+    void openView(int width = 800, int height = 600) {
         router()->reset();
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
         window = std::make_unique<QQuickWindow>();
-        window->resize(800, 600);
+        window->resize(width, height);
         QQmlComponent component(engine.get());
         component.setData("import QtQuick\nimport Velmar.Dashboard.Routers\nRouterView { anchors.fill: parent }", QUrl());
         view = qobject_cast<QQuickItem*>(component.create());
