@@ -4,6 +4,7 @@
 #include "core/features/apis/auth_api.h"
 #include "core/features/apis/bible_api.h"
 #include "core/features/apis/church_api.h"
+#include "core/features/apis/cnpj_api.h"  // church
 #include "core/features/apis/cloud_api.h"
 #include "core/features/apis/download_api.h"
 #include "core/features/apis/feedback_api.h"
@@ -26,6 +27,7 @@ namespace velmar {
 VELMAR_FACADE(AuthApi, auth)
 VELMAR_FACADE(BibleApi, bible)
 VELMAR_FACADE(ChurchApi, church)
+VELMAR_FACADE(CnpjApi, cnpj)  // church
 VELMAR_FACADE(ModuleChurchApi, moduleChurch)
 VELMAR_FACADE(ModuleSectionApi, moduleSection)
 VELMAR_FACADE(PeopleApi, people)

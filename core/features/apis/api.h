@@ -6,6 +6,7 @@ class AddressApi;
 class AuthApi;
 class BibleApi;
 class ChurchApi;
+class CnpjApi;  // church
 class CloudApi;
 class DownloadApi;
 class FeedbackApi;
@@ -30,6 +31,7 @@ public:
     static DownloadApi& download();
     static BibleApi& bible();
     static ChurchApi& church();
+    static CnpjApi& cnpj();  // church
     static ModuleChurchApi& moduleChurch();
     static ModuleSectionApi& moduleSection();
     static PeopleApi& people();

@@ -12,4 +12,10 @@ QCoro::Task<ListResponse<People>> PeopleApi::connectionsByUser(qint64 limit, qin
     return run(makeRemoteListConnectionsByUser(Json{{"skip", skip}, {"limit", limit}, {"visibility", json::write(visibility)}}));
 }
 
+// church
+QCoro::Task<bool> PeopleApi::requestConnection(QString documentNumber, QString role) {
+    return run(makeRemoteRequestConnection(),
+               Json{{"documentNumber", json::write(documentNumber)}, {"role", json::write(role)}});
+}
+
 }  // namespace velmar

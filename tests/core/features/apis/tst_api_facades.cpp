@@ -9,6 +9,7 @@
 #include "core/features/apis/auth_api.h"
 #include "core/features/apis/bible_api.h"
 #include "core/features/apis/church_api.h"
+#include "core/features/apis/cnpj_api.h"
 #include "core/features/apis/download_api.h"
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
@@ -213,6 +214,15 @@ private slots:
             R"("church":"ibe-001","visibility":false,"id":"dl-001","owner":"","createdAt":"","updatedAt":""})");
         row("download.delete", call<bool>([] { return Api::download().remove("dl-001"); }),
             "DELETE", "download/v1/delete", "id=dl-001");
+        // church: CnpjApi and the connection request
+        row("cnpj.consult", call<Cnpj>([] { return Api::cnpj().consult("12.345.678/0001-95"); }),
+            "GET", "cnpj/v1/consult", "cnpj=12.345.678%2F0001-95");
+        row("cnpj.find", call<CompanyEntity>([] { return Api::cnpj().find("ibe-001"); }),
+            "GET", "cnpj/v1/find", "id=ibe-001&refresh=false");
+        row("cnpj.certificate", call<QString>([] { return Api::cnpj().certificate("ibe-001"); }),
+            "GET", "cnpj/v1/certificate", "id=ibe-001&type=cnpj");
+        row("people.requestConnection", call<bool>([] { return Api::people().requestConnection("12345678000195", "visitor"); }),
+            "POST", "peoples/v1/request-connection", "", R"({"documentNumber":"12345678000195","role":"visitor"})");
         // RoadmapApi
         row("roadmap.list", call<ListResponse<RoadmapEntity>>([] { return Api::roadmap().list("launched"); }),
             "GET", "roadmap/v1/list", "skip=0&limit=100&status=launched");
@@ -275,6 +285,24 @@ private slots:
         QVERIFY(!downloads.items[1].cover);
         QCOMPARE(downloads.items[1].visibility, false);
         QCOMPARE(test::await(Api::download().findById("dl-001")), downloads.items[0]);
+    }
+
+    // church: only a "message" of true says a document is taken; an empty reply is no answer of yes.
+    void existsIsAnAnswer_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("true") << "true" << true;
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("empty reply") << "empty" << false;
+    }
+    void existsIsAnAnswer() {
+        QFETCH(QString, fixture);
+        QFETCH(bool, exists);
+        m_gw.reply("GET", "church/v1/exists", m_fixtures.reply("church/v1/exists", fixture.toStdString()));
+        QCOMPARE(test::await(Api::church().exists("12345678000195")), exists);
+        m_gw.reply("GET", "church/v1/exists", GatewayReply::failure("Sem conexão com o cadastro"));
+        QCOMPARE(test::failureOf(Api::church().exists("12345678000195")), QStringLiteral("Sem conexão com o cadastro"));
+        m_gw.reply("GET", "church/v1/exists", m_fixtures.reply("church/v1/exists"));
     }
 
     void serviceFailuresReachTheCaller_data() {

@@ -10,13 +10,6 @@ namespace {
 const char* const kFieldTypeNames[] = {"text", "email", "secret", "phone", "cpf",
                                        "date", "boolType", "enumType", "address"};
 
-template <typename T>
-std::optional<T> readNested(const Json& map, const char* key) {
-    const Json* value = find(map, {key});
-    if (!value) return std::nullopt;
-    return T::fromMap(*value);
-}
-
 // A section arrives as an object or as the JSON text of one (what the form editor sends).
 FormSectionModel sectionOf(const Json& element) {
     if (element.is_string()) {
@@ -170,12 +163,12 @@ Church Church::fromMap(const Json& map) {
     c.createdAt = readText(map, {"createdAt", "_createdAt", "_createdDate", "createdDate"});
     c.updatedAt = readText(map, {"updatedAt", "_updatedAt", "_updatedDate", "updatedDate"});
     c.paymentMode = readOptText(map, {"paymentMode"});
-    c.defaultBankAccount = readNested<DefaultBankAccount>(map, "defaultBankAccount");
-    c.kycDetails = readNested<KycDetails>(map, "kycDetails");
-    c.automaticAnticipationSettings = readNested<AutomaticAnticipationSettings>(map, "automaticAnticipationSettings");
-    c.transferSettings = readNested<TransferSettings>(map, "transferSettings");
+    c.defaultBankAccount = record::readOptRecord<DefaultBankAccount>(map, {"defaultBankAccount"});
+    c.kycDetails = record::readOptRecord<KycDetails>(map, {"kycDetails"});
+    c.automaticAnticipationSettings = record::readOptRecord<AutomaticAnticipationSettings>(map, {"automaticAnticipationSettings"});
+    c.transferSettings = record::readOptRecord<TransferSettings>(map, {"transferSettings"});
     c.visibility = readBool(map, {"visibility"});
-    c.settings = readNested<ChurchSettings>(map, "settings");
+    c.settings = record::readOptRecord<ChurchSettings>(map, {"settings"});
     return c;
 }
 
