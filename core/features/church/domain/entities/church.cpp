@@ -1,5 +1,6 @@
 #include "core/features/church/domain/entities/church.h"
 
+#include "core/shared/domain/record_readers.h"
 #include "core/shared/domain/failure.h"
 
 namespace velmar {

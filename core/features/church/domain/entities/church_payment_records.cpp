@@ -1,5 +1,6 @@
 #include "core/features/church/domain/entities/church_payment_records.h"
 
+#include "core/shared/domain/record_readers.h"
 
 namespace velmar {
 

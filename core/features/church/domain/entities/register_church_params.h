@@ -3,7 +3,6 @@
 #include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
-#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -56,5 +55,3 @@ struct RegisterChurchParams {
 inline size_t qHash(const RegisterChurchParams& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar
-
-Q_DECLARE_METATYPE(velmar::RegisterChurchParams)

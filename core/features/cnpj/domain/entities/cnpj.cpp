@@ -1,5 +1,7 @@
 #include "core/features/cnpj/domain/entities/cnpj.h"
 
+#include "core/shared/domain/record_readers.h"
+
 namespace velmar {
 
 using namespace velmar::json;

@@ -1,5 +1,6 @@
 #include "core/features/cnpj/domain/entities/company_entity.h"
 
+#include "core/shared/domain/record_readers.h"
 #include "core/shared/domain/failure.h"
 
 namespace velmar {
