@@ -23,7 +23,7 @@ VScaffold {
 
     appBar: VAppBar {
         title: "Excluir igreja"
-        VButton { leadingIcon: "Icons.help_outline"; primary: false; onClicked: Router.push("/suporte/home") }
+        VButton { leadingIcon: "EvaIcons.questionMarkCircleOutline"; primary: false; onClicked: Router.push("/suporte/home") }
     }
     body: VScrollView {
         id: scroll

@@ -20,7 +20,7 @@ VScaffold {
     }
 
     appBar: VAppBar {
-        VButton { leadingIcon: "help"; primary: false; onClicked: Router.push("/suporte/home") }
+        VButton { leadingIcon: "EvaIcons.questionMarkCircleOutline"; primary: false; onClicked: Router.push("/suporte/home") }
     }
     body: VScrollView {
         id: scroll
@@ -91,13 +91,13 @@ VScaffold {
                                 objectName: "requestAccess"
                                 width: (parent.width - 8) * 0.6
                                 title: "Solicitar acesso"
-                                icon: "how_to_reg"
+                                icon: "EvaIcons.personDoneOutline"
                                 onTap: () => ctl.requestAccess()
                             }
                             CardFilter {
                                 width: (parent.width - 8) * 0.4
                                 title: "Cancelar"
-                                icon: "close"
+                                icon: "EvaIcons.closeOutline"
                                 backgroundColor: Theme.errorContainer
                                 onTap: () => { Router.pop(); Router.pop() }
                             }

@@ -27,7 +27,7 @@ RegisterChurchStepFrame {
         objectName: "changeCep"
         visible: ctl.isValidCep
         title: "Alterar CEP"
-        icon: "Icons.swap_horiz"
+        icon: "EvaIcons.swapOutline"
         onTap: () => ctl.changePostalCode()
     }
     VTextField {
@@ -61,7 +61,7 @@ RegisterChurchStepFrame {
                 VText { text: ctl.road; font.bold: true }
                 VText { text: ctl.neighborhood }
             }
-            VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "Icons.edit" }
+            VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.editOutline" }
             MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.editRoadByHand() }
         }
         VTextField {

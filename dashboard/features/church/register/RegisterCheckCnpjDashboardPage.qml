@@ -35,7 +35,7 @@ RegisterChurchStepFrame {
         width: parent.width
         kind: MaskedInput.Document
         hintText: "CNPJ ou CPF"
-        prefixIcon: Component { VIcon { name: "badge" } }
+        prefixIcon: Component { VIcon { name: "EvaIcons.creditCardOutline" } }
         errorText: ctl.errorText
         text: ctl.document
         onChanged: (t) => ctl.document = t
@@ -48,7 +48,7 @@ RegisterChurchStepFrame {
         Row {
             x: 16; y: 16
             spacing: 12
-            VIcon { name: "info"; color: Theme.primary }
+            VIcon { name: "EvaIcons.infoOutline"; color: Theme.primary }
             VText {
                 id: notice
                 width: page.width > 0 ? Math.min(550, page.width - 48) - 76 : 300
