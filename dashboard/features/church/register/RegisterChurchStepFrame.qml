@@ -15,7 +15,13 @@ VScaffold {
 
     appBar: VAppBar {
         centerTitle: true
-        titleItem: Component { IndicateColorProgressWidget { step: frame.step } }
+        // The bar hands its title a row-wide slot; the markers sit in its middle.
+        titleItem: Component {
+            Item {
+                implicitHeight: markers.implicitHeight
+                IndicateColorProgressWidget { id: markers; anchors.centerIn: parent; step: frame.step }
+            }
+        }
     }
     body: VScrollView {
         id: scroll
