@@ -15,6 +15,11 @@ class PeopleApi;
 class RoadmapApi;
 class ScheduleApi;
 class UserApi;
+// events
+class EventApi;
+class TicketApi;
+class TicketDetailApi;
+class TicketDetailIndividualApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -36,6 +41,11 @@ public:
     static ScheduleApi& schedule();
     static RoadmapApi& roadmap();
     static FeedbackApi& feedback();
+    // events
+    static EventApi& events();
+    static TicketApi& tickets();
+    static TicketDetailApi& ticketDetails();
+    static TicketDetailIndividualApi& ticketDetailIndividual();
 };
 
 }  // namespace velmar
