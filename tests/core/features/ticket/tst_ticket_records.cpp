@@ -46,7 +46,7 @@ private slots:
         const Json map = second.toMap();
         QCOMPARE(map.size(), size_t(16));
         QVERIFY(map["limitPerCheckout"].is_null());
-        QCOMPARE(map["id"], Json("tk-002"));
+        QVERIFY(map["id"] == Json("tk-002"));
         QCOMPARE(Ticket::fromMap(map), second);
         QCOMPARE(Ticket::fromMap(list["items"][2]).amount, 19990);  // sent as 19990.0
         QVERIFY(second.toString().startsWith("Ticket(title: Segundo lote, description: , amount: 6990,"));

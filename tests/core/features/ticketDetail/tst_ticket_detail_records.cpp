@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include "core/features/ticketDetail/domain/entities/ticket_detail.h"
+#include "core/shared/data/list_response.h"
 #include "core/shared/domain/failure.h"
 #include "support/gateway/fixture_store.h"
 
@@ -30,7 +31,7 @@ private slots:
         QCOMPARE(t.eventSaved.id.value_or(QString()), id);
         QCOMPARE(t.eventSaved.title, title);
         QCOMPARE(t.churchSaved.id, id);
-        QCOMPARE(t.userSaved.id.value_or(QString()), id);
+        QCOMPARE(t.userSaved.id, id);
         // written whole, never as the text it came as
         QVERIFY(t.toMap()["eventSaved"].is_object());
         QCOMPARE(t.toMap()["eventSaved"].size(), size_t(25));
@@ -50,7 +51,7 @@ private slots:
         Json reply{{"id", "td-1"}, {"extra", {{"a", 1}, {"b", {1, 2}}}}};
         const TicketDetail first = TicketDetail::fromMap(reply);
         reply["extra"]["a"] = 2;  // the order holds its own copy
-        QCOMPARE(first.extra->value["a"], Json(1));
+        QVERIFY(first.extra->value["a"] == Json(1));
         const TicketDetail reordered = TicketDetail::fromMap(Json{{"id", "td-1"}, {"extra", {{"b", {1, 2}}, {"a", 1}}}});
         QCOMPARE(reordered, first);
         QCOMPARE(qHash(reordered), qHash(first));

@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include "core/features/ticketDetailIndividual/domain/entities/ticket_detail_individual.h"
+#include "core/shared/data/list_response.h"
 #include "core/shared/domain/failure.h"
 #include "support/gateway/fixture_store.h"
 
@@ -14,7 +15,7 @@ private slots:
         const auto only = TicketDetailIndividual::fromMap(Json{{"_id", "a"}, {"_createdDate", "t0"}, {"ticketSaved", ticket}});
         QCOMPARE(only.id, std::optional<QString>("a"));
         QCOMPARE(only.createdAt, QStringLiteral("t0"));
-        QCOMPARE(only.toMap()["id"], Json("a"));
+        QVERIFY(only.toMap()["id"] == Json("a"));
         const auto both = TicketDetailIndividual::fromMap(Json{{"id", "b"}, {"_id", "a"}, {"ticketSaved", ticket}});
         QCOMPARE(both.id, std::optional<QString>("b"));
         const auto none = TicketDetailIndividual::fromMap(Json{{"ticketSaved", ticket}});
