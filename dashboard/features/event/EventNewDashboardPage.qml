@@ -108,8 +108,7 @@ Item {
                             required property var modelData
                             objectName: "type_" + modelData.type
                             text: modelData.label
-                            checkable: true
-                            checked: ctrl.eventType === modelData.type
+                            highlighted: ctrl.eventType === modelData.type
                             onClicked: ctrl.eventType = modelData.type
                         }
                     }

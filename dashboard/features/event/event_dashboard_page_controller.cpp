@@ -1,8 +1,9 @@
 #include "event_dashboard_page_controller.h"
 
+#include "current_church.h"
+
 #include "core/features/apis/api.h"
 #include "core/features/apis/event_api.h"
-#include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
 #include "dashboard/settings/routers/router.h"
@@ -10,11 +11,6 @@
 namespace velmar::event {
 
 namespace detail_event_dashboard {
-QString currentChurchId() {
-    const auto& church = ChurchSMStore::instance()->current();
-    return church ? church->id : QString();
-}
-
 QCoro::Task<presenter::PageResult> fetchEvents(presenter::PageRequest request) {
     const QVariant wanted = request.filters.value(QStringLiteral("visibility"));
     const std::optional<bool> visibility = wanted.isValid() ? std::optional<bool>(wanted.toBool()) : std::nullopt;
@@ -58,7 +54,7 @@ QString EventDashboardPageController::emptyText() const {
 void EventDashboardPageController::initState() { m_events->reload(); }
 
 QString EventDashboardPageController::churchLocation(const QString& tail) {
-    const QString id = detail_event_dashboard::currentChurchId();
+    const QString id = currentChurchId();
     return id.isEmpty() ? QString() : QStringLiteral("/igreja/") + id + tail;
 }
 
@@ -108,3 +104,5 @@ void EventDashboardPageController::openTicketValidation() {
 }
 
 }  // namespace velmar::event
+
+#include "moc_event_dashboard_page_controller.cpp"

@@ -1,9 +1,10 @@
 #include "event_new_dashboard_page_controller.h"
 
+#include "current_church.h"
+
 #include "core/features/apis/api.h"
 #include "core/features/apis/event_api.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
 #include "dashboard/settings/routers/router.h"
 
@@ -89,9 +90,8 @@ void EventNewDashboardPageController::create() {
             problem->message, presenter::ErrorSink::DialogOptions{.title = QStringLiteral("Verifique todas as informações")});
         return;
     }
-    const auto& church = ChurchSMStore::instance()->current();
     NewEvent body{.address = m_form.address ? std::optional<Json>(m_form.address->toMap()) : std::nullopt,
-                  .church = church ? church->id : QString(),
+                  .church = currentChurchId(),
                   .cover = m_form.cover,
                   .description = m_form.description,
                   .endDate = toServiceDateTime(m_form.endText),
@@ -112,3 +112,5 @@ void EventNewDashboardPageController::create() {
 }
 
 }  // namespace velmar::event
+
+#include "moc_event_new_dashboard_page_controller.cpp"

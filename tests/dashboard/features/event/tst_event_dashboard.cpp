@@ -126,6 +126,19 @@ private slots:
         QTRY_COMPARE(page.events()->model()->count(), 2);
         QCOMPARE(page.events()->model()->get(1).value("id").toString(), QStringLiteral("ev-9"));
 
+        // an event folded back opens again as the record it came back as
+        page.openEvent(0, QStringLiteral("ev-2"));
+        QTRY_COMPARE(router->stack().size(), qsizetype(2));
+        Event renamed = Event::fromMap(eventRow(2, true));
+        renamed.title = QStringLiteral("Evento renomeado");
+        router->popWithResult(QVariant::fromValue(renamed));
+        QTRY_COMPARE(page.events()->model()->get(0).value("title").toString(), QStringLiteral("Evento renomeado"));
+        page.openEvent(0, QStringLiteral("ev-2"));
+        QTRY_COMPARE(router->stack().size(), qsizetype(2));
+        QCOMPARE(router->stack().last().record.value<Event>().title, QStringLiteral("Evento renomeado"));
+        router->pop();
+        QTRY_COMPARE(router->stack().size(), qsizetype(1));
+
         // a tap that no longer matches its row opens nothing
         page.openEvent(0, QStringLiteral("ev-1"));
         QTest::qWait(50);
