@@ -17,8 +17,10 @@ Item {
     required property var record
     required property var query
 
-    EventDashboardPageController { id: state }
+    EventDashboardPageController { id: ctrl }
     ModuleHomeShellState { id: shell }
+
+    Rectangle { anchors.fill: parent; color: Theme.surface }
 
     Column {
         anchors.fill: parent
@@ -35,10 +37,10 @@ Item {
             ModuleListView {
                 id: list
                 anchors.fill: parent
-                controller: state.events
+                controller: ctrl.events
                 title: "Eventos"
                 emptyTitle: "Nenhum evento encontrado"
-                emptyText: state.emptyText
+                emptyText: ctrl.emptyText
                 newLabel: "Novo Evento"
                 columns: [{ title: "Título", role: "title", width: 150 },
                           { title: "Conteúdo", role: "description", width: 250 },
@@ -48,28 +50,33 @@ Item {
                     objectName: "ticketValidationButton"
                     ToolTip.visible: hovered
                     ToolTip.text: "Validar Ingressos"
-                    contentItem: VIcon { name: "qr_code_scanner"; size: 22; color: Theme.onSurface }
-                    onClicked: state.openTicketValidation()
+                    contentItem: VIcon { name: "camera"; size: 22; color: Theme.onSurface }
+                    onClicked: ctrl.openTicketValidation()
                 }
-                intro: Rectangle {
-                    implicitHeight: info.implicitHeight + 32
-                    radius: 12
-                    color: Theme.tertiaryContainer
-                    VText {
-                        id: info
-                        x: 16
-                        y: 16
-                        width: parent.width - 32
-                        font.bold: true
-                        color: Theme.onTertiaryContainer
-                        text: "O módulo de eventos é ideal para adicionar eventos únicos ou pontuais. Para eventos que se repetem, como cultos semanais ou programações fixas, use o módulo de agendas recorrentes."
+                intro: Item {
+                    implicitHeight: infoBox.height + 16
+                    Rectangle {
+                        id: infoBox
+                        width: parent.width
+                        height: info.implicitHeight + 32
+                        radius: 12
+                        color: Theme.tertiaryContainer
+                        VText {
+                            id: info
+                            x: 16
+                            y: 16
+                            width: parent.width - 32
+                            font.bold: true
+                            color: Theme.onTertiaryContainer
+                            text: "O módulo de eventos é ideal para adicionar eventos únicos ou pontuais. Para eventos que se repetem, como cultos semanais ou programações fixas, use o módulo de agendas recorrentes."
+                        }
                     }
                 }
                 card: Rectangle {
                     id: card
                     property var record
                     property int index
-                    readonly property bool hasCover: !!record && state.hasCover(record.cover)
+                    readonly property bool hasCover: !!record && ctrl.hasCover(record.cover)
                     implicitHeight: Math.max(84, texts.implicitHeight + 16)
                     radius: 15
                     color: Theme.primaryContainer
@@ -93,7 +100,7 @@ Item {
                             spacing: 6
                             VIcon {
                                 id: statusIcon
-                                name: card.record && card.record.visibility ? "public" : "edit_note"
+                                name: card.record && card.record.visibility ? "globe" : "edit"
                                 size: 18
                                 color: Theme.onPrimaryContainer
                             }
@@ -116,22 +123,22 @@ Item {
                             maxLines: 1
                             font.pixelSize: 12
                             color: Theme.onPrimaryContainer
-                            text: card.record ? state.updatedText(card.record.updatedAt || "") : ""
+                            text: card.record ? ctrl.updatedText(card.record.updatedAt || "") : ""
                         }
                     }
                 }
-                onOpenRequested: (record, row) => state.openEvent(row, record.id)
-                onCreateRequested: state.newEvent()
+                onOpenRequested: (record, row) => ctrl.openEvent(row, record.id)
+                onCreateRequested: ctrl.newEvent()
             }
             // The first load, before any row: the kit's loading placeholder.
             CardLoadingPage {
                 objectName: "eventsLoading"
                 anchors.fill: parent
-                visible: !state.events.loaded && state.events.model.loading
+                visible: !ctrl.events.loaded && ctrl.events.model.loading
                 theme: 2
             }
         }
     }
 
-    Component.onCompleted: state.initState()
+    Component.onCompleted: ctrl.initState()
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
+import Velmar.Presenter.Cards
 import Velmar.Presenter.Components
 import Velmar.Presenter.Pages
 import Velmar.Presenter.Ui
@@ -104,12 +105,12 @@ Item {
                     Repeater {
                         model: [{ label: "Presencial", type: "inPerson" }, { label: "Online", type: "online" },
                                 { label: "Híbrido", type: "hibrid" }]
-                        Button {
+                        CardFilter {
                             required property var modelData
                             objectName: "type_" + modelData.type
-                            text: modelData.label
-                            highlighted: ctrl.eventType === modelData.type
-                            onClicked: ctrl.eventType = modelData.type
+                            title: modelData.label
+                            selected: ctrl.eventType === modelData.type
+                            onTap: () => ctrl.eventType = modelData.type
                         }
                     }
                 }

@@ -51,12 +51,12 @@ Item {
         backgroundColor: "transparent"
         ToolButton {
             objectName: "torchButton"
-            contentItem: VIcon { name: scanner.torchOn ? "flash_on" : "flash_off"; size: 22; color: Theme.onSurface }
+            contentItem: VIcon { name: scanner.torchOn ? "flash" : "flashOff"; size: 22; color: Theme.onSurface }
             onClicked: scanner.toggleTorch()
         }
         ToolButton {
             objectName: "cameraButton"
-            contentItem: VIcon { name: scanner.frontCamera ? "camera_front" : "camera_rear"; size: 22; color: Theme.onSurface }
+            contentItem: VIcon { name: scanner.frontCamera ? "cameraOutline" : "camera"; size: 22; color: Theme.onSurface }
             onClicked: scanner.switchCamera()
         }
     }
@@ -119,7 +119,7 @@ Item {
         id: invalidSheet
         SheetFrame {
             property var sheet
-            icon: "warning"
+            icon: "alertTriangle"
             tone: Theme.error
             heading: "QR Code Inválido"
             text: "Este QR Code não é um ingresso válido do Velmar. Certifique-se de que está escaneando o QR Code correto."
@@ -133,7 +133,7 @@ Item {
         SheetFrame {
             property var sheet
             readonly property bool success: !!sheet && sheet.success
-            icon: success ? "check_circle" : "cancel"
+            icon: success ? "checkmarkCircle" : "closeCircle"
             tone: success ? Theme.primary : Theme.error
             heading: success ? "Ingresso Válido!" : "Ingresso Inválido"
             text: sheet ? sheet.message : ""

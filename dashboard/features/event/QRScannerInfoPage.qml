@@ -35,7 +35,7 @@ Item {
                         y: 24
                         width: parent.width - 48
                         spacing: 12
-                        VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "warning"; size: 48; color: Theme.onErrorContainer }
+                        VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "alertTriangle"; size: 48; color: Theme.onErrorContainer }
                         VText {
                             width: parent.width
                             textAlign: Text.AlignHCenter
@@ -69,6 +69,7 @@ Item {
                 VButton {
                     objectName: "backButton"
                     anchors.horizontalCenter: parent.horizontalCenter
+                    primary: false
                     outlined: true
                     label: "Voltar"
                     onClicked: Router.pop()
