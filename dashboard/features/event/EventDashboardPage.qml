@@ -133,7 +133,9 @@ Item {
             // The first load, before any row: the kit's loading placeholder.
             CardLoadingPage {
                 objectName: "eventsLoading"
-                anchors.fill: parent
+                x: 25
+                width: parent.width - 50
+                height: parent.height
                 visible: !ctrl.events.loaded && ctrl.events.model.loading
                 theme: 2
             }
