@@ -14,6 +14,11 @@
 #include "core/features/apis/roadmap_api.h"
 #include "core/features/apis/schedule_api.h"
 #include "core/features/apis/user_api.h"
+// events
+#include "core/features/apis/event_api.h"
+#include "core/features/apis/ticket_api.h"
+#include "core/features/apis/ticket_detail_api.h"
+#include "core/features/apis/ticket_detail_individual_api.h"
 
 namespace velmar {
 
@@ -38,6 +43,11 @@ VELMAR_FACADE(AddressApi, address)
 VELMAR_FACADE(CloudApi, cloud)
 VELMAR_FACADE(DownloadApi, download)
 VELMAR_FACADE(FeedbackApi, feedback)
+// events
+VELMAR_FACADE(EventApi, events)
+VELMAR_FACADE(TicketApi, tickets)
+VELMAR_FACADE(TicketDetailApi, ticketDetails)
+VELMAR_FACADE(TicketDetailIndividualApi, ticketDetailIndividual)
 
 #undef VELMAR_FACADE
 

@@ -16,6 +16,11 @@ class PeopleApi;
 class RoadmapApi;
 class ScheduleApi;
 class UserApi;
+// events
+class EventApi;
+class TicketApi;
+class TicketDetailApi;
+class TicketDetailIndividualApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -38,6 +43,11 @@ public:
     static ScheduleApi& schedule();
     static RoadmapApi& roadmap();
     static FeedbackApi& feedback();
+    // events
+    static EventApi& events();
+    static TicketApi& tickets();
+    static TicketDetailApi& ticketDetails();
+    static TicketDetailIndividualApi& ticketDetailIndividual();
 };
 
 }  // namespace velmar

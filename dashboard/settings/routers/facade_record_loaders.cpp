@@ -4,6 +4,9 @@
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/user_api.h"
+// events
+#include "core/features/apis/event_api.h"
+#include "core/features/apis/ticket_detail_api.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -28,6 +31,14 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     fetcher.registerLoader(QStringLiteral("profileGeneral"), user);
     fetcher.registerLoader(QStringLiteral("address"),
                            [](QString id) { return loadedRecord(Api::address().findById(id)); });
+    // events
+    types.registerType<Event>(QStringLiteral("Event"));
+    types.registerType<TicketDetail>(QStringLiteral("TicketDetail"));
+    const AutoDataFetcher::Loader event = [](QString id) { return loadedRecord(Api::events().findById(id)); };
+    fetcher.registerLoader(QStringLiteral("event"), event);
+    fetcher.registerLoader(QStringLiteral("eventGeneral"), event);
+    fetcher.registerLoader(QStringLiteral("ticket"),
+                           [](QString id) { return loadedRecord(Api::ticketDetails().find(id)); });
 }
 
 }  // namespace velmar::routers

@@ -17,6 +17,11 @@
 #include "core/features/apis/roadmap_api.h"
 #include "core/features/apis/schedule_api.h"
 #include "support/gateway/fixture_store.h"
+// events
+#include "core/features/apis/event_api.h"
+#include "core/features/apis/ticket_api.h"
+#include "core/features/apis/ticket_detail_api.h"
+#include "core/features/apis/ticket_detail_individual_api.h"
 
 #include <functional>
 
@@ -226,6 +231,86 @@ private slots:
         // RoadmapApi
         row("roadmap.list", call<ListResponse<RoadmapEntity>>([] { return Api::roadmap().list("launched"); }),
             "GET", "roadmap/v1/list", "skip=0&limit=100&status=launched");
+        // events
+        row("events.listByChurchDashboard all",
+            call<ListResponse<Event>>([] { return Api::events().listByChurchDashboard("ibe-001", 30, std::nullopt); }),
+            "GET", "event/v1/dashboard-list", "id=ibe-001&skip=30&limit=30&visibility=null&status=null");
+        row("events.listByChurchDashboard published",
+            call<ListResponse<Event>>([] { return Api::events().listByChurchDashboard("ibe-001", 0, true); }),
+            "GET", "event/v1/dashboard-list", "id=ibe-001&skip=0&limit=30&visibility=true&status=null");
+        row("events.findById", call<Event>([] { return Api::events().findById("ev-001"); }),
+            "GET", "event/v1/find", "id=ev-001");
+        row("events.insert", call<Event>([] {
+                return Api::events().insert({.address = Json{{"road", "Rua A"}}, .church = "ibe-001", .cover = "",
+                                             .description = "Ceia", .endDate = "2027-01-01T01:00:00.000Z",
+                                             .eventType = "inPerson", .startDate = "2026-12-31T22:00:00.000Z",
+                                             .title = "Culto"});
+            }),
+            "POST", "event/v1/insert", "",
+            R"({"church":"ibe-001","title":"Culto","description":"Ceia","startDate":"2026-12-31T22:00:00.000Z",)"
+            R"("endDate":"2027-01-01T01:00:00.000Z","cover":"","onlineEventUrl":null,"address":{"road":"Rua A"},)"
+            R"("registrationType":"none","eventType":"inPerson","paymentMethods":null,"reservationTimeInMinutes":null,)"
+            R"("organizerEmail":null,"organizerPhone":null})");
+        row("events.update puts church and address ids last", call<Event>([] {
+                Event e = Event::fromMap(Json{{"title", "Culto"}, {"church", "ibe-001"}, {"address", "addr-1"},
+                                              {"paymentMethod", {"pix"}}, {"id", "ev-001"}});
+                return Api::events().update(e);
+            }),
+            "PUT", "event/v1/update", "",
+            R"({"title":"Culto","description":"","eventType":"","registrationType":"","externalRegistrationUrl":null,)"
+            R"("onlineEventUrl":null,"startDate":"","endDate":"","cover":"","showSubscribers":false,"pausedEvent":false,)"
+            R"("guestAssignedTickets":false,"visibility":false,"status":"","organizerDetail":null,"paymentMethod":["pix"],)"
+            R"("reservationTimeInMinutes":null,"organizerEmail":null,"organizerPhone":null,"id":"ev-001","owner":null,)"
+            R"("createdAt":null,"updatedAt":null,"church":"ibe-001","address":"addr-1"})");
+        row("tickets.listByEventDashboard",
+            call<ListResponse<Ticket>>([] { return Api::tickets().listByEventDashboard("ibe-001", "ev-001"); }),
+            "GET", "ticket/v1/dashboard-list", "skip=0&limit=60&church=ibe-001&event=ev-001&search=null");
+        row("tickets.statistics", call<TicketStatistics>([] { return Api::tickets().statistics("ibe-001", "ev-001"); }),
+            "POST", "ticket/v1/statistics", "", R"({"church":"ibe-001","event":"ev-001"})");
+        row("tickets.insert", call<Ticket>([] {
+                return Api::tickets().insert("ibe-001", "ev-001",
+                                             {.amount = 1999, .capacity = 100, .description = "Promo",
+                                              .endDate = "2027-02-01T02:59:00.000Z", .limitPerCheckout = 4,
+                                              .startDate = "2026-12-01T03:00:00.000Z", .title = "Lote 1"});
+            }),
+            "POST", "ticket/v1/insert", "",
+            R"({"title":"Lote 1","description":"Promo","amount":1999,"startDate":"2026-12-01T03:00:00.000Z",)"
+            R"("endDate":"2027-02-01T02:59:00.000Z","event":"ev-001","church":"ibe-001","visibility":true,)"
+            R"("capacity":100,"limitPerCheckout":4,"owner":null})");
+        row("tickets.update", call<Ticket>([] {
+                return Api::tickets().update("tk-001", {.amount = 5490, .capacity = 80, .description = "",
+                                                        .endDate = "e", .startDate = "s", .title = "Lote 1"});
+            }),
+            "PUT", "ticket/v1/update", "",
+            R"({"id":"tk-001","title":"Lote 1","description":"","amount":5490,"startDate":"s","endDate":"e",)"
+            R"("visibility":null,"capacity":80,"limitPerCheckout":null})");
+        row("ticketDetails.listByChurchDashboard",
+            call<ListResponse<TicketDetail>>([] { return Api::ticketDetails().listByChurchDashboard("ibe-001", "ev-001"); }),
+            "GET", "ticket_details/v1/dashboard-list", "skip=0&limit=100&church=ibe-001&event=ev-001");
+        row("ticketDetails.listByUser",
+            call<ListResponse<TicketDetail>>([] { return Api::ticketDetails().listByUser(60, "u-buyer-1"); }),
+            "GET", "ticket_details/v1/list-by-user", "skip=60&limit=30&id=u-buyer-1&visibility=null");
+        row("ticketDetails.find", call<TicketDetail>([] { return Api::ticketDetails().find("td-001"); }),
+            "GET", "ticket_details/v1/find", "id=td-001");
+        row("ticketDetails.refund", call<RefundResponse>([] { return Api::ticketDetails().refund("td-001"); }),
+            "POST", "ticket_details/v1/refund", "", R"({"ticketDetailId":"td-001"})");
+        row("ticketDetails.refundByChurch",
+            call<RefundResponse>([] { return Api::ticketDetails().refundByChurch("ibe-001", "td-001"); }),
+            "POST", "ticket_details/v1/refund-by-church", "", R"({"ticketDetailId":"td-001","church":"ibe-001"})");
+        row("ticketDetailIndividual.listByChurchDashboard", call<ListResponse<TicketDetailIndividual>>([] {
+                return Api::ticketDetailIndividual().listByChurchDashboard("ibe-001", "ev-001");
+            }),
+            "GET", "ticket_detail_individual/v1/dashboard-list", "skip=0&limit=100&church=ibe-001&event=ev-001");
+        row("ticketDetailIndividual.listByTicket", call<ListResponse<TicketDetailIndividual>>([] {
+                return Api::ticketDetailIndividual().listByTicket("ibe-001", "td-001");
+            }),
+            "GET", "ticket_detail_individual/v1/list-by-ticket-detail",
+            "skip=0&limit=60&church=ibe-001&id=td-001&search=null");
+        row("ticketDetailIndividual.validate without a church", call<TicketValidationResponse>([] {
+                return Api::ticketDetailIndividual().validate("", "9a8b7c6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d");
+            }),
+            "POST", "ticket_detail_individual/v1/validate", "",
+            R"({"ticketIndividualId":"9a8b7c6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d","church":""})");
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);
