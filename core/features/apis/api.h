@@ -12,6 +12,7 @@ class FeedbackApi;
 class ModuleChurchApi;
 class ModuleSectionApi;
 class PeopleApi;
+class PermissionApi;  // people
 class RoadmapApi;
 class ScheduleApi;
 class UserApi;
@@ -33,6 +34,7 @@ public:
     static ModuleChurchApi& moduleChurch();
     static ModuleSectionApi& moduleSection();
     static PeopleApi& people();
+    static PermissionApi& permission();  // people
     static ScheduleApi& schedule();
     static RoadmapApi& roadmap();
     static FeedbackApi& feedback();

@@ -3,6 +3,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/apis/address_api.h"
+#include "core/features/apis/people_api.h"  // people
 #include "core/features/apis/user_api.h"
 
 Q_DECLARE_METATYPE(velmar::User)
@@ -28,6 +29,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     fetcher.registerLoader(QStringLiteral("profileGeneral"), user);
     fetcher.registerLoader(QStringLiteral("address"),
                            [](QString id) { return loadedRecord(Api::address().findById(id)); });
+    // people
+    types.registerType<People>(QStringLiteral("People"));
+    types.registerType<CheckIfPeopleExistsParams>(QStringLiteral("CheckIfPeopleExistsParams"));
+    fetcher.registerLoader(QStringLiteral("connection"), [](QString id) { return loadedRecord(Api::people().find(id)); });
 }
 
 }  // namespace velmar::routers
