@@ -57,3 +57,5 @@ QVariantMap FiltersPeopleScreenController::result() const {
 }
 
 }  // namespace velmar::people
+
+#include "moc_filters_people_screen_controller.cpp"

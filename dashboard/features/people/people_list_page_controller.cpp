@@ -75,3 +75,5 @@ QCoro::Task<presenter::PageResult> PeopleListPageController::fetchPage(presenter
 }
 
 }  // namespace velmar::people
+
+#include "moc_people_list_page_controller.cpp"

@@ -92,3 +92,5 @@ void PeopleListState::personReturned(const People& opened, const QVariant& resul
 }
 
 }  // namespace velmar::people
+
+#include "moc_people_list_state.cpp"

@@ -81,3 +81,5 @@ QCoro::Task<presenter::PageResult> SelectPeoplePageController::fetchPage(present
 }
 
 }  // namespace velmar::people
+
+#include "moc_select_people_page_controller.cpp"

@@ -63,3 +63,5 @@ QCoro::Task<presenter::PageResult> UsersPendingPageController::fetchPage(present
 }
 
 }  // namespace velmar::people
+
+#include "moc_users_pending_page_controller.cpp"
