@@ -45,6 +45,7 @@ Item {
                                 CardFilter {
                                     required property var modelData
                                     title: modelData.label
+                                    // Read again whenever the working copies change (ageText shares their signal).
                                     selected: { state.ageText; return state.isSelected(section.modelData.key, modelData.value) }
                                     onTapped: state.toggle(section.modelData.key, modelData.value)
                                 }

@@ -5,9 +5,10 @@ import Velmar.Theme
 
 // An app bar action: an icon with a tooltip.
 ToolButton {
+    id: action
     property string icon
     property string tip
     ToolTip.text: tip
     ToolTip.visible: hovered && tip !== ""
-    contentItem: VIcon { name: parent.icon; size: 22; color: Theme.onSurface }
+    contentItem: VIcon { name: action.icon; size: 22; color: Theme.onSurface }
 }

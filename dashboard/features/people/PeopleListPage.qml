@@ -74,14 +74,12 @@ Item {
                             model: state.gridView ? state.list.model : null
                             delegate: PersonCard {
                                 required property int index
-                                required property string id
-                                required property string name
-                                required property string photo
-                                required property string numberLine
-                                required property string sinceLine
-                                firstLine: numberLine
-                                secondLine: sinceLine
-                                onTapped: state.openPerson(index, id)
+                                required property var model
+                                name: model.name
+                                photo: model.photo
+                                firstLine: model.numberLine
+                                secondLine: model.sinceLine
+                                onTapped: state.openPerson(index, model.id)
                             }
                         }
                     }

@@ -58,13 +58,11 @@ Item {
                         onChanged: (text) => state.onSearchChanged(text)
                     }
                     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
-                    Column {
+                    EmptyPage {
                         Layout.fillWidth: true
                         visible: state.list.empty
-                        spacing: 8
-                        Image { anchors.horizontalCenter: parent.horizontalCenter; height: 150; fillMode: Image.PreserveAspectFit; source: "qrc:/assets/images/empty.png" }
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Nenhuma pessoa encontrada"; font.bold: true; color: Theme.onSurface }
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "Ainda não há pessoas cadastradas."; color: Theme.onSurfaceVariant }
+                        title: "Nenhuma pessoa encontrada"
+                        description: "Ainda não há pessoas cadastradas."
                     }
                     QzGrid {
                         Layout.fillWidth: true
@@ -77,19 +75,17 @@ Item {
                             delegate: Rectangle {
                                 id: pick
                                 required property int index
-                                required property string id
-                                required property string name
-                                required property bool selected
+                                required property var model
                                 implicitHeight: 56
                                 radius: 15
-                                color: selected ? Theme.secondaryContainer : Theme.primaryContainer
+                                color: pick.model.selected ? Theme.secondaryContainer : Theme.primaryContainer
                                 RowLayout {
                                     anchors.fill: parent
                                     anchors.margins: 8
-                                    CheckBox { checked: pick.selected; onToggled: state.onPeopleSelected(pick.index, pick.id) }
-                                    Text { Layout.fillWidth: true; text: pick.name; font.bold: true; elide: Text.ElideRight; color: Theme.onPrimaryContainer; textFormat: Text.PlainText }
+                                    CheckBox { checked: pick.model.selected; onToggled: state.onPeopleSelected(pick.index, pick.model.id) }
+                                    Text { Layout.fillWidth: true; text: pick.model.name; font.bold: true; elide: Text.ElideRight; color: Theme.onPrimaryContainer; textFormat: Text.PlainText }
                                 }
-                                TapHandler { onTapped: state.onPeopleSelected(pick.index, pick.id) }
+                                TapHandler { onTapped: state.onPeopleSelected(pick.index, pick.model.id) }
                             }
                         }
                     }

@@ -80,16 +80,14 @@ Item {
                                 model: state.shown
                                 delegate: PersonCard {
                                     required property int index
-                                    required property string id
-                                    required property string name
-                                    required property string photo
-                                    required property string stateLine
-                                    required property string sinceLine
+                                    required property var model
                                     visible: state.gridView
                                     avatarWithoutPhoto: false
-                                    firstLine: stateLine
-                                    secondLine: sinceLine
-                                    onTapped: state.openPerson(state.loadedRow(index), id)
+                                    name: model.name
+                                    photo: model.photo
+                                    firstLine: model.stateLine
+                                    secondLine: model.sinceLine
+                                    onTapped: state.openPerson(state.loadedRow(index), model.id)
                                 }
                             }
                         }

@@ -12,14 +12,15 @@ Row {
     Repeater {
         model: [{ grid: true, icon: "EvaIcons.gridOutline", tip: "Grade" }, { grid: false, icon: "EvaIcons.listOutline", tip: "Lista" }]
         ToolButton {
+            id: toggle
             required property var modelData
-            objectName: modelData.grid ? "gridViewButton" : "tableViewButton"
-            checked: root.gridView === modelData.grid
-            ToolTip.text: modelData.tip
+            objectName: toggle.modelData.grid ? "gridViewButton" : "tableViewButton"
+            checked: root.gridView === toggle.modelData.grid
+            ToolTip.text: toggle.modelData.tip
             ToolTip.visible: hovered
-            contentItem: VIcon { name: modelData.icon; size: 22; color: parent.checked ? Theme.primary : Theme.onSurfaceVariant }
-            background: Rectangle { radius: 8; color: parent.checked ? Theme.secondaryContainer : "transparent" }
-            onClicked: root.chosen(modelData.grid)
+            contentItem: VIcon { name: toggle.modelData.icon; size: 22; color: toggle.checked ? Theme.primary : Theme.onSurfaceVariant }
+            background: Rectangle { radius: 8; color: toggle.checked ? Theme.secondaryContainer : "transparent" }
+            onClicked: root.chosen(toggle.modelData.grid)
         }
     }
 }

@@ -29,9 +29,14 @@ QCoro::Task<presenter::PageResult> fetchPeoplePage(presenter::PageRequest reques
     const PeopleFilterValues values = PeopleFilterValues::fromVariantMap(request.filters);
     auto call = Api::people().list(currentChurchId(), request.offset, values.toFilters(std::move(module)));
     const ListResponse<People> page = co_await std::move(call);
+    co_return pageResultOf(page, row);
+}
+
+presenter::PageResult pageResultOf(const ListResponse<People>& page, const std::function<QVariant(const People&)>& row) {
     presenter::PageResult result{{}, int(page.totalCount), int(page.totalPages)};
+    result.items.reserve(page.items.size());
     for (const People& p : page.items) result.items << row(p);
-    co_return result;
+    return result;
 }
 
 PeopleListState::PeopleListState(QObject* parent)

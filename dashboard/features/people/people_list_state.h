@@ -14,6 +14,9 @@ QString currentChurchId();
 QString peopleRoute(const QString& tail = {});
 QString detailsRoute(const QString& peopleId);
 
+// A reply as the paged list takes it, each person as `row` shows it.
+presenter::PageResult pageResultOf(const ListResponse<People>& page, const std::function<QVariant(const People&)>& row);
+
 // One page of the church's people with the filter values a request carries; `module` for a
 // picker. Rows as `row` builds them.
 QCoro::Task<presenter::PageResult> fetchPeoplePage(presenter::PageRequest request, std::optional<QString> module,

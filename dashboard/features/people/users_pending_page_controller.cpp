@@ -57,9 +57,7 @@ void UsersPendingPageController::personReturned(const People& opened, const QVar
 QCoro::Task<presenter::PageResult> UsersPendingPageController::fetchPage(presenter::PageRequest request) {
     auto call = Api::people().listPendingsUsers(currentChurchId(), request.offset);
     const ListResponse<People> page = co_await std::move(call);
-    presenter::PageResult result{{}, int(page.totalCount), int(page.totalPages)};
-    for (const People& p : page.items) result.items << pendingRow(p);
-    co_return result;
+    co_return pageResultOf(page, &pendingRow);
 }
 
 }  // namespace velmar::people
