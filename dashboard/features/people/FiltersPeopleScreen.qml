@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Filtros"
-            leading: Component { IconAction { objectName: "closeFilters"; icon: "EvaIcons.close"; tip: "Fechar"; onClicked: VModal.closeTop(undefined) } }
+            leading: Component { IconAction { objectName: "closeFilters"; glyph: "EvaIcons.close"; tip: "Fechar"; onClicked: VModal.closeTop(undefined) } }
             ToolButton { text: "Aplicar"; palette.buttonText: Theme.primary; onClicked: VModal.closeTop(state.result()) }
         }
         body: VScrollView {

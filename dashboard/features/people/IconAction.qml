@@ -6,9 +6,9 @@ import Velmar.Theme
 // An app bar action: an icon with a tooltip.
 ToolButton {
     id: action
-    property string icon
+    property string glyph
     property string tip
     ToolTip.text: tip
     ToolTip.visible: hovered && tip !== ""
-    contentItem: VIcon { name: action.icon; size: 22; color: Theme.onSurface }
+    contentItem: VIcon { name: action.glyph; size: 22; color: Theme.onSurface }
 }

@@ -29,19 +29,19 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Pessoas"
-            IconAction { objectName: "refreshButton"; visible: state.ready; icon: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: state.reload() }
+            IconAction { objectName: "refreshButton"; visible: state.ready; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: state.reload() }
             IconAction {
                 objectName: "pinButton"
                 visible: state.ready
-                icon: state.pinned ? "EvaIcons.pin" : "EvaIcons.pinOutline"
+                glyph: state.pinned ? "EvaIcons.pin" : "EvaIcons.pinOutline"
                 tip: "Fixar no início"
                 onClicked: state.toggleFavorite()
             }
-            IconAction { objectName: "filterButton"; visible: state.ready; icon: "EvaIcons.funnelOutline"; tip: "Filtros"; onClicked: page.openFilters() }
+            IconAction { objectName: "filterButton"; visible: state.ready; glyph: "EvaIcons.funnelOutline"; tip: "Filtros"; onClicked: page.openFilters() }
             ViewToggle { visible: state.ready; gridView: state.gridView; onChosen: (grid) => state.gridView = grid }
         }
         body: Item {
-            CardLoadingPage { anchors.fill: parent; anchors.margins: 16; theme: 2; visible: !state.ready }
+            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !state.ready }
             VScrollView {
                 id: scroll
                 anchors.fill: parent

@@ -32,7 +32,7 @@ Item {
             ViewToggle { visible: state.ready; gridView: state.gridView; onChosen: (grid) => state.gridView = grid }
         }
         body: Item {
-            CardLoadingPage { anchors.fill: parent; anchors.margins: 16; theme: 2; visible: !state.ready }
+            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !state.ready }
             VScrollView {
                 id: scroll
                 anchors.fill: parent

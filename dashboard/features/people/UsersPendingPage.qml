@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Presenter.Pages
+import Velmar.Presenter.Cards
 import Velmar.Presenter.Components
 import Velmar.Theme
 import Velmar.Dashboard.People
@@ -22,11 +23,11 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Pendentes"
-            IconAction { visible: state.ready; icon: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: state.reload() }
+            IconAction { visible: state.ready; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: state.reload() }
             ViewToggle { visible: state.ready; gridView: state.gridView; onChosen: (grid) => state.gridView = grid }
         }
         body: Item {
-            CardLoadingPage { anchors.fill: parent; anchors.margins: 16; theme: 2; visible: !state.ready }
+            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !state.ready }
             ColumnLayout {
                 anchors.fill: parent
                 visible: state.ready

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/features/people/domain/entities/people.h"
+#include "core/shared/data/list_response.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
 #include <QtQml/qqmlregistration.h>
