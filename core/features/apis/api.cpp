@@ -11,6 +11,7 @@
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
 #include "core/features/apis/people_api.h"
+#include "core/features/apis/permission_api.h"  // people
 #include "core/features/apis/roadmap_api.h"
 #include "core/features/apis/schedule_api.h"
 #include "core/features/apis/user_api.h"
@@ -36,6 +37,7 @@ VELMAR_FACADE(CnpjApi, cnpj)  // church
 VELMAR_FACADE(ModuleChurchApi, moduleChurch)
 VELMAR_FACADE(ModuleSectionApi, moduleSection)
 VELMAR_FACADE(PeopleApi, people)
+VELMAR_FACADE(PermissionApi, permission)  // people
 VELMAR_FACADE(ScheduleApi, schedule)
 VELMAR_FACADE(RoadmapApi, roadmap)
 VELMAR_FACADE(UserApi, user)

@@ -13,6 +13,7 @@ class FeedbackApi;
 class ModuleChurchApi;
 class ModuleSectionApi;
 class PeopleApi;
+class PermissionApi;  // people
 class RoadmapApi;
 class ScheduleApi;
 class UserApi;
@@ -40,6 +41,7 @@ public:
     static ModuleChurchApi& moduleChurch();
     static ModuleSectionApi& moduleSection();
     static PeopleApi& people();
+    static PermissionApi& permission();  // people
     static ScheduleApi& schedule();
     static RoadmapApi& roadmap();
     static FeedbackApi& feedback();

@@ -31,6 +31,7 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_CLOUD_STORAGE_BUCKET", defaults::VELMAR_CLOUD_STORAGE_BUCKET},
     {"VELMAR_CLOUD_BUNDLE_ID", defaults::VELMAR_CLOUD_BUNDLE_ID},
     {"VELMAR_EMAIL_CHECK_OFFSET", defaults::VELMAR_EMAIL_CHECK_OFFSET},
+    {"VELMAR_PEOPLE_CHECK_OFFSET", defaults::VELMAR_PEOPLE_CHECK_OFFSET},
     {"VELMAR_SIM_PORT", defaults::VELMAR_SIM_PORT},
     {"VELMAR_MAX_REPLY_BYTES", defaults::VELMAR_MAX_REPLY_BYTES},
     {"VELMAR_PASSWORD_PUBLIC_KEY_PEM", defaults::VELMAR_PASSWORD_PUBLIC_KEY_PEM},
@@ -59,6 +60,7 @@ QString DeploymentSettings::mapsUrl() { return value("VELMAR_MAPS_URL"); }
 QString DeploymentSettings::soundsHost() { return value("VELMAR_SOUNDS_HOST"); }
 QString DeploymentSettings::passwordPublicKeyPem() { return value("VELMAR_PASSWORD_PUBLIC_KEY_PEM"); }
 int DeploymentSettings::emailCheckOffset() { return value("VELMAR_EMAIL_CHECK_OFFSET").toInt(); }
+int DeploymentSettings::peopleCheckOffset() { return value("VELMAR_PEOPLE_CHECK_OFFSET").toInt(); }
 qint64 DeploymentSettings::maxReplyBytes() {
     bool ok = false;
     const qint64 bytes = value("VELMAR_MAX_REPLY_BYTES").toLongLong(&ok);

@@ -23,6 +23,8 @@ public:
     static QString soundsHost();
     static QString passwordPublicKeyPem();
     static int emailCheckOffset();
+    // Shared with the service by the people CPF check.
+    static int peopleCheckOffset();
     // Largest reply body read from the gateway, in bytes after decompression.
     static qint64 maxReplyBytes();
 

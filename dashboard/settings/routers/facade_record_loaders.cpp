@@ -3,6 +3,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/apis/address_api.h"
+#include "core/features/apis/people_api.h"  // people
 #include "core/features/apis/user_api.h"
 // events
 #include "core/features/apis/event_api.h"
@@ -39,6 +40,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     fetcher.registerLoader(QStringLiteral("eventGeneral"), event);
     fetcher.registerLoader(QStringLiteral("ticket"),
                            [](QString id) { return loadedRecord(Api::ticketDetails().find(id)); });
+    // people
+    types.registerType<People>(QStringLiteral("People"));
+    types.registerType<CheckIfPeopleExistsParams>(QStringLiteral("CheckIfPeopleExistsParams"));
+    fetcher.registerLoader(QStringLiteral("connection"), [](QString id) { return loadedRecord(Api::people().find(id)); });
 }
 
 }  // namespace velmar::routers

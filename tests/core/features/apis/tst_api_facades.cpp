@@ -14,6 +14,7 @@
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
 #include "core/features/apis/people_api.h"
+#include "core/features/apis/permission_api.h"  // people
 #include "core/features/apis/roadmap_api.h"
 #include "core/features/apis/schedule_api.h"
 #include "support/gateway/fixture_store.h"
@@ -44,6 +45,19 @@ Church currentChurch() {
     c.visibility = true;
     c.settings = ChurchSettings{.isVisitorAutomatic = false};
     return c;
+}
+
+// A stored person whose user still carries session tokens: the update must not send them.
+People updatedPeople() {
+    People p = People::fromMap(test::FixtureStore().message("peoples/v1/find"));
+    p.user = p.user.withTokens(QStringLiteral("access-secret"), QStringLiteral("refresh-secret"));
+    return p.copyWith({.note = QStringLiteral("Líder de louvor")});
+}
+std::string updatedPeopleBody() {
+    Json body = updatedPeople().toMap();
+    body["user"]["accessToken"] = nullptr;
+    body["user"]["refreshToken"] = nullptr;
+    return body.dump();
 }
 
 ModuleChurch editedModuleChurch() {
@@ -134,6 +148,48 @@ private slots:
         // PeopleApi, ScheduleApi
         row("people.connectionsByUser", call<ListResponse<People>>([] { return Api::people().connectionsByUser(3, 6, true); }),
             "GET", "peoples/v1/connections", "skip=6&limit=3&visibility=true");
+        // people
+        row("people.list without filters", call<ListResponse<People>>([] { return Api::people().list("ibe-001", 0); }),
+            "POST", "peoples/v1/list-by-church", "",
+            R"({"skip":0,"limit":30,"church":"ibe-001","roles":null,"genders":null,"maritalStatuses":null,)"
+            R"("admissionTypes":null,"schoolings":null,"module":null,"search":null,"ageMin":null,"ageMax":null,)"
+            R"("commemorativeDateTypes":null,"dateDay":null,"dateMonth":null})");
+        row("people.list with filters", call<ListResponse<People>>([] {
+                return Api::people().list("ibe-001", 60, {.roles = QStringList{"member", "visitor"}, .genders = QStringList{"female"},
+                                                          .module = "mod-events", .search = "Ana", .ageMin = 18, .ageMax = 64});
+            }),
+            "POST", "peoples/v1/list-by-church", "",
+            R"({"skip":60,"limit":30,"church":"ibe-001","roles":["member","visitor"],"genders":["female"],)"
+            R"("maritalStatuses":null,"admissionTypes":null,"schoolings":null,"module":"mod-events","search":"Ana",)"
+            R"("ageMin":18,"ageMax":64,"commemorativeDateTypes":null,"dateDay":null,"dateMonth":null})");
+        row("people.listPendingsUsers", call<ListResponse<People>>([] { return Api::people().listPendingsUsers("ibe-001", 30); }),
+            "GET", "peoples/v1/pending-users",
+            "skip=30&limit=30&church=ibe-001&role=null&minAge=null&maxAge=null&gender=null&module=null");
+        row("permission.listWithoutPermissions", call<ListResponse<People>>([] {
+                return Api::permission().listWithoutPermissions("ibe-001", "mod-events", 0);
+            }),
+            "GET", "peoples/v1/list-by-church-without-permissions", "skip=0&limit=30&church=ibe-001&module=mod-events");
+        row("people.insert", call<People>([] {
+                return Api::people().insert({.birthday = "10/05/1990", .church = "ibe-001", .documentNumber = "529.982.247-25",
+                                             .email = "marcos@exemplo.com.br", .name = "Marcos Teixeira",
+                                             .registrationNumber = "12", .role = "member"});
+            }),
+            "POST", "peoples/v1/insert", "",
+            R"({"avatar":null,"name":"Marcos Teixeira","birthday":"10/05/1990","documentNumber":"529.982.247-25",)"
+            R"("documentType":"cpf","maritalStatus":null,"gender":null,"email":"marcos@exemplo.com.br","phone":null,)"
+            R"("church":"ibe-001","role":"member","note":null,"registrationNumber":"12","address":null})");
+        row("people.update", call<People>([] { return Api::people().update(updatedPeople()); }),
+            "PUT", "peoples/v1/update", "", updatedPeopleBody().c_str());
+        row("people.link by the church", call<People>([] { return Api::people().link("ppl-070"); }),
+            "POST", "peoples/v1/link", "", R"({"id":"ppl-070","approvalCode":null})");
+        row("people.link with the person's code", call<People>([] { return Api::people().link("ppl-071", "482913"); }),
+            "POST", "peoples/v1/link", "", R"({"id":"ppl-071","approvalCode":"482913"})");
+        row("people.unlink", call<bool>([] { return Api::people().unlink("ppl-070"); }),
+            "DELETE", "peoples/v1/unlink", "id=ppl-070");
+        row("people.find", call<People>([] { return Api::people().find("ppl-000"); }),
+            "GET", "peoples/v1/find", "id=ppl-000");
+        row("people.generateToken", call<People>([] { return Api::people().generateToken("h.p.s", "visitor"); }),
+            "POST", "peoples/v1/generate-token", "", R"({"token":"h.p.s","role":"visitor"})");
         row("schedule.listByChurchDashboard",
             call<ListResponse<Schedule>>([] { return Api::schedule().listByChurchDashboard("ibe-001"); }),
             "GET", "schedule/v1/dashboard-list", "id=ibe-001&skip=0&limit=60&visibility=null");
@@ -357,8 +413,8 @@ private slots:
         QCOMPARE(church.settings->membershipFormSettings->at(0).fields.size(), 2);
         QCOMPARE(test::await(Api::church().exists("x")), false);
         const ListResponse<People> links = test::await(Api::people().connectionsByUser(3, 0, true));
-        QCOMPARE(links.items[0].church->name, QStringLiteral("IGREJA BATISTA ESPERANÇA"));
-        QCOMPARE(links.items[1].church->visibility, false);
+        QCOMPARE(links.items[0].church.name, QStringLiteral("IGREJA BATISTA ESPERANÇA"));
+        QCOMPARE(links.items[1].church.visibility, false);
         const ListResponse<Schedule> schedules = test::await(Api::schedule().listByChurchDashboard("ibe-001"));
         QCOMPARE(schedules.items.size(), 4);
         QCOMPARE(schedules.items[0].dayOfWeek, std::optional<qint64>(0));

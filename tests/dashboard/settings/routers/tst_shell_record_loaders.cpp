@@ -50,6 +50,9 @@ private slots:
         QTest::newRow("address") << "/u/user-ana/profile/address/detalhes/addr-ana-1"
                                  << PathParams{{"userId", "user-ana"}, {"addressId", "addr-ana-1"}}
                                  << "address/v1/find" << "addr-ana-1";
+        QTest::newRow("connection") << "/u/user-ana/profile/connections/detalhes/ppl-000"
+                                    << PathParams{{"userId", "user-ana"}, {"connectionId", "ppl-000"}}
+                                    << "peoples/v1/find" << "ppl-000";
     }
     void entriesWithAFacadeLoad() {
         QFETCH(QString, path);
