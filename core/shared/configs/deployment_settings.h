@@ -21,6 +21,8 @@ public:
     static QString whatsappSendUrl();
     static QString mapsUrl();
     static QString soundsHost();
+    // Static file base of the media store, ending in "/".
+    static QString mediaStaticBase();
     static QString passwordPublicKeyPem();
     static int emailCheckOffset();
     // Largest reply body read from the gateway, in bytes after decompression.
