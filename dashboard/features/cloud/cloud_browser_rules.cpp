@@ -1,6 +1,11 @@
 #include "cloud_browser_rules.h"
 
+#include "core/shared/domain/failure.h"
+#include "embedding/method_channel.h"
+#include "plugins/plugin_names.h"
+
 #include <QLocale>
+#include <QUrl>
 
 #include <array>
 #include <utility>
@@ -117,6 +122,24 @@ bool hasActiveFilters(const FilterSelection& selected, const FilterSelection& ap
     if (!applied.mediaTypes.isEmpty() && applied.mediaTypes != selected.mediaTypes) return true;
     if (applied.sortField && applied.sortField != selected.sortField) return true;
     return applied.sortOrder && applied.sortOrder != selected.sortOrder;
+}
+
+QString notWebAddressText() { return QStringLiteral("O endereço recebido não é um link da web."); }
+
+QCoro::Task<void> openOutside(QString address) {
+    const QUrl url(address);
+    const bool web = url.isValid() && !url.host().isEmpty() &&
+                     (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+    if (!web) throw Failure(notWebAddressText());
+    auto opening = embedding::channel(QString::fromLatin1(plugins::names::kLinkOpener))
+                       ->invokeMethod(QStringLiteral("launch"), QVariantMap{{QStringLiteral("url"), address}});
+    co_await std::move(opening);
+}
+
+QString detailsTypeLabel(const QString& mediaType) {
+    for (const auto& [label, code] : detail_cloud_browser_rules::kMediaTypes)
+        if (mediaType == QLatin1String(code)) return QString::fromUtf8(label);
+    return QStringLiteral("Desconhecido");
 }
 
 }  // namespace velmar::cloud

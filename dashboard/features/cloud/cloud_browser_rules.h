@@ -2,6 +2,7 @@
 
 #include "core/features/apis/cloud_api.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
 
@@ -41,5 +42,12 @@ CloudFileFilters prepareFilters(const FilterSelection& selection);
 bool foldersAscending(const CloudFileFilters& filters);
 // The apply and clear buttons show.
 bool hasActiveFilters(const FilterSelection& selected, const FilterSelection& applied);
+
+// Opens a web address outside the program; anything but http(s) fails without leaving it.
+QCoro::Task<void> openOutside(QString address);
+QString notWebAddressText();
+
+// The file details page's type label: exact match only ("image" is unknown), else "Desconhecido".
+QString detailsTypeLabel(const QString& mediaType);
 
 }  // namespace velmar::cloud

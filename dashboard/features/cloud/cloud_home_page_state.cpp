@@ -72,12 +72,6 @@ QString listEnd(const PagedListController* list, const RecordListModel* shown) {
     return {};
 }
 
-bool isWebAddress(const QString& link) {
-    const QUrl url(link);
-    return url.isValid() && !url.host().isEmpty() &&
-           (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
-}
-
 QString pathSegment(const QString& id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); }
 }  // namespace detail_cloud_home_page_state
 
@@ -389,11 +383,7 @@ void CloudHomePageState::openLink(QString id, Link link, QString failurePrefix) 
             try {
                 auto asking = link(church, id);
                 const QString address = co_await std::move(asking);
-                // Only a web address leaves the program.
-                if (!detail_cloud_home_page_state::isWebAddress(address))
-                    throw Failure(QStringLiteral("O endereço recebido não é um link da web."));
-                auto opening = embedding::channel(QString::fromLatin1(plugins::names::kLinkOpener))
-                                   ->invokeMethod(QStringLiteral("launch"), QVariantMap{{QStringLiteral("url"), address}});
+                auto opening = openOutside(address);
                 co_await std::move(opening);
             } catch (const std::exception& e) {
                 if (self) ErrorSink::instance()->toast(failurePrefix + ErrorSink::messageOf(e));
