@@ -24,6 +24,12 @@ Item {
     function go(destination) {
         if (destination && destination.location) Router.push(destination.location, destination.record)
     }
+    // A navigation from an options menu leaves the menu first, so the new page is not under it.
+    function goFromMenu(destination) {
+        if (!destination || !destination.location) return
+        VModal.closeTop(undefined)
+        go(destination)
+    }
     function openFolderOptions(row, id) {
         VModal.openModalPage(folderOptions, { row: row, itemId: id })
     }
@@ -52,9 +58,9 @@ Item {
             property string itemId
             options: [
                 OptionsMenu { label: "Visualizar arquivo"; icon: "visibility"
-                              onTap: page.go(state.fileDestination(row, itemId, false)) },
+                              onTap: page.goFromMenu(state.fileDestination(row, itemId, false)) },
                 OptionsMenu { label: "Detalhes e atividade"; icon: "info"
-                              onTap: page.go(state.fileDestination(row, itemId, true)) },
+                              onTap: page.goFromMenu(state.fileDestination(row, itemId, true)) },
                 OptionsMenu { label: "Copiar link"; icon: "link"; onTap: state.copyFileLink(row, itemId) },
                 OptionsMenu { label: "Compartilhar link"; icon: "share"; onTap: state.shareFileLink(row, itemId) },
                 OptionsMenu { label: "Download"; icon: "download"; onTap: state.downloadFile(row, itemId) },
@@ -72,7 +78,7 @@ Item {
             property string itemId
             options: [
                 OptionsMenu { label: "Abrir pasta"; icon: "folder_open"
-                              onTap: page.go(state.folderDestination(row, itemId)) },
+                              onTap: page.goFromMenu(state.folderDestination(row, itemId)) },
                 OptionsMenu { label: "Download da pasta"; icon: "download"; onTap: state.downloadFolder(row, itemId) },
                 OptionsMenu { label: "Remover pasta"; icon: "delete"
                               onTap: page.confirmRemoval("Deseja remover esta pasta?",
@@ -82,15 +88,24 @@ Item {
         }
     }
     Component {
-        id: newFolderContent
-        ColumnLayout {
-            spacing: 16
-            width: 320
-            VTextField { id: nameField; objectName: "newFolderName"; Layout.fillWidth: true; hintText: "Digite o nome da pasta"; autofocus: true }
-            RowLayout {
-                Layout.alignment: Qt.AlignRight
-                VButton { label: "Cancelar"; primary: false; secondary: true; onClicked: VModal.closeTop(undefined) }
-                VButton { label: "Salvar"; onClicked: state.createFolder(nameField.text) }
+        id: newFolderPage
+        Item {
+            implicitWidth: 360
+            implicitHeight: newFolderColumn.implicitHeight + 48
+            ColumnLayout {
+                id: newFolderColumn
+                x: 24; y: 24
+                width: parent.width - 48
+                spacing: 16
+                VText { text: "Nova Pasta"; font.pixelSize: VType.titleLarge; font.bold: true }
+                VTextField { id: nameField; objectName: "newFolderName"; Layout.fillWidth: true
+                             hintText: "Digite o nome da pasta"; autofocus: true }
+                RowLayout {
+                    Layout.alignment: Qt.AlignRight
+                    spacing: 8
+                    VButton { label: "Cancelar"; primary: false; secondary: true; onClicked: VModal.closeTop(undefined) }
+                    VButton { label: "Salvar"; onClicked: state.createFolder(nameField.text) }
+                }
             }
         }
     }
@@ -123,12 +138,12 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                VText { Layout.fillWidth: true; text: rowItem.name; font.bold: true; elide: Text.ElideRight }
+                VText { Layout.fillWidth: true; text: rowItem.name; font.bold: true; maxLines: 1 }
                 HighlightMessageCard { visible: rowItem.status !== ""; text: rowItem.status; colorSystem: "secondaryContainer" }
                 VText { Layout.fillWidth: true; visible: rowItem.detail !== ""; text: rowItem.detail
                         color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                 VText { Layout.fillWidth: true; visible: rowItem.modified !== ""; text: rowItem.modified
-                        color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall; maximumLineCount: 2; wrapMode: Text.Wrap }
+                        color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall; maxLines: 2 }
             }
             ToolButton { text: "⋮"; onClicked: rowItem.more() }
         }
@@ -180,7 +195,7 @@ Item {
                 MenuItem { text: "Adicionar"; enabled: false }
                 MenuItem {
                     text: "Nova Pasta"
-                    onTriggered: VModal.showVDialog("Nova Pasta", { content: newFolderContent, buttons: [] })
+                    onTriggered: VModal.openModalPage(newFolderPage, {})
                 }
                 MenuItem {
                     text: "Novo Arquivo"
@@ -192,20 +207,21 @@ Item {
             }
         }
         body: Item {
-            CardLoadingPage { anchors.fill: parent; theme: 2; visible: state.loading }
+            CardLoadingPage { width: parent.width; height: parent.height; theme: 2; visible: state.loading }
             VScrollView {
                 id: scroll
-                anchors.fill: parent
+                width: parent.width
+                height: parent.height
                 visible: !state.loading
                 ColumnLayout {
-                    width: scroll.width
+                    width: parent.width
                     spacing: 12
                     VText { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 16; text: "Bem vindo aos arquivos da igreja"
-                            font.pixelSize: VType.titleLarge; font.bold: true; horizontalAlignment: Text.AlignHCenter }
+                            font.pixelSize: VType.titleLarge; font.bold: true; textAlign: Text.AlignHCenter }
                     VTextField {
                         objectName: "cloudSearch"
                         Layout.alignment: Qt.AlignHCenter
-                        Layout.preferredWidth: Math.min(450, scroll.width - 32)
+                        Layout.preferredWidth: Math.min(450, parent.width - 32)
                         hintText: "Pesquisar nos arquivos"
                         prefixIcon: Component { VIcon { name: "search"; size: 20 } }
                         text: state.searchText
@@ -294,8 +310,8 @@ Item {
                                 RowLayout {
                                     anchors.fill: parent; anchors.margins: 8
                                     VIcon { name: "folder"; color: Theme.onPrimaryContainer }
-                                    VText { Layout.fillWidth: true; text: item.displayName || ""; elide: Text.ElideRight
-                                            color: Theme.onPrimaryContainer; maximumLineCount: 1 }
+                                    VText { Layout.fillWidth: true; text: item.displayName || ""
+                                            color: Theme.onPrimaryContainer; maxLines: 1 }
                                     ToolButton { text: "⋮"; onClicked: page.openFolderOptions(index, item.id) }
                                 }
                             }
@@ -348,7 +364,7 @@ Item {
                                         VIcon { name: card.item.icon || "" }
                                         ColumnLayout {
                                             Layout.fillWidth: true; spacing: 0
-                                            VText { Layout.fillWidth: true; text: card.item.displayName || ""; font.bold: true; elide: Text.ElideRight }
+                                            VText { Layout.fillWidth: true; text: card.item.displayName || ""; font.bold: true; maxLines: 1 }
                                             VText { visible: card.item.operationStatus === "READY"; text: card.item.typeText + " • " + card.item.sizeText
                                                     color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                                         }

@@ -40,8 +40,8 @@ Item {
         body: VScrollView {
             id: scroll
             ColumnLayout {
-                width: Math.min(scroll.width - 32, 720)
-                x: (scroll.width - width) / 2
+                width: Math.min(parent.width - 32, 720)
+                x: (parent.width - width) / 2
                 spacing: 12
                 Item { Layout.preferredHeight: 8 }
                 Rectangle {
@@ -72,7 +72,7 @@ Item {
                     }
                 }
                 VText { Layout.fillWidth: true; text: state.fileMap.displayName || ""; font.pixelSize: VType.titleLarge
-                        font.bold: true; wrapMode: Text.Wrap }
+                        font.bold: true }
                 Repeater {
                     model: state.rows
                     BasicHorizontalCard {

@@ -47,8 +47,8 @@ Item {
         body: VScrollView {
             id: scroll
             ColumnLayout {
-                width: Math.min(scroll.width - 32, 720)
-                x: (scroll.width - width) / 2
+                width: Math.min(parent.width - 32, 720)
+                x: (parent.width - width) / 2
                 spacing: 16
                 Item { Layout.preferredHeight: 8 }
                 Rectangle {
@@ -102,7 +102,7 @@ Item {
                             Layout.fillWidth: true
                             VText { Layout.fillWidth: true; text: "Arquivos enviados com sucesso (" + state.uploadedCount + ")"
                                     font.bold: true; color: page.successColor }
-                            VText { Layout.fillWidth: true; visible: state.lastBatchComplete; wrapMode: Text.Wrap
+                            VText { Layout.fillWidth: true; visible: state.lastBatchComplete
                                     text: "Todos os arquivos foram processados e enviados para o servidor." }
                         }
                     }

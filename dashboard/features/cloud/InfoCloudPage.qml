@@ -23,11 +23,10 @@ Item {
         color: "transparent"
         border.color: Theme.primary
         border.width: 1
-        VText { id: label; x: 16; y: 16; width: parent.width - 32; font.bold: true; wrapMode: Text.Wrap
-                horizontalAlignment: Text.AlignHCenter }
+        VText { id: label; x: 16; y: 16; width: parent.width - 32; font.bold: true; textAlign: Text.AlignHCenter }
     }
-    component Paragraph: VText { Layout.fillWidth: true; wrapMode: Text.Wrap; font.pixelSize: VType.bodyLarge }
-    component Heading: VText { Layout.fillWidth: true; wrapMode: Text.Wrap; font.pixelSize: VType.titleLarge; font.bold: true }
+    component Paragraph: VText { Layout.fillWidth: true; font.pixelSize: VType.bodyLarge }
+    component Heading: VText { Layout.fillWidth: true; font.pixelSize: VType.titleLarge; font.bold: true }
 
     VScaffold {
         anchors.fill: parent
@@ -39,8 +38,8 @@ Item {
         body: VScrollView {
             id: scroll
             ColumnLayout {
-                width: Math.min(scroll.width - 32, 760)
-                x: (scroll.width - width) / 2
+                width: Math.min(parent.width - 32, 760)
+                x: (parent.width - width) / 2
                 spacing: 16
                 Item { Layout.preferredHeight: 8 }
                 Framed { text: "Estamos sempre aqui para ajudar e orientar. Se tiver dúvidas ou precisar de assistência, não hesite em entrar em contato." }

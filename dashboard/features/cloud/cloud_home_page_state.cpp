@@ -62,9 +62,8 @@ QVariantList passing(const RecordListModel* loaded, const QString& search) {
     return out;
 }
 
-QString listEnd(const PagedListController* list, const RecordListModel* shown) {
+QString listEnd(const PagedListController* list, const RecordListModel* shown, bool loaded) {
     const bool loadingFirst = list->model()->loading() && !list->loadingMore();
-    const bool loaded = list->property("velmarLoaded").toBool();
     const bool exhausted = loaded && !list->canLoadMore();
     if (shown->count() == 0 && exhausted && !loadingFirst) return QStringLiteral("empty");
     if (!exhausted && (shown->count() > 0 || (loaded && !loadingFirst)))
@@ -90,11 +89,11 @@ CloudHomePageState::CloudHomePageState(QObject* parent)
         connect(list, &PagedListController::loadingMoreChanged, this, &CloudHomePageState::listsChanged);
     }
     connect(m_folders, &PagedListController::pageLoaded, this, [this] {
-        m_folders->setProperty("velmarLoaded", true);
+        m_foldersLoaded = true;
         showFolders();
     });
     connect(m_files, &PagedListController::pageLoaded, this, [this] {
-        m_files->setProperty("velmarLoaded", true);
+        m_filesLoaded = true;
         showFiles();
     });
     // A restart empties the loaded rows: the shown ones go with them.
@@ -134,8 +133,12 @@ bool CloudHomePageState::loading() const {
     return first(m_folders) || first(m_files);
 }
 
-QString CloudHomePageState::foldersEnd() const { return detail_cloud_home_page_state::listEnd(m_folders, m_shownFolders); }
-QString CloudHomePageState::filesEnd() const { return detail_cloud_home_page_state::listEnd(m_files, m_shownFiles); }
+QString CloudHomePageState::foldersEnd() const {
+    return detail_cloud_home_page_state::listEnd(m_folders, m_shownFolders, m_foldersLoaded);
+}
+QString CloudHomePageState::filesEnd() const {
+    return detail_cloud_home_page_state::listEnd(m_files, m_shownFiles, m_filesLoaded);
+}
 
 void CloudHomePageState::setGridMode(bool on) {
     if (m_gridMode == on) return;

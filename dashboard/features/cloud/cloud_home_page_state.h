@@ -153,6 +153,8 @@ private:
     FilterSelection m_applied;
     CloudFileFilters m_sent;
     bool m_foldersAscending = false;  // the folder list's order on its next first-page load
+    bool m_foldersLoaded = false;  // a load of that list has succeeded once
+    bool m_filesLoaded = false;
     bool m_gridMode = false;
     bool m_favorite = false;
 };
