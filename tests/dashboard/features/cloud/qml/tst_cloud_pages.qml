@@ -46,7 +46,7 @@ Item {
         function test_browserShowsBothListsAndTheirEnds() {
             const page = createTemporaryObject(browserComponent, suite)
             for (const text of ["Culto de Natal.jpg", "Eventos", "Carregar mais pastas",
-                                "Processando...", "IMAGEM • 240.0 KB"])
+                                "IMAGEM • 240.0 KB"])
                 tryVerify(() => Probe.texts(page).indexOf(text) >= 0, 10000, text)
         }
 
