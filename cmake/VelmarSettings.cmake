@@ -11,6 +11,7 @@ set(VELMAR_SUPPORT_WHATSAPP "5511999999999" CACHE STRING "Support team's WhatsAp
 set(VELMAR_WHATSAPP_SEND_URL "https://api.whatsapp.com/send" CACHE STRING "WhatsApp click-to-chat address (phone and text go in its query)")
 set(VELMAR_MAPS_URL "https://www.google.com" CACHE STRING "Web map service the address pages open (paths /maps/@ and /maps/place/)")
 set(VELMAR_SOUNDS_HOST "https://velmar.app" CACHE STRING "Web host the metronome may take sounds from")
+set(VELMAR_MEDIA_STATIC_BASE "https://static.velmar.app/media/" CACHE STRING "Static file base of the media store (ends in /); the list form of an upload reply is relative to it")
 set(VELMAR_CLOUD_API_KEY "" CACHE STRING "Cloud project API key (secret: give it through the environment)")
 set(VELMAR_CLOUD_APP_ID "1:000000000000:ios:velmar" CACHE STRING "Cloud project application identifier")
 set(VELMAR_CLOUD_SENDER_ID "000000000000" CACHE STRING "Cloud project messaging sender identifier")
@@ -30,7 +31,7 @@ set(VELMAR_SETTING_NAMES
   VELMAR_SOUNDS_HOST VELMAR_CLOUD_API_KEY VELMAR_CLOUD_APP_ID VELMAR_CLOUD_SENDER_ID
   VELMAR_CLOUD_PROJECT_ID VELMAR_CLOUD_STORAGE_BUCKET VELMAR_CLOUD_BUNDLE_ID
   VELMAR_EMAIL_CHECK_OFFSET VELMAR_SIM_PORT VELMAR_MAX_REPLY_BYTES
-  VELMAR_PEOPLE_CHECK_OFFSET)
+  VELMAR_PEOPLE_CHECK_OFFSET VELMAR_MEDIA_STATIC_BASE)
 
 if(EXISTS "${VELMAR_PASSWORD_PUBLIC_KEY_FILE}")
   file(READ "${VELMAR_PASSWORD_PUBLIC_KEY_FILE}" VELMAR_PASSWORD_PUBLIC_KEY_PEM)

@@ -354,6 +354,22 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return test::GatewayReply::envelope(out);
     });
 
+    // cloud: a cursor asks for the next page, which the "@last" fixture of each list holds.
+    const auto cloudPage = [fixtures](const char* method, const char* endpoint, bool cursorInBody) {
+        return [fixtures, method, endpoint, cursorInBody](const test::GatewayRequest& request) {
+            std::string cursor = request.param("cursor");
+            if (cursorInBody) {
+                const Json body = request.json();
+                const auto it = body.is_object() ? body.find("cursor") : body.end();
+                cursor = it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+            }
+            const bool next = !cursor.empty() && cursor != "null";
+            return fixtures.find(method, endpoint, next ? "last" : "").value_or(test::GatewayReply::empty(404));
+        };
+    };
+    gateway.on("GET", "cloud/v1/list-folders", cloudPage("get", "cloud/v1/list-folders", false));
+    gateway.on("POST", "cloud/v1/list-files", cloudPage("post", "cloud/v1/list-files", true));
+
     gateway.on("POST", "/_sim/upload", [host, stored](const test::GatewayRequest& request) {
         const std::string slot = safeId(request.param("slot"));
         const auto bytes = filePart(request);

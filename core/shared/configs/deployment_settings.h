@@ -21,6 +21,8 @@ public:
     static QString whatsappSendUrl();
     static QString mapsUrl();
     static QString soundsHost();
+    // Static file base of the media store, ending in "/".
+    static QString mediaStaticBase();
     static QString passwordPublicKeyPem();
     static int emailCheckOffset();
     // Shared with the service by the people CPF check.

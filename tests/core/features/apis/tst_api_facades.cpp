@@ -10,6 +10,7 @@
 #include "core/features/apis/bible_api.h"
 #include "core/features/apis/church_api.h"
 #include "core/features/apis/cnpj_api.h"
+#include "core/features/apis/cloud_api.h"
 #include "core/features/apis/download_api.h"
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
@@ -284,6 +285,47 @@ private slots:
             "GET", "cnpj/v1/certificate", "id=ibe-001&type=cnpj");
         row("people.requestConnection", call<bool>([] { return Api::people().requestConnection("12345678000195", "visitor"); }),
             "POST", "peoples/v1/request-connection", "", R"({"documentNumber":"12345678000195","role":"visitor"})");
+        // CloudApi
+        row("cloud.listFolders top level", call<ListResponseMedia<CloudFolder>>([] {
+                return Api::cloud().listFolders(false, "ibe-001", std::nullopt, QStringLiteral(" "));
+            }),
+            "GET", "cloud/v1/list-folders", "church=ibe-001&folderId=null&cursor=null&limit=30&ascending=false");
+        row("cloud.listFolders next page", call<ListResponseMedia<CloudFolder>>([] {
+                return Api::cloud().listFolders(true, "ibe-001", QStringLiteral("cur 2&x"), QStringLiteral("fd-001"));
+            }),
+            "GET", "cloud/v1/list-folders", "church=ibe-001&folderId=fd-001&cursor=cur%202%26x&limit=30&ascending=true");
+        row("cloud.listFiles", call<ListResponseMedia<CloudFile>>([] {
+                return Api::cloud().listFiles("ibe-001", std::nullopt, QStringLiteral("null"));
+            }),
+            "POST", "cloud/v1/list-files", "",
+            R"({"church":"ibe-001","folderId":null,"cursor":null,"limit":30,"mediaTypes":null,"searchQuery":null,)"
+            R"("sortField":null,"sortOrder":null,"context":null})");
+        row("cloud.listFiles filtered", call<ListResponseMedia<CloudFile>>([] {
+                return Api::cloud().listFiles("ibe-001", QStringLiteral("cur-files-2"), QStringLiteral("fd-002"),
+                                              {.mediaTypes = QStringList{"IMAGE"}, .searchQuery = "natal",
+                                               .sortField = "sizeInBytes", .sortOrder = "DESC"});
+            }),
+            "POST", "cloud/v1/list-files", "",
+            R"({"church":"ibe-001","folderId":"fd-002","cursor":"cur-files-2","limit":30,"mediaTypes":["IMAGE"],)"
+            R"("searchQuery":"natal","sortField":"sizeInBytes","sortOrder":"DESC","context":null})");
+        row("cloud.newFolder", call<CloudFolder>([] { return Api::cloud().newFolder("ibe-001", std::nullopt, " "); }),
+            "POST", "cloud/v1/create-folder", "", R"({"church":"ibe-001","title":" ","folderId":null})");
+        row("cloud.removeFile", call<bool>([] { return Api::cloud().removeFile("ibe-001", "cf-001"); }),
+            "DELETE", "cloud/v1/delete-file", "church=ibe-001&fileId=cf-001");
+        row("cloud.removeFolder", call<bool>([] { return Api::cloud().removeFolder("ibe-001", "fd-001"); }),
+            "DELETE", "cloud/v1/delete-folder", "church=ibe-001&folderId=fd-001");
+        row("cloud.downloadFile", call<QString>([] { return Api::cloud().downloadFile("ibe-001", "cf-001"); }),
+            "GET", "cloud/v1/download-file", "id=cf-001&church=ibe-001");
+        row("cloud.downloadFolder", call<QString>([] { return Api::cloud().downloadFolder("ibe-001", "fd-001"); }),
+            "GET", "cloud/v1/download-folder", "id=fd-001&church=ibe-001");
+        row("cloud.generateUrlsUpload", call<QList<UploadSlot>>([] {
+                return Api::cloud().generateUrlsUpload({UploadFileData{"u-1", "image", "image/png", "a.png"}}, "ibe-001",
+                                                       "cloud", "church");
+            }),
+            "POST", "cloud/v1/get-upload-url", "",
+            R"({"id":"ibe-001","typeProfile":"church","type":"cloud","folderId":null,)"
+            R"("filesData":[{"fileId":"u-1","mediaType":"image","mimeType":"image/png","fileName":"a.png"}],)"
+            R"("isPrivate":false,"newVersion":true})");
         // RoadmapApi
         row("roadmap.list", call<ListResponse<RoadmapEntity>>([] { return Api::roadmap().list("launched"); }),
             "GET", "roadmap/v1/list", "skip=0&limit=100&status=launched");
