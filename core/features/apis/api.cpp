@@ -7,6 +7,7 @@
 #include "core/features/apis/cloud_api.h"
 #include "core/features/apis/download_api.h"
 #include "core/features/apis/feedback_api.h"
+#include "core/features/apis/finance_api.h"  // finance
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
 #include "core/features/apis/people_api.h"
@@ -36,6 +37,7 @@ VELMAR_FACADE(AddressApi, address)
 VELMAR_FACADE(CloudApi, cloud)
 VELMAR_FACADE(DownloadApi, download)
 VELMAR_FACADE(FeedbackApi, feedback)
+VELMAR_FACADE(FinanceApi, finance)  // finance
 
 #undef VELMAR_FACADE
 

@@ -9,6 +9,7 @@ class ChurchApi;
 class CloudApi;
 class DownloadApi;
 class FeedbackApi;
+class FinanceApi;  // finance
 class ModuleChurchApi;
 class ModuleSectionApi;
 class PeopleApi;
@@ -36,6 +37,7 @@ public:
     static ScheduleApi& schedule();
     static RoadmapApi& roadmap();
     static FeedbackApi& feedback();
+    static FinanceApi& finance();  // finance
 };
 
 }  // namespace velmar

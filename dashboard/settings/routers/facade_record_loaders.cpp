@@ -4,6 +4,7 @@
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/user_api.h"
+#include "core/features/finance/domain/entities/ledger_records.h"  // finance
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -28,6 +29,11 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     fetcher.registerLoader(QStringLiteral("profileGeneral"), user);
     fetcher.registerLoader(QStringLiteral("address"),
                            [](QString id) { return loadedRecord(Api::address().findById(id)); });
+    // finance: the ledger's records travel with their routes; no loader fetches them by id.
+    types.registerType<TransactionFinanceEntity>(QStringLiteral("TransactionFinanceEntity"));
+    types.registerType<AccountFinanceEntity>(QStringLiteral("AccountFinanceEntity"));
+    types.registerType<CategoryFinanceEntity>(QStringLiteral("CategoryFinanceEntity"));
+    types.registerType<CostCenterFinanceEntity>(QStringLiteral("CostCenterFinanceEntity"));
 }
 
 }  // namespace velmar::routers
