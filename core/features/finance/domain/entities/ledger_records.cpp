@@ -153,19 +153,24 @@ TransactionFinanceEntity TransactionFinanceEntity::fromMap(const Json& map) {
 
 QString TransactionFinanceEntity::toJson() const { return toQString(toMap().dump()); }
 
+const Json* TransactionFinanceEntity::recurrence() const {
+    const Json* r = metadata ? find(metadata->value, {"recurrence"}) : nullptr;
+    return r && r->is_object() ? r : nullptr;
+}
+
+bool TransactionFinanceEntity::isRecurringOccurrence() const {
+    const Json* r = recurrence();
+    const Json* flag = r ? find(*r, {"isRecurringTransaction"}) : nullptr;
+    return flag && flag->is_boolean() && flag->get<bool>();
+}
+
 QString TransactionFinanceEntity::installmentText() const {
-    const Json* recurrence = metadata ? find(metadata->value, {"recurrence"}) : nullptr;
-    if (recurrence && recurrence->is_object()) {
-        const Json* recurring = find(*recurrence, {"isRecurringTransaction"});
-        if (recurring && recurring->is_boolean() && recurring->get<bool>()) {
-            const auto number = [&](const char* key) {
-                const Json* v = find(*recurrence, {key});
-                return v && v->is_number() ? QString::number(static_cast<qint64>(v->get<double>())) : QStringLiteral("-");
-            };
-            return number("installmentNumber") + QLatin1Char('/') + number("totalInstallments");
-        }
-    }
-    return QStringLiteral("Única");
+    if (!isRecurringOccurrence()) return QStringLiteral("Única");
+    const auto number = [r = recurrence()](const char* key) {
+        const Json* v = find(*r, {key});
+        return v && v->is_number() ? QString::number(static_cast<qint64>(v->get<double>())) : QStringLiteral("-");
+    };
+    return number("installmentNumber") + QLatin1Char('/') + number("totalInstallments");
 }
 
 }  // namespace velmar

@@ -219,6 +219,8 @@ struct TransactionFinanceEntity {
     static TransactionFinanceEntity fromMap(const Json& map);
     Json toMap() const { return record::mapOf(*this); }
     QString toJson() const;
+    // metadata.recurrence.isRecurringTransaction; a missing level is not recurring.
+    bool isRecurringOccurrence() const;
     // "3/12" for an installment of a recurring series, else "Única".
     QString installmentText() const;
     static auto fieldList() {
@@ -270,6 +272,9 @@ struct TransactionFinanceEntity {
     }
     QString toString() const { return record::textOf(*this); }
     bool operator==(const TransactionFinanceEntity& other) const { return record::equal(*this, other); }
+
+private:
+    const Json* recurrence() const;
 };
 
 inline size_t qHash(const AccountFinanceEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }

@@ -1,0 +1,192 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Pages
+import Velmar.Presenter.Components
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Finance
+
+// "Lançamentos": the church's transactions as cards or a table, 75 at a time.
+VScaffold {
+    id: page
+    objectName: "transactionsFinanceHomePage"
+    // The frame's refreshAllScreen.
+    property var onRefreshAll: null
+
+    TransactionsFinanceHomeController {
+        id: state
+        onRefreshAllRequested: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
+    }
+    Component.onCompleted: state.initState()
+    readonly property var list: state.transactions
+    readonly property bool hidden: SettingsSMStore.hideAmount
+
+    appBar: VAppBar {
+        title: "Transações"
+        titleSpacing: 20
+        automaticallyImplyLeading: false
+        HeaderIconButton {
+            objectName: "refreshAllButton"
+            visible: state.loaded
+            icon: "EvaIcons.sync"
+            tooltip: "Atualizar"
+            onClicked: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
+        }
+        HeaderIconButton {
+            objectName: "hideAmountButton"
+            visible: state.loaded
+            icon: page.hidden ? "EvaIcons.eyeOff" : "EvaIcons.eye"
+            tooltip: page.hidden ? "Mostrar valores" : "Ocultar valores"
+            onClicked: state.toggleHideAmount()
+        }
+        HeaderIconButton {
+            objectName: "cardsViewButton"
+            visible: state.loaded
+            icon: "EvaIcons.grid"
+            tooltip: "Cartões"
+            color: state.isGridView ? Theme.primary : Theme.onSurfaceVariant
+            onClicked: state.isGridView = true
+        }
+        HeaderIconButton {
+            objectName: "tableViewButton"
+            visible: state.loaded
+            icon: "EvaIcons.list"
+            tooltip: "Tabela"
+            color: !state.isGridView ? Theme.primary : Theme.onSurfaceVariant
+            onClicked: state.isGridView = false
+        }
+    }
+
+    body: Item {
+        BoxTryAgain {
+            objectName: "transactionsError"
+            visible: page.list.firstPageFailed && !page.list.model.loading
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 420)
+            message: page.list.model.error
+            onRetry: page.list.retry()
+        }
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: visible
+            visible: !state.loaded && !(page.list.firstPageFailed && !page.list.model.loading)
+        }
+
+        Column {
+            anchors.fill: parent
+            visible: state.loaded
+            FinanceLoadingStrip { width: parent.width; running: page.list.model.loading }
+
+            VScrollView {
+                id: scroll
+                width: parent.width
+                height: parent.height - y
+                visible: state.isGridView || page.list.model.count === 0
+                Connections {
+                    target: scroll.flickable
+                    function onAtYEndChanged() { if (scroll.flickable.atYEnd && scroll.visible) page.list.fetchMore() }
+                }
+                Column {
+                    id: content
+                    width: scroll.width
+                    padding: 16
+                    spacing: 16
+
+                    Column {
+                        objectName: "transactionsEmpty"
+                        visible: page.list.empty
+                        width: content.width - 32
+                        topPadding: 48
+                        spacing: 16
+                        VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "EvaIcons.swapOtline"; size: 64; color: Theme.primary }
+                        VText { width: parent.width; textAlign: Text.AlignHCenter
+                                color: Theme.onSurface; text: "Ainda não há transações financeiras registradas." }
+                    }
+                    QzGrid {
+                        objectName: "transactionCards"
+                        width: content.width - 32
+                        breakpoints: [650, 1150, 1600, 1950]
+                        horizontalSpacing: 16
+                        verticalSpacing: 16
+                        Repeater {
+                            model: page.list.model
+                            delegate: TransactionCard {
+                                required property var record
+                                required property int index
+                                transaction: record
+                                amountText: state.money(record.signedAmount, page.hidden)
+                                onChosen: state.editTransaction(index, record.id || "")
+                            }
+                        }
+                    }
+                    VButton {
+                        objectName: "loadMoreButton"
+                        visible: page.list.canLoadMore
+                        enabled: !page.list.model.loading
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        label: "Carregar mais"
+                        onClicked: page.list.fetchMore()
+                    }
+                    Item { width: 1; height: 86 }
+                }
+            }
+            PullToRefresh {
+                width: scroll.width
+                height: scroll.height
+                visible: scroll.visible
+                flickable: scroll.flickable
+                refreshing: page.list.refreshing
+                onRefresh: page.list.refresh()
+            }
+
+            Item {
+                width: parent.width
+                height: parent.height - y
+                visible: !scroll.visible
+                DataTable {
+                    id: table
+                    objectName: "transactionTable"
+                    anchors.fill: parent
+                    anchors.bottomMargin: loadMore.visible ? loadMore.height + 16 : 0
+                    model: page.list.model
+                    columns: [
+                        { title: "Tipo", role: "iconName", width: 60, align: "center" },
+                        { title: "Status", role: "statusLabel", width: 150 },
+                        { title: "Valor", role: "signedAmount", width: 140, align: "right" },
+                        { title: "Conta", role: "accountName", width: 170 },
+                        { title: "Categoria", role: "categoryName", width: 170 },
+                        { title: "É recorrente?", role: "installment", width: 120 },
+                        { title: "Descrição", role: "descriptionText", width: 240 },
+                        { title: "Vencimento", role: "dueDateText", width: 120 },
+                        { title: "Competência", role: "competenceDateText", width: 120 },
+                        { title: "Pagamento em", role: "paymentDateText", width: 130 }
+                    ]
+                    rowTint: (row, record) => toneOf(record.tone).tint
+                    cellText: (role, value, record) => role === "signedAmount" ? state.money(value, page.hidden)
+                                                     : role === "iconName" ? (value === "EvaIcons.trendingUp" ? "▲" : value === "EvaIcons.trendingDown" ? "▼" : "◷")
+                                                     : (value === undefined || value === null ? "" : String(value))
+                    onRowTapped: (row, record) => state.editTransaction(row, record.id || "")
+                    onAtYEndChanged: if (atYEnd && visible) page.list.fetchMore()
+                }
+                VButton {
+                    id: loadMore
+                    visible: page.list.canLoadMore
+                    enabled: !page.list.model.loading
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    label: "Carregar mais"
+                    onClicked: page.list.fetchMore()
+                }
+            }
+        }
+    }
+
+    Component { id: toneComponent; FinanceTone {} }
+    property var tones: ({})
+    function toneOf(name) {
+        if (!tones[name]) tones[name] = toneComponent.createObject(page, { tone: name })
+        return tones[name]
+    }
+}
