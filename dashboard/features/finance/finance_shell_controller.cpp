@@ -96,3 +96,5 @@ void FinanceShellController::openShortcut(int index) {
 }
 
 }  // namespace velmar::finance
+
+#include "moc_finance_shell_controller.cpp"

@@ -157,3 +157,5 @@ void TransactionsFinanceHomeController::editTransaction(int row, const QString& 
 }
 
 }  // namespace velmar::finance
+
+#include "moc_transactions_finance_home_controller.cpp"
