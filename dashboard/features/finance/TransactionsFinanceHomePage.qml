@@ -16,12 +16,12 @@ VScaffold {
     property var onRefreshAll: null
 
     TransactionsFinanceHomeController {
-        id: state
+        id: txState
         onRefreshAllRequested: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
     }
-    Component.onCompleted: state.initState()
-    readonly property var list: state.transactions
-    readonly property bool hidden: SettingsSMStore.hideAmount
+    Component.onCompleted: txState.initState()
+    readonly property var list: txState.transactions
+    readonly property bool hidden: KitState.hideAmounts
 
     appBar: VAppBar {
         title: "Transações"
@@ -29,33 +29,33 @@ VScaffold {
         automaticallyImplyLeading: false
         HeaderIconButton {
             objectName: "refreshAllButton"
-            visible: state.loaded
+            visible: txState.loaded
             icon: "EvaIcons.sync"
             tooltip: "Atualizar"
             onClicked: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
         }
         HeaderIconButton {
             objectName: "hideAmountButton"
-            visible: state.loaded
+            visible: txState.loaded
             icon: page.hidden ? "EvaIcons.eyeOff" : "EvaIcons.eye"
             tooltip: page.hidden ? "Mostrar valores" : "Ocultar valores"
-            onClicked: state.toggleHideAmount()
+            onClicked: txState.toggleHideAmount()
         }
         HeaderIconButton {
             objectName: "cardsViewButton"
-            visible: state.loaded
+            visible: txState.loaded
             icon: "EvaIcons.grid"
             tooltip: "Cartões"
-            color: state.isGridView ? Theme.primary : Theme.onSurfaceVariant
-            onClicked: state.isGridView = true
+            color: txState.isGridView ? Theme.primary : Theme.onSurfaceVariant
+            onClicked: txState.isGridView = true
         }
         HeaderIconButton {
             objectName: "tableViewButton"
-            visible: state.loaded
+            visible: txState.loaded
             icon: "EvaIcons.list"
             tooltip: "Tabela"
-            color: !state.isGridView ? Theme.primary : Theme.onSurfaceVariant
-            onClicked: state.isGridView = false
+            color: !txState.isGridView ? Theme.primary : Theme.onSurfaceVariant
+            onClicked: txState.isGridView = false
         }
     }
 
@@ -71,12 +71,12 @@ VScaffold {
         BusyIndicator {
             anchors.centerIn: parent
             running: visible
-            visible: !state.loaded && !(page.list.firstPageFailed && !page.list.model.loading)
+            visible: !txState.loaded && !(page.list.firstPageFailed && !page.list.model.loading)
         }
 
         Column {
             anchors.fill: parent
-            visible: state.loaded
+            visible: txState.loaded
             FinanceLoadingStrip { width: parent.width; running: page.list.model.loading }
 
             // The cards or the table fill what the strip leaves.
@@ -87,7 +87,7 @@ VScaffold {
                 VScrollView {
                     id: scroll
                     anchors.fill: parent
-                    visible: state.isGridView || page.list.model.count === 0
+                    visible: txState.isGridView || page.list.model.count === 0
                     Connections {
                         target: scroll.flickable
                         function onAtYEndChanged() { if (scroll.flickable.atYEnd && scroll.visible) page.list.fetchMore() }
@@ -120,8 +120,8 @@ VScaffold {
                                     required property var record
                                     required property int index
                                     transaction: record
-                                    amountText: state.money(record.signedAmount, page.hidden)
-                                    onChosen: state.editTransaction(index, record.id || "")
+                                    amountText: txState.money(record.signedAmount, page.hidden)
+                                    onChosen: txState.editTransaction(index, record.id || "")
                                 }
                             }
                         }
@@ -166,10 +166,10 @@ VScaffold {
                             { title: "Pagamento em", role: "paymentDateText", width: 130 }
                         ]
                         rowTint: (row, record) => toneOf(record.tone).tint
-                        cellText: (role, value, record) => role === "signedAmount" ? state.money(value, page.hidden)
+                        cellText: (role, value, record) => role === "signedAmount" ? txState.money(value, page.hidden)
                                                          : role === "iconName" ? (value === "EvaIcons.trendingUp" ? "▲" : value === "EvaIcons.trendingDown" ? "▼" : "◷")
                                                          : (value === undefined || value === null ? "" : String(value))
-                        onRowTapped: (row, record) => state.editTransaction(row, record.id || "")
+                        onRowTapped: (row, record) => txState.editTransaction(row, record.id || "")
                         onAtYEndChanged: if (atYEnd && visible) page.list.fetchMore()
                     }
                     VButton {

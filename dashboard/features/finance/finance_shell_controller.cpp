@@ -63,19 +63,6 @@ QVariantList FinanceShellController::shortcuts() const {
     return out;
 }
 
-void FinanceShellController::setLocation(const QString& location) {
-    if (location == m_location) return;
-    m_location = location;
-    emit locationChanged();
-}
-
-bool FinanceShellController::atChurchRoot() const {
-    const QString path = m_location.section(QLatin1Char('?'), 0, 0);
-    return path == QStringLiteral("/igreja/") + detail_finance_shell::currentChurchId();
-}
-
-bool FinanceShellController::showsHeader(qreal windowWidth) const { return windowWidth >= 580 && !atChurchRoot(); }
-
 void FinanceShellController::refreshAllScreen() {
     m_refreshKey = QString::number(QDateTime::currentMSecsSinceEpoch() * 1000);
     emit refreshKeyChanged();

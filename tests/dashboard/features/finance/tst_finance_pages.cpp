@@ -202,26 +202,6 @@ private slots:
         QTest::qWait(120);
         QVERIFY(!opened);
     }
-
-    void headerAndBorderFollowTheLocation_data() {
-        QTest::addColumn<QString>("location");
-        QTest::addColumn<qreal>("width");
-        QTest::addColumn<bool>("header");
-        QTest::addColumn<bool>("root");
-        QTest::newRow("own route, wide") << "/igreja/ibe-001/manager/finance" << 1200.0 << true << false;
-        QTest::newRow("own route, narrow") << "/igreja/ibe-001/manager/finance" << 579.0 << false << false;
-        QTest::newRow("church root, wide") << "/igreja/ibe-001" << 1200.0 << false << true;
-    }
-    void headerAndBorderFollowTheLocation() {
-        QFETCH(QString, location);
-        QFETCH(qreal, width);
-        QFETCH(bool, header);
-        QFETCH(bool, root);
-        FinanceShellController shell;
-        shell.setLocation(location);
-        QCOMPARE(shell.showsHeader(width), header);
-        QCOMPARE(shell.atChurchRoot(), root);
-    }
 };
 
 VELMAR_TEST_MAIN(TestFinancePages)
