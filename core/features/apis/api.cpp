@@ -8,6 +8,7 @@
 #include "core/features/apis/cloud_api.h"
 #include "core/features/apis/download_api.h"
 #include "core/features/apis/feedback_api.h"
+#include "core/features/apis/finance_api.h"  // finance
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
 #include "core/features/apis/people_api.h"
@@ -50,6 +51,7 @@ VELMAR_FACADE(EventApi, events)
 VELMAR_FACADE(TicketApi, tickets)
 VELMAR_FACADE(TicketDetailApi, ticketDetails)
 VELMAR_FACADE(TicketDetailIndividualApi, ticketDetailIndividual)
+VELMAR_FACADE(FinanceApi, finance)  // finance
 
 #undef VELMAR_FACADE
 

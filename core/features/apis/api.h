@@ -10,6 +10,7 @@ class CnpjApi;  // church
 class CloudApi;
 class DownloadApi;
 class FeedbackApi;
+class FinanceApi;  // finance
 class ModuleChurchApi;
 class ModuleSectionApi;
 class PeopleApi;
@@ -50,6 +51,7 @@ public:
     static TicketApi& tickets();
     static TicketDetailApi& ticketDetails();
     static TicketDetailIndividualApi& ticketDetailIndividual();
+    static FinanceApi& finance();  // finance
 };
 
 }  // namespace velmar

@@ -8,6 +8,7 @@
 // events
 #include "core/features/apis/event_api.h"
 #include "core/features/apis/ticket_detail_api.h"
+#include "core/features/finance/domain/entities/ledger_records.h"  // finance
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -44,6 +45,11 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<People>(QStringLiteral("People"));
     types.registerType<CheckIfPeopleExistsParams>(QStringLiteral("CheckIfPeopleExistsParams"));
     fetcher.registerLoader(QStringLiteral("connection"), [](QString id) { return loadedRecord(Api::people().find(id)); });
+    // finance: the ledger's records travel with their routes; no loader fetches them by id.
+    types.registerType<TransactionFinanceEntity>(QStringLiteral("TransactionFinanceEntity"));
+    types.registerType<AccountFinanceEntity>(QStringLiteral("AccountFinanceEntity"));
+    types.registerType<CategoryFinanceEntity>(QStringLiteral("CategoryFinanceEntity"));
+    types.registerType<CostCenterFinanceEntity>(QStringLiteral("CostCenterFinanceEntity"));
 }
 
 }  // namespace velmar::routers

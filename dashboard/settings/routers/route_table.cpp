@@ -268,7 +268,7 @@ std::vector<RouteDef> buildTable() {
     {"/igreja/:churchId/manager/permissions/modules/:moduleId/select-peoples", "SelectUserPage", kPlaceholder, text("/igreja/:churchId/manager/permissions")},
     {"/igreja/:churchId/manager/permissions/peoples/:peopleId", "ModulesByUserPage", kPlaceholder, type("PermissionItem", "/igreja/:churchId/manager/permissions")},
     {"/igreja/:churchId/manager/permissions/peoples/:peopleId/select-modules", "SelectModuleChurchPage", kPlaceholder, text("/igreja/:churchId/manager/permissions")},
-    {"/igreja/:churchId/manager/finance", "ManagerFinanceDashboardPage", kPlaceholder, none()},
+    {"/igreja/:churchId/manager/finance", "ManagerFinanceDashboardPage", "qrc:/Velmar/Dashboard/Finance/ManagerFinanceDashboardPage.qml", none()},
     {"/igreja/:churchId/manager/finance/assistant", "FinanceAssistantDashboardPage", kPlaceholder, none()},
     {"/igreja/:churchId/manager/finance/audit", "AuditOverviewPage", kPlaceholder, none()},
     {"/igreja/:churchId/manager/finance/audit/:transactionFinanceId", "AuditDetailsPage", kPlaceholder, type("TransactionFinanceEntity", "/igreja/:churchId/manager/finance")},

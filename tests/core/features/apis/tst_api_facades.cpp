@@ -4,6 +4,7 @@
 #include "core/shared/domain/failure.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/feedback_api.h"
+#include "core/features/apis/finance_api.h"  // finance
 #include "core/shared/data/remote_delete.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/auth_api.h"
@@ -71,6 +72,127 @@ ModuleChurch editedModuleChurch() {
     return r;
 }
 }  // namespace
+
+// finance: the FinanceApi rows, one per operation.
+template <typename Row>
+void financeRows(const Row& row) {
+    // FinanceApi
+    const char* nullFilters = R"("minAmount":null,"maxAmount":null,"status":null,"type":null,"dateField":null,"search":null,)"
+                              R"("isRecurring":null,"isReconciled":null,"costCenters":null,"categories":null,"accounts":null,)"
+                              R"("paymentMethods":null,"tags":null})";
+    row("finance.listCostCenter", call<ListResponse<CostCenterFinanceEntity>>([] { return Api::finance().listCostCenter("ibe-001", 30, 60); }),
+        "GET", "finance/v1/costCenter/list", "skip=60&limit=30&id=ibe-001");
+    row("finance.insertCostCenter", call<CostCenterFinanceEntity>([] { return Api::finance().insertCostCenter("ibe-001", "Jovens", std::nullopt); }),
+        "POST", "finance/v1/costCenter/insert", "", R"({"title":"Jovens","church":"ibe-001","description":null})");
+    row("finance.updateCostCenter", call<CostCenterFinanceEntity>([] {
+            return Api::finance().updateCostCenter(CostCenterFinanceEntity::fromMap(Json{{"title", "Jovens"}, {"_id", "cc-9"}}));
+        }),
+        "PUT", "finance/v1/costCenter/update", "",
+        (R"({"title":"Jovens","church":)" + Church().toMap().dump() + R"(,"description":null,"id":"cc-9","owner":null,"createdAt":null,"updatedAt":null})").c_str());
+    row("finance.deleteCostCenter", call<bool>([] { return Api::finance().deleteCostCenter("cc-1"); }),
+        "DELETE", "finance/v1/costCenter/delete", "id=cc-1");
+    row("finance.listAccounts", call<ListResponse<AccountFinanceEntity>>([] { return Api::finance().listAccounts("ibe-001", 30, 0); }),
+        "GET", "finance/v1/account/list", "skip=0&limit=30&id=ibe-001");
+    row("finance.insertAccount", call<AccountFinanceEntity>([] {
+            return Api::finance().insertAccount({.church = "ibe-001", .nickname = "Caixa", .resource = "Icons.wallet_outlined",
+                                                 .color = "#1E6F5C", .initialBalance = 15050});
+        }),
+        "POST", "finance/v1/account/insert", "",
+        R"({"nickname":"Caixa","resource":"Icons.wallet_outlined","type":"bankAccount","church":"ibe-001",)"
+        R"("initialBalance":15050,"showBalanceStart":true,"description":null,"color":"#1E6F5C","isAutomatic":false,"system":false})");
+    row("finance.updateAccount", call<AccountFinanceEntity>([] { return Api::finance().updateAccount("acc-1", {.isArchived = true}); }),
+        "PUT", "finance/v1/account/update", "",
+        R"({"id":"acc-1","nickname":null,"resource":null,"type":null,"showBalanceStart":null,"isArchived":true,"color":null,)"
+        R"("description":null,"bankName":null,"agencyNumber":null,"agencyDigit":null,"accountNumber":null,"accountDigit":null})");
+    row("finance.listBankResource", call<QList<BankResourceEntity>>([] { return Api::finance().listBankResource("ibe-001"); }),
+        "GET", "finance/v1/account/bank-resource", "id=ibe-001");
+    row("finance.getBalance", call<BalanceFinanceEntity>([] { return Api::finance().getBalance("ibe-001", "acc-1", 12, 2026); }),
+        "GET", "finance/v1/balance/account", "church=ibe-001&account=acc-1&month=12&year=2026");
+    row("finance.listCategories of both types", call<ListResponse<CategoryFinanceEntity>>([] { return Api::finance().listCategories("ibe-001", 75, 0); }),
+        "GET", "finance/v1/category/list", "skip=0&limit=75&id=ibe-001&type=null");
+    row("finance.listCategories of one type",
+        call<ListResponse<CategoryFinanceEntity>>([] { return Api::finance().listCategories("ibe-001", 75, 75, "expense"); }),
+        "GET", "finance/v1/category/list", "skip=75&limit=75&id=ibe-001&type=expense");
+    row("finance.insertCategory", call<CategoryFinanceEntity>([] {
+            return Api::finance().insertCategory({.church = "ibe-001", .name = "Ofertas", .type = "income", .icon = "Icons.favorite",
+                                                  .color = "#00897B", .description = "Culto"});
+        }),
+        "POST", "finance/v1/category/insert", "",
+        R"({"name":"Ofertas","type":"income","icon":"Icons.favorite","color":"#00897B","system":false,"church":"ibe-001","description":"Culto"})");
+    row("finance.updateCategory", call<CategoryFinanceEntity>([] {
+            return Api::finance().updateCategory(CategoryFinanceEntity::fromMap(Json{{"name", "Ofertas"}, {"id", "cat-2"}}));
+        }),
+        "PUT", "finance/v1/category/update", "",
+        R"({"name":"Ofertas","type":"","church":null,"description":null,"system":false,"isArchived":false,"icon":"","color":"",)"
+        R"("id":"cat-2","owner":"","createdAt":"","updatedAt":""})");
+    row("finance.listTransactions unfiltered", call<ListResponse<TransactionFinanceEntity>>([] {
+            return Api::finance().listTransactions("ibe-001", 75, 150);
+        }),
+        "POST", "finance/v1/transaction/list", "",
+        (std::string(R"({"skip":150,"limit":75,"id":"ibe-001","startDate":null,"endDate":null,)") + nullFilters).c_str());
+    row("finance.listTransactions filtered", call<ListResponse<TransactionFinanceEntity>>([] {
+            return Api::finance().listTransactions("ibe-001", 75, 0,
+                {.startDate = "2026-12-01T03:00:00.000Z", .endDate = "2027-01-01T02:59:59.999Z", .minAmount = "1000",
+                 .status = QStringList{"open", "overdue"}, .type = QStringList{"expense"}, .dateField = "dueDate",
+                 .search = "luz", .isRecurring = true, .accounts = QStringList{"acc-1"}, .paymentMethods = QStringList{"pix"}});
+        }),
+        "POST", "finance/v1/transaction/list", "",
+        R"({"skip":0,"limit":75,"id":"ibe-001","startDate":"2026-12-01T03:00:00.000Z","endDate":"2027-01-01T02:59:59.999Z",)"
+        R"("minAmount":"1000","maxAmount":null,"status":["open","overdue"],"type":["expense"],"dateField":"dueDate","search":"luz",)"
+        R"("isRecurring":true,"isReconciled":null,"costCenters":null,"categories":null,"accounts":["acc-1"],)"
+        R"("paymentMethods":["pix"],"tags":null})");
+    row("finance.insertTransaction", call<TransactionFinanceEntity>([] {
+            return Api::finance().insertTransaction({.type = "expense", .status = "open", .dueDate = "2026-12-20T03:00:00.000Z",
+                .competenceDate = "2026-12-01T03:00:00.000Z", .amount = 48990, .church = "ibe-001", .account = "acc-1",
+                .category = "cat-3", .user = "u-admin", .costCenter = "cc-2", .isRecurring = true, .recurrenceType = "monthly",
+                .recurrenceInterval = 1, .recurrenceCount = 12});
+        }),
+        "POST", "finance/v1/transaction/insert", "",
+        R"({"type":"expense","status":"open","dueDate":"2026-12-20T03:00:00.000Z","competenceDate":"2026-12-01T03:00:00.000Z",)"
+        R"("amount":48990,"church":"ibe-001","account":"acc-1","category":"cat-3","user":"u-admin","transactionAmount":null,)"
+        R"("description":null,"costCenter":"cc-2","discount":null,"fines":null,"interest":null,"paymentDate":null,)"
+        R"("paymentMethod":null,"observation":null,"fileUrl":null,"isRecurring":true,"isReconciled":null,)"
+        R"("transactionReference":null,"approvalStatus":null,"auditStatus":null,"externalReference":null,"tags":null,)"
+        R"("recurrenceType":"monthly","recurrenceInterval":1,"recurrenceCount":12,"recurrenceEndDate":null,"auditors":null,)"
+        R"("metadata":null,"currency":null,"exchangeRate":null,"taxAmount":null,"recurrenceDetails":null,"encryption":null,)"
+        R"("changeHistory":null,"auditLogs":null})");
+    row("finance.updateTransaction", call<TransactionFinanceEntity>([] {
+            return Api::finance().updateTransaction({.id = "tx-3", .type = "expense", .status = "paid",
+                .dueDate = "2026-12-10T03:00:00.000Z", .competenceDate = "2026-12-10T03:00:00.000Z", .amount = 250000,
+                .church = "ibe-001", .account = "acc-1", .category = "cat-4", .paymentDate = "2026-12-11T03:00:00.000Z",
+                .paymentMethod = "bankSlip", .isRecurring = false, .transactionAmount = 252500, .fines = 5000, .discount = 2500});
+        }),
+        "PUT", "finance/v1/transaction/update", "",
+        R"({"id":"tx-3","type":"expense","status":"paid","dueDate":"2026-12-10T03:00:00.000Z",)"
+        R"("competenceDate":"2026-12-10T03:00:00.000Z","amount":250000,"church":"ibe-001","account":"acc-1",)"
+        R"("costCenter":null,"category":"cat-4","paymentDate":"2026-12-11T03:00:00.000Z","paymentMethod":"bankSlip",)"
+        R"("fileUrl":null,"description":null,"observation":null,"isRecurring":false,"recurrenceType":null,)"
+        R"("recurrenceInterval":null,"recurrenceCount":null,"recurrenceEndDate":null,"isReconciled":null,)"
+        R"("transactionAmount":252500,"interest":0,"fines":5000,"discount":2500,"exchangeRate":null,"taxAmount":null})");
+    row("finance.deleteTransaction", call<bool>([] { return Api::finance().deleteTransaction("tx-1"); }),
+        "DELETE", "finance/v1/transaction/delete", "id=tx-1");
+    row("finance.recalculate", call<bool>([] { return Api::finance().recalculate("ibe-001"); }),
+        "GET", "finance/v1/transaction/recalculate", "church=ibe-001");
+    row("finance.filters", call<FiltersFinanceEntity>([] { return Api::finance().filters("ibe-001"); }),
+        "GET", "finance/v1/transaction/filters", "id=ibe-001");
+    row("finance.dashboard", call<DashboardFinanceEntity>([] { return Api::finance().dashboard("ibe-001", 12, 2026); }),
+        "POST", "finance/v1/dashboard", "", R"({"year":2026,"month":12,"church":"ibe-001"})");
+    row("finance.getReport", call<ReportFinanceEntity>([] {
+            return Api::finance().getReport("ibe-001", {.startDate = "2026-12-01T03:00:00.000Z", .endDate = "2027-01-01T02:59:59.999Z"});
+        }),
+        "POST", "finance/v1/transaction/reports", "",
+        (std::string(R"({"startDate":"2026-12-01T03:00:00.000Z","endDate":"2027-01-01T02:59:59.999Z","church":"ibe-001",)") + nullFilters).c_str());
+    row("finance.surplusDeficit", call<SurplusDeficitFinanceEntity>([] {
+            return Api::finance().surplusDeficit({.church = "ibe-001", .startDate = "a", .endDate = "b", .accounts = {"acc-1"}});
+        }),
+        "POST", "finance/v1/transaction/surplus-deficit", "",
+        R"({"startDate":"a","endDate":"b","church":"ibe-001","accounts":["acc-1"],"costCenters":[]})");
+    row("finance.trialBalance", call<QList<TrialBalanceFinanceEntity>>([] {
+            return Api::finance().trialBalance({.church = "ibe-001", .startDate = "a", .endDate = "b", .costCenters = {"cc-1", "cc-2"}});
+        }),
+        "POST", "finance/v1/transaction/trial-balance", "",
+        R"({"startDate":"a","endDate":"b","church":"ibe-001","accounts":[],"costCenters":["cc-1","cc-2"]})");
+}
 
 // Every facade operation, as the gateway receives it: method, path, the query after
 // "origin=app" (in order, nulls as "null") and the body. One row per operation; the replies
@@ -409,6 +531,7 @@ private slots:
             }),
             "POST", "ticket_detail_individual/v1/validate", "",
             R"({"ticketIndividualId":"9a8b7c6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d","church":""})");
+        financeRows(row);  // finance
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);
