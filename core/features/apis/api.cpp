@@ -13,6 +13,10 @@
 #include "core/features/apis/roadmap_api.h"
 #include "core/features/apis/schedule_api.h"
 #include "core/features/apis/user_api.h"
+// care
+#include "core/features/apis/pastoral_care_api.h"
+#include "core/features/apis/prayer_api.h"
+#include "core/features/apis/testimony_api.h"
 
 namespace velmar {
 
@@ -36,6 +40,10 @@ VELMAR_FACADE(AddressApi, address)
 VELMAR_FACADE(CloudApi, cloud)
 VELMAR_FACADE(DownloadApi, download)
 VELMAR_FACADE(FeedbackApi, feedback)
+// care
+VELMAR_FACADE(PastoralCareApi, pastoralCare)
+VELMAR_FACADE(PrayerApi, prayer)
+VELMAR_FACADE(TestimonyApi, testimony)
 
 #undef VELMAR_FACADE
 

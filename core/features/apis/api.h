@@ -15,6 +15,10 @@ class PeopleApi;
 class RoadmapApi;
 class ScheduleApi;
 class UserApi;
+// care
+class PastoralCareApi;
+class PrayerApi;
+class TestimonyApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -36,6 +40,10 @@ public:
     static ScheduleApi& schedule();
     static RoadmapApi& roadmap();
     static FeedbackApi& feedback();
+    // care
+    static PastoralCareApi& pastoralCare();
+    static PrayerApi& prayer();
+    static TestimonyApi& testimony();
 };
 
 }  // namespace velmar

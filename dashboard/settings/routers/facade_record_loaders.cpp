@@ -4,6 +4,12 @@
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/user_api.h"
+// care
+#include "core/features/apis/pastoral_care_api.h"
+#include "core/features/apis/testimony_api.h"
+#include "core/features/pastoralCare/domain/entities/pastoral_care.h"
+#include "core/features/prayer/domain/entities/prayer.h"
+#include "core/features/testimony/domain/entities/testimony.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -28,6 +34,14 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     fetcher.registerLoader(QStringLiteral("profileGeneral"), user);
     fetcher.registerLoader(QStringLiteral("address"),
                            [](QString id) { return loadedRecord(Api::address().findById(id)); });
+    // care: the church's pastoral-care details load like the member's
+    types.registerType<PastoralCare>(QStringLiteral("PastoralCare"));
+    types.registerType<Testimony>(QStringLiteral("Testimony"));
+    types.registerType<Prayer>(QStringLiteral("Prayer"));
+    const AutoDataFetcher::Loader pastoralCare = [](QString id) { return loadedRecord(Api::pastoralCare().findById(id)); };
+    fetcher.registerLoader(QStringLiteral("pastoralCare"), pastoralCare);
+    fetcher.registerLoader(QStringLiteral("pastoralCareChurch"), pastoralCare);
+    fetcher.registerLoader(QStringLiteral("testimony"), [](QString id) { return loadedRecord(Api::testimony().findById(id)); });
 }
 
 }  // namespace velmar::routers

@@ -23,6 +23,8 @@ Item {
     property string newLabel
     property real sidePadding: 25
     property real chipBandHeight: 60 * Math.max(controller.chipRows.length, 1)
+    // An action of the page's own before the view toggle (a favourite pin), shown once loaded.
+    property Component extraAction: null
     signal openRequested(var record, int row)
     signal createRequested()
 
@@ -129,6 +131,7 @@ Item {
         Row {
             visible: root.controller.loaded
             spacing: 0
+            Loader { active: root.extraAction !== null; sourceComponent: root.extraAction }
             Repeater {
                 model: [{ icon: "grid", grid: true }, { icon: "list", grid: false }]
                 ToolButton {
