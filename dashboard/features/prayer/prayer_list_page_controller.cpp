@@ -59,7 +59,7 @@ QVariant PrayerListPageController::recordOf(const QVariantMap& row) const {
 }
 
 QVariantMap PrayerListPageController::rowOfResult(const QVariant& result) const {
-    if (!result.canConvert<Prayer>() || result.metaType() != QMetaType::fromType<Prayer>()) return {};
+    if (result.metaType() != QMetaType::fromType<Prayer>()) return {};
     return rowOf(result.value<Prayer>());
 }
 

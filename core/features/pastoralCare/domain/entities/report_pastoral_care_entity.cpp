@@ -223,56 +223,6 @@ Json MonthlySeasonalityEntity::toMap() const {
                 {"percentage", json::write(percentage)}};
 }
 
-AttendantDetailEntity AttendantDetailEntity::fromMap(const Json& map) {
-    json::requireObject(map, "message");
-    AttendantDetailEntity r;
-    r.userId = json::readText(map, {"userId"});
-    r.name = json::readText(map, {"name"});
-    r.gender = json::readText(map, {"gender"});
-    r.age = json::readOptTruncatedInt(map, {"age"});
-    r.maritalStatus = json::readText(map, {"maritalStatus"});
-    r.schooling = json::readText(map, {"schooling"});
-    r.attendanceCount = json::readTruncatedInt(map, {"attendanceCount"});
-    r.lastAttendance = json::readOptText(map, {"lastAttendance"});
-    return r;
-}
-
-Json AttendantDetailEntity::toMap() const {
-    return Json{{"userId", json::write(userId)},
-                {"name", json::write(name)},
-                {"gender", json::write(gender)},
-                {"age", json::write(age)},
-                {"maritalStatus", json::write(maritalStatus)},
-                {"schooling", json::write(schooling)},
-                {"attendanceCount", json::write(attendanceCount)},
-                {"lastAttendance", json::write(lastAttendance)}};
-}
-
-ParticipantDetailEntity ParticipantDetailEntity::fromMap(const Json& map) {
-    json::requireObject(map, "message");
-    ParticipantDetailEntity r;
-    r.userId = json::readText(map, {"userId"});
-    r.name = json::readText(map, {"name"});
-    r.gender = json::readText(map, {"gender"});
-    r.age = json::readOptTruncatedInt(map, {"age"});
-    r.maritalStatus = json::readText(map, {"maritalStatus"});
-    r.schooling = json::readText(map, {"schooling"});
-    r.attendanceCount = json::readTruncatedInt(map, {"attendanceCount"});
-    r.lastAttendance = json::readOptText(map, {"lastAttendance"});
-    return r;
-}
-
-Json ParticipantDetailEntity::toMap() const {
-    return Json{{"userId", json::write(userId)},
-                {"name", json::write(name)},
-                {"gender", json::write(gender)},
-                {"age", json::write(age)},
-                {"maritalStatus", json::write(maritalStatus)},
-                {"schooling", json::write(schooling)},
-                {"attendanceCount", json::write(attendanceCount)},
-                {"lastAttendance", json::write(lastAttendance)}};
-}
-
 GenderDistributionEntity GenderDistributionEntity::fromMap(const Json& map) {
     json::requireObject(map, "message");
     GenderDistributionEntity r;

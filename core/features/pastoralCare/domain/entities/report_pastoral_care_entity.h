@@ -278,65 +278,64 @@ struct MonthlySeasonalityEntity {
 };
 inline size_t qHash(const MonthlySeasonalityEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
+namespace detail_report_pastoral_care {
+// One person in the report with how often they took part; a staff member who served and a
+// person who was served are the same shape under two names.
+template <typename Tag>
+struct PersonAttendance {
+    QString userId;
+    QString name;
+    QString gender;
+    std::optional<qint64> age;
+    QString maritalStatus;
+    QString schooling;
+    qint64 attendanceCount = 0;
+    std::optional<QString> lastAttendance;
+
+    static PersonAttendance fromMap(const Json& map) {
+        json::requireObject(map, "message");
+        PersonAttendance r;
+        r.userId = json::readText(map, {"userId"});
+        r.name = json::readText(map, {"name"});
+        r.gender = json::readText(map, {"gender"});
+        r.age = json::readOptTruncatedInt(map, {"age"});
+        r.maritalStatus = json::readText(map, {"maritalStatus"});
+        r.schooling = json::readText(map, {"schooling"});
+        r.attendanceCount = json::readTruncatedInt(map, {"attendanceCount"});
+        r.lastAttendance = json::readOptText(map, {"lastAttendance"});
+        return r;
+    }
+    Json toMap() const {
+        return Json{{"userId", json::write(userId)},     {"name", json::write(name)},
+                    {"gender", json::write(gender)},     {"age", json::write(age)},
+                    {"maritalStatus", json::write(maritalStatus)}, {"schooling", json::write(schooling)},
+                    {"attendanceCount", json::write(attendanceCount)}, {"lastAttendance", json::write(lastAttendance)}};
+    }
+    QString toJson() const { return json::toQString(toMap().dump()); }
+    static auto fieldList() {
+        return record::fieldsOf(Tag::name, record::field("userId", &PersonAttendance::userId),
+                                record::field("name", &PersonAttendance::name),
+                                record::field("gender", &PersonAttendance::gender),
+                                record::field("age", &PersonAttendance::age),
+                                record::field("maritalStatus", &PersonAttendance::maritalStatus),
+                                record::field("schooling", &PersonAttendance::schooling),
+                                record::field("attendanceCount", &PersonAttendance::attendanceCount),
+                                record::field("lastAttendance", &PersonAttendance::lastAttendance));
+    }
+    QString toString() const { return record::textOf(*this); }
+    bool operator==(const PersonAttendance& other) const { return record::equal(*this, other); }
+};
+template <typename Tag>
+size_t qHash(const PersonAttendance<Tag>& r, size_t seed = 0) { return record::hashOf(r, seed); }
+
+struct AttendantTag { static constexpr const char* name = "AttendantDetailEntity"; };
+struct ParticipantTag { static constexpr const char* name = "ParticipantDetailEntity"; };
+}  // namespace detail_report_pastoral_care
+
 // A staff member who served, with how often.
-struct AttendantDetailEntity {
-    QString userId;
-    QString name;
-    QString gender;
-    std::optional<qint64> age;
-    QString maritalStatus;
-    QString schooling;
-    qint64 attendanceCount = 0;
-    std::optional<QString> lastAttendance;
-
-    static AttendantDetailEntity fromMap(const Json& map);
-    Json toMap() const;
-    QString toJson() const { return json::toQString(toMap().dump()); }
-    static auto fieldList() {
-        return record::fieldsOf("AttendantDetailEntity",
-                                record::field("userId", &AttendantDetailEntity::userId),
-                                record::field("name", &AttendantDetailEntity::name),
-                                record::field("gender", &AttendantDetailEntity::gender),
-                                record::field("age", &AttendantDetailEntity::age),
-                                record::field("maritalStatus", &AttendantDetailEntity::maritalStatus),
-                                record::field("schooling", &AttendantDetailEntity::schooling),
-                                record::field("attendanceCount", &AttendantDetailEntity::attendanceCount),
-                                record::field("lastAttendance", &AttendantDetailEntity::lastAttendance));
-    }
-    QString toString() const { return record::textOf(*this); }
-    bool operator==(const AttendantDetailEntity& other) const { return record::equal(*this, other); }
-};
-inline size_t qHash(const AttendantDetailEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
-
+using AttendantDetailEntity = detail_report_pastoral_care::PersonAttendance<detail_report_pastoral_care::AttendantTag>;
 // A person who was served, with how often.
-struct ParticipantDetailEntity {
-    QString userId;
-    QString name;
-    QString gender;
-    std::optional<qint64> age;
-    QString maritalStatus;
-    QString schooling;
-    qint64 attendanceCount = 0;
-    std::optional<QString> lastAttendance;
-
-    static ParticipantDetailEntity fromMap(const Json& map);
-    Json toMap() const;
-    QString toJson() const { return json::toQString(toMap().dump()); }
-    static auto fieldList() {
-        return record::fieldsOf("ParticipantDetailEntity",
-                                record::field("userId", &ParticipantDetailEntity::userId),
-                                record::field("name", &ParticipantDetailEntity::name),
-                                record::field("gender", &ParticipantDetailEntity::gender),
-                                record::field("age", &ParticipantDetailEntity::age),
-                                record::field("maritalStatus", &ParticipantDetailEntity::maritalStatus),
-                                record::field("schooling", &ParticipantDetailEntity::schooling),
-                                record::field("attendanceCount", &ParticipantDetailEntity::attendanceCount),
-                                record::field("lastAttendance", &ParticipantDetailEntity::lastAttendance));
-    }
-    QString toString() const { return record::textOf(*this); }
-    bool operator==(const ParticipantDetailEntity& other) const { return record::equal(*this, other); }
-};
-inline size_t qHash(const ParticipantDetailEntity& r, size_t seed = 0) { return record::hashOf(r, seed); }
+using ParticipantDetailEntity = detail_report_pastoral_care::PersonAttendance<detail_report_pastoral_care::ParticipantTag>;
 
 // Shares per gender, as the service writes them.
 struct GenderDistributionEntity {
