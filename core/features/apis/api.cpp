@@ -21,6 +21,10 @@
 #include "core/features/apis/ticket_api.h"
 #include "core/features/apis/ticket_detail_api.h"
 #include "core/features/apis/ticket_detail_individual_api.h"
+// care
+#include "core/features/apis/pastoral_care_api.h"
+#include "core/features/apis/prayer_api.h"
+#include "core/features/apis/testimony_api.h"
 
 namespace velmar {
 
@@ -52,6 +56,10 @@ VELMAR_FACADE(TicketApi, tickets)
 VELMAR_FACADE(TicketDetailApi, ticketDetails)
 VELMAR_FACADE(TicketDetailIndividualApi, ticketDetailIndividual)
 VELMAR_FACADE(FinanceApi, finance)  // finance
+// care
+VELMAR_FACADE(PastoralCareApi, pastoralCare)
+VELMAR_FACADE(PrayerApi, prayer)
+VELMAR_FACADE(TestimonyApi, testimony)
 
 #undef VELMAR_FACADE
 

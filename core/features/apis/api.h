@@ -23,6 +23,10 @@ class EventApi;
 class TicketApi;
 class TicketDetailApi;
 class TicketDetailIndividualApi;
+// care
+class PastoralCareApi;
+class PrayerApi;
+class TestimonyApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -52,6 +56,10 @@ public:
     static TicketDetailApi& ticketDetails();
     static TicketDetailIndividualApi& ticketDetailIndividual();
     static FinanceApi& finance();  // finance
+    // care
+    static PastoralCareApi& pastoralCare();
+    static PrayerApi& prayer();
+    static TestimonyApi& testimony();
 };
 
 }  // namespace velmar

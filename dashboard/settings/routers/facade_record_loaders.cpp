@@ -9,6 +9,12 @@
 #include "core/features/apis/event_api.h"
 #include "core/features/apis/ticket_detail_api.h"
 #include "core/features/finance/domain/entities/ledger_records.h"  // finance
+// care
+#include "core/features/apis/pastoral_care_api.h"
+#include "core/features/apis/testimony_api.h"
+#include "core/features/pastoralCare/domain/entities/pastoral_care.h"
+#include "core/features/prayer/domain/entities/prayer.h"
+#include "core/features/testimony/domain/entities/testimony.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -50,6 +56,14 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<AccountFinanceEntity>(QStringLiteral("AccountFinanceEntity"));
     types.registerType<CategoryFinanceEntity>(QStringLiteral("CategoryFinanceEntity"));
     types.registerType<CostCenterFinanceEntity>(QStringLiteral("CostCenterFinanceEntity"));
+    // care: the church's pastoral-care details load like the member's
+    types.registerType<PastoralCare>(QStringLiteral("PastoralCare"));
+    types.registerType<Testimony>(QStringLiteral("Testimony"));
+    types.registerType<Prayer>(QStringLiteral("Prayer"));
+    const AutoDataFetcher::Loader pastoralCare = [](QString id) { return loadedRecord(Api::pastoralCare().findById(id)); };
+    fetcher.registerLoader(QStringLiteral("pastoralCare"), pastoralCare);
+    fetcher.registerLoader(QStringLiteral("pastoralCareChurch"), pastoralCare);
+    fetcher.registerLoader(QStringLiteral("testimony"), [](QString id) { return loadedRecord(Api::testimony().findById(id)); });
 }
 
 }  // namespace velmar::routers

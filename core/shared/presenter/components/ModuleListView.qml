@@ -23,7 +23,7 @@ Item {
     property string newLabel
     property real sidePadding: 25
     property real chipBandHeight: 60 * Math.max(controller.chipRows.length, 1)
-    property Component barActions: null      // more app-bar actions before the view toggle, shown once loaded
+    property Component barActions: null      // more app-bar actions before the view toggle (a favourite pin), shown once loaded
     property Component intro: null           // a block above the cards or the table (an information card)
     signal openRequested(var record, int row)
     signal createRequested()

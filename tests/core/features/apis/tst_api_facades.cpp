@@ -25,6 +25,10 @@
 #include "core/features/apis/ticket_api.h"
 #include "core/features/apis/ticket_detail_api.h"
 #include "core/features/apis/ticket_detail_individual_api.h"
+// care
+#include "core/features/apis/pastoral_care_api.h"
+#include "core/features/apis/prayer_api.h"
+#include "core/features/apis/testimony_api.h"
 
 #include <functional>
 
@@ -60,6 +64,12 @@ std::string updatedPeopleBody() {
     body["user"]["accessToken"] = nullptr;
     body["user"]["refreshToken"] = nullptr;
     return body.dump();
+// care
+PastoralCare editedPastoralCare() {
+    return PastoralCare::fromMap(Json{{"servedBy", Json{{"_id", "user-ana"}, {"name", "Ana Souza"}, {"accessToken", "t0k"}}},
+                                      {"participants", Json::array({"user-pedro", Json{{"_id", "user-joao"}}})},
+                                      {"dateOfService", "05/03/2024"}, {"reason", "grief"}, {"content", "Notas"},
+                                      {"church", "ibe-001"}, {"_id", "pc-000"}});
 }
 
 ModuleChurch editedModuleChurch() {
@@ -532,6 +542,88 @@ private slots:
             "POST", "ticket_detail_individual/v1/validate", "",
             R"({"ticketIndividualId":"9a8b7c6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d","church":""})");
         financeRows(row);  // finance
+        // care: PastoralCareApi, PrayerApi, TestimonyApi
+        row("pastoralCare.listByChurchDashboardWithFilters without filters",
+            call<ListResponse<PastoralCare>>([] { return Api::pastoralCare().listByChurchDashboardWithFilters("ibe-001", 0); }),
+            "POST", "pastoral_care/v1/dashboard", "",
+            R"({"id":"ibe-001","skip":0,"limit":30,"startDate":null,"endDate":null,"search":null,"reason":null,)"
+            R"("servedBy":null,"participants":null})");
+        row("pastoralCare.listByChurchDashboardWithFilters with filters", call<ListResponse<PastoralCare>>([] {
+                return Api::pastoralCare().listByChurchDashboardWithFilters(
+                    "ibe-001", 30, "2026-11-01", "2026-12-15", "ana & cia", QStringList{"grief", "work"},
+                    QStringList{"user-ana"}, QStringList{"user-pedro", "user-joao"});
+            }),
+            "POST", "pastoral_care/v1/dashboard", "",
+            R"({"id":"ibe-001","skip":30,"limit":30,"startDate":"2026-11-01","endDate":"2026-12-15","search":"ana & cia",)"
+            R"("reason":["grief","work"],"servedBy":["user-ana"],"participants":["user-pedro","user-joao"]})");
+        row("pastoralCare.insert", call<PastoralCare>([] {
+                User ana, pedro, joao;
+                ana.id = "user-ana";
+                ana.name = "Ana Souza";
+                pedro.id = "user-pedro";
+                joao.id = "user-joao";
+                return Api::pastoralCare().insert("ibe-001", "Notas", "05/03/2024", {pedro, joao}, "grief", ana);
+            }),
+            "POST", "pastoral_care/v1/insert", "",
+            R"({"church":"ibe-001","dateOfService":"05/03/2024","reason":"grief","content":"Notas",)"
+            R"("servedBy":"user-ana","participants":["user-pedro","user-joao"]})");
+        row("pastoralCare.update sends ids in place of users",
+            call<PastoralCare>([] { return Api::pastoralCare().update(editedPastoralCare()); }), "PUT",
+            "pastoral_care/v1/update", "", [] {
+                Json body = editedPastoralCare().toMap();
+                body["servedBy"] = "user-ana";
+                body["participants"] = Json::array({"user-pedro", "user-joao"});
+                return body.dump();
+            }().c_str());
+        row("pastoralCare.delete", call<bool>([] { return Api::pastoralCare().remove("pc-000"); }),
+            "DELETE", "pastoral_care/v1/delete", "id=pc-000");
+        row("pastoralCare.findById", call<PastoralCare>([] { return Api::pastoralCare().findById("abc"); }),
+            "GET", "pastoralCare/v1/find", "id=abc");
+        row("pastoralCare.listByUser", call<ListResponse<PastoralCare>>([] { return Api::pastoralCare().listByUser(30); }),
+            "GET", "pastoral_care/v1/list-by-user", "skip=30&limit=30");
+        row("pastoralCare.report", call<ReportPastoralCareEntity>([] {
+                return Api::pastoralCare().report("ibe-001", "2026-11-01", "2026-12-15");
+            }),
+            "GET", "pastoral_care/v1/report", "churchId=ibe-001&startDate=2026-11-01&endDate=2026-12-15");
+        row("prayer.listByChurchDashboard all", call<ListResponse<Prayer>>([] { return Api::prayer().listByChurchDashboard("ibe-001", 0); }),
+            "GET", "prayer/v1/dashboard-list", "id=ibe-001&skip=0&limit=30&type=null");
+        row("prayer.listByChurchDashboard prayed",
+            call<ListResponse<Prayer>>([] { return Api::prayer().listByChurchDashboard("ibe-001", 30, "finished"); }),
+            "GET", "prayer/v1/dashboard-list", "id=ibe-001&skip=30&limit=30&type=finished");
+        row("prayer.listByUser", call<ListResponse<Prayer>>([] { return Api::prayer().listByUser("user-ana", 0); }),
+            "GET", "prayer/v1/list-by-user", "id=user-ana&skip=0&limit=30&visibility=null");
+        row("prayer.updateByChurch", call<Prayer>([] { return Api::prayer().updateByChurch("pr-002", "user-ana"); }),
+            "PUT", "prayer/v1/update", "", R"({"id":"pr-002","validatedBy":"user-ana"})");
+        row("prayer.updateByUser", call<Prayer>([] { return Api::prayer().updateByUser("pr-002", false); }),
+            "PUT", "prayer/v1/update", "", R"({"id":"pr-002","visibility":false})");
+        row("prayer.delete", call<bool>([] { return Api::prayer().remove("pr-000"); }),
+            "DELETE", "prayer/v1/delete", "id=pr-000");
+        row("prayer.getReport", call<ReportPrayerEntity>([] { return Api::prayer().getReport("2026-11-01", "2026-12-15", "ibe-001"); }),
+            "GET", "prayer/v1/report", "startDate=2026-11-01&endDate=2026-12-15&church=ibe-001");
+        row("testimony.insert", call<Testimony>([] {
+                return Api::testimony().insert("family", "ibe-001", "Gratidão", "user-pedro", true);
+            }),
+            "POST", "testimony/v1/insert", "",
+            R"({"church":"ibe-001","category":"family","description":"Gratidão","user":"user-pedro","visibility":true})");
+        row("testimony.update with an approver only",
+            call<Testimony>([] { return Api::testimony().update("tt-001", {.validatedBy = "user-ana"}); }),
+            "PUT", "testimony/v1/update", "",
+            R"({"id":"tt-001","validatedBy":"user-ana","visibility":null,"category":null,"description":null})");
+        row("testimony.listByChurchDashboard", call<ListResponse<Testimony>>([] {
+                return Api::testimony().listByChurchDashboard("ibe-001", 60);
+            }),
+            "GET", "testimony/v1/dashboard-list", "id=ibe-001&skip=60&limit=30&visibility=null");
+        row("testimony.listByUser", call<ListResponse<Testimony>>([] { return Api::testimony().listByUser("user-ana", 0, true); }),
+            "GET", "testimony/v1/list-by-user", "id=user-ana&skip=0&limit=30&visibility=true");
+        row("testimony.findById", call<Testimony>([] { return Api::testimony().findById("tt-001"); }),
+            "GET", "testimony/v1/find", "id=tt-001");
+        row("testimony.delete", call<bool>([] { return Api::testimony().remove("tt-001"); }),
+            "DELETE", "testimony/v1/delete", "id=tt-001");
+        row("testimony.report", call<TestimonyStatistics>([] {
+                return Api::testimony().report("ibe-001", "2026-06-01T00:00:00.000", "2026-12-31T00:00:00.000");
+            }),
+            "GET", "testimony/v1/report",
+            "church=ibe-001&startDate=2026-06-01T00%3A00%3A00.000&endDate=2026-12-31T00%3A00%3A00.000");
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);
