@@ -1,0 +1,236 @@
+#include "support/test_support.h"
+#include "scripted_random.h"
+
+#include "core/_app/games/2048/game_2048_data.h"
+#include "core/_app/games/games_home_controller.h"
+#include "core/_app/games/tic-tac-toe/tic_tac_toe_game.h"
+
+#include <QSignalSpy>
+
+using namespace velmar;
+using games::Game2048Data;
+using games::GamesHomeController;
+using games::TicTacToeGame;
+
+Q_DECLARE_METATYPE(Game2048Data::Board)
+
+namespace {
+QStringList titles(const QVariantList& games) {
+    QStringList out;
+    for (const QVariant& g : games) out.append(g.toMap().value("title").toString());
+    return out;
+}
+int tiles(const Game2048Data& game) {
+    int n = 0;
+    for (const auto& row : game.board())
+        for (int v : row) n += v != 0;
+    return n;
+}
+TicTacToeGame::Board boardOf(const char* marks) {
+    TicTacToeGame::Board b;
+    for (int i = 0; i < 9; ++i)
+        b[i] = marks[i] == 'X' ? TicTacToeGame::Player::X : marks[i] == 'O' ? TicTacToeGame::Player::O : TicTacToeGame::Player::None;
+    return b;
+}
+}  // namespace
+
+class TestGames : public QObject {
+    Q_OBJECT
+private slots:
+    void hubFiltersByAnySelectedTag_data() {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QStringList>("all");
+        QTest::addColumn<QStringList>("highlighted");
+        QTest::addColumn<QString>("large");
+        const QStringList six{"Quem sou eu?", "Descubra a palavra", "Complete os versículos", "Caça Palavra", "2048", "Jogo da Velha"};
+        QTest::newRow("none") << QStringList() << six << six.mid(0, 4) << "Quem sou eu?";
+        QTest::newRow("Clássico") << QStringList{"Clássico"} << QStringList{"Jogo da Velha"} << QStringList() << "";
+        QTest::newRow("Puzzle") << QStringList{"Puzzle"} << QStringList{"Quem sou eu?", "2048"} << QStringList{"Quem sou eu?"} << "";
+        QTest::newRow("Solo and Multiplayer") << QStringList{"Solo", "Multiplayer"} << six << six.mid(0, 4) << "";
+    }
+    void hubFiltersByAnySelectedTag() {
+        QFETCH(QStringList, selected);
+        QFETCH(QStringList, all);
+        QFETCH(QStringList, highlighted);
+        QFETCH(QString, large);
+        GamesHomeController hub;
+        for (const QString& t : selected) hub.setTagSelected(t, true);
+        QCOMPARE(titles(hub.filteredGames()), all);
+        QCOMPARE(titles(hub.highlightedGames()), highlighted);
+        QCOMPARE(hub.largeCardGame().value("title").toString(), large);
+        for (const QString& t : selected) hub.setTagSelected(t, false);
+        QCOMPARE(hub.largeCardGame().value("title").toString(), QStringLiteral("Quem sou eu?"));
+        QCOMPARE(hub.filteredGames().size(), 6);
+    }
+
+    void rowsSlideAndMerge_data() {
+        QTest::addColumn<QList<int>>("row");
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<int>("points");
+        QTest::newRow("2 2 4 _") << QList<int>{2, 2, 4, 0} << QList<int>{8, 0, 0, 0} << 12;
+        QTest::newRow("2 _ 2 4") << QList<int>{2, 0, 2, 4} << QList<int>{8, 0, 0, 0} << 12;
+        QTest::newRow("2 2 2 2") << QList<int>{2, 2, 2, 2} << QList<int>{4, 4, 0, 0} << 8;
+        QTest::newRow("4 2 2 _") << QList<int>{4, 2, 2, 0} << QList<int>{4, 4, 0, 0} << 4;
+        QTest::newRow("_ _ _ 2") << QList<int>{0, 0, 0, 2} << QList<int>{2, 0, 0, 0} << 0;
+    }
+    void rowsSlideAndMerge() {
+        QFETCH(QList<int>, row);
+        QFETCH(QList<int>, after);
+        QFETCH(int, points);
+        // Every direction sees the same row laid along it.
+        for (const QString& dir : {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("up"), QStringLiteral("down")}) {
+            auto random = std::make_shared<test::ScriptedRandom>();
+            Game2048Data game(random);
+            Game2048Data::Board b(4, QList<int>(4, 0));
+            const auto at = [&dir](int i) -> QPair<int, int> {
+                if (dir == u"left") return {0, i};
+                if (dir == u"right") return {0, 3 - i};
+                if (dir == u"up") return {i, 0};
+                return {3 - i, 0};
+            };
+            for (int i = 0; i < 4; ++i) b[at(i).first][at(i).second] = row[i];
+            game.setBoard(b);
+            // The new tile goes to the last empty cell, so it never lands inside the row.
+            random->ints = {99};
+            random->units = {0.5};
+            game.move(dir);
+            QList<int> got;
+            for (int i = 0; i < 4; ++i) got.append(game.board()[at(i).first][at(i).second]);
+            QCOMPARE(got, after);
+            QCOMPARE(game.score(), points);
+            QCOMPARE(tiles(game), int(std::count_if(after.begin(), after.end(), [](int v) { return v; })) + 1);
+        }
+    }
+
+    void aMoveThatChangesNothingAddsNoTile() {
+        auto random = std::make_shared<test::ScriptedRandom>();
+        Game2048Data game(random);
+        game.setBoard({{2, 4, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+        QSignalSpy changed(&game, &Game2048Data::changed);
+        game.move("left");
+        game.move("sideways");
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(tiles(game), 2);
+    }
+
+    void newGamesHoldTwoTilesAndTheBoardEnds() {
+        auto random = std::make_shared<test::ScriptedRandom>();
+        random->units = {0.95, 0.2};
+        Game2048Data game(random);
+        QCOMPARE(game.board()[0][0], 4);  // 0.95 draws a 4, at the first empty cell
+        QCOMPARE(game.board()[0][1], 2);
+        game.setGridSize(3);
+        QCOMPARE(game.gridSize(), 3);
+        QCOMPARE(tiles(game), 2);
+        QCOMPARE(game.score(), 0);
+
+        // One empty cell; filling it leaves no equal neighbours.
+        game.setBoard({{2, 4, 2}, {4, 2, 4}, {8, 16, 0}});
+        random->ints = {0};
+        random->units = {0.5};
+        game.move("right");  // the bottom row slides; the new 2 fills the board
+        QVERIFY(game.isGameOver());
+        game.resetGame();
+        QVERIFY(!game.isGameOver());
+    }
+
+    void swipesAndColours_data() {
+        QTest::addColumn<double>("vx");
+        QTest::addColumn<double>("vy");
+        QTest::addColumn<QString>("direction");
+        QTest::newRow("right") << 300.0 << 100.0 << "right";
+        QTest::newRow("left") << -51.0 << 0.0 << "left";
+        QTest::newRow("up") << 10.0 << -80.0 << "up";
+        QTest::newRow("down") << 0.0 << 200.0 << "down";
+        QTest::newRow("exactly 50") << 50.0 << 0.0 << "";
+        QTest::newRow("diagonal tie goes vertical") << 100.0 << -100.0 << "up";
+    }
+    void swipesAndColours() {
+        QFETCH(double, vx);
+        QFETCH(double, vy);
+        QFETCH(QString, direction);
+        QCOMPARE(Game2048Data::swipeDirection(vx, vy), direction);
+        QCOMPARE(Game2048Data::tileColor(2048, "#000"), QStringLiteral("#0D47A1"));
+        QCOMPARE(Game2048Data::tileColor(4096, "#000"), QStringLiteral("#000"));
+    }
+
+    void hardComputerReplies_data() {
+        QTest::addColumn<QString>("board");
+        QTest::addColumn<int>("reply");
+        QTest::newRow("corner → centre") << "X........" << 4;
+        QTest::newRow("other corner → centre") << "........X" << 4;
+        QTest::newRow("centre → 0") << "....X...." << 0;
+        QTest::newRow("edge 1 → 0") << ".X......." << 0;
+        QTest::newRow("edge 3 → 0") << "...X....." << 0;
+        QTest::newRow("edge 5 → 2") << ".....X..." << 2;
+        QTest::newRow("edge 7 → 1") << ".......X." << 1;
+        QTest::newRow("opposite corners → 1") << "X...O...X" << 1;
+        QTest::newRow("takes the win") << "OO.XX...X" << 2;
+        QTest::newRow("blocks the loss") << "XX..O...." << 2;
+    }
+    void hardComputerReplies() {
+        QFETCH(QString, board);
+        QFETCH(int, reply);
+        QCOMPARE(TicTacToeGame::minimaxMove(boardOf(board.toLatin1().constData())), reply);
+    }
+
+    void singlePlayerTurnsAndResets() {
+        auto random = std::make_shared<test::ScriptedRandom>();
+        TicTacToeGame game(random);
+        game.setDifficulty("Hard");
+        game.tap(0);
+        QVERIFY(game.computerPending());
+        game.tap(1);  // O's turn: the person waits
+        QCOMPARE(game.boardTexts().at(1), QString());
+        QTRY_COMPARE(game.boardTexts().at(4), QStringLiteral("O"));
+        QCOMPARE(game.currentPlayerText(), QStringLiteral("X"));
+        game.tap(0);  // occupied
+        QCOMPARE(game.currentPlayerText(), QStringLiteral("X"));
+
+        game.tap(8);
+        game.resetBoard();  // within the 500 ms: no computer mark
+        QTest::qWait(TicTacToeGame::kComputerDelayMs + 100);
+        QCOMPARE(game.boardTexts(), QStringList(9, QString()));
+        QCOMPARE(game.currentPlayerText(), QStringLiteral("X"));
+    }
+
+    void multiplayerCountsWinsAndDraws() {
+        TicTacToeGame game;
+        game.setMode("Multiplayer");
+        QSignalSpy ended(&game, &TicTacToeGame::gameEnded);
+        // X fills the ninth cell and completes a line: a win, not a draw.
+        for (int cell : {1, 0, 3, 2, 6, 4, 7, 5, 8}) game.tap(cell);
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.at(0).at(0).toString(), QStringLiteral("X venceu!"));
+        QCOMPARE(game.xWins(), 1);
+        QCOMPARE(game.draws(), 0);
+        game.resetBoard();
+        for (int cell : {0, 4, 8, 1, 7, 6, 2, 5, 3}) game.tap(cell);
+        QCOMPARE(ended.last().at(0).toString(), QStringLiteral("Empate!"));
+        QCOMPARE(game.draws(), 1);
+        QCOMPARE(game.xWins(), 1);
+        QCOMPARE(game.boardTexts().count("X"), 5);  // the board stays until "Continuar"
+    }
+
+    void hardComputerNeverLoses() {
+        // Every line of play of the person against the full search.
+        int xWins = 0;
+        std::function<void(TicTacToeGame::Board)> play = [&](TicTacToeGame::Board b) {
+            for (int i = 0; i < 9; ++i) {
+                if (b[i] != TicTacToeGame::Player::None) continue;
+                auto next = b;
+                next[i] = TicTacToeGame::Player::X;
+                if (TicTacToeGame::checkWin(next, TicTacToeGame::Player::X)) { ++xWins; continue; }
+                if (std::none_of(next.begin(), next.end(), [](auto p) { return p == TicTacToeGame::Player::None; })) continue;
+                next[TicTacToeGame::minimaxMove(next)] = TicTacToeGame::Player::O;
+                if (TicTacToeGame::checkWin(next, TicTacToeGame::Player::O)) continue;
+                play(next);
+            }
+        };
+        play(boardOf("........."));
+        QCOMPARE(xWins, 0);
+    }
+};
+
+VELMAR_TEST_MAIN(TestGames)
+#include "tst_games.moc"
