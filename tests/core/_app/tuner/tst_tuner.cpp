@@ -14,7 +14,7 @@ using tuner::TunerPageController;
 namespace {
 // One second of a sine with two weak overtones, as a plucked string gives.
 std::vector<float> tone(double hz, int rate = 44100) {
-    std::vector<float> s(size_t(rate));
+    std::vector<float> s(static_cast<size_t>(rate));
     for (int i = 0; i < rate; ++i) {
         const double t = double(i) / rate;
         s[size_t(i)] = float(0.5 * std::sin(2 * M_PI * hz * t) + 0.15 * std::sin(4 * M_PI * hz * t) +
@@ -102,7 +102,7 @@ private slots:
         QTRY_VERIFY(calls.contains("start"));
         QVERIFY(page.isListening());
         mic()->sendEvent("frequency", QVariantMap{{"frequency", 82.41}});
-        QCOMPARE(page.targetNote(), QStringLiteral("E"));
+        QCOMPARE(page.targetNoteLetter(), QStringLiteral("E"));
         QVERIFY(page.strings().at(0).toMap().value("target").toBool());
         QVERIFY(!page.strings().at(5).toMap().value("target").toBool());  // same letter, other string
         QCOMPARE(page.frequencyText(), QStringLiteral("82.4 Hz"));
