@@ -4,6 +4,11 @@
 #include "core/_app/games/2048/game_2048_data.h"
 #include "core/_app/games/games_home_controller.h"
 #include "core/_app/games/tic-tac-toe/tic_tac_toe_game.h"
+#include "core/_app/games/word-game/word_game_state_data.h"
+#include "core/_app/games/who_am_i/who_am_i_home_controller.h"
+#include "core/shared/configs/globals.h"
+#include "core/shared/stores/user_sm_store.h"
+#include "router.h"
 
 #include <QSignalSpy>
 
@@ -11,6 +16,7 @@ using namespace velmar;
 using games::Game2048Data;
 using games::GamesHomeController;
 using games::TicTacToeGame;
+using games::WordGameStateData;
 
 Q_DECLARE_METATYPE(Game2048Data::Board)
 
@@ -229,6 +235,130 @@ private slots:
         };
         play(boardOf("........."));
         QCOMPARE(xWins, 0);
+    }
+
+    void wordGuessesAreScored_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("guess");
+        QTest::addColumn<QString>("marks");  // c = correct, p = present, a = absent
+        QTest::newRow("AMIGO / AMADA") << "AMIGO" << "AMADA" << "ccpap";
+        QTest::newRow("exact") << "SALMO" << "SALMO" << "ccccc";
+        QTest::newRow("none") << "JESUS" << "TRONO" << "aaaaa";
+    }
+    void wordGuessesAreScored() {
+        QFETCH(QString, target);
+        QFETCH(QString, guess);
+        QFETCH(QString, marks);
+        QString got;
+        for (auto r : WordGameStateData::score(guess, target))
+            got += r == WordGameStateData::LetterResult::correct ? 'c' : r == WordGameStateData::LetterResult::present ? 'p' : 'a';
+        QCOMPARE(got, marks);
+    }
+
+    void aNewWordNeverRepeatsTheLastTwo() {
+        auto random = std::make_shared<test::ScriptedRandom>();
+        WordGameStateData game(random);  // first draw: index 0, "CURAR"
+        QCOMPARE(game.targetWord(), QStringLiteral("CURAR"));
+        random->ints = {1};
+        game.resetGame();
+        QCOMPARE(game.targetWord(), QStringLiteral("JESUS"));
+        random->ints = {0, 1, 0, 2};  // the two before are drawn again and refused
+        game.resetGame();
+        QCOMPARE(game.targetWord(), QStringLiteral("ALTAR"));
+        QVERIFY(random->ints.isEmpty());
+        for (const QString& w : game.wordList()) {
+            QCOMPARE(w.size(), 5);
+            for (QChar c : w) QVERIFY2(c >= u'A' && c <= u'Z', qPrintable(w));
+        }
+        QVERIFY(game.wordList().contains("GRACA") && game.wordList().contains("UNCAO"));
+    }
+
+    void lettersSubmitOnTheFifthAndStatesOnlyRise() {
+        auto random = std::make_shared<test::ScriptedRandom>();
+        WordGameStateData game(random);
+        game.setTargetWord("AMIGO");
+        QSignalSpy lost(&game, &WordGameStateData::lost);
+        QSignalSpy won(&game, &WordGameStateData::won);
+        QVERIFY(!game.handleKey(Qt::Key_Ccedilla, QStringLiteral("Ç")));
+        QVERIFY(!game.handleKey(Qt::Key_1, QStringLiteral("1")));
+        for (QChar c : QStringLiteral("gomia")) game.handleKey(0, QString(c));  // G present, O present, M present, I present, A present
+        QCOMPARE(game.guesses(), QStringList({"GOMIA"}));
+        QVERIFY(game.currentGuess().isEmpty());
+        QCOMPARE(game.keyState("M"), QStringLiteral("present"));
+        for (QChar c : QStringLiteral("AMADA")) game.addLetter(QString(c));  // M now correct
+        QCOMPARE(game.keyState("M"), QStringLiteral("correct"));
+        QCOMPARE(game.keyState("D"), QStringLiteral("absent"));
+        for (QChar c : QStringLiteral("ZMZZZ")) game.addLetter(QString(c));
+        QCOMPARE(game.keyState("M"), QStringLiteral("correct"));  // stays correct
+        game.addLetter("X");
+        game.handleKey(Qt::Key_Backspace, {});
+        QVERIFY(game.currentGuess().isEmpty());
+        game.handleKey(Qt::Key_Return, {});  // fewer than five: nothing
+        QCOMPARE(game.guesses().size(), 3);
+        for (const char* w : {"TTTTT", "UUUUU"}) for (QChar c : QString::fromLatin1(w)) game.addLetter(QString(c));
+        QCOMPARE(lost.size(), 0);
+        for (QChar c : QStringLiteral("AMIGO")) game.addLetter(QString(c));  // a right sixth try wins
+        QCOMPARE(won.size(), 1);
+        QVERIFY(game.ended());
+        game.addLetter("A");  // the game is over: input stops
+        QVERIFY(game.currentGuess().isEmpty());
+        random->ints = {5};
+        game.resetGame();
+        QVERIFY(!game.ended());
+        QVERIFY(game.guesses().isEmpty());
+        QVERIFY(game.keyState("M").isEmpty());
+    }
+
+    void everyWheelOffersFiveLettersWithTheRightOne() {
+        games::GameRandom random;
+        for (const auto& q : games::whoAmIQuestions()) {
+            const auto wheels = games::generateLetterOptions(q.answer, random);
+            QCOMPARE(wheels.size(), q.answer.size());
+            for (int i = 0; i < wheels.size(); ++i) {
+                QCOMPARE(QSet<QString>(wheels[i].begin(), wheels[i].end()).size(), 5);
+                QVERIFY(wheels[i].contains(q.answer.mid(i, 1)));
+                for (const QString& l : wheels[i]) QVERIFY(l.size() == 1 && l.at(0) >= u'A' && l.at(0) <= u'Z');
+            }
+        }
+        QCOMPARE(games::whoAmIQuestions().size(), 59);
+    }
+
+    void whoAmICountsAndAsksTheAssistant() {
+        userSM()->setCurrentUser(std::nullopt);
+        routers::Router::instance()->reset();
+        routers::Router::instance()->setGlobalRedirect({});
+        auto random = std::make_shared<test::ScriptedRandom>();
+        random->ints = {25};  // "JO"; the wheels are drawn by chance
+        random->thenSystem = true;
+        games::WhoAmIHomeController quiz(random);
+        QCOMPARE(quiz.answer(), QStringLiteral("JO"));
+        QCOMPARE(quiz.letterOptions().size(), 2);
+        QCOMPARE(quiz.answeredCount(), 0);
+        const int key = quiz.pickersKey();
+        // Turn each wheel to its right letter.
+        for (int p = 0; p < 2; ++p) quiz.selectLetter(p, int(quiz.letterOptions()[p].toStringList().indexOf(quiz.answer().mid(p, 1))));
+        quiz.checkAnswer();
+        quiz.checkAnswer();  // judged once
+        QCOMPARE(quiz.resultMessage(), QStringLiteral("Parabéns! Você acertou!"));
+        QCOMPARE(quiz.correctCount(), 1);
+        QCOMPARE(quiz.answeredCount(), 1);
+
+        random->ints = {26};  // "JEREMIAS"
+        quiz.nextQuestion();
+        QVERIFY(quiz.pickersKey() != key);
+        QCOMPARE(quiz.selectedLetters().size(), 8);
+        const QStringList first = quiz.letterOptions()[0].toStringList();
+        quiz.selectLetter(0, first.at(0) == u"J" ? 1 : 0);  // a wrong first letter
+        quiz.checkAnswer();
+        QCOMPARE(quiz.resultMessage(), QStringLiteral("Você errou!\nA resposta correta era: JEREMIAS"));
+        QCOMPARE(quiz.correctCount(), 1);
+        QCOMPARE(quiz.answeredCount(), 2);
+        QVERIFY(!quiz.signedIn());
+
+        QSignalSpy pushed(routers::Router::instance(), &routers::Router::pushed);
+        quiz.tryAgain();
+        QTRY_COMPARE(pushed.size(), 1);
+        QCOMPARE(pushed.at(0).at(0).toMap().value("record").toString(), quiz.clue());
     }
 };
 
