@@ -24,10 +24,11 @@ VScaffold {
     }
 
     component BarAction: ToolButton {
-        property string icon
+        id: barAction
+        property string glyph
         property color tint: Theme.onSurface
         property string hint
-        contentItem: VIcon { name: parent.icon; size: 22; color: parent.tint }
+        contentItem: VIcon { name: barAction.glyph; size: 22; color: barAction.tint }
         ToolTip.visible: hovered && hint !== ""
         ToolTip.text: hint
     }
@@ -99,7 +100,7 @@ VScaffold {
         }
         BarAction {
             objectName: "listenAction"
-            icon: "EvaIcons.headphonesOutline"
+            glyph: "EvaIcons.headphonesOutline"
             tint: Theme.primary
             hint: "Ouvir Bíblia"
             onClicked: reader.togglePlayer()
@@ -107,21 +108,21 @@ VScaffold {
         BarAction {
             objectName: "copyAction"
             visible: reader.isSelectionMode
-            icon: "EvaIcons.copyOutline"
+            glyph: "EvaIcons.copyOutline"
             hint: "Copiar"
             onClicked: reader.copySelectedVerses()
         }
         BarAction {
             objectName: "shareAction"
             visible: reader.isSelectionMode
-            icon: "EvaIcons.shareOutline"
+            glyph: "EvaIcons.shareOutline"
             hint: "Compartilhar"
             onClicked: reader.shareSelectedVerses()
         }
         BarAction {
             objectName: "cancelAction"
             visible: reader.isSelectionMode
-            icon: "EvaIcons.close"
+            glyph: "EvaIcons.close"
             hint: "Cancelar"
             onClicked: reader.clearSelection()
         }
@@ -150,8 +151,7 @@ VScaffold {
             visible: reader.loadError !== ""
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 520)
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            textAlign: Text.AlignHCenter
             text: reader.loadError
             color: Theme.error
         }

@@ -16,9 +16,10 @@ Rectangle {
     border.color: Qt.rgba(1, 1, 1, 0.25)
 
     component PlayerButton: ToolButton {
-        property string icon
+        id: playerButton
+        property string glyph
         property color tint: Theme.onSurface
-        contentItem: VIcon { name: parent.icon; size: 24; color: parent.tint }
+        contentItem: VIcon { name: playerButton.glyph; size: 24; color: playerButton.tint }
     }
 
     ColumnLayout {
@@ -34,22 +35,22 @@ Rectangle {
                 VText { text: bar.controller.bookName; font.bold: true; font.pixelSize: VType.titleMedium; maxLines: 1 }
                 VText { objectName: "playerVerse"; text: "Versículo " + (bar.controller.currentVerseIndex + 1) }
             }
-            PlayerButton { objectName: "previousVerse"; icon: "EvaIcons.skipBackOutline"; onClicked: bar.controller.previousVerse() }
+            PlayerButton { objectName: "previousVerse"; glyph: "EvaIcons.skipBackOutline"; onClicked: bar.controller.previousVerse() }
             PlayerButton {
                 objectName: "playPause"
-                icon: bar.controller.isPlaying ? "EvaIcons.pauseCircleOutline" : "EvaIcons.playCircleOutline"
+                glyph: bar.controller.isPlaying ? "EvaIcons.pauseCircleOutline" : "EvaIcons.playCircleOutline"
                 onClicked: bar.controller.togglePlay()
             }
             PlayerButton {
                 objectName: "nextVerse"
-                icon: "EvaIcons.skipForwardOutline"
+                glyph: "EvaIcons.skipForwardOutline"
                 tint: Theme.onSecondaryContainer
                 background: Rectangle { radius: width / 2; color: Theme.secondaryContainer }
                 onClicked: bar.controller.nextVerse()
             }
             PlayerButton {
                 objectName: "openClosePlayer"
-                icon: bar.controller.isPlayerOpen ? "EvaIcons.chevronDownOutline" : "EvaIcons.chevronUpOutline"
+                glyph: bar.controller.isPlayerOpen ? "EvaIcons.chevronDownOutline" : "EvaIcons.chevronUpOutline"
                 tint: Theme.error
                 onClicked: bar.controller.togglePlayer()
             }
@@ -57,7 +58,6 @@ Rectangle {
         VText {
             visible: bar.controller.speechMessage !== ""
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
             text: bar.controller.speechMessage
             color: Theme.error
         }

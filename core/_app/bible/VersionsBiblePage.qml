@@ -70,7 +70,6 @@ Item {
                         id: note
                         x: 20; y: 20
                         width: parent.width - 40
-                        wrapMode: Text.Wrap
                         text: "Em breve, novas versões da Bíblia estarão disponíveis para você escolher e aproveitar ainda mais a leitura da Palavra!"
                     }
                 }

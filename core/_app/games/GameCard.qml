@@ -36,7 +36,6 @@ Rectangle {
             Layout.fillWidth: true
             text: card.game.description
             color: "#BDBDBD"
-            wrapMode: Text.Wrap
         }
         Flow {
             visible: card.game.tags.length > 0

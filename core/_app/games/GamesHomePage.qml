@@ -73,7 +73,6 @@ VScaffold {
                         Layout.maximumWidth: 560
                         text: page.hasLargeCard ? hub.largeCardGame.description : ""
                         color: Qt.rgba(1, 1, 1, 0.8)
-                        wrapMode: Text.Wrap
                     }
                     VButton {
                         objectName: "playNow"
@@ -147,7 +146,6 @@ VScaffold {
                 columns: scroll.width < 450 ? 1 : scroll.width < 700 ? 2 : scroll.width < 1250 ? 3 : 4
                 columnSpacing: 10
                 rowSpacing: 10
-                uniformCellHeights: true
                 Repeater {
                     model: hub.filteredGames
                     delegate: GameCard {

@@ -160,8 +160,7 @@ VScaffold {
                             VText { Layout.alignment: Qt.AlignHCenter; text: "Tap BPM"; font.bold: true }
                             VText {
                                 Layout.fillWidth: true
-                                horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
+                                textAlign: Text.AlignHCenter
                                 text: "Toque aqui 3x no ritmo da música para descobrir o BPM"
                                 font.pixelSize: VType.bodySmall
                             }

@@ -58,8 +58,7 @@ VScaffold {
                     VText {
                         objectName: "statusMessage"
                         Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
+                        textAlign: Text.AlignHCenter
                         text: tuner.statusMessage
                         color: "white"
                         font.pixelSize: 14

@@ -35,7 +35,7 @@ VScaffold {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 readonly property int n: screen.game.gridSize
-                readonly property real tile: Game2048Data.tileSide(width, height, n)
+                readonly property real tile: screen.game.tileSide(width, height, n)
                 Rectangle {
                     objectName: "board2048"
                     anchors.centerIn: parent
@@ -53,7 +53,7 @@ VScaffold {
                                 required property int modelData
                                 width: area.tile; height: area.tile
                                 radius: 10
-                                color: Game2048Data.tileColor(modelData, Theme.surfaceContainerHigh)
+                                color: screen.game.tileColor(modelData, Theme.surfaceContainerHigh)
                                 border.width: modelData === 0 ? 1 : 0
                                 border.color: Theme.outlineVariant
                                 Text {
@@ -82,7 +82,7 @@ VScaffold {
         DragHandler {
             id: swipe
             target: null
-            onActiveChanged: if (!active) screen.game.move(Game2048Data.swipeDirection(centroid.velocity.x, centroid.velocity.y))
+            onActiveChanged: if (!active) screen.game.move(screen.game.swipeDirection(centroid.velocity.x, centroid.velocity.y))
         }
     }
 }

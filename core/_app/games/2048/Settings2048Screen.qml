@@ -20,7 +20,10 @@ Item {
             Layout.fillWidth: true
             title: "Settings"
             leading: Component {
-                ToolButton { contentItem: VIcon { name: "EvaIcons.close"; size: 24 }; onClicked: VModal.closeTop(undefined) }
+                ToolButton {
+                    contentItem: VIcon { name: "EvaIcons.close"; size: 24 }
+                    onClicked: VModal.closeTop(undefined)
+                }
             }
         }
         VText { Layout.leftMargin: 16; text: "Grid Size:"; font.bold: true }

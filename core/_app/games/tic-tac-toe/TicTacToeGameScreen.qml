@@ -27,7 +27,11 @@ VScaffold {
     appBar: VAppBar {
         title: "Jogo da Velha"
         leading: Component {
-            ToolButton { objectName: "closeGame"; contentItem: VIcon { name: "EvaIcons.close"; size: 24 }; onClicked: Router.pop() }
+            ToolButton {
+                objectName: "closeGame"
+                contentItem: VIcon { name: "EvaIcons.close"; size: 24 }
+                onClicked: Router.pop()
+            }
         }
         ToolButton {
             objectName: "resetBoard"

@@ -17,11 +17,13 @@ VScaffold {
 
     appBar: VAppBar {
         title: "Quem Sou Eu?"
-        VText {
+        Text {
             objectName: "points"
-            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+            height: 40
+            verticalAlignment: Text.AlignVCenter
             text: "Pontos: " + quiz.correctCount + "/" + quiz.answeredCount
             font.bold: true
+            color: Theme.onSurface
             rightPadding: 8
         }
     }
@@ -42,8 +44,7 @@ VScaffold {
                     objectName: "clue"
                     x: 20; y: 20
                     width: parent.width - 40
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
+                    textAlign: Text.AlignHCenter
                     text: quiz.clue
                     font.bold: true
                     font.pixelSize: 20
@@ -106,8 +107,7 @@ VScaffold {
                     objectName: "result"
                     visible: quiz.resultMessage !== ""
                     Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
+                    textAlign: Text.AlignHCenter
                     text: quiz.resultMessage
                     color: quiz.answeredRight ? Theme.greenColor : Theme.error
                     font.pixelSize: 18

@@ -64,8 +64,7 @@ VScaffold {
                     spacing: 6
                     VText {
                         Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.Wrap
+                        textAlign: Text.AlignHCenter
                         text: "Descubra a palavra certa em 6 tentativas. Depois de cada tentativa, as peças mostram o quão perto você está da solução."
                     }
                     Repeater {
