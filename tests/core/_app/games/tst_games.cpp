@@ -5,6 +5,7 @@
 #include "core/_app/games/games_home_controller.h"
 #include "core/_app/games/tic-tac-toe/tic_tac_toe_game.h"
 #include "core/_app/games/word-game/word_game_state_data.h"
+#include "core/_app/games/word-puzzle/game_screen_word_puzzle_controller.h"
 #include "core/_app/games/who_am_i/who_am_i_home_controller.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/user_sm_store.h"
@@ -359,6 +360,101 @@ private slots:
         quiz.tryAgain();
         QTRY_COMPARE(pushed.size(), 1);
         QCOMPARE(pushed.at(0).at(0).toMap().value("record").toString(), quiz.clue());
+    }
+
+    void wordSearchPlacesEveryWordOfEveryTheme() {
+        // With real chance, over the whole table: every word is placed, left to right, down or
+        // down-right, and the grid is at least as wide as the longest word.
+        auto random = games::GameRandom::system();
+        for (const auto& theme : games::wordPuzzleThemes()) {
+            for (const QString& level : games::wordPuzzleDifficulties()) {
+                games::GameScreenWordPuzzleController game(random);
+                game.setTheme(theme.name);
+                game.setDificulty(level);
+                QVERIFY(game.valid());
+                game.setupGame();
+                const QStringList all = games::wordPuzzleWords(theme.name, level);
+                const QStringList words = game.wordsToFind();
+                QCOMPARE(words, all);
+                QVERIFY(game.gridSize() >= (level == u"Fácil" ? 8 : level == u"Médio" ? 10 : 12));
+                for (const QString& w : words) {
+                    bool seen = false;
+                    for (int y = 0; y < game.gridSize() && !seen; ++y)
+                        for (int x = 0; x < game.gridSize() && !seen; ++x)
+                            for (auto dir : {games::WordDirection::horizontal, games::WordDirection::vertical, games::WordDirection::diagonal}) {
+                                const QPoint step = games::WordSearchGenerator::stepOf(dir);
+                                QString read;
+                                for (int i = 0; i < w.size(); ++i) {
+                                    const int cx = x + step.x() * i, cy = y + step.y() * i;
+                                    if (cx >= game.gridSize() || cy >= game.gridSize()) break;
+                                    read += game.grid()[cy][cx];
+                                }
+                                if (read == w) { seen = true; break; }
+                            }
+                    QVERIFY2(seen, qPrintable(theme.name + ": " + w));
+                }
+            }
+        }
+    }
+
+    void aWordThatFitsNowhereLeavesTheList() {
+        // A 3 × 3 grid already full of X: only words of X fit.
+        QList<QStringList> grid(3, QStringList(3, "X"));
+        QVERIFY(!games::WordSearchGenerator::fits(grid, "AB", {0, 0}, games::WordDirection::horizontal));
+        QVERIFY(games::WordSearchGenerator::fits(grid, "XX", {1, 1}, games::WordDirection::diagonal));
+        QVERIFY(!games::WordSearchGenerator::fits(grid, "XX", {2, 2}, games::WordDirection::diagonal));
+        games::WordSearchGenerator generator({"ABCDEFGHI", "AB"}, 3, std::make_shared<test::ScriptedRandom>());
+        generator.generate();
+        QCOMPARE(generator.placedWords(), QStringList({"AB"}));
+        QCOMPARE(games::GameScreenWordPuzzleController::sideFor("Médio", {"MISERICORDIOSO"}), 14);
+        QCOMPARE(games::GameScreenWordPuzzleController::sideFor("outro", {"PAZ"}), 10);
+    }
+
+    void selectingFindsWordsEitherWay_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("left to right") << QPoint(0, 0) << QPoint(2, 0) << "LUZ";
+        QTest::newRow("backwards") << QPoint(2, 0) << QPoint(0, 0) << "LUZ";
+        QTest::newRow("up the column") << QPoint(0, 2) << QPoint(0, 0) << "LEI";
+        QTest::newRow("up-left diagonal") << QPoint(2, 2) << QPoint(0, 0) << "LÃO";
+        QTest::newRow("one cell") << QPoint(1, 1) << QPoint(1, 1) << "";
+        QTest::newRow("off the lines") << QPoint(0, 0) << QPoint(2, 1) << "";
+    }
+    void selectingFindsWordsEitherWay() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QString, found);
+        games::GameScreenWordPuzzleController game(std::make_shared<test::ScriptedRandom>());
+        game.setGrid({{"L", "U", "Z"}, {"E", "Ã", "Q"}, {"I", "W", "O"}}, {"LUZ", "LEI", "LÃO"});
+        QSignalSpy won(&game, &games::GameScreenWordPuzzleController::won);
+        const double side = 300;  // 100 a cell
+        game.onPanStart(from.x() * 100 + 50, from.y() * 100 + 50, side);
+        game.onPanUpdate(to.x() * 100 + 50, to.y() * 100 + 50, side);
+        game.onPanEnd();
+        QCOMPARE(game.foundTextList(), found.isEmpty() ? QStringList() : QStringList{found});
+        // The same word again changes nothing.
+        game.onPanStart(from.x() * 100 + 50, from.y() * 100 + 50, side);
+        game.onPanUpdate(to.x() * 100 + 50, to.y() * 100 + 50, side);
+        game.onPanEnd();
+        QCOMPARE(game.foundLines().size(), found.isEmpty() ? 0 : 1);
+        QCOMPARE(won.size(), 0);
+        QCOMPARE(games::GameScreenWordPuzzleController::getGridPosition(-20, 900, side, 3), QPoint(0, 2));
+    }
+
+    void findingTheLastWordWins() {
+        games::GameScreenWordPuzzleController game(std::make_shared<test::ScriptedRandom>());
+        game.setTheme("Reis de Israel");
+        game.setDificulty("Difícil");
+        game.setGrid({{"A", "S", "A"}, {"X", "X", "X"}, {"X", "X", "X"}}, {"ASA"});
+        QSignalSpy won(&game, &games::GameScreenWordPuzzleController::won);
+        game.onPanStart(250, 50, 300);
+        game.onPanUpdate(50, 50, 300);
+        game.onPanEnd();
+        QCOMPARE(won.size(), 1);
+        QCOMPARE(won.at(0).at(0).toString(), QStringLiteral("Você encontrou todas as palavras do tema \"Reis de Israel\"!"));
+        game.setTheme("Tema nenhum");
+        QVERIFY(!game.valid());
     }
 };
 
