@@ -89,7 +89,7 @@ std::vector<RouteDef> buildTable() {
     {"/jogos/jogo-da-velha", "TicTacToeHomeScreen", "qrc:/Velmar/App/Games/TicTacToe/TicTacToeHomeScreen.qml", none()},
     {"/jogos/2048", "Game2048HomePage", "qrc:/Velmar/App/Games/Game2048/Game2048HomePage.qml", none()},
     {"/jogos/quem-sou-eu", "WhoAmIHomePage", "qrc:/Velmar/App/Games/WhoAmI/WhoAmIHomePage.qml", none()},
-    {"/jogos/wordle", "WordleGameHomeScreen", kPlaceholder, none()},
+    {"/jogos/wordle", "WordleGameHomeScreen", "qrc:/Velmar/App/Games/Wordle/WordleGameHomeScreen.qml", none()},
     {"/jogos/word-game", "WordGamePage", "qrc:/Velmar/App/Games/WordGame/WordGamePage.qml", none()},
     {"/jogos/word-puzzle", "WordPuzzlePage", "qrc:/Velmar/App/Games/WordPuzzle/WordPuzzlePage.qml", none()},
     {"/jogos/word-puzzle/play", "GameScreenWordPuzzlePage", "qrc:/Velmar/App/Games/WordPuzzle/GameScreenWordPuzzlePage.qml", anyMap("/jogos/word-puzzle")},

@@ -5,6 +5,8 @@
 #include "core/_app/games/games_home_controller.h"
 #include "core/_app/games/tic-tac-toe/tic_tac_toe_game.h"
 #include "core/_app/games/word-game/word_game_state_data.h"
+#include "core/_app/games/wordle/wordle_game_controller.h"
+#include "core/shared/presenter/ui_feedback.h"
 #include "core/_app/games/word-puzzle/game_screen_word_puzzle_controller.h"
 #include "core/_app/games/who_am_i/who_am_i_home_controller.h"
 #include "core/shared/configs/globals.h"
@@ -455,6 +457,87 @@ private slots:
         QCOMPARE(won.at(0).at(0).toString(), QStringLiteral("Você encontrou todas as palavras do tema \"Reis de Israel\"!"));
         game.setTheme("Tema nenhum");
         QVERIFY(!game.valid());
+    }
+
+    void requiredLettersAndLevels_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("count");
+        QTest::newRow("cansados oprimidos") << QStringList{"cansados", "oprimidos"} << 14;
+        QTest::newRow("amou") << QStringList{"amou"} << 4;
+        QTest::newRow("Reino justiça") << QStringList{"Reino", "justiça"} << 11;
+        QTest::newRow("pés palavra") << QStringList{"pés", "palavra"} << 9;
+    }
+    void requiredLettersAndLevels() {
+        QFETCH(QStringList, answers);
+        QFETCH(int, count);
+        QCOMPARE(games::calculateRequiredLettersCount(answers), count);
+        const auto numbers = [](const QList<int>& idx) {
+            QList<int> out;
+            for (int i : idx) out.append(i + 1);
+            return out;
+        };
+        QCOMPARE(numbers(games::WordleGameHomeController::levelsFor("facil")), QList<int>({1, 5, 6, 8, 10}));
+        QCOMPARE(numbers(games::WordleGameHomeController::levelsFor("medio")), QList<int>({2, 7, 9, 11, 12, 13, 14}));
+        QCOMPARE(numbers(games::WordleGameHomeController::levelsFor("dificil")), QList<int>({15, 16, 17, 18, 19, 20, 21, 23, 24}));
+        for (const auto& level : games::biblePuzzles()) QCOMPARE(int(level.text.count("______")), int(level.answers.size()));
+    }
+
+    void wheelAnglesAndItsEdge() {
+        // Six letters on a 300 wide wheel: radius 105, from the top clockwise every 60°.
+        const double w = 300;
+        for (int i = 0; i < 6; ++i) {
+            const QPointF c = games::LetterWheel::centre(i, 6, w);
+            const double degrees = std::atan2(c.y() - 150, c.x() - 150) * 180 / M_PI;
+            QVERIFY(std::abs(std::remainder(degrees - (-90 + 60 * i), 360.0)) < 1e-6);
+            QVERIFY(std::abs(std::hypot(c.x() - 150, c.y() - 150) - 105) < 1e-9);
+        }
+        const QPointF top = games::LetterWheel::centre(0, 6, w);
+        QCOMPARE(games::LetterWheel::hits(top + QPointF(29.99, 0), 6, w), QList<int>({0}));
+        QVERIFY(games::LetterWheel::hits(top + QPointF(30, 0), 6, w).isEmpty());
+        QVERIFY(games::LetterWheel::hits({150, 150}, 6, w).isEmpty());
+    }
+
+    void blanksFillInOrderAndWheelsStaySmall() {
+        presenter::UiFeedback::instance()->resetForTests();
+        const int mateus = int(games::WordleGameHomeController::levelsFor("dificil").indexOf(14)) >= 0 ? 14 : -1;
+        QCOMPARE(mateus, 14);  // "Mateus 6:33"
+        games::WordleGameScreenController game(games::GameRandom::system());
+        game.setProperty("maxExtraLetters", 3);
+        game.setLevels({14, 4});
+        QCOMPARE(game.reference(), QStringLiteral("Mateus 6:33"));
+        QCOMPARE(game.shuffledLetters().size(), 11);
+        game.onWordSelected("justiça");  // the second blank first: refused
+        QVERIFY(game.filled().isEmpty());
+        QSignalSpy completed(&game, &games::WordleGameScreenController::levelCompleted);
+        game.onWordSelected("reino");
+        QCOMPARE(game.filled(), QStringList({"Reino"}));
+        // Typed letters pick wheel letters; Backspace undoes one; Enter submits.
+        for (QChar c : QStringLiteral("justiçx")) game.handleKey(0, QString(c));
+        QCOMPARE(game.word(), QStringLiteral("JUSTIÇ"));
+        game.handleKey(Qt::Key_Backspace, {});
+        game.handleKey(0, "ç");
+        game.handleKey(0, "a");
+        game.handleKey(Qt::Key_Return, {});
+        QCOMPARE(game.filled(), QStringList({"Reino", "justiça"}));
+        QCOMPARE(completed.size(), 1);
+        game.onWordSelected("reino");  // every blank filled: ignored
+        QCOMPARE(game.filled().size(), 2);
+
+        game.goToNextLevel();
+        QCOMPARE(game.reference(), QStringLiteral("João 8:12"));
+        QStringList letters = game.shuffledLetters();
+        QCOMPARE(letters.size(), 6);  // l, u, z and three distractors under "dificil"'s 3
+        for (const char* needed : {"l", "u", "z"}) QVERIFY(letters.contains(needed));
+        QSignalSpy ended(&game, &games::WordleGameScreenController::seriesCompleted);
+        game.goToNextLevel();
+        QCOMPARE(ended.size(), 1);
+
+        for (int level = 0; level < games::biblePuzzles().size(); ++level) {
+            game.setProperty("maxExtraLetters", 5);
+            game.setLevels({level});
+            QVERIFY(game.shuffledLetters().size() <= std::max(11, games::calculateRequiredLettersCount(games::biblePuzzles()[level].answers)));
+        }
+        QVERIFY(games::WordleGameHomeController().startGame("nenhuma").isEmpty());
     }
 };
 
