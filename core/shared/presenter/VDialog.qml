@@ -19,6 +19,8 @@ T.Popup {
     function finish(value) { result = value; close() }
 
     modal: true
+    // Holds the keyboard while open: Escape reaches it, and Tab stays off the page behind.
+    focus: true
     anchors.centerIn: parent
     closePolicy: barrierDismissible ? T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape : T.Popup.NoAutoClose
     width: Math.min(560, Math.max(280, (parent ? parent.width : 600) - 48))

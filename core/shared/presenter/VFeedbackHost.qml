@@ -84,6 +84,7 @@ Item {
             signal finished(var value)
             function finish(value) { result = value; close() }
             modal: true
+            focus: true  // keys go to the modal, not to the page behind
             closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
             anchors.centerIn: parent
             width: KitRules.modalWidth(root.windowWidth)
@@ -120,6 +121,7 @@ Item {
             signal finished(var value)
             function finish(value) { result = value; close() }
             modal: true
+            focus: true  // keys go to the modal, not to the page behind
             closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
             width: Math.min(root.width, maxWidth)
             x: (root.width - width) / 2

@@ -236,7 +236,7 @@ FocusScope {
 
                 Item {
                     id: suffixSlot
-                    width: suffixLoader.item ? suffixLoader.item.implicitWidth + 8 : 0
+                    width: suffixLoader.item ? Math.max(suffixLoader.item.implicitWidth, suffixLoader.item.width) + 8 : 0
                     height: parent.height
                     Loader {
                         id: suffixLoader

@@ -104,6 +104,7 @@ VScaffold {
             id: scroll
             objectName: "churchesView"
             anchors.fill: parent
+            implicitWidth: 0  // the column follows the view's width
             visible: churchList.model.count > 0
             Connections {
                 target: scroll.flickable

@@ -9,7 +9,7 @@ Item {
     property url source
     // A card out of sight (its page under another one) lets its clip go.
     property bool playing: true
-    property var controller
+    property QtObject controller: null
     property int cardIndex: 0
     readonly property bool showing: video.visible
 

@@ -7,6 +7,8 @@ VScrollView {
     default property alias column: inner.data
     property real contentPadding: 24
     property real maxContentWidth: 100000
+    // The content follows the view's width, so it cannot also give the view its width.
+    implicitWidth: 0
     Item {
         width: root.width
         height: Math.max(root.height, inner.implicitHeight + 2 * root.contentPadding)

@@ -8,6 +8,7 @@ Item {
     width: 1200
     height: 800
 
+    TextInput { id: behind; width: 200; height: 30; activeFocusOnTab: true }
     VFeedbackHost { id: host; followsWindow: false }
 
     Component { id: page; Rectangle { implicitHeight: 200; color: "gray" } }
@@ -90,6 +91,28 @@ Item {
             const loose = VModal.showVDialog("Confirmar", { description: "x" }, null)
             tryCompare(loose, "opened", true)
             mouseClick(suite, 5, 5)
+            tryVerify(() => host.modals.length === 0)
+        }
+
+        // An open modal holds the keyboard: typing and Tab stay off the page behind, Escape closes it.
+        function test_keysStayWithTheModal_data() {
+            return [
+                { tag: "alert dialog", width: 800, open: () => VModal.showVDialog("Ocorreu um erro", { description: "x" }, null) },
+                { tag: "modal page", width: 800, open: () => VModal.openModalPage(page, {}, null) },
+                { tag: "bottom sheet", width: 400, open: () => VModal.openModalPage(page, {}, null) },
+            ]
+        }
+        function test_keysStayWithTheModal(data) {
+            KitState.windowWidth = data.width
+            behind.text = ""
+            behind.forceActiveFocus()
+            const popup = data.open()
+            tryCompare(popup, "opened", true)
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_A)
+            compare(behind.text, "")
+            verify(!behind.activeFocus)
+            keyClick(Qt.Key_Escape)
             tryVerify(() => host.modals.length === 0)
         }
 
