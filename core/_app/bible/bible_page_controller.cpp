@@ -1,6 +1,8 @@
 #include "bible_page_controller.h"
 
 #include "core/shared/configs/globals.h"
+#include "core/shared/presenter/containers/kit_session.h"
+#include "core/shared/presenter/state/quiet_run.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/off_thread.h"
@@ -31,18 +33,13 @@ QVariantMap keyArgs(const QString& key, const char* name, const QVariant& value)
     return {{QStringLiteral("key"), key}, {QString::fromLatin1(name), value}};
 }
 
-presenter::PageController::RunOptions quiet() {
-    presenter::PageController::RunOptions options;
-    options.presentation = presenter::PageController::Presentation::Silent;
-    options.setsBusy = false;
-    return options;
-}
 }  // namespace detail_bible_page
 
-using detail_bible_page::quiet;
+using presenter::quietRun;
 
 BiblePageController::BiblePageController(QObject* parent) : PageController(parent) {
-    connect(userSM(), &UserSMStore::currentChanged, this, &BiblePageController::signedInChanged);
+    connect(presenter::KitSession::instance(), &presenter::KitSession::signedInChanged, this,
+            &BiblePageController::signedInChanged);
     connect(&m_speech, &SpeechClient::completed, this, &BiblePageController::onSpoken);
     // Another reading took the engine, or it broke: this reading is over, nothing to say.
     connect(&m_speech, &SpeechClient::interrupted, this, [this] { setPlayer(false, m_playerOpen); });
@@ -93,10 +90,7 @@ QVariantList BiblePageController::selectedVerseList() const {
     return out;
 }
 
-bool BiblePageController::signedIn() const {
-    const auto& user = userSM()->current();
-    return user && Valid::text(user->id);
-}
+bool BiblePageController::signedIn() const { return presenter::KitSession::instance()->signedIn(); }
 
 QString BiblePageController::assistantChipTitle() const {
     return isSelectionMode() ? QStringLiteral("Estou com dúvida ") : QStringLiteral("Explorar o capítulo ");
@@ -126,7 +120,7 @@ void BiblePageController::initState() {
 }
 
 void BiblePageController::readFile() {
-    RunOptions options = quiet();
+    RunOptions options = quietRun();
     options.onError = [this](const QString& message) {
         m_loadError = message;
         qCWarning(lcBiblePage) << "bible text not loaded:" << message;
@@ -168,7 +162,7 @@ void BiblePageController::loadLastPosition() {
             m_chapter = c;
             emit positionChanged();
         },
-        quiet());
+        quietRun());
 }
 
 void BiblePageController::saveLastPosition() {
@@ -184,7 +178,7 @@ void BiblePageController::saveLastPosition() {
                 QStringLiteral("set"), detail_bible_page::keyArgs(detail_bible_page::kChapterKey, "value", chapter));
             co_await std::move(settingChapter);
         },
-        quiet());
+        quietRun());
 }
 
 void BiblePageController::navigateToNext() {
@@ -270,7 +264,7 @@ void BiblePageController::shareSelectedVerses() {
                                ->invokeMethod(QStringLiteral("shareText"), shareArgs);
             co_await std::move(sharing);
         },
-        quiet());
+        quietRun());
     clearSelection();
 }
 
@@ -307,7 +301,7 @@ void BiblePageController::applyPick(const QVariant& result) {
 // Reading aloud.
 
 void BiblePageController::initTts() {
-    RunOptions options = quiet();
+    RunOptions options = quietRun();
     options.onError = [this](const QString& message) {
         m_speechMessage = QStringLiteral("Leitura em voz alta indisponível: ") + message;
         emit playerChanged();
@@ -363,7 +357,7 @@ void BiblePageController::speakVerse(int index) {
         return;
     }
     const QString text = QString::number(index + 1) + QStringLiteral(". ") + chapter->verses.at(index).text;
-    RunOptions options = quiet();
+    RunOptions options = quietRun();
     options.onError = [this](const QString&) { setPlayer(false, false); };
     run(
         [this, text]() -> QCoro::Task<void> {
@@ -392,7 +386,7 @@ void BiblePageController::togglePlayer() { setPlayer(m_playing, !m_playerOpen); 
 void BiblePageController::togglePlay() {
     if (!m_bible) return;
     if (m_playing) {
-        run([this]() -> QCoro::Task<void> { co_await m_speech.pause(); }, quiet());
+        run([this]() -> QCoro::Task<void> { co_await m_speech.pause(); }, quietRun());
         setPlayer(false, true);
         return;
     }
@@ -406,7 +400,7 @@ void BiblePageController::stepVerse(int delta) {
     const int target = m_verseIndex + delta;
     if (target < 0 || target >= chapter->verses.size()) return;
     if (m_playing) {
-        run([this]() -> QCoro::Task<void> { co_await m_speech.pause(); }, quiet());
+        run([this]() -> QCoro::Task<void> { co_await m_speech.pause(); }, quietRun());
         m_playing = false;
     }
     m_playing = true;
@@ -422,14 +416,14 @@ void BiblePageController::updateSpeechRate(double rate) {
     m_rate = std::clamp(rate, kMinSpeech, kMaxSpeech);
     emit playerChanged();
     const double value = m_rate;
-    run([this, value]() -> QCoro::Task<void> { co_await m_speech.setRate(value); }, quiet());
+    run([this, value]() -> QCoro::Task<void> { co_await m_speech.setRate(value); }, quietRun());
 }
 
 void BiblePageController::updatePitch(double pitch) {
     m_pitch = std::clamp(pitch, kMinSpeech, kMaxSpeech);
     emit playerChanged();
     const double value = m_pitch;
-    run([this, value]() -> QCoro::Task<void> { co_await m_speech.setPitch(value); }, quiet());
+    run([this, value]() -> QCoro::Task<void> { co_await m_speech.setPitch(value); }, quietRun());
 }
 
 QString BiblePageController::rateLabel(double rate) { return QString::number(rate, 'f', 1) + QLatin1Char('x'); }

@@ -1,6 +1,7 @@
 #include "metronome_page_controller.h"
 
 #include "core/shared/configs/deployment_settings.h"
+#include "core/shared/presenter/state/quiet_run.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -14,13 +15,6 @@ Q_LOGGING_CATEGORY(lcMetronomePage, "velmar.metronome.page")
 namespace velmar::metronome {
 
 namespace detail_metronome_page {
-presenter::PageController::RunOptions quiet() {
-    presenter::PageController::RunOptions options;
-    options.presentation = presenter::PageController::Presentation::Silent;
-    options.setsBusy = false;
-    return options;
-}
-
 QVariantList choices(const QList<int>& values, const std::function<QString(int)>& label) {
     QVariantList out;
     for (int v : values) out.append(QVariantMap{{QStringLiteral("value"), v}, {QStringLiteral("label"), label(v)}});
@@ -31,7 +25,7 @@ QVariantList choices(const QList<int>& values, const std::function<QString(int)>
 QCoro::Task<void> disposeEngine(std::unique_ptr<Metronome> engine) { co_await engine->dispose(); }
 }  // namespace detail_metronome_page
 
-using detail_metronome_page::quiet;
+using presenter::quietRun;
 
 MetronomePageController::MetronomePageController(QObject* parent)
     : MetronomePageController(std::make_unique<Metronome>(), parent) {}
@@ -79,7 +73,7 @@ QPair<QString, QString> MetronomePageController::soundSources(bool fromWebHost) 
 
 void MetronomePageController::initMetronome(const QVariantMap& query) {
     const auto [click, accent] = soundSources(query.contains(QStringLiteral("url")));
-    RunOptions options = quiet();
+    RunOptions options = quietRun();
     options.onError = [this](const QString& message) {
         qCWarning(lcMetronomePage).noquote() << QStringLiteral("Erro ao inicializar metrônomo: ") + message;
         m_silent = true;
@@ -126,14 +120,14 @@ void MetronomePageController::togglePlayPause() {
     Metronome* engine = m_engine.get();
     if (m_playing) {
         const int bpm = m_bpm;
-        run([engine, bpm]() -> QCoro::Task<void> { co_await engine->play(bpm); }, quiet());
+        run([engine, bpm]() -> QCoro::Task<void> { co_await engine->play(bpm); }, quietRun());
         // A start that could not happen (no sounds loaded) leaves the button on play.
         if (!engine->isPlaying()) {
             m_playing = false;
             emit changed();
         }
     } else {
-        run([engine]() -> QCoro::Task<void> { co_await engine->stop(); }, quiet());
+        run([engine]() -> QCoro::Task<void> { co_await engine->stop(); }, quietRun());
     }
 }
 
@@ -141,7 +135,7 @@ void MetronomePageController::setBpm(int bpm) {
     m_bpm = bpm;
     emit changed();
     Metronome* engine = m_engine.get();
-    run([engine, bpm]() -> QCoro::Task<void> { co_await engine->updateBpm(bpm); }, quiet());
+    run([engine, bpm]() -> QCoro::Task<void> { co_await engine->updateBpm(bpm); }, quietRun());
 }
 
 void MetronomePageController::adjustBpm(int step) {

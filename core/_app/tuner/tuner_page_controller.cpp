@@ -1,5 +1,6 @@
 #include "tuner_page_controller.h"
 
+#include "core/shared/presenter/state/quiet_run.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -11,21 +12,13 @@ namespace velmar::tuner {
 namespace detail_tuner_page {
 embedding::MethodChannel* microphone() { return embedding::channel(QLatin1String(plugins::names::kMicrophoneStream)); }
 
-presenter::PageController::RunOptions quiet(std::function<void(const QString&)> onError) {
-    presenter::PageController::RunOptions options;
-    options.presentation = presenter::PageController::Presentation::Silent;
-    options.setsBusy = false;
-    options.onError = std::move(onError);
-    return options;
-}
-
 QList<TunerNote> guitar() {
     return {{"E", 82.41, "Mi grave"}, {"A", 110, "Lá"},  {"D", 146.83, "Ré"},
             {"G", 196, "Sol"},        {"B", 246.94, "Si"}, {"E", 329.63, "Mi agudo"}};
 }
 }  // namespace detail_tuner_page
 
-using detail_tuner_page::quiet;
+using presenter::quietRun;
 
 TunerPageController::TunerPageController(QObject* parent) : PageController(parent) {
     connect(detail_tuner_page::microphone(), &embedding::MethodChannel::eventReceived, this,
@@ -117,7 +110,7 @@ void TunerPageController::checkPermissions() {
             if (!m_permission) m_status = QStringLiteral("Nenhum microfone foi encontrado neste computador.");
             emit changed();
         },
-        quiet([this](const QString& message) {
+        quietRun([this](const QString& message) {
             m_permission = false;
             m_status = QStringLiteral("Erro ao verificar permissões: ") + message;
             emit changed();
@@ -143,7 +136,7 @@ void TunerPageController::startListening() {
             auto starting = mic->invokeMethod(QStringLiteral("start"));
             co_await std::move(starting);
         },
-        quiet([this](const QString& message) {
+        quietRun([this](const QString& message) {
             m_listening = false;
             m_status = QStringLiteral("Erro ao iniciar gravação: ") + message;
             emit changed();
@@ -164,7 +157,7 @@ void TunerPageController::stopListening() {
             auto stopping = detail_tuner_page::microphone()->invokeMethod(QStringLiteral("stop"));
             co_await std::move(stopping);
         },
-        quiet({}));
+        quietRun({}));
 }
 
 void TunerPageController::chooseInstrument(const QString& name) {

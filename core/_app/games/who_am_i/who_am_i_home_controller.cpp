@@ -1,15 +1,13 @@
 #include "who_am_i_home_controller.h"
 
-#include "core/shared/configs/globals.h"
-#include "core/shared/stores/user_sm_store.h"
-#include "core/shared/utils/valid.h"
+#include "core/shared/presenter/containers/kit_session.h"
 #include "router.h"
 
 namespace velmar::games {
 
 WhoAmIHomeController::WhoAmIHomeController(std::shared_ptr<GameRandom> random, QObject* parent)
     : QObject(parent), m_random(std::move(random)) {
-    connect(userSM(), &UserSMStore::currentChanged, this, &WhoAmIHomeController::changed);
+    connect(presenter::KitSession::instance(), &presenter::KitSession::signedInChanged, this, &WhoAmIHomeController::changed);
     loadNewQuestion();
 }
 
@@ -19,10 +17,7 @@ QVariantList WhoAmIHomeController::letterOptions() const {
     return out;
 }
 
-bool WhoAmIHomeController::signedIn() const {
-    const auto& user = userSM()->current();
-    return user && Valid::text(user->id);
-}
+bool WhoAmIHomeController::signedIn() const { return presenter::KitSession::instance()->signedIn(); }
 
 void WhoAmIHomeController::loadNewQuestion() {
     const auto& bank = whoAmIQuestions();

@@ -1,9 +1,7 @@
 #include "wordle_game_controller.h"
 
-#include "core/shared/configs/globals.h"
+#include "core/shared/presenter/containers/kit_session.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "core/shared/stores/user_sm_store.h"
-#include "core/shared/utils/valid.h"
 #include "router.h"
 
 #include <QHash>
@@ -56,10 +54,7 @@ void WordleGameScreenController::setLevels(const QVariantList& levels) {
     if (!m_levels.isEmpty()) loadLevel(0);
 }
 
-bool WordleGameScreenController::signedIn() const {
-    const auto& user = userSM()->current();
-    return user && Valid::text(user->id);
-}
+bool WordleGameScreenController::signedIn() const { return presenter::KitSession::instance()->signedIn(); }
 
 void WordleGameScreenController::loadLevel(int index) {
     if (index < 0 || index >= m_levels.size()) return;
