@@ -264,3 +264,5 @@ void Metronome::tap() {
 }
 
 }  // namespace velmar::metronome
+
+#include "moc_metronome_package.cpp"
