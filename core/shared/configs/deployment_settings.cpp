@@ -36,6 +36,10 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_SIM_PORT", defaults::VELMAR_SIM_PORT},
     {"VELMAR_MAX_REPLY_BYTES", defaults::VELMAR_MAX_REPLY_BYTES},
     {"VELMAR_PASSWORD_PUBLIC_KEY_PEM", defaults::VELMAR_PASSWORD_PUBLIC_KEY_PEM},
+    // leisure
+    {"VELMAR_BIBLE_FILE", defaults::VELMAR_BIBLE_FILE},
+    {"VELMAR_BIBLE_VERSION_ABBREV", defaults::VELMAR_BIBLE_VERSION_ABBREV},
+    {"VELMAR_BIBLE_VERSION_NAME", defaults::VELMAR_BIBLE_VERSION_NAME},
 };
 }  // namespace
 
