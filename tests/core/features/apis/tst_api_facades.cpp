@@ -64,6 +64,8 @@ std::string updatedPeopleBody() {
     body["user"]["accessToken"] = nullptr;
     body["user"]["refreshToken"] = nullptr;
     return body.dump();
+}
+
 // care
 PastoralCare editedPastoralCare() {
     return PastoralCare::fromMap(Json{{"servedBy", Json{{"_id", "user-ana"}, {"name", "Ana Souza"}, {"accessToken", "t0k"}}},
