@@ -16,6 +16,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace velmar;
 using namespace velmar::people;
 using velmar::test::GatewayReply;
@@ -116,8 +118,11 @@ private slots:
         QTRY_VERIFY(state.ready());
         QTest::qWait(500);  // the slow answer arrives and must be dropped
         QCOMPARE(state.list()->model()->count(), 3);
-        QVERIFY(m_gw.lastRequest().json()["search"] == Json("Ana"));
-        QVERIFY(m_gw.lastRequest().json()["roles"] == Json::array({"visitor"}));
+        // Both requests went out; which one the gateway saw last depends on its threads.
+        const auto asked = m_gw.requestsTo("peoples/v1/list-by-church");
+        QVERIFY(std::any_of(asked.begin(), asked.end(), [](const GatewayRequest& r) {
+            return r.json()["search"] == Json("Ana") && r.json()["roles"] == Json::array({"visitor"});
+        }));
         QCOMPARE(state.filterValues().value("searchName").toString(), QStringLiteral("Ana"));
     }
 
