@@ -23,14 +23,6 @@ inline std::optional<QString> readAnyAsText(const Json& map, json::Keys keys) {
     json::throw_wrong_kind(keys);
 }
 
-// A nested record that stays absent when its key is absent or null.
-template <typename T>
-std::optional<T> readOptRecord(const Json& map, json::Keys keys) {
-    const Json* value = json::find(map, keys);
-    if (!value) return std::nullopt;
-    return T::fromMap(*value);
-}
-
 // A list of records that stays absent (not empty) when its key is absent or null.
 template <typename T>
 std::optional<QList<T>> readOptList(const Json& map, json::Keys keys) {

@@ -1,6 +1,7 @@
 #include "core/features/church/domain/entities/church.h"
 
 #include "core/shared/domain/record_readers.h"
+#include "core/shared/domain/linked_records.h"
 #include "core/shared/domain/failure.h"
 
 namespace velmar {
@@ -164,12 +165,12 @@ Church Church::fromMap(const Json& map) {
     c.createdAt = readText(map, {"createdAt", "_createdAt", "_createdDate", "createdDate"});
     c.updatedAt = readText(map, {"updatedAt", "_updatedAt", "_updatedDate", "updatedDate"});
     c.paymentMode = readOptText(map, {"paymentMode"});
-    c.defaultBankAccount = record::readOptRecord<DefaultBankAccount>(map, {"defaultBankAccount"});
-    c.kycDetails = record::readOptRecord<KycDetails>(map, {"kycDetails"});
-    c.automaticAnticipationSettings = record::readOptRecord<AutomaticAnticipationSettings>(map, {"automaticAnticipationSettings"});
-    c.transferSettings = record::readOptRecord<TransferSettings>(map, {"transferSettings"});
+    c.defaultBankAccount = record::readOptNested<DefaultBankAccount>(map, "defaultBankAccount");
+    c.kycDetails = record::readOptNested<KycDetails>(map, "kycDetails");
+    c.automaticAnticipationSettings = record::readOptNested<AutomaticAnticipationSettings>(map, "automaticAnticipationSettings");
+    c.transferSettings = record::readOptNested<TransferSettings>(map, "transferSettings");
     c.visibility = readBool(map, {"visibility"});
-    c.settings = record::readOptRecord<ChurchSettings>(map, {"settings"});
+    c.settings = record::readOptNested<ChurchSettings>(map, "settings");
     return c;
 }
 

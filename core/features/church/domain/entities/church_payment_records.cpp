@@ -1,6 +1,7 @@
 #include "core/features/church/domain/entities/church_payment_records.h"
 
 #include "core/shared/domain/record_readers.h"
+#include "core/shared/domain/linked_records.h"
 
 namespace velmar {
 

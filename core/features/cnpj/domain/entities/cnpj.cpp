@@ -1,6 +1,7 @@
 #include "core/features/cnpj/domain/entities/cnpj.h"
 
 #include "core/shared/domain/record_readers.h"
+#include "core/shared/domain/linked_records.h"
 
 namespace velmar {
 
@@ -24,7 +25,7 @@ Cnpj Cnpj::fromMap(const Json& map) {
     r.motivo = readOptText(map, {"motivo"});
     r.enteFederativo = readOptText(map, {"enteFederativo"});
     r.natureza = readOptText(map, {"natureza"});
-    r.cnaePrincipal = record::readOptRecord<Cnae>(map, {"cnaePrincipal"});
+    r.cnaePrincipal = record::readOptNested<Cnae>(map, "cnaePrincipal");
     r.cnaeSecundario = record::readOptList<Cnae>(map, {"cnaeSecundario"});
     r.porte = readOptText(map, {"porte"});
     r.municipio = readOptText(map, {"municipio"});

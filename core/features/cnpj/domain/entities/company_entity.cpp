@@ -1,6 +1,7 @@
 #include "core/features/cnpj/domain/entities/company_entity.h"
 
 #include "core/shared/domain/record_readers.h"
+#include "core/shared/domain/linked_records.h"
 #include "core/shared/domain/failure.h"
 
 namespace velmar {
@@ -50,13 +51,13 @@ CompanyEntity CompanyEntity::fromMap(const Json& map) {
     r.fantasyName = readOptText(map, {"fantasyName"});
     r.legalNature = LegalNatureEntity::fromMap(requiredKey(map, "legalNature"));
     r.openingDate = readOptText(map, {"openingDate"});
-    r.companySize = record::readOptRecord<CompanySizeEntity>(map, {"companySize"});
+    r.companySize = record::readOptNested<CompanySizeEntity>(map, "companySize");
     r.equity = readOptDouble(map, {"equity"});
-    r.registrationStatus = record::readOptRecord<RegistrationStatusEntity>(map, {"registrationStatus"});
+    r.registrationStatus = record::readOptNested<RegistrationStatusEntity>(map, "registrationStatus");
     r.emails = record::readOptList<EmailEntity>(map, {"emails"});
     r.phones = record::readOptList<PhoneEntity>(map, {"phones"});
     r.zipCode = readOptText(map, {"zipCode"});
-    r.address = record::readOptRecord<AddressCompanyEntity>(map, {"address"});
+    r.address = record::readOptNested<AddressCompanyEntity>(map, "address");
     r.mainCNAE = CNAECompanyEntity::fromMap(requiredKey(map, "mainCNAE"));
     r.secondaryCNAEs = record::readOptList<CNAECompanyEntity>(map, {"secondaryCNAEs"});
     return r;
