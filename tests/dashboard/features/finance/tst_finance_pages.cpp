@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include <algorithm>
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/church_sm_store.h"
@@ -93,9 +94,13 @@ private slots:
         QTest::qWait(600);
         QCOMPARE(c.transactions()->model()->count(), 1);
         QCOMPARE(c.transactions()->model()->get(0).value("id").toString(), QStringLiteral("tx-7"));
-        const Json body = m_gw.lastRequest().json();
+        // The filtered request, whichever of the two the gateway's threads saw last.
+        const auto asked = m_gw.requestsTo("finance/v1/transaction/list");
+        const auto filtered = std::find_if(asked.begin(), asked.end(),
+                                           [](const GatewayRequest& r) { return r.json()["search"] == "luz"; });
+        QVERIFY(filtered != asked.end());
+        const Json body = filtered->json();
         QCOMPARE(body["skip"].get<int>(), 0);
-        QVERIFY(body["search"] == "luz");
         QVERIFY(body["type"] == Json::array({"expense"}));
         QVERIFY(body["status"].is_null());  // a key the screen left out clears that filter
         QCOMPARE(body.size(), size_t(18));
