@@ -25,6 +25,8 @@
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/apis/prayer_api.h"
 #include "core/features/apis/testimony_api.h"
+// schedule
+#include "core/features/apis/canteen_api.h"
 
 namespace velmar {
 
@@ -60,6 +62,8 @@ VELMAR_FACADE(FinanceApi, finance)  // finance
 VELMAR_FACADE(PastoralCareApi, pastoralCare)
 VELMAR_FACADE(PrayerApi, prayer)
 VELMAR_FACADE(TestimonyApi, testimony)
+// schedule
+VELMAR_FACADE(CanteenApi, canteen)
 
 #undef VELMAR_FACADE
 

@@ -27,6 +27,8 @@ class TicketDetailIndividualApi;
 class PastoralCareApi;
 class PrayerApi;
 class TestimonyApi;
+// schedule
+class CanteenApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -60,6 +62,8 @@ public:
     static PastoralCareApi& pastoralCare();
     static PrayerApi& prayer();
     static TestimonyApi& testimony();
+    // schedule
+    static CanteenApi& canteen();
 };
 
 }  // namespace velmar

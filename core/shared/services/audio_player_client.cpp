@@ -66,6 +66,36 @@ QCoro::Task<void> AudioPlayerClient::setVolume(double volume) {
     co_await audioChannel()->invokeMethod(QStringLiteral("setVolume"), args(m_id, "volume", volume));
 }
 
+QCoro::Task<void> AudioPlayerClient::play() {
+    if (m_id == 0) co_return;
+    co_await audioChannel()->invokeMethod(QStringLiteral("play"), args(m_id));
+}
+
+QCoro::Task<void> AudioPlayerClient::pause() {
+    if (m_id == 0) co_return;
+    co_await audioChannel()->invokeMethod(QStringLiteral("pause"), args(m_id));
+}
+
+QCoro::Task<void> AudioPlayerClient::seek(qint64 positionMs) {
+    if (m_id == 0) co_return;
+    co_await audioChannel()->invokeMethod(QStringLiteral("seek"), args(m_id, "position", positionMs));
+}
+
+QCoro::Task<void> AudioPlayerClient::setSpeed(double speed) {
+    if (m_id == 0) co_return;
+    co_await audioChannel()->invokeMethod(QStringLiteral("setSpeed"), args(m_id, "speed", speed));
+}
+
+QMetaObject::Connection AudioPlayerClient::onEvent(
+    QObject* context, std::function<void(const QString& event, const QVariantMap& payload)> handler) const {
+    // The id is read at delivery: the plug-in's player is made on the first load.
+    return QObject::connect(audioChannel(), &embedding::MethodChannel::eventReceived, context,
+                            [this, handler = std::move(handler)](const QString& event, const QVariant& payload) {
+                                const QVariantMap map = payload.toMap();
+                                if (m_id != 0 && map.value(QStringLiteral("id")).toInt() == m_id) handler(event, map);
+                            });
+}
+
 QCoro::Task<void> AudioPlayerClient::release() {
     if (m_id == 0) co_return;
     const int id = m_id;

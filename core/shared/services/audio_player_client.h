@@ -1,7 +1,13 @@
 #pragma once
 
 #include <QCoro/QCoroTask>
+#include <QMetaObject>
 #include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class QObject;
 
 namespace velmar {
 
@@ -23,6 +29,16 @@ public:
     // Frees the plug-in's player; a later load makes a new one.
     QCoro::Task<void> release();
     bool created() const { return m_id > 0; }
+
+    // A stream's controls; each does nothing before the first load.
+    QCoro::Task<void> play();
+    QCoro::Task<void> pause();
+    QCoro::Task<void> seek(qint64 positionMs);
+    QCoro::Task<void> setSpeed(double speed);
+    // This player's events ("state" {playing}, "duration", "position", "completed", "error"),
+    // delivered while `context` lives.
+    QMetaObject::Connection onEvent(QObject* context,
+                                    std::function<void(const QString& event, const QVariantMap& payload)> handler) const;
 
 private:
     QString m_kind;

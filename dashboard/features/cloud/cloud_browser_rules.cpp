@@ -1,6 +1,7 @@
 #include "cloud_browser_rules.h"
 
 #include "core/shared/domain/failure.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -134,6 +135,15 @@ QCoro::Task<void> openOutside(QString address) {
     auto opening = embedding::channel(QString::fromLatin1(plugins::names::kLinkOpener))
                        ->invokeMethod(QStringLiteral("launch"), QVariantMap{{QStringLiteral("url"), address}});
     co_await std::move(opening);
+}
+
+QVariantMap fileDestination(const CloudFile& file, bool details) {
+    const auto& church = ChurchSMStore::instance()->current();
+    const auto segment = [](const QString& id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); };
+    const QString location = QStringLiteral("/igreja/") + segment(church ? church->id : QString()) +
+                             QStringLiteral("/cloud/files/") + segment(file.id) +
+                             (details ? QString() : QStringLiteral("/view"));
+    return {{QStringLiteral("location"), location}, {QStringLiteral("record"), QVariant::fromValue(file)}};
 }
 
 QString detailsTypeLabel(const QString& mediaType) {

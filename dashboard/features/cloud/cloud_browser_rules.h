@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/features/apis/cloud_api.h"
+#include "core/features/cloud/domain/entities/cloud_file.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -46,6 +48,9 @@ bool hasActiveFilters(const FilterSelection& selected, const FilterSelection& ap
 // Opens a web address outside the program; anything but http(s) fails without leaving it.
 QCoro::Task<void> openOutside(QString address);
 QString notWebAddressText();
+
+// {location, record} of a file's details page (or its viewer) in the current church.
+QVariantMap fileDestination(const CloudFile& file, bool details);
 
 // The file details page's type label: exact match only ("image" is unknown), else "Desconhecido".
 QString detailsTypeLabel(const QString& mediaType);

@@ -303,11 +303,7 @@ bool CloudHomePageState::canOpenFile(int row, const QString& id) {
 
 QVariantMap CloudHomePageState::fileDestination(int row, const QString& id, bool details) {
     if (!canOpenFile(row, id)) return {};
-    const CloudFile file = *fileAt(row, id);
-    const QString location = areaPath() + QStringLiteral("/cloud/files/") +
-                             detail_cloud_home_page_state::pathSegment(file.id) +
-                             (details ? QString() : QStringLiteral("/view"));
-    return {{QStringLiteral("location"), location}, {QStringLiteral("record"), QVariant::fromValue(file)}};
+    return cloud::fileDestination(*fileAt(row, id), details);
 }
 
 QVariantMap CloudHomePageState::folderDestination(int row, const QString& id) const {

@@ -56,12 +56,7 @@ bool FileDetailsPageState::showsThumbnail() const {
            m_file.mediaType != QLatin1String("ARCHIVE");
 }
 
-QVariantMap FileDetailsPageState::viewerDestination() const {
-    const QString location = QStringLiteral("/igreja/") + QString::fromLatin1(QUrl::toPercentEncoding(dd::churchIdNow())) +
-                             QStringLiteral("/cloud/files/") + QString::fromLatin1(QUrl::toPercentEncoding(m_file.id)) +
-                             QStringLiteral("/view");
-    return {{QStringLiteral("location"), location}, {QStringLiteral("record"), QVariant::fromValue(m_file)}};
-}
+QVariantMap FileDetailsPageState::viewerDestination() const { return fileDestination(m_file, false); }
 
 void FileDetailsPageState::copyLink() {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(m_file.url);

@@ -15,6 +15,9 @@
 #include "core/features/pastoralCare/domain/entities/pastoral_care.h"
 #include "core/features/prayer/domain/entities/prayer.h"
 #include "core/features/testimony/domain/entities/testimony.h"
+// schedule
+#include "core/features/apis/schedule_api.h"
+#include "core/features/canteen/domain/entities/canteen.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -64,6 +67,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     fetcher.registerLoader(QStringLiteral("pastoralCare"), pastoralCare);
     fetcher.registerLoader(QStringLiteral("pastoralCareChurch"), pastoralCare);
     fetcher.registerLoader(QStringLiteral("testimony"), [](QString id) { return loadedRecord(Api::testimony().findById(id)); });
+    // schedule: canteens have no find endpoint; a canteen route without its record goes to the list
+    types.registerType<Schedule>(QStringLiteral("Schedule"));
+    types.registerType<Canteen>(QStringLiteral("Canteen"));
+    fetcher.registerLoader(QStringLiteral("schedule"), [](QString id) { return loadedRecord(Api::schedule().findById(id)); });
 }
 
 }  // namespace velmar::routers

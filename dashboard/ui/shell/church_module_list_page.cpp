@@ -31,7 +31,8 @@ QString ChurchModuleListPage::emptyText() const {
 }
 
 void ChurchModuleListPage::initState() {
-    run([this]() -> QCoro::Task<void> {
+    // A module without a pin on the church home page has no favourite to read.
+    if (!m_setup.favoriteKey.isEmpty()) run([this]() -> QCoro::Task<void> {
         const presenter::RequestGuard guard = beginRequest(1);
         const bool pinned = co_await services::FavoritesService::isFavorite(churchId(), m_setup.favoriteKey);
         if (!guard.current()) co_return;

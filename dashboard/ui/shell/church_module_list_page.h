@@ -45,7 +45,7 @@ signals:
 
 protected:
     struct Setup {
-        QString favoriteKey;            // "prayer_home_page"
+        QString favoriteKey;            // "prayer_home_page"; "" for a module without a pin
         QString moduleSegment;          // "prayers": routes are /igreja/<id>/<segment>/...
         QList<presenter::FilterChipRow> chips;
         QStringList emptyTexts;         // per chip of the first row

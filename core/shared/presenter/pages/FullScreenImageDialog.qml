@@ -11,6 +11,7 @@ Rectangle {
     property string imageUrl
     property alias url: root.imageUrl
     readonly property alias zoom: zoomState
+    property bool showsClose: true     // false where the host frame has its own close button
     signal closeRequested()
     color: "black"
 
@@ -72,6 +73,7 @@ Rectangle {
         }
     }
     GlassContainer {
+        visible: root.showsClose
         x: 16; y: 16
         leftPadding: 6; rightPadding: 6; topPadding: 4; bottomPadding: 4
         color: Qt.alpha(Theme.surface, 0.3)

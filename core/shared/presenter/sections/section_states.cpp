@@ -63,18 +63,16 @@ QVariantMap dashboardShown(const QVariantMap& card, const QVariantMap& current) 
 }
 
 QVariantMap scheduleTexts(const Schedule& s) {
-    static const char* const days[] = {"Domingo", "Segunda-feira", "Terça-feira", "Quarta-feira",
-                                       "Quinta-feira", "Sexta-feira", "Sábado", "Domingo"};
     QString day;
     if (s.frequency == QLatin1String("daily")) {
         day = QStringLiteral("Todos os dias");
-    } else if (s.dayOfWeek && *s.dayOfWeek >= 0 && *s.dayOfWeek <= 7) {
-        day = QString::fromUtf8(days[*s.dayOfWeek]);
+    } else if (const QString weekday = scheduleWeekdayName(s.dayOfWeek); !weekday.isEmpty()) {
+        day = weekday.left(1).toUpper() + weekday.mid(1);
     } else if (s.dayOfMonth) {
         day = QStringLiteral("Dia %1").arg(*s.dayOfMonth);
     }
-    if (s.startTime && rules::isShownText(*s.startTime)) {
-        QString time = *s.startTime;
+    if (rules::isShownText(s.startTime)) {
+        QString time = s.startTime;
         static const QRegularExpression clock(QStringLiteral("^\\d{2}:\\d{2}"));
         if (!clock.match(time).hasMatch()) {
             const QDateTime at = QDateTime::fromString(time, Qt::ISODateWithMs);
@@ -84,23 +82,9 @@ QVariantMap scheduleTexts(const Schedule& s) {
         }
         if (!time.isEmpty()) day = day.isEmpty() ? time : day + QStringLiteral(" · ") + time;
     }
-    struct Unit { const char* key; const char* one; const char* every; };
-    static const Unit units[] = {{"daily", "Diário", "dias"},
-                                 {"weekly", "Semanal", "semanas"},
-                                 {"monthly", "Mensal", "meses"},
-                                 {"yearly", "Anual", "anos"}};
-    QString period;
-    if (s.frequency) {
-        period = *s.frequency;
-        for (const Unit& u : units) {
-            if (*s.frequency != QLatin1String(u.key)) continue;
-            period = s.interval && *s.interval > 1 ? QStringLiteral("A cada %1 %2").arg(*s.interval).arg(QString::fromUtf8(u.every))
-                                                    : QString::fromUtf8(u.one);
-        }
-    }
     return {{QStringLiteral("dayText"), day},
             {QStringLiteral("nameText"), s.title},
-            {QStringLiteral("periodText"), period}};
+            {QStringLiteral("periodText"), scheduleFrequencyDescription(s)}};
 }
 
 void VerseBoxState::callApi() {

@@ -19,6 +19,7 @@
 #include "core/features/apis/permission_api.h"  // people
 #include "core/features/apis/roadmap_api.h"
 #include "core/features/apis/schedule_api.h"
+#include "core/features/apis/canteen_api.h"  // schedule
 #include "support/gateway/fixture_store.h"
 // events
 #include "core/features/apis/event_api.h"
@@ -72,6 +73,13 @@ PastoralCare editedPastoralCare() {
                                       {"participants", Json::array({"user-pedro", Json{{"_id", "user-joao"}}})},
                                       {"dateOfService", "05/03/2024"}, {"reason", "grief"}, {"content", "Notas"},
                                       {"church", "ibe-001"}, {"_id", "pc-000"}});
+}
+
+// schedule: a stored programme on the second-to-last weekday of the month, sent back whole.
+Schedule storedSchedule() {
+    return Schedule::fromMap(Json{{"_id", "sch-1"}, {"title", "Culto"}, {"church", "ibe-001"}, {"startTime", "19:00"},
+                                  {"endTime", "21:00"}, {"visibility", true}, {"weekOfMonth", -2}, {"frequency", "monthly"},
+                                  {"interval", 1}, {"_owner", "u-001"}, {"_createdAt", "c"}, {"_updatedDate", "u"}});
 }
 
 ModuleChurch editedModuleChurch() {
@@ -328,6 +336,47 @@ private slots:
         row("schedule.listByChurchDashboard",
             call<ListResponse<Schedule>>([] { return Api::schedule().listByChurchDashboard("ibe-001"); }),
             "GET", "schedule/v1/dashboard-list", "id=ibe-001&skip=0&limit=60&visibility=null");
+        // schedule
+        row("schedule.listByChurchDashboard second page of published",
+            call<ListResponse<Schedule>>([] { return Api::schedule().listByChurchDashboard("ibe-001", 30, 30, true); }),
+            "GET", "schedule/v1/dashboard-list", "id=ibe-001&skip=30&limit=30&visibility=true");
+        row("schedule.findById", call<Schedule>([] { return Api::schedule().findById("sch-1"); }),
+            "GET", "schedule/v1/find", "id=sch-1");
+        row("schedule.insert", call<Schedule>([] {
+                return Api::schedule().insert({.church = "ibe-001", .dayOfWeek = 4, .endTime = "21:00", .frequency = "weekly",
+                                               .startTime = "19:30", .title = "Culto de Oração"});
+            }),
+            "POST", "schedule/v1/insert", "",
+            R"({"church":"ibe-001","title":"Culto de Oração","description":"","startTime":"19:30","endTime":"21:00",)"
+            R"("frequency":"weekly","interval":1,"dayOfWeek":4,"dayOfMonth":null,"weekOfMonth":null,"location":"",)"
+            R"("cover":"","visibility":false})");
+        row("schedule.update", call<Schedule>([] { return Api::schedule().update(storedSchedule()); }),
+            "PUT", "schedule/v1/update", "",
+            R"({"title":"Culto","description":"","location":null,"cover":null,"startTime":"19:00","endTime":"21:00",)"
+            R"("church":"ibe-001","visibility":true,"dayOfWeek":null,"dayOfMonth":null,"weekOfMonth":-2,)"
+            R"("frequency":"monthly","interval":1,"id":"sch-1","owner":"u-001","createdAt":"c","updatedAt":"u"})");
+        row("schedule.delete", call<bool>([] { return Api::schedule().remove("sch-1"); }),
+            "DELETE", "schedule/v1/delete", "id=sch-1");
+        row("canteen.list third page of visible", call<ListResponse<Canteen>>([] { return Api::canteen().list("ibe-001", 60, true); }),
+            "GET", "canteen/v1/dashboard-list", "skip=60&limit=30&id=ibe-001&visibility=true");
+        row("canteen.list all", call<ListResponse<Canteen>>([] { return Api::canteen().list("ibe-001", 0); }),
+            "GET", "canteen/v1/dashboard-list", "skip=0&limit=30&id=ibe-001&visibility=null");
+        row("canteen.insert", call<Canteen>([] {
+                return Api::canteen().insert({.acceptingOrder = true, .church = "ibe-001", .description = "Pipoca e suco",
+                                              .title = "Cantina Kids"});
+            }),
+            "POST", "canteen/v1/insert", "",
+            R"({"title":"Cantina Kids","description":"Pipoca e suco","logo":"","acceptingOrder":true,"church":"ibe-001",)"
+            R"("visibility":false})");
+        row("canteen.update", call<Canteen>([] {
+                Canteen c = Canteen::fromMap(Json{{"_id", "cnt-1"}, {"church", "ibe-001"}, {"title", "Cantina"}, {"_owner", "u-001"}});
+                return Api::canteen().update(c.copyWith({.logo = QString(), .visibility = true}));
+            }),
+            "PUT", "canteen/v1/update", "",
+            R"({"title":"Cantina","description":"","church":"ibe-001","logo":"","visibility":true,"acceptingOrder":false,)"
+            R"("id":"cnt-1","owner":"u-001","createdAt":"","updatedAt":""})");
+        row("canteen.delete", call<bool>([] { return Api::canteen().remove("cnt-1"); }),
+            "DELETE", "canteen/v1/delete", "id=cnt-1");
         // BibleApi
         row("bible.verseOfDay", call<VerseOfDayEntity>([] { return Api::bible().verseOfDay(); }),
             "GET", "bible/v1/verse-of-day", "");
@@ -675,8 +724,9 @@ private slots:
         QCOMPARE(links.items[0].church.name, QStringLiteral("IGREJA BATISTA ESPERANÇA"));
         QCOMPARE(links.items[1].church.visibility, false);
         const ListResponse<Schedule> schedules = test::await(Api::schedule().listByChurchDashboard("ibe-001"));
-        QCOMPARE(schedules.items.size(), 4);
-        QCOMPARE(schedules.items[0].dayOfWeek, std::optional<qint64>(0));
+        QCOMPARE(schedules.items.size(), 9);
+        QCOMPARE(schedules.items[0].dayOfWeek, std::optional<qint64>(1));  // Sunday
+        QCOMPARE(schedules.items[0].owner, QStringLiteral("u-001"));
         QCOMPARE(test::await(Api::bible().verseOfDay()).reference, QStringLiteral("Romanos 15:13"));
         const ListResponse<Download> downloads = test::await(Api::download().listDashboard("ibe-001", 0));
         QCOMPARE(downloads.items.size(), 2);

@@ -5,5 +5,9 @@
 namespace velmar {
 
 RemoteListSchedule makeRemoteListScheduleByChurchDashboard(const Json& params);
+RemoteFindSchedule makeRemoteFindSchedule(const Json& params);
+RemoteInsertSchedule makeRemoteInsertSchedule();
+RemoteUpdateSchedule makeRemoteUpdateSchedule();
+RemoteDelete makeRemoteDeleteSchedule(const QString& id);
 
 }  // namespace velmar

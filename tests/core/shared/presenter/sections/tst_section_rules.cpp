@@ -133,12 +133,14 @@ private slots:
         QTest::addColumn<QString>("json");
         QTest::addColumn<QString>("day");
         QTest::addColumn<QString>("period");
-        QTest::newRow("weekly sunday") << R"({"title":"Culto","dayOfWeek":0,"startTime":"19:00","frequency":"weekly","interval":1})"
-                                       << "Domingo · 19:00" << "Semanal";
-        QTest::newRow("every two weeks") << R"({"title":"Culto","dayOfWeek":6,"frequency":"weekly","interval":2})"
-                                         << "Sábado" << "A cada 2 semanas";
-        QTest::newRow("monthly") << R"({"title":"Culto","dayOfMonth":1,"frequency":"monthly"})" << "Dia 1" << "Mensal";
-        QTest::newRow("unknown frequency") << R"({"title":"Culto","frequency":"custom"})" << "" << "custom";
+        QTest::newRow("weekly sunday") << R"({"title":"Culto","dayOfWeek":1,"startTime":"19:00","frequency":"weekly","interval":1})"
+                                       << "Domingo · 19:00" << "Todo domingo";
+        QTest::newRow("every fifteen days") << R"({"title":"Culto","dayOfWeek":7,"frequency":"biweekly","interval":1})"
+                                            << "Sábado" << "A cada 15 dias, todo sábado";
+        QTest::newRow("monthly") << R"({"title":"Culto","dayOfMonth":1,"frequency":"monthly"})" << "Dia 1" << "Todo dia 1 do mês";
+        QTest::newRow("time from the service") << R"({"title":"Culto","startTime":"9h","frequency":"daily"})"
+                                               << "Todos os dias" << "Programação diária";
+        QTest::newRow("unknown frequency") << R"({"title":"Culto","frequency":"custom"})" << "" << "Frequência não especificada";
     }
     void scheduleCardShowsTheScheduleOwnFields() {
         QFETCH(QString, json);

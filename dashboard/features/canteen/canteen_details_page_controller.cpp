@@ -1,0 +1,99 @@
+#include "canteen_details_page_controller.h"
+
+#include "core/features/apis/api.h"
+#include "core/features/apis/canteen_api.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/valid.h"
+#include "dashboard/ui/shell/church_module_list_page.h"
+
+#include <QPointer>
+
+namespace velmar::canteen {
+
+CanteenDetailsPageController::CanteenDetailsPageController(QObject* parent) : PageController(parent) {}
+
+void CanteenDetailsPageController::setCanteen(const QVariant& canteen) {
+    m_opened.reset();
+    if (canteen.metaType() == QMetaType::fromType<Canteen>()) m_opened = canteen.value<Canteen>();
+    m_title = m_opened ? m_opened->title : QString();
+    m_description = m_opened ? m_opened->description : QString();
+    m_logo = m_opened ? m_opened->logo.value_or(QString()) : QString();
+    m_visibility = m_opened ? m_opened->visibility : true;
+    m_acceptingOrder = m_opened ? m_opened->acceptingOrder : true;
+    emit canteenChanged();
+    emit formChanged();
+}
+
+QVariantList CanteenDetailsPageController::minuteOptions() const {
+    QVariantList options;
+    for (int n = 1; n <= 60; ++n)
+        options << QVariantMap{{QStringLiteral("label"), QStringLiteral("%1 minutes").arg(n)}, {QStringLiteral("value"), n}};
+    return options;
+}
+
+QVariantList CanteenDetailsPageController::numberOptions() const {
+    QVariantList options;
+    for (int n = 1; n <= 60; ++n)
+        options << QVariantMap{{QStringLiteral("label"), QString::number(n)}, {QStringLiteral("value"), n}};
+    return options;
+}
+
+Canteen CanteenDetailsPageController::editedCanteen() const {
+    return m_opened.value_or(Canteen{}).copyWith({.acceptingOrder = m_acceptingOrder,
+                                                  .description = m_description,
+                                                  .logo = m_logo,
+                                                  .title = m_title,
+                                                  .visibility = m_visibility});
+}
+
+void CanteenDetailsPageController::save() {
+    if (!Valid::text(m_title) || !Valid::text(m_description)) {
+        presenter::ErrorSink::instance()->showError(QStringLiteral("Preencha todos os campos obrigatórios."),
+                                                    {.title = QStringLiteral("Verifique todas as informações")});
+        return;
+    }
+    const bool creating = isNew();
+    const Canteen edited = editedCanteen();
+    const NewCanteen fresh{.acceptingOrder = m_acceptingOrder,
+                           .church = dashboard::ChurchModuleListPage::churchId(),
+                           .description = m_description,
+                           .logo = m_logo,
+                           .title = m_title,
+                           .visibility = m_visibility};
+    QPointer<CanteenDetailsPageController> self(this);
+    run(
+        [self, creating, edited, fresh]() -> QCoro::Task<void> {
+            Canteen stored;
+            if (creating) {
+                auto inserting = Api::canteen().insert(fresh);
+                stored = co_await std::move(inserting);
+            } else {
+                auto updating = Api::canteen().update(edited);
+                stored = co_await std::move(updating);
+            }
+            presenter::UiFeedback::instance()->showToast(creating ? QStringLiteral("Cantina criada com sucesso")
+                                                                  : QStringLiteral("Cantina atualizada com sucesso"));
+            if (self) emit self->closed(QVariant::fromValue(stored));
+        },
+        RunOptions{.overlay = true});
+}
+
+void CanteenDetailsPageController::remove() {
+    if (!m_opened || !m_opened->id) return;
+    const QString id = *m_opened->id;
+    QPointer<CanteenDetailsPageController> self(this);
+    RunOptions options{.overlay = true};
+    // A refused or failed removal: the dialog, then the page closes and the list keeps the canteen.
+    options.dialog.closesPage = true;
+    run(
+        [self, id]() -> QCoro::Task<void> {
+            auto removing = Api::canteen().remove(id);
+            co_await std::move(removing);
+            if (self) emit self->closed(true);
+        },
+        std::move(options));
+}
+
+}  // namespace velmar::canteen
+
+#include "moc_canteen_details_page_controller.cpp"

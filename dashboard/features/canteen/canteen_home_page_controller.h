@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/features/canteen/domain/entities/canteen.h"
+#include "dashboard/ui/shell/church_module_list_page.h"
+
+namespace velmar::canteen {
+
+// "Cantinas": the church's canteens, 30 a page, with the chips "Todos", "Ativos" (shown) and
+// "Inativos" (hidden), the loading overlay on every load. A row is the canteen's map plus
+// "hasLogo".
+class CanteenHomePageController : public dashboard::ChurchModuleListPage {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit CanteenHomePageController(QObject* parent = nullptr);
+
+    static QVariantMap rowOf(const Canteen& canteen);
+
+protected:
+    QVariant recordOf(const QVariantMap& row) const override;
+    QVariantMap rowOfResult(const QVariant& result) const override;
+};
+
+}  // namespace velmar::canteen

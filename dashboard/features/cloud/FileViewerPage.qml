@@ -1,0 +1,148 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Containers
+import Velmar.Presenter.Documents
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Cloud
+
+// One drive file over the whole window, in the viewer its media type asks for. Documents and
+// archives sit in a page with a title bar; the others fill the window under two glass pills.
+Item {
+    id: page
+    required property var params
+    required property var record
+    required property var query
+
+    FileViewerPageState { id: state; file: page.record }
+
+    function openDetails() {
+        const target = state.detailsDestination()
+        Router.push(target.location, target.record)
+    }
+
+    Loader {
+        objectName: state.kind === "document" ? "pageFrame" : "floatingFrame"
+        anchors.fill: parent
+        sourceComponent: state.kind === "document" ? pageFrame : floatingFrame
+    }
+
+    Component {
+        id: pageFrame
+        VScaffold {
+            appBar: VAppBar {
+                title: state.fileMap.displayName || ""
+                backgroundColor: Theme.surface
+                GlyphButton { objectName: "detailsButton"; icon: "EvaIcons.infoOutline"; onClicked: page.openDetails() }
+            }
+            body: Item {
+                DocumentPageViewerCloud { id: document; objectName: "documentViewer"; anchors.fill: parent; file: state.fileMap }
+                // What cannot be drawn here (not a PDF, no address) may still open in another program.
+                VButton {
+                    objectName: "documentOpenExternally"
+                    visible: document.state.failure !== "" && !document.state.canRetry
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 48
+                    label: "Abrir Externamente"
+                    onClicked: state.openExternally()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: floatingFrame
+        Rectangle {
+            color: Theme.surface
+            Loader {
+                id: viewer
+                objectName: "viewer"
+                anchors.fill: parent
+                sourceComponent: state.kind === "image" ? imageViewer
+                               : state.kind === "video" ? videoViewer
+                               : state.kind === "audio" ? audioViewer
+                               : state.kind === "vector" ? vectorViewer : unsupportedView
+            }
+            GlassContainer {
+                id: namePill
+                objectName: "namePill"
+                x: 16; y: 16
+                width: Math.min(implicitWidth, parent.width - 32 - infoPill.width - 12)
+                leftPadding: 4; rightPadding: 16; topPadding: 4; bottomPadding: 4
+                color: Qt.alpha(Theme.surface, 0.3)
+                backdrop: viewer
+                Row {
+                    spacing: 4
+                    width: namePill.width - namePill.leftPadding - namePill.rightPadding
+                    GlyphButton { id: close; objectName: "closeButton"; icon: "EvaIcons.close"; onClicked: Router.pop() }
+                    VText {
+                        objectName: "fileName"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, parent.width - close.width - 4)
+                        text: state.fileMap.displayName || ""
+                        maxLines: 1
+                        font.pixelSize: VType.titleMedium
+                        font.bold: true
+                    }
+                }
+            }
+            GlassContainer {
+                id: infoPill
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                y: 16
+                padding: 4
+                color: Qt.alpha(Theme.surface, 0.2)
+                backdrop: viewer
+                GlyphButton { objectName: "detailsButton"; icon: "EvaIcons.infoOutline"; onClicked: page.openDetails() }
+            }
+        }
+    }
+
+    Component { id: imageViewer; ImagePageViewerCloud { file: state.fileMap } }
+    Component { id: vectorViewer; VectorPageViewerCloud { file: state.fileMap } }
+    Component { id: audioViewer; AudioPageViewerCloud { file: state.fileMap } }
+    Component { id: videoViewer; VideoPageViewerCloud { file: state.fileMap } }
+    Component {
+        id: unsupportedView
+        Item {
+            objectName: "unsupportedView"
+            Column {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 48, 420)
+                spacing: 16
+                VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "EvaIcons.fileOutline"; size: 80; color: Theme.primary }
+                VText {
+                    width: parent.width
+                    textAlign: Text.AlignHCenter
+                    text: "Tipo de arquivo não suportado"
+                    font.pixelSize: VType.px(24)
+                    font.bold: true
+                }
+                VText {
+                    width: parent.width
+                    textAlign: Text.AlignHCenter
+                    text: "Este tipo de arquivo não pode ser visualizado no aplicativo."
+                    font.pixelSize: VType.bodyMedium
+                    color: Qt.alpha(Theme.onSurface, 0.7)
+                }
+                VButton {
+                    objectName: "openExternally"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    label: "Abrir Externamente"
+                    onClicked: state.openExternally()
+                }
+                VButton {
+                    objectName: "showDetails"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    label: "Ver Detalhes do Arquivo"
+                    outlined: true
+                    primary: false
+                    onClicked: page.openDetails()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,236 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Presenter.Components
+import Velmar.Presenter.Pages
+import Velmar.Presenter.Ui
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Schedule
+
+// "Programação": a recurring programme's title, times, recurrence, cover, place and
+// publication; removal for a stored one, the help sheet for a new one.
+Item {
+    id: page
+    objectName: "scheduleDetailsPage"
+    required property var params
+    required property var record
+    required property var query
+    property bool pickingStart: true
+
+    ScheduleDetailsPageController {
+        id: state
+        schedule: page.record
+        onClosed: (result) => Router.popWithResult(result)
+    }
+
+    TimePicker {
+        id: timePicker
+        onPicked: (hour, minute) => page.pickingStart ? state.setStartTime(hour, minute) : state.setEndTime(hour, minute)
+    }
+    function pickTime(start) {
+        page.pickingStart = start
+        timePicker.hour = start ? state.startHour : state.endHour
+        timePicker.minute = start ? state.startMinute : state.endMinute
+        timePicker.open()
+    }
+
+    component Heading: VText { Layout.fillWidth: true; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
+    component ErrorLine: VText { Layout.fillWidth: true; visible: text !== ""; color: Theme.error; font.pixelSize: VType.bodySmall }
+    component TimeRow: Rectangle {
+        id: timeRow
+        property string label
+        property string value
+        signal tapped()
+        Layout.fillWidth: true
+        implicitHeight: 56
+        radius: 12
+        color: "transparent"
+        border.color: Theme.outline
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 16
+            anchors.rightMargin: 12
+            spacing: 12
+            VIcon { name: "EvaIcons.clockOutline"; size: 20; color: Theme.onSurface }
+            VText { text: timeRow.label; font.bold: true; color: Theme.onSurface }
+            VText { Layout.fillWidth: true; text: timeRow.value !== "" ? timeRow.value : "Selecione um horário"
+                    color: timeRow.value !== "" ? Theme.onSurface : Theme.onSurfaceVariant }
+            VIcon { name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurfaceVariant }
+        }
+        TapHandler { onTapped: timeRow.tapped() }
+    }
+    component WeekdayRow: Row {
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 8
+        Repeater {
+            model: state.weekdayLetters
+            Rectangle {
+                required property string modelData
+                required property int index
+                objectName: "weekday" + index
+                readonly property bool chosen: state.dayOfWeek === index + 1
+                width: 40; height: 40; radius: 20
+                color: chosen ? Theme.primary : Theme.primaryContainer
+                VText { anchors.centerIn: parent; text: modelData; font.bold: true
+                        color: parent.chosen ? Theme.onPrimary : Theme.onPrimaryContainer }
+                TapHandler { onTapped: state.chooseWeekday(index) }
+            }
+        }
+    }
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar {
+            title: "Programação"
+            ToolButton {
+                objectName: state.isNew ? "helpButton" : "removeButton"
+                contentItem: VIcon { name: state.isNew ? "EvaIcons.questionMarkCircleOutline" : "EvaIcons.trash2Outline"; size: 22; color: Theme.onSurface }
+                onClicked: {
+                    if (state.isNew) {
+                        VModal.showHelperText("Adicione eventos que acontecem regularmente na sua igreja, como os cultos de domingo, Escola Bíblica, Santa Ceia, e outros encontros recorrentes.",
+                                              state.helpTitle)
+                        return
+                    }
+                    VModal.showVDialog("Deseja remover este item?", {
+                        description: "Ao deletar, você não terá acesso ao item.",
+                        buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },
+                                  { label: "Sim, remover", value: true, primary: true }]
+                    }, function (answer) { if (answer === true) state.remove() })
+                }
+            }
+        }
+        bottomBar: VBottomAppBar {
+            padding: 12
+            VButton { objectName: "saveButton"; anchors.horizontalCenter: parent.horizontalCenter; label: "Salvar"; onClicked: state.save() }
+        }
+        body: VScrollView {
+            ColumnLayout {
+                x: (parent.width - width) / 2
+                width: Math.min(parent.width - 48, 720)
+                spacing: 14
+                Item { Layout.preferredHeight: 4 }
+                VTextField {
+                    objectName: "titleField"
+                    Layout.fillWidth: true
+                    labelText: "Título"
+                    maxLength: 100
+                    text: state.title
+                    errorText: state.titleError
+                    onChanged: (text) => state.title = text
+                }
+                VTextField {
+                    objectName: "descriptionField"
+                    Layout.fillWidth: true
+                    labelText: "Descrição"
+                    minLines: 3
+                    maxLines: 5
+                    maxLength: 1024
+                    text: state.description
+                    errorText: state.descriptionError
+                    onChanged: (text) => state.description = text
+                }
+                Heading { text: "Qual horário?" }
+                TimeRow { objectName: "startRow"; label: "Hora de Início:"; value: state.startText; onTapped: page.pickTime(true) }
+                ErrorLine { objectName: "startError"; text: state.startError }
+                TimeRow { objectName: "endRow"; label: "Hora de Término:"; value: state.endText; onTapped: page.pickTime(false) }
+                ErrorLine { objectName: "endError"; text: state.endError }
+
+                Heading { text: "Qual a frequência?" }
+                ListView {
+                    objectName: "frequencyChips"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48
+                    orientation: ListView.Horizontal
+                    spacing: 10
+                    model: state.frequencyChips
+                    delegate: CardFilter {
+                        required property var modelData
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        objectName: "frequency-" + modelData.key
+                        title: modelData.label
+                        selected: modelData.selected
+                        onTap: () => state.chooseFrequency(modelData.key)
+                    }
+                }
+                ColumnLayout {
+                    objectName: "monthlySelector"
+                    visible: state.showsMonthly
+                    Layout.fillWidth: true
+                    spacing: 10
+                    Heading { text: "Qual a recorrência?" }
+                    Row {
+                        spacing: 10
+                        CardFilter { objectName: "fixedDay"; title: "Dia fixo do mês"; selected: state.dayOfMonth > 0; onTap: () => state.chooseFixedDay() }
+                        CardFilter { objectName: "fixedWeek"; title: "Semana fixa do mês"; selected: state.weekOfMonth !== 0; onTap: () => state.chooseFixedWeek() }
+                    }
+                    VDropdown {
+                        objectName: "dayOfMonthField"
+                        visible: state.dayOfMonth > 0
+                        Layout.fillWidth: true
+                        labelText: "Dia do Mês"
+                        hintText: "Selecione um dia do mês"
+                        items: state.dayOptions
+                        value: String(state.dayOfMonth)
+                        onChanged: (value) => state.setDayOfMonth(Number(value))
+                    }
+                    VDropdown {
+                        objectName: "weekOfMonthField"
+                        visible: state.weekOfMonth !== 0
+                        Layout.fillWidth: true
+                        labelText: "Semana do Mês"
+                        hintText: "Selecione uma semana do mês"
+                        items: state.weekOptions
+                        value: String(state.weekOfMonth)
+                        onChanged: (value) => state.setWeekOfMonth(Number(value))
+                    }
+                }
+                ColumnLayout {
+                    objectName: "weekdaySelector"
+                    visible: state.showsWeekdays
+                    Layout.fillWidth: true
+                    spacing: 10
+                    Heading { visible: !state.showsMonthly; text: "Em qual dia?" }
+                    WeekdayRow {}
+                }
+                ErrorLine { objectName: "frequencyError"; text: state.frequencyError }
+
+                SelectImageWidget {
+                    id: coverPicker
+                    Layout.fillWidth: true
+                    title: "Capa (Opcional)"
+                    subtitle: "Proporção sugerida: 16x9"
+                    aspectRatio: 16 / 9
+                    borderRadius: 16
+                    type: "schedule"
+                    typeProfile: "church"
+                    initialUrl: state.cover
+                }
+                // What the picker reports is the cover; none empties it.
+                Connections {
+                    target: coverPicker.state
+                    function onDelivered(url) { state.cover = url ? url : "" }
+                }
+                VTextField {
+                    objectName: "locationField"
+                    Layout.fillWidth: true
+                    labelText: "Local da programação (opcional)"
+                    text: state.location
+                    onChanged: (text) => state.location = text
+                }
+                Heading { text: "Visibilidade" }
+                SwitchRow {
+                    objectName: "publishSwitch"
+                    Layout.fillWidth: true
+                    title: "Publicar?"
+                    line: "Caso desmarcado, será salvo como rascunho."
+                    checked: state.published
+                    onToggled: (on) => state.published = on
+                }
+                Item { Layout.preferredHeight: 24 }
+            }
+        }
+    }
+}

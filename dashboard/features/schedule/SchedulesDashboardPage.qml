@@ -1,0 +1,127 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Components
+import Velmar.Presenter.Pages
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Shell
+import Velmar.Dashboard.Schedule
+
+// "Programações": the church's recurring programmes as cards or a table, with the publication
+// chips, "Carregar mais" and the entry to a new programme.
+Item {
+    id: page
+    objectName: "schedulesDashboardPage"
+    required property var params
+    required property var record
+    required property var query
+
+    SchedulesDashboardPageController { id: state }
+    ModuleHomeShellState { id: shell }
+    Component.onCompleted: state.initState()
+
+    Rectangle { anchors.fill: parent; color: Theme.surface }
+
+    Column {
+        anchors.fill: parent
+        Loader {
+            id: header
+            width: parent.width
+            active: shell.showsHeader(KitState.windowWidth, shell.embedded)
+            sourceComponent: HeaderChurchWidget {}
+        }
+        Item {
+            width: parent.width
+            height: parent.height - header.height
+
+            ModuleListView {
+                anchors.fill: parent
+                controller: state.list
+                title: "Programações"
+                emptyTitle: "Nenhuma programação encontrada"
+                emptyText: state.emptyText
+                newLabel: "Nova"
+                columns: [{ title: "Título", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
+                          { title: "Início", role: "startTime", width: 90 }, { title: "Término", role: "endTime", width: 90 },
+                          { title: "Status", role: "visibility", width: 90, align: "center" }]
+                cellText: (role, v) => role === "visibility" ? (v ? "✓" : "✗") : (v === undefined || v === null ? "" : String(v))
+                intro: Item {
+                    implicitHeight: infoBox.height + 16
+                    Rectangle {
+                        id: infoBox
+                        width: parent.width
+                        height: info.implicitHeight + 32
+                        radius: 12
+                        color: Theme.tertiaryContainer
+                        VText {
+                            id: info
+                            x: 16
+                            y: 16
+                            width: parent.width - 32
+                            font.bold: true
+                            color: Theme.onTertiaryContainer
+                            text: "O módulo de agendas recorrentes é ideal para programações que acontecem com frequência, como cultos semanais ou eventos mensais. Se você precisa adicionar um evento único ou pontual, use o módulo de eventos."
+                        }
+                    }
+                }
+                card: Rectangle {
+                    id: card
+                    property var record
+                    property int index
+                    readonly property bool hasCover: !!record && record.hasCover
+                    implicitHeight: Math.max(84, texts.implicitHeight + 16)
+                    radius: 15
+                    color: Theme.primaryContainer
+                    ImageNetwork {
+                        id: cover
+                        visible: card.hasCover
+                        x: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: visible ? 76 : 0
+                        height: 76
+                        url: card.hasCover ? card.record.cover : ""
+                    }
+                    Column {
+                        id: texts
+                        x: cover.width + 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - x - 12
+                        spacing: 2
+                        Row {
+                            width: parent.width
+                            spacing: 6
+                            VIcon {
+                                id: statusIcon
+                                name: card.record && card.record.visibility ? "EvaIcons.checkmarkCircle2Outline" : "EvaIcons.closeSquareOutline"
+                                size: 18
+                                color: Theme.onPrimaryContainer
+                            }
+                            VText {
+                                width: parent.width - statusIcon.width - 6
+                                maxLines: 2
+                                font.bold: true
+                                color: Theme.onPrimaryContainer
+                                text: card.record ? card.record.title : ""
+                            }
+                        }
+                        VText { objectName: "schedulePhrase"; width: parent.width; maxLines: 2; color: Theme.onPrimaryContainer
+                                text: card.record ? card.record.phrase : "" }
+                        VText { width: parent.width; maxLines: 1; color: Theme.onPrimaryContainer
+                                text: card.record ? card.record.timeText : "" }
+                    }
+                }
+                onOpenRequested: (record, row) => state.open(row)
+                onCreateRequested: state.create()
+            }
+            CardLoadingPage {
+                objectName: "schedulesLoading"
+                x: 25
+                width: parent.width - 50
+                height: parent.height
+                visible: !state.list.loaded && state.list.model.loading
+                theme: 2
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Cloud
+import Velmar.Test
+
+// Which frame and viewer the file viewer shows for a media type, and the vector toolbar.
+Item {
+    id: suite
+    width: 1280
+    height: 800
+
+    Component { id: viewerComponent; FileViewerPage { anchors.fill: parent; params: ({}); query: ({}) } }
+
+    TestCase {
+        name: "FileViewer"
+        when: windowShown
+
+        function init() {
+            Theme.dark = false
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar|.*Host .* not found|QNetworkReplyImplPrivate::error|.*velmar.cloud).*/)
+        }
+
+        function open(mediaType) {
+            return createTemporaryObject(viewerComponent, suite,
+                                         { record: { id: "f1", displayName: "Planta.svg", mediaType: mediaType, url: "" } })
+        }
+
+        function test_frames_data() {
+            return [{ tag: "archive", type: "ARCHIVE", frame: "pageFrame", viewer: "documentViewer" },
+                    { tag: "image", type: "IMAGE", frame: "floatingFrame", viewer: "imageViewer" },
+                    { tag: "vector", type: "VECTOR", frame: "floatingFrame", viewer: "vectorViewer" },
+                    { tag: "audio", type: "AUDIO", frame: "floatingFrame", viewer: "audioViewer" },
+                    { tag: "video", type: "VIDEO", frame: "floatingFrame", viewer: "videoViewer" },
+                    { tag: "lower case", type: "document", frame: "floatingFrame", viewer: "unsupportedView" },
+                    { tag: "model", type: "MODEL3D", frame: "floatingFrame", viewer: "unsupportedView" }]
+        }
+        function test_frames(data) {
+            const page = open(data.type)
+            tryVerify(() => Probe.find(page, data.frame) !== null, 3000)
+            tryVerify(() => Probe.find(page, data.viewer) !== null, 3000, data.viewer)
+            verify(Probe.shown(Probe.find(page, "detailsButton")))
+            if (data.frame === "floatingFrame") {
+                verify(Probe.shown(Probe.find(page, "closeButton")))
+                compare(Probe.find(page, "fileName").text, "Planta.svg")
+            }
+            if (data.viewer === "unsupportedView")
+                for (const text of ["Tipo de arquivo não suportado", "Abrir Externamente", "Ver Detalhes do Arquivo"])
+                    verify(Probe.texts(page).indexOf(text) >= 0, text)
+        }
+
+        // A long name is cut so the information pill keeps its place on a narrow window.
+        function test_longNameLeavesRoomForDetails() {
+            suite.width = 360
+            const page = createTemporaryObject(viewerComponent, suite,
+                                               { record: { id: "f1", mediaType: "IMAGE", url: "",
+                                                           displayName: "Um nome de arquivo muito longo que não cabe na barra.png" } })
+            const pill = Probe.find(page, "namePill")
+            const info = Probe.find(page, "detailsButton")
+            tryVerify(() => pill.width > 0)
+            verify(pill.x + pill.width <= info.mapToItem(suite, 0, 0).x)
+            verify(Probe.find(page, "fileName").truncated)
+            suite.width = 1280
+        }
+
+        function test_vectorPaletteButton() {
+            const page = open("VECTOR")
+            const viewer = Probe.find(page, "vectorViewer")
+            tryVerify(() => viewer !== null)
+            verify(!Probe.shown(Probe.find(viewer, "palette")))
+            mouseClick(Probe.find(viewer, "paletteButton"))
+            tryVerify(() => Probe.shown(Probe.find(viewer, "palette")))
+            mouseClick(Probe.find(viewer, "tint3"))
+            tryVerify(() => !Probe.shown(Probe.find(viewer, "palette")))
+            verify(viewer.state.tinted)
+            compare(Probe.find(viewer, "vectorPicture").tint, viewer.state.tint)
+        }
+    }
+}
