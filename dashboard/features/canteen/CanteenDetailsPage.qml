@@ -18,7 +18,7 @@ Item {
     required property var query
 
     CanteenDetailsPageController {
-        id: state
+        id: ctrl
         canteen: page.record
         onClosed: (result) => Router.popWithResult(result)
     }
@@ -49,18 +49,18 @@ Item {
             title: "Detalhes da Cantina"
             ToolButton {
                 objectName: "removeButton"
-                visible: !state.isNew
+                visible: !ctrl.isNew
                 contentItem: VIcon { name: "EvaIcons.trash2Outline"; size: 22; color: Theme.onSurface }
                 onClicked: VModal.showVDialog("Deseja remover este item?", {
                     description: "Ao deletar, você não terá acesso ao item.",
                     buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },
                               { label: "Sim, remover", value: true, primary: true }]
-                }, function (answer) { if (answer === true) state.remove() })
+                }, function (answer) { if (answer === true) ctrl.remove() })
             }
         }
         bottomBar: VBottomAppBar {
             padding: 12
-            VButton { objectName: "saveButton"; anchors.horizontalCenter: parent.horizontalCenter; label: "Salvar"; onClicked: state.save() }
+            VButton { objectName: "saveButton"; anchors.horizontalCenter: parent.horizontalCenter; label: "Salvar"; onClicked: ctrl.save() }
         }
         body: VScrollView {
             ColumnLayout {
@@ -73,8 +73,8 @@ Item {
                     Layout.fillWidth: true
                     labelText: "Título"
                     hintText: "Título da cantina"
-                    text: state.title
-                    onChanged: (text) => state.title = text
+                    text: ctrl.title
+                    onChanged: (text) => ctrl.title = text
                 }
                 VTextField {
                     objectName: "descriptionField"
@@ -83,8 +83,8 @@ Item {
                     hintText: "Descrição da cantina"
                     minLines: 3
                     maxLines: 6
-                    text: state.description
-                    onChanged: (text) => state.description = text
+                    text: ctrl.description
+                    onChanged: (text) => ctrl.description = text
                 }
                 SelectImageWidget {
                     id: logoPicker
@@ -96,68 +96,68 @@ Item {
                     subtitle: "Proporção sugerida: 2x1"
                     aspectRatio: 2
                     borderRadius: 16
-                    initialUrl: state.logo
+                    initialUrl: ctrl.logo
                 }
                 // What the picker reports is the image; an upload that starts empties it.
                 Connections {
                     target: logoPicker.state
-                    function onDelivered(url) { state.logo = url ? url : "" }
+                    function onDelivered(url) { ctrl.logo = url ? url : "" }
                 }
 
                 Divider {}
                 Heading { text: "Visibilidade" }
                 SwitchRow { objectName: "visibilitySwitch"; Layout.fillWidth: true; title: "Exibir cantina?"
                             line: "Caso contrário ela ficará oculta para as pessoas."
-                            checked: state.visibility; onToggled: (on) => state.visibility = on }
+                            checked: ctrl.visibility; onToggled: (on) => ctrl.visibility = on }
                 SwitchRow { objectName: "ordersSwitch"; Layout.fillWidth: true; title: "Aceitando pedidos?"
                             line: "Caso contrário a cantina ficará fechada e não aceitará pedidos."
-                            checked: state.acceptingOrder; onToggled: (on) => state.acceptingOrder = on }
+                            checked: ctrl.acceptingOrder; onToggled: (on) => ctrl.acceptingOrder = on }
 
                 Divider {}
                 Heading { text: "Formas de pagamento" }
                 Line { text: "Defina quais são as formas de pagamento aceitas para essa cantina." }
-                SwitchRow { Layout.fillWidth: true; title: "Cartão de crédito"; checked: state.creditCard; onToggled: (on) => state.creditCard = on }
-                SwitchRow { Layout.fillWidth: true; title: "Pix"; checked: state.pix; onToggled: (on) => state.pix = on }
+                SwitchRow { Layout.fillWidth: true; title: "Cartão de crédito"; checked: ctrl.creditCard; onToggled: (on) => ctrl.creditCard = on }
+                SwitchRow { Layout.fillWidth: true; title: "Pix"; checked: ctrl.pix; onToggled: (on) => ctrl.pix = on }
 
                 Divider {}
                 Heading { text: "Disponibilidade" }
                 Line { text: "Gerencie as configurações de pedidos de retirada e entrega." }
-                SwitchRow { Layout.fillWidth: true; title: "Delivery"; checked: state.delivery; onToggled: (on) => state.delivery = on }
-                SwitchRow { Layout.fillWidth: true; title: "Retirada na cantina"; checked: state.pickUp; onToggled: (on) => state.pickUp = on }
+                SwitchRow { Layout.fillWidth: true; title: "Delivery"; checked: ctrl.delivery; onToggled: (on) => ctrl.delivery = on }
+                SwitchRow { Layout.fillWidth: true; title: "Retirada na cantina"; checked: ctrl.pickUp; onToggled: (on) => ctrl.pickUp = on }
 
                 Divider {}
                 Heading { text: "Agendamento de pedidos" }
                 Line { text: "Determine quais escolhas os clientes podem fazer ao agendar seus pedidos." }
                 Choice { objectName: "asapChoice"; label: "ASAP"; line: "Os pedidos só podem ser atendidos imediatamente."
-                         checked: state.orderMode === "ASAP"; onChosen: state.orderMode = "ASAP" }
+                         checked: ctrl.orderMode === "ASAP"; onChosen: ctrl.orderMode = "ASAP" }
                 RowLayout {
                     objectName: "betweenRow"
-                    visible: state.orderMode === "ASAP"
+                    visible: ctrl.orderMode === "ASAP"
                     Layout.fillWidth: true
                     spacing: 8
                     VText { text: "Between"; color: Theme.onSurface }
-                    VDropdown { Layout.fillWidth: true; items: state.minuteOptions; value: String(state.readyFrom)
-                                onChanged: (value) => state.readyFrom = Number(value) }
+                    VDropdown { Layout.fillWidth: true; items: ctrl.minuteOptions; value: String(ctrl.readyFrom)
+                                onChanged: (value) => ctrl.readyFrom = Number(value) }
                     VText { text: "to"; color: Theme.onSurface }
-                    VDropdown { Layout.fillWidth: true; items: state.minuteOptions; value: String(state.readyTo)
-                                onChanged: (value) => state.readyTo = Number(value) }
+                    VDropdown { Layout.fillWidth: true; items: ctrl.minuteOptions; value: String(ctrl.readyTo)
+                                onChanged: (value) => ctrl.readyTo = Number(value) }
                     VText { text: "minutes"; color: Theme.onSurface }
                 }
                 Choice { objectName: "preOrderChoice"; label: "PRE_ORDER"; line: "Os pedidos podem ser atendidos em uma data futura."
-                         checked: state.orderMode === "PRE_ORDER"; onChosen: state.orderMode = "PRE_ORDER" }
+                         checked: ctrl.orderMode === "PRE_ORDER"; onChosen: ctrl.orderMode = "PRE_ORDER" }
                 Repeater {
                     model: [{ label: "Pelo menos", key: "advanceMin" }, { label: "No máximo", key: "advanceMax" }]
                     RowLayout {
                         required property var modelData
                         objectName: modelData.key + "Row"
-                        visible: state.orderMode === "PRE_ORDER"
+                        visible: ctrl.orderMode === "PRE_ORDER"
                         Layout.fillWidth: true
                         spacing: 8
                         VText { text: modelData.label; color: Theme.onSurface }
-                        VDropdown { Layout.fillWidth: true; items: state.numberOptions; value: String(state[modelData.key])
-                                    onChanged: (value) => state[modelData.key] = Number(value) }
+                        VDropdown { Layout.fillWidth: true; items: ctrl.numberOptions; value: String(ctrl[modelData.key])
+                                    onChanged: (value) => ctrl[modelData.key] = Number(value) }
                         VDropdown { objectName: modelData.key + "Unit"; Layout.fillWidth: true; items: ["hours", "days"]
-                                    value: state.advanceUnit; onChanged: (value) => state.advanceUnit = value }
+                                    value: ctrl.advanceUnit; onChanged: (value) => ctrl.advanceUnit = value }
                         VText { text: "antecipadamente"; color: Theme.onSurface }
                     }
                 }

@@ -16,9 +16,9 @@ Item {
     required property var record
     required property var query
 
-    CanteenHomePageController { id: state }
+    CanteenHomePageController { id: ctrl }
     ModuleHomeShellState { id: shell }
-    Component.onCompleted: state.initState()
+    Component.onCompleted: ctrl.initState()
 
     Rectangle { anchors.fill: parent; color: Theme.surface }
 
@@ -33,10 +33,10 @@ Item {
         ModuleListView {
             width: parent.width
             height: parent.height - header.height
-            controller: state.list
+            controller: ctrl.list
             title: "Cantinas"
             emptyTitle: "Nenhuma cantina encontrada"
-            emptyText: state.emptyText
+            emptyText: ctrl.emptyText
             newLabel: "Nova Cantina"
             columns: [{ title: "Título", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
                       { title: "Status", role: "visibility", width: 90, align: "center" },
@@ -94,8 +94,8 @@ Item {
                     VButton { label: "Ver cardápio"; leadingIcon: "EvaIcons.shoppingBag"; primary: false; enabled: false }
                 }
             }
-            onOpenRequested: (record, row) => state.open(row)
-            onCreateRequested: state.create()
+            onOpenRequested: (record, row) => ctrl.open(row)
+            onCreateRequested: ctrl.create()
         }
     }
 }

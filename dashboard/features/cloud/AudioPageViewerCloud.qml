@@ -10,10 +10,10 @@ Item {
     id: root
     required property var file
     objectName: "audioViewer"
-    readonly property alias state: state
+    readonly property alias controller: ctrl
 
-    AudioPageViewerCloudState { id: state; file: root.file }
-    Component.onCompleted: state.initializeAudio()
+    AudioPageViewerCloudState { id: ctrl; file: root.file }
+    Component.onCompleted: ctrl.initializeAudio()
 
     Rectangle {
         id: backdrop
@@ -46,30 +46,30 @@ Item {
                     Item {
                         width: parent.width
                         height: positionLabel.implicitHeight
-                        VText { id: positionLabel; objectName: "positionText"; text: state.positionText; font.pixelSize: VType.px(14) }
-                        VText { objectName: "durationText"; anchors.right: parent.right; text: state.durationText; font.pixelSize: VType.px(14) }
+                        VText { id: positionLabel; objectName: "positionText"; text: ctrl.positionText; font.pixelSize: VType.px(14) }
+                        VText { objectName: "durationText"; anchors.right: parent.right; text: ctrl.durationText; font.pixelSize: VType.px(14) }
                     }
                     Slider {
                         objectName: "seekBar"
                         width: parent.width
                         from: 0
-                        to: Math.max(1, state.duration)
-                        value: state.position
-                        onMoved: state.seekTo(Math.floor(value))
+                        to: Math.max(1, ctrl.duration)
+                        value: ctrl.position
+                        onMoved: ctrl.seekTo(Math.floor(value))
                     }
                     Row {
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 24
-                        GlyphButton { anchors.verticalCenter: parent.verticalCenter; objectName: "skipBackward"; icon: "EvaIcons.rewindLeft"; size: 32; onClicked: state.skipBackward() }
+                        GlyphButton { anchors.verticalCenter: parent.verticalCenter; objectName: "skipBackward"; icon: "EvaIcons.rewindLeft"; size: 32; onClicked: ctrl.skipBackward() }
                         Rectangle {
                             objectName: "playPause"
                             width: 80; height: 80; radius: 40
                             color: Theme.primary
                             KitGlyph { anchors.centerIn: parent; size: 48; color: Theme.onPrimary
-                                       name: state.playing ? "EvaIcons.pauseCircle" : "EvaIcons.playCircle" }
-                            TapHandler { onTapped: state.togglePlayPause() }
+                                       name: ctrl.playing ? "EvaIcons.pauseCircle" : "EvaIcons.playCircle" }
+                            TapHandler { onTapped: ctrl.togglePlayPause() }
                         }
-                        GlyphButton { anchors.verticalCenter: parent.verticalCenter; objectName: "skipForward"; icon: "EvaIcons.rewindRight"; size: 32; onClicked: state.skipForward() }
+                        GlyphButton { anchors.verticalCenter: parent.verticalCenter; objectName: "skipForward"; icon: "EvaIcons.rewindRight"; size: 32; onClicked: ctrl.skipForward() }
                     }
                 }
             }
@@ -90,8 +90,8 @@ Item {
                             objectName: "volumeSlider"
                             width: parent.width - 64
                             from: 0; to: 1
-                            value: state.volume
-                            onMoved: state.setVolume(value)
+                            value: ctrl.volume
+                            onMoved: ctrl.setVolume(value)
                         }
                         KitGlyph { anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.volumeUp"; color: Theme.onSurface }
                     }
@@ -104,10 +104,10 @@ Item {
                             width: parent.width - 96
                             from: 0.5; to: 2.0; stepSize: 0.1
                             snapMode: Slider.SnapAlways
-                            value: state.speed
-                            onMoved: state.setSpeed(value)
+                            value: ctrl.speed
+                            onMoved: ctrl.setSpeed(value)
                         }
-                        VText { objectName: "speedText"; anchors.verticalCenter: parent.verticalCenter; text: state.speedText }
+                        VText { objectName: "speedText"; anchors.verticalCenter: parent.verticalCenter; text: ctrl.speedText }
                     }
                 }
             }

@@ -15,29 +15,29 @@ Item {
     required property var record
     required property var query
 
-    FileViewerPageState { id: state; file: page.record }
+    FileViewerPageState { id: ctrl; file: page.record }
 
     function openDetails() {
-        const target = state.detailsDestination()
+        const target = ctrl.detailsDestination()
         Router.push(target.location, target.record)
     }
 
     Loader {
-        objectName: state.kind === "document" ? "pageFrame" : "floatingFrame"
+        objectName: ctrl.kind === "document" ? "pageFrame" : "floatingFrame"
         anchors.fill: parent
-        sourceComponent: state.kind === "document" ? pageFrame : floatingFrame
+        sourceComponent: ctrl.kind === "document" ? pageFrame : floatingFrame
     }
 
     Component {
         id: pageFrame
         VScaffold {
             appBar: VAppBar {
-                title: state.fileMap.displayName || ""
+                title: ctrl.fileMap.displayName || ""
                 backgroundColor: Theme.surface
                 GlyphButton { objectName: "detailsButton"; icon: "EvaIcons.infoOutline"; onClicked: page.openDetails() }
             }
             body: Item {
-                DocumentPageViewerCloud { id: document; objectName: "documentViewer"; anchors.fill: parent; file: state.fileMap }
+                DocumentPageViewerCloud { id: document; objectName: "documentViewer"; anchors.fill: parent; file: ctrl.fileMap }
                 // What cannot be drawn here (not a PDF, no address) may still open in another program.
                 VButton {
                     objectName: "documentOpenExternally"
@@ -46,7 +46,7 @@ Item {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 48
                     label: "Abrir Externamente"
-                    onClicked: state.openExternally()
+                    onClicked: ctrl.openExternally()
                 }
             }
         }
@@ -60,28 +60,30 @@ Item {
                 id: viewer
                 objectName: "viewer"
                 anchors.fill: parent
-                sourceComponent: state.kind === "image" ? imageViewer
-                               : state.kind === "video" ? videoViewer
-                               : state.kind === "audio" ? audioViewer
-                               : state.kind === "vector" ? vectorViewer : unsupportedView
+                sourceComponent: ctrl.kind === "image" ? imageViewer
+                               : ctrl.kind === "video" ? videoViewer
+                               : ctrl.kind === "audio" ? audioViewer
+                               : ctrl.kind === "vector" ? vectorViewer : unsupportedView
             }
             GlassContainer {
                 id: namePill
                 objectName: "namePill"
+                // At most the width left beside the information pill.
+                readonly property real maxWidth: parent.width - 32 - infoPill.width - 12
                 x: 16; y: 16
-                width: Math.min(implicitWidth, parent.width - 32 - infoPill.width - 12)
                 leftPadding: 4; rightPadding: 16; topPadding: 4; bottomPadding: 4
                 color: Qt.alpha(Theme.surface, 0.3)
                 backdrop: viewer
                 Row {
                     spacing: 4
-                    width: namePill.width - namePill.leftPadding - namePill.rightPadding
                     GlyphButton { id: close; objectName: "closeButton"; icon: "EvaIcons.close"; onClicked: Router.pop() }
                     VText {
+                        id: fileName
                         objectName: "fileName"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, parent.width - close.width - 4)
-                        text: state.fileMap.displayName || ""
+                        width: Math.max(0, Math.min(implicitWidth,
+                                                    namePill.maxWidth - namePill.leftPadding - namePill.rightPadding - close.width - 4))
+                        text: ctrl.fileMap.displayName || ""
                         maxLines: 1
                         font.pixelSize: VType.titleMedium
                         font.bold: true
@@ -101,10 +103,10 @@ Item {
         }
     }
 
-    Component { id: imageViewer; ImagePageViewerCloud { file: state.fileMap } }
-    Component { id: vectorViewer; VectorPageViewerCloud { file: state.fileMap } }
-    Component { id: audioViewer; AudioPageViewerCloud { file: state.fileMap } }
-    Component { id: videoViewer; VideoPageViewerCloud { file: state.fileMap } }
+    Component { id: imageViewer; ImagePageViewerCloud { file: ctrl.fileMap } }
+    Component { id: vectorViewer; VectorPageViewerCloud { file: ctrl.fileMap } }
+    Component { id: audioViewer; AudioPageViewerCloud { file: ctrl.fileMap } }
+    Component { id: videoViewer; VideoPageViewerCloud { file: ctrl.fileMap } }
     Component {
         id: unsupportedView
         Item {
@@ -132,7 +134,7 @@ Item {
                     objectName: "openExternally"
                     anchors.horizontalCenter: parent.horizontalCenter
                     label: "Abrir Externamente"
-                    onClicked: state.openExternally()
+                    onClicked: ctrl.openExternally()
                 }
                 VButton {
                     objectName: "showDetails"

@@ -10,20 +10,20 @@ Item {
     id: root
     required property var file
     objectName: "vectorViewer"
-    readonly property alias state: state
+    readonly property alias controller: ctrl
 
-    VectorPageViewerCloudState { id: state; file: root.file }
-    Component.onCompleted: state.start()
+    VectorPageViewerCloudState { id: ctrl; file: root.file }
+    Component.onCompleted: ctrl.start()
 
     VectorPicture {
         id: picture
         objectName: "vectorPicture"
         anchors.fill: parent
-        source: state.localFile
-        zoom: state.scale
-        tint: state.tint
+        source: ctrl.localFile
+        zoom: ctrl.scale
+        tint: ctrl.tint
     }
-    BusyIndicator { anchors.centerIn: parent; running: state.busy; visible: running }
+    BusyIndicator { anchors.centerIn: parent; running: ctrl.busy; visible: running }
 
     component ToolGlyph: Item {
         id: tool
@@ -47,22 +47,22 @@ Item {
         color: Qt.alpha(Theme.surface, 0.2)
         backdrop: picture
         Row {
-            ToolGlyph { objectName: "zoomOut"; icon: "EvaIcons.minusCircleOutline"; enabled: state.canZoomOut; onClicked: state.zoomOut() }
-            ToolGlyph { objectName: "zoomReset"; icon: "EvaIcons.refresh"; enabled: state.canReset; onClicked: state.resetZoom() }
-            ToolGlyph { objectName: "zoomIn"; icon: "EvaIcons.plusCircleOutline"; enabled: state.canZoomIn; onClicked: state.zoomIn() }
+            ToolGlyph { objectName: "zoomOut"; icon: "EvaIcons.minusCircleOutline"; enabled: ctrl.canZoomOut; onClicked: ctrl.zoomOut() }
+            ToolGlyph { objectName: "zoomReset"; icon: "EvaIcons.refresh"; enabled: ctrl.canReset; onClicked: ctrl.resetZoom() }
+            ToolGlyph { objectName: "zoomIn"; icon: "EvaIcons.plusCircleOutline"; enabled: ctrl.canZoomIn; onClicked: ctrl.zoomIn() }
             Item { width: 16; height: 1 }
             ToolGlyph {
                 objectName: "paletteButton"
-                icon: state.tinted ? "EvaIcons.colorPalette" : "EvaIcons.colorPaletteOutline"
-                tone: state.tinted ? state.tint : Theme.onSurface
-                onClicked: state.togglePalette()
+                icon: ctrl.tinted ? "EvaIcons.colorPalette" : "EvaIcons.colorPaletteOutline"
+                tone: ctrl.tinted ? ctrl.tint : Theme.onSurface
+                onClicked: ctrl.togglePalette()
             }
         }
     }
 
     GlassContainer {
         objectName: "palette"
-        visible: state.paletteOpen
+        visible: ctrl.paletteOpen
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 100
@@ -84,13 +84,13 @@ Item {
                     width: cells.cell; height: cells.cell
                     radius: 8
                     color: "transparent"
-                    border.color: state.tinted ? Qt.alpha(Theme.outline, 0.3) : Theme.primary
-                    border.width: state.tinted ? 1 : 2
+                    border.color: ctrl.tinted ? Qt.alpha(Theme.outline, 0.3) : Theme.primary
+                    border.width: ctrl.tinted ? 1 : 2
                     KitGlyph { anchors.centerIn: parent; name: "EvaIcons.close"; size: 20; color: "grey" }
-                    TapHandler { onTapped: state.chooseTint(-1) }
+                    TapHandler { onTapped: ctrl.chooseTint(-1) }
                 }
                 Repeater {
-                    model: state.palette
+                    model: ctrl.palette
                     Rectangle {
                         required property var modelData
                         required property int index
@@ -99,8 +99,8 @@ Item {
                         radius: 8
                         color: modelData
                         border.color: Theme.primary
-                        border.width: state.tinted && Qt.colorEqual(state.tint, modelData) ? 2 : 0
-                        TapHandler { onTapped: state.chooseTint(index) }
+                        border.width: ctrl.tinted && Qt.colorEqual(ctrl.tint, modelData) ? 2 : 0
+                        TapHandler { onTapped: ctrl.chooseTint(index) }
                     }
                 }
             }

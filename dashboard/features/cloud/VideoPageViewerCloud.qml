@@ -13,29 +13,29 @@ Rectangle {
     id: root
     required property var file
     objectName: "videoViewer"
-    readonly property alias state: state
+    readonly property alias controller: ctrl
     color: "black"
 
-    VideoPageViewerCloudState { id: state; file: root.file; videoSink: surface.videoSink }
-    Component.onCompleted: state.initializeVideoPlayer()
+    VideoPageViewerCloudState { id: ctrl; file: root.file; videoSink: surface.videoSink }
+    Component.onCompleted: ctrl.initializeVideoPlayer()
 
-    BusyIndicator { anchors.centerIn: parent; running: !state.ready; visible: running; palette.dark: "white" }
+    BusyIndicator { anchors.centerIn: parent; running: !ctrl.ready; visible: running; palette.dark: "white" }
 
     VideoSurface {
         id: surface
         objectName: "videoSurface"
         anchors.centerIn: parent
-        visible: state.ready
-        width: Math.min(parent.width, parent.height * state.aspectRatio)
-        height: width / state.aspectRatio
+        visible: ctrl.ready
+        width: Math.min(parent.width, parent.height * ctrl.aspectRatio)
+        height: width / ctrl.aspectRatio
     }
     VText {
         objectName: "videoError"
-        visible: state.errorText !== ""
+        visible: ctrl.errorText !== ""
         anchors.centerIn: parent
         width: parent.width - 48
         textAlign: Text.AlignHCenter
-        text: state.errorText
+        text: ctrl.errorText
         color: Theme.onSurface
     }
 
@@ -62,11 +62,11 @@ Rectangle {
         id: overlay
         objectName: "controlsOverlay"
         anchors.fill: parent
-        visible: state.ready
-        opacity: state.controlsShown ? 1 : 0
+        visible: ctrl.ready
+        opacity: ctrl.controlsShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
 
-        TapHandler { onTapped: state.toggleControls() }
+        TapHandler { onTapped: ctrl.toggleControls() }
 
         Rectangle {
             anchors.left: parent.left
@@ -81,7 +81,7 @@ Rectangle {
         }
         Column {
             id: controls
-            enabled: state.controlsShown
+            enabled: ctrl.controlsShown
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
@@ -93,39 +93,39 @@ Rectangle {
                     objectName: "seekBar"
                     width: parent.width
                     from: 0
-                    to: Math.max(1, state.duration)
-                    value: state.position
-                    onMoved: state.seekTo(Math.floor(value))
+                    to: Math.max(1, ctrl.duration)
+                    value: ctrl.position
+                    onMoved: ctrl.seekTo(Math.floor(value))
                 }
                 Item {
                     width: parent.width
                     height: 16
-                    VText { objectName: "positionText"; text: state.positionText; color: "white"; font.pixelSize: VType.px(12) }
-                    VText { objectName: "durationText"; anchors.right: parent.right; text: state.durationText; color: "white"; font.pixelSize: VType.px(12) }
+                    VText { objectName: "positionText"; text: ctrl.positionText; color: "white"; font.pixelSize: VType.px(12) }
+                    VText { objectName: "durationText"; anchors.right: parent.right; text: ctrl.durationText; color: "white"; font.pixelSize: VType.px(12) }
                 }
             }
             RowLayout {
                 width: parent.width
                 spacing: 8
-                GlyphButton { icon: "EvaIcons.rewindLeft"; size: 28; color: "white"; onClicked: state.skipBackward() }
+                GlyphButton { icon: "EvaIcons.rewindLeft"; size: 28; color: "white"; onClicked: ctrl.skipBackward() }
                 Rectangle {
                     objectName: "playPause"
                     Layout.preferredWidth: 56; Layout.preferredHeight: 56; radius: 28
                     color: Theme.primary
                     KitGlyph { anchors.centerIn: parent; size: 32; color: Theme.onPrimary
-                               name: state.playing ? "EvaIcons.pauseCircle" : "EvaIcons.playCircle" }
-                    TapHandler { onTapped: state.togglePlayPause() }
+                               name: ctrl.playing ? "EvaIcons.pauseCircle" : "EvaIcons.playCircle" }
+                    TapHandler { onTapped: ctrl.togglePlayPause() }
                 }
-                GlyphButton { icon: "EvaIcons.rewindRight"; size: 28; color: "white"; onClicked: state.skipForward() }
+                GlyphButton { icon: "EvaIcons.rewindRight"; size: 28; color: "white"; onClicked: ctrl.skipForward() }
                 Item { Layout.fillWidth: true }
-                Chip { objectName: "speedChip"; icon: "Icons.speed"; label: state.speedText; onClicked: state.toggleSpeedPanel() }
-                Chip { objectName: "volumeChip"; icon: state.volumeIcon; label: state.volumeText; onClicked: state.toggleVolumePanel() }
+                Chip { objectName: "speedChip"; icon: "Icons.speed"; label: ctrl.speedText; onClicked: ctrl.toggleSpeedPanel() }
+                Chip { objectName: "volumeChip"; icon: ctrl.volumeIcon; label: ctrl.volumeText; onClicked: ctrl.toggleVolumePanel() }
             }
         }
 
         GlassContainer {
             objectName: "volumePanel"
-            visible: state.volumePanelOpen
+            visible: ctrl.volumePanelOpen
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.bottom: parent.bottom
@@ -139,15 +139,15 @@ Rectangle {
                 Row {
                     spacing: 4
                     KitGlyph { anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.volumeDown"; size: 18; color: "white" }
-                    Slider { objectName: "volumeSlider"; width: 120; from: 0; to: 1; value: state.volume; onMoved: state.setVolume(value) }
+                    Slider { objectName: "volumeSlider"; width: 120; from: 0; to: 1; value: ctrl.volume; onMoved: ctrl.setVolume(value) }
                     KitGlyph { anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.volumeUp"; size: 18; color: "white" }
                 }
-                VText { text: state.volumeText; color: "white" }
+                VText { text: ctrl.volumeText; color: "white" }
             }
         }
         GlassContainer {
             objectName: "speedPanel"
-            visible: state.speedPanelOpen
+            visible: ctrl.speedPanelOpen
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.bottom: parent.bottom
@@ -162,9 +162,9 @@ Rectangle {
                     spacing: 4
                     KitGlyph { anchors.verticalCenter: parent.verticalCenter; name: "Icons.speed"; size: 18; color: "white" }
                     Slider { objectName: "speedSlider"; width: 120; from: 0.5; to: 2.0; stepSize: 0.1; snapMode: Slider.SnapAlways
-                             value: state.speed; onMoved: state.setSpeed(value) }
+                             value: ctrl.speed; onMoved: ctrl.setSpeed(value) }
                 }
-                VText { text: state.speedText; color: "white" }
+                VText { text: ctrl.speedText; color: "white" }
             }
         }
     }

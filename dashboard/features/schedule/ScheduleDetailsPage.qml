@@ -21,19 +21,19 @@ Item {
     property bool pickingStart: true
 
     ScheduleDetailsPageController {
-        id: state
+        id: ctrl
         schedule: page.record
         onClosed: (result) => Router.popWithResult(result)
     }
 
     TimePicker {
         id: timePicker
-        onPicked: (hour, minute) => page.pickingStart ? state.setStartTime(hour, minute) : state.setEndTime(hour, minute)
+        onPicked: (hour, minute) => page.pickingStart ? ctrl.setStartTime(hour, minute) : ctrl.setEndTime(hour, minute)
     }
     function pickTime(start) {
         page.pickingStart = start
-        timePicker.hour = start ? state.startHour : state.endHour
-        timePicker.minute = start ? state.startMinute : state.endMinute
+        timePicker.hour = start ? ctrl.startHour : ctrl.endHour
+        timePicker.minute = start ? ctrl.startMinute : ctrl.endMinute
         timePicker.open()
     }
 
@@ -66,17 +66,17 @@ Item {
         Layout.alignment: Qt.AlignHCenter
         spacing: 8
         Repeater {
-            model: state.weekdayLetters
+            model: ctrl.weekdayLetters
             Rectangle {
                 required property string modelData
                 required property int index
                 objectName: "weekday" + index
-                readonly property bool chosen: state.dayOfWeek === index + 1
+                readonly property bool chosen: ctrl.dayOfWeek === index + 1
                 width: 40; height: 40; radius: 20
                 color: chosen ? Theme.primary : Theme.primaryContainer
                 VText { anchors.centerIn: parent; text: modelData; font.bold: true
                         color: parent.chosen ? Theme.onPrimary : Theme.onPrimaryContainer }
-                TapHandler { onTapped: state.chooseWeekday(index) }
+                TapHandler { onTapped: ctrl.chooseWeekday(index) }
             }
         }
     }
@@ -86,25 +86,25 @@ Item {
         appBar: VAppBar {
             title: "Programação"
             ToolButton {
-                objectName: state.isNew ? "helpButton" : "removeButton"
-                contentItem: VIcon { name: state.isNew ? "EvaIcons.questionMarkCircleOutline" : "EvaIcons.trash2Outline"; size: 22; color: Theme.onSurface }
+                objectName: ctrl.isNew ? "helpButton" : "removeButton"
+                contentItem: VIcon { name: ctrl.isNew ? "EvaIcons.questionMarkCircleOutline" : "EvaIcons.trash2Outline"; size: 22; color: Theme.onSurface }
                 onClicked: {
-                    if (state.isNew) {
+                    if (ctrl.isNew) {
                         VModal.showHelperText("Adicione eventos que acontecem regularmente na sua igreja, como os cultos de domingo, Escola Bíblica, Santa Ceia, e outros encontros recorrentes.",
-                                              state.helpTitle)
+                                              ctrl.helpTitle)
                         return
                     }
                     VModal.showVDialog("Deseja remover este item?", {
                         description: "Ao deletar, você não terá acesso ao item.",
                         buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },
                                   { label: "Sim, remover", value: true, primary: true }]
-                    }, function (answer) { if (answer === true) state.remove() })
+                    }, function (answer) { if (answer === true) ctrl.remove() })
                 }
             }
         }
         bottomBar: VBottomAppBar {
             padding: 12
-            VButton { objectName: "saveButton"; anchors.horizontalCenter: parent.horizontalCenter; label: "Salvar"; onClicked: state.save() }
+            VButton { objectName: "saveButton"; anchors.horizontalCenter: parent.horizontalCenter; label: "Salvar"; onClicked: ctrl.save() }
         }
         body: VScrollView {
             ColumnLayout {
@@ -117,9 +117,9 @@ Item {
                     Layout.fillWidth: true
                     labelText: "Título"
                     maxLength: 100
-                    text: state.title
-                    errorText: state.titleError
-                    onChanged: (text) => state.title = text
+                    text: ctrl.title
+                    errorText: ctrl.titleError
+                    onChanged: (text) => ctrl.title = text
                 }
                 VTextField {
                     objectName: "descriptionField"
@@ -128,15 +128,15 @@ Item {
                     minLines: 3
                     maxLines: 5
                     maxLength: 1024
-                    text: state.description
-                    errorText: state.descriptionError
-                    onChanged: (text) => state.description = text
+                    text: ctrl.description
+                    errorText: ctrl.descriptionError
+                    onChanged: (text) => ctrl.description = text
                 }
                 Heading { text: "Qual horário?" }
-                TimeRow { objectName: "startRow"; label: "Hora de Início:"; value: state.startText; onTapped: page.pickTime(true) }
-                ErrorLine { objectName: "startError"; text: state.startError }
-                TimeRow { objectName: "endRow"; label: "Hora de Término:"; value: state.endText; onTapped: page.pickTime(false) }
-                ErrorLine { objectName: "endError"; text: state.endError }
+                TimeRow { objectName: "startRow"; label: "Hora de Início:"; value: ctrl.startText; onTapped: page.pickTime(true) }
+                ErrorLine { objectName: "startError"; text: ctrl.startError }
+                TimeRow { objectName: "endRow"; label: "Hora de Término:"; value: ctrl.endText; onTapped: page.pickTime(false) }
+                ErrorLine { objectName: "endError"; text: ctrl.endError }
 
                 Heading { text: "Qual a frequência?" }
                 ListView {
@@ -145,57 +145,57 @@ Item {
                     Layout.preferredHeight: 48
                     orientation: ListView.Horizontal
                     spacing: 10
-                    model: state.frequencyChips
+                    model: ctrl.frequencyChips
                     delegate: CardFilter {
                         required property var modelData
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         objectName: "frequency-" + modelData.key
                         title: modelData.label
                         selected: modelData.selected
-                        onTap: () => state.chooseFrequency(modelData.key)
+                        onTap: () => ctrl.chooseFrequency(modelData.key)
                     }
                 }
                 ColumnLayout {
                     objectName: "monthlySelector"
-                    visible: state.showsMonthly
+                    visible: ctrl.showsMonthly
                     Layout.fillWidth: true
                     spacing: 10
                     Heading { text: "Qual a recorrência?" }
                     Row {
                         spacing: 10
-                        CardFilter { objectName: "fixedDay"; title: "Dia fixo do mês"; selected: state.dayOfMonth > 0; onTap: () => state.chooseFixedDay() }
-                        CardFilter { objectName: "fixedWeek"; title: "Semana fixa do mês"; selected: state.weekOfMonth !== 0; onTap: () => state.chooseFixedWeek() }
+                        CardFilter { objectName: "fixedDay"; title: "Dia fixo do mês"; selected: ctrl.dayOfMonth > 0; onTap: () => ctrl.chooseFixedDay() }
+                        CardFilter { objectName: "fixedWeek"; title: "Semana fixa do mês"; selected: ctrl.weekOfMonth !== 0; onTap: () => ctrl.chooseFixedWeek() }
                     }
                     VDropdown {
                         objectName: "dayOfMonthField"
-                        visible: state.dayOfMonth > 0
+                        visible: ctrl.dayOfMonth > 0
                         Layout.fillWidth: true
                         labelText: "Dia do Mês"
                         hintText: "Selecione um dia do mês"
-                        items: state.dayOptions
-                        value: String(state.dayOfMonth)
-                        onChanged: (value) => state.setDayOfMonth(Number(value))
+                        items: ctrl.dayOptions
+                        value: String(ctrl.dayOfMonth)
+                        onChanged: (value) => ctrl.setDayOfMonth(Number(value))
                     }
                     VDropdown {
                         objectName: "weekOfMonthField"
-                        visible: state.weekOfMonth !== 0
+                        visible: ctrl.weekOfMonth !== 0
                         Layout.fillWidth: true
                         labelText: "Semana do Mês"
                         hintText: "Selecione uma semana do mês"
-                        items: state.weekOptions
-                        value: String(state.weekOfMonth)
-                        onChanged: (value) => state.setWeekOfMonth(Number(value))
+                        items: ctrl.weekOptions
+                        value: String(ctrl.weekOfMonth)
+                        onChanged: (value) => ctrl.setWeekOfMonth(Number(value))
                     }
                 }
                 ColumnLayout {
                     objectName: "weekdaySelector"
-                    visible: state.showsWeekdays
+                    visible: ctrl.showsWeekdays
                     Layout.fillWidth: true
                     spacing: 10
-                    Heading { visible: !state.showsMonthly; text: "Em qual dia?" }
+                    Heading { visible: !ctrl.showsMonthly; text: "Em qual dia?" }
                     WeekdayRow {}
                 }
-                ErrorLine { objectName: "frequencyError"; text: state.frequencyError }
+                ErrorLine { objectName: "frequencyError"; text: ctrl.frequencyError }
 
                 SelectImageWidget {
                     id: coverPicker
@@ -206,19 +206,19 @@ Item {
                     borderRadius: 16
                     type: "schedule"
                     typeProfile: "church"
-                    initialUrl: state.cover
+                    initialUrl: ctrl.cover
                 }
                 // What the picker reports is the cover; none empties it.
                 Connections {
                     target: coverPicker.state
-                    function onDelivered(url) { state.cover = url ? url : "" }
+                    function onDelivered(url) { ctrl.cover = url ? url : "" }
                 }
                 VTextField {
                     objectName: "locationField"
                     Layout.fillWidth: true
                     labelText: "Local da programação (opcional)"
-                    text: state.location
-                    onChanged: (text) => state.location = text
+                    text: ctrl.location
+                    onChanged: (text) => ctrl.location = text
                 }
                 Heading { text: "Visibilidade" }
                 SwitchRow {
@@ -226,8 +226,8 @@ Item {
                     Layout.fillWidth: true
                     title: "Publicar?"
                     line: "Caso desmarcado, será salvo como rascunho."
-                    checked: state.published
-                    onToggled: (on) => state.published = on
+                    checked: ctrl.published
+                    onToggled: (on) => ctrl.published = on
                 }
                 Item { Layout.preferredHeight: 24 }
             }

@@ -17,9 +17,9 @@ Item {
     required property var record
     required property var query
 
-    SchedulesDashboardPageController { id: state }
+    SchedulesDashboardPageController { id: ctrl }
     ModuleHomeShellState { id: shell }
-    Component.onCompleted: state.initState()
+    Component.onCompleted: ctrl.initState()
 
     Rectangle { anchors.fill: parent; color: Theme.surface }
 
@@ -37,10 +37,10 @@ Item {
 
             ModuleListView {
                 anchors.fill: parent
-                controller: state.list
+                controller: ctrl.list
                 title: "Programações"
                 emptyTitle: "Nenhuma programação encontrada"
-                emptyText: state.emptyText
+                emptyText: ctrl.emptyText
                 newLabel: "Nova"
                 columns: [{ title: "Título", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
                           { title: "Início", role: "startTime", width: 90 }, { title: "Término", role: "endTime", width: 90 },
@@ -111,15 +111,15 @@ Item {
                                 text: card.record ? card.record.timeText : "" }
                     }
                 }
-                onOpenRequested: (record, row) => state.open(row)
-                onCreateRequested: state.create()
+                onOpenRequested: (record, row) => ctrl.open(row)
+                onCreateRequested: ctrl.create()
             }
             CardLoadingPage {
                 objectName: "schedulesLoading"
                 x: 25
                 width: parent.width - 50
                 height: parent.height
-                visible: !state.list.loaded && state.list.model.loading
+                visible: !ctrl.list.loaded && ctrl.list.model.loading
                 theme: 2
             }
         }

@@ -12,10 +12,42 @@ Item {
     height: 360
 
     Component { id: listComponent; CanteenHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: formComponent; CanteenDetailsPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
 
     TestCase {
         name: "CanteenBar"
         when: windowShown
+
+        function init() { Theme.dark = false; suite.width = 420; suite.height = 360 }
+
+        function test_pictures_data() {
+            return [{ tag: "wide-light", w: 1440, dark: false }, { tag: "wide-dark", w: 1440, dark: true },
+                    { tag: "narrow-light", w: 480, dark: false }, { tag: "narrow-dark", w: 480, dark: true }]
+        }
+        function shoot(name, tag) {
+            let done = false
+            suite.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/" + name + "-" + tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            suite.width = data.w
+            suite.height = 900
+            KitState.windowWidth = data.w
+            Theme.dark = data.dark
+            const list = createTemporaryObject(listComponent, suite)
+            tryVerify(() => Probe.texts(list).indexOf("Cantina da Família") >= 0, 10000)
+            wait(800)
+            shoot("canteen-grid", data.tag)
+            mouseClick(Probe.find(list, "tableToggle"))
+            wait(500)
+            shoot("canteen-table", data.tag)
+            list.destroy()
+            const form = createTemporaryObject(formComponent, suite)
+            mouseClick(Probe.find(form, "preOrderChoice"))
+            wait(400)
+            shoot("canteen-form-preorder", data.tag)
+        }
 
         function test_barCollapsesAsTheListScrolls() {
             const page = createTemporaryObject(listComponent, suite)

@@ -64,6 +64,33 @@ Item {
             suite.width = 1280
         }
 
+        function test_pictures_data() {
+            return [{ tag: "wide-light", w: 1440, dark: false }, { tag: "wide-dark", w: 1440, dark: true },
+                    { tag: "narrow-light", w: 480, dark: false }, { tag: "narrow-dark", w: 480, dark: true }]
+        }
+        function shoot(name, tag) {
+            let done = false
+            suite.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/" + name + "-" + tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            suite.width = data.w
+            suite.height = 800
+            KitState.windowWidth = data.w
+            Theme.dark = data.dark
+            for (const type of ["IMAGE", "VECTOR", "AUDIO", "VIDEO", "ARCHIVE", "MODEL3D"]) {
+                const page = open(type)
+                if (type === "VECTOR") mouseClick(Probe.find(page, "paletteButton"))
+                if (type === "VIDEO") Probe.find(page, "videoViewer").controller.toggleControls()
+                wait(700)
+                shoot("viewer-" + type.toLowerCase(), data.tag)
+                page.destroy()
+            }
+            suite.width = 1280
+            Theme.dark = false
+        }
+
         function test_vectorPaletteButton() {
             const page = open("VECTOR")
             const viewer = Probe.find(page, "vectorViewer")
@@ -73,8 +100,8 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(viewer, "palette")))
             mouseClick(Probe.find(viewer, "tint3"))
             tryVerify(() => !Probe.shown(Probe.find(viewer, "palette")))
-            verify(viewer.state.tinted)
-            compare(Probe.find(viewer, "vectorPicture").tint, viewer.state.tint)
+            verify(viewer.controller.tinted)
+            compare(Probe.find(viewer, "vectorPicture").tint, viewer.controller.tint)
         }
     }
 }

@@ -12,12 +12,45 @@ Item {
     height: 1400
 
     Component { id: formComponent; ScheduleDetailsPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: listComponent; SchedulesDashboardPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
 
     TestCase {
         name: "ScheduleForm"
         when: windowShown
 
-        function init() { Theme.dark = false }
+        function init() { Theme.dark = false; suite.width = 900; suite.height = 1400 }
+
+        function test_pictures_data() {
+            return [{ tag: "wide-light", w: 1440, dark: false }, { tag: "wide-dark", w: 1440, dark: true },
+                    { tag: "narrow-light", w: 480, dark: false }, { tag: "narrow-dark", w: 480, dark: true }]
+        }
+        function shoot(name, tag) {
+            let done = false
+            suite.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/" + name + "-" + tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            suite.width = data.w
+            suite.height = 900
+            KitState.windowWidth = data.w
+            Theme.dark = data.dark
+            const list = createTemporaryObject(listComponent, suite)
+            tryVerify(() => Probe.texts(list).indexOf("Culto de Celebração") >= 0, 10000)
+            wait(800)
+            shoot("schedule-grid", data.tag)
+            mouseClick(Probe.find(list, "tableToggle"))
+            wait(500)
+            shoot("schedule-table", data.tag)
+            list.destroy()
+            for (const step of [["frequency-weekly"], ["frequency-monthly", "fixedWeek"], ["frequency-monthly", "fixedDay"]]) {
+                const form = createTemporaryObject(formComponent, suite)
+                for (const name of step) tap(form, name)
+                wait(400)
+                shoot("schedule-form-" + step.join("-"), data.tag)
+                form.destroy()
+            }
+        }
 
         function tap(page, name) {
             const item = Probe.find(page, name)
@@ -48,6 +81,7 @@ Item {
 
         function test_saveShowsTheMessagesUnderTheirFields() {
             const page = createTemporaryObject(formComponent, suite)
+            tryVerify(() => Probe.find(page, "frequency-weekly") !== null)
             tap(page, "frequency-weekly")
             tap(page, "saveButton")
             tryVerify(() => Probe.texts(page).indexOf("Selecione um dia da semana.") >= 0)
