@@ -45,6 +45,7 @@ Item {
             list.destroy()
             for (const step of [["frequency-weekly"], ["frequency-monthly", "fixedWeek"], ["frequency-monthly", "fixedDay"]]) {
                 const form = createTemporaryObject(formComponent, suite)
+                tryVerify(() => Probe.find(form, "frequency-weekly") !== null)
                 for (const name of step) tap(form, name)
                 wait(400)
                 shoot("schedule-form-" + step.join("-"), data.tag)
