@@ -53,7 +53,7 @@ Item {
 
             // The self-loading boxes fill in from the gateway.
             tryVerify(() => Probe.findAll(view, "versePanel")[0].visible, 5000)
-            tryCompare(Probe.findAll(view, "scheduleName"), "length", 4, 5000)
+            tryCompare(Probe.findAll(view, "scheduleName"), "length", 9, 5000)
             compare(Probe.findAll(view, "scheduleName")[0].text, "Culto de Celebração")
             compare(Probe.findAll(view, "scheduleDay")[0].text, "Domingo · 19:00")
             tryVerify(() => Probe.findAll(view, "churchName").length >= 2, 5000)
