@@ -139,20 +139,30 @@ Item {
                 ErrorLine { objectName: "endError"; text: ctrl.endError }
 
                 Heading { text: "Qual a frequência?" }
-                ListView {
+                // Four chips: a row that scrolls sideways when the window is narrow.
+                Flickable {
                     objectName: "frequencyChips"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 48
-                    orientation: ListView.Horizontal
-                    spacing: 10
-                    model: ctrl.frequencyChips
-                    delegate: CardFilter {
-                        required property var modelData
-                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        objectName: "frequency-" + modelData.key
-                        title: modelData.label
-                        selected: modelData.selected
-                        onTap: () => ctrl.chooseFrequency(modelData.key)
+                    contentWidth: chipRow.width
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    Row {
+                        id: chipRow
+                        height: parent.height
+                        spacing: 10
+                        Repeater {
+                            model: ctrl.frequencyChips
+                            CardFilter {
+                                required property var modelData
+                                anchors.verticalCenter: parent.verticalCenter
+                                objectName: "frequency-" + modelData.key
+                                title: modelData.label
+                                selected: modelData.selected
+                                onTap: () => ctrl.chooseFrequency(modelData.key)
+                            }
+                        }
                     }
                 }
                 ColumnLayout {
