@@ -15,27 +15,27 @@ Item {
     required property var values
     implicitHeight: 720
 
-    FiltersPastoralCareScreenController { id: state; values: screen.values }
+    FiltersPastoralCareScreenController { id: ctrl; values: screen.values }
     // The modal steps aside while the people picker is on screen.
     Connections {
-        target: state
-        function onPickingChanged() { VModal.suspendTop(state.picking) }
+        target: ctrl
+        function onPickingChanged() { VModal.suspendTop(ctrl.picking) }
     }
 
     property string picking: ""
     DatePicker {
         id: datePicker
-        minimumDate: state.firstDate
-        maximumDate: state.lastDate
-        onPicked: (day) => state.pickDate(screen.picking, day)
+        minimumDate: ctrl.firstDate
+        maximumDate: ctrl.lastDate
+        onPicked: (day) => ctrl.pickDate(screen.picking, day)
     }
     function chooseDate(which) {
         picking = which
-        const d = state.pickerDate(which)
+        const d = ctrl.pickerDate(which)
         datePicker.openAt(Qt.formatDate(d, "dd/MM/yyyy"))
     }
     function apply() {
-        const result = state.apply()
+        const result = ctrl.apply()
         if (result) VModal.closeTop(result)
     }
 
@@ -97,7 +97,7 @@ Item {
                 objectName: "clearFilters"
                 text: "Limpar"
                 palette.buttonText: Theme.error
-                onClicked: state.clear()
+                onClicked: ctrl.clear()
             }
         }
         body: VScrollView {
@@ -116,7 +116,7 @@ Item {
                         Layout.fillWidth: true
                         labelText: "Data Inicial"
                         readOnly: true
-                        text: state.startText
+                        text: ctrl.startText
                         suffixIcon: Component { VIcon { name: "EvaIcons.calendarOutline"; size: 20 } }
                         onTap: screen.chooseDate("start")
                     }
@@ -125,16 +125,16 @@ Item {
                         Layout.fillWidth: true
                         labelText: "Data Final"
                         readOnly: true
-                        text: state.endText
+                        text: ctrl.endText
                         suffixIcon: Component { VIcon { name: "EvaIcons.calendarOutline"; size: 20 } }
                         onTap: screen.chooseDate("end")
                     }
                 }
                 VText {
                     objectName: "dateError"
-                    visible: state.dateError !== ""
+                    visible: ctrl.dateError !== ""
                     Layout.fillWidth: true
-                    text: state.dateError
+                    text: ctrl.dateError
                     color: Theme.error
                 }
                 VText { text: "Buscar"; font.bold: true; color: Theme.onSurface }
@@ -142,39 +142,39 @@ Item {
                     objectName: "searchField"
                     Layout.fillWidth: true
                     labelText: "Pesquisar no conteúdo"
-                    text: state.searchText
-                    onChanged: (t) => state.searchText = t
+                    text: ctrl.searchText
+                    onChanged: (t) => ctrl.searchText = t
                 }
                 VText { text: "Motivos"; font.bold: true; color: Theme.onSurface }
                 Flow {
                     Layout.fillWidth: true
                     spacing: 8
                     Repeater {
-                        model: state.reasons
+                        model: ctrl.reasons
                         CardFilter {
                             required property var modelData
                             objectName: "reason_" + modelData.key
                             title: modelData.label
                             selected: modelData.selected
-                            onTap: () => state.toggleReason(modelData.key)
+                            onTap: () => ctrl.toggleReason(modelData.key)
                         }
                     }
                 }
                 PeopleBox {
                     objectName: "attendantsBox"
                     title: "Atendentes"
-                    text: state.attendantsText
-                    people: state.attendants
-                    onTapped: state.pickAttendants()
-                    onRemoved: (i) => state.removeAttendant(i)
+                    text: ctrl.attendantsText
+                    people: ctrl.attendants
+                    onTapped: ctrl.pickAttendants()
+                    onRemoved: (i) => ctrl.removeAttendant(i)
                 }
                 PeopleBox {
                     objectName: "participantsBox"
                     title: "Participantes"
-                    text: state.participantsText
-                    people: state.participants
-                    onTapped: state.pickParticipants()
-                    onRemoved: (i) => state.removeParticipant(i)
+                    text: ctrl.participantsText
+                    people: ctrl.participants
+                    onTapped: ctrl.pickParticipants()
+                    onRemoved: (i) => ctrl.removeParticipant(i)
                 }
                 Item { implicitHeight: 16 }
             }

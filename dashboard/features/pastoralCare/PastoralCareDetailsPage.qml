@@ -16,13 +16,13 @@ Item {
     required property var record
     required property var query
 
-    PastoralCareDetailsPageController { id: state; record: page.record }
+    PastoralCareDetailsPageController { id: ctrl; record: page.record }
 
     DatePicker {
         id: datePicker
-        minimumDate: state.firstDate
-        maximumDate: state.lastDate
-        onPicked: (day) => state.pickDate(day)
+        minimumDate: ctrl.firstDate
+        maximumDate: ctrl.lastDate
+        onPicked: (day) => ctrl.pickDate(day)
     }
 
     VScaffold {
@@ -31,19 +31,19 @@ Item {
             title: "Atendimento"
             ToolButton {
                 objectName: "helpButton"
-                visible: state.isNew
+                visible: ctrl.isNew
                 contentItem: VIcon { name: "EvaIcons.bulbOutline"; size: 22; color: Theme.onSurface }
                 onClicked: VModal.showHelperText("Registre os atendimentos pastorais da sua igreja. Adicione os participantes e uma observação sobre o que foi discutido.\n\nManter esses registros é importante para acompanhar o cuidado pastoral, garantindo que cada pessoa receba o apoio necessário.", "Atendimento Pastoral")
             }
             ToolButton {
                 objectName: "deleteButton"
-                visible: !state.isNew
+                visible: !ctrl.isNew
                 contentItem: VIcon { name: "EvaIcons.trash2Outline"; size: 22; color: Theme.onSurface }
                 onClicked: VModal.showVDialog("Deseja remover este item?", {
                     description: "Ao deletar, você não terá acesso ao item.",
                     buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },
                               { label: "Sim, remover", value: true, primary: true }]
-                }, function (answer) { if (answer === true) state.remove() })
+                }, function (answer) { if (answer === true) ctrl.remove() })
             }
         }
         body: VScrollView {
@@ -57,9 +57,9 @@ Item {
                     objectName: "reasonField"
                     Layout.fillWidth: true
                     labelText: "Motivo do atendimento"
-                    items: state.reasonItems
-                    value: state.reason
-                    onChanged: (v) => state.reason = v
+                    items: ctrl.reasonItems
+                    value: ctrl.reason
+                    onChanged: (v) => ctrl.reason = v
                 }
                 VTextField {
                     objectName: "notesField"
@@ -68,8 +68,8 @@ Item {
                     minLines: 3
                     maxLines: 5
                     maxLength: 1024
-                    text: state.notes
-                    onChanged: (t) => state.notes = t
+                    text: ctrl.notes
+                    onChanged: (t) => ctrl.notes = t
                 }
                 VTextField {
                     objectName: "dateField"
@@ -79,14 +79,14 @@ Item {
                     helperText: "Não é possível definir uma data futura, pois essa funcionalidade é destinada apenas ao registro de atendimentos que já ocorreram."
                     mask: "##/##/####"
                     inputMethodHints: Qt.ImhDigitsOnly
-                    text: state.dateText
-                    onChanged: (t) => state.dateText = t
+                    text: ctrl.dateText
+                    onChanged: (t) => ctrl.dateText = t
                     suffixIcon: Component {
                         MouseArea {
                             objectName: "datePickerButton"
                             width: 40; height: 40
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: datePicker.openAt(Qt.formatDate(state.pickerDate(), "dd/MM/yyyy"))
+                            onClicked: datePicker.openAt(Qt.formatDate(ctrl.pickerDate(), "dd/MM/yyyy"))
                             VIcon { anchors.centerIn: parent; name: "EvaIcons.calendarOutline"; size: 20; color: Theme.onSurface }
                         }
                     }
@@ -106,13 +106,13 @@ Item {
                         spacing: 10
                         VIcon { name: "EvaIcons.personOutline"; size: 22; color: Theme.onSurface }
                         VText {
-                            text: state.servedByName !== "" ? state.servedByName : "Selecione a pessoa"
-                            font.bold: state.servedByName !== ""
+                            text: ctrl.servedByName !== "" ? ctrl.servedByName : "Selecione a pessoa"
+                            font.bold: ctrl.servedByName !== ""
                             color: Theme.onSurface
                         }
                     }
                     VIcon { name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurface; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter }
-                    TapHandler { onTapped: state.pickServedBy() }
+                    TapHandler { onTapped: ctrl.pickServedBy() }
                 }
                 VText { text: "Participantes"; font.bold: true; font.pixelSize: 18; color: Theme.onSurface }
                 Flow {
@@ -120,27 +120,27 @@ Item {
                     Layout.fillWidth: true
                     spacing: 8
                     Repeater {
-                        model: state.participants
+                        model: ctrl.participants
                         CardFilter {
                             required property var modelData
                             required property int index
                             title: modelData.name
                             trailingIcon: "EvaIcons.close"
-                            onTap: () => state.removeParticipant(index)
+                            onTap: () => ctrl.removeParticipant(index)
                         }
                     }
                     CardFilter {
                         objectName: "addParticipant"
                         title: "Adicionar"
                         icon: "EvaIcons.plusCircleOutline"
-                        onTap: () => state.addParticipants()
+                        onTap: () => ctrl.addParticipants()
                     }
                 }
                 Item { implicitHeight: 24 }
             }
         }
         bottomBar: VBottomAppBar {
-            VButton { objectName: "saveButton"; width: parent ? parent.width : implicitWidth; label: "Salvar"; onClicked: state.save() }
+            VButton { objectName: "saveButton"; width: parent ? parent.width : implicitWidth; label: "Salvar"; onClicked: ctrl.save() }
         }
     }
 }

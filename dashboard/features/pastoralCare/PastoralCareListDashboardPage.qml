@@ -13,23 +13,23 @@ Item {
     id: page
     objectName: "pastoralCareListPage"
 
-    PastoralCareListPageController { id: state }
-    Component.onCompleted: state.initState()
+    PastoralCareListPageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
 
     Component { id: filtersScreen; FiltersPastoralCareScreen {} }
     function openFilters() {
-        VModal.openModalPage(filtersScreen, { values: state.filterValues }, (result) => state.applyFilterResult(result))
+        VModal.openModalPage(filtersScreen, { values: ctrl.filterValues }, (result) => ctrl.applyFilterResult(result))
     }
 
     ModuleListView {
         anchors.fill: parent
-        controller: state.list
-        rows: state.shown
-        rowCount: state.shownCount
-        showsEmpty: state.showsEmpty
+        controller: ctrl.list
+        rows: ctrl.shown
+        rowCount: ctrl.shownCount
+        showsEmpty: ctrl.showsEmpty
         title: "Atendimentos"
         emptyTitle: "Nenhum atendimento encontrado"
-        emptyText: state.reasonEmptyText
+        emptyText: ctrl.reasonEmptyText
         newLabel: "Novo"
         columns: [{ title: "Pastor(a)", role: "servedByName", width: 150 },
                   { title: "Participantes", role: "participantNames", width: 250 },
@@ -40,8 +40,8 @@ Item {
                 objectName: "favoritePin"
                 ToolTip.visible: hovered
                 ToolTip.text: "Fixar no início"
-                contentItem: VIcon { name: state.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
-                onClicked: state.toggleFavorite()
+                contentItem: VIcon { name: ctrl.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
+                onClicked: ctrl.toggleFavorite()
             }
             ToolButton {
                 objectName: "filtersButton"
@@ -51,7 +51,7 @@ Item {
                 onClicked: page.openFilters()
                 Rectangle {
                     objectName: "filtersDot"
-                    visible: state.filtersActive
+                    visible: ctrl.filtersActive
                     width: 8; height: 8; radius: 4
                     color: Theme.primary
                     anchors.top: parent.top
@@ -64,24 +64,24 @@ Item {
             spacing: 8
             ListView {
                 objectName: "reasonChips"
-                visible: state.reasonChips.length > 0
+                visible: ctrl.reasonChips.length > 0
                 width: parent.width
                 height: visible ? 50 : 0
                 orientation: ListView.Horizontal
                 spacing: 10
                 boundsBehavior: Flickable.StopAtBounds
-                model: state.reasonChips
+                model: ctrl.reasonChips
                 delegate: CardFilter {
                     required property var modelData
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     title: modelData.label
                     selected: modelData.selected
-                    onTap: () => state.selectReason(modelData.value)
+                    onTap: () => ctrl.selectReason(modelData.value)
                 }
             }
             Column {
                 objectName: "activeFilters"
-                visible: state.filtersActive
+                visible: ctrl.filtersActive
                 width: parent.width
                 spacing: 6
                 Row {
@@ -92,20 +92,20 @@ Item {
                         objectName: "clearFilters"
                         flat: true
                         text: "Limpar"
-                        onClicked: state.clearFilters()
+                        onClicked: ctrl.clearFilters()
                     }
                 }
                 Flow {
                     width: parent.width
                     spacing: 8
                     Repeater {
-                        model: state.filterChips
+                        model: ctrl.filterChips
                         CardFilter {
                             required property var modelData
                             objectName: "filterChip_" + modelData.key
                             title: modelData.text
                             trailingIcon: "EvaIcons.close"
-                            onTap: () => state.removeFilter(modelData.key)
+                            onTap: () => ctrl.removeFilter(modelData.key)
                         }
                     }
                 }
@@ -133,8 +133,8 @@ Item {
                 }
             }
         }
-        onOpenRequested: (record, row) => state.openShown(row)
-        onCreateRequested: state.create()
+        onOpenRequested: (record, row) => ctrl.openShown(row)
+        onCreateRequested: ctrl.create()
     }
     // The first load, before any row: the kit's loading placeholder.
     CardLoadingPage {
@@ -143,7 +143,7 @@ Item {
         y: 120
         width: parent.width - 50
         height: parent.height - y
-        visible: !state.list.loaded && state.list.model.loading
+        visible: !ctrl.list.loaded && ctrl.list.model.loading
         theme: 2
     }
 }

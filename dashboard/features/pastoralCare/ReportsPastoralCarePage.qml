@@ -14,8 +14,8 @@ Item {
     id: page
     objectName: "reportsPastoralCarePage"
 
-    ReportsPastoralCarePageController { id: state }
-    Component.onCompleted: state.initState()
+    ReportsPastoralCarePageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
 
     function accent(name) {
         return name === "secondary" ? Theme.secondary : name === "tertiary" ? Theme.tertiary
@@ -81,9 +81,9 @@ Item {
         highlightTitleSize: 20
         minTitleShare: 0
         tooltips: false
-        highlightIndex: state.touchedIndex
+        highlightIndex: ctrl.touchedIndex
         titleText: (i, percent) => pie.slices[i] && pie.slices[i].value > 0 ? pie.slices[i].title : ""
-        onHighlightRequested: (i) => state.touchedIndex = i
+        onHighlightRequested: (i) => ctrl.touchedIndex = i
     }
     component Bars: BarChart {
         id: bars
@@ -110,25 +110,25 @@ Item {
         labelMinSize: 8
         labelGap: 8
         labelHeight: 50
-        highlightIndex: state.touchedIndex
-        tooltipText: (s, i, v) => state.tooltipAt(bars.key, i)
-        onHighlightRequested: (i) => state.touchedIndex = i
+        highlightIndex: ctrl.touchedIndex
+        tooltipText: (s, i, v) => ctrl.tooltipAt(bars.key, i)
+        onHighlightRequested: (i) => ctrl.touchedIndex = i
     }
 
     VScaffold {
         anchors.fill: parent
-        appBar: ReportPeriodAppBar { controller: state }
+        appBar: ReportPeriodAppBar { controller: ctrl }
         body: Item {
             CardLoadingPage {
                 anchors.fill: parent
                 anchors.margins: 24
-                visible: !state.loaded
+                visible: !ctrl.loaded
                 theme: 2
             }
             VScrollView {
                 id: scroll
                 anchors.fill: parent
-                visible: state.loaded
+                visible: ctrl.loaded
                 Column {
                     width: scroll.width
                     spacing: 24
@@ -142,20 +142,20 @@ Item {
                         horizontalSpacing: 16
                         verticalSpacing: 16
                         Repeater {
-                            model: state.metrics
+                            model: ctrl.metrics
                             ReportCountCard {
                                 required property var modelData
                                 icon: modelData.icon
-                                label: modelData.title
+                                label: modelData.label
                                 value: modelData.value
-                                tone: page.accent(modelData.accent)
+                                tone: page.accent(modelData.tone)
                                 labelColor: Theme.onSurface
                             }
                         }
                     }
                     Section {
                         objectName: "careDetails"
-                        visible: state.details.length > 0
+                        visible: ctrl.details.length > 0
                         height: visible ? implicitHeight : 0
                         title: "Estatísticas Detalhadas"
                         subtitle: "Principais indicadores do período."
@@ -165,7 +165,7 @@ Item {
                             horizontalSpacing: 16
                             verticalSpacing: 16
                             Repeater {
-                                model: state.details
+                                model: ctrl.details
                                 Rectangle {
                                     required property var modelData
                                     implicitHeight: statColumn.implicitHeight + 24
@@ -188,7 +188,7 @@ Item {
                         }
                     }
                     Repeater {
-                        model: state.sections
+                        model: ctrl.sections
                         Loader {
                             required property string modelData
                             width: parent.width
@@ -217,8 +217,8 @@ Item {
                 breakpoints: [350]
                 horizontalSpacing: 24
                 verticalSpacing: 24
-                Pie { objectName: "reasonPie"; slices: state.reasonSlices }
-                Legend { rows: state.reasonLegend }
+                Pie { objectName: "reasonPie"; slices: ctrl.reasonSlices }
+                Legend { rows: ctrl.reasonLegend }
             }
         }
     }
@@ -232,8 +232,8 @@ Item {
                 breakpoints: [350]
                 horizontalSpacing: 24
                 verticalSpacing: 24
-                Pie { objectName: "genderPie"; slices: state.genderSlices }
-                Legend { rows: state.genderLegend }
+                Pie { objectName: "genderPie"; slices: ctrl.genderSlices }
+                Legend { rows: ctrl.genderLegend }
             }
         }
     }
@@ -242,7 +242,7 @@ Item {
         Section {
             title: "Evolução Mensal"
             subtitle: "Quantidade de atendimentos por mês."
-            Bars { objectName: "monthlyBars"; key: "monthly"; model: state.monthly; barWidth: 20; highlightWidth: 24 }
+            Bars { objectName: "monthlyBars"; key: "monthly"; model: ctrl.monthly; barWidth: 20; highlightWidth: 24 }
         }
     }
     Component {
@@ -253,10 +253,10 @@ Item {
             Bars {
                 objectName: "weekdayBars"
                 key: "weekday"
-                model: state.weekday
+                model: ctrl.weekday
                 barWidth: 20
                 highlightWidth: 24
-                series: [{ name: "weekday", values: state.weekday.values, color: Theme.secondary }]
+                series: [{ name: "weekday", values: ctrl.weekday.values, color: Theme.secondary }]
                 tooltipColor: Theme.secondaryContainer
                 tooltipTextColor: Theme.onSecondaryContainer
             }
@@ -270,7 +270,7 @@ Item {
             Bars {
                 objectName: "ageBars"
                 key: "age"
-                model: state.ageGroups
+                model: ctrl.ageGroups
                 barWidth: 24
                 highlightWidth: 28
                 spacing: "between"
@@ -291,15 +291,15 @@ Item {
                 objectName: "trendLine"
                 width: parent ? parent.width : 0
                 height: 250
-                categories: state.trend.labels
-                series: [{ name: "trend", values: state.trend.values, color: Theme.tertiary }]
+                categories: ctrl.trend.labels
+                series: [{ name: "trend", values: ctrl.trend.values, color: Theme.tertiary }]
                 curved: true
                 lineWidth: 3
                 dots: true
                 area: true
                 areaOpacity: 0.3
                 labelInterval: 1
-                gridInterval: state.trend.interval
+                gridInterval: ctrl.trend.interval
                 verticalGrid: true
                 axisLines: true
                 gridWidth: 0.5
@@ -312,8 +312,8 @@ Item {
                 labelMinSize: 8
                 labelGap: 8
                 labelHeight: 50
-                labelText: (i) => state.labelAt("trend", i)
-                tooltipText: (i) => state.tooltipAt("trend", i)
+                labelText: (i) => ctrl.labelAt("trend", i)
+                tooltipText: (i) => ctrl.tooltipAt("trend", i)
                 tooltipColor: Theme.tertiaryContainer
                 tooltipTextColor: Theme.onTertiaryContainer
                 tooltipAlignment: Text.AlignHCenter

@@ -94,19 +94,15 @@ void PastoralCareDetailsPageController::pickDate(const QDate& day) {
     setDateText(day.toString(kCareDayPattern));
 }
 
-void PastoralCareDetailsPageController::pickServedBy() {
-    run([this]() -> QCoro::Task<void> {
-        QPointer<PastoralCareDetailsPageController> self(this);
-        const auto users = co_await pickChurchPeople(1, QStringLiteral("PASTORAL_CARE"));
-        if (self) takeServedBy(users);
-    }, {.setsBusy = false});
-}
+void PastoralCareDetailsPageController::pickServedBy() { pickPeople(true); }
+void PastoralCareDetailsPageController::addParticipants() { pickPeople(false); }
 
-void PastoralCareDetailsPageController::addParticipants() {
-    run([this]() -> QCoro::Task<void> {
+void PastoralCareDetailsPageController::pickPeople(bool servedBy) {
+    run([this, servedBy]() -> QCoro::Task<void> {
         QPointer<PastoralCareDetailsPageController> self(this);
-        const auto users = co_await pickChurchPeople(10, QStringLiteral("PASTORAL_CARE"));
-        if (self) takeParticipants(users);
+        const auto users = co_await pickChurchPeople(servedBy ? 1 : 10, QStringLiteral("PASTORAL_CARE"));
+        if (!self) co_return;
+        servedBy ? takeServedBy(users) : takeParticipants(users);
     }, {.setsBusy = false});
 }
 

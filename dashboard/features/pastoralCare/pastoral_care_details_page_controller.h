@@ -88,6 +88,7 @@ signals:
 
 private:
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
+    void pickPeople(bool servedBy);
 
     std::optional<PastoralCare> m_record;
     PastoralCareForm m_form;

@@ -1,6 +1,7 @@
 #include "pastoral_care_report_charts.h"
 
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
+#include "dashboard/ui/shell/report_period.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +11,12 @@ namespace velmar::dashboard::care_charts {
 namespace {
 using Report = std::optional<ReportPastoralCareEntity>;
 
-// Material palette: red, pink, purple, deep purple, indigo, blue, light blue, cyan, teal,
-// green, light green; grey.
-const QStringList kReasonColors{"#F44336", "#E91E63", "#9C27B0", "#673AB7", "#3F51B5", "#2196F3",
-                                "#03A9F4", "#00BCD4", "#009688", "#4CAF50", "#8BC34A"};
-const QString kCareBlue = QStringLiteral("#2196F3");
-const QString kCarePink = QStringLiteral("#E91E63");
-const QString kCareGrey = QStringLiteral("#9E9E9E");
+const QString kCareGrey = QStringLiteral("#9E9E9E");  // Material grey
+
+const QString& careBlue() { return materialPalette().at(5); }
+const QString& carePink() { return materialPalette().at(1); }
+// The eleven reasons take the palette's first colours by position.
+QStringList reasonColors() { return materialPalette().mid(0, 11); }
 
 QList<qint64> reasonCounts(const AttendancesByReasonEntity& r) {
     return {r.family, r.work, r.marriage, r.spiritual, r.finances, r.health,
@@ -81,24 +81,24 @@ QList<qint64> ageCounts(const AttendancesByAgeGroupEntity& a) {
 
 QList<Slice> reasonSlices(const Report& report) {
     if (!report) return {};
-    return slicesOf(reasonLegendLabels(), reasonCounts(report->attendancesByReason), kReasonColors, report->totalAttendances);
+    return slicesOf(reasonLegendLabels(), reasonCounts(report->attendancesByReason), reasonColors(), report->totalAttendances);
 }
 
 QList<LegendRow> reasonLegend(const Report& report) {
     if (!report) return {};
-    return legendOf(reasonLegendLabels(), reasonCounts(report->attendancesByReason), kReasonColors, report->totalAttendances);
+    return legendOf(reasonLegendLabels(), reasonCounts(report->attendancesByReason), reasonColors(), report->totalAttendances);
 }
 
 QList<Slice> genderSlices(const Report& report) {
     if (!report || !report->attendancesByGender) return {};
     const auto& g = *report->attendancesByGender;
-    return slicesOf(kGenderLabels, {g.male, g.female, g.notInformed}, {kCareBlue, kCarePink, kCareGrey}, g.total);
+    return slicesOf(kGenderLabels, {g.male, g.female, g.notInformed}, {careBlue(), carePink(), kCareGrey}, g.total);
 }
 
 QList<LegendRow> genderLegend(const Report& report) {
     if (!report || !report->attendancesByGender) return {};
     const auto& g = *report->attendancesByGender;
-    return legendOf(kGenderLabels, {g.male, g.female, g.notInformed}, {kCareBlue, kCarePink, kCareGrey}, g.total);
+    return legendOf(kGenderLabels, {g.male, g.female, g.notInformed}, {careBlue(), carePink(), kCareGrey}, g.total);
 }
 
 Series monthlyBars(const Report& report) {

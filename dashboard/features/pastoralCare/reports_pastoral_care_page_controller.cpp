@@ -12,13 +12,6 @@
 namespace velmar::dashboard {
 
 namespace {
-QVariantMap careMetric(const char* title, const QString& value, const char* icon, const char* accent) {
-    return {{QStringLiteral("title"), QString::fromUtf8(title)},
-            {QStringLiteral("value"), value},
-            {QStringLiteral("icon"), QString::fromLatin1(icon)},
-            {QStringLiteral("accent"), QString::fromLatin1(accent)}};
-}
-
 QVariantMap careDetail(const char* label, const QString& value, const QString& caption) {
     return {{QStringLiteral("label"), QString::fromUtf8(label)},
             {QStringLiteral("value"), value},
@@ -39,13 +32,13 @@ void ReportsPastoralCarePageController::setTouchedIndex(int index) {
 
 QVariantList ReportsPastoralCarePageController::metrics() const {
     if (!m_report) return {};
-    QVariantList out{careMetric("Total de Atendimentos", QString::number(m_report->totalAttendances),
+    QVariantList out{countCard("Total de Atendimentos", QString::number(m_report->totalAttendances),
                                 "EvaIcons.peopleOutline", "primary")};
     if (const auto& g = m_report->growthStats) {
-        out << careMetric("Média por Dia", QString::number(g->averageAttendancesPerDay, 'f', 1),
+        out << countCard("Média por Dia", QString::number(g->averageAttendancesPerDay, 'f', 1),
                           "EvaIcons.trendingUpOutline", "secondary")
-            << careMetric("Atendentes Únicos", QString::number(g->uniqueAttendants), "EvaIcons.personOutline", "tertiary")
-            << careMetric("Participantes Únicos", QString::number(g->uniqueParticipants), "EvaIcons.peopleOutline", "error");
+            << countCard("Atendentes Únicos", QString::number(g->uniqueAttendants), "EvaIcons.personOutline", "tertiary")
+            << countCard("Participantes Únicos", QString::number(g->uniqueParticipants), "EvaIcons.peopleOutline", "error");
     }
     return out;
 }

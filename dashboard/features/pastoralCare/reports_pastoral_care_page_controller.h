@@ -15,7 +15,7 @@ class ReportsPastoralCarePageController : public ChurchReportPage {
     QML_ELEMENT
     // The bar or slice highlighted in every chart; -1 for none.
     Q_PROPERTY(int touchedIndex READ touchedIndex WRITE setTouchedIndex NOTIFY touchedIndexChanged)
-    // [{title, value, icon, accent}]: "primary", "secondary", "tertiary" or "error".
+    // [{label, value, icon, tone}]; tone: "primary", "secondary", "tertiary" or "error".
     Q_PROPERTY(QVariantList metrics READ metrics NOTIFY reportChanged)
     // [{label, value, caption}] of "Estatísticas Detalhadas"; empty without growth figures.
     Q_PROPERTY(QVariantList details READ details NOTIFY reportChanged)

@@ -13,7 +13,7 @@ Item {
     required property var record
     required property var query
 
-    PrayerDetailPageController { id: state; record: page.record }
+    PrayerDetailPageController { id: ctrl; record: page.record }
 
     VScaffold {
         anchors.fill: parent
@@ -32,37 +32,37 @@ Item {
                     color: Theme.primaryContainer
                     VIcon { anchors.centerIn: parent; name: "EvaIcons.homeOutline"; size: 35; color: Theme.onPrimaryContainer }
                 }
-                VText { objectName: "requesterName"; Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: state.userName; font.bold: true; color: Theme.onSurface }
-                VText { Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: state.createdText; color: Theme.onSurfaceVariant }
+                VText { objectName: "requesterName"; Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: ctrl.userName; font.bold: true; color: Theme.onSurface }
+                VText { Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: ctrl.createdText; color: Theme.onSurfaceVariant }
                 RowLayout {
                     objectName: "actionRow"
                     Layout.fillWidth: true
                     Layout.topMargin: 40
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
-                    spacing: state.showsPray && state.showsWhatsapp ? 8 : 0
+                    spacing: ctrl.showsPray && ctrl.showsWhatsapp ? 8 : 0
                     VButton {
                         objectName: "prayButton"
-                        visible: state.showsPray
+                        visible: ctrl.showsPray
                         Layout.fillWidth: true
                         Layout.preferredWidth: 4
                         label: "Orar"
-                        onClicked: state.updatedPrayer()
+                        onClicked: ctrl.updatedPrayer()
                     }
                     VButton {
                         objectName: "whatsappButton"
-                        visible: state.showsWhatsapp
+                        visible: ctrl.showsWhatsapp
                         Layout.fillWidth: true
                         Layout.preferredWidth: 6
                         primary: false
                         secondary: true
                         label: "Apoiar no WhatsApp"
-                        onClicked: state.openWhatsapp()
+                        onClicked: ctrl.openWhatsapp()
                     }
                 }
                 Rectangle { Layout.fillWidth: true; Layout.topMargin: 24; Layout.bottomMargin: 24; implicitHeight: 1; color: Theme.outlineVariant }
-                VText { Layout.fillWidth: true; Layout.leftMargin: 24; Layout.rightMargin: 24; text: state.title; font.bold: true; color: Theme.onSurface }
-                VText { Layout.fillWidth: true; Layout.leftMargin: 24; Layout.rightMargin: 24; text: state.description; color: Theme.onSurface }
+                VText { Layout.fillWidth: true; Layout.leftMargin: 24; Layout.rightMargin: 24; text: ctrl.title; font.bold: true; color: Theme.onSurface }
+                VText { Layout.fillWidth: true; Layout.leftMargin: 24; Layout.rightMargin: 24; text: ctrl.description; color: Theme.onSurface }
                 Item { implicitHeight: 24 }
             }
         }

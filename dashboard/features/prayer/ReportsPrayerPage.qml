@@ -14,23 +14,23 @@ Item {
     id: page
     objectName: "reportsPrayerPage"
 
-    ReportsPrayerPageController { id: state }
-    Component.onCompleted: state.initState()
+    ReportsPrayerPageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
 
     VScaffold {
         anchors.fill: parent
-        appBar: ReportPeriodAppBar { controller: state }
+        appBar: ReportPeriodAppBar { controller: ctrl }
         body: Item {
             CardLoadingPage {
                 anchors.fill: parent
                 anchors.margins: 24
-                visible: !state.loaded
+                visible: !ctrl.loaded
                 theme: 2
             }
             VScrollView {
                 id: scroll
                 anchors.fill: parent
-                visible: state.loaded
+                visible: ctrl.loaded
                 Column {
                     width: scroll.width
                     spacing: 24
@@ -44,7 +44,7 @@ Item {
                         horizontalSpacing: 10
                         verticalSpacing: 10
                         Repeater {
-                            model: state.cards
+                            model: ctrl.cards
                             ReportCountCard {
                                 required property var modelData
                                 icon: modelData.icon
@@ -57,7 +57,7 @@ Item {
                     }
                     ReportCard {
                         objectName: "prayerTimeline"
-                        visible: state.showsTimeline
+                        visible: ctrl.showsTimeline
                         x: 24
                         width: parent.width - 48
                         height: visible ? timelineColumn.implicitHeight + 48 : 0
@@ -72,8 +72,8 @@ Item {
                             LineChart {
                                 width: parent.width
                                 height: 250
-                                categories: state.months
-                                series: state.series
+                                categories: ctrl.months
+                                series: ctrl.series
                                 curved: true
                                 lineWidth: 3
                                 dots: true
@@ -81,8 +81,8 @@ Item {
                                 labelInterval: 1
                                 axisWidth: 24
                                 labelHeight: 40
-                                labelText: (i) => state.monthLabel(i)
-                                tooltipText: (i) => state.tooltipAt(i)
+                                labelText: (i) => ctrl.monthLabel(i)
+                                tooltipText: (i) => ctrl.tooltipAt(i)
                                 tooltipPadding: 20
                                 tooltipMaxWidth: 400
                             }
@@ -92,7 +92,7 @@ Item {
                                 flow: true
                                 mark: "dot"
                                 markSize: 12
-                                entries: state.series.map(s => ({ text: s.name, color: s.color }))
+                                entries: ctrl.series.map(s => ({ text: s.name, color: s.color }))
                             }
                         }
                     }

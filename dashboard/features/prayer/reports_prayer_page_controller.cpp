@@ -13,13 +13,6 @@ namespace {
 const QString kPrayerBlue = QStringLiteral("#2196F3");
 const QString kPrayerGreen = QStringLiteral("#4CAF50");
 const QString kPrayerOrange = QStringLiteral("#FF9800");
-
-QVariantMap prayerCard(const char* label, qint64 value, const char* icon, const char* tone) {
-    return {{QStringLiteral("label"), QString::fromUtf8(label)},
-            {QStringLiteral("value"), QString::number(value)},
-            {QStringLiteral("icon"), QString::fromLatin1(icon)},
-            {QStringLiteral("tone"), QString::fromLatin1(tone)}};
-}
 }  // namespace
 
 ReportsPrayerPageController::ReportsPrayerPageController(QObject* parent) : ChurchReportPage(parent) {}
@@ -27,10 +20,10 @@ ReportsPrayerPageController::ReportsPrayerPageController(QObject* parent) : Chur
 QVariantList ReportsPrayerPageController::cards() const {
     if (!m_report) return {};
     const ReportPrayerSummaryEntity& s = m_report->summary;
-    return {prayerCard("Total de Orações", s.totalPrayers, "EvaIcons.bookOpenOutline", "plain"),
-            prayerCard("Orações concluídas", s.totalPrayed, "EvaIcons.checkmarkCircleOutline", "green"),
-            prayerCard("Orações em aberto", s.totalNotPrayed, "EvaIcons.clockOutline", "orange"),
-            prayerCard("Pessoas", s.uniqueUsers, "EvaIcons.peopleOutline", "plain")};
+    return {countCard("Total de Orações", QString::number(s.totalPrayers), "EvaIcons.bookOpenOutline", "plain"),
+            countCard("Orações concluídas", QString::number(s.totalPrayed), "EvaIcons.checkmarkCircleOutline", "green"),
+            countCard("Orações em aberto", QString::number(s.totalNotPrayed), "EvaIcons.clockOutline", "orange"),
+            countCard("Pessoas", QString::number(s.uniqueUsers), "EvaIcons.peopleOutline", "plain")};
 }
 
 QStringList ReportsPrayerPageController::months() const {

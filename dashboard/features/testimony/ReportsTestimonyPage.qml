@@ -14,23 +14,23 @@ Item {
     id: page
     objectName: "reportsTestimonyPage"
 
-    ReportsTestimonyPageController { id: state }
-    Component.onCompleted: state.initState()
+    ReportsTestimonyPageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
 
     VScaffold {
         anchors.fill: parent
-        appBar: ReportPeriodAppBar { controller: state }
+        appBar: ReportPeriodAppBar { controller: ctrl }
         body: Item {
             CardLoadingPage {
                 anchors.fill: parent
                 anchors.margins: 24
-                visible: !state.loaded
+                visible: !ctrl.loaded
                 theme: 2
             }
             VScrollView {
                 id: scroll
                 anchors.fill: parent
-                visible: state.loaded
+                visible: ctrl.loaded
                 Column {
                     width: scroll.width
                     spacing: 24
@@ -44,7 +44,7 @@ Item {
                         horizontalSpacing: 10
                         verticalSpacing: 10
                         Repeater {
-                            model: state.cards
+                            model: ctrl.cards
                             ReportCountCard {
                                 required property var modelData
                                 icon: modelData.icon
@@ -85,14 +85,14 @@ Item {
                                         sectionGap: 2
                                         titleSize: 12
                                         tooltips: false
-                                        slices: state.pieEmpty ? [] : state.categories.map(c => ({ label: c.label, value: c.share, color: c.color }))
-                                        titleText: (i, percent) => state.categories[i] ? state.categories[i].title : ""
+                                        slices: ctrl.pieEmpty ? [] : ctrl.categories.map(c => ({ label: c.label, value: c.share, color: c.color }))
+                                        titleText: (i, percent) => ctrl.categories[i] ? ctrl.categories[i].title : ""
                                     }
                                     Column {
                                         id: legend
                                         width: (parent.width - 24) * 3 / 5
                                         Repeater {
-                                            model: state.categories
+                                            model: ctrl.categories
                                             Item {
                                                 required property var modelData
                                                 width: legend.width
@@ -108,11 +108,11 @@ Item {
                         }
                         ReportCard {
                             objectName: "monthlyCard"
-                            color: state.months.length ? Theme.surfaceContainerLowest : "transparent"
-                            border.width: state.months.length ? 1 : 0
+                            color: ctrl.months.length ? Theme.surfaceContainerLowest : "transparent"
+                            border.width: ctrl.months.length ? 1 : 0
                             implicitHeight: 24 + 24 + 24 + 200 + 24
                             Column {
-                                visible: state.months.length > 0
+                                visible: ctrl.months.length > 0
                                 x: 24
                                 y: 24
                                 width: parent.width - 48
@@ -128,9 +128,9 @@ Item {
                                     LineChart {
                                         objectName: "monthlyLine"
                                         anchors.fill: parent
-                                        visible: !state.lineEmpty
-                                        categories: state.months
-                                        series: [{ name: "Total", values: state.monthTotals, color: Theme.primary }]
+                                        visible: !ctrl.lineEmpty
+                                        categories: ctrl.months
+                                        series: [{ name: "Total", values: ctrl.monthTotals, color: Theme.primary }]
                                         curved: true
                                         lineWidth: 3
                                         dots: true
@@ -139,13 +139,13 @@ Item {
                                         showGrid: false
                                         leftAxis: false
                                         axisMin: 0
-                                        axisMax: state.monthTop
+                                        axisMax: ctrl.monthTop
                                         labelHeight: 22
-                                        labelText: (i) => state.monthLabel(i)
+                                        labelText: (i) => ctrl.monthLabel(i)
                                     }
                                     VText {
                                         anchors.centerIn: parent
-                                        visible: state.lineEmpty
+                                        visible: ctrl.lineEmpty
                                         text: "Sem dados no período"
                                         color: Theme.onSurfaceVariant
                                     }

@@ -15,7 +15,7 @@ Item {
     required property var record
     required property var query
 
-    TestimonyDetailsPageController { id: state; record: page.record }
+    TestimonyDetailsPageController { id: ctrl; record: page.record }
 
     component PersonCard: Rectangle {
         id: card
@@ -48,7 +48,7 @@ Item {
 
     VScaffold {
         anchors.fill: parent
-        appBar: VAppBar { title: state.isNew ? "Adicionar Testemunho" : "Editar Testemunho" }
+        appBar: VAppBar { title: ctrl.isNew ? "Adicionar Testemunho" : "Editar Testemunho" }
         body: VScrollView {
             id: scroll
             ColumnLayout {
@@ -60,68 +60,68 @@ Item {
                 VText { text: "Pessoa dona do testemunho."; color: Theme.onSurfaceVariant }
                 PersonCard {
                     objectName: "ownerCard"
-                    text: state.ownerName !== "" ? state.ownerName : "Selecione a pessoa"
-                    locked: !state.isNew
-                    onTapped: state.pickOwner()
+                    text: ctrl.ownerName !== "" ? ctrl.ownerName : "Selecione a pessoa"
+                    locked: !ctrl.isNew
+                    onTapped: ctrl.pickOwner()
                 }
                 VDropdown {
                     objectName: "categoryField"
                     Layout.fillWidth: true
-                    enabled: state.isNew
+                    enabled: ctrl.isNew
                     labelText: "Categoria"
                     hintText: "Selecione uma categoria"
-                    items: state.categoryItems
-                    value: state.category
-                    onChanged: (v) => state.category = v
+                    items: ctrl.categoryItems
+                    value: ctrl.category
+                    onChanged: (v) => ctrl.category = v
                 }
                 VTextField {
                     objectName: "textField"
                     Layout.fillWidth: true
-                    enabled: state.isNew
+                    enabled: ctrl.isNew
                     labelText: "Grato por"
                     hintText: "Escreva aqui o testemunho..."
                     helperText: "No mínimo 6 caracteres"
                     maxLength: 512
                     minLines: 3
                     maxLines: 12
-                    text: state.text
-                    onChanged: (t) => state.text = t
+                    text: ctrl.text
+                    onChanged: (t) => ctrl.text = t
                 }
                 RowLayout {
                     objectName: "publicSwitch"
-                    visible: state.showsPublic
+                    visible: ctrl.showsPublic
                     Layout.fillWidth: true
                     ColumnLayout {
                         Layout.fillWidth: true
                         VText { text: "Tornar público?"; font.bold: true; color: Theme.onSurface }
                         VText { Layout.fillWidth: true; text: "Caso contrário ficará disponível apenas para membros autorizados da igreja."; color: Theme.onSurfaceVariant }
                     }
-                    Switch { checked: state.isPublic; onToggled: state.isPublic = checked }
+                    Switch { checked: ctrl.isPublic; onToggled: ctrl.isPublic = checked }
                 }
                 ColumnLayout {
                     objectName: "approvalSection"
-                    visible: state.showsApproval
+                    visible: ctrl.showsApproval
                     Layout.fillWidth: true
                     spacing: 12
                     VText { text: "Aprovado por"; font.bold: true; font.pixelSize: 18; color: Theme.onSurface }
                     VText { text: "Pessoa que aprovou a exibição do testemunho."; color: Theme.onSurfaceVariant }
                     PersonCard {
                         objectName: "approverCard"
-                        text: state.approverName !== "" ? state.approverName : "Clique para aprovar"
-                        onTapped: state.approve()
+                        text: ctrl.approverName !== "" ? ctrl.approverName : "Clique para aprovar"
+                        onTapped: ctrl.approve()
                     }
                     CardFilter {
                         objectName: "removeApproval"
-                        visible: state.hasApprover
+                        visible: ctrl.hasApprover
                         title: "Remover aprovação"
-                        onTap: () => state.removeApproval()
+                        onTap: () => ctrl.removeApproval()
                     }
                 }
                 Item { implicitHeight: 24 }
             }
         }
         bottomBar: VBottomAppBar {
-            VButton { objectName: "saveButton"; width: parent ? parent.width : implicitWidth; label: "Salvar testemunho"; onClicked: state.save() }
+            VButton { objectName: "saveButton"; width: parent ? parent.width : implicitWidth; label: "Salvar testemunho"; onClicked: ctrl.save() }
         }
     }
 }

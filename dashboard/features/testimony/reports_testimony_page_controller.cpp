@@ -5,24 +5,14 @@
 #include "core/features/testimony/domain/entities/testimony_category.h"
 #include "core/shared/utils/qz_format.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
+#include "dashboard/ui/shell/report_period.h"
 
 #include <cmath>
 
 namespace velmar::dashboard {
 
 namespace {
-// The standard material palette's primary shades, red to blue grey.
-const QStringList kTestimonyPalette{"#F44336", "#E91E63", "#9C27B0", "#673AB7", "#3F51B5", "#2196F3",
-                                    "#03A9F4", "#00BCD4", "#009688", "#4CAF50", "#8BC34A", "#CDDC39",
-                                    "#FFEB3B", "#FFC107", "#FF9800", "#FF5722", "#795548", "#607D8B"};
 const QString kTestimonyIso = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
-
-QVariantMap testimonyCard(const char* label, qint64 value, const char* icon, const char* tone) {
-    return {{QStringLiteral("label"), QString::fromUtf8(label)},
-            {QStringLiteral("value"), QString::number(value)},
-            {QStringLiteral("icon"), QString::fromLatin1(icon)},
-            {QStringLiteral("tone"), QString::fromLatin1(tone)}};
-}
 }  // namespace
 
 std::pair<QDateTime, QDateTime> defaultTestimonyPeriod(const QDateTime& now) {
@@ -34,9 +24,9 @@ ReportsTestimonyPageController::ReportsTestimonyPageController(QObject* parent) 
 
 QVariantList ReportsTestimonyPageController::cards() const {
     if (!m_report) return {};
-    return {testimonyCard("Total", m_report->total, "EvaIcons.bookOpenOutline", "plain"),
-            testimonyCard("Validados", m_report->validated, "EvaIcons.checkmarkCircle2Outline", "green"),
-            testimonyCard("Não Validados", m_report->notValidated, "EvaIcons.clockOutline", "amber")};
+    return {countCard("Total", QString::number(m_report->total), "EvaIcons.bookOpenOutline", "plain"),
+            countCard("Validados", QString::number(m_report->validated), "EvaIcons.checkmarkCircle2Outline", "green"),
+            countCard("Não Validados", QString::number(m_report->notValidated), "EvaIcons.clockOutline", "amber")};
 }
 
 QVariantList ReportsTestimonyPageController::categories() const {
@@ -52,7 +42,7 @@ QVariantList ReportsTestimonyPageController::categories() const {
                                {QStringLiteral("count"), QString::number(count)},
                                {QStringLiteral("share"), share},
                                {QStringLiteral("title"), QString::number(share, 'f', 1) + u'%'},
-                               {QStringLiteral("color"), kTestimonyPalette.at(i++ % kTestimonyPalette.size())}});
+                               {QStringLiteral("color"), materialPalette().at(i++ % materialPalette().size())}});
     }
     return out;
 }

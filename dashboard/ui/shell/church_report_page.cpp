@@ -11,6 +11,13 @@ QString ChurchReportPage::periodText() const {
     return m_start.toString(pattern) + QStringLiteral(" - ") + m_end.toString(pattern);
 }
 
+QVariantMap ChurchReportPage::countCard(const char* label, const QString& value, const char* icon, const char* tone) {
+    return {{QStringLiteral("label"), QString::fromUtf8(label)},
+            {QStringLiteral("value"), value},
+            {QStringLiteral("icon"), QString::fromLatin1(icon)},
+            {QStringLiteral("tone"), QString::fromLatin1(tone)}};
+}
+
 std::pair<QDateTime, QDateTime> ChurchReportPage::defaultPeriod(const QDateTime& now) const {
     return {defaultReportStart(now), now};
 }

@@ -39,6 +39,9 @@ public:
     // Tests: the clock the default period reads.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
+    // A count card as the pages read it: {label, value, icon, tone}.
+    static QVariantMap countCard(const char* label, const QString& value, const char* icon, const char* tone);
+
 signals:
     void reportChanged();
     void periodChanged();

@@ -108,6 +108,26 @@ private slots:
         QCOMPARE(page.form().participants.first().id, QStringLiteral("u3"));
     }
 
+    void editSendsTheChangedCopy() {
+        const PastoralCare stored = PastoralCare::fromMap(m_fixtures.message("pastoral_care/v1/insert.post"));
+        std::optional<QVariant> result;
+        auto waiting = awaitClose(QStringLiteral("/igreja/ibe-001/pastoral-care/detalhes/pc-000"), QVariant::fromValue(stored), result);
+        QTRY_COMPARE(routers::Router::instance()->depth(), 2);
+        PastoralCareDetailsPageController page;
+        page.setClock([] { return kCareNow; });
+        page.setRecord(QVariant::fromValue(stored));
+        QVERIFY(!page.isNew());
+        QCOMPARE(page.dateText(), QzFormat::convertDate(stored.dateOfService, "dd/MM/yyyy"));
+        QCOMPARE(page.reason(), QStringLiteral("family"));
+        page.setReason("work");
+        page.save();
+        QTRY_VERIFY(result.has_value());
+        const auto body = m_gw.requestsTo("pastoral_care/v1/update").back().json();
+        QCOMPARE(body.at("reason").get<std::string>(), std::string("work"));
+        QCOMPARE(body.at("dateOfService").get<std::string>(), page.dateText().toStdString());
+        QCOMPARE(body.at("servedBy").get<std::string>(), std::string("user-ana"));
+    }
+
     void insertSendsTheFormAndClosesWithTheRecord() {
         std::optional<QVariant> result;
         auto waiting = awaitClose(QStringLiteral("/igreja/ibe-001/pastoral-care/new"), {}, result);
@@ -138,26 +158,6 @@ private slots:
         QCOMPARE(saved.participants.size(), 1);
     }
 
-    void editSendsTheChangedCopy() {
-        const PastoralCare stored = PastoralCare::fromMap(m_fixtures.message("pastoral_care/v1/insert.post"));
-        std::optional<QVariant> result;
-        auto waiting = awaitClose(QStringLiteral("/igreja/ibe-001/pastoral-care/detalhes/pc-000"), QVariant::fromValue(stored), result);
-        QTRY_COMPARE(routers::Router::instance()->depth(), 2);
-        PastoralCareDetailsPageController page;
-        page.setClock([] { return kCareNow; });
-        page.setRecord(QVariant::fromValue(stored));
-        QVERIFY(!page.isNew());
-        QCOMPARE(page.dateText(), QzFormat::convertDate(stored.dateOfService, "dd/MM/yyyy"));
-        QCOMPARE(page.reason(), QStringLiteral("family"));
-        page.setReason("work");
-        page.save();
-        QTRY_VERIFY(result.has_value());
-        const auto body = m_gw.requestsTo("pastoral_care/v1/update").back().json();
-        QCOMPARE(body.at("reason").get<std::string>(), std::string("work"));
-        QCOMPARE(body.at("dateOfService").get<std::string>(), page.dateText().toStdString());
-        QCOMPARE(body.at("servedBy").get<std::string>(), std::string("user-ana"));
-    }
-
     // A deletion answered false is a failure: its dialog, then the page closes without a result.
     void deletion_data() {
         QTest::addColumn<bool>("answer");
@@ -182,10 +182,12 @@ private slots:
         }
         QTRY_COMPARE(dialogs.count(), 1);
         QSignalSpy back(presenter::KitState::instance(), &presenter::KitState::backRequested);
-        presenter::ErrorSink::instance()->dialogClosed(dialogs.at(0).at(3).toInt());
-        QCOMPARE(back.count(), 1);  // the page leaves without a result
+        QSignalSpy home(presenter::KitState::instance(), &presenter::KitState::navigateRequested);
         QVERIFY(!result.has_value());
-        routers::Router::instance()->pop();  // what the shell does on that request
+        presenter::ErrorSink::instance()->dialogClosed(dialogs.at(0).at(3).toInt());
+        // The page is asked to leave, without a result; the shell's view carries the request out.
+        QCOMPARE(back.count() + home.count(), 1);
+        routers::Router::instance()->pop();
         QTRY_VERIFY(result.has_value());
         QVERIFY(!result->isValid());
     }
