@@ -68,6 +68,10 @@ Item {
     function closeTop(value) {
         if (modals.length) modals[modals.length - 1].finish(value)
     }
+    // The top modal page steps aside (on) or comes back (off), e.g. around a picker page it opens.
+    function suspendTop(on) {
+        if (modals.length && modals[modals.length - 1].suspended !== undefined) modals[modals.length - 1].suspended = on
+    }
 
     Component { id: dialogComponent; VDialog {} }
     Component { id: helperTextComponent; VHelperText {} }
@@ -81,11 +85,15 @@ Item {
             property Component pageComponent
             property var pageProperties
             property var result
+            // Steps aside (hidden, letting input through) while a page it opened is on screen.
+            property bool suspended: false
             signal finished(var value)
             function finish(value) { result = value; close() }
-            modal: true
+            modal: !suspended
+            enabled: !suspended
+            opacity: suspended ? 0 : 1
             focus: true  // keys go to the modal, not to the page behind
-            closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+            closePolicy: suspended ? T.Popup.NoAutoClose : T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
             anchors.centerIn: parent
             width: KitRules.modalWidth(root.windowWidth)
             height: Math.min(implicitHeight, root.height - 32)
@@ -118,11 +126,15 @@ Item {
             property var result
             // Sheets on wide windows keep to a readable width, centred.
             property real maxWidth: Infinity
+            // Steps aside (hidden, letting input through) while a page it opened is on screen.
+            property bool suspended: false
             signal finished(var value)
             function finish(value) { result = value; close() }
-            modal: true
+            modal: !suspended
+            enabled: !suspended
+            opacity: suspended ? 0 : 1
             focus: true  // keys go to the modal, not to the page behind
-            closePolicy: T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
+            closePolicy: suspended ? T.Popup.NoAutoClose : T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
             width: Math.min(root.width, maxWidth)
             x: (root.width - width) / 2
             height: Math.min(implicitHeight, root.height)

@@ -27,4 +27,6 @@ QtObject {
     }
     // Closes the most recent modal with a value.
     function closeTop(value) { if (host) host.closeTop(value) }
+    // The top modal page steps aside while a page it opened is shown, and comes back after.
+    function suspendTop(on) { if (host) host.suspendTop(on) }
 }

@@ -11,15 +11,15 @@ Item {
     id: page
     objectName: "prayerListPage"
 
-    PrayerListPageController { id: state }
-    Component.onCompleted: state.initState()
+    PrayerListPageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
 
     ModuleListView {
         anchors.fill: parent
-        controller: state.list
+        controller: ctrl.list
         title: "Orações"
         emptyTitle: "Nenhuma oração"
-        emptyText: state.emptyText
+        emptyText: ctrl.emptyText
         columns: [{ title: "Nome", role: "userName", width: 150 }, { title: "Motivo", role: "title", width: 250 },
                   { title: "Data", role: "createdText", width: 170 }, { title: "Status", role: "prayed", width: 90, align: "center" }]
         cellText: (role, v) => role === "prayed" ? (v ? "✓" : "✗") : (v === undefined || v === null ? "" : String(v))
@@ -27,8 +27,8 @@ Item {
             objectName: "favoritePin"
             ToolTip.visible: hovered
             ToolTip.text: "Fixar no início"
-            contentItem: VIcon { name: state.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
-            onClicked: state.toggleFavorite()
+            contentItem: VIcon { name: ctrl.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
+            onClicked: ctrl.toggleFavorite()
         }
         card: Rectangle {
             property var record
@@ -56,6 +56,6 @@ Item {
                 VText { text: record ? "Atualizado em " + record.updatedText : ""; color: Theme.onPrimaryContainer }
             }
         }
-        onOpenRequested: (record, row) => state.open(row)
+        onOpenRequested: (record, row) => ctrl.open(row)
     }
 }

@@ -11,15 +11,15 @@ Item {
     id: page
     objectName: "testimoniesListPage"
 
-    TestimoniesListPageController { id: state }
-    Component.onCompleted: state.initState()
+    TestimoniesListPageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
 
     ModuleListView {
         anchors.fill: parent
-        controller: state.list
+        controller: ctrl.list
         title: "Testemunhos"
         emptyTitle: "Nenhum testemunho encontrado"
-        emptyText: state.emptyText
+        emptyText: ctrl.emptyText
         newLabel: "Novo"
         columns: [{ title: "Pessoa", role: "userName", width: 200 }, { title: "Categoria", role: "categoryLabel", width: 140 },
                   { title: "Enviado em", role: "createdText", width: 160 },
@@ -31,8 +31,8 @@ Item {
             objectName: "favoritePin"
             ToolTip.visible: hovered
             ToolTip.text: "Fixar no início"
-            contentItem: VIcon { name: state.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
-            onClicked: state.toggleFavorite()
+            contentItem: VIcon { name: ctrl.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
+            onClicked: ctrl.toggleFavorite()
         }
         card: Rectangle {
             property var record
@@ -60,7 +60,7 @@ Item {
                 VText { text: record ? record.createdText : ""; color: Theme.onPrimaryContainer }
             }
         }
-        onOpenRequested: (record, row) => state.open(row)
-        onCreateRequested: state.create()
+        onOpenRequested: (record, row) => ctrl.open(row)
+        onCreateRequested: ctrl.create()
     }
 }

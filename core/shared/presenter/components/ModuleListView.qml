@@ -25,6 +25,9 @@ Item {
     property real chipBandHeight: 60 * Math.max(controller.chipRows.length, 1)
     property Component barActions: null      // more app-bar actions before the view toggle (a favourite pin), shown once loaded
     property Component intro: null           // a block above the cards or the table (an information card)
+    property var rows: controller.model      // what the cards and the table show (a filtered view of the model)
+    property int rowCount: controller.model.count
+    property bool showsEmpty: controller.showsEmptyState
     signal openRequested(var record, int row)
     signal createRequested()
 
@@ -62,7 +65,7 @@ Item {
             }
             Column {
                 objectName: "emptyState"
-                visible: root.controller.showsEmptyState
+                visible: root.showsEmpty
                 width: parent.width
                 spacing: 8
                 topPadding: 40
@@ -78,14 +81,14 @@ Item {
             }
             QzGrid {
                 objectName: "moduleGrid"
-                visible: root.controller.gridView && root.controller.model.count > 0
+                visible: root.controller.gridView && root.rowCount > 0
                 width: parent.width - 2 * root.sidePadding
                 x: root.sidePadding
                 breakpoints: root.controller.gridBreakpoints
                 horizontalSpacing: 16
                 verticalSpacing: 16
                 Repeater {
-                    model: root.controller.gridView ? root.controller.model : null
+                    model: root.controller.gridView ? root.rows : null
                     delegate: Item {
                         id: cell
                         required property var record
@@ -103,12 +106,12 @@ Item {
             }
             DataTable {
                 objectName: "moduleTable"
-                visible: !root.controller.gridView && root.controller.model.count > 0
+                visible: !root.controller.gridView && root.rowCount > 0
                 width: parent.width
-                height: visible ? headerHeight + rowHeight * root.controller.model.count : 0
+                height: visible ? headerHeight + rowHeight * root.rowCount : 0
                 interactive: contentWidth > width
                 flickableDirection: Flickable.HorizontalFlick
-                model: root.controller.gridView ? null : root.controller.model
+                model: root.controller.gridView ? null : root.rows
                 columns: root.columns
                 cellText: root.cellText
                 onRowTapped: (row, record) => root.openRequested(record, row)

@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Presenter.Components
+import Velmar.Presenter.Pages
+import Velmar.Dashboard.PastoralCare
+
+// "Atendimentos": the church's pastoral-care meetings as cards or a table, with the reason
+// chips, the filters screen, the favourite pin and "Novo". Entry 0 of the module's shell.
+Item {
+    id: page
+    objectName: "pastoralCareListPage"
+
+    PastoralCareListPageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
+
+    Component { id: filtersScreen; FiltersPastoralCareScreen {} }
+    function openFilters() {
+        VModal.openModalPage(filtersScreen, { values: ctrl.filterValues }, (result) => ctrl.applyFilterResult(result))
+    }
+
+    ModuleListView {
+        anchors.fill: parent
+        controller: ctrl.list
+        rows: ctrl.shown
+        rowCount: ctrl.shownCount
+        showsEmpty: ctrl.showsEmpty
+        title: "Atendimentos"
+        emptyTitle: "Nenhum atendimento encontrado"
+        emptyText: ctrl.reasonEmptyText
+        newLabel: "Novo"
+        columns: [{ title: "Pastor(a)", role: "servedByName", width: 150 },
+                  { title: "Participantes", role: "participantNames", width: 250 },
+                  { title: "Data", role: "dateText", width: 110 },
+                  { title: "Motivo", role: "reasonLabel", width: 250 }]
+        barActions: Row {
+            ToolButton {
+                objectName: "favoritePin"
+                ToolTip.visible: hovered
+                ToolTip.text: "Fixar no início"
+                contentItem: VIcon { name: ctrl.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
+                onClicked: ctrl.toggleFavorite()
+            }
+            ToolButton {
+                objectName: "filtersButton"
+                ToolTip.visible: hovered
+                ToolTip.text: "Filtros"
+                contentItem: VIcon { name: "EvaIcons.funnelOutline"; size: 22; color: Theme.onSurface }
+                onClicked: page.openFilters()
+                Rectangle {
+                    objectName: "filtersDot"
+                    visible: ctrl.filtersActive
+                    width: 8; height: 8; radius: 4
+                    color: Theme.primary
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.margins: 6
+                }
+            }
+        }
+        intro: Column {
+            spacing: 8
+            ListView {
+                objectName: "reasonChips"
+                visible: ctrl.reasonChips.length > 0
+                width: parent.width
+                height: visible ? 50 : 0
+                orientation: ListView.Horizontal
+                spacing: 10
+                boundsBehavior: Flickable.StopAtBounds
+                model: ctrl.reasonChips
+                delegate: CardFilter {
+                    required property var modelData
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    title: modelData.label
+                    selected: modelData.selected
+                    onTap: () => ctrl.selectReason(modelData.value)
+                }
+            }
+            Column {
+                objectName: "activeFilters"
+                visible: ctrl.filtersActive
+                width: parent.width
+                spacing: 6
+                Row {
+                    spacing: 6
+                    VIcon { name: "EvaIcons.funnelOutline"; size: 16; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
+                    VText { text: "Filtros Ativos"; font.bold: true; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
+                    Button {
+                        objectName: "clearFilters"
+                        flat: true
+                        text: "Limpar"
+                        onClicked: ctrl.clearFilters()
+                    }
+                }
+                Flow {
+                    width: parent.width
+                    spacing: 8
+                    Repeater {
+                        model: ctrl.filterChips
+                        CardFilter {
+                            required property var modelData
+                            objectName: "filterChip_" + modelData.key
+                            title: modelData.text
+                            trailingIcon: "EvaIcons.close"
+                            onTap: () => ctrl.removeFilter(modelData.key)
+                        }
+                    }
+                }
+            }
+        }
+        card: Rectangle {
+            property var record
+            property int index
+            implicitHeight: Math.max(84, content.implicitHeight + 24)
+            radius: 15
+            color: Theme.primaryContainer
+            Row {
+                x: 16
+                width: parent.width - 32
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 12
+                VIcon { name: "EvaIcons.peopleOutline"; size: 24; color: Theme.onPrimaryContainer; anchors.verticalCenter: parent.verticalCenter }
+                Column {
+                    id: content
+                    width: parent.width - 36
+                    spacing: 4
+                    VText { width: parent.width; maxLines: 2; text: record ? record.servedByName : ""; font.bold: true; color: Theme.onPrimaryContainer }
+                    VText { width: parent.width; maxLines: 2; text: record ? "Motivo: " + record.reasonLabel : ""; color: Theme.onPrimaryContainer }
+                    VText { text: record ? "Data: " + record.dateText : ""; color: Theme.onPrimaryContainer }
+                }
+            }
+        }
+        onOpenRequested: (record, row) => ctrl.openShown(row)
+        onCreateRequested: ctrl.create()
+    }
+    // The first load, before any row: the kit's loading placeholder.
+    CardLoadingPage {
+        objectName: "pastoralCareLoading"
+        x: 25
+        y: 120
+        width: parent.width - 50
+        height: parent.height - y
+        visible: !ctrl.list.loaded && ctrl.list.model.loading
+        theme: 2
+    }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/features/testimony/domain/entities/testimony.h"
+#include "core/shared/presenter/state/page_controller.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace velmar::dashboard {
+
+// What the form holds when "Salvar testemunho" is pressed.
+struct TestimonyForm {
+    QString text;
+    std::optional<User> owner;
+    std::optional<User> approver;
+    std::optional<QString> category;  // a category name
+    bool isPublic = true;
+};
+
+// Whether the form may be saved: a category, an owner and, for a new testimony, a text of at
+// least 6 characters once trimmed (an edit cannot change its text, so it is not held to it).
+bool testimonyFormComplete(const TestimonyForm& form, bool isNew);
+
+// "Adicionar Testemunho" (no record: a testimony on behalf of a person of the church) and
+// "Editar Testemunho" (the approval of an existing one). Closes with the saved Testimony.
+class TestimonyDetailsPageController : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    // The Testimony passed with the navigation, or nothing for a new one.
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY formChanged REQUIRED)
+    Q_PROPERTY(bool isNew READ isNew NOTIFY formChanged)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY formChanged)
+    // The owner's name, "" for none.
+    Q_PROPERTY(QString ownerName READ ownerName NOTIFY formChanged)
+    // The approver's name, "" for none.
+    Q_PROPERTY(QString approverName READ approverName NOTIFY formChanged)
+    Q_PROPERTY(bool hasApprover READ hasApprover NOTIFY formChanged)
+    // [{value, label}] of the eight categories; value is the category's enumToString text.
+    Q_PROPERTY(QVariantList categoryItems READ categoryItems CONSTANT)
+    // The chosen category's enumToString text, "" for none.
+    Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY formChanged)
+    Q_PROPERTY(bool isPublic READ isPublic WRITE setPublic NOTIFY formChanged)
+    // New mode, or an edit of a testimony the system owns.
+    Q_PROPERTY(bool showsPublic READ showsPublic NOTIFY formChanged)
+    // Edit mode only: an insert takes no approver.
+    Q_PROPERTY(bool showsApproval READ showsApproval NOTIFY formChanged)
+public:
+    explicit TestimonyDetailsPageController(QObject* parent = nullptr);
+
+    QVariant record() const { return m_record ? QVariant::fromValue(*m_record) : QVariant(); }
+    void setRecord(const QVariant& record);
+    bool isNew() const { return !m_record; }
+    QString text() const { return m_form.text; }
+    void setText(const QString& text);
+    QString ownerName() const { return m_form.owner ? m_form.owner->name : QString(); }
+    QString approverName() const { return m_form.approver ? m_form.approver->name : QString(); }
+    bool hasApprover() const { return m_form.approver.has_value(); }
+    QVariantList categoryItems() const;
+    QString category() const;
+    void setCategory(const QString& enumText);
+    bool isPublic() const { return m_form.isPublic; }
+    void setPublic(bool on);
+    bool showsPublic() const { return !m_record || m_record->owner == QLatin1String("system"); }
+    bool showsApproval() const { return m_record.has_value(); }
+    const TestimonyForm& form() const { return m_form; }
+
+    Q_INVOKABLE void pickOwner();
+    // The signed-in user approves (replacing any approver shown).
+    Q_INVOKABLE void approve();
+    Q_INVOKABLE void removeApproval();
+    Q_INVOKABLE void save();
+
+    // The people picker's users: the first of a non-empty list becomes the owner.
+    void takeOwner(const std::optional<QList<User>>& users);
+
+signals:
+    void formChanged();
+
+private:
+    std::optional<Testimony> m_record;
+    TestimonyForm m_form;
+};
+
+}  // namespace velmar::dashboard

@@ -1,0 +1,56 @@
+#include "church_report_page.h"
+
+#include "report_period.h"
+
+#include "core/shared/presenter/ui_feedback.h"
+
+namespace velmar::dashboard {
+
+QString ChurchReportPage::periodText() const {
+    const QString pattern = QStringLiteral("dd/MM/yyyy");
+    return m_start.toString(pattern) + QStringLiteral(" - ") + m_end.toString(pattern);
+}
+
+QVariantMap ChurchReportPage::countCard(const char* label, const QString& value, const char* icon, const char* tone) {
+    return {{QStringLiteral("label"), QString::fromUtf8(label)},
+            {QStringLiteral("value"), value},
+            {QStringLiteral("icon"), QString::fromLatin1(icon)},
+            {QStringLiteral("tone"), QString::fromLatin1(tone)}};
+}
+
+std::pair<QDateTime, QDateTime> ChurchReportPage::defaultPeriod(const QDateTime& now) const {
+    return {defaultReportStart(now), now};
+}
+
+void ChurchReportPage::initState() {
+    std::tie(m_start, m_end) = defaultPeriod(m_clock ? m_clock() : QDateTime::currentDateTime());
+    emit periodChanged();
+    load(false);
+}
+
+void ChurchReportPage::choosePeriod(const QDate& start, const QDate& end) {
+    if (!start.isValid() || !end.isValid()) return;
+    m_start = start.startOfDay();
+    m_end = end.startOfDay();
+    emit periodChanged();
+    load(true);
+}
+
+void ChurchReportPage::load(bool overlay) {
+    const presenter::RequestGuard guard = beginRequest();
+    run(
+        [this, guard]() -> QCoro::Task<void> {
+            const Apply keep = co_await fetch(m_start, m_end);
+            if (!guard.current()) co_return;
+            presenter::UiFeedback::instance()->removeAll();
+            keep();
+            m_loaded = true;
+            emit reportChanged();
+        },
+        // After the dialog the page leaves, also when a report was on screen.
+        RunOptions{.overlay = overlay, .dialog = {.closesPage = true, .owner = this}});
+}
+
+}  // namespace velmar::dashboard
+
+#include "moc_church_report_page.cpp"
