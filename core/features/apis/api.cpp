@@ -25,6 +25,10 @@
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/apis/prayer_api.h"
 #include "core/features/apis/testimony_api.h"
+// groups
+#include "core/features/apis/group_api.h"
+#include "core/features/apis/journey_api.h"
+#include "core/features/apis/ministry_api.h"
 
 namespace velmar {
 
@@ -60,6 +64,10 @@ VELMAR_FACADE(FinanceApi, finance)  // finance
 VELMAR_FACADE(PastoralCareApi, pastoralCare)
 VELMAR_FACADE(PrayerApi, prayer)
 VELMAR_FACADE(TestimonyApi, testimony)
+// groups
+VELMAR_FACADE(GroupApi, group)
+VELMAR_FACADE(JourneyApi, journey)
+VELMAR_FACADE(MinistryApi, ministries)
 
 #undef VELMAR_FACADE
 

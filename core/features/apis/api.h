@@ -27,6 +27,10 @@ class TicketDetailIndividualApi;
 class PastoralCareApi;
 class PrayerApi;
 class TestimonyApi;
+// groups
+class GroupApi;
+class JourneyApi;
+class MinistryApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -60,6 +64,10 @@ public:
     static PastoralCareApi& pastoralCare();
     static PrayerApi& prayer();
     static TestimonyApi& testimony();
+    // groups
+    static GroupApi& group();
+    static JourneyApi& journey();
+    static MinistryApi& ministries();
 };
 
 }  // namespace velmar

@@ -15,6 +15,10 @@
 #include "core/features/pastoralCare/domain/entities/pastoral_care.h"
 #include "core/features/prayer/domain/entities/prayer.h"
 #include "core/features/testimony/domain/entities/testimony.h"
+// groups
+#include "core/features/apis/ministry_api.h"
+#include "core/features/group/domain/entities/group.h"
+#include "core/features/journey/domain/entities/journey_records.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -64,6 +68,13 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     fetcher.registerLoader(QStringLiteral("pastoralCare"), pastoralCare);
     fetcher.registerLoader(QStringLiteral("pastoralCareChurch"), pastoralCare);
     fetcher.registerLoader(QStringLiteral("testimony"), [](QString id) { return loadedRecord(Api::testimony().findById(id)); });
+    // groups: journeys and groups travel with their routes; a ministry loads by its id.
+    types.registerType<JourneyTrack>(QStringLiteral("JourneyTrack"));
+    types.registerType<JourneyStage>(QStringLiteral("JourneyStage"));
+    types.registerType<JourneyStep>(QStringLiteral("JourneyStep"));
+    types.registerType<Ministry>(QStringLiteral("Ministry"));
+    types.registerType<Group>(QStringLiteral("Group"));
+    fetcher.registerLoader(QStringLiteral("ministry"), [](QString id) { return loadedRecord(Api::ministries().findById(id)); });
 }
 
 }  // namespace velmar::routers
