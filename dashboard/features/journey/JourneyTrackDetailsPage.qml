@@ -22,6 +22,7 @@ Item {
     Component { id: reportsSection; JourneyTrackReportsPage {} }
 
     VScaffold {
+        objectName: "trackScaffold"
         anchors.fill: parent
         visible: ctrl.track !== undefined && ctrl.track !== null
         header: Loader {
