@@ -21,10 +21,16 @@ Item {
     Component { id: participantsSection; JourneyTrackParticipantsPage { track: ctrl.track } }
     Component { id: reportsSection; JourneyTrackReportsPage {} }
 
-    VScaffold {
-        objectName: "trackScaffold"
+    // The sections are built once the page has its track, so each starts from it.
+    Loader {
         anchors.fill: parent
-        visible: ctrl.track !== undefined && ctrl.track !== null
+        active: ctrl.track !== undefined && ctrl.track !== null
+        sourceComponent: sectionsComponent
+    }
+    Component {
+        id: sectionsComponent
+        VScaffold {
+        objectName: "trackScaffold"
         header: Loader {
             active: shell.showsHeader(KitState.windowWidth, shell.embedded)
             sourceComponent: HeaderChurchWidget {}
@@ -42,6 +48,7 @@ Item {
             MenuItemDestination { label: "Participantes"; icon: "EvaIcons.peopleOutline"; widget: participantsSection },
             MenuItemDestination { label: "Relatórios"; icon: "EvaIcons.barChartOutline"; widget: reportsSection }
         ]
+        }
     }
 
     Component.onCompleted: ctrl.initState(page.record)

@@ -41,8 +41,12 @@ Item {
 
         function test_detailsShowsThePeople() {
             const page = createTemporaryObject(detailsComponent, suite, { record: group() })
-            tryVerify(() => Probe.texts(page).indexOf("Ana Souza") >= 0, 5000)
-            verify(Probe.texts(page).indexOf("João Alves") >= 0)
+            const leaders = Probe.find(page, "leaderChips")
+            const participants = Probe.find(page, "participantChips")
+            tryVerify(() => leaders.people.length === 1, 5000)
+            compare(leaders.people[0].name, "Ana Souza")
+            compare(participants.people.length, 2)
+            compare(participants.people[1].name, "João Alves")
         }
 
         function test_pictures_data() {
@@ -59,7 +63,7 @@ Item {
             Theme.dark = data.dark
             const page = data.which === "details" ? createTemporaryObject(detailsComponent, suite, { record: group() })
                                                   : createTemporaryObject(listComponent, suite)
-            if (data.which === "details") tryVerify(() => Probe.texts(page).indexOf("Ana Souza") >= 0, 10000)
+            if (data.which === "details") tryVerify(() => Probe.find(page, "leaderChips").people.length === 1, 10000)
             else tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
             if (data.which === "table") mouseClick(Probe.find(page, "tableToggle"))
             if (data.which === "collapsed") Probe.find(page, "moduleListScroll").contentY = 200

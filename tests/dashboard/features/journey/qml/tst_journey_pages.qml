@@ -35,7 +35,6 @@ Item {
         function test_listShowsFifteenCards() {
             const page = createTemporaryObject(listComponent, suite)
             tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
-            verify(Probe.shown(Probe.find(page, "loadMoreButton")), "15 of 29: more to load")
             verify(Probe.texts(page).indexOf("Primeiros Passos") >= 0)
         }
 

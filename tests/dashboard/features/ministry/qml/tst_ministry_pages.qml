@@ -43,9 +43,8 @@ Item {
         function test_detailsFillsThePhone() {
             const page = createTemporaryObject(detailsComponent, suite, { record: ministry() })
             const phone = Probe.find(page, "phoneField")
-            tryVerify(() => Probe.shown(phone), 5000)
+            tryVerify(() => phone.valid, 5000)
             compare(phone.region, "BR")
-            verify(phone.valid)
             verify(Probe.shown(Probe.find(page, "deleteMinistryButton")))
         }
 
@@ -63,7 +62,7 @@ Item {
             Theme.dark = data.dark
             const page = data.which === "details" ? createTemporaryObject(detailsComponent, suite, { record: ministry() })
                                                   : createTemporaryObject(listComponent, suite)
-            if (data.which === "details") tryVerify(() => Probe.shown(Probe.find(page, "phoneField")), 10000)
+            if (data.which === "details") tryVerify(() => Probe.find(page, "phoneField").valid, 10000)
             else tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
             if (data.which === "table") mouseClick(Probe.find(page, "tableToggle"))
             wait(400)
