@@ -76,7 +76,11 @@ private slots:
         QVERIFY(groups->showsEmptyState());
         QCOMPARE(page.emptyText(), QStringLiteral("Ainda não há grupos com os status de visibilidade e inscrição "
                                                   "selecionados. Assim que houver, você verá todos aqui."));
-        QCOMPARE(asked().back(), std::string("0/private/closed"));
+        // Requests sent side by side may reach the gateway in either order.
+        const std::vector<std::string> sent = asked();
+        QVERIFY(std::find(sent.begin(), sent.end(), std::string("0/private/closed")) != sent.end());
+        QCOMPARE(groups->filters().value("visibilityStatus").toString(), QStringLiteral("private"));
+        QCOMPARE(groups->filters().value("subscriptionStatus").toString(), QStringLiteral("closed"));
         QVERIFY(overlays.count() >= 2);  // the overlay came up and went down
         QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
     }
