@@ -27,6 +27,10 @@
 #include "core/features/apis/testimony_api.h"
 // schedule
 #include "core/features/apis/canteen_api.h"
+// groups
+#include "core/features/apis/group_api.h"
+#include "core/features/apis/journey_api.h"
+#include "core/features/apis/ministry_api.h"
 
 namespace velmar {
 
@@ -64,6 +68,10 @@ VELMAR_FACADE(PrayerApi, prayer)
 VELMAR_FACADE(TestimonyApi, testimony)
 // schedule
 VELMAR_FACADE(CanteenApi, canteen)
+// groups
+VELMAR_FACADE(GroupApi, group)
+VELMAR_FACADE(JourneyApi, journey)
+VELMAR_FACADE(MinistryApi, ministries)
 
 #undef VELMAR_FACADE
 

@@ -29,6 +29,10 @@ class PrayerApi;
 class TestimonyApi;
 // schedule
 class CanteenApi;
+// groups
+class GroupApi;
+class JourneyApi;
+class MinistryApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -64,6 +68,10 @@ public:
     static TestimonyApi& testimony();
     // schedule
     static CanteenApi& canteen();
+    // groups
+    static GroupApi& group();
+    static JourneyApi& journey();
+    static MinistryApi& ministries();
 };
 
 }  // namespace velmar

@@ -18,6 +18,10 @@
 // schedule
 #include "core/features/apis/schedule_api.h"
 #include "core/features/canteen/domain/entities/canteen.h"
+// groups
+#include "core/features/apis/ministry_api.h"
+#include "core/features/group/domain/entities/group.h"
+#include "core/features/journey/domain/entities/journey_records.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -71,6 +75,13 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<Schedule>(QStringLiteral("Schedule"));
     types.registerType<Canteen>(QStringLiteral("Canteen"));
     fetcher.registerLoader(QStringLiteral("schedule"), [](QString id) { return loadedRecord(Api::schedule().findById(id)); });
+    // groups: journeys and groups travel with their routes; a ministry loads by its id.
+    types.registerType<JourneyTrack>(QStringLiteral("JourneyTrack"));
+    types.registerType<JourneyStage>(QStringLiteral("JourneyStage"));
+    types.registerType<JourneyStep>(QStringLiteral("JourneyStep"));
+    types.registerType<Ministry>(QStringLiteral("Ministry"));
+    types.registerType<Group>(QStringLiteral("Group"));
+    fetcher.registerLoader(QStringLiteral("ministry"), [](QString id) { return loadedRecord(Api::ministries().findById(id)); });
 }
 
 }  // namespace velmar::routers

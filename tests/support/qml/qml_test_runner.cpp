@@ -11,6 +11,8 @@
 #include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/json_readers.h"
+#include "dashboard/settings/routers/auto_data_fetcher.h"
+#include "dashboard/settings/routers/record_types.h"
 #include "dashboard/settings/routers/router.h"
 #include "support/sample_service.h"
 #include "support/test_support.h"
@@ -75,6 +77,14 @@ public:
         m_service.gateway.reply(method.toStdString(), path.toStdString(), GatewayReply::failure(message.toStdString()));
     }
     Q_INVOKABLE void serveSampleData() { serveFixtures(m_service.gateway, m_service.fixtures); }
+    // The typed record (a registered record type) of item `index` of a sample list reply, as a
+    // navigation carries it.
+    Q_INVOKABLE QVariant sampleRecord(const QString& type, const QString& endpoint, int index) const {
+        routers::AutoDataFetcher::instance();  // registers the record types
+        const routers::RecordTypes::Codec* codec = routers::RecordTypes::instance().byName(type);
+        if (!codec) return {};
+        return codec->fromMap(m_service.fixtures.message(endpoint.toStdString())["items"][size_t(index)]);
+    }
 
 public slots:
     void applicationAvailable() {

@@ -44,6 +44,8 @@ Item {
         ScrollBar.vertical: ScrollBar {}
         readonly property bool pulledFar: contentY < -topMargin - 70
         onDraggingChanged: if (!dragging && pulledFar) root.controller.refresh()
+        // Lists that load on scrolling ask near their end (the controller decides how near).
+        onContentYChanged: root.controller.scrolledTo(contentY + topMargin, contentHeight - height + topMargin)
 
         Column {
             id: body

@@ -26,7 +26,7 @@ ModuleListController::ModuleListController(int pageSize, Fetch fetch, QList<Filt
     connect(model(), &RecordListModel::loadingChanged, this, &ModuleListController::showsEmptyStateChanged);
     connect(this, &ModuleListController::loadedChanged, this, &ModuleListController::showsEmptyStateChanged);
     connect(this, &PagedListController::firstPageFailedChanged, this, [this] {
-        if (firstPageFailed()) emit closeRequested();
+        if (firstPageFailed() && m_closesOnFailure) emit closeRequested();
     });
 }
 
@@ -142,12 +142,17 @@ void ModuleListController::foldBack(const QVariant& result, const QVariant& open
             // The result itself, so the row keeps the C++ record a later tap opens.
             if (rows->replaceById(result)) return;
             if (!fromNew) return;  // its row is gone: nothing to put back
-            rows->insertAt(rows->count(), result);
+            rows->insertAt(m_newFirst ? 0 : rows->count(), result);
             ++m_localInserts;
         } else {
             while (rows->removeById(id)) {}
         }
     }
+}
+
+void ModuleListController::scrolledTo(qreal position, qreal maxExtent) {
+    if (m_autoLoadDistance <= 0 || model()->loading() || !model()->hasMore()) return;
+    if (position >= maxExtent - m_autoLoadDistance) fetchMore();
 }
 
 void ModuleListController::onPageLoaded(int offset, int count) {

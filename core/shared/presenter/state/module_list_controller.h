@@ -63,6 +63,13 @@ public:
     void setParentFilter(const QString& key, const QVariant& value);
     // The full-screen loading overlay while a page loads (off unless the Part shows it).
     void setLoadingOverlay(bool on) { m_overlay = on; }
+    // A record from a "new" page joins the top of the list instead of its end.
+    void setNewRecordsFirst(bool on) { m_newFirst = on; }
+    // Whether a failed first page closes the page after its dialog (the start); off, the page
+    // stays with what it shows.
+    void setClosesOnFirstPageFailure(bool on) { m_closesOnFailure = on; }
+    // The next page starts when the view scrolls within this many pixels of its end (off: 0).
+    void setAutoLoadDistance(qreal pixels) { m_autoLoadDistance = pixels; }
 
     // Selects a chip of a row; a change restarts at the first page with the new filters.
     Q_INVOKABLE void selectChip(int row, int index);
@@ -77,6 +84,9 @@ public:
     Q_INVOKABLE void foldBack(const QVariant& result, const QVariant& openedId = QVariant());
     // Whether a record passes every selected chip.
     Q_INVOKABLE bool passesChips(const QVariant& record) const;
+    // The view's scroll position and its furthest one: near enough to the end (see
+    // setAutoLoadDistance) asks for the next page, unless one is loading or none is left.
+    Q_INVOKABLE void scrolledTo(qreal position, qreal maxExtent);
 
 signals:
     void chipsChanged();
@@ -102,6 +112,9 @@ private:
     int m_localInserts = 0;  // rows folded in since the first page: not on the service's offsets
     int m_overlayId = 0;
     bool m_overlay = false;
+    bool m_newFirst = false;
+    bool m_closesOnFailure = true;
+    qreal m_autoLoadDistance = 0;
     bool m_gridView = true;
     bool m_loaded = false;
     bool m_started = false;

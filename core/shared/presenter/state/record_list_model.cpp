@@ -1,6 +1,7 @@
 #include "record_list_model.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include <QMetaProperty>
 
@@ -165,6 +166,24 @@ void RecordListModel::insertAt(int row, const QVariant& record) {
 
 QVariantMap RecordListModel::get(int row) const {
     return row >= 0 && row < count() ? m_rows.at(row) : QVariantMap{};
+}
+
+void RecordListModel::sortRows(const std::function<bool(const QVariantMap&, const QVariantMap&)>& less) {
+    QList<qsizetype> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return less(m_rows.at(a), m_rows.at(b)); });
+    QList<QVariantMap> rows;
+    QList<QVariant> records;
+    rows.reserve(order.size());
+    records.reserve(order.size());
+    for (qsizetype i : order) {
+        rows.append(m_rows.at(i));
+        records.append(m_records.at(i));
+    }
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_records = std::move(records);
+    endResetModel();
 }
 
 QVariant RecordListModel::idOf(const QVariantMap& row) const {

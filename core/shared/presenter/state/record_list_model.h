@@ -124,6 +124,8 @@ public:
     Q_INVOKABLE bool removeById(const QVariant& id);
     // No rows, no error, not loading, nothing more to fetch, total unknown.
     Q_INVOKABLE void reset();
+    // Reorders the rows by `less` over their maps; rows that compare equal keep their order.
+    void sortRows(const std::function<bool(const QVariantMap&, const QVariantMap&)>& less);
 
 signals:
     void countChanged();

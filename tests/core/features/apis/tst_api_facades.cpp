@@ -30,6 +30,10 @@
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/apis/prayer_api.h"
 #include "core/features/apis/testimony_api.h"
+// groups
+#include "core/features/apis/group_api.h"
+#include "core/features/apis/journey_api.h"
+#include "core/features/apis/ministry_api.h"
 
 #include <functional>
 
@@ -92,6 +96,122 @@ ModuleChurch editedModuleChurch() {
     return r;
 }
 }  // namespace
+
+// groups: the JourneyApi, MinistryApi and GroupApi rows, one per operation.
+template <typename Row>
+void groupsRows(const Row& row) {
+    row("journey.listDashboardJourneyTrack all", call<ListResponse<JourneyTrack>>([] {
+            return Api::journey().listDashboardJourneyTrack("ibe-001", 0);
+        }),
+        "GET", "journey_tracks/v1/dashboard-list", "skip=0&limit=15&church=ibe-001&visibility=null");
+    row("journey.listDashboardJourneyTrack hidden", call<ListResponse<JourneyTrack>>([] {
+            return Api::journey().listDashboardJourneyTrack("ibe-001", 15, false);
+        }),
+        "GET", "journey_tracks/v1/dashboard-list", "skip=15&limit=15&church=ibe-001&visibility=false");
+    row("journey.listDashboardJourneyStage", call<ListResponse<JourneyStage>>([] {
+            return Api::journey().listDashboardJourneyStage("ibe-001", 30, "jt-000");
+        }),
+        "GET", "journey_stages/v1/dashboard-list", "skip=30&limit=30&church=ibe-001&track=jt-000&visibility=null");
+    row("journey.listDashboardJourneyStep", call<ListResponse<JourneyStep>>([] {
+            return Api::journey().listDashboardJourneyStep("ibe-001", 0, "js-001", "jt-000");
+        }),
+        "GET", "journey_steps/v1/dashboard-list", "skip=0&limit=30&church=ibe-001&stage=js-001&track=jt-000&visibility=null");
+    row("journey.listJourneyUserProgress", call<ListResponse<JourneyUserProgress>>([] {
+            return Api::journey().listJourneyUserProgress("ibe-001", 0, "jt-000");
+        }),
+        "GET", "journey_user_progress/v1/list-by-church", "skip=0&limit=30&church=ibe-001&track=jt-000&user=null");
+    row("journey.insertJourneyTrack", call<JourneyTrack>([] {
+            return Api::journey().insertJourneyTrack({.churchId = "ibe-001", .description = "Criada agora",
+                                                      .selfEnrollmentAllowed = true, .title = "Nova trilha"});
+        }),
+        "POST", "journey_tracks/v1/insert", "",
+        R"({"title":"Nova trilha","description":"Criada agora","church":"ibe-001","cover":null,"mustFollowOrder":false,)"
+        R"("selfCompletionAllowed":false,"selfEnrollmentAllowed":true,"visibility":true})");
+    row("journey.updateJourneyTrack", call<JourneyTrack>([] {
+            return Api::journey().updateJourneyTrack("jt-000", {.churchId = "ibe-001", .cover = "https://c/x.png",
+                                                                .description = "D", .mustFollowOrder = true, .title = "T",
+                                                                .visibility = false});
+        }),
+        "PUT", "journey_tracks/v1/update", "",
+        R"({"id":"jt-000","title":"T","description":"D","church":"ibe-001","cover":"https://c/x.png","mustFollowOrder":true,)"
+        R"("selfCompletionAllowed":false,"selfEnrollmentAllowed":false,"visibility":false})");
+    row("journey.insertJourneyStage", call<JourneyStage>([] {
+            return Api::journey().insertJourneyStage({.churchId = "ibe-001", .description = "Ministérios", .order = 4,
+                                                      .title = "Servir", .trackId = "jt-000"});
+        }),
+        "POST", "journey_stages/v1/insert", "",
+        R"({"title":"Servir","track":"jt-000","description":"Ministérios","order":4,"skippable":false,"timeLimitDays":null,"church":"ibe-001"})");
+    row("journey.updateJourneyStage", call<JourneyStage>([] {
+            return Api::journey().updateJourneyStage("js-001", {.churchId = "ibe-001", .description = "P", .order = 5,
+                                                                .skippable = true, .timeLimitDays = 7, .title = "B",
+                                                                .trackId = "jt-000"});
+        }),
+        "PUT", "journey_stages/v1/update", "",
+        R"({"id":"js-001","title":"B","track":"jt-000","description":"P","order":5,"skippable":true,"timeLimitDays":7,"church":"ibe-001"})");
+    row("journey.insertJourneyStep always unskippable", call<JourneyStep>([] {
+            return Api::journey().insertJourneyStep("ibe-001", std::nullopt, "js-001", "Oração", "jt-000");
+        }),
+        "POST", "journey_steps/v1/insert", "",
+        R"({"title":"Oração","stage":"js-001","track":"jt-000","church":"ibe-001","skippable":false,"order":null})");
+    row("journey.deleteJourneyTrack", call<bool>([] { return Api::journey().deleteJourneyTrack("jt-000"); }),
+        "DELETE", "journey_tracks/v1/delete", "id=jt-000");
+    row("journey.deleteJourneyStage", call<bool>([] { return Api::journey().deleteJourneyStage("js-001"); }),
+        "DELETE", "journey_stages/v1/delete", "id=js-001");
+    row("journey.deleteJourneyStep", call<bool>([] { return Api::journey().deleteJourneyStep("jp-001"); }),
+        "DELETE", "journey_steps/v1/delete", "id=jp-001");
+    row("ministries.listDashboard published", call<ListResponse<Ministry>>([] {
+            return Api::ministries().listDashboard("ibe-001", 30, true);
+        }),
+        "GET", "ministry/v1/dashboard-list", "skip=30&limit=30&id=ibe-001&visibility=true");
+    row("ministries.findById", call<Ministry>([] { return Api::ministries().findById("mi-001"); }),
+        "GET", "ministry/v1/find", "id=mi-001");
+    row("ministries.insert with a blank e-mail", call<Ministry>([] {
+            return Api::ministries().insert({.church = "ibe-001", .content = "Ministério infantil", .email = "  ",
+                                             .phone = "+5511988887777", .title = "Crianças"});
+        }),
+        "POST", "ministry/v1/insert", "",
+        R"({"title":"Crianças","subtitle":null,"content":"Ministério infantil","image":null,"email":null,)"
+        R"("phone":"+5511988887777","ministerialVideoUrl":null,"church":"ibe-001","visibility":true})");
+    row("ministries.update sends the whole record", call<Ministry>([] {
+            const Ministry stored = Ministry::fromMap(test::FixtureStore().message("ministry/v1/find"));
+            return Api::ministries().update(stored.copyWith({.content = stored.content, .title = "Louvor e Artes"}));
+        }),
+        "PUT", "ministry/v1/update", "",
+        R"({"title":"Louvor e Artes","subtitle":null,"content":"Ministério de louvor da igreja","image":null,"church":"ibe-001",)"
+        R"("email":null,"phone":null,"address":null,"ministerialVideoUrl":null,"visibility":false,"id":"mi-001",)"
+        R"("owner":"user-ana","createdAt":"2026-10-01T12:00:00Z","updatedAt":"2026-12-01T12:00:00Z"})");
+    row("ministries.delete", call<bool>([] { return Api::ministries().remove("mi-001"); }),
+        "DELETE", "ministry/v1/delete", "id=mi-001");
+    row("group.listByChurchDashboard unfiltered", call<ListResponse<Group>>([] {
+            return Api::group().listByChurchDashboard("ibe-001", 0);
+        }),
+        "GET", "group/v1/dashboard-list", "id=ibe-001&skip=0&limit=30&visibilityStatus=null&subscriptionStatus=null");
+    row("group.listByChurchDashboard filtered", call<ListResponse<Group>>([] {
+            return Api::group().listByChurchDashboard("ibe-001", 30, "private", "closed");
+        }),
+        "GET", "group/v1/dashboard-list", "id=ibe-001&skip=30&limit=30&visibilityStatus=private&subscriptionStatus=closed");
+    row("group.insert sends the persons' ids", call<Group>([] {
+            User ana;
+            ana.id = "user-ana";
+            ana.name = "Ana Souza";
+            User pedro;
+            pedro.id = "user-pedro";
+            return Api::group().insert({.church = "ibe-001", .description = "Oração", .moderators = {ana},
+                                        .participants = {ana, pedro}, .subscriptionStatus = "open", .title = "Intercessores",
+                                        .visibilityStatus = "private"});
+        }),
+        "POST", "group/v1/insert", "",
+        R"({"church":"ibe-001","title":"Intercessores","description":"Oração","cover":"","type":"","groupContact":"",)"
+        R"("visibilityStatus":"private","subscriptionStatus":"open","moderators":["user-ana"],)"
+        R"("participants":["user-ana","user-pedro"],"automaticApproval":false,"canMembersSendMessages":false})");
+    static const Group stored = [] {
+        Group g = Group::fromMap(test::FixtureStore().message("group/v1/dashboard-list")["items"][0]);
+        g.moderators[0] = g.moderators[0].withTokens(QStringLiteral("access-secret"), QStringLiteral("refresh-secret"));
+        return g;
+    }();
+    row("group.update sends the whole record without sessions", call<Group>([] { return Api::group().update(stored); }),
+        "PUT", "group/v1/update", "", stored.toMap().dump().c_str());
+}
 
 // finance: the FinanceApi rows, one per operation.
 template <typename Row>
@@ -675,6 +795,7 @@ private slots:
             }),
             "GET", "testimony/v1/report",
             "church=ibe-001&startDate=2026-06-01T00%3A00%3A00.000&endDate=2026-12-31T00%3A00%3A00.000");
+        groupsRows(row);  // groups
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);

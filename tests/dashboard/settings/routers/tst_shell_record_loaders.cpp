@@ -63,6 +63,10 @@ private slots:
         QTest::newRow("church's pastoral care") << "/igreja/ibe-001/pastoral-care/detalhes/pc-000"
                                                 << PathParams{{"churchId", "ibe-001"}, {"pastoralCareId", "pc-000"}}
                                                 << "pastoralCare/v1/find" << "pc-000";
+        // groups
+        QTest::newRow("ministry") << "/igreja/ibe-001/ministries/detalhes/mi-001"
+                                  << PathParams{{"churchId", "ibe-001"}, {"ministryId", "mi-001"}} << "ministry/v1/find"
+                                  << "mi-001";
     }
     void entriesWithAFacadeLoad() {
         QFETCH(QString, path);

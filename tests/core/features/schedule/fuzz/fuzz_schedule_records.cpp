@@ -12,8 +12,8 @@ using namespace velmar;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Json reply = Json::parse(std::string(reinterpret_cast<const char*>(data), size), nullptr, false);
     if (reply.is_discarded()) return 0;
-    test::fuzzReadBack<Schedule>(reply);
-    test::fuzzReadBack<Canteen>(reply);
+    test::readBack<Schedule>(reply);
+    test::readBack<Canteen>(reply);
     try {
         (void)scheduleFrequencyDescription(Schedule::fromMap(reply));
     } catch (const std::exception&) {

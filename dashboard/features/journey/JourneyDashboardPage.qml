@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Presenter
+import Velmar.Presenter.Components
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Shell
+import Velmar.Dashboard.Journey
+import Velmar.Theme
+
+// The church's journey tracks: chips by visibility, cards or table, more on scrolling or with
+// "Carregar mais", a new track and each track's details.
+Item {
+    id: page
+    objectName: "journeyDashboardPage"
+    required property var params
+    required property var record
+    required property var query
+
+    JourneyDashboardPageController { id: ctrl }
+    ModuleHomeShellState { id: shell }
+
+    Rectangle { anchors.fill: parent; color: Theme.surface }
+
+    Column {
+        anchors.fill: parent
+        Loader {
+            id: header
+            width: parent.width
+            active: shell.showsHeader(KitState.windowWidth, shell.embedded)
+            sourceComponent: HeaderChurchWidget {}
+        }
+        Item {
+            width: parent.width
+            height: parent.height - header.height
+
+            ModuleListView {
+                anchors.fill: parent
+                controller: ctrl.tracks
+                title: "Jornadas"
+                emptyTitle: "Nenhuma jornada encontrada"
+                emptyText: ctrl.emptyText
+                emptyImage: "qrc:/Velmar/Dashboard/Journey/images/3d_location.svg"
+                newLabel: "Nova Jornada"
+                columns: [{ title: "Título", role: "title", width: 150 },
+                          { title: "Descrição", role: "description", width: 250 },
+                          { title: "Status", role: "visibility", width: 90 },
+                          { title: "Configurações", role: "mustFollowOrder", width: 150 }]
+                cellText: (role, value, r) => {
+                    if (role === "visibility") return value ? "Visível" : "Oculta"
+                    if (role === "mustFollowOrder") {
+                        const on = []
+                        if (r.mustFollowOrder) on.push("Ordem Obrigatória")
+                        if (r.selfCompletionAllowed) on.push("Auto-Completar")
+                        if (r.selfEnrollmentAllowed) on.push("Auto-Inscrição")
+                        return on.join(", ")
+                    }
+                    return value ? String(value) : ""
+                }
+                card: Rectangle {
+                    id: card
+                    property var record
+                    property int index
+                    implicitHeight: Math.max(84, texts.implicitHeight + 24)
+                    radius: 15
+                    color: Theme.primaryContainer
+                    Column {
+                        id: texts
+                        x: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 32
+                        spacing: 4
+                        Row {
+                            width: parent.width
+                            spacing: 8
+                            VIcon {
+                                id: visibilityIcon
+                                name: card.record && card.record.visibility ? "eyeOutline" : "eyeOffOutline"
+                                size: 18
+                                color: Theme.onPrimaryContainer
+                            }
+                            VText {
+                                width: parent.width - visibilityIcon.width - 8
+                                maxLines: 2
+                                font.bold: true
+                                color: Theme.onPrimaryContainer
+                                text: card.record ? card.record.title : ""
+                            }
+                        }
+                        VText {
+                            width: parent.width
+                            maxLines: 2
+                            color: Theme.onPrimaryContainer
+                            text: card.record ? card.record.description : ""
+                        }
+                        Row {
+                            topPadding: 4
+                            spacing: 6
+                            opacity: 0.8
+                            VIcon { visible: !!card.record && card.record.mustFollowOrder; name: "listOutline"; size: 16; color: Theme.onPrimaryContainer }
+                            VIcon { visible: !!card.record && card.record.selfCompletionAllowed; name: "checkmarkCircleOutline"; size: 16; color: Theme.onPrimaryContainer }
+                            VIcon { visible: !!card.record && card.record.selfEnrollmentAllowed; name: "personAddOutline"; size: 16; color: Theme.onPrimaryContainer }
+                        }
+                    }
+                }
+                onOpenRequested: (record, row) => ctrl.editTrack(row, record.id)
+                onCreateRequested: ctrl.addTrack()
+            }
+            // Loading with no track shown: a progress indicator in the middle.
+            BusyIndicator {
+                objectName: "tracksLoading"
+                anchors.centerIn: parent
+                running: visible
+                visible: ctrl.tracks.model.loading && ctrl.tracks.model.count === 0
+            }
+        }
+    }
+
+    Component.onCompleted: ctrl.initState()
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Presenter
+import Velmar.Dashboard.Journey
+
+// A new journey track; it closes with the created track.
+Item {
+    id: page
+    objectName: "journeyTrackAddPage"
+    required property var params
+    required property var record
+    required property var query
+
+    JourneyTrackFormController { id: trackForm }
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar { title: "Nova Jornada" }
+        body: Item {
+            JourneyTrackForm {
+                anchors.fill: parent
+                visible: !trackForm.saving
+                form: trackForm
+                coverHint: "Proporção sugerida: 4x3"
+                coverRatio: 4 / 3
+            }
+            BusyIndicator { anchors.centerIn: parent; running: trackForm.saving; visible: running }
+        }
+        bottomBar: SaveBar { enabledSave: !trackForm.saving; onSave: trackForm.saveTrack() }
+    }
+
+    Component.onCompleted: trackForm.initState(undefined)
+}

@@ -1,0 +1,90 @@
+#include "journey_track_form_controller.h"
+
+#include "journey_failures.h"
+#include "journey_form_rules.h"
+
+#include "core/features/apis/api.h"
+#include "core/features/apis/journey_api.h"
+#include "dashboard/settings/routers/router.h"
+#include "dashboard/ui/shell/church_module_list_page.h"
+
+namespace velmar::journey {
+
+JourneyTrackFormController::JourneyTrackFormController(QObject* parent) : PageController(parent) {}
+
+void JourneyTrackFormController::initState(const QVariant& track) {
+    if (m_filled) return;  // filled once; what was typed stays across section switches
+    m_filled = true;
+    if (track.metaType() != QMetaType::fromType<JourneyTrack>()) return;
+    const JourneyTrack t = track.value<JourneyTrack>();
+    m_track = t;
+    m_title = t.title;
+    m_description = t.description;
+    m_cover = t.cover.value_or(QString());
+    m_visible = t.visibility;
+    m_mustFollowOrder = t.mustFollowOrder;
+    m_selfCompletion = t.selfCompletionAllowed;
+    m_selfEnrollment = t.selfEnrollmentAllowed;
+    emit formChanged();
+}
+
+void JourneyTrackFormController::setSaving(bool on) {
+    if (m_saving == on) return;
+    m_saving = on;
+    emit savingChanged();
+}
+
+void JourneyTrackFormController::saveTrack() {
+    if (const auto missing = missingTitleOrDescription(m_title, m_description)) {
+        presenter::ErrorSink::instance()->showError(*missing, checkDialog());
+        return;
+    }
+    const JourneyTrackFields fields{.churchId = dashboard::ChurchModuleListPage::churchId(),
+                                    .cover = m_cover.isEmpty() ? std::nullopt : std::optional<QString>(m_cover),
+                                    .description = m_description,
+                                    .mustFollowOrder = m_mustFollowOrder,
+                                    .selfCompletionAllowed = m_selfCompletion,
+                                    .selfEnrollmentAllowed = m_selfEnrollment,
+                                    .title = m_title,
+                                    .visibility = m_visible};
+    const presenter::RequestGuard guard = beginRequest();
+    if (!m_track) {
+        setSaving(true);
+        run(
+            [this, guard, fields]() -> QCoro::Task<void> {
+                auto inserting = withPrefix(QStringLiteral("Erro ao criar jornada: "), Api::journey().insertJourneyTrack(fields));
+                const JourneyTrack created = co_await std::move(inserting);
+                if (!guard.alive()) co_return;
+                routers::Router::instance()->popWithResult(QVariant::fromValue(created));  // saving stays: the page goes
+            },
+            RunOptions{.onError = [this](const QString&) { setSaving(false); }, .dialog = checkDialog()});
+        return;
+    }
+    const QString id = m_track->id.value_or(QString());
+    run(
+        [guard, id, fields]() -> QCoro::Task<void> {
+            auto updating = withPrefix(QStringLiteral("Erro ao salvar jornada: "), Api::journey().updateJourneyTrack(id, fields));
+            const JourneyTrack stored = co_await std::move(updating);
+            if (!guard.alive()) co_return;
+            routers::Router::instance()->popWithResult(QVariant::fromValue(stored));
+        },
+        RunOptions{.overlay = true, .dialog = checkDialog()});
+}
+
+void JourneyTrackFormController::deleteTrack() {
+    if (!m_track || !m_track->id) return;
+    const QString id = *m_track->id;
+    const presenter::RequestGuard guard = beginRequest();
+    run(
+        [guard, id]() -> QCoro::Task<void> {
+            auto removing = withPrefix(QStringLiteral("Erro ao excluir jornada: "), Api::journey().deleteJourneyTrack(id));
+            co_await std::move(removing);
+            if (!guard.alive()) co_return;
+            routers::Router::instance()->popWithResult(true);
+        },
+        RunOptions{.overlay = true, .dialog = checkDialog()});
+}
+
+}  // namespace velmar::journey
+
+#include "moc_journey_track_form_controller.cpp"

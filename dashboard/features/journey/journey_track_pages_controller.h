@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ordered_list_controller.h"
+
+#include "core/features/journey/domain/entities/journey_records.h"
+#include "core/shared/presenter/state/page_controller.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace velmar::journey {
+
+// The details page of a track: its sections and the track they share. A navigation that
+// brought no track goes to the journey list instead.
+class JourneyTrackDetailsPageController : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    // The section shown: 0 "Detalhes" (the start), 1 "Etapas", 2 "Participantes", 3 "Relatórios".
+    Q_PROPERTY(int selectedIndex MEMBER m_selectedIndex NOTIFY selectedIndexChanged)
+    // The track the page was opened with, as the navigation carried it; invalid without one.
+    Q_PROPERTY(QVariant track READ track NOTIFY trackChanged)
+public:
+    explicit JourneyTrackDetailsPageController(QObject* parent = nullptr);
+    QVariant track() const { return m_track; }
+    // Takes the navigation's record; false (and the journey list replaces the page) without a track.
+    Q_INVOKABLE bool initState(const QVariant& record);
+
+signals:
+    void selectedIndexChanged();
+    void trackChanged();
+
+private:
+    QVariant m_track;
+    int m_selectedIndex = 0;
+};
+
+// The "Etapas" section: the track's stages, and the pages that add and edit them.
+class JourneyTrackStagesPageController : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmar::journey::OrderedListController* stages READ stages CONSTANT)
+public:
+    explicit JourneyTrackStagesPageController(QObject* parent = nullptr);
+    OrderedListController* stages() const { return m_stages; }
+
+    Q_INVOKABLE void initState(const QVariant& track);
+    Q_INVOKABLE void addStage();
+    Q_INVOKABLE void editStage(int row, const QString& id);
+    // "1 passo", "3 passos"; a stage without a step list counts 0.
+    Q_INVOKABLE static QString stepsText(const QVariant& steps);
+
+private:
+    std::optional<JourneyTrack> m_track;
+    OrderedListController* m_stages;
+};
+
+// The "Participantes" section: the track's participants' progress, 30 a page.
+class JourneyTrackParticipantsPageController : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmar::presenter::PagedListController* participants READ participants CONSTANT)
+public:
+    static constexpr int kPageSize = 30;
+    explicit JourneyTrackParticipantsPageController(QObject* parent = nullptr);
+    presenter::PagedListController* participants() const { return m_participants; }
+    Q_INVOKABLE void initState(const QVariant& track);
+    // "Inscrito em dd/MM/yyyy" from the enrolment time; "" when there is none.
+    Q_INVOKABLE static QString enrolledText(const QString& enrolledAt);
+
+private:
+    QString m_trackId;
+    presenter::PagedListController* m_participants;
+};
+
+}  // namespace velmar::journey

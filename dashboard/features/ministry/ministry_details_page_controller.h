@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/features/ministry/domain/entities/ministry.h"
+#include "core/shared/presenter/state/page_controller.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace velmar::ministry {
+
+// A new ministry or an existing one to edit or delete. The checks answer with a toast; the
+// page closes with the stored ministry, or true after a delete.
+class MinistryDetailsPageController : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
+    Q_PROPERTY(QString subtitle MEMBER m_subtitle NOTIFY formChanged)
+    Q_PROPERTY(QString content MEMBER m_content NOTIFY formChanged)
+    // The cover's address; "" without one (also while a new upload runs).
+    Q_PROPERTY(QString image MEMBER m_image NOTIFY formChanged)
+    Q_PROPERTY(QString email MEMBER m_email NOTIFY formChanged)
+    // The phone field's number in international form ("" when none is valid) and what is typed.
+    Q_PROPERTY(QString phone MEMBER m_phone NOTIFY formChanged)
+    Q_PROPERTY(QString phoneTyped MEMBER m_phoneTyped NOTIFY formChanged)
+    Q_PROPERTY(bool phoneValid MEMBER m_phoneValid NOTIFY formChanged)
+    // The stored phone the field starts from, with a leading "+" ("" for none).
+    Q_PROPERTY(QString initialPhone READ initialPhone NOTIFY formChanged)
+    Q_PROPERTY(bool visibility MEMBER m_visibility NOTIFY formChanged)
+    Q_PROPERTY(bool editing READ editing NOTIFY formChanged)
+
+public:
+    explicit MinistryDetailsPageController(QObject* parent = nullptr);
+
+    bool editing() const { return m_ministry.has_value(); }
+    QString initialPhone() const { return m_initialPhone; }
+
+    // Fills the form from the ministry to edit (a Ministry); anything else is a new one.
+    Q_INVOKABLE void initLoading(const QVariant& record);
+    Q_INVOKABLE void save();
+    // After the user confirmed the removal.
+    Q_INVOKABLE void remove();
+
+    // The first check the form fails, as its toast text; "" when it may be sent.
+    QString firstProblem() const;
+    // A stored phone as the phone field reads it: "+" in front when missing; "" for none.
+    static QString storedPhoneForField(const std::optional<QString>& phone);
+
+signals:
+    void formChanged();
+
+private:
+    std::optional<Ministry> m_ministry;
+    QString m_title, m_subtitle, m_content, m_image, m_email, m_phone, m_phoneTyped, m_initialPhone, m_videoUrl;
+    bool m_phoneValid = true;
+    bool m_visibility = true;
+};
+
+}  // namespace velmar::ministry

@@ -1,0 +1,74 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Group
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 1440
+    height: 900
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: listComponent; GroupsDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+    Component { id: detailsComponent; GroupDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001", groupId: "gr-001" }); query: ({}) } }
+
+    function resize(w, h) {
+        suite.width = w
+        suite.height = h
+        KitState.windowWidth = w
+        KitState.windowHeight = h
+    }
+    function group() { return testSetup.sampleRecord("Group", "group/v1/dashboard-list", 0) }
+
+    TestCase {
+        name: "GroupPages"
+        when: windowShown
+
+        function init() {
+            resize(1440, 900)
+            Theme.dark = false
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        function test_listShowsBothChipRows() {
+            const page = createTemporaryObject(listComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
+            for (const text of ["Não listado", "Fechado", "Célula Centro"])
+                verify(Probe.texts(page).indexOf(text) >= 0, text)
+        }
+
+        function test_detailsShowsThePeople() {
+            const page = createTemporaryObject(detailsComponent, suite, { record: group() })
+            const leaders = Probe.find(page, "leaderChips")
+            const participants = Probe.find(page, "participantChips")
+            tryVerify(() => leaders.people.length === 1, 5000)
+            compare(leaders.people[0].name, "Ana Souza")
+            compare(participants.people.length, 2)
+            compare(participants.people[1].name, "João Alves")
+        }
+
+        function test_pictures_data() {
+            const out = []
+            for (const which of ["list", "collapsed", "table", "details"])
+                for (const look of [{ tag: "wide-light", w: 1440, dark: false }, { tag: "wide-dark", w: 1440, dark: true },
+                                    { tag: "narrow-light", w: 480, dark: false }, { tag: "narrow-dark", w: 480, dark: true }])
+                    out.push({ tag: which + "-" + look.tag, which: which, w: look.w, dark: look.dark })
+            return out
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            resize(data.w, 900)
+            Theme.dark = data.dark
+            const page = data.which === "details" ? createTemporaryObject(detailsComponent, suite, { record: group() })
+                                                  : createTemporaryObject(listComponent, suite)
+            if (data.which === "details") tryVerify(() => Probe.find(page, "leaderChips").people.length === 1, 10000)
+            else tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
+            if (data.which === "table") mouseClick(Probe.find(page, "tableToggle"))
+            if (data.which === "collapsed") Probe.find(page, "moduleListScroll").contentY = 200
+            wait(600)
+            grabImage(suite).save(testSetup.shotDir + "/group-" + data.tag + ".png")
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Journey
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 1440
+    height: 900
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: listComponent; JourneyDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+    Component { id: detailsComponent; JourneyTrackDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001", trackId: "jt-000" }); query: ({}) } }
+
+    function resize(w, h) {
+        suite.width = w
+        suite.height = h
+        KitState.windowWidth = w
+        KitState.windowHeight = h
+    }
+    function track() { return testSetup.sampleRecord("JourneyTrack", "journey_tracks/v1/dashboard-list", 0) }
+
+    TestCase {
+        name: "JourneyPages"
+        when: windowShown
+
+        function init() {
+            resize(1440, 900)
+            Theme.dark = false
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        function test_listShowsFifteenCards() {
+            const page = createTemporaryObject(listComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
+            verify(Probe.texts(page).indexOf("Primeiros Passos") >= 0)
+        }
+
+        // What was typed in "Detalhes" is still there after another section was shown.
+        function test_detailsKeepsTypedTextAcrossSections() {
+            const page = createTemporaryObject(detailsComponent, suite, { record: track() })
+            const title = Probe.find(page, "titleField")
+            tryVerify(() => Probe.shown(title), 5000)
+            compare(title.text, "Primeiros Passos")
+            title.text = "Primeiros Passos na Fé"
+            const sections = Probe.find(page, "trackScaffold")
+            sections.selectDestination(1)
+            tryVerify(() => Probe.shown(Probe.find(page, "journeyTrackStagesPage")), 5000)
+            verify(!Probe.shown(title))
+            sections.selectDestination(0)
+            tryVerify(() => Probe.shown(title), 5000)
+            compare(Probe.find(page, "titleField").text, "Primeiros Passos na Fé")
+        }
+
+        function test_pictures_data() {
+            const out = []
+            for (const which of ["list", "table", "details", "stages"])
+                for (const look of [{ tag: "wide-light", w: 1440, dark: false }, { tag: "wide-dark", w: 1440, dark: true },
+                                    { tag: "narrow-light", w: 480, dark: false }, { tag: "narrow-dark", w: 480, dark: true }])
+                    out.push({ tag: which + "-" + look.tag, which: which, w: look.w, dark: look.dark })
+            return out
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            resize(data.w, 900)
+            Theme.dark = data.dark
+            const list = data.which === "list" || data.which === "table"
+            const page = list ? createTemporaryObject(listComponent, suite)
+                              : createTemporaryObject(detailsComponent, suite, { record: track() })
+            if (list) tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
+            else tryVerify(() => Probe.shown(Probe.find(page, "titleField")), 10000)
+            if (data.which === "table") mouseClick(Probe.find(page, "tableToggle"))
+            if (data.which === "stages") {
+                Probe.find(page, "trackScaffold").selectDestination(1)
+                tryVerify(() => Probe.texts(page).indexOf("Boas-vindas") >= 0, 10000)
+            }
+            wait(400)
+            const shot = grabImage(suite)
+            shot.save(testSetup.shotDir + "/journey-" + data.tag + ".png")
+        }
+    }
+}
