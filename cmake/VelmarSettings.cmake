@@ -11,6 +11,7 @@ set(VELMAR_SUPPORT_WHATSAPP "5511999999999" CACHE STRING "Support team's WhatsAp
 set(VELMAR_WHATSAPP_SEND_URL "https://api.whatsapp.com/send" CACHE STRING "WhatsApp click-to-chat address (phone and text go in its query)")
 set(VELMAR_MAPS_URL "https://www.google.com" CACHE STRING "Web map service the address pages open (paths /maps/@ and /maps/place/)")
 set(VELMAR_SOUNDS_HOST "https://velmar.app" CACHE STRING "Web host the metronome may take sounds from")
+set(VELMAR_MEDIA_STATIC_BASE "https://static.velmar.app/media/" CACHE STRING "Static file base of the media store (ends in /); the list form of an upload reply is relative to it")
 set(VELMAR_CLOUD_API_KEY "" CACHE STRING "Cloud project API key (secret: give it through the environment)")
 set(VELMAR_CLOUD_APP_ID "1:000000000000:ios:velmar" CACHE STRING "Cloud project application identifier")
 set(VELMAR_CLOUD_SENDER_ID "000000000000" CACHE STRING "Cloud project messaging sender identifier")
@@ -19,8 +20,13 @@ set(VELMAR_CLOUD_STORAGE_BUCKET "velmar-app.appspot.com" CACHE STRING "Cloud pro
 set(VELMAR_CLOUD_BUNDLE_ID "app.velmar.dashboard" CACHE STRING "Cloud project bundle identifier")
 set(VELMAR_PASSWORD_PUBLIC_KEY_FILE "${CMAKE_SOURCE_DIR}/assets/keys/password_public_key.pem" CACHE FILEPATH "PEM of the password-encryption public key")
 set(VELMAR_EMAIL_CHECK_OFFSET "0" CACHE STRING "Offset shared with the service by the e-mail check")
+set(VELMAR_PEOPLE_CHECK_OFFSET "0" CACHE STRING "Offset shared with the service by the people CPF check")
 set(VELMAR_SIM_PORT "8787" CACHE STRING "Port of the local sample gateway")
 set(VELMAR_MAX_REPLY_BYTES "33554432" CACHE STRING "Largest reply body the client reads from the gateway (bytes, after decompression)")
+# leisure: the bible text is not shipped; a licensed file in the reader's format replaces the sample.
+set(VELMAR_BIBLE_FILE ":/Velmar/App/Bible/amostra_biblia.json" CACHE STRING "Bible text file the reader loads (a path, or :/ for a built-in resource)")
+set(VELMAR_BIBLE_VERSION_ABBREV "AMOSTRA" CACHE STRING "Abbreviation of the bible version in VELMAR_BIBLE_FILE")
+set(VELMAR_BIBLE_VERSION_NAME "Texto de amostra" CACHE STRING "Name of the bible version in VELMAR_BIBLE_FILE")
 
 set(VELMAR_SETTING_NAMES
   VELMAR_GATEWAY_HOST VELMAR_API_KEY VELMAR_CONNECTIVITY_HOST VELMAR_OPERATOR_EMAIL
@@ -28,7 +34,9 @@ set(VELMAR_SETTING_NAMES
   VELMAR_WHATSAPP_SEND_URL VELMAR_MAPS_URL
   VELMAR_SOUNDS_HOST VELMAR_CLOUD_API_KEY VELMAR_CLOUD_APP_ID VELMAR_CLOUD_SENDER_ID
   VELMAR_CLOUD_PROJECT_ID VELMAR_CLOUD_STORAGE_BUCKET VELMAR_CLOUD_BUNDLE_ID
-  VELMAR_EMAIL_CHECK_OFFSET VELMAR_SIM_PORT VELMAR_MAX_REPLY_BYTES)
+  VELMAR_EMAIL_CHECK_OFFSET VELMAR_SIM_PORT VELMAR_MAX_REPLY_BYTES
+  VELMAR_PEOPLE_CHECK_OFFSET VELMAR_MEDIA_STATIC_BASE
+  VELMAR_BIBLE_FILE VELMAR_BIBLE_VERSION_ABBREV VELMAR_BIBLE_VERSION_NAME)
 
 if(EXISTS "${VELMAR_PASSWORD_PUBLIC_KEY_FILE}")
   file(READ "${VELMAR_PASSWORD_PUBLIC_KEY_FILE}" VELMAR_PASSWORD_PUBLIC_KEY_PEM)

@@ -48,7 +48,7 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     UnavailablePlugin::registerWithRegistrar(r(names::kGeolocation));
     registerOnFirstUse(r(names::kAudioPlayback));
     registerOnFirstUse(r(names::kLocalAuth));
-    UnavailablePlugin::registerWithRegistrar(r(names::kMicrophoneStream));
+    registerOnFirstUse(r(names::kMicrophoneStream));
     registerOnFirstUse(r(names::kCodeScanner));
     AppInfoPlugin::registerWithRegistrar(r(names::kAppInfo));
     StandardPathsPlugin::registerWithRegistrar(r(names::kStandardPaths));

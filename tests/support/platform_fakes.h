@@ -53,6 +53,24 @@ public:
         registerSessionRenewal();
     }
 
+    // leisure: a speech engine that records what it is asked; a test ends a text with
+    // finishSpeech(). Installed only by tests that read aloud.
+    struct SpeechFake {
+        QStringList languages{"pt-BR"};
+        QStringList spoken;
+        QStringList calls;
+        QString language;
+        double rate = 1.0;
+        double pitch = 1.0;
+        bool refuseSpeak = false;
+    };
+    SpeechFake speech;
+    void installSpeech() {
+        embedding::channel(QLatin1String(plugins::names::kTextToSpeech))
+            ->setMethodCallHandler([this](QString m, QVariant a) { return readyValue(speechCall(m, a.toMap())); });
+    }
+    void finishSpeech() { embedding::channel(QLatin1String(plugins::names::kTextToSpeech))->sendEvent("end"); }
+
     // Nothing stored, default device and network, and the channels answered by these fakes.
     void installFresh() {
         *this = PlatformFakes();
@@ -84,6 +102,21 @@ private:
         if (m == "clear") return preferences.clear(), QVariant();
         if (m == "getAll") return preferences;
         if (m == "containsKey") return preferences.contains(key);
+        throw embedding::ChannelError("unknown", m);
+    }
+    QVariant speechCall(const QString& m, const QVariantMap& a) {
+        speech.calls.append(m);
+        if (m == "isLanguageAvailable") return speech.languages.contains(a.value("language").toString());
+        if (m == "setLanguage") return speech.language = a.value("language").toString(), QVariant(true);
+        if (m == "setRate") return speech.rate = a.value("rate").toDouble(), QVariant(true);
+        if (m == "setPitch") return speech.pitch = a.value("pitch").toDouble(), QVariant(true);
+        if (m == "speak") {
+            if (speech.refuseSpeak) throw embedding::ChannelError("speak_failed", "Não foi possível ler o texto.");
+            speech.spoken.append(a.value("text").toString());
+            embedding::channel(QLatin1String(plugins::names::kTextToSpeech))->sendEvent("start");
+            return true;
+        }
+        if (m == "pause" || m == "resume" || m == "stop" || m == "setVolume") return true;
         throw embedding::ChannelError("unknown", m);
     }
     QVariant secureStore(const QString& m, const QVariantMap& a) {

@@ -37,9 +37,15 @@ std::string idOf(const Json& record) {
     return {};
 }
 
-// A query value the client wrote as "null" was not given.
+// A query value the client wrote as "null" was not given. A list asked with a JSON body
+// (a POST with its filters) gives its paging there.
 std::string given(const test::GatewayRequest& r, const std::string& name) {
-    const std::string v = r.param(name);
+    std::string v = r.param(name);
+    if (v.empty() && !r.body.empty()) {
+        const Json body = Json::parse(r.body, nullptr, false);
+        if (body.is_object() && body.contains(name) && body[name].is_number_integer())
+            v = std::to_string(body[name].get<long long>());
+    }
     return v == "null" ? std::string() : v;
 }
 

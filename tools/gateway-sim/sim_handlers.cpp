@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QMessageAuthenticationCode>
 #include <QUuid>
 
@@ -49,15 +50,18 @@ QByteArray base64Url(const QByteArray& data) {
     return data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
 
-std::string makeJwt(const std::string& subject, int lifetimeSeconds) {
+std::string signedJwt(const Json& payload) {
     const Json header{{"alg", "HS256"}, {"typ", "JWT"}};
-    const Json payload{{"sub", subject},
-                       {"exp", QDateTime::currentSecsSinceEpoch() + lifetimeSeconds},
-                       {"jti", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()}};
     const QByteArray signingInput = base64Url(QByteArray::fromStdString(header.dump())) + '.' +
                                     base64Url(QByteArray::fromStdString(payload.dump()));
     const QByteArray mac = QMessageAuthenticationCode::hash(signingInput, tokenSecret(), QCryptographicHash::Sha256);
     return (signingInput + '.' + base64Url(mac)).toStdString();
+}
+
+std::string makeJwt(const std::string& subject, int lifetimeSeconds) {
+    return signedJwt(Json{{"sub", subject},
+                          {"exp", QDateTime::currentSecsSinceEpoch() + lifetimeSeconds},
+                          {"jti", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()}});
 }
 
 // The private half of the development password key; empty when the file cannot be read.
@@ -142,10 +146,11 @@ GatewayReply sessionReply(Accounts& accounts, const Account& account) {
 }
 
 // The e-mail check's integrity token: "valid" is "request" plus the offset both sides share.
-std::string checkHash(bool accountCompleted) {
+// The people CPF check's block is built the same way, with its own offset.
+std::string checkHash(bool accountCompleted, int offset = DeploymentSettings::emailCheckOffset()) {
     const qint64 request = QDateTime::currentMSecsSinceEpoch() % 1000000;
     const Json token{{"request", request},
-                     {"valid", request + DeploymentSettings::emailCheckOffset()},
+                     {"valid", request + offset},
                      {"accountCompleted", accountCompleted}};
     return QByteArray::fromStdString(token.dump()).toBase64().toStdString();
 }
@@ -261,6 +266,21 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
                                            {"hash", checkHash(it->second.completed)}});
     });
 
+    // people: the CPF check knows one registered person; any other CPF comes back as the
+    // message, which the client reads as "not registered".
+    gateway.on("POST", "peoples/v1/check-if-exists", [](const GatewayRequest& r) {
+        const Json body = r.json();
+        const std::string document = body.is_object() ? body.value("documentNumber", std::string()) : std::string();
+        const QString digits = QString::fromStdString(document).remove(QRegularExpression(QStringLiteral("\\D")));
+        if (digits != QLatin1String("52998224725")) return GatewayReply::failure(document);
+        const Json payload{{"email", "pendente@velmar.app"},
+                           {"documentNumber", document},
+                           {"church", body.value("church", std::string())},
+                           {"type", "cpf"},
+                           {"hash", checkHash(true, DeploymentSettings::peopleCheckOffset())}};
+        return GatewayReply::envelope(signedJwt(payload));
+    });
+
     gateway.on("POST", "auth/v1/login", [accounts](const GatewayRequest& r) {
         const Json body = r.json();
         if (!body.is_object()) return GatewayReply::failure("Dados de acesso ausentes.");
@@ -333,6 +353,22 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         }
         return test::GatewayReply::envelope(out);
     });
+
+    // cloud: a cursor asks for the next page, which the "@last" fixture of each list holds.
+    const auto cloudPage = [fixtures](const char* method, const char* endpoint, bool cursorInBody) {
+        return [fixtures, method, endpoint, cursorInBody](const test::GatewayRequest& request) {
+            std::string cursor = request.param("cursor");
+            if (cursorInBody) {
+                const Json body = request.json();
+                const auto it = body.is_object() ? body.find("cursor") : body.end();
+                cursor = it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+            }
+            const bool next = !cursor.empty() && cursor != "null";
+            return fixtures.find(method, endpoint, next ? "last" : "").value_or(test::GatewayReply::empty(404));
+        };
+    };
+    gateway.on("GET", "cloud/v1/list-folders", cloudPage("get", "cloud/v1/list-folders", false));
+    gateway.on("POST", "cloud/v1/list-files", cloudPage("post", "cloud/v1/list-files", true));
 
     gateway.on("POST", "/_sim/upload", [host, stored](const test::GatewayRequest& request) {
         const std::string slot = safeId(request.param("slot"));

@@ -4,15 +4,27 @@
 #include "core/features/apis/auth_api.h"
 #include "core/features/apis/bible_api.h"
 #include "core/features/apis/church_api.h"
+#include "core/features/apis/cnpj_api.h"  // church
 #include "core/features/apis/cloud_api.h"
 #include "core/features/apis/download_api.h"
 #include "core/features/apis/feedback_api.h"
+#include "core/features/apis/finance_api.h"  // finance
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
 #include "core/features/apis/people_api.h"
+#include "core/features/apis/permission_api.h"  // people
 #include "core/features/apis/roadmap_api.h"
 #include "core/features/apis/schedule_api.h"
 #include "core/features/apis/user_api.h"
+// events
+#include "core/features/apis/event_api.h"
+#include "core/features/apis/ticket_api.h"
+#include "core/features/apis/ticket_detail_api.h"
+#include "core/features/apis/ticket_detail_individual_api.h"
+// care
+#include "core/features/apis/pastoral_care_api.h"
+#include "core/features/apis/prayer_api.h"
+#include "core/features/apis/testimony_api.h"
 
 namespace velmar {
 
@@ -26,9 +38,11 @@ namespace velmar {
 VELMAR_FACADE(AuthApi, auth)
 VELMAR_FACADE(BibleApi, bible)
 VELMAR_FACADE(ChurchApi, church)
+VELMAR_FACADE(CnpjApi, cnpj)  // church
 VELMAR_FACADE(ModuleChurchApi, moduleChurch)
 VELMAR_FACADE(ModuleSectionApi, moduleSection)
 VELMAR_FACADE(PeopleApi, people)
+VELMAR_FACADE(PermissionApi, permission)  // people
 VELMAR_FACADE(ScheduleApi, schedule)
 VELMAR_FACADE(RoadmapApi, roadmap)
 VELMAR_FACADE(UserApi, user)
@@ -36,6 +50,16 @@ VELMAR_FACADE(AddressApi, address)
 VELMAR_FACADE(CloudApi, cloud)
 VELMAR_FACADE(DownloadApi, download)
 VELMAR_FACADE(FeedbackApi, feedback)
+// events
+VELMAR_FACADE(EventApi, events)
+VELMAR_FACADE(TicketApi, tickets)
+VELMAR_FACADE(TicketDetailApi, ticketDetails)
+VELMAR_FACADE(TicketDetailIndividualApi, ticketDetailIndividual)
+VELMAR_FACADE(FinanceApi, finance)  // finance
+// care
+VELMAR_FACADE(PastoralCareApi, pastoralCare)
+VELMAR_FACADE(PrayerApi, prayer)
+VELMAR_FACADE(TestimonyApi, testimony)
 
 #undef VELMAR_FACADE
 

@@ -6,15 +6,27 @@ class AddressApi;
 class AuthApi;
 class BibleApi;
 class ChurchApi;
+class CnpjApi;  // church
 class CloudApi;
 class DownloadApi;
 class FeedbackApi;
+class FinanceApi;  // finance
 class ModuleChurchApi;
 class ModuleSectionApi;
 class PeopleApi;
+class PermissionApi;  // people
 class RoadmapApi;
 class ScheduleApi;
 class UserApi;
+// events
+class EventApi;
+class TicketApi;
+class TicketDetailApi;
+class TicketDetailIndividualApi;
+// care
+class PastoralCareApi;
+class PrayerApi;
+class TestimonyApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -30,12 +42,24 @@ public:
     static DownloadApi& download();
     static BibleApi& bible();
     static ChurchApi& church();
+    static CnpjApi& cnpj();  // church
     static ModuleChurchApi& moduleChurch();
     static ModuleSectionApi& moduleSection();
     static PeopleApi& people();
+    static PermissionApi& permission();  // people
     static ScheduleApi& schedule();
     static RoadmapApi& roadmap();
     static FeedbackApi& feedback();
+    // events
+    static EventApi& events();
+    static TicketApi& tickets();
+    static TicketDetailApi& ticketDetails();
+    static TicketDetailIndividualApi& ticketDetailIndividual();
+    static FinanceApi& finance();  // finance
+    // care
+    static PastoralCareApi& pastoralCare();
+    static PrayerApi& prayer();
+    static TestimonyApi& testimony();
 };
 
 }  // namespace velmar

@@ -24,6 +24,7 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_WHATSAPP_SEND_URL", defaults::VELMAR_WHATSAPP_SEND_URL},
     {"VELMAR_MAPS_URL", defaults::VELMAR_MAPS_URL},
     {"VELMAR_SOUNDS_HOST", defaults::VELMAR_SOUNDS_HOST},
+    {"VELMAR_MEDIA_STATIC_BASE", defaults::VELMAR_MEDIA_STATIC_BASE},
     {"VELMAR_CLOUD_API_KEY", defaults::VELMAR_CLOUD_API_KEY},
     {"VELMAR_CLOUD_APP_ID", defaults::VELMAR_CLOUD_APP_ID},
     {"VELMAR_CLOUD_SENDER_ID", defaults::VELMAR_CLOUD_SENDER_ID},
@@ -31,9 +32,14 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_CLOUD_STORAGE_BUCKET", defaults::VELMAR_CLOUD_STORAGE_BUCKET},
     {"VELMAR_CLOUD_BUNDLE_ID", defaults::VELMAR_CLOUD_BUNDLE_ID},
     {"VELMAR_EMAIL_CHECK_OFFSET", defaults::VELMAR_EMAIL_CHECK_OFFSET},
+    {"VELMAR_PEOPLE_CHECK_OFFSET", defaults::VELMAR_PEOPLE_CHECK_OFFSET},
     {"VELMAR_SIM_PORT", defaults::VELMAR_SIM_PORT},
     {"VELMAR_MAX_REPLY_BYTES", defaults::VELMAR_MAX_REPLY_BYTES},
     {"VELMAR_PASSWORD_PUBLIC_KEY_PEM", defaults::VELMAR_PASSWORD_PUBLIC_KEY_PEM},
+    // leisure
+    {"VELMAR_BIBLE_FILE", defaults::VELMAR_BIBLE_FILE},
+    {"VELMAR_BIBLE_VERSION_ABBREV", defaults::VELMAR_BIBLE_VERSION_ABBREV},
+    {"VELMAR_BIBLE_VERSION_NAME", defaults::VELMAR_BIBLE_VERSION_NAME},
 };
 }  // namespace
 
@@ -57,8 +63,10 @@ QString DeploymentSettings::supportWhatsapp() { return value("VELMAR_SUPPORT_WHA
 QString DeploymentSettings::whatsappSendUrl() { return value("VELMAR_WHATSAPP_SEND_URL"); }
 QString DeploymentSettings::mapsUrl() { return value("VELMAR_MAPS_URL"); }
 QString DeploymentSettings::soundsHost() { return value("VELMAR_SOUNDS_HOST"); }
+QString DeploymentSettings::mediaStaticBase() { return value("VELMAR_MEDIA_STATIC_BASE"); }
 QString DeploymentSettings::passwordPublicKeyPem() { return value("VELMAR_PASSWORD_PUBLIC_KEY_PEM"); }
 int DeploymentSettings::emailCheckOffset() { return value("VELMAR_EMAIL_CHECK_OFFSET").toInt(); }
+int DeploymentSettings::peopleCheckOffset() { return value("VELMAR_PEOPLE_CHECK_OFFSET").toInt(); }
 qint64 DeploymentSettings::maxReplyBytes() {
     bool ok = false;
     const qint64 bytes = value("VELMAR_MAX_REPLY_BYTES").toLongLong(&ok);

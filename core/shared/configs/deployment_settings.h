@@ -21,8 +21,12 @@ public:
     static QString whatsappSendUrl();
     static QString mapsUrl();
     static QString soundsHost();
+    // Static file base of the media store, ending in "/".
+    static QString mediaStaticBase();
     static QString passwordPublicKeyPem();
     static int emailCheckOffset();
+    // Shared with the service by the people CPF check.
+    static int peopleCheckOffset();
     // Largest reply body read from the gateway, in bytes after decompression.
     static qint64 maxReplyBytes();
 

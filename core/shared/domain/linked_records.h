@@ -23,6 +23,14 @@ std::optional<T> readOptLinked(const Json& map, const char* key) {
     return readLinked<T>(map, key);
 }
 
+// A linked record that is always there: absence or null reads the empty map (every field at
+// its default), a text is the id alone, an object the whole record; any other kind fails.
+template <typename T>
+T readLinkedOrEmpty(const Json& map, const char* key) {
+    if (!json::find(map, {key})) return T::fromMap(Json::object());
+    return readLinked<T>(map, key);
+}
+
 // A record nested under the key: read only when the key holds a value; absence or null gives
 // none, and anything but an object fails in the record's own reader.
 template <typename T>

@@ -41,7 +41,7 @@ VScaffold {
         label: "Bíblia"
         icon: "EvaIcons.bookOutline"
         selectedIcon: "EvaIcons.bookOpen"
-        widget: Component { DestinationPlaceholder { routeName: "/home (Bíblia)"; pageName: "BiblePage" } }
+        widget: Component { Loader { objectName: "bibleDestination"; source: "qrc:/Velmar/App/Bible/BiblePage.qml" } }
     }
     MenuItemDestination {
         id: explore

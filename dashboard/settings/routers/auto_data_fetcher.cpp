@@ -29,6 +29,9 @@ QList<AutoDataFetcher::Entry> buildEntries() {
           "/igreja/:churchId/testimonials"),
         e("pastoralCare", "/u/:userId/profile/pastoral-care/detalhes/:pastoralCareId", "pastoralCareId",
           "/u/:userId/profile/pastoral-care"),
+        // care: the church's pastoral-care details, loaded like the member's
+        e("pastoralCareChurch", "/igreja/:churchId/pastoral-care/detalhes/:pastoralCareId", "pastoralCareId",
+          "/igreja/:churchId/pastoral-care"),
         e("devotional", "/igreja/:churchId/devotionals/detalhes/:devotionalId", "devotionalId",
           "/igreja/:churchId/devotionals"),
         e("note", "/igreja/:churchId/notes/detalhes/:noteId", "noteId", "/igreja/:churchId/notes"),

@@ -3,7 +3,18 @@
 #include "core/features/apis/api.h"
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/apis/address_api.h"
+#include "core/features/apis/people_api.h"  // people
 #include "core/features/apis/user_api.h"
+// events
+#include "core/features/apis/event_api.h"
+#include "core/features/apis/ticket_detail_api.h"
+#include "core/features/finance/domain/entities/ledger_records.h"  // finance
+// care
+#include "core/features/apis/pastoral_care_api.h"
+#include "core/features/apis/testimony_api.h"
+#include "core/features/pastoralCare/domain/entities/pastoral_care.h"
+#include "core/features/prayer/domain/entities/prayer.h"
+#include "core/features/testimony/domain/entities/testimony.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -28,6 +39,31 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     fetcher.registerLoader(QStringLiteral("profileGeneral"), user);
     fetcher.registerLoader(QStringLiteral("address"),
                            [](QString id) { return loadedRecord(Api::address().findById(id)); });
+    // events
+    types.registerType<Event>(QStringLiteral("Event"));
+    types.registerType<TicketDetail>(QStringLiteral("TicketDetail"));
+    const AutoDataFetcher::Loader event = [](QString id) { return loadedRecord(Api::events().findById(id)); };
+    fetcher.registerLoader(QStringLiteral("event"), event);
+    fetcher.registerLoader(QStringLiteral("eventGeneral"), event);
+    fetcher.registerLoader(QStringLiteral("ticket"),
+                           [](QString id) { return loadedRecord(Api::ticketDetails().find(id)); });
+    // people
+    types.registerType<People>(QStringLiteral("People"));
+    types.registerType<CheckIfPeopleExistsParams>(QStringLiteral("CheckIfPeopleExistsParams"));
+    fetcher.registerLoader(QStringLiteral("connection"), [](QString id) { return loadedRecord(Api::people().find(id)); });
+    // finance: the ledger's records travel with their routes; no loader fetches them by id.
+    types.registerType<TransactionFinanceEntity>(QStringLiteral("TransactionFinanceEntity"));
+    types.registerType<AccountFinanceEntity>(QStringLiteral("AccountFinanceEntity"));
+    types.registerType<CategoryFinanceEntity>(QStringLiteral("CategoryFinanceEntity"));
+    types.registerType<CostCenterFinanceEntity>(QStringLiteral("CostCenterFinanceEntity"));
+    // care: the church's pastoral-care details load like the member's
+    types.registerType<PastoralCare>(QStringLiteral("PastoralCare"));
+    types.registerType<Testimony>(QStringLiteral("Testimony"));
+    types.registerType<Prayer>(QStringLiteral("Prayer"));
+    const AutoDataFetcher::Loader pastoralCare = [](QString id) { return loadedRecord(Api::pastoralCare().findById(id)); };
+    fetcher.registerLoader(QStringLiteral("pastoralCare"), pastoralCare);
+    fetcher.registerLoader(QStringLiteral("pastoralCareChurch"), pastoralCare);
+    fetcher.registerLoader(QStringLiteral("testimony"), [](QString id) { return loadedRecord(Api::testimony().findById(id)); });
 }
 
 }  // namespace velmar::routers

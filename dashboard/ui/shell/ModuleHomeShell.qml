@@ -10,6 +10,8 @@ Item {
     id: root
     // The module's menu entries in order; entry 0 is its list.
     property list<MenuItemDestination> destinations
+    // The module's floating button (a "+" with shortcuts), when it has one.
+    property Item floatingActionButton
     readonly property alias state: state
     readonly property bool showsHeader: state.showsHeader(KitState.windowWidth, state.embedded)
 
@@ -32,5 +34,6 @@ Item {
         destinations: root.destinations
         selectedIndex: state.selectedIndex
         selectDestination: (index) => state.selectedIndex = index
+        floatingActionButton: root.floatingActionButton
     }
 }

@@ -17,6 +17,12 @@ void ModuleHomeShellState::setSelectedIndex(int index) {
     emit selectedIndexChanged();
 }
 
+bool ModuleHomeShellState::requestBack() {
+    if (m_selectedIndex == 0) return true;
+    setSelectedIndex(0);
+    return false;
+}
+
 bool ModuleHomeShellState::isEmbedded(const QString& routePath, const QString& churchId) {
     return !churchId.isEmpty() && routePath == QStringLiteral("/igreja/") + churchId;
 }

@@ -28,6 +28,9 @@ public:
     static bool isEmbedded(const QString& routePath, const QString& churchId);
     // The church header shows on windows at least 580 wide, unless the shell is embedded.
     Q_INVOKABLE static bool showsHeader(qreal windowWidth, bool embedded);
+    // A back request: with another entry shown, entry 0 is shown instead and the shell stays
+    // (false); with entry 0 shown the shell may be left (true).
+    Q_INVOKABLE bool requestBack();
 
 signals:
     void selectedIndexChanged();

@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(BlogPostEntity::fromMap(Json{{"content", longText.toStdString()}, {"viewCount", 0}}).toReadableString(),
                  QString(100, QLatin1Char('a')) + "...");
         QCOMPARE(BlogPostEntity::fromMap(Json::object()).toReadableString(), "");
-        QCOMPARE(People::fromMap(Json{{"user", Json{{"name", "Ana"}}}}).toReadableString(), "Ana");
+        QCOMPARE(People::fromMap(Json{{"user", Json{{"name", "Ana"}}}, {"church", "c1"}}).toReadableString(), "Ana");
         QCOMPARE(Prayer::fromMap(Json{{"user", "u"}, {"church", "c"}}).toReadableString(), "");
         QCOMPARE(PastoralCare::fromMap(Json{{"servedBy", "u"}, {"church", "c"}}).toReadableString(), "");
         QCOMPARE(Testimony::fromMap(Json{{"user", "u"}, {"church", Json{{"name", "Igreja"}}}}).toReadableString(),

@@ -35,7 +35,8 @@ public:
 
     // The options this runner knows, checked before anything starts, so a typo fails the test.
     static QString unknownOption(const QStringList& options) {
-        static const QStringList known{"service", "member", "church", "data_saving", "fonts", "church_c1", "plain_router"};
+        static const QStringList known{"service", "member", "church", "data_saving", "fonts", "church_c1", "plain_router",
+                                       "speech"};
         for (const QString& o : options)
             if (!known.contains(o)) return o;
         if (!options.contains(QStringLiteral("service")))
@@ -88,7 +89,11 @@ public slots:
         if (has("member")) signIn();
         if (has("church")) ChurchSMStore::instance()->setCurrentChurch(Church::fromMap(m_service.fixtures.message("church/v1/consult")));
         if (has("data_saving")) SettingsSMStore::instance()->setDataSavingMode(true);
+        // leisure: a speech engine that reads nothing aloud and ends a text when told.
+        if (has("speech")) m_service.platform.installSpeech();
     }
+    Q_INVOKABLE void finishSpeech() { m_service.platform.finishSpeech(); }
+    Q_INVOKABLE QStringList spokenTexts() const { return m_service.platform.speech.spoken; }
     // Each test file starts from a quiet kit: no toasts, amounts shown, no page to go back to.
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/"));

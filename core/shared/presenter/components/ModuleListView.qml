@@ -23,6 +23,8 @@ Item {
     property string newLabel
     property real sidePadding: 25
     property real chipBandHeight: 60 * Math.max(controller.chipRows.length, 1)
+    property Component barActions: null      // more app-bar actions before the view toggle (a favourite pin), shown once loaded
+    property Component intro: null           // a block above the cards or the table (an information card)
     signal openRequested(var record, int row)
     signal createRequested()
 
@@ -49,6 +51,14 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.controller.refreshing || scroller.pulledFar
                 running: visible
+            }
+            Loader {
+                objectName: "moduleListIntro"
+                active: root.intro !== null
+                visible: active
+                x: root.sidePadding
+                width: parent.width - 2 * root.sidePadding
+                sourceComponent: root.intro
             }
             Column {
                 objectName: "emptyState"
@@ -129,6 +139,7 @@ Item {
         Row {
             visible: root.controller.loaded
             spacing: 0
+            Loader { active: root.barActions !== null; sourceComponent: root.barActions; anchors.verticalCenter: parent.verticalCenter }
             Repeater {
                 model: [{ icon: "grid", grid: true }, { icon: "list", grid: false }]
                 ToolButton {

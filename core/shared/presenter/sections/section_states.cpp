@@ -185,7 +185,7 @@ void MyChurchBoxState::load() {
             if (!guard.current()) co_return;
             for (const People& p : page.items) {
                 m_connections << json::toVariant(p.toMap());
-                m_churches << p.church.value_or(Church());
+                m_churches << p.church;
             }
             ++m_page;
             done();

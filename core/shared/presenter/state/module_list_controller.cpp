@@ -139,9 +139,10 @@ void ModuleListController::foldBack(const QVariant& result, const QVariant& open
         if (record.isEmpty()) return;  // closed without a result
         const QVariant id = record.contains(rows->idKey()) ? record.value(rows->idKey()) : record.value(QStringLiteral("_id"));
         if (passesChips(record)) {
-            if (rows->replaceById(record)) return;
+            // The result itself, so the row keeps the C++ record a later tap opens.
+            if (rows->replaceById(result)) return;
             if (!fromNew) return;  // its row is gone: nothing to put back
-            rows->insertAt(rows->count(), record);
+            rows->insertAt(rows->count(), result);
             ++m_localInserts;
         } else {
             while (rows->removeById(id)) {}

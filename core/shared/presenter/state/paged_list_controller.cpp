@@ -21,6 +21,7 @@ void PagedListController::restart() {
     setFailed(-1, false);
     m_model->reset();
     m_pagesLoaded = 0;
+    m_cursor.reset();
     setEmpty(false);
     setRefreshing(false);
     load(0, true);
@@ -53,8 +54,10 @@ void PagedListController::retry() {
 void PagedListController::load(int offset, bool replace) {
     const RequestGuard guard = beginRequest();
     m_model->setLoading(true);
+    setLoadingMore(!replace);
     m_model->setError({});
-    const PageRequest request{offset, m_pageSize, offset / m_pageSize, m_filters};
+    const PageRequest request{offset, m_pageSize, offset / m_pageSize, m_filters,
+                              replace ? std::nullopt : m_cursor};
     const Fetch fetch = m_fetch;
     run(
         [this, guard, request, replace, fetch]() -> QCoro::Task<void> {
@@ -72,6 +75,7 @@ void PagedListController::load(int offset, bool replace) {
             if (!failure.isEmpty()) {
                 setFailed(request.offset, replace);
                 m_model->setLoading(false);
+                setLoadingMore(false);
                 m_model->setError(failure);
                 setRefreshing(false);
                 setFirstPageFailed(m_model->count() == 0);
@@ -90,9 +94,14 @@ void PagedListController::load(int offset, bool replace) {
             bool more = received >= m_pageSize && received > 0;
             if (page.totalPages && m_pagesLoaded >= *page.totalPages) more = false;
             if (page.totalCount && m_model->count() >= *page.totalCount) more = false;
+            if (page.hasNext) {
+                more = *page.hasNext;
+                m_cursor = page.next;
+            }
             m_model->setTotalCount(page.totalCount.value_or(-1));
             m_model->setHasMore(more);
             m_model->setLoading(false);
+            setLoadingMore(false);
             setRefreshing(false);
             setFirstPageFailed(false);
             setEmpty(m_model->count() == 0);
@@ -108,7 +117,9 @@ void PagedListController::reportFailure(const QString& message) {
         ErrorSink::instance()->report(message, *m_firstPagePresentation, std::move(dialog));
         return;
     }
-    ErrorSink::instance()->report(message, m_presentation, ErrorSink::DialogOptions{.owner = this});
+    ErrorSink::DialogOptions dialog = m_dialog;
+    if (dialog.owner.isNull()) dialog.owner = this;
+    ErrorSink::instance()->report(message, m_presentation, std::move(dialog));
 }
 
 void PagedListController::setFailed(int offset, bool replace) {
@@ -128,6 +139,12 @@ void PagedListController::setRefreshing(bool on) {
     if (m_refreshing == on) return;
     m_refreshing = on;
     emit refreshingChanged();
+}
+
+void PagedListController::setLoadingMore(bool on) {
+    if (m_loadingMore == on) return;
+    m_loadingMore = on;
+    emit loadingMoreChanged();
 }
 
 void PagedListController::setEmpty(bool on) {

@@ -15,6 +15,8 @@ struct PageRequest {
     int limit = 0;
     int pageIndex = 0;    // 0 for the first page
     QVariantMap filters;  // the controller's filters at the time of the request
+    // Cursor paging: none for the first page, else the `next` of the page before.
+    std::optional<QString> cursor;
 };
 
 // One page as an operation answers it. Either total ends the list when reached; without them
@@ -23,6 +25,15 @@ struct PageResult {
     QVariantList items;
     std::optional<int> totalCount;
     std::optional<int> totalPages;
+    // Cursor paging: the cursor of the following page and whether there is one (it then decides
+    // alone whether more is offered).
+    std::optional<QString> next;
+    std::optional<bool> hasNext;
+
+    template <typename T>
+    static PageResult ofCursor(const QList<T>& records, const QString& next, bool hasNext) {
+        return PageResult{toVariantList(records), {}, {}, next, hasNext};
+    }
 
     template <typename T>
     static PageResult of(const QList<T>& records, std::optional<int> totalCount = {},
@@ -45,6 +56,8 @@ class PagedListController : public PageController {
     Q_PROPERTY(bool firstPageFailed READ firstPageFailed NOTIFY firstPageFailedChanged)
     // A pull-to-refresh is in flight (the rows stay until its answer).
     Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshingChanged)
+    // A next page is being fetched (the rows shown stay; only the list's end shows it).
+    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY loadingMoreChanged)
     // The first page answered with no rows.
     Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged)
     // "Carregar mais" has something to do: more rows on the service, or a next page that failed
@@ -61,12 +74,16 @@ public:
     int pageSize() const { return m_pageSize; }
     bool firstPageFailed() const { return m_firstPageFailed; }
     bool refreshing() const { return m_refreshing; }
+    bool loadingMore() const { return m_loadingMore; }
     bool empty() const { return m_empty; }
     bool canLoadMore() const { return m_model->hasMore() || nextPageFailed(); }
     const QVariantMap& filters() const { return m_filters; }
     QString retryText() const { return QStringLiteral("Tentar novamente"); }
     // How failures are shown besides the model's `error` (a dialog unless the page says otherwise).
-    void setErrorPresentation(Presentation how) { m_presentation = how; }
+    void setErrorPresentation(Presentation how, ErrorSink::DialogOptions dialog = {}) {
+        m_presentation = how;
+        m_dialog = std::move(dialog);
+    }
     // How a failed first page with no row shown is presented, when it differs from the others
     // (a page with its own retry box stays silent; another closes with a dialog).
     void setFirstPageErrorPresentation(Presentation how, ErrorSink::DialogOptions dialog = {}) {
@@ -89,6 +106,7 @@ public:
 signals:
     void firstPageFailedChanged();
     void refreshingChanged();
+    void loadingMoreChanged();
     void emptyChanged();
     void filtersChanged();
     void canLoadMoreChanged();
@@ -102,6 +120,7 @@ private:
     void setFailed(int offset, bool replace);
     void setFirstPageFailed(bool on);
     void setRefreshing(bool on);
+    void setLoadingMore(bool on);
     void setEmpty(bool on);
 
     RecordListModel* m_model;
@@ -110,12 +129,15 @@ private:
     Presentation m_presentation = Presentation::Dialog;
     std::optional<Presentation> m_firstPagePresentation;
     ErrorSink::DialogOptions m_firstPageDialog;
+    ErrorSink::DialogOptions m_dialog;
+    std::optional<QString> m_cursor;  // the last page's `next`, in cursor mode
     int m_pageSize;
     int m_pagesLoaded = 0;
     int m_failedOffset = -1;
     bool m_failedReplace = false;
     bool m_firstPageFailed = false;
     bool m_refreshing = false;
+    bool m_loadingMore = false;
     bool m_empty = false;
 };
 

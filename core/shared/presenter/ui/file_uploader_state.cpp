@@ -278,6 +278,7 @@ void FileUploaderState::handleDroppedFiles(const QStringList& paths) {
 QCoro::Task<void> FileUploaderState::uploadDropped(QStringList paths) {
     QPointer<FileUploaderState> self(this);
     setUploading(true);
+    int sent = 0;
     for (const QString& path : paths) {
         const QString name = QFileInfo(path).fileName();
         if (refuses(name)) continue;
@@ -295,13 +296,16 @@ QCoro::Task<void> FileUploaderState::uploadDropped(QStringList paths) {
                 continue;
             }
             append(name, size, stored);
+            ++sent;
             d::infoToast(QStringLiteral("✅ %1 enviado com sucesso!").arg(name));
         } catch (const std::exception& e) {
             if (!self) co_return;
             d::failureToast(QStringLiteral("❌ Erro ao enviar %1: %2").arg(name, d::messageOf(e)));
         }
     }
-    d::infoToast(QStringLiteral("🎉 Upload concluído!"));
+    // Success is announced only when nothing was refused or failed.
+    if (sent == paths.size()) d::infoToast(QStringLiteral("🎉 Upload concluído!"));
+    else d::infoToast(QStringLiteral("%1 de %2 arquivos enviados").arg(sent).arg(paths.size()));
     setUploading(false);
 }
 

@@ -4,18 +4,31 @@
 #include "core/shared/domain/failure.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/feedback_api.h"
+#include "core/features/apis/finance_api.h"  // finance
 #include "core/shared/data/remote_delete.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/auth_api.h"
 #include "core/features/apis/bible_api.h"
 #include "core/features/apis/church_api.h"
+#include "core/features/apis/cnpj_api.h"
+#include "core/features/apis/cloud_api.h"
 #include "core/features/apis/download_api.h"
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/module_section_api.h"
 #include "core/features/apis/people_api.h"
+#include "core/features/apis/permission_api.h"  // people
 #include "core/features/apis/roadmap_api.h"
 #include "core/features/apis/schedule_api.h"
 #include "support/gateway/fixture_store.h"
+// events
+#include "core/features/apis/event_api.h"
+#include "core/features/apis/ticket_api.h"
+#include "core/features/apis/ticket_detail_api.h"
+#include "core/features/apis/ticket_detail_individual_api.h"
+// care
+#include "core/features/apis/pastoral_care_api.h"
+#include "core/features/apis/prayer_api.h"
+#include "core/features/apis/testimony_api.h"
 
 #include <functional>
 
@@ -40,6 +53,27 @@ Church currentChurch() {
     return c;
 }
 
+// A stored person whose user still carries session tokens: the update must not send them.
+People updatedPeople() {
+    People p = People::fromMap(test::FixtureStore().message("peoples/v1/find"));
+    p.user = p.user.withTokens(QStringLiteral("access-secret"), QStringLiteral("refresh-secret"));
+    return p.copyWith({.note = QStringLiteral("Líder de louvor")});
+}
+std::string updatedPeopleBody() {
+    Json body = updatedPeople().toMap();
+    body["user"]["accessToken"] = nullptr;
+    body["user"]["refreshToken"] = nullptr;
+    return body.dump();
+}
+
+// care
+PastoralCare editedPastoralCare() {
+    return PastoralCare::fromMap(Json{{"servedBy", Json{{"_id", "user-ana"}, {"name", "Ana Souza"}, {"accessToken", "t0k"}}},
+                                      {"participants", Json::array({"user-pedro", Json{{"_id", "user-joao"}}})},
+                                      {"dateOfService", "05/03/2024"}, {"reason", "grief"}, {"content", "Notas"},
+                                      {"church", "ibe-001"}, {"_id", "pc-000"}});
+}
+
 ModuleChurch editedModuleChurch() {
     ModuleChurch r;
     r.title = QStringLiteral("Notícias da Esperança");
@@ -50,6 +84,127 @@ ModuleChurch editedModuleChurch() {
     return r;
 }
 }  // namespace
+
+// finance: the FinanceApi rows, one per operation.
+template <typename Row>
+void financeRows(const Row& row) {
+    // FinanceApi
+    const char* nullFilters = R"("minAmount":null,"maxAmount":null,"status":null,"type":null,"dateField":null,"search":null,)"
+                              R"("isRecurring":null,"isReconciled":null,"costCenters":null,"categories":null,"accounts":null,)"
+                              R"("paymentMethods":null,"tags":null})";
+    row("finance.listCostCenter", call<ListResponse<CostCenterFinanceEntity>>([] { return Api::finance().listCostCenter("ibe-001", 30, 60); }),
+        "GET", "finance/v1/costCenter/list", "skip=60&limit=30&id=ibe-001");
+    row("finance.insertCostCenter", call<CostCenterFinanceEntity>([] { return Api::finance().insertCostCenter("ibe-001", "Jovens", std::nullopt); }),
+        "POST", "finance/v1/costCenter/insert", "", R"({"title":"Jovens","church":"ibe-001","description":null})");
+    row("finance.updateCostCenter", call<CostCenterFinanceEntity>([] {
+            return Api::finance().updateCostCenter(CostCenterFinanceEntity::fromMap(Json{{"title", "Jovens"}, {"_id", "cc-9"}}));
+        }),
+        "PUT", "finance/v1/costCenter/update", "",
+        (R"({"title":"Jovens","church":)" + Church().toMap().dump() + R"(,"description":null,"id":"cc-9","owner":null,"createdAt":null,"updatedAt":null})").c_str());
+    row("finance.deleteCostCenter", call<bool>([] { return Api::finance().deleteCostCenter("cc-1"); }),
+        "DELETE", "finance/v1/costCenter/delete", "id=cc-1");
+    row("finance.listAccounts", call<ListResponse<AccountFinanceEntity>>([] { return Api::finance().listAccounts("ibe-001", 30, 0); }),
+        "GET", "finance/v1/account/list", "skip=0&limit=30&id=ibe-001");
+    row("finance.insertAccount", call<AccountFinanceEntity>([] {
+            return Api::finance().insertAccount({.church = "ibe-001", .nickname = "Caixa", .resource = "Icons.wallet_outlined",
+                                                 .color = "#1E6F5C", .initialBalance = 15050});
+        }),
+        "POST", "finance/v1/account/insert", "",
+        R"({"nickname":"Caixa","resource":"Icons.wallet_outlined","type":"bankAccount","church":"ibe-001",)"
+        R"("initialBalance":15050,"showBalanceStart":true,"description":null,"color":"#1E6F5C","isAutomatic":false,"system":false})");
+    row("finance.updateAccount", call<AccountFinanceEntity>([] { return Api::finance().updateAccount("acc-1", {.isArchived = true}); }),
+        "PUT", "finance/v1/account/update", "",
+        R"({"id":"acc-1","nickname":null,"resource":null,"type":null,"showBalanceStart":null,"isArchived":true,"color":null,)"
+        R"("description":null,"bankName":null,"agencyNumber":null,"agencyDigit":null,"accountNumber":null,"accountDigit":null})");
+    row("finance.listBankResource", call<QList<BankResourceEntity>>([] { return Api::finance().listBankResource("ibe-001"); }),
+        "GET", "finance/v1/account/bank-resource", "id=ibe-001");
+    row("finance.getBalance", call<BalanceFinanceEntity>([] { return Api::finance().getBalance("ibe-001", "acc-1", 12, 2026); }),
+        "GET", "finance/v1/balance/account", "church=ibe-001&account=acc-1&month=12&year=2026");
+    row("finance.listCategories of both types", call<ListResponse<CategoryFinanceEntity>>([] { return Api::finance().listCategories("ibe-001", 75, 0); }),
+        "GET", "finance/v1/category/list", "skip=0&limit=75&id=ibe-001&type=null");
+    row("finance.listCategories of one type",
+        call<ListResponse<CategoryFinanceEntity>>([] { return Api::finance().listCategories("ibe-001", 75, 75, "expense"); }),
+        "GET", "finance/v1/category/list", "skip=75&limit=75&id=ibe-001&type=expense");
+    row("finance.insertCategory", call<CategoryFinanceEntity>([] {
+            return Api::finance().insertCategory({.church = "ibe-001", .name = "Ofertas", .type = "income", .icon = "Icons.favorite",
+                                                  .color = "#00897B", .description = "Culto"});
+        }),
+        "POST", "finance/v1/category/insert", "",
+        R"({"name":"Ofertas","type":"income","icon":"Icons.favorite","color":"#00897B","system":false,"church":"ibe-001","description":"Culto"})");
+    row("finance.updateCategory", call<CategoryFinanceEntity>([] {
+            return Api::finance().updateCategory(CategoryFinanceEntity::fromMap(Json{{"name", "Ofertas"}, {"id", "cat-2"}}));
+        }),
+        "PUT", "finance/v1/category/update", "",
+        R"({"name":"Ofertas","type":"","church":null,"description":null,"system":false,"isArchived":false,"icon":"","color":"",)"
+        R"("id":"cat-2","owner":"","createdAt":"","updatedAt":""})");
+    row("finance.listTransactions unfiltered", call<ListResponse<TransactionFinanceEntity>>([] {
+            return Api::finance().listTransactions("ibe-001", 75, 150);
+        }),
+        "POST", "finance/v1/transaction/list", "",
+        (std::string(R"({"skip":150,"limit":75,"id":"ibe-001","startDate":null,"endDate":null,)") + nullFilters).c_str());
+    row("finance.listTransactions filtered", call<ListResponse<TransactionFinanceEntity>>([] {
+            return Api::finance().listTransactions("ibe-001", 75, 0,
+                {.startDate = "2026-12-01T03:00:00.000Z", .endDate = "2027-01-01T02:59:59.999Z", .minAmount = "1000",
+                 .status = QStringList{"open", "overdue"}, .type = QStringList{"expense"}, .dateField = "dueDate",
+                 .search = "luz", .isRecurring = true, .accounts = QStringList{"acc-1"}, .paymentMethods = QStringList{"pix"}});
+        }),
+        "POST", "finance/v1/transaction/list", "",
+        R"({"skip":0,"limit":75,"id":"ibe-001","startDate":"2026-12-01T03:00:00.000Z","endDate":"2027-01-01T02:59:59.999Z",)"
+        R"("minAmount":"1000","maxAmount":null,"status":["open","overdue"],"type":["expense"],"dateField":"dueDate","search":"luz",)"
+        R"("isRecurring":true,"isReconciled":null,"costCenters":null,"categories":null,"accounts":["acc-1"],)"
+        R"("paymentMethods":["pix"],"tags":null})");
+    row("finance.insertTransaction", call<TransactionFinanceEntity>([] {
+            return Api::finance().insertTransaction({.type = "expense", .status = "open", .dueDate = "2026-12-20T03:00:00.000Z",
+                .competenceDate = "2026-12-01T03:00:00.000Z", .amount = 48990, .church = "ibe-001", .account = "acc-1",
+                .category = "cat-3", .user = "u-admin", .costCenter = "cc-2", .isRecurring = true, .recurrenceType = "monthly",
+                .recurrenceInterval = 1, .recurrenceCount = 12});
+        }),
+        "POST", "finance/v1/transaction/insert", "",
+        R"({"type":"expense","status":"open","dueDate":"2026-12-20T03:00:00.000Z","competenceDate":"2026-12-01T03:00:00.000Z",)"
+        R"("amount":48990,"church":"ibe-001","account":"acc-1","category":"cat-3","user":"u-admin","transactionAmount":null,)"
+        R"("description":null,"costCenter":"cc-2","discount":null,"fines":null,"interest":null,"paymentDate":null,)"
+        R"("paymentMethod":null,"observation":null,"fileUrl":null,"isRecurring":true,"isReconciled":null,)"
+        R"("transactionReference":null,"approvalStatus":null,"auditStatus":null,"externalReference":null,"tags":null,)"
+        R"("recurrenceType":"monthly","recurrenceInterval":1,"recurrenceCount":12,"recurrenceEndDate":null,"auditors":null,)"
+        R"("metadata":null,"currency":null,"exchangeRate":null,"taxAmount":null,"recurrenceDetails":null,"encryption":null,)"
+        R"("changeHistory":null,"auditLogs":null})");
+    row("finance.updateTransaction", call<TransactionFinanceEntity>([] {
+            return Api::finance().updateTransaction({.id = "tx-3", .type = "expense", .status = "paid",
+                .dueDate = "2026-12-10T03:00:00.000Z", .competenceDate = "2026-12-10T03:00:00.000Z", .amount = 250000,
+                .church = "ibe-001", .account = "acc-1", .category = "cat-4", .paymentDate = "2026-12-11T03:00:00.000Z",
+                .paymentMethod = "bankSlip", .isRecurring = false, .transactionAmount = 252500, .fines = 5000, .discount = 2500});
+        }),
+        "PUT", "finance/v1/transaction/update", "",
+        R"({"id":"tx-3","type":"expense","status":"paid","dueDate":"2026-12-10T03:00:00.000Z",)"
+        R"("competenceDate":"2026-12-10T03:00:00.000Z","amount":250000,"church":"ibe-001","account":"acc-1",)"
+        R"("costCenter":null,"category":"cat-4","paymentDate":"2026-12-11T03:00:00.000Z","paymentMethod":"bankSlip",)"
+        R"("fileUrl":null,"description":null,"observation":null,"isRecurring":false,"recurrenceType":null,)"
+        R"("recurrenceInterval":null,"recurrenceCount":null,"recurrenceEndDate":null,"isReconciled":null,)"
+        R"("transactionAmount":252500,"interest":0,"fines":5000,"discount":2500,"exchangeRate":null,"taxAmount":null})");
+    row("finance.deleteTransaction", call<bool>([] { return Api::finance().deleteTransaction("tx-1"); }),
+        "DELETE", "finance/v1/transaction/delete", "id=tx-1");
+    row("finance.recalculate", call<bool>([] { return Api::finance().recalculate("ibe-001"); }),
+        "GET", "finance/v1/transaction/recalculate", "church=ibe-001");
+    row("finance.filters", call<FiltersFinanceEntity>([] { return Api::finance().filters("ibe-001"); }),
+        "GET", "finance/v1/transaction/filters", "id=ibe-001");
+    row("finance.dashboard", call<DashboardFinanceEntity>([] { return Api::finance().dashboard("ibe-001", 12, 2026); }),
+        "POST", "finance/v1/dashboard", "", R"({"year":2026,"month":12,"church":"ibe-001"})");
+    row("finance.getReport", call<ReportFinanceEntity>([] {
+            return Api::finance().getReport("ibe-001", {.startDate = "2026-12-01T03:00:00.000Z", .endDate = "2027-01-01T02:59:59.999Z"});
+        }),
+        "POST", "finance/v1/transaction/reports", "",
+        (std::string(R"({"startDate":"2026-12-01T03:00:00.000Z","endDate":"2027-01-01T02:59:59.999Z","church":"ibe-001",)") + nullFilters).c_str());
+    row("finance.surplusDeficit", call<SurplusDeficitFinanceEntity>([] {
+            return Api::finance().surplusDeficit({.church = "ibe-001", .startDate = "a", .endDate = "b", .accounts = {"acc-1"}});
+        }),
+        "POST", "finance/v1/transaction/surplus-deficit", "",
+        R"({"startDate":"a","endDate":"b","church":"ibe-001","accounts":["acc-1"],"costCenters":[]})");
+    row("finance.trialBalance", call<QList<TrialBalanceFinanceEntity>>([] {
+            return Api::finance().trialBalance({.church = "ibe-001", .startDate = "a", .endDate = "b", .costCenters = {"cc-1", "cc-2"}});
+        }),
+        "POST", "finance/v1/transaction/trial-balance", "",
+        R"({"startDate":"a","endDate":"b","church":"ibe-001","accounts":[],"costCenters":["cc-1","cc-2"]})");
+}
 
 // Every facade operation, as the gateway receives it: method, path, the query after
 // "origin=app" (in order, nulls as "null") and the body. One row per operation; the replies
@@ -128,6 +283,48 @@ private slots:
         // PeopleApi, ScheduleApi
         row("people.connectionsByUser", call<ListResponse<People>>([] { return Api::people().connectionsByUser(3, 6, true); }),
             "GET", "peoples/v1/connections", "skip=6&limit=3&visibility=true");
+        // people
+        row("people.list without filters", call<ListResponse<People>>([] { return Api::people().list("ibe-001", 0); }),
+            "POST", "peoples/v1/list-by-church", "",
+            R"({"skip":0,"limit":30,"church":"ibe-001","roles":null,"genders":null,"maritalStatuses":null,)"
+            R"("admissionTypes":null,"schoolings":null,"module":null,"search":null,"ageMin":null,"ageMax":null,)"
+            R"("commemorativeDateTypes":null,"dateDay":null,"dateMonth":null})");
+        row("people.list with filters", call<ListResponse<People>>([] {
+                return Api::people().list("ibe-001", 60, {.roles = QStringList{"member", "visitor"}, .genders = QStringList{"female"},
+                                                          .module = "mod-events", .search = "Ana", .ageMin = 18, .ageMax = 64});
+            }),
+            "POST", "peoples/v1/list-by-church", "",
+            R"({"skip":60,"limit":30,"church":"ibe-001","roles":["member","visitor"],"genders":["female"],)"
+            R"("maritalStatuses":null,"admissionTypes":null,"schoolings":null,"module":"mod-events","search":"Ana",)"
+            R"("ageMin":18,"ageMax":64,"commemorativeDateTypes":null,"dateDay":null,"dateMonth":null})");
+        row("people.listPendingsUsers", call<ListResponse<People>>([] { return Api::people().listPendingsUsers("ibe-001", 30); }),
+            "GET", "peoples/v1/pending-users",
+            "skip=30&limit=30&church=ibe-001&role=null&minAge=null&maxAge=null&gender=null&module=null");
+        row("permission.listWithoutPermissions", call<ListResponse<People>>([] {
+                return Api::permission().listWithoutPermissions("ibe-001", "mod-events", 0);
+            }),
+            "GET", "peoples/v1/list-by-church-without-permissions", "skip=0&limit=30&church=ibe-001&module=mod-events");
+        row("people.insert", call<People>([] {
+                return Api::people().insert({.birthday = "10/05/1990", .church = "ibe-001", .documentNumber = "529.982.247-25",
+                                             .email = "marcos@exemplo.com.br", .name = "Marcos Teixeira",
+                                             .registrationNumber = "12", .role = "member"});
+            }),
+            "POST", "peoples/v1/insert", "",
+            R"({"avatar":null,"name":"Marcos Teixeira","birthday":"10/05/1990","documentNumber":"529.982.247-25",)"
+            R"("documentType":"cpf","maritalStatus":null,"gender":null,"email":"marcos@exemplo.com.br","phone":null,)"
+            R"("church":"ibe-001","role":"member","note":null,"registrationNumber":"12","address":null})");
+        row("people.update", call<People>([] { return Api::people().update(updatedPeople()); }),
+            "PUT", "peoples/v1/update", "", updatedPeopleBody().c_str());
+        row("people.link by the church", call<People>([] { return Api::people().link("ppl-070"); }),
+            "POST", "peoples/v1/link", "", R"({"id":"ppl-070","approvalCode":null})");
+        row("people.link with the person's code", call<People>([] { return Api::people().link("ppl-071", "482913"); }),
+            "POST", "peoples/v1/link", "", R"({"id":"ppl-071","approvalCode":"482913"})");
+        row("people.unlink", call<bool>([] { return Api::people().unlink("ppl-070"); }),
+            "DELETE", "peoples/v1/unlink", "id=ppl-070");
+        row("people.find", call<People>([] { return Api::people().find("ppl-000"); }),
+            "GET", "peoples/v1/find", "id=ppl-000");
+        row("people.generateToken", call<People>([] { return Api::people().generateToken("h.p.s", "visitor"); }),
+            "POST", "peoples/v1/generate-token", "", R"({"token":"h.p.s","role":"visitor"})");
         row("schedule.listByChurchDashboard",
             call<ListResponse<Schedule>>([] { return Api::schedule().listByChurchDashboard("ibe-001"); }),
             "GET", "schedule/v1/dashboard-list", "id=ibe-001&skip=0&limit=60&visibility=null");
@@ -213,9 +410,222 @@ private slots:
             R"("church":"ibe-001","visibility":false,"id":"dl-001","owner":"","createdAt":"","updatedAt":""})");
         row("download.delete", call<bool>([] { return Api::download().remove("dl-001"); }),
             "DELETE", "download/v1/delete", "id=dl-001");
+        // church: CnpjApi and the connection request
+        row("cnpj.consult", call<Cnpj>([] { return Api::cnpj().consult("12.345.678/0001-95"); }),
+            "GET", "cnpj/v1/consult", "cnpj=12.345.678%2F0001-95");
+        row("cnpj.find", call<CompanyEntity>([] { return Api::cnpj().find("ibe-001"); }),
+            "GET", "cnpj/v1/find", "id=ibe-001&refresh=false");
+        row("cnpj.certificate", call<QString>([] { return Api::cnpj().certificate("ibe-001"); }),
+            "GET", "cnpj/v1/certificate", "id=ibe-001&type=cnpj");
+        row("people.requestConnection", call<bool>([] { return Api::people().requestConnection("12345678000195", "visitor"); }),
+            "POST", "peoples/v1/request-connection", "", R"({"documentNumber":"12345678000195","role":"visitor"})");
+        // CloudApi
+        row("cloud.listFolders top level", call<ListResponseMedia<CloudFolder>>([] {
+                return Api::cloud().listFolders(false, "ibe-001", std::nullopt, QStringLiteral(" "));
+            }),
+            "GET", "cloud/v1/list-folders", "church=ibe-001&folderId=null&cursor=null&limit=30&ascending=false");
+        row("cloud.listFolders next page", call<ListResponseMedia<CloudFolder>>([] {
+                return Api::cloud().listFolders(true, "ibe-001", QStringLiteral("cur 2&x"), QStringLiteral("fd-001"));
+            }),
+            "GET", "cloud/v1/list-folders", "church=ibe-001&folderId=fd-001&cursor=cur%202%26x&limit=30&ascending=true");
+        row("cloud.listFiles", call<ListResponseMedia<CloudFile>>([] {
+                return Api::cloud().listFiles("ibe-001", std::nullopt, QStringLiteral("null"));
+            }),
+            "POST", "cloud/v1/list-files", "",
+            R"({"church":"ibe-001","folderId":null,"cursor":null,"limit":30,"mediaTypes":null,"searchQuery":null,)"
+            R"("sortField":null,"sortOrder":null,"context":null})");
+        row("cloud.listFiles filtered", call<ListResponseMedia<CloudFile>>([] {
+                return Api::cloud().listFiles("ibe-001", QStringLiteral("cur-files-2"), QStringLiteral("fd-002"),
+                                              {.mediaTypes = QStringList{"IMAGE"}, .searchQuery = "natal",
+                                               .sortField = "sizeInBytes", .sortOrder = "DESC"});
+            }),
+            "POST", "cloud/v1/list-files", "",
+            R"({"church":"ibe-001","folderId":"fd-002","cursor":"cur-files-2","limit":30,"mediaTypes":["IMAGE"],)"
+            R"("searchQuery":"natal","sortField":"sizeInBytes","sortOrder":"DESC","context":null})");
+        row("cloud.newFolder", call<CloudFolder>([] { return Api::cloud().newFolder("ibe-001", std::nullopt, " "); }),
+            "POST", "cloud/v1/create-folder", "", R"({"church":"ibe-001","title":" ","folderId":null})");
+        row("cloud.removeFile", call<bool>([] { return Api::cloud().removeFile("ibe-001", "cf-001"); }),
+            "DELETE", "cloud/v1/delete-file", "church=ibe-001&fileId=cf-001");
+        row("cloud.removeFolder", call<bool>([] { return Api::cloud().removeFolder("ibe-001", "fd-001"); }),
+            "DELETE", "cloud/v1/delete-folder", "church=ibe-001&folderId=fd-001");
+        row("cloud.downloadFile", call<QString>([] { return Api::cloud().downloadFile("ibe-001", "cf-001"); }),
+            "GET", "cloud/v1/download-file", "id=cf-001&church=ibe-001");
+        row("cloud.downloadFolder", call<QString>([] { return Api::cloud().downloadFolder("ibe-001", "fd-001"); }),
+            "GET", "cloud/v1/download-folder", "id=fd-001&church=ibe-001");
+        row("cloud.generateUrlsUpload", call<QList<UploadSlot>>([] {
+                return Api::cloud().generateUrlsUpload({UploadFileData{"u-1", "image", "image/png", "a.png"}}, "ibe-001",
+                                                       "cloud", "church");
+            }),
+            "POST", "cloud/v1/get-upload-url", "",
+            R"({"id":"ibe-001","typeProfile":"church","type":"cloud","folderId":null,)"
+            R"("filesData":[{"fileId":"u-1","mediaType":"image","mimeType":"image/png","fileName":"a.png"}],)"
+            R"("isPrivate":false,"newVersion":true})");
         // RoadmapApi
         row("roadmap.list", call<ListResponse<RoadmapEntity>>([] { return Api::roadmap().list("launched"); }),
             "GET", "roadmap/v1/list", "skip=0&limit=100&status=launched");
+        // events
+        row("events.listByChurchDashboard all",
+            call<ListResponse<Event>>([] { return Api::events().listByChurchDashboard("ibe-001", 30, std::nullopt); }),
+            "GET", "event/v1/dashboard-list", "id=ibe-001&skip=30&limit=30&visibility=null&status=null");
+        row("events.listByChurchDashboard published",
+            call<ListResponse<Event>>([] { return Api::events().listByChurchDashboard("ibe-001", 0, true); }),
+            "GET", "event/v1/dashboard-list", "id=ibe-001&skip=0&limit=30&visibility=true&status=null");
+        row("events.findById", call<Event>([] { return Api::events().findById("ev-001"); }),
+            "GET", "event/v1/find", "id=ev-001");
+        row("events.insert", call<Event>([] {
+                return Api::events().insert({.address = Json{{"road", "Rua A"}}, .church = "ibe-001", .cover = "",
+                                             .description = "Ceia", .endDate = "2027-01-01T01:00:00.000Z",
+                                             .eventType = "inPerson", .startDate = "2026-12-31T22:00:00.000Z",
+                                             .title = "Culto"});
+            }),
+            "POST", "event/v1/insert", "",
+            R"({"church":"ibe-001","title":"Culto","description":"Ceia","startDate":"2026-12-31T22:00:00.000Z",)"
+            R"("endDate":"2027-01-01T01:00:00.000Z","cover":"","onlineEventUrl":null,"address":{"road":"Rua A"},)"
+            R"("registrationType":"none","eventType":"inPerson","paymentMethods":null,"reservationTimeInMinutes":null,)"
+            R"("organizerEmail":null,"organizerPhone":null})");
+        row("events.update puts church and address ids last", call<Event>([] {
+                Event e = Event::fromMap(Json{{"title", "Culto"}, {"church", "ibe-001"}, {"address", "addr-1"},
+                                              {"paymentMethod", {"pix"}}, {"id", "ev-001"}});
+                return Api::events().update(e);
+            }),
+            "PUT", "event/v1/update", "",
+            R"({"title":"Culto","description":"","eventType":"","registrationType":"","externalRegistrationUrl":null,)"
+            R"("onlineEventUrl":null,"startDate":"","endDate":"","cover":"","showSubscribers":false,"pausedEvent":false,)"
+            R"("guestAssignedTickets":false,"visibility":false,"status":"","organizerDetail":null,"paymentMethod":["pix"],)"
+            R"("reservationTimeInMinutes":null,"organizerEmail":null,"organizerPhone":null,"id":"ev-001","owner":null,)"
+            R"("createdAt":null,"updatedAt":null,"church":"ibe-001","address":"addr-1"})");
+        row("tickets.listByEventDashboard",
+            call<ListResponse<Ticket>>([] { return Api::tickets().listByEventDashboard("ibe-001", "ev-001"); }),
+            "GET", "ticket/v1/dashboard-list", "skip=0&limit=60&church=ibe-001&event=ev-001&search=null");
+        row("tickets.statistics", call<TicketStatistics>([] { return Api::tickets().statistics("ibe-001", "ev-001"); }),
+            "POST", "ticket/v1/statistics", "", R"({"church":"ibe-001","event":"ev-001"})");
+        row("tickets.insert", call<Ticket>([] {
+                return Api::tickets().insert("ibe-001", "ev-001",
+                                             {.amount = 1999, .capacity = 100, .description = "Promo",
+                                              .endDate = "2027-02-01T02:59:00.000Z", .limitPerCheckout = 4,
+                                              .startDate = "2026-12-01T03:00:00.000Z", .title = "Lote 1"});
+            }),
+            "POST", "ticket/v1/insert", "",
+            R"({"title":"Lote 1","description":"Promo","amount":1999,"startDate":"2026-12-01T03:00:00.000Z",)"
+            R"("endDate":"2027-02-01T02:59:00.000Z","event":"ev-001","church":"ibe-001","visibility":true,)"
+            R"("capacity":100,"limitPerCheckout":4,"owner":null})");
+        row("tickets.update", call<Ticket>([] {
+                return Api::tickets().update("tk-001", {.amount = 5490, .capacity = 80, .description = "",
+                                                        .endDate = "e", .startDate = "s", .title = "Lote 1"});
+            }),
+            "PUT", "ticket/v1/update", "",
+            R"({"id":"tk-001","title":"Lote 1","description":"","amount":5490,"startDate":"s","endDate":"e",)"
+            R"("visibility":null,"capacity":80,"limitPerCheckout":null})");
+        row("ticketDetails.listByChurchDashboard",
+            call<ListResponse<TicketDetail>>([] { return Api::ticketDetails().listByChurchDashboard("ibe-001", "ev-001"); }),
+            "GET", "ticket_details/v1/dashboard-list", "skip=0&limit=100&church=ibe-001&event=ev-001");
+        row("ticketDetails.listByUser",
+            call<ListResponse<TicketDetail>>([] { return Api::ticketDetails().listByUser(60, "u-buyer-1"); }),
+            "GET", "ticket_details/v1/list-by-user", "skip=60&limit=30&id=u-buyer-1&visibility=null");
+        row("ticketDetails.find", call<TicketDetail>([] { return Api::ticketDetails().find("td-001"); }),
+            "GET", "ticket_details/v1/find", "id=td-001");
+        row("ticketDetails.refund", call<RefundResponse>([] { return Api::ticketDetails().refund("td-001"); }),
+            "POST", "ticket_details/v1/refund", "", R"({"ticketDetailId":"td-001"})");
+        row("ticketDetails.refundByChurch",
+            call<RefundResponse>([] { return Api::ticketDetails().refundByChurch("ibe-001", "td-001"); }),
+            "POST", "ticket_details/v1/refund-by-church", "", R"({"ticketDetailId":"td-001","church":"ibe-001"})");
+        row("ticketDetailIndividual.listByChurchDashboard", call<ListResponse<TicketDetailIndividual>>([] {
+                return Api::ticketDetailIndividual().listByChurchDashboard("ibe-001", "ev-001");
+            }),
+            "GET", "ticket_detail_individual/v1/dashboard-list", "skip=0&limit=100&church=ibe-001&event=ev-001");
+        row("ticketDetailIndividual.listByTicket", call<ListResponse<TicketDetailIndividual>>([] {
+                return Api::ticketDetailIndividual().listByTicket("ibe-001", "td-001");
+            }),
+            "GET", "ticket_detail_individual/v1/list-by-ticket-detail",
+            "skip=0&limit=60&church=ibe-001&id=td-001&search=null");
+        row("ticketDetailIndividual.validate without a church", call<TicketValidationResponse>([] {
+                return Api::ticketDetailIndividual().validate("", "9a8b7c6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d");
+            }),
+            "POST", "ticket_detail_individual/v1/validate", "",
+            R"({"ticketIndividualId":"9a8b7c6d-5e4f-4a3b-8c2d-1e0f9a8b7c6d","church":""})");
+        financeRows(row);  // finance
+        // care: PastoralCareApi, PrayerApi, TestimonyApi
+        row("pastoralCare.listByChurchDashboardWithFilters without filters",
+            call<ListResponse<PastoralCare>>([] { return Api::pastoralCare().listByChurchDashboardWithFilters("ibe-001", 0); }),
+            "POST", "pastoral_care/v1/dashboard", "",
+            R"({"id":"ibe-001","skip":0,"limit":30,"startDate":null,"endDate":null,"search":null,"reason":null,)"
+            R"("servedBy":null,"participants":null})");
+        row("pastoralCare.listByChurchDashboardWithFilters with filters", call<ListResponse<PastoralCare>>([] {
+                return Api::pastoralCare().listByChurchDashboardWithFilters(
+                    "ibe-001", 30, "2026-11-01", "2026-12-15", "ana & cia", QStringList{"grief", "work"},
+                    QStringList{"user-ana"}, QStringList{"user-pedro", "user-joao"});
+            }),
+            "POST", "pastoral_care/v1/dashboard", "",
+            R"({"id":"ibe-001","skip":30,"limit":30,"startDate":"2026-11-01","endDate":"2026-12-15","search":"ana & cia",)"
+            R"("reason":["grief","work"],"servedBy":["user-ana"],"participants":["user-pedro","user-joao"]})");
+        row("pastoralCare.insert", call<PastoralCare>([] {
+                User ana, pedro, joao;
+                ana.id = "user-ana";
+                ana.name = "Ana Souza";
+                pedro.id = "user-pedro";
+                joao.id = "user-joao";
+                return Api::pastoralCare().insert("ibe-001", "Notas", "05/03/2024", {pedro, joao}, "grief", ana);
+            }),
+            "POST", "pastoral_care/v1/insert", "",
+            R"({"church":"ibe-001","dateOfService":"05/03/2024","reason":"grief","content":"Notas",)"
+            R"("servedBy":"user-ana","participants":["user-pedro","user-joao"]})");
+        row("pastoralCare.update sends ids in place of users",
+            call<PastoralCare>([] { return Api::pastoralCare().update(editedPastoralCare()); }), "PUT",
+            "pastoral_care/v1/update", "", [] {
+                Json body = editedPastoralCare().toMap();
+                body["servedBy"] = "user-ana";
+                body["participants"] = Json::array({"user-pedro", "user-joao"});
+                return body.dump();
+            }().c_str());
+        row("pastoralCare.delete", call<bool>([] { return Api::pastoralCare().remove("pc-000"); }),
+            "DELETE", "pastoral_care/v1/delete", "id=pc-000");
+        row("pastoralCare.findById", call<PastoralCare>([] { return Api::pastoralCare().findById("abc"); }),
+            "GET", "pastoralCare/v1/find", "id=abc");
+        row("pastoralCare.listByUser", call<ListResponse<PastoralCare>>([] { return Api::pastoralCare().listByUser(30); }),
+            "GET", "pastoral_care/v1/list-by-user", "skip=30&limit=30");
+        row("pastoralCare.report", call<ReportPastoralCareEntity>([] {
+                return Api::pastoralCare().report("ibe-001", "2026-11-01", "2026-12-15");
+            }),
+            "GET", "pastoral_care/v1/report", "churchId=ibe-001&startDate=2026-11-01&endDate=2026-12-15");
+        row("prayer.listByChurchDashboard all", call<ListResponse<Prayer>>([] { return Api::prayer().listByChurchDashboard("ibe-001", 0); }),
+            "GET", "prayer/v1/dashboard-list", "id=ibe-001&skip=0&limit=30&type=null");
+        row("prayer.listByChurchDashboard prayed",
+            call<ListResponse<Prayer>>([] { return Api::prayer().listByChurchDashboard("ibe-001", 30, "finished"); }),
+            "GET", "prayer/v1/dashboard-list", "id=ibe-001&skip=30&limit=30&type=finished");
+        row("prayer.listByUser", call<ListResponse<Prayer>>([] { return Api::prayer().listByUser("user-ana", 0); }),
+            "GET", "prayer/v1/list-by-user", "id=user-ana&skip=0&limit=30&visibility=null");
+        row("prayer.updateByChurch", call<Prayer>([] { return Api::prayer().updateByChurch("pr-002", "user-ana"); }),
+            "PUT", "prayer/v1/update", "", R"({"id":"pr-002","validatedBy":"user-ana"})");
+        row("prayer.updateByUser", call<Prayer>([] { return Api::prayer().updateByUser("pr-002", false); }),
+            "PUT", "prayer/v1/update", "", R"({"id":"pr-002","visibility":false})");
+        row("prayer.delete", call<bool>([] { return Api::prayer().remove("pr-000"); }),
+            "DELETE", "prayer/v1/delete", "id=pr-000");
+        row("prayer.getReport", call<ReportPrayerEntity>([] { return Api::prayer().getReport("2026-11-01", "2026-12-15", "ibe-001"); }),
+            "GET", "prayer/v1/report", "startDate=2026-11-01&endDate=2026-12-15&church=ibe-001");
+        row("testimony.insert", call<Testimony>([] {
+                return Api::testimony().insert("family", "ibe-001", "Gratidão", "user-pedro", true);
+            }),
+            "POST", "testimony/v1/insert", "",
+            R"({"church":"ibe-001","category":"family","description":"Gratidão","user":"user-pedro","visibility":true})");
+        row("testimony.update with an approver only",
+            call<Testimony>([] { return Api::testimony().update("tt-001", {.validatedBy = "user-ana"}); }),
+            "PUT", "testimony/v1/update", "",
+            R"({"id":"tt-001","validatedBy":"user-ana","visibility":null,"category":null,"description":null})");
+        row("testimony.listByChurchDashboard", call<ListResponse<Testimony>>([] {
+                return Api::testimony().listByChurchDashboard("ibe-001", 60);
+            }),
+            "GET", "testimony/v1/dashboard-list", "id=ibe-001&skip=60&limit=30&visibility=null");
+        row("testimony.listByUser", call<ListResponse<Testimony>>([] { return Api::testimony().listByUser("user-ana", 0, true); }),
+            "GET", "testimony/v1/list-by-user", "id=user-ana&skip=0&limit=30&visibility=true");
+        row("testimony.findById", call<Testimony>([] { return Api::testimony().findById("tt-001"); }),
+            "GET", "testimony/v1/find", "id=tt-001");
+        row("testimony.delete", call<bool>([] { return Api::testimony().remove("tt-001"); }),
+            "DELETE", "testimony/v1/delete", "id=tt-001");
+        row("testimony.report", call<TestimonyStatistics>([] {
+                return Api::testimony().report("ibe-001", "2026-06-01T00:00:00.000", "2026-12-31T00:00:00.000");
+            }),
+            "GET", "testimony/v1/report",
+            "church=ibe-001&startDate=2026-06-01T00%3A00%3A00.000&endDate=2026-12-31T00%3A00%3A00.000");
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);
@@ -262,8 +672,8 @@ private slots:
         QCOMPARE(church.settings->membershipFormSettings->at(0).fields.size(), 2);
         QCOMPARE(test::await(Api::church().exists("x")), false);
         const ListResponse<People> links = test::await(Api::people().connectionsByUser(3, 0, true));
-        QCOMPARE(links.items[0].church->name, QStringLiteral("IGREJA BATISTA ESPERANÇA"));
-        QCOMPARE(links.items[1].church->visibility, false);
+        QCOMPARE(links.items[0].church.name, QStringLiteral("IGREJA BATISTA ESPERANÇA"));
+        QCOMPARE(links.items[1].church.visibility, false);
         const ListResponse<Schedule> schedules = test::await(Api::schedule().listByChurchDashboard("ibe-001"));
         QCOMPARE(schedules.items.size(), 4);
         QCOMPARE(schedules.items[0].dayOfWeek, std::optional<qint64>(0));
@@ -275,6 +685,24 @@ private slots:
         QVERIFY(!downloads.items[1].cover);
         QCOMPARE(downloads.items[1].visibility, false);
         QCOMPARE(test::await(Api::download().findById("dl-001")), downloads.items[0]);
+    }
+
+    // church: only a "message" of true says a document is taken; an empty reply is no answer of yes.
+    void existsIsAnAnswer_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("true") << "true" << true;
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("empty reply") << "empty" << false;
+    }
+    void existsIsAnAnswer() {
+        QFETCH(QString, fixture);
+        QFETCH(bool, exists);
+        m_gw.reply("GET", "church/v1/exists", m_fixtures.reply("church/v1/exists", fixture.toStdString()));
+        QCOMPARE(test::await(Api::church().exists("12345678000195")), exists);
+        m_gw.reply("GET", "church/v1/exists", GatewayReply::failure("Sem conexão com o cadastro"));
+        QCOMPARE(test::failureOf(Api::church().exists("12345678000195")), QStringLiteral("Sem conexão com o cadastro"));
+        m_gw.reply("GET", "church/v1/exists", m_fixtures.reply("church/v1/exists"));
     }
 
     void serviceFailuresReachTheCaller_data() {

@@ -50,6 +50,19 @@ private slots:
         QTest::newRow("address") << "/u/user-ana/profile/address/detalhes/addr-ana-1"
                                  << PathParams{{"userId", "user-ana"}, {"addressId", "addr-ana-1"}}
                                  << "address/v1/find" << "addr-ana-1";
+        QTest::newRow("connection") << "/u/user-ana/profile/connections/detalhes/ppl-000"
+                                    << PathParams{{"userId", "user-ana"}, {"connectionId", "ppl-000"}}
+                                    << "peoples/v1/find" << "ppl-000";
+        // care
+        QTest::newRow("testimony") << "/igreja/ibe-001/testimonials/detalhes/tt-001"
+                                   << PathParams{{"churchId", "ibe-001"}, {"testimonyId", "tt-001"}}
+                                   << "testimony/v1/find" << "tt-001";
+        QTest::newRow("member's pastoral care") << "/u/user-ana/profile/pastoral-care/detalhes/pc-000"
+                                                << PathParams{{"userId", "user-ana"}, {"pastoralCareId", "pc-000"}}
+                                                << "pastoralCare/v1/find" << "pc-000";
+        QTest::newRow("church's pastoral care") << "/igreja/ibe-001/pastoral-care/detalhes/pc-000"
+                                                << PathParams{{"churchId", "ibe-001"}, {"pastoralCareId", "pc-000"}}
+                                                << "pastoralCare/v1/find" << "pc-000";
     }
     void entriesWithAFacadeLoad() {
         QFETCH(QString, path);

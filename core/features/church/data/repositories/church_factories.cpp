@@ -23,9 +23,8 @@ RemoteRegisterPayments makeRemoteRegisterPayments() {
 RemoteGetKycDetails makeRemoteGenerateValidateChurch() {
     return makeUseCase<RemoteGetKycDetails>(kPost, "church/v1/generate-validate");
 }
-RemoteDelete makeRemoteExistsChurch(const QString& documentNumber) {
-    return makeUseCase<RemoteDelete>(kGet, "church/v1/exists", Json{{"documentNumber", json::write(documentNumber)}}, {},
-                                     RemoteDelete::Answer::asIs);
+RemoteExistsChurch makeRemoteExistsChurch(const QString& documentNumber) {
+    return makeUseCase<RemoteExistsChurch>(kGet, "church/v1/exists", Json{{"documentNumber", json::write(documentNumber)}});
 }
 RemoteDelete makeRemoteDeleteChurch(const QString& id) {
     return makeUseCase<RemoteDelete>(kDelete, "church/v1/delete", Json{{"id", json::write(id)}});

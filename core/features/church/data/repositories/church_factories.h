@@ -11,7 +11,7 @@ RemoteUpdateChurch makeRemoteUpdateChurch();
 RemoteInsertChurch makeRemoteInsertChurch();
 RemoteRegisterPayments makeRemoteRegisterPayments();
 RemoteGetKycDetails makeRemoteGenerateValidateChurch();
-RemoteDelete makeRemoteExistsChurch(const QString& documentNumber);
+RemoteExistsChurch makeRemoteExistsChurch(const QString& documentNumber);
 RemoteDelete makeRemoteDeleteChurch(const QString& id);
 
 }  // namespace velmar

@@ -10,6 +10,18 @@ namespace velmar {
 using RemoteListChurch = RemoteUseCase<ListOrItemsOf<Church>>;
 using RemoteFindChurch = RemoteRecord<Church>;
 using RemoteUpdateChurch = RemoteRecord<Church>;
+// Whether a church holds a document: only a "message" of true says so; an empty reply or any
+// other payload is a no, never a failure and never a yes.
+struct ChurchExistsAnswer {
+    using Result = bool;
+    static bool convert(const Json& reply) {
+        if (!reply.is_object()) return false;
+        const auto message = reply.find("message");
+        return message != reply.end() && message->is_boolean() && message->get<bool>();
+    }
+};
+using RemoteExistsChurch = RemoteUseCase<ChurchExistsAnswer>;
+
 // Posts RegisterChurchParams::toMap and reads the new church.
 using RemoteInsertChurch = RemoteRecord<Church>;
 

@@ -1,5 +1,7 @@
 #include "core/features/church/domain/entities/church.h"
 
+#include "core/shared/domain/record_readers.h"
+#include "core/shared/domain/linked_records.h"
 #include "core/shared/domain/failure.h"
 
 namespace velmar {
@@ -9,13 +11,6 @@ using namespace velmar::json;
 namespace {
 const char* const kFieldTypeNames[] = {"text", "email", "secret", "phone", "cpf",
                                        "date", "boolType", "enumType", "address"};
-
-template <typename T>
-std::optional<T> readNested(const Json& map, const char* key) {
-    const Json* value = find(map, {key});
-    if (!value) return std::nullopt;
-    return T::fromMap(*value);
-}
 
 // A section arrives as an object or as the JSON text of one (what the form editor sends).
 FormSectionModel sectionOf(const Json& element) {
@@ -170,12 +165,12 @@ Church Church::fromMap(const Json& map) {
     c.createdAt = readText(map, {"createdAt", "_createdAt", "_createdDate", "createdDate"});
     c.updatedAt = readText(map, {"updatedAt", "_updatedAt", "_updatedDate", "updatedDate"});
     c.paymentMode = readOptText(map, {"paymentMode"});
-    c.defaultBankAccount = readNested<DefaultBankAccount>(map, "defaultBankAccount");
-    c.kycDetails = readNested<KycDetails>(map, "kycDetails");
-    c.automaticAnticipationSettings = readNested<AutomaticAnticipationSettings>(map, "automaticAnticipationSettings");
-    c.transferSettings = readNested<TransferSettings>(map, "transferSettings");
+    c.defaultBankAccount = record::readOptNested<DefaultBankAccount>(map, "defaultBankAccount");
+    c.kycDetails = record::readOptNested<KycDetails>(map, "kycDetails");
+    c.automaticAnticipationSettings = record::readOptNested<AutomaticAnticipationSettings>(map, "automaticAnticipationSettings");
+    c.transferSettings = record::readOptNested<TransferSettings>(map, "transferSettings");
     c.visibility = readBool(map, {"visibility"});
-    c.settings = readNested<ChurchSettings>(map, "settings");
+    c.settings = record::readOptNested<ChurchSettings>(map, "settings");
     return c;
 }
 

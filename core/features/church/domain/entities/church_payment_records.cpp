@@ -1,22 +1,11 @@
 #include "core/features/church/domain/entities/church_payment_records.h"
 
+#include "core/shared/domain/record_readers.h"
+#include "core/shared/domain/linked_records.h"
 
 namespace velmar {
 
 using namespace velmar::json;
-
-namespace {
-// A scalar of any kind as its text form (the number 50 becomes "50"); none when absent.
-std::optional<QString> anyAsText(const Json& map, const char* key) {
-    const Json* value = find(map, {key});
-    if (!value) return std::nullopt;
-    if (value->is_string()) return toQString(value->get<std::string>());
-    if (value->is_number_integer()) return QString::number(value->get<qint64>());
-    if (value->is_number_float()) return QString::number(value->get<double>());
-    if (value->is_boolean()) return value->get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    throw_wrong_kind({key});
-}
-}  // namespace
 
 DefaultBankAccount DefaultBankAccount::fromMap(const Json& map) {
     requireObject(map, "defaultBankAccount");
@@ -76,8 +65,8 @@ Json TransferSettings::toMap() const {
 
 AutomaticAnticipationSettings AutomaticAnticipationSettings::fromMap(const Json& map) {
     requireObject(map, "automaticAnticipationSettings");
-    return {readBool(map, {"enabled"}), readText(map, {"type"}), anyAsText(map, "volumePercentage").value_or(QString()),
-            anyAsText(map, "delay")};
+    return {readBool(map, {"enabled"}), readText(map, {"type"}), record::readAnyAsText(map, {"volumePercentage"}).value_or(QString()),
+            record::readAnyAsText(map, {"delay"})};
 }
 
 Json AutomaticAnticipationSettings::toMap() const {

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include <QIODevice>
 #include <QNetworkAccessManager>
 
 namespace velmar {
@@ -31,6 +32,11 @@ private:
     QByteArray m_body;
 };
 
+// A file read from disk while it is sent.
+struct FileOnDisk {
+    QString path;
+};
+
 // The multipart upload of one file to a pre-signed address outside the gateway. The request
 // carries the file and nothing of the user's session: no bearer token, no identifying headers.
 class RemoteUploadFile {
@@ -43,7 +49,14 @@ public:
     // One part named "file" (the name as its filename, type application/octet-stream).
     // Status 200 or 201: the reply's "file" -> "url"; a reply without it fails with the
     // decoded reply; any other status fails with UploadRefused.
+    // A 200 or 201 reply may also be a list whose first element's "file_url" is relative to
+    // the media store's static base. The address must be https unless its host is loopback.
     QCoro::Task<QString> exec(QByteArray bytes, QString fileName, UploadProgress onProgress = {}) const;
+    // The same, streamed from disk; a file that cannot be opened fails before anything is sent.
+    QCoro::Task<QString> exec(FileOnDisk file, QString fileName, UploadProgress onProgress = {}) const;
+
+    static QString unreadableFileText();
+    static QString insecureAddressText();
 
     const QString& url() const { return m_url; }
 
@@ -51,6 +64,10 @@ public:
     static void setInactivityTimeoutMs(int ms);
 
 private:
+    // Sends `body` (owned from here on) of `total` bytes; everything it needs is copied in.
+    static QCoro::Task<QString> send(QPointer<QNetworkAccessManager> client, QString url, QIODevice* body,
+                                     qint64 total, QString fileName, UploadProgress onProgress);
+
     QPointer<QNetworkAccessManager> m_client;
     QString m_url;
 };

@@ -29,8 +29,9 @@ PastoralCare PastoralCare::fromMap(const Json& map) {
 
 Json PastoralCare::toMap() const {
     Json people = Json::array();
-    for (const User& u : participants) people.push_back(u.toMap());
-    return Json{{"servedBy", servedBy.toMap()},
+    for (const User& u : participants) people.push_back(u.withTokens(std::nullopt, std::nullopt).toMap());
+    // Records travel in links: a nested user never carries a session.
+    return Json{{"servedBy", servedBy.withTokens(std::nullopt, std::nullopt).toMap()},
                 {"participants", people},
                 {"dateOfService", write(dateOfService)},
                 {"reason", write(reason)},

@@ -6,6 +6,7 @@
 #include "core/shared/utils/json_readers.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -54,3 +55,6 @@ struct PastoralCare {
 inline size_t qHash(const PastoralCare& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar
+
+// Travels with a navigation.
+Q_DECLARE_METATYPE(velmar::PastoralCare)

@@ -1,9 +1,22 @@
 #pragma once
 
 #include "core/features/people/data/usecase/remote_list_peoples.h"
+#include "core/shared/data/remote_delete.h"
 
 namespace velmar {
 
-RemoteListPeoples makeRemoteListConnectionsByUser(const Json& params);
+// Posted with {"documentNumber", "role"}; the answer is the service's yes or no.
+RemoteDelete makeRemoteRequestConnection();
+RemoteListPeoples makeRemoteListPeoples();
+RemoteListPeoples makeRemoteListPendingsPeoplesInChurch(const Json& query);
+RemoteListPeoples makeRemoteListPeoplesWithoutPermissions(const Json& query);
+RemoteListPeoples makeRemoteListConnectionsByUser(const Json& query);
+RemoteInsertPeople makeRemoteInsertPeople();
+RemoteInsertPeople makeRemoteUpdatePeople();
+RemoteInsertPeople makeRemoteLinkPeople();
+RemoteDelete makeRemoteUnlinkPeople(const QString& id);
+RemoteFindPeople makeRemoteFindPeople(const Json& query);
+RemoteCheckIfPeopleExists makeRemoteCheckIfPeopleExists();
+RemoteInsertPeople makeRemoteGenerateToken();
 
 }  // namespace velmar

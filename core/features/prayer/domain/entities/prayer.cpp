@@ -27,7 +27,7 @@ Prayer Prayer::fromMap(const Json& map) {
 Json Prayer::toMap() const {
     return Json{{"title", write(title)},
                 {"description", write(description)},
-                {"user", user.toMap()},
+                {"user", user.withTokens(std::nullopt, std::nullopt).toMap()},  // never a session in a link
                 {"church", church.toMap()},
                 {"validatedBy", write(validatedBy)},
                 {"visibility", visibility},

@@ -5,6 +5,7 @@
 #include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -50,3 +51,6 @@ struct Prayer {
 inline size_t qHash(const Prayer& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar
+
+// Travels with a navigation.
+Q_DECLARE_METATYPE(velmar::Prayer)

@@ -28,9 +28,9 @@ Json Testimony::toMap() const {
     return Json{{"category", write(category)},
                 {"description", write(description)},
                 {"visibility", visibility},
-                {"user", user.toMap()},
+                {"user", user.withTokens(std::nullopt, std::nullopt).toMap()},  // never a session in a link
                 {"church", church.toMap()},
-                {"validatedBy", validatedBy ? validatedBy->toMap() : Json(nullptr)},
+                {"validatedBy", validatedBy ? validatedBy->withTokens(std::nullopt, std::nullopt).toMap() : Json(nullptr)},
                 {"id", write(id)},
                 {"owner", write(owner)},
                 {"createdAt", write(createdAt)},

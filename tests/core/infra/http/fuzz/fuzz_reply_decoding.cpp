@@ -2,6 +2,10 @@
 // parse, the envelope, a page of users and a single user. Failures must be exceptions the
 // page can show; anything else (crash, sanitizer report) is a fault.
 #include "core/features/user/domain/entities/user.h"
+// care
+#include "core/features/pastoralCare/domain/entities/report_pastoral_care_entity.h"
+#include "core/features/prayer/domain/entities/report_prayer_entity.h"
+#include "core/features/testimony/domain/entities/testimony_statistics.h"
 #include "core/infra/http/http_adapter.h"
 #include "core/shared/data/list_response.h"
 #include "core/shared/data/remote_use_case.h"
@@ -11,6 +15,19 @@
 #include <exception>
 
 using namespace velmar;
+
+namespace {
+// care: a report tree read, written and read back.
+template <typename Report>
+void fuzzReportTree(const Json& reply) {
+    try {
+        const Report report = RecordOf<Report>::convert(reply);
+        (void)report.toString();
+        (void)Report::fromMap(report.toMap());
+    } catch (const std::exception&) {
+    }
+}
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
@@ -40,5 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)User::fromMap(user.toMap());
     } catch (const std::exception&) {
     }
+    // care
+    fuzzReportTree<ReportPastoralCareEntity>(reply);
+    fuzzReportTree<ReportPrayerEntity>(reply);
+    fuzzReportTree<TestimonyStatistics>(reply);
     return 0;
 }

@@ -257,6 +257,38 @@ private slots:
         QVERIFY(!list.model()->loading());
     }
 
+    // Cursor mode: the first page goes without a cursor, each next one with the page before's
+    // `next`; hasNext false ends the list; a failed next page is asked again with its cursor.
+    void cursorPagingFollowsNextAndHasNext() {
+        QStringList asked;
+        bool failNext = false;
+        PagedListController list(2, [&](PageRequest r) -> QCoro::Task<PageResult> {
+            const QString cursor = r.cursor.value_or(QStringLiteral("none"));
+            asked << cursor;
+            if (failNext) throw std::runtime_error("Falhou.");
+            const int page = r.cursor ? r.cursor->mid(1).toInt() : 0;
+            QVariantList items{QVariantMap{{"id", QString::number(page * 2)}}, QVariantMap{{"id", QString::number(page * 2 + 1)}}};
+            co_return PageResult{items, {}, {}, QStringLiteral("c%1").arg(page + 1), page < 2};
+        });
+        list.setErrorPresentation(ErrorSink::Presentation::Silent);
+        list.restart();
+        QTRY_COMPARE(list.model()->count(), 2);
+        QVERIFY(list.canLoadMore());
+        failNext = true;
+        list.fetchMore();
+        QTRY_VERIFY(!list.model()->error().isEmpty());
+        failNext = false;
+        list.fetchMore();
+        QTRY_COMPARE(list.model()->count(), 4);
+        list.fetchMore();
+        QTRY_COMPARE(list.model()->count(), 6);
+        QVERIFY(!list.canLoadMore());
+        list.fetchMore();
+        list.restart();  // back to the first page, without a cursor
+        QTRY_COMPARE(list.model()->count(), 2);
+        QCOMPARE(asked, QStringList({"none", "c1", "c1", "c2", "none"}));
+    }
+
     void failureKeepsRowsShowsTheErrorAndRetries() {
         TestGateway gw;
         servePeople(gw, 40);

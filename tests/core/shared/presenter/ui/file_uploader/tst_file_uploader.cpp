@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(uploaded.count(), 0);
         QCOMPARE(up.uploadedUrls(), QStringList{QString::fromStdString(kStored)});
         QCOMPARE(up.uploadedFiles().size(), 1);
-        QCOMPARE(infoToasts().last(), "🎉 Upload concluído!");
+        QCOMPARE(infoToasts().last(), "0 de 1 arquivos enviados");  // a failure is never announced as done
         QVERIFY(!up.isUploading());
     }
 
@@ -215,7 +215,7 @@ private slots:
         UiFeedback::instance()->resetForTests();
         test::await(up.uploadDropped({writeFile("fotos.zip")}));
         QCOMPARE(texts(errors), QStringList{"Arquivos .zip não são suportados."});
-        QCOMPARE(infoToasts(), QStringList{"🎉 Upload concluído!"});
+        QCOMPARE(infoToasts(), QStringList{"0 de 1 arquivos enviados"});
         QCOMPARE(m_gw.requestCount(), size_t(0));
     }
 

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Theme
+import Velmar.Presenter
+
+// One book in the picker; expands into its chapter numbers.
+Column {
+    id: card
+    required property var book
+    required property int bookIndex
+    property bool expanded: false
+    objectName: "book" + bookIndex
+
+    Rectangle {
+        width: card.width
+        height: 50 + 24
+        color: head.containsMouse || head.pressed ? Theme.secondaryContainer : Theme.surface
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 25
+            anchors.rightMargin: 25
+            spacing: 15
+            Rectangle {
+                width: 50; height: 50; radius: 25
+                color: Theme.primaryContainer
+                VText {
+                    anchors.centerIn: parent
+                    text: card.book.abbrev
+                    font.bold: true
+                    font.pixelSize: VType.titleMedium
+                    color: Theme.onPrimaryContainer
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                VText { text: card.book.name; font.bold: true; font.pixelSize: VType.titleMedium }
+                VText { objectName: "chapterCount"; text: card.book.chapterCount + " capítulos" }
+            }
+            VIcon {
+                name: card.expanded ? "EvaIcons.chevronUpOutline" : "EvaIcons.chevronDownOutline"
+                color: Theme.primary
+            }
+        }
+        MouseArea {
+            id: head
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: card.expanded = !card.expanded
+        }
+    }
+    Item {
+        visible: card.expanded
+        width: card.width
+        height: grid.height + 20
+        Flow {
+            id: grid
+            x: 25; y: 10
+            width: parent.width - 50
+            spacing: 10
+            readonly property int columns: Math.max(1, Math.ceil((width + 10) / (80 + 10)))
+            readonly property real cell: (width - (columns - 1) * 10) / columns
+            Repeater {
+                model: card.expanded ? card.book.chapterCount : 0
+                delegate: Rectangle {
+                    required property int index
+                    objectName: "chapter" + index
+                    width: grid.cell; height: grid.cell
+                    radius: width / 2
+                    color: cellArea.containsMouse || cellArea.pressed ? Theme.primaryContainer : Theme.secondaryContainer
+                    VText { anchors.centerIn: parent; text: index + 1; font.pixelSize: VType.titleLarge }
+                    MouseArea {
+                        id: cellArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: VModal.closeTop({ book: card.bookIndex, chapter: index })
+                    }
+                }
+            }
+        }
+    }
+}

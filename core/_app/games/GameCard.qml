@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmar.Theme
+import Velmar.Presenter
+
+// A game of the hub: picture, title with an arrow, description and tag pills; a tap opens it.
+Rectangle {
+    id: card
+    required property var game
+    signal open(string route)
+    implicitHeight: column.implicitHeight + 12
+    radius: 16
+    color: "#212121"
+    border.color: "#424242"
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 6
+        Image {
+            Layout.fillWidth: true
+            Layout.preferredHeight: width * 3 / 5
+            source: card.game.image
+            fillMode: Image.PreserveAspectCrop
+            sourceSize.width: 500
+        }
+        RowLayout {
+            Layout.leftMargin: 12; Layout.rightMargin: 12
+            Layout.fillWidth: true
+            VText { text: card.game.title; color: "white"; font.bold: true; font.pixelSize: VType.titleMedium; Layout.fillWidth: true; maxLines: 1 }
+            VIcon { name: "EvaIcons.arrowForward"; size: 18; color: "white" }
+        }
+        VText {
+            visible: card.game.description !== ""
+            Layout.leftMargin: 12; Layout.rightMargin: 12
+            Layout.fillWidth: true
+            text: card.game.description
+            color: "#BDBDBD"
+        }
+        Flow {
+            visible: card.game.tags.length > 0
+            Layout.leftMargin: 12; Layout.rightMargin: 12
+            Layout.fillWidth: true
+            spacing: 6
+            Repeater {
+                model: card.game.tags
+                delegate: Rectangle {
+                    required property string modelData
+                    width: tagText.implicitWidth + 16; height: tagText.implicitHeight + 6
+                    radius: height / 2
+                    color: Theme.primaryContainer
+                    VText { id: tagText; anchors.centerIn: parent; text: modelData; font.pixelSize: VType.bodySmall; font.weight: Font.DemiBold; color: Theme.onPrimaryContainer }
+                }
+            }
+        }
+    }
+    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: card.open(card.game.route) }
+}

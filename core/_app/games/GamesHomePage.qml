@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Routers
+import Velmar.App.Games
+
+// "/jogos": the catalogue of the offline games, narrowed by tag chips.
+VScaffold {
+    id: page
+    objectName: "gamesHomePage"
+    property var params
+    property var record
+    property var query
+
+    GamesHomeController { id: hub }
+    readonly property bool hasLargeCard: hub.largeCardGame.route !== undefined
+
+    backgroundColor: "black"
+    extendBodyBehindAppBar: hasLargeCard
+    appBar: VAppBar {
+        backgroundColor: "transparent"
+        titleItem: Component {
+            VText { text: "Central de Jogos"; color: "white"; font.bold: true; font.pixelSize: VType.titleLarge }
+        }
+    }
+
+    function open(route) { Router.push(route) }
+
+    body: VScrollView {
+        id: scroll
+        ColumnLayout {
+            width: scroll.width
+            spacing: 16
+
+            Item {
+                objectName: "largeCard"
+                visible: page.hasLargeCard
+                Layout.fillWidth: true
+                Layout.preferredHeight: visible ? Math.max(360, (page.Window.height > 0 ? page.Window.height : 800) * 0.8) : 0
+                clip: true
+                Image {
+                    anchors.fill: parent
+                    source: page.hasLargeCard ? hub.largeCardGame.image : ""
+                    fillMode: Image.PreserveAspectCrop
+                    sourceSize.width: 1000
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    gradient: Gradient {
+                        GradientStop { position: 0.3; color: "transparent" }
+                        GradientStop { position: 0.8; color: Qt.rgba(0, 0, 0, 0.7) }
+                        GradientStop { position: 1.0; color: "black" }
+                    }
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+                        GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.6) }
+                        GradientStop { position: 0.6; color: "transparent" }
+                    }
+                }
+                ColumnLayout {
+                    anchors.left: parent.left; anchors.leftMargin: 20
+                    anchors.right: parent.right; anchors.rightMargin: 20
+                    anchors.bottom: parent.bottom; anchors.bottomMargin: 40
+                    spacing: 10
+                    VText { text: page.hasLargeCard ? hub.largeCardGame.title : ""; color: "white"; font.bold: true; font.pixelSize: VType.titleLarge * 1.6 }
+                    VText {
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 560
+                        text: page.hasLargeCard ? hub.largeCardGame.description : ""
+                        color: Qt.rgba(1, 1, 1, 0.8)
+                    }
+                    VButton {
+                        objectName: "playNow"
+                        label: "Jogar Agora"
+                        onClicked: page.open(hub.largeCardGame.route)
+                    }
+                }
+            }
+
+            ListView {
+                objectName: "tagChips"
+                Layout.fillWidth: true
+                Layout.topMargin: page.hasLargeCard ? 0 : 8
+                Layout.leftMargin: 16
+                Layout.preferredHeight: 40
+                orientation: ListView.Horizontal
+                spacing: 8
+                clip: true
+                model: hub.tags
+                delegate: Rectangle {
+                    required property string modelData
+                    readonly property bool selected: hub.selectedTags.indexOf(modelData) >= 0
+                    objectName: "tag_" + modelData
+                    height: 36
+                    width: chipRow.implicitWidth + 24
+                    radius: 8
+                    color: selected ? Theme.primary : "#424242"
+                    Row {
+                        id: chipRow
+                        anchors.centerIn: parent
+                        spacing: 6
+                        VIcon { visible: parent.parent.selected; name: "EvaIcons.checkmark"; size: 16; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                        VText { text: modelData; color: parent.parent.selected ? "white" : "#E0E0E0"; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: hub.setTagSelected(modelData, !parent.selected) }
+                }
+            }
+
+            VText {
+                visible: hub.highlightedGames.length > 0
+                Layout.leftMargin: 16
+                text: "Destaques"; color: "white"; font.bold: true; font.pixelSize: VType.titleLarge
+            }
+            ListView {
+                objectName: "highlights"
+                visible: hub.highlightedGames.length > 0
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.preferredHeight: 320
+                orientation: ListView.Horizontal
+                spacing: 12
+                clip: true
+                model: hub.highlightedGames
+                delegate: GameCard {
+                    required property var modelData
+                    width: 280
+                    game: modelData
+                    onOpen: (route) => page.open(route)
+                }
+            }
+
+            VText {
+                Layout.leftMargin: 16
+                text: "Todos os jogos"; color: "white"; font.bold: true; font.pixelSize: VType.titleLarge
+            }
+            GridLayout {
+                id: grid
+                objectName: "allGames"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16; Layout.rightMargin: 16; Layout.bottomMargin: 24
+                columns: scroll.width < 450 ? 1 : scroll.width < 700 ? 2 : scroll.width < 1250 ? 3 : 4
+                columnSpacing: 10
+                rowSpacing: 10
+                Repeater {
+                    model: hub.filteredGames
+                    delegate: GameCard {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.preferredWidth: 1
+                        game: modelData
+                        onOpen: (route) => page.open(route)
+                    }
+                }
+            }
+        }
+    }
+}

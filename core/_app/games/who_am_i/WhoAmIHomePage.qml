@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.App.Games.WhoAmI
+
+// "/jogos/quem-sou-eu": spell the person of the clue on the letter wheels.
+VScaffold {
+    id: page
+    objectName: "whoAmIPage"
+    property var params
+    property var record
+    property var query
+
+    WhoAmIHomeController { id: quiz }
+
+    appBar: VAppBar {
+        title: "Quem Sou Eu?"
+        Text {
+            objectName: "points"
+            height: 40
+            verticalAlignment: Text.AlignVCenter
+            text: "Pontos: " + quiz.correctCount + "/" + quiz.answeredCount
+            font.bold: true
+            color: Theme.onSurface
+            rightPadding: 8
+        }
+    }
+
+    body: VScrollView {
+        id: scroll
+        ColumnLayout {
+            width: scroll.width
+            spacing: 20
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.margins: 16
+                implicitHeight: clueText.implicitHeight + 40
+                radius: 16
+                color: Theme.primaryContainer
+                VText {
+                    id: clueText
+                    objectName: "clue"
+                    x: 20; y: 20
+                    width: parent.width - 40
+                    textAlign: Text.AlignHCenter
+                    text: quiz.clue
+                    font.bold: true
+                    font.pixelSize: 20
+                    color: Theme.onPrimaryContainer
+                }
+            }
+            Flickable {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 150
+                contentWidth: Math.max(width, wheels.implicitWidth)
+                clip: true
+                Row {
+                    id: wheels
+                    objectName: "wheels"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 8
+                    Repeater {
+                        // A new question builds new wheels, each on its first option.
+                        model: quiz.letterOptions
+                        delegate: Rectangle {
+                            required property var modelData
+                            required property int index
+                            width: 45; height: 150
+                            radius: 10
+                            color: Theme.primaryContainer
+                            border.width: 2
+                            border.color: Theme.primary
+                            Tumbler {
+                                anchors.fill: parent
+                                model: parent.modelData
+                                visibleItemCount: 3
+                                onCurrentIndexChanged: quiz.selectLetter(parent.index, currentIndex)
+                                delegate: Text {
+                                    required property string modelData
+                                    text: modelData
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                    font.pixelSize: 24
+                                    font.weight: Font.ExtraBold
+                                    color: Theme.onPrimaryContainer
+                                    opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16; Layout.rightMargin: 16
+                spacing: 12
+                VButton {
+                    objectName: "check"
+                    visible: quiz.resultMessage === ""
+                    Layout.alignment: Qt.AlignHCenter
+                    label: "Verificar"
+                    onClicked: quiz.checkAnswer()
+                }
+                VText {
+                    objectName: "result"
+                    visible: quiz.resultMessage !== ""
+                    Layout.fillWidth: true
+                    textAlign: Text.AlignHCenter
+                    text: quiz.resultMessage
+                    color: quiz.answeredRight ? Theme.greenColor : Theme.error
+                    font.pixelSize: 18
+                }
+                VButton {
+                    objectName: "learnStory"
+                    visible: quiz.resultMessage !== "" && !quiz.answeredRight && quiz.signedIn
+                    Layout.alignment: Qt.AlignHCenter
+                    label: "Conhecer história"
+                    leadingIcon: "EvaIcons.starOutline"
+                    onClicked: quiz.tryAgain()
+                }
+                VButton {
+                    objectName: "nextQuestion"
+                    visible: quiz.resultMessage !== ""
+                    Layout.alignment: Qt.AlignHCenter
+                    label: "Próxima Pergunta"
+                    primary: quiz.answeredRight
+                    secondary: !quiz.answeredRight
+                    onClicked: quiz.nextQuestion()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,243 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.App.Metronome
+
+// "/app/metronome": tempo, beats of the bar, tap tempo and the advanced settings.
+VScaffold {
+    id: page
+    objectName: "metronomePage"
+    property var params
+    property var record
+    property var query
+
+    MetronomePageController {
+        id: met
+        onAccentPulse: pulse.restart()
+        onTickPulse: bounce.restart()
+    }
+    Component.onCompleted: met.initMetronome(page.query || {})
+
+    property real pulseScale: 1.0
+    property real beatScale: 1.0
+    SequentialAnimation {
+        id: pulse
+        NumberAnimation { target: page; property: "pulseScale"; to: 1.1; duration: 200; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: page; property: "pulseScale"; to: 1.0; duration: 200; easing.type: Easing.InOutQuad }
+    }
+    SequentialAnimation {
+        id: bounce
+        NumberAnimation { target: page; property: "beatScale"; to: 1.2; duration: 100; easing.type: Easing.OutQuad }
+        NumberAnimation { target: page; property: "beatScale"; to: 1.0; duration: 100; easing.type: Easing.OutQuad }
+    }
+
+    appBar: VAppBar {
+        title: "Metrônomo"
+        ToolButton {
+            objectName: "lockButton"
+            contentItem: VIcon { name: met.isLocked ? "EvaIcons.lockOutline" : "EvaIcons.unlockOutline"; size: 22 }
+            onClicked: met.toggleLock()
+        }
+    }
+
+    body: VScrollView {
+        id: scroll
+        ColumnLayout {
+            width: scroll.width
+            spacing: 16
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: 16
+                Layout.preferredHeight: 380
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 12
+                    VText { Layout.alignment: Qt.AlignHCenter; text: "BPM" }
+                    VText { objectName: "bpmValue"; Layout.alignment: Qt.AlignHCenter; text: met.bpm; font.bold: true; font.pixelSize: 48 }
+                    RowLayout {
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: 20
+                        RoundButton {
+                            objectName: "minusBpm"; text: "−"; font.pixelSize: 24
+                            enabled: !met.isLocked
+                            onClicked: met.adjustBpm(-1)
+                        }
+                        Rectangle {
+                            id: playButton
+                            objectName: "playButton"
+                            property bool hovering: false
+                            property bool pressed: false
+                            width: 100; height: 100
+                            radius: hovering || pressed ? 16 : 32
+                            scale: page.pulseScale * page.beatScale
+                            color: met.isAccentBeat ? Theme.primary : Theme.secondaryContainer
+                            Behavior on radius { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+                            Behavior on color { ColorAnimation { duration: 200 } }
+                            VIcon {
+                                anchors.centerIn: parent
+                                name: met.isPlaying ? "EvaIcons.pauseCircleOutline" : "EvaIcons.playCircleOutline"
+                                size: 50
+                                color: met.isAccentBeat ? Theme.onPrimary : Theme.onSecondaryContainer
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                onEntered: playButton.hovering = true
+                                onExited: playButton.hovering = false
+                                onPressed: playButton.pressed = true
+                                onReleased: playButton.pressed = false
+                                onCanceled: playButton.pressed = false
+                                onClicked: met.togglePlayPause()
+                            }
+                        }
+                        RoundButton {
+                            objectName: "plusBpm"; text: "+"; font.pixelSize: 24
+                            enabled: !met.isLocked
+                            onClicked: met.adjustBpm(1)
+                        }
+                    }
+                    Row {
+                        objectName: "beatRow"
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: 10
+                        Repeater {
+                            model: met.beatsPerBar
+                            delegate: Rectangle {
+                                required property int index
+                                readonly property bool skipped: { met.skipBeats; return met.isBeatSkipped(index) }
+                                readonly property color tone: index === 0 ? Theme.primary : Theme.secondaryContainer
+                                objectName: "beat" + index
+                                width: 20; height: 20; radius: 10
+                                border.width: 2
+                                border.color: skipped ? Theme.outlineVariant : tone
+                                color: skipped ? Theme.outlineVariant : (met.isPlaying && met.currentBeat === index ? tone : "transparent")
+                                Behavior on color { ColorAnimation { duration: 150 } }
+                                VIcon { anchors.centerIn: parent; visible: parent.skipped; name: "EvaIcons.minus"; size: 16 }
+                                MouseArea { anchors.fill: parent; enabled: !met.isLocked; onClicked: met.toggleBeat(index) }
+                            }
+                        }
+                    }
+                    VText {
+                        visible: met.silent
+                        Layout.alignment: Qt.AlignHCenter
+                        text: "Sons do metrônomo indisponíveis neste computador."
+                        color: Theme.error
+                    }
+                }
+                Slider {
+                    objectName: "bpmSlider"
+                    orientation: Qt.Vertical
+                    Layout.fillHeight: true
+                    from: 30; to: 300
+                    stepSize: (300 - 30) / 269
+                    enabled: !met.isLocked
+                    value: met.bpm
+                    onMoved: met.setBpmFromSlider(value)
+                }
+            }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16; Layout.rightMargin: 16
+                implicitHeight: panelRow.implicitHeight + 24
+                radius: 16
+                color: met.isLocked ? Theme.surfaceContainerHigh : Theme.surfaceContainerLowest
+                RowLayout {
+                    id: panelRow
+                    x: 12; y: 12
+                    width: parent.width - 24
+                    ItemDelegate {
+                        objectName: "tapTempo"
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 250
+                        enabled: !met.isLocked
+                        onClicked: met.tapTempo()
+                        contentItem: ColumnLayout {
+                            VText { Layout.alignment: Qt.AlignHCenter; text: "Tap BPM"; font.bold: true }
+                            VText {
+                                Layout.fillWidth: true
+                                textAlign: Text.AlignHCenter
+                                text: "Toque aqui 3x no ritmo da música para descobrir o BPM"
+                                font.pixelSize: VType.bodySmall
+                            }
+                        }
+                    }
+                    Rectangle { width: 1; Layout.fillHeight: true; color: Theme.outlineVariant }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        VText { text: "Compasso" }
+                        ComboBox {
+                            objectName: "timeSignature"
+                            Layout.fillWidth: true
+                            enabled: !met.isLocked
+                            model: met.timeSignatures
+                            textRole: "label"
+                            valueRole: "value"
+                            currentIndex: met.beatsPerBar - 2
+                            onActivated: met.chooseTimeSignature(currentValue)
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: advanced
+                property bool open: false
+                Layout.fillWidth: true
+                Layout.leftMargin: 16; Layout.rightMargin: 16; Layout.bottomMargin: 16
+                implicitHeight: advancedColumn.implicitHeight + 16
+                radius: 16
+                color: Theme.surfaceContainerLowest
+                ColumnLayout {
+                    id: advancedColumn
+                    x: 12; y: 8
+                    width: parent.width - 24
+                    ItemDelegate {
+                        objectName: "advancedToggle"
+                        Layout.fillWidth: true
+                        onClicked: advanced.open = !advanced.open
+                        contentItem: RowLayout {
+                            VIcon { name: "EvaIcons.settingsOutline"; size: 20 }
+                            VText { Layout.fillWidth: true; text: "Configurações Avançadas" }
+                            VIcon { name: advanced.open ? "EvaIcons.chevronUpOutline" : "EvaIcons.chevronDownOutline"; size: 20 }
+                        }
+                    }
+                    RowLayout {
+                        visible: advanced.open
+                        Layout.fillWidth: true
+                        VText { Layout.fillWidth: true; text: "Subdivisão" }
+                        ComboBox {
+                            objectName: "subdivision"
+                            model: met.subdivisions
+                            textRole: "label"; valueRole: "value"
+                            currentIndex: met.subdivision - 1
+                            onActivated: met.chooseSubdivision(currentValue)
+                        }
+                    }
+                    RowLayout {
+                        visible: advanced.open
+                        Layout.fillWidth: true
+                        VText { Layout.fillWidth: true; text: "Repetições" }
+                        ComboBox {
+                            objectName: "repetitions"
+                            model: met.repetitions
+                            textRole: "label"; valueRole: "value"
+                            currentIndex: [0, 2, 4, 8, 16].indexOf(met.maxRepeats)
+                            onActivated: met.chooseRepetitions(currentValue)
+                        }
+                    }
+                    RowLayout {
+                        visible: advanced.open
+                        Layout.fillWidth: true
+                        VText { Layout.fillWidth: true; text: "Vibração no Primeiro Tempo" }
+                        Switch { objectName: "haptic"; checked: met.hapticEnabled; onToggled: met.setHaptic(checked) }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "book_entity.h"
+
+#include <QList>
+
+namespace velmar {
+
+// The bible text as the reader shows it; built only from the data file.
+struct BibleEntity {
+    QList<BookEntity> books;
+};
+
+}  // namespace velmar

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/features/finance/data/usecase/finance_use_cases.h"
+
+namespace velmar {
+
+RemoteListTransactionFinance makeRemoteListTransactionsFinanceDashboard();
+RemoteListAccountFinance makeRemoteListAccountFinanceDashboard(const Json& query);
+RemoteListCategoryFinance makeRemoteListCategoryFinanceDashboard(const Json& query);
+RemoteListCostCenterFinance makeRemoteListCostCenterFinanceDashboard(const Json& query);
+RemoteListBankResource makeRemoteListBankResourceFinance(const Json& query);
+RemoteGetBalanceFinance makeRemoteGetBalanceFinanceDashboard(const Json& query);
+RemoteGetFiltersFinance makeRemoteGetFiltersFinanceDashboard(const Json& query);
+RemoteDashboardFinance makeRemoteGetDashboardFinanceDashboard();
+RemoteGetFinanceReport makeRemoteGetFinanceReportDashboard();
+RemoteGetSurplusDeficitFinance makeRemoteGetSurplusDeficitFinanceDashboard();
+RemoteGetTrialBalanceFinance makeRemoteGetTrialBalanceFinanceDashboard();
+RemoteInsertAccountFinance makeRemoteInsertAccountFinance();
+RemoteUpdateAccountFinance makeRemoteUpdateAccountFinance();
+RemoteInsertCategoryFinance makeRemoteInsertCategoryFinance();
+RemoteUpdateCategoryFinance makeRemoteUpdateCategoryFinance();
+RemoteInsertCostCenterFinance makeRemoteInsertCostCenterFinance();
+RemoteUpdateCostCenterFinance makeRemoteUpdateCostCenterFinance();
+RemoteDelete makeRemoteDeleteCostCenterFinance(const QString& id);
+RemoteInsertTransactionFinance makeRemoteInsertTransactionFinance();
+RemoteUpdateTransactionFinance makeRemoteUpdateTransactionFinance();
+RemoteDelete makeRemoteDeleteTransactionFinance(const QString& id);
+RemoteDelete makeRemoteRecalculateFinance(const QString& church);
+
+}  // namespace velmar

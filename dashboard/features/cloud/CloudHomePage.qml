@@ -1,0 +1,401 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Presenter.Pages
+import Velmar.Theme
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Cloud
+
+// The church's cloud drive: the folders and files of the top level or of one folder.
+Item {
+    id: page
+    required property var params
+    required property var record
+    required property var query
+
+    CloudHomePageState {
+        id: state
+        folder: page.record
+    }
+    Component.onCompleted: state.initState()
+
+    function go(destination) {
+        if (destination && destination.location) Router.push(destination.location, destination.record)
+    }
+    // A navigation from an options menu leaves the menu first, so the new page is not under it.
+    function goFromMenu(destination) {
+        if (!destination || !destination.location) return
+        VModal.closeTop(undefined)
+        go(destination)
+    }
+    function openFolderOptions(row, id) {
+        VModal.openModalPage(folderOptions, { row: row, itemId: id })
+    }
+    function openFileOptions(row, id) {
+        VModal.openModalPage(fileOptions, { row: row, itemId: id })
+    }
+    function confirmRemoval(title, description, onYes) {
+        VModal.showVDialog(title, {
+            description: description,
+            buttons: [{ label: "Não, manter", value: false, secondary: true, primary: false },
+                      { label: "Sim, remover", value: true, primary: true }]
+        }, function (answer) { if (answer === true) onYes() })
+    }
+
+    Connections {
+        target: state
+        function onFileRemoved() { VModal.closeTop(true) }
+        function onFolderRemoved() { VModal.closeTop(true) }
+        function onFolderDialogDone() { VModal.closeTop(undefined) }
+    }
+
+    Component {
+        id: fileOptions
+        MoreOptionsWidget {
+            property int row
+            property string itemId
+            options: [
+                OptionsMenu { label: "Visualizar arquivo"; icon: "visibility"
+                              onTap: page.goFromMenu(state.fileDestination(row, itemId, false)) },
+                OptionsMenu { label: "Detalhes e atividade"; icon: "info"
+                              onTap: page.goFromMenu(state.fileDestination(row, itemId, true)) },
+                OptionsMenu { label: "Copiar link"; icon: "link"; onTap: state.copyFileLink(row, itemId) },
+                OptionsMenu { label: "Compartilhar link"; icon: "share"; onTap: state.shareFileLink(row, itemId) },
+                OptionsMenu { label: "Download"; icon: "download"; onTap: state.downloadFile(row, itemId) },
+                OptionsMenu { label: "Remover"; icon: "delete"
+                              onTap: page.confirmRemoval("Deseja remover este arquivo?",
+                                  "A exclusão permanente de arquivos é irreversível. Portanto, verifique se esses arquivos não estão sendo utilizados em um site ou de qualquer outra maneira, pois, uma vez excluídos, eles não poderão mais ser acessados.",
+                                  function () { state.removeFile(row, itemId) }) }
+            ]
+        }
+    }
+    Component {
+        id: folderOptions
+        MoreOptionsWidget {
+            property int row
+            property string itemId
+            options: [
+                OptionsMenu { label: "Abrir pasta"; icon: "folder_open"
+                              onTap: page.goFromMenu(state.folderDestination(row, itemId)) },
+                OptionsMenu { label: "Download da pasta"; icon: "download"; onTap: state.downloadFolder(row, itemId) },
+                OptionsMenu { label: "Remover pasta"; icon: "delete"
+                              onTap: page.confirmRemoval("Deseja remover esta pasta?",
+                                  "A exclusão permanente de pastas é irreversível. Portanto, verifique se o conteúdo dessas pastas não está sendo utilizado em um site ou de qualquer outra maneira, pois, uma vez excluídas, as pastas e seus arquivos não poderão mais ser acessados. Quando uma pasta é excluída, os arquivos contidos nela também são excluídos.",
+                                  function () { state.removeFolder(row, itemId) }) }
+            ]
+        }
+    }
+    Component {
+        id: newFolderPage
+        Item {
+            implicitWidth: 360
+            implicitHeight: newFolderColumn.implicitHeight + 48
+            ColumnLayout {
+                id: newFolderColumn
+                x: 24; y: 24
+                width: parent.width - 48
+                spacing: 16
+                VText { text: "Nova Pasta"; font.pixelSize: VType.titleLarge; font.bold: true }
+                VTextField { id: nameField; objectName: "newFolderName"; Layout.fillWidth: true
+                             hintText: "Digite o nome da pasta"; autofocus: true }
+                RowLayout {
+                    Layout.alignment: Qt.AlignRight
+                    spacing: 8
+                    VButton { label: "Cancelar"; primary: false; secondary: true; onClicked: VModal.closeTop(undefined) }
+                    VButton { label: "Salvar"; onClicked: state.createFolder(nameField.text) }
+                }
+            }
+        }
+    }
+
+    // One folder or file row: icon box, name, the detail lines and the "more" button.
+    component DriveRow: Rectangle {
+        id: rowItem
+        property string icon
+        property string name
+        property string detail
+        property string status
+        property string modified
+        signal opened()
+        signal more()
+        width: parent ? parent.width : 0
+        implicitHeight: rowLayout.implicitHeight + 16
+        radius: 12
+        color: rowMouse.containsMouse ? Theme.surfaceContainerHigh : "transparent"
+        MouseArea { id: rowMouse; anchors.fill: parent; hoverEnabled: true; onClicked: rowItem.opened() }
+        RowLayout {
+            id: rowLayout
+            anchors.fill: parent
+            anchors.margins: 8
+            spacing: 12
+            Rectangle {
+                implicitWidth: 44; implicitHeight: 44; radius: 10
+                color: Theme.primaryContainer
+                VIcon { anchors.centerIn: parent; name: rowItem.icon; color: Theme.onPrimaryContainer }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                VText { Layout.fillWidth: true; text: rowItem.name; font.bold: true; maxLines: 1 }
+                HighlightMessageCard { visible: rowItem.status !== ""; text: rowItem.status; colorSystem: "secondaryContainer" }
+                VText { Layout.fillWidth: true; visible: rowItem.detail !== ""; text: rowItem.detail
+                        color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                VText { Layout.fillWidth: true; visible: rowItem.modified !== ""; text: rowItem.modified
+                        color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall; maxLines: 2 }
+            }
+            ToolButton { text: "⋮"; onClicked: rowItem.more() }
+        }
+    }
+
+    // "Nenhuma ... encontrada." or the further-page button of a list.
+    component ListEnd: Item {
+        id: endItem
+        property string kind
+        property string emptyText
+        property string moreText
+        signal more()
+        width: parent ? parent.width : 0
+        implicitHeight: kind === "" ? 0 : 56
+        VText { anchors.centerIn: parent; visible: endItem.kind === "empty"; text: endItem.emptyText
+                color: Theme.onSurfaceVariant }
+        BusyIndicator { anchors.centerIn: parent; visible: endItem.kind === "loadingMore"; running: visible }
+        VButton { anchors.centerIn: parent; visible: endItem.kind === "more"; label: endItem.moreText
+                  primary: false; outlined: true; onClicked: endItem.more() }
+    }
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar {
+            title: state.title
+            centerTitle: false
+            ToolButton {
+                visible: !state.loading
+                text: state.favorite ? "📌" : "📍"
+                ToolTip.visible: hovered
+                ToolTip.text: "Fixar no início"
+                onClicked: state.toggleFavorite()
+            }
+            ToolButton {
+                visible: !state.loading && state.topLevel
+                text: "ⓘ"
+                onClicked: Router.push("/igreja/" + state.churchId() + "/cloud/info")
+            }
+        }
+        floatingActionButton: VButton {
+            visible: !state.loading
+            label: "Adicionar"
+            leadingIcon: "add"
+            onClicked: addMenu.open()
+            Menu {
+                id: addMenu
+                y: -height
+                width: 220
+                MenuItem { text: "Adicionar"; enabled: false }
+                MenuItem {
+                    text: "Nova Pasta"
+                    onTriggered: VModal.openModalPage(newFolderPage, {})
+                }
+                MenuItem {
+                    text: "Novo Arquivo"
+                    onTriggered: {
+                        const target = state.uploadDestination()
+                        Router.push(target.location, target.record).then(function () { state.reloadFilesAfterUpload() })
+                    }
+                }
+            }
+        }
+        body: Item {
+            CardLoadingPage { width: parent.width; height: parent.height; theme: 2; visible: state.loading }
+            VScrollView {
+                id: scroll
+                width: parent.width
+                height: parent.height
+                visible: !state.loading
+                ColumnLayout {
+                    width: parent.width
+                    spacing: 12
+                    VText { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 16; text: "Bem vindo aos arquivos da igreja"
+                            font.pixelSize: VType.titleLarge; font.bold: true; textAlign: Text.AlignHCenter }
+                    VTextField {
+                        objectName: "cloudSearch"
+                        Layout.alignment: Qt.AlignHCenter
+                        Layout.preferredWidth: Math.min(450, parent.width - 32)
+                        hintText: "Pesquisar nos arquivos"
+                        prefixIcon: Component { VIcon { name: "search"; size: 20 } }
+                        text: state.searchText
+                        onTextChanged: state.searchText = text
+                    }
+                    Flickable {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: filterRow.implicitHeight
+                        contentWidth: filterRow.implicitWidth
+                        clip: true
+                        RowLayout {
+                            id: filterRow
+                            x: Math.max(0, (parent.width - implicitWidth) / 2)
+                            spacing: 12
+                            Repeater {
+                                model: [
+                                    { caption: "Tipo de Arquivo", items: state.mediaTypeOptions, value: state.mediaTypeChoice, which: 0 },
+                                    { caption: "Ordenar Por", items: state.sortFieldOptions, value: state.sortFieldChoice, which: 1 },
+                                    { caption: "Ordem", items: state.sortOrderOptions, value: state.sortOrderChoice, which: 2 }
+                                ]
+                                ColumnLayout {
+                                    required property var modelData
+                                    Layout.preferredWidth: 180
+                                    VText { text: modelData.caption; font.bold: true; font.pixelSize: VType.bodySmall }
+                                    VDropdown {
+                                        Layout.fillWidth: true
+                                        items: modelData.items
+                                        value: modelData.value
+                                        onChanged: (v) => modelData.which === 0 ? state.chooseMediaType(v)
+                                                         : modelData.which === 1 ? state.chooseSortField(v)
+                                                         : state.chooseSortOrder(v)
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    RowLayout {
+                        visible: state.hasActiveFilters
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: 12
+                        VButton { label: "Aplicar Filtros"; onClicked: state.applyFilters() }
+                        VButton { label: "Limpar Filtros"; primary: false; secondary: true; onClicked: state.clearFilters() }
+                    }
+                    RowLayout {
+                        Layout.alignment: Qt.AlignRight
+                        Layout.rightMargin: 16
+                        spacing: 0
+                        VButton { label: "Lista"; leadingIcon: "view_list"; primary: !state.gridMode; outlined: state.gridMode
+                                  radius: 8; onClicked: state.gridMode = false }
+                        VButton { label: "Grade"; leadingIcon: "grid_view"; primary: state.gridMode; outlined: !state.gridMode
+                                  radius: 8; onClicked: state.gridMode = true }
+                    }
+
+                    VText { Layout.leftMargin: 16; text: "Pastas"; font.pixelSize: VType.titleMedium; font.bold: true }
+                    Column {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 8; Layout.rightMargin: 8
+                        visible: !state.gridMode
+                        Repeater {
+                            model: state.gridMode ? null : state.shownFolders
+                            DriveRow {
+                                required property int index
+                                required property var model
+                                icon: "folder"
+                                name: model.displayName
+                                modified: model.modifiedText
+                                onOpened: page.go(state.folderDestination(index, model.id))
+                                onMore: page.openFolderOptions(index, model.id)
+                            }
+                        }
+                    }
+                    QzGrid {
+                        Layout.fillWidth: true
+                        visible: state.gridMode
+                        breakpoints: [650, 800, 950, 1200, 1600]
+                        padding: 16; horizontalSpacing: 16; verticalSpacing: 16
+                        itemCount: state.gridMode ? state.shownFolders.count : 0
+                        itemBuilder: Component {
+                            Rectangle {
+                                required property int index
+                                readonly property var item: state.shownFolders.get(index)
+                                implicitHeight: 56
+                                radius: 12
+                                color: Theme.primaryContainer
+                                MouseArea { anchors.fill: parent; onClicked: page.go(state.folderDestination(index, item.id)) }
+                                RowLayout {
+                                    anchors.fill: parent; anchors.margins: 8
+                                    VIcon { name: "folder"; color: Theme.onPrimaryContainer }
+                                    VText { Layout.fillWidth: true; text: item.displayName || ""
+                                            color: Theme.onPrimaryContainer; maxLines: 1 }
+                                    ToolButton { text: "⋮"; onClicked: page.openFolderOptions(index, item.id) }
+                                }
+                            }
+                        }
+                    }
+                    ListEnd { Layout.fillWidth: true; kind: state.foldersEnd; emptyText: "Nenhuma pasta encontrada."
+                              moreText: "Carregar mais pastas"; onMore: state.loadMoreFolders() }
+
+                    VText { Layout.leftMargin: 16; text: "Arquivos"; font.pixelSize: VType.titleMedium; font.bold: true }
+                    Column {
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 8; Layout.rightMargin: 8
+                        visible: !state.gridMode
+                        Repeater {
+                            model: state.gridMode ? null : state.shownFiles
+                            DriveRow {
+                                required property int index
+                                required property var model
+                                icon: model.icon
+                                name: model.displayName
+                                status: model.statusText
+                                detail: model.operationStatus === "READY" ? model.typeText + " • " + model.sizeText : ""
+                                modified: model.operationStatus === "READY" ? model.modifiedText : ""
+                                onOpened: page.go(state.fileDestination(index, model.id, false))
+                                onMore: page.openFileOptions(index, model.id)
+                            }
+                        }
+                    }
+                    QzGrid {
+                        Layout.fillWidth: true
+                        visible: state.gridMode
+                        breakpoints: [500, 850, 950, 1200, 1600]
+                        padding: 16; horizontalSpacing: 16; verticalSpacing: 16
+                        itemCount: state.gridMode ? state.shownFiles.count : 0
+                        itemBuilder: Component {
+                            Rectangle {
+                                id: card
+                                required property int index
+                                readonly property var item: state.shownFiles.get(index)
+                                implicitHeight: cardColumn.implicitHeight
+                                radius: 12
+                                color: Theme.surfaceContainer
+                                MouseArea { anchors.fill: parent; onClicked: page.go(state.fileDestination(card.index, card.item.id, false)) }
+                                ColumnLayout {
+                                    id: cardColumn
+                                    width: parent.width
+                                    spacing: 0
+                                    RowLayout {
+                                        Layout.fillWidth: true; Layout.margins: 8
+                                        VIcon { name: card.item.icon || "" }
+                                        ColumnLayout {
+                                            Layout.fillWidth: true; spacing: 0
+                                            VText { Layout.fillWidth: true; text: card.item.displayName || ""; font.bold: true; maxLines: 1 }
+                                            VText { visible: card.item.operationStatus === "READY"; text: card.item.typeText + " • " + card.item.sizeText
+                                                    color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                        }
+                                        ToolButton { text: "⋮"; onClicked: page.openFileOptions(card.index, card.item.id) }
+                                    }
+                                    Item {
+                                        Layout.fillWidth: true
+                                        Layout.preferredHeight: 180
+                                        clip: true
+                                        HighlightMessageCard { anchors.centerIn: parent; visible: card.item.operationStatus === "PENDING"
+                                                               text: "Processando..."; colorSystem: "secondaryContainer" }
+                                        ImageNetwork { anchors.fill: parent; visible: card.item.operationStatus !== "PENDING" && card.item.showsThumbnail
+                                                       url: card.item.showsThumbnail ? card.item.thumbnailUrl : "" }
+                                        VIcon { anchors.centerIn: parent; visible: card.item.operationStatus !== "PENDING" && !card.item.showsThumbnail
+                                                name: card.item.icon || ""; size: 45; color: Theme.primary }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    ListEnd { Layout.fillWidth: true; kind: state.filesEnd; emptyText: "Nenhum arquivo encontrado."
+                              moreText: "Carregar mais arquivos"; onMore: state.loadMoreFiles() }
+                    Item { Layout.preferredHeight: 96 }
+                }
+            }
+            PullToRefresh {
+                anchors.fill: scroll
+                flickable: scroll.flickable
+                refreshing: state.files.refreshing || state.folders.refreshing
+                onRefresh: state.refresh()
+            }
+        }
+    }
+}

@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Theme
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Cloud
+
+// One stored file of the drive: preview, details and the four actions.
+Item {
+    id: page
+    required property var params
+    required property var record
+    required property var query
+
+    FileDetailsPageState {
+        id: state
+        file: page.record
+        onRemoved: Router.popWithResult(true)
+    }
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar {
+            ToolButton { text: "🔗"; ToolTip.visible: hovered; ToolTip.text: "Copiar link"; onClicked: state.copyLink() }
+            ToolButton { text: "⤴"; ToolTip.visible: hovered; ToolTip.text: "Compartilhar"; onClicked: state.shareFile() }
+            ToolButton { text: "⬇"; ToolTip.visible: hovered; ToolTip.text: "Download"; onClicked: state.downloadFile() }
+            ToolButton {
+                text: "🗑"
+                ToolTip.visible: hovered
+                ToolTip.text: "Remover"
+                onClicked: VModal.showVDialog("Deseja remover este arquivo?", {
+                    description: "A exclusão permanente de arquivos é irreversível. Portanto, verifique se esses arquivos não estão sendo utilizados em um site ou de qualquer outra maneira, pois, uma vez excluídos, eles não poderão mais ser acessados.",
+                    buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },
+                              { label: "Sim, remover", value: true, primary: true }]
+                }, function (answer) { if (answer === true) state.removeFile() })
+            }
+        }
+        body: VScrollView {
+            id: scroll
+            ColumnLayout {
+                width: Math.min(parent.width - 32, 720)
+                x: (parent.width - width) / 2
+                spacing: 12
+                Item { Layout.preferredHeight: 8 }
+                Rectangle {
+                    objectName: "preview"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 300
+                    radius: 20
+                    color: Theme.primaryContainer
+                    clip: true
+                    ImageNetwork { anchors.fill: parent; visible: state.showsThumbnail; url: state.showsThumbnail ? state.fileMap.thumbnailUrl : "" }
+                    VIcon { anchors.centerIn: parent; visible: !state.showsThumbnail; name: state.icon; size: 100; color: Theme.primary }
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 44
+                        color: Qt.alpha(Theme.primaryContainer, 0.9)
+                        RowLayout {
+                            anchors.centerIn: parent
+                            VText { text: "Clique para visualizar"; font.bold: true; color: Theme.onPrimaryContainer }
+                            VIcon { name: "chevron_right"; color: Theme.onPrimaryContainer }
+                        }
+                    }
+                    TapHandler {
+                        onTapped: {
+                            const target = state.viewerDestination()
+                            Router.push(target.location, target.record)
+                        }
+                    }
+                }
+                VText { Layout.fillWidth: true; text: state.fileMap.displayName || ""; font.pixelSize: VType.titleLarge
+                        font.bold: true }
+                Repeater {
+                    model: state.rows
+                    BasicHorizontalCard {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        title: modelData.title
+                        description: modelData.value
+                        colorSystem: "secondaryContainer"
+                    }
+                }
+                Item { Layout.preferredHeight: 24 }
+            }
+        }
+    }
+}

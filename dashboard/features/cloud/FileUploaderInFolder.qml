@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Presenter
+import Velmar.Presenter.Ui
+import Velmar.Theme
+import Velmar.Dashboard.Cloud
+
+// "Upload de Arquivos": a batch of files into one cloud folder, dropped or picked.
+Item {
+    id: page
+    required property var params
+    required property var record
+    required property var query
+    property string type: "cloud"
+    property string typeProfile: "church"
+    property bool isPrivate: false
+    property string category: "any"
+    property int maxFiles: 30
+    // The album page passes its folder directly; the cloud route carries it as the record.
+    property var folderId: record
+
+    readonly property color busyColor: "orange"
+    readonly property color successColor: "#2e7d32"
+
+    FileUploaderInFolderState {
+        id: state
+        type: page.type
+        typeProfile: page.typeProfile
+        isPrivate: page.isPrivate
+        category: page.category
+        maxFiles: page.maxFiles
+        folderId: page.folderId
+    }
+
+    Connections {
+        target: FileDropEvents
+        function inside(x, y) { const p = dropArea.mapFromItem(null, x, y); return dropArea.contains(p) }
+        function onDragMoved(x, y) { state.isDragging = inside(x, y) }
+        function onDragExited() { state.isDragging = false }
+        function onDropped(paths, x, y) { state.isDragging = false; if (inside(x, y)) state.handleDroppedFiles(paths) }
+    }
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar { title: "Upload de Arquivos" }
+        body: VScrollView {
+            id: scroll
+            ColumnLayout {
+                width: Math.min(parent.width - 32, 720)
+                x: (parent.width - width) / 2
+                spacing: 16
+                Item { Layout.preferredHeight: 8 }
+                Rectangle {
+                    id: dropArea
+                    objectName: "dropArea"
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 300
+                    radius: 20
+                    color: state.isUploading ? Qt.alpha(page.busyColor, 0.15)
+                         : state.isDragging ? Qt.alpha(Theme.primary, 0.18) : Qt.alpha(Theme.primary, 0.05)
+                    border.width: state.isUploading || state.isDragging ? 3 : 1
+                    border.color: state.isUploading ? page.busyColor
+                                : state.isDragging ? Theme.primary : Qt.alpha(Theme.primary, 0.35)
+                    TapHandler { enabled: !state.isUploading; onTapped: state.selectAndUploadFile() }
+                    ColumnLayout {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        BusyIndicator { Layout.alignment: Qt.AlignHCenter; visible: state.isUploading; running: visible }
+                        VIcon { Layout.alignment: Qt.AlignHCenter; visible: !state.isUploading; name: "cloud_upload"; size: 64
+                                color: state.isDragging ? Theme.primary : Theme.onSurfaceVariant }
+                        VText {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: state.isUploading ? "Processando arquivos..."
+                                : state.isDragging ? "Solte os arquivos aqui!" : "Arraste arquivos aqui"
+                            font.pixelSize: 18; font.bold: true
+                            color: state.isUploading ? page.busyColor : state.isDragging ? Theme.primary : Theme.onSurface
+                        }
+                        VText {
+                            Layout.alignment: Qt.AlignHCenter
+                            text: state.isUploading ? "Aguarde enquanto os arquivos são enviados" : "Ou clique para selecionar"
+                            font.pixelSize: 14
+                            color: state.isUploading ? page.busyColor : Theme.onSurfaceVariant
+                        }
+                    }
+                }
+                Rectangle {
+                    objectName: "successBox"
+                    visible: state.uploadedCount > 0
+                    Layout.fillWidth: true
+                    implicitHeight: successColumn.implicitHeight + 32
+                    radius: 16
+                    color: Qt.alpha(page.successColor, 0.12)
+                    border.color: page.successColor
+                    RowLayout {
+                        id: successColumn
+                        anchors.fill: parent
+                        anchors.margins: 16
+                        spacing: 12
+                        VIcon { name: "check_circle"; color: page.successColor; size: 32 }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            VText { Layout.fillWidth: true; text: "Arquivos enviados com sucesso (" + state.uploadedCount + ")"
+                                    font.bold: true; color: page.successColor }
+                            VText { Layout.fillWidth: true; visible: state.lastBatchComplete
+                                    text: "Todos os arquivos foram processados e enviados para o servidor." }
+                        }
+                    }
+                }
+                Item { Layout.preferredHeight: 24 }
+            }
+        }
+    }
+}

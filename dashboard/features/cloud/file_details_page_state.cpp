@@ -1,0 +1,140 @@
+#include "file_details_page_state.h"
+
+#include "cloud_browser_rules.h"
+
+#include "core/features/apis/api.h"
+#include "core/features/apis/cloud_api.h"
+#include "core/shared/configs/deployment_settings.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "core/shared/utils/qz_format.h"
+#include "core/shared/utils/v_file.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QUrl>
+
+namespace velmar::cloud {
+
+namespace detail_file_details_page_state {
+Q_LOGGING_CATEGORY(lcCloudDetails, "velmar.cloud.details")
+
+QString churchIdNow() {
+    const auto& church = ChurchSMStore::instance()->current();
+    return church ? church->id : QString();
+}
+QString dateText(const QString& date) { return QzFormat::convertDate(date, QStringLiteral("dd/MM/yyyy - HH:mm")); }
+QVariantMap row(const char* title, const QString& value) {
+    return {{QStringLiteral("title"), QString::fromUtf8(title)}, {QStringLiteral("value"), value}};
+}
+}  // namespace detail_file_details_page_state
+
+namespace dd = detail_file_details_page_state;
+
+FileDetailsPageState::FileDetailsPageState(QObject* parent) : PageController(parent) {}
+
+void FileDetailsPageState::setFile(const QVariant& file) {
+    m_file = file.metaType() == QMetaType::fromType<CloudFile>() ? file.value<CloudFile>() : CloudFile{};
+    emit fileChanged();
+}
+
+QVariantMap FileDetailsPageState::fileMap() const { return json::toVariant(m_file.toMap()).toMap(); }
+
+QVariantList FileDetailsPageState::rows() const {
+    const QString size = formatFileSize(sizeOf(m_file.sizeInBytes));
+    return {dd::row("Tipo", detailsTypeLabel(m_file.mediaType)), dd::row("Tamanho", size),
+            dd::row("Armazenamento usado", size), dd::row("Modificado em", dd::dateText(m_file.updatedDate)),
+            dd::row("Criado em", dd::dateText(m_file.createdDate))};
+}
+
+QString FileDetailsPageState::icon() const { return iconForMediaType(m_file.mediaType); }
+
+bool FileDetailsPageState::showsThumbnail() const {
+    return !m_file.thumbnailUrl.isEmpty() && m_file.mediaType != QLatin1String("VECTOR") &&
+           m_file.mediaType != QLatin1String("ARCHIVE");
+}
+
+QVariantMap FileDetailsPageState::viewerDestination() const {
+    const QString location = QStringLiteral("/igreja/") + QString::fromLatin1(QUrl::toPercentEncoding(dd::churchIdNow())) +
+                             QStringLiteral("/cloud/files/") + QString::fromLatin1(QUrl::toPercentEncoding(m_file.id)) +
+                             QStringLiteral("/view");
+    return {{QStringLiteral("location"), location}, {QStringLiteral("record"), QVariant::fromValue(m_file)}};
+}
+
+void FileDetailsPageState::copyLink() {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(m_file.url);
+    presenter::UiFeedback::instance()->showToast(QStringLiteral("Link copiado"));
+}
+
+void FileDetailsPageState::shareFile() {
+    presenter::UiFeedback::instance()->showToast(QStringLiteral("Baixando conteúdo"));
+    const QString address = m_file.url;
+    // The shared copy is private and safely named; a failure copies the link and says why.
+    run(
+        [address]() -> QCoro::Task<void> {
+            auto sharing = VFile::share(address);
+            co_await std::move(sharing);
+        },
+        RunOptions{.presentation = Presentation::Toast, .overlay = true});
+}
+
+void FileDetailsPageState::downloadFile() {
+    const QString church = dd::churchIdNow();
+    const QString id = m_file.id;
+    QPointer<FileDetailsPageState> self(this);
+    run(
+        [self, church, id]() -> QCoro::Task<void> {
+            try {
+                auto asking = Api::cloud().downloadFile(church, id);
+                const QString link = co_await std::move(asking);
+                auto opening = openOutside(link);
+                co_await std::move(opening);
+            } catch (const std::exception& e) {
+                if (self)
+                    presenter::ErrorSink::instance()->toast(QStringLiteral("Erro ao gerar link para download. ") +
+                                                            presenter::ErrorSink::messageOf(e));
+            }
+        },
+        RunOptions{.overlay = true});
+}
+
+void FileDetailsPageState::removeFile() {
+    const QString church = dd::churchIdNow();
+    const QString id = m_file.id;
+    QPointer<FileDetailsPageState> self(this);
+    run(
+        [self, church, id]() -> QCoro::Task<void> {
+            try {
+                auto removing = Api::cloud().removeFile(church, id);
+                co_await std::move(removing);
+            } catch (const std::exception& e) {
+                if (self)
+                    presenter::ErrorSink::instance()->toast(QStringLiteral("Erro ao apagar arquivo. ") +
+                                                            presenter::ErrorSink::messageOf(e));
+                co_return;
+            }
+            if (self) emit self->removed();
+        },
+        RunOptions{.overlay = true});
+}
+
+QString InfoCloudPageState::policiesAddress() { return DeploymentSettings::websiteUrl() + QStringLiteral("/transparencia"); }
+
+void InfoCloudPageState::openPolicies() {
+    auto opening = [](QString address) -> QCoro::Task<void> {
+        try {
+            auto launching = openOutside(address);
+            co_await std::move(launching);
+        } catch (const std::exception& e) {
+            // Best effort: the desktop may refuse.
+            qCWarning(dd::lcCloudDetails) << "policies page not opened:" << e.what();
+        }
+    };
+    QCoro::connect(opening(policiesAddress()), this, [] {});
+}
+
+}  // namespace velmar::cloud
+
+#include "moc_file_details_page_state.cpp"

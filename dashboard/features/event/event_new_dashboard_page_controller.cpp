@@ -1,0 +1,116 @@
+#include "event_new_dashboard_page_controller.h"
+
+#include "current_church.h"
+
+#include "core/features/apis/api.h"
+#include "core/features/apis/event_api.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/valid.h"
+#include "dashboard/settings/routers/router.h"
+
+#include <QTimeZone>
+
+namespace velmar::event {
+
+namespace detail_event_new {
+const QString kPickedPattern = QStringLiteral("dd/MM/yyyy HH:mm");
+bool inPerson(const NewEventForm& f) { return f.eventType != QStringLiteral("online"); }
+bool online(const NewEventForm& f) { return f.eventType != QStringLiteral("inPerson"); }
+}  // namespace detail_event_new
+
+QDateTime readPickedDateTime(const QString& text) {
+    QDateTime at = QDateTime::fromString(text, detail_event_new::kPickedPattern);
+    if (at.isValid()) at.setTimeZone(QTimeZone::systemTimeZone());
+    return at;
+}
+
+QString toServiceDateTime(const QString& pickedText) {
+    const QDateTime at = readPickedDateTime(pickedText);
+    if (!at.isValid()) return {};
+    return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char('Z');
+}
+
+std::optional<NewEventProblem> checkNewEvent(const NewEventForm& f) {
+    using detail_event_new::inPerson;
+    using detail_event_new::online;
+    if (!Valid::title(f.title))
+        return NewEventProblem{QStringLiteral("Título inválido. Deve ter entre 3 e 100 caracteres."), QStringLiteral("title")};
+    if (!Valid::content(f.description))
+        return NewEventProblem{QStringLiteral("Descrição inválida. Deve ter no mínimo 6 caracteres."),
+                               QStringLiteral("description")};
+    if (f.startText.isEmpty() || f.endText.isEmpty())
+        return NewEventProblem{QStringLiteral("Por favor, selecione a data e hora de início e término do evento."), {}};
+    if (inPerson(f) && !f.address)
+        return NewEventProblem{QStringLiteral("Por favor, selecione um endereço para o evento presencial."), {}};
+    if (online(f) && f.eventUrl.isEmpty())
+        return NewEventProblem{QStringLiteral("Por favor, informe a URL do evento online."), {}};
+    if (online(f) && !Valid::isValidUrl(f.eventUrl))
+        return NewEventProblem{QStringLiteral("URL do evento inválida. Verifique se a URL é válida."), QStringLiteral("eventUrl")};
+    const QDateTime start = readPickedDateTime(f.startText);
+    const QDateTime end = readPickedDateTime(f.endText);
+    if (!start.isValid() || !end.isValid() || end < start)
+        return NewEventProblem{QStringLiteral("A data e hora de término deve ser posterior à data e hora de início."), {}};
+    return std::nullopt;
+}
+
+EventNewDashboardPageController::EventNewDashboardPageController(QObject* parent) : PageController(parent) {}
+
+void EventNewDashboardPageController::set(QString& field, const QString& value) {
+    if (field == value) return;
+    field = value;
+    emit formChanged();
+}
+
+void EventNewDashboardPageController::setEventType(const QString& type) {
+    if (type != QStringLiteral("inPerson") && type != QStringLiteral("online") && type != QStringLiteral("hibrid")) return;
+    set(m_form.eventType, type);
+}
+
+QString EventNewDashboardPageController::addressText() const {
+    return m_form.address ? m_form.address->toBasic() : QStringLiteral("Selecione um endereço para continuar");
+}
+
+void EventNewDashboardPageController::pick(const QString& which, const QDate& day, int hour, int minute) {
+    if (!day.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59) return;
+    const QString text = QDateTime(day, QTime(hour, minute)).toString(detail_event_new::kPickedPattern);
+    if (which == QStringLiteral("start")) set(m_form.startText, text);
+    else if (which == QStringLiteral("end")) set(m_form.endText, text);
+}
+
+void EventNewDashboardPageController::chooseAddress(const QVariant& address) {
+    if (address.metaType() != QMetaType::fromType<Address>()) return;
+    m_form.address = address.value<Address>();
+    emit formChanged();
+}
+
+void EventNewDashboardPageController::create() {
+    if (const auto problem = checkNewEvent(m_form)) {
+        if (!problem->field.isEmpty()) emit focusRequested(problem->field);
+        presenter::ErrorSink::instance()->showError(
+            problem->message, presenter::ErrorSink::DialogOptions{.title = QStringLiteral("Verifique todas as informações")});
+        return;
+    }
+    NewEvent body{.address = m_form.address ? std::optional<Json>(m_form.address->toMap()) : std::nullopt,
+                  .church = currentChurchId(),
+                  .cover = m_form.cover,
+                  .description = m_form.description,
+                  .endDate = toServiceDateTime(m_form.endText),
+                  .eventType = m_form.eventType,
+                  .onlineEventUrl = m_form.eventUrl.isEmpty() ? std::nullopt : std::optional<QString>(m_form.eventUrl),
+                  .startDate = toServiceDateTime(m_form.startText),
+                  .title = m_form.title};
+    const presenter::RequestGuard guard = beginRequest();
+    run(
+        [this, guard, body]() -> QCoro::Task<void> {
+            auto inserting = Api::events().insert(body);
+            const Event created = co_await std::move(inserting);
+            if (!guard.alive()) co_return;
+            presenter::UiFeedback::instance()->showToast(QStringLiteral("Evento criado com sucesso"));
+            routers::Router::instance()->popWithResult(QVariant::fromValue(created));
+        },
+        RunOptions{.overlay = true});
+}
+
+}  // namespace velmar::event
+
+#include "moc_event_new_dashboard_page_controller.cpp"

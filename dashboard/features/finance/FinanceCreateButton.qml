@@ -1,0 +1,76 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+
+// The frame's "+": opens over a dimmed screen with the creation shortcuts above it.
+Item {
+    id: root
+    property var shortcuts: []
+    property bool open: false
+    signal picked(int index)
+
+    implicitWidth: 56
+    implicitHeight: 56
+
+    // The dim layer covers the whole window while open; a tap outside closes.
+    Rectangle {
+        parent: root.Window.contentItem
+        visible: opacity > 0
+        opacity: root.open ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.5)
+        z: 900
+        MouseArea { anchors.fill: parent; onClicked: root.open = false }
+
+        Column {
+            x: root.mapToItem(parent, 0, 0).x + root.width - width
+            y: root.mapToItem(parent, 0, 0).y - height - 12
+            spacing: 12
+            Repeater {
+                model: root.shortcuts
+                delegate: Row {
+                    required property var modelData
+                    required property int index
+                    objectName: "financeShortcut" + index
+                    anchors.right: parent.right
+                    spacing: 12
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        radius: 8
+                        color: Theme.surfaceContainerHigh
+                        width: label.implicitWidth + 16
+                        height: label.implicitHeight + 8
+                        VText { id: label; anchors.centerIn: parent; text: modelData.label; color: Theme.onSurface }
+                    }
+                    Rectangle {
+                        width: 44; height: 44; radius: 12
+                        color: Theme.primaryContainer
+                        VIcon { anchors.centerIn: parent; name: modelData.icon; color: Theme.onPrimaryContainer }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: { root.open = false; root.picked(index) }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 16
+        color: Theme.primary
+        z: 901
+        Text {
+            anchors.centerIn: parent
+            text: "+"
+            color: Theme.onPrimary
+            font.pixelSize: 30
+            rotation: root.open ? 45 : 0
+            Behavior on rotation { NumberAnimation { duration: 150 } }
+        }
+        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.open = !root.open }
+    }
+}

@@ -1,0 +1,12 @@
+import QtQuick
+import Velmar.Theme
+
+// The colours of a transaction's tone ("success", "error", "warning").
+QtObject {
+    property string tone: "warning"
+    readonly property color container: tone === "success" ? Theme.greenColorContainer
+                                     : tone === "error" ? Theme.errorContainer : Theme.alertColorContainer
+    readonly property color onContainer: tone === "success" ? Theme.onGreenColorContainer
+                                       : tone === "error" ? Theme.onErrorContainer : Theme.onAlertColorContainer
+    readonly property color tint: Qt.alpha(container, 0.4)
+}

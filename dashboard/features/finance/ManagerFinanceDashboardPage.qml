@@ -1,0 +1,55 @@
+import QtQuick
+import Velmar.Presenter
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Shell
+import Velmar.Dashboard.Finance
+
+// "/igreja/:churchId/manager/finance": the finance module's frame with its five destinations
+// and the "+" button; also shown inside the church home at the church root.
+Item {
+    id: page
+    objectName: "managerFinanceDashboardPage"
+    property var params: ({})
+    property var record
+    property var query: ({})
+
+    FinanceShellController { id: finance }
+
+    Component { id: destinationComponent; MenuItemDestination {} }
+    Component { id: placeholderPage; PlaceholderPage { params: ({}); record: undefined; query: ({}) } }
+    Component { id: transactionsPage; TransactionsFinanceHomePage { onRefreshAll: () => finance.refreshAllScreen() } }
+
+    function destinationsFor(owner) {
+        return [
+            destinationComponent.createObject(owner, { label: "Visão Geral", icon: "EvaIcons.gridOtline", widget: placeholderPage }),
+            destinationComponent.createObject(owner, { label: "Lançamentos", icon: "EvaIcons.swapOtline", widget: transactionsPage }),
+            destinationComponent.createObject(owner, { label: "Contas", icon: "EvaIcons.creditCardOtline", widget: placeholderPage }),
+            destinationComponent.createObject(owner, { label: "Relatórios", icon: "EvaIcons.pieChartOtline", widget: placeholderPage }),
+            destinationComponent.createObject(owner, { label: "Mais", icon: "EvaIcons.moreHorizotnalOtline", widget: placeholderPage })
+        ]
+    }
+
+    // A new refresh key gives a new shell, so every destination page starts over; the chosen
+    // destination is kept by the controller.
+    Loader {
+        id: frame
+        anchors.fill: parent
+        property string key: finance.refreshKey
+        onKeyChanged: { active = false; active = true }
+        sourceComponent: ModuleHomeShell {
+            id: shell
+            floatingActionButton: createButton
+            Component.onCompleted: {
+                destinations = page.destinationsFor(shell)
+                state.selectedIndex = finance.selectedIndex
+            }
+            Connections { target: shell.state; function onSelectedIndexChanged() { finance.selectedIndex = shell.state.selectedIndex } }
+        }
+    }
+    FinanceCreateButton {
+        id: createButton
+        objectName: "financeCreateButton"
+        shortcuts: finance.shortcuts
+        onPicked: (index) => finance.openShortcut(index)
+    }
+}

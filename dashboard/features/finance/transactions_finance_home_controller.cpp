@@ -1,0 +1,161 @@
+#include "transactions_finance_home_controller.h"
+
+#include "core/features/apis/api.h"
+#include "core/features/finance/domain/rules/transaction_presentation.h"
+#include "core/shared/configs/globals.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "core/shared/stores/settings_sm_store.h"
+#include "core/shared/utils/qz_format.h"
+#include "dashboard/settings/routers/router.h"
+
+namespace velmar::finance {
+
+namespace detail_transactions_home {
+QString churchId() {
+    const auto& church = churchSM()->current();
+    return church ? church->id : QString();
+}
+
+std::optional<QString> textOf(const QVariantMap& map, const char* key) {
+    const QVariant v = map.value(QString::fromLatin1(key));
+    if (v.isNull() || !v.isValid()) return std::nullopt;
+    return v.toString();
+}
+std::optional<bool> flagOf(const QVariantMap& map, const char* key) {
+    const QVariant v = map.value(QString::fromLatin1(key));
+    if (v.isNull() || !v.isValid()) return std::nullopt;
+    return v.toBool();
+}
+std::optional<QStringList> listOf(const QVariantMap& map, const char* key) {
+    const QVariant v = map.value(QString::fromLatin1(key));
+    if (v.isNull() || !v.isValid()) return std::nullopt;
+    return v.toStringList();
+}
+
+QCoro::Task<presenter::PageResult> fetchPage(presenter::PageRequest request) {
+    auto call = Api::finance().listTransactions(churchId(), request.limit, request.offset, filtersFrom(request.filters));
+    const ListResponse<TransactionFinanceEntity> page = co_await std::move(call);
+    presenter::PageResult result{{}, static_cast<int>(page.totalCount), static_cast<int>(page.totalPages)};
+    result.items.reserve(page.items.size());
+    for (const TransactionFinanceEntity& t : page.items)
+        result.items.append(QVariant::fromValue(presenter::ListRecord{QVariant::fromValue(t), transactionRow(t)}));
+    co_return result;
+}
+}  // namespace detail_transactions_home
+
+const QStringList& transactionFilterKeys() {
+    static const QStringList keys{"startDate",    "endDate",    "minAmount",   "maxAmount", "dateField",
+                                  "search",       "isRecurring", "isReconciled", "type",      "status",
+                                  "costCenters",  "categories", "accounts",    "paymentMethods", "tags"};
+    return keys;
+}
+
+FinanceApi::TransactionFilters filtersFrom(const QVariantMap& m) {
+    using namespace detail_transactions_home;
+    return {.startDate = textOf(m, "startDate"),
+            .endDate = textOf(m, "endDate"),
+            .minAmount = textOf(m, "minAmount"),
+            .maxAmount = textOf(m, "maxAmount"),
+            .status = listOf(m, "status"),
+            .type = listOf(m, "type"),
+            .dateField = textOf(m, "dateField"),
+            .search = textOf(m, "search"),
+            .isRecurring = flagOf(m, "isRecurring"),
+            .isReconciled = flagOf(m, "isReconciled"),
+            .costCenters = listOf(m, "costCenters"),
+            .categories = listOf(m, "categories"),
+            .accounts = listOf(m, "accounts"),
+            .paymentMethods = listOf(m, "paymentMethods"),
+            .tags = listOf(m, "tags")};
+}
+
+QString iconNameOf(const QString& kind) {
+    if (kind == QLatin1String("income")) return QStringLiteral("EvaIcons.trendingUp");
+    if (kind == QLatin1String("expense")) return QStringLiteral("EvaIcons.trendingDown");
+    return QStringLiteral("EvaIcons.clockOtline");
+}
+
+QVariantMap transactionRow(const TransactionFinanceEntity& t) {
+    QVariantMap row = json::toVariant(t.toMap()).toMap();
+    const auto date = [](const QString& text) { return QzFormat::convertDate(text, QStringLiteral("dd/MM/yyyy")); };
+    row.insert(QStringLiteral("signedAmount"), signedAmount(t));
+    row.insert(QStringLiteral("statusLabel"), statusLabel(t.type, t.status));
+    row.insert(QStringLiteral("tone"), toneName(toneOf(t.type, t.status)));
+    row.insert(QStringLiteral("iconName"), iconNameOf(iconOf(t.type, t.status)));
+    row.insert(QStringLiteral("recurring"), t.isRecurringOccurrence());
+    row.insert(QStringLiteral("installment"), t.installmentText());
+    row.insert(QStringLiteral("descriptionText"),
+               t.description && !t.description->isEmpty() ? *t.description : QStringLiteral("Sem descrição"));
+    row.insert(QStringLiteral("accountName"), t.account.nickname);
+    row.insert(QStringLiteral("categoryName"), t.category.name);
+    row.insert(QStringLiteral("dueDateText"), date(t.dueDate));
+    row.insert(QStringLiteral("competenceDateText"), date(t.competenceDate));
+    row.insert(QStringLiteral("paymentDateText"), date(t.paymentDate.value_or(QString())));
+    return row;
+}
+
+TransactionsFinanceHomeController::TransactionsFinanceHomeController(QObject* parent)
+    : PageController(parent),
+      m_list(new presenter::PagedListController(kPageSize, &detail_transactions_home::fetchPage, this)),
+      m_filters{{QStringLiteral("status"), QStringList{"open", "paid", "overdue"}}},
+      m_navigate([](QString location, QVariant record) {
+          return routers::Router::instance()->pushForResult(location, record);
+      }) {
+    m_list->setErrorPresentation(Presentation::Dialog);
+    connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] { setLoaded(true); });
+}
+
+void TransactionsFinanceHomeController::setGridView(bool on) {
+    if (on == m_grid) return;
+    m_grid = on;
+    emit isGridViewChanged();
+}
+
+void TransactionsFinanceHomeController::setLoaded(bool on) {
+    if (on == m_loaded) return;
+    m_loaded = on;
+    emit loadedChanged();
+}
+
+void TransactionsFinanceHomeController::initState() { reload(); }
+
+// The first page with the current filters; setFilters restarts by itself on a change.
+void TransactionsFinanceHomeController::reload() {
+    if (m_list->filters() == m_filters) m_list->restart();
+    else m_list->setFilters(m_filters);
+}
+
+void TransactionsFinanceHomeController::applyFilters(const QVariantMap& map) {
+    QVariantMap next;
+    for (const QString& key : transactionFilterKeys())
+        if (map.contains(key) && !map.value(key).isNull()) next.insert(key, map.value(key));
+    m_filters = next;
+    emit filtersChanged();
+    reload();
+}
+
+QString TransactionsFinanceHomeController::money(qint64 cents, bool hidden) const {
+    return QzFormat::toRealCurrency(cents, hidden, true);
+}
+
+void TransactionsFinanceHomeController::toggleHideAmount() { settingsSM()->setIsHideAmount(!settingsSM()->hideAmount()); }
+
+void TransactionsFinanceHomeController::editTransaction(int row, const QString& id) {
+    const std::optional<TransactionFinanceEntity> t = m_list->model()->recordAt<TransactionFinanceEntity>(row, id);
+    if (!t) return;
+    const QString location = QStringLiteral("/igreja/") + detail_transactions_home::churchId() +
+                             QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
+    run([this, location, record = QVariant::fromValue(*t)]() -> QCoro::Task<void> {
+        QPointer<TransactionsFinanceHomeController> self(this);
+        auto opened = m_navigate(location, record);
+        const QVariant result = co_await std::move(opened);
+        if (!self) co_return;
+        const bool saved = result.metaType() == QMetaType::fromType<TransactionFinanceEntity>();
+        const bool removed = result.metaType() == QMetaType::fromType<bool>() && result.toBool();
+        if (saved || removed) emit refreshAllRequested();
+    }, RunOptions{.setsBusy = false});
+}
+
+}  // namespace velmar::finance
+
+#include "moc_transactions_finance_home_controller.cpp"

@@ -1,0 +1,83 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Theme
+import Velmar.Dashboard.People
+
+// "Filtros": the people filters on working copies; "Aplicar" closes with them, the close
+// button with nothing.
+Item {
+    id: screen
+    objectName: "filtersPeopleScreen"
+    required property var values
+
+    FiltersPeopleScreenController { id: state; values: screen.values }
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar {
+            title: "Filtros"
+            leading: Component { IconAction { objectName: "closeFilters"; glyph: "EvaIcons.close"; tip: "Fechar"; onClicked: VModal.closeTop(undefined) } }
+            ToolButton { text: "Aplicar"; palette.buttonText: Theme.primary; onClicked: VModal.closeTop(state.result()) }
+        }
+        body: VScrollView {
+            id: scroll
+            ColumnLayout {
+                x: 20
+                width: scroll.width - 40
+                spacing: 12
+                Item { implicitHeight: 4 }
+                Repeater {
+                    model: state.sections
+                    ColumnLayout {
+                        id: section
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Text { text: section.modelData.title; font.bold: true; font.pixelSize: 16; color: Theme.onSurface }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 8
+                            Repeater {
+                                model: section.modelData.options
+                                CardFilter {
+                                    required property var modelData
+                                    title: modelData.label
+                                    // Read again whenever the working copies change (ageText shares their signal).
+                                    selected: { state.ageText; return state.isSelected(section.modelData.key, modelData.value) }
+                                    onTapped: state.toggle(section.modelData.key, modelData.value)
+                                }
+                            }
+                        }
+                    }
+                }
+                Text { text: state.ageText; font.bold: true; font.pixelSize: 16; color: Theme.onSurface }
+                RangeSlider {
+                    objectName: "ageSlider"
+                    Layout.fillWidth: true
+                    from: 0
+                    to: 120
+                    stepSize: 1
+                    snapMode: RangeSlider.SnapAlways
+                    first.value: state.ageStart
+                    second.value: state.ageEnd
+                    first.onMoved: state.setAgeRange(first.value, second.value)
+                    second.onMoved: state.setAgeRange(first.value, second.value)
+                }
+                Text { text: "Buscar por nome/matrícula"; font.bold: true; font.pixelSize: 16; color: Theme.onSurface }
+                VTextField {
+                    Layout.fillWidth: true
+                    labelText: "Nome/Matrícula"
+                    text: state.searchText
+                    onChanged: (text) => state.searchText = text
+                }
+                Item { implicitHeight: 16 }
+            }
+        }
+        bottomBar: VBottomAppBar {
+            VButton { width: parent ? parent.width : implicitWidth; label: "Aplicar"; onClicked: VModal.closeTop(state.result()) }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+#include "people_list_page_controller.h"
+
+#include "favorites_service.h"
+#include "router.h"
+
+namespace velmar::people {
+
+PeopleListPageController::PeopleListPageController(QObject* parent) : PeopleListState(parent) {
+    list()->model()->setRoleKeys(listRowKeys());
+    // A first page that fails closes the list after the dialog; a later page keeps the rows.
+    list()->setFirstPageErrorPresentation(Presentation::Dialog, {.closesPage = true});
+    connect(list(), &presenter::PagedListController::pageLoaded, this, [this] {
+        const int total = std::max(0, list()->model()->totalCount());
+        if (total == m_total) return;
+        m_total = total;
+        emit totalChanged();
+    });
+}
+
+QString PeopleListPageController::countLine() const {
+    return QString::number(m_total) + (m_total == 1 ? QStringLiteral(" pessoa") : QStringLiteral(" pessoas"));
+}
+
+QString PeopleListPageController::caredLine() const {
+    return (m_total == 1 ? QStringLiteral("cuidada") : QStringLiteral("cuidadas")) + QStringLiteral(" por sua igreja.");
+}
+
+void PeopleListPageController::initState() {
+    run(
+        [self = QPointer<PeopleListPageController>(this)]() -> QCoro::Task<void> {
+            auto read = services::FavoritesService::isFavorite(services::FavoritesService::currentChurchKey(),
+                                                               QString::fromLatin1(kFeatureId));
+            const bool on = co_await std::move(read);
+            if (!self || self->m_pinned == on) co_return;
+            self->m_pinned = on;
+            emit self->pinnedChanged();
+        },
+        RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
+    loadWith(m_values.toVariantMap());
+}
+
+void PeopleListPageController::applyFilters(const QVariantMap& result) {
+    const PeopleFilterValues values = PeopleFilterValues::fromVariantMap(result);
+    const bool changed = !(values == m_values);
+    m_values = values;
+    if (changed) emit filterValuesChanged();
+    loadWith(m_values.toVariantMap());
+}
+
+void PeopleListPageController::toggleFavorite() {
+    run(
+        [self = QPointer<PeopleListPageController>(this)]() -> QCoro::Task<void> {
+            auto toggle = services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(),
+                                                                     QString::fromLatin1(kFeatureId));
+            co_await std::move(toggle);
+            if (!self) co_return;
+            self->m_pinned = !self->m_pinned;
+            emit self->pinnedChanged();
+        },
+        RunOptions{.setsBusy = false});
+}
+
+void PeopleListPageController::addPerson() {
+    run(
+        [self = QPointer<PeopleListPageController>(this)]() -> QCoro::Task<void> {
+            auto flow = routers::Router::instance()->pushForResult(peopleRoute(QStringLiteral("/check-user")));
+            const QVariant result = co_await std::move(flow);
+            if (self && result.metaType() == QMetaType::fromType<People>()) self->reload();
+        },
+        RunOptions{.setsBusy = false});
+}
+
+QCoro::Task<presenter::PageResult> PeopleListPageController::fetchPage(presenter::PageRequest request) {
+    return fetchPeoplePage(std::move(request), std::nullopt, &listRow);
+}
+
+}  // namespace velmar::people
+
+#include "moc_people_list_page_controller.cpp"

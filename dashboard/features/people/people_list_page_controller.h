@@ -1,0 +1,58 @@
+#pragma once
+
+#include "people_list_state.h"
+#include "people_rows.h"
+
+namespace velmar::people {
+
+// "Pessoas": the church's people, 30 a page, with the filter screen, the pin on the church
+// home and the add flow.
+class PeopleListPageController : public PeopleListState {
+    Q_OBJECT
+    QML_ELEMENT
+    // The "totalCount" of the last reply; a person removed here does not lower it.
+    Q_PROPERTY(int total READ total NOTIFY totalChanged)
+    // "<total> pessoa" / "<total> pessoas".
+    Q_PROPERTY(QString countLine READ countLine NOTIFY totalChanged)
+    // "cuidada por sua igreja." / "cuidadas por sua igreja.".
+    Q_PROPERTY(QString caredLine READ caredLine NOTIFY totalChanged)
+    // The module is pinned to the church home; false until read, kept when the store fails.
+    Q_PROPERTY(bool pinned READ pinned NOTIFY pinnedChanged)
+    // The seven filter values, as the filter screen takes them.
+    Q_PROPERTY(QVariantMap filterValues READ filterValues NOTIFY filterValuesChanged)
+public:
+    static constexpr const char* kFeatureId = "peoples_home_page";
+
+    explicit PeopleListPageController(QObject* parent = nullptr);
+
+    int total() const { return m_total; }
+    QString countLine() const;
+    QString caredLine() const;
+    bool pinned() const { return m_pinned; }
+    QVariantMap filterValues() const { return m_values.toVariantMap(); }
+
+    // Opening: the pin state and the first page, side by side.
+    Q_INVOKABLE void initState();
+    // The filter screen's result: all seven values replace the current ones, then page 0.
+    Q_INVOKABLE void applyFilters(const QVariantMap& result);
+    Q_INVOKABLE void toggleFavorite();
+    // "Adicionar": the add flow; a person added there reloads the list from page 0.
+    Q_INVOKABLE void addPerson();
+    Q_INVOKABLE QString roleLabel(const QString& role) const { return people::roleLabel(role); }
+
+signals:
+    void totalChanged();
+    void pinnedChanged();
+    void filterValuesChanged();
+
+protected:
+    QCoro::Task<presenter::PageResult> fetchPage(presenter::PageRequest request) override;
+    QVariant rowFor(const People& p) const override { return listRow(p); }
+
+private:
+    PeopleFilterValues m_values;
+    int m_total = 0;
+    bool m_pinned = false;
+};
+
+}  // namespace velmar::people

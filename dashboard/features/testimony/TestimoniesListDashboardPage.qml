@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Components
+import Velmar.Dashboard.Testimony
+
+// "Testemunhos": the church's testimonies as cards or a table, with the visibility chips, the
+// favourite pin and "Novo". Entry 0 of the testimony module's shell.
+Item {
+    id: page
+    objectName: "testimoniesListPage"
+
+    TestimoniesListPageController { id: state }
+    Component.onCompleted: state.initState()
+
+    ModuleListView {
+        anchors.fill: parent
+        controller: state.list
+        title: "Testemunhos"
+        emptyTitle: "Nenhum testemunho encontrado"
+        emptyText: state.emptyText
+        newLabel: "Novo"
+        columns: [{ title: "Pessoa", role: "userName", width: 200 }, { title: "Categoria", role: "categoryLabel", width: 140 },
+                  { title: "Enviado em", role: "createdText", width: 160 },
+                  { title: "Público", role: "visibility", width: 90, align: "center" },
+                  { title: "Celebrado", role: "approved", width: 100, align: "center" }]
+        cellText: (role, v) => (role === "visibility" || role === "approved") ? (v ? "✓" : "✗")
+                                                                              : (v === undefined || v === null ? "" : String(v))
+        barActions: ToolButton {
+            objectName: "favoritePin"
+            ToolTip.visible: hovered
+            ToolTip.text: "Fixar no início"
+            contentItem: VIcon { name: state.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
+            onClicked: state.toggleFavorite()
+        }
+        card: Rectangle {
+            property var record
+            property int index
+            implicitHeight: Math.max(84, content.implicitHeight + 24)
+            radius: 15
+            color: Theme.primaryContainer
+            Column {
+                id: content
+                x: 16
+                width: parent.width - 32
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                Row {
+                    width: parent.width
+                    spacing: 8
+                    VIcon {
+                        name: record && record.visibility ? "EvaIcons.checkmarkCircle2Outline" : "EvaIcons.closeSquareOutline"
+                        size: 20
+                        color: Theme.onPrimaryContainer
+                    }
+                    VText { width: parent.width - 28; maxLines: 2; text: record ? record.categoryLabel : ""; font.bold: true; color: Theme.onPrimaryContainer }
+                }
+                VText { width: parent.width; maxLines: 2; text: record ? "por " + record.userName : ""; color: Theme.onPrimaryContainer }
+                VText { text: record ? record.createdText : ""; color: Theme.onPrimaryContainer }
+            }
+        }
+        onOpenRequested: (record, row) => state.open(row)
+        onCreateRequested: state.create()
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.Dashboard.Finance
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 1280
+    height: 800
+
+    Component {
+        id: frameComponent
+        ManagerFinanceDashboardPage { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "FinanceFrame"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = 1280
+            KitState.windowHeight = 800
+        }
+
+        function test_transactionsListAsCardsAndTable() {
+            const frame = createTemporaryObject(frameComponent, suite)
+            verify(Probe.find(frame, "financeCreateButton") !== null)
+            const shell = Probe.find(frame, "moduleShellScaffold")
+            verify(shell !== null)
+            shell.selectDestination(1)
+            tryVerify(() => Probe.find(frame, "transactionsFinanceHomePage") !== null)
+            const list = Probe.find(frame, "transactionsFinanceHomePage")
+            tryVerify(() => list.list.model.count === 8, 5000)
+            verify(Probe.find(list, "transactionCards").visible)
+            // The paid tithe of the sample shows its signed amount, formatted in C++.
+            const cards = Probe.findAll(list, o => o.amountText !== undefined && o.transaction !== undefined)
+            compare(cards.length, 8)
+            compare(cards[0].transaction.id, "tx-1")
+            compare(cards[0].amountText, "R$\u00a03.500,00")
+            Probe.find(list, "tableViewButton").clicked()
+            tryVerify(() => Probe.find(list, "transactionTable").visible)
+        }
+
+        // A renewal builds the destination pages anew and keeps the chosen one.
+        function test_refreshAllRebuildsAndKeepsTheDestination() {
+            const frame = createTemporaryObject(frameComponent, suite)
+            Probe.find(frame, "moduleShellScaffold").selectDestination(1)
+            tryVerify(() => Probe.find(frame, "transactionsFinanceHomePage") !== null)
+            const before = Probe.find(frame, "transactionsFinanceHomePage")
+            before.onRefreshAll()
+            tryVerify(() => Probe.find(frame, "transactionsFinanceHomePage") !== null
+                            && Probe.find(frame, "transactionsFinanceHomePage") !== before)
+        }
+    }
+}
