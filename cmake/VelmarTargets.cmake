@@ -158,9 +158,6 @@ function(velmar_add_test_groups)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_link_libraries(${target} PRIVATE Qt6::Test velmar_test_main ${libs})
     velmar_use_pch(${target} core)
-    # Test files are written one by one (their file-local helpers may share names), so they
-    # stay separate compile steps.
-    set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
   endforeach()
 endfunction()
 

@@ -27,11 +27,17 @@ bool registerTest(const char* file, TestRunner run) {
 int main(int argc, char** argv) {
     auto& tests = velmar::test::registeredTests();
     velmar::test::TestRunner run = nullptr;
+    // A test that starts itself again (to prove a restart) passes only its own options; the
+    // name it was started under comes down to the child through the environment.
+    static const char kRunning[] = "VELMAR_TEST_RUNNING";
     if (argc > 1 && tests.count(argv[1])) {
         run = tests.at(argv[1]);
+        qputenv(kRunning, argv[1]);
         // The test's own options follow its name; Qt Test sees them as usual.
         for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
         argv[--argc] = nullptr;
+    } else if (tests.count(qgetenv(kRunning).toStdString())) {
+        run = tests.at(qgetenv(kRunning).toStdString());
     } else if (tests.size() == 1) {
         run = tests.begin()->second;
     }

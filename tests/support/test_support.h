@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <exception>
@@ -18,6 +19,9 @@ void initTestEnvironment();
 template <typename T>
 T await(QCoro::Task<T> task, int timeoutMs = 30000);
 void await(QCoro::Task<void> task, int timeoutMs = 30000);
+
+// Writes bytes to a new file in dir and returns its path.
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 
 // Runs a task that must fail and returns the message of what it threw ("" when it succeeded).
 template <typename T>
