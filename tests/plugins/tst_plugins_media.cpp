@@ -19,13 +19,6 @@ using namespace velmar::plugins;
 namespace {
 QCoro::Task<QStringList> answer(QStringList paths) { co_return paths; }
 
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return path;
-}
 }  // namespace
 
 class TestPluginsMedia : public QObject {
@@ -34,8 +27,8 @@ private slots:
     // The picker keeps only files of the asked types and reads them when asked to.
     void pickerFiltersAndReads() {
         QTemporaryDir dir;
-        const QString png = writeFile(dir, "capa.PNG", "png-bytes");
-        const QString txt = writeFile(dir, "notas.txt", "text");
+        const QString png = test::writeFile(dir, "capa.PNG", "png-bytes");
+        const QString txt = test::writeFile(dir, "notas.txt", "text");
         FileDialogRequest asked;
         FilePickerPlugin picker([&](FileDialogRequest r) { asked = r; return answer({txt, png}); });
         const QVariant out = test::await(picker.handle("pickFiles", QVariantMap{{"type", "custom"},
@@ -52,7 +45,7 @@ private slots:
 
     void pickerCancelledAndTooLarge() {
         QTemporaryDir dir;
-        const QString big = writeFile(dir, "grande.png", QByteArray(100, 'x'));
+        const QString big = test::writeFile(dir, "grande.png", QByteArray(100, 'x'));
         FilePickerPlugin cancelled([](FileDialogRequest) { return answer({}); });
         QVERIFY(!test::await(cancelled.handle("pickFiles", QVariantMap{})).isValid());
         FilePickerPlugin picker([&](FileDialogRequest) { return answer({big}); });

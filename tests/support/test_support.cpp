@@ -3,10 +3,17 @@
 #include "embedding/method_channel.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace velmar::test {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    QFile f(dir.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("could not write %s", qPrintable(f.fileName()));
+    return f.fileName();
+}
 
 void initTestEnvironment() {
     // A child process started by a test shares its parent's folders (restart tests).

@@ -8,6 +8,7 @@
 #include "core/features/prayer/domain/entities/prayer.h"
 #include "core/features/testimony/domain/entities/testimony.h"
 #include "support/gateway/fixture_store.h"
+#include "support/record_checks.h"
 
 #include <QTest>
 
@@ -16,14 +17,6 @@
 using namespace velmar;
 
 namespace {
-// Reads a map as one record kind, writes it back, reads that again; false when the second read
-// differs (equality or hash).
-template <typename T>
-bool roundTrips(const Json& map) {
-    const T first = T::fromMap(map);
-    const T second = T::fromMap(first.toMap());
-    return first == second && qHash(first) == qHash(second) && first.toString() == second.toString();
-}
 template <typename T>
 bool reads(const Json& map) {
     try {
@@ -39,20 +32,18 @@ Json item(const char* list, int index) {
 }
 }  // namespace
 
-Q_DECLARE_METATYPE(std::function<bool()>)
-
 class TestReportRecords : public QObject {
     Q_OBJECT
 private slots:
     void writtenRecordsReadBack_data() {
         QTest::addColumn<std::function<bool()>>("check");
-        QTest::newRow("donation") << std::function<bool()>([] { return roundTrips<DonationDetail>(item("contributions", 0)); });
-        QTest::newRow("prayer") << std::function<bool()>([] { return roundTrips<Prayer>(item("prayerRequests", 0)); });
-        QTest::newRow("testimony") << std::function<bool()>([] { return roundTrips<Testimony>(item("testimonies", 0)); });
-        QTest::newRow("people") << std::function<bool()>([] { return roundTrips<People>(item("churchLinks", 0)); });
-        QTest::newRow("pastoral care") << std::function<bool()>([] { return roundTrips<PastoralCare>(item("pastoralCares", 0)); });
-        QTest::newRow("post") << std::function<bool()>([] { return roundTrips<PostEntity>(item("posts", 0)); });
-        QTest::newRow("blog post") << std::function<bool()>([] { return roundTrips<BlogPostEntity>(item("posts", 1)); });
+        QTest::newRow("donation") << std::function<bool()>([] { return test::roundTrips<DonationDetail>(item("contributions", 0)); });
+        QTest::newRow("prayer") << std::function<bool()>([] { return test::roundTrips<Prayer>(item("prayerRequests", 0)); });
+        QTest::newRow("testimony") << std::function<bool()>([] { return test::roundTrips<Testimony>(item("testimonies", 0)); });
+        QTest::newRow("people") << std::function<bool()>([] { return test::roundTrips<People>(item("churchLinks", 0)); });
+        QTest::newRow("pastoral care") << std::function<bool()>([] { return test::roundTrips<PastoralCare>(item("pastoralCares", 0)); });
+        QTest::newRow("post") << std::function<bool()>([] { return test::roundTrips<PostEntity>(item("posts", 0)); });
+        QTest::newRow("blog post") << std::function<bool()>([] { return test::roundTrips<BlogPostEntity>(item("posts", 1)); });
     }
     void writtenRecordsReadBack() {
         QFETCH(std::function<bool()>, check);

@@ -45,13 +45,6 @@ QByteArray toneWav(int ms, int rate = 22050, double hz = 440.0) {
     return out + pcm;
 }
 
-QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
-    QFile f(dir.filePath(name));
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return f.fileName();
-}
-
 QVariantMap withId(int id, QVariantMap more = {}) {
     more.insert(QStringLiteral("id"), id);
     return more;
@@ -73,7 +66,7 @@ class TstAudioPlayback : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_tone = writeFile(m_dir, "tom.wav", toneWav(500)); }
+    void initTestCase() { m_tone = test::writeFile(m_dir, "tom.wav", toneWav(500)); }
 
     void wavHeader_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -90,7 +83,7 @@ private slots:
     void wavHeader() {
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, durationMs);
-        const auto info = velmar::plugins::readWavHeader(writeFile(m_dir, "h.wav", bytes));
+        const auto info = velmar::plugins::readWavHeader(test::writeFile(m_dir, "h.wav", bytes));
         QCOMPARE(info ? info->durationMs : -1, durationMs);
     }
 
@@ -146,7 +139,7 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QVariantMap, args);
         QFETCH(QString, message);
-        if (args.value("source") == "@text") args["source"] = writeFile(m_dir, "notas.wav", "isto não é áudio");
+        if (args.value("source") == "@text") args["source"] = test::writeFile(m_dir, "notas.wav", "isto não é áudio");
         MethodChannel events(QStringLiteral("audio-test"));
         AudioPlaybackPlugin plugin(&events);
         const int id = create(plugin, kind);

@@ -24,7 +24,7 @@ std::vector<float> tone(double hz, int rate = 44100) {
 }
 
 embedding::MethodChannel* mic() { return embedding::channel(QLatin1String(plugins::names::kMicrophoneStream)); }
-QCoro::Task<QVariant> answer(QVariant v) { co_return v; }
+QCoro::Task<QVariant> replyWith(QVariant v) { co_return v; }
 }  // namespace
 
 class TestTuner : public QObject {
@@ -91,8 +91,8 @@ private slots:
         QStringList calls;
         mic()->setMethodCallHandler([&](QString m, QVariant) {
             calls.append(m);
-            if (m == "hasPermission") return answer(hasInput);
-            return answer(true);
+            if (m == "hasPermission") return replyWith(hasInput);
+            return replyWith(true);
         });
         TunerPageController page;
         page.initState();

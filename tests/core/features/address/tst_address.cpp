@@ -7,7 +7,7 @@
 using namespace velmar;
 
 namespace {
-Address sample() {
+Address sampleAddress() {
     Address a;
     a.postalCode = "13010-000";
     a.road = "Rua A";
@@ -70,7 +70,7 @@ private slots:
     }
 
     void textForms() {
-        Address a = sample();
+        Address a = sampleAddress();
         QCOMPARE(a.toBasic(), "Rua A, 10");
         QCOMPARE(a.complementar(), "Centro, Campinas, - SP");
         QCOMPARE(a.full(), "13010-000, Rua A, 10, Centro, Campinas, SP");
@@ -94,7 +94,7 @@ private slots:
     }
 
     void copyWithAndEquality() {
-        Address a = sample();
+        Address a = sampleAddress();
         a.id = "a1";
         QCOMPARE(a.copyWith({}), a);
         const Address moved = a.copyWith({.latitude = QString("")});

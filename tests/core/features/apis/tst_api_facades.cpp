@@ -40,8 +40,6 @@
 using namespace velmar;
 using velmar::test::GatewayReply;
 
-Q_DECLARE_METATYPE(std::function<void()>)
-
 namespace {
 template <typename T>
 std::function<void()> call(std::function<QCoro::Task<T>()> start) {

@@ -11,7 +11,6 @@
 using namespace velmar;
 
 namespace {
-Json parse(const char* text) { return Json::parse(text); }
 }  // namespace
 
 // The records behind the dashboards and the module store: defaults, fallback keys, markers
@@ -77,7 +76,7 @@ private slots:
     }
 
     void moduleReadsAndWritesBack() {
-        const Module m = Module::fromMap(parse(
+        const Module m = Module::fromMap(Json::parse(
             R"({"_id":"m1","_owner":"o1","index":2.7,"complementary":["m2",{"id":"m3","title":"T"}],"keyPoints":["a"]})"));
         QCOMPARE(m.id, std::optional<QString>("m1"));
         QCOMPARE(m.owner, QStringLiteral("o1"));
@@ -87,11 +86,11 @@ private slots:
         QCOMPARE(Module::fromMap(m.toMap()), m);
         QCOMPARE(qHash(Module::fromMap(m.toMap())), qHash(m));
         QVERIFY(m.toString().startsWith(QStringLiteral("Module(title: , description: , tag: null")));
-        QVERIFY_THROWS_EXCEPTION(DataFormatError, Module::fromMap(parse(R"({"title":3})")));
+        QVERIFY_THROWS_EXCEPTION(DataFormatError, Module::fromMap(Json::parse(R"({"title":3})")));
     }
 
     void sectionDefaults() {
-        const ModuleSection s = ModuleSection::fromMap(parse(R"({"_id":"s1","_updatedDate":"2026-01-01"})"));
+        const ModuleSection s = ModuleSection::fromMap(Json::parse(R"({"_id":"s1","_updatedDate":"2026-01-01"})"));
         QCOMPARE(s.widget, QString());
         QCOMPARE(s.index, 0);
         QVERIFY(s.module.isEmpty());
@@ -101,7 +100,7 @@ private slots:
     }
 
     void installedModule() {
-        const ModuleChurch bare = ModuleChurch::fromMap(parse(R"({"_id":"mc1","module":"m9","index":3.0})"));
+        const ModuleChurch bare = ModuleChurch::fromMap(Json::parse(R"({"_id":"mc1","module":"m9","index":3.0})"));
         QCOMPARE(bare.module.id, std::optional<QString>("m9"));
         QVERIFY(bare.module.title.isEmpty());
         QCOMPARE(bare.index, std::optional<qint64>(3));
@@ -109,12 +108,12 @@ private slots:
         QVERIFY(map["id"] == Json("mc1"));
         QVERIFY(!map.contains("_id"));
         QCOMPARE(ModuleChurch::fromMap(map), bare);
-        QVERIFY_THROWS_EXCEPTION(DataFormatError, ModuleChurch::fromMap(parse(R"({"title":"x"})")));
-        QVERIFY_THROWS_EXCEPTION(DataFormatError, ModuleChurch::fromMap(parse(R"({"module":"m","icon":1})")));
+        QVERIFY_THROWS_EXCEPTION(DataFormatError, ModuleChurch::fromMap(Json::parse(R"({"title":"x"})")));
+        QVERIFY_THROWS_EXCEPTION(DataFormatError, ModuleChurch::fromMap(Json::parse(R"({"module":"m","icon":1})")));
     }
 
     void churchDefaultsAndNesting() {
-        const Church c = Church::fromMap(parse(R"({"_id":"c1","_createdDate":"2024-01-01","address":"a1"})"));
+        const Church c = Church::fromMap(Json::parse(R"({"_id":"c1","_createdDate":"2024-01-01","address":"a1"})"));
         QCOMPARE(c.id, QStringLiteral("c1"));
         QCOMPARE(c.createdAt, QStringLiteral("2024-01-01"));
         QCOMPARE(c.updatedAt, QString());
@@ -125,22 +124,22 @@ private slots:
         QVERIFY(empty.isVisitorAutomatic && !empty.isMemberAutomatic && empty.isAttendeeAutomatic);
         QVERIFY(!empty.membershipFormSettings);
 
-        const Json section = parse(R"({"title":"S","fields":[{"options":[],"type":"FieldType.enumType"}]})");
+        const Json section = Json::parse(R"({"title":"S","fields":[{"options":[],"type":"FieldType.enumType"}]})");
         const ChurchSettings asText = ChurchSettings::fromMap(Json{{"membershipFormSettings", {section.dump()}}});
         const ChurchSettings asObject = ChurchSettings::fromMap(Json{{"membershipFormSettings", {section}}});
         QCOMPARE(asText, asObject);
         QCOMPARE(asObject.membershipFormSettings->at(0).fields[0].type, FieldType::enumType);
         QCOMPARE(fieldTypeFrom(Json("enumType")), FieldType::text);
-        QVERIFY_THROWS_EXCEPTION(DataFormatError, FormSectionModel::fromMap(parse(R"({"title":"S"})")));
-        QVERIFY_THROWS_EXCEPTION(DataFormatError, FormFieldModel::fromMap(parse(R"({"name":"n"})")));
+        QVERIFY_THROWS_EXCEPTION(DataFormatError, FormSectionModel::fromMap(Json::parse(R"({"title":"S"})")));
+        QVERIFY_THROWS_EXCEPTION(DataFormatError, FormFieldModel::fromMap(Json::parse(R"({"name":"n"})")));
 
-        const TransferSettings t = TransferSettings::fromMap(parse(R"({"transferDay":5.9})"));
+        const TransferSettings t = TransferSettings::fromMap(Json::parse(R"({"transferDay":5.9})"));
         QCOMPARE(t.transferDay, 5);
-        const AutomaticAnticipationSettings a = AutomaticAnticipationSettings::fromMap(parse(R"({"volumePercentage":50,"delay":2})"));
+        const AutomaticAnticipationSettings a = AutomaticAnticipationSettings::fromMap(Json::parse(R"({"volumePercentage":50,"delay":2})"));
         QCOMPARE(a.volumePercentage, QStringLiteral("50"));
         QCOMPARE(a.delay, std::optional<QString>("2"));
 
-        Church full = Church::fromMap(parse(
+        Church full = Church::fromMap(Json::parse(
             R"({"id":"c2","name":"Esperança","tags":["b","a"],"kycDetails":{"status":"approved"},)"
             R"("transferSettings":{"transferEnabled":true},"settings":{"membershipFormSettings":[]},"creditCardFee":3.99})"));
         QCOMPARE(Church::fromMap(full.toMap()), full);

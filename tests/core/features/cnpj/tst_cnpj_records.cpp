@@ -6,10 +6,7 @@
 
 using namespace velmar;
 
-Q_DECLARE_METATYPE(Json)
-
 namespace {
-Json parsed(const char* text) { return Json::parse(text); }
 const char* const kCompanyMinimal =
     R"({"legalNature": {"id": 3999, "description": "Associação Privada"},
         "mainCNAE": {"id": 9491000.0, "description": "Organizações religiosas"}})";
@@ -25,13 +22,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("updatedAt");
-        QTest::newRow("razaoSocial only") << parsed(R"({"razaoSocial": "IBE", "situacaoCadastral": "ATIVA"})")
+        QTest::newRow("razaoSocial only") << Json::parse(R"({"razaoSocial": "IBE", "situacaoCadastral": "ATIVA"})")
                                           << "IBE" << "ATIVA" << "";
-        QTest::newRow("both names") << parsed(R"({"nomeEmpresarial": "A", "razaoSocial": "B", "_updatedDate": "2026-01-02"})")
+        QTest::newRow("both names") << Json::parse(R"({"nomeEmpresarial": "A", "razaoSocial": "B", "_updatedDate": "2026-01-02"})")
                                     << "A" << "" << "2026-01-02";
-        QTest::newRow("numeric situation") << parsed(R"({"situacaoCadastral": 2, "_updatedAt": "x", "_updatedDate": "y"})")
+        QTest::newRow("numeric situation") << Json::parse(R"({"situacaoCadastral": 2, "_updatedAt": "x", "_updatedDate": "y"})")
                                            << "" << "2" << "x";
-        QTest::newRow("updatedAt wins") << parsed(R"({"updatedAt": "u", "_updatedDate": "y"})") << "" << "" << "u";
+        QTest::newRow("updatedAt wins") << Json::parse(R"({"updatedAt": "u", "_updatedDate": "y"})") << "" << "" << "u";
     }
     void cnpjReadsItsFallbacks() {
         QFETCH(Json, map);
@@ -46,7 +43,7 @@ private slots:
     }
 
     void cnpjWritesEveryKey() {
-        const Cnpj c = Cnpj::fromMap(parsed(R"({"razaoSocial": "IBE", "cnaePrincipal": {"codigo": 9491000, "descricao": "R"},
+        const Cnpj c = Cnpj::fromMap(Json::parse(R"({"razaoSocial": "IBE", "cnaePrincipal": {"codigo": 9491000, "descricao": "R"},
                                                  "cnaeSecundario": []})"));
         const Json map = c.toMap();
         QCOMPARE(map.size(), size_t(27));
@@ -61,7 +58,7 @@ private slots:
     }
 
     void companyEntityReadsOptionalsAndCodes() {
-        const CompanyEntity bare = CompanyEntity::fromMap(parsed(kCompanyMinimal));
+        const CompanyEntity bare = CompanyEntity::fromMap(Json::parse(kCompanyMinimal));
         QCOMPARE(bare.legalNature.id, qint64(3999));
         QCOMPARE(bare.mainCNAE.id, qint64(9491000));  // a JSON number taken as an integer
         QVERIFY(!bare.companySize && !bare.registrationStatus && !bare.address && !bare.emails && !bare.phones &&
@@ -72,9 +69,9 @@ private slots:
             QVERIFY2(map[key].is_null(), key);
         QCOMPARE(CompanyEntity::fromMap(map), bare);
 
-        Json full = parsed(kCompanyMinimal);
+        Json full = Json::parse(kCompanyMinimal);
         full["equity"] = 15000;
-        full["phones"] = parsed(R"([{"areaCode": "19", "number": "32345678"}, {"area": "11", "areaCode": "12"}, {}])");
+        full["phones"] = Json::parse(R"([{"areaCode": "19", "number": "32345678"}, {"area": "11", "areaCode": "12"}, {}])");
         const CompanyEntity company = CompanyEntity::fromMap(full);
         QCOMPARE(company.equity, std::optional<double>(15000.0));
         QCOMPARE(company.phones->at(0).area, QStringLiteral("19"));
@@ -92,10 +89,10 @@ private slots:
     }
     void companyEntityNeedsItsRequiredKeys() {
         QFETCH(QString, drop);
-        Json map = parsed(kCompanyMinimal);
+        Json map = Json::parse(kCompanyMinimal);
         map.erase(drop.toStdString());
         QVERIFY_THROWS_EXCEPTION(DataFormatError, CompanyEntity::fromMap(map));
-        map = parsed(kCompanyMinimal);
+        map = Json::parse(kCompanyMinimal);
         map[drop.toStdString()] = nullptr;
         QVERIFY_THROWS_EXCEPTION(DataFormatError, CompanyEntity::fromMap(map));
         QVERIFY_THROWS_EXCEPTION(DataFormatError, CompanyEntity::fromMap(Json("texto")));

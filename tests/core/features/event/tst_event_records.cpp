@@ -6,8 +6,6 @@
 
 using namespace velmar;
 
-Q_DECLARE_METATYPE(velmar::Json)
-
 class TestEventRecords : public QObject {
     Q_OBJECT
 private slots:

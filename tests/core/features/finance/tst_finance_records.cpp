@@ -5,22 +5,13 @@
 #include "core/features/finance/domain/entities/overview_records.h"
 #include "core/features/finance/domain/entities/report_records.h"
 #include "support/gateway/fixture_store.h"
+#include "support/record_checks.h"
 
 #include <functional>
 
 using namespace velmar;
 
-Q_DECLARE_METATYPE(std::function<void()>)
-
 namespace {
-Json parse(const char* text) { return Json::parse(text); }
-
-template <typename T>
-bool roundTrips(const Json& map) {
-    const T first = T::fromMap(map);
-    const T second = T::fromMap(first.toMap());
-    return first == second && qHash(first) == qHash(second) && first.toString() == second.toString();
-}
 
 template <typename T>
 std::function<void()> reading(const char* text) {
@@ -37,7 +28,7 @@ class TestFinanceRecords : public QObject {
 private slots:
     void referencesAcceptObjectsOrIds() {
         const auto t = TransactionFinanceEntity::fromMap(
-            parse(R"({"church": "ibe-001", "account": {"nickname": "Caixa", "_id": "acc-2"}, "user": "u-1"})"));
+            Json::parse(R"({"church": "ibe-001", "account": {"nickname": "Caixa", "_id": "acc-2"}, "user": "u-1"})"));
         QCOMPARE(t.church.id, QStringLiteral("ibe-001"));
         QCOMPARE(t.account.nickname, QStringLiteral("Caixa"));
         QCOMPARE(t.account.id, std::optional<QString>("acc-2"));
@@ -57,30 +48,30 @@ private slots:
     }
 
     void identifiersAndOwnersByRecord() {
-        const auto bare = TransactionFinanceEntity::fromMap(parse(R"({"_id": "tx-1", "_owner": "u-1", "_createdAt": "x"})"));
+        const auto bare = TransactionFinanceEntity::fromMap(Json::parse(R"({"_id": "tx-1", "_owner": "u-1", "_createdAt": "x"})"));
         QCOMPARE(bare.id, QStringLiteral("tx-1"));
         QCOMPARE(bare.owner, QStringLiteral("u-1"));
         QCOMPARE(bare.createdAt, QString());
         QCOMPARE(bare.amount, 0);
         QVERIFY(bare.type.isEmpty() && bare.status.isEmpty() && bare.dueDate.isEmpty());
         QVERIFY(!bare.paymentDate && !bare.tags && !bare.metadata && !bare.transactionReference);
-        QCOMPARE(TransactionFinanceEntity::fromMap(parse(R"({"id": "a", "_id": "b"})")).id, QStringLiteral("a"));
+        QCOMPARE(TransactionFinanceEntity::fromMap(Json::parse(R"({"id": "a", "_id": "b"})")).id, QStringLiteral("a"));
         // Accounts and cost centres read the owner from "owner" only.
-        QVERIFY(!AccountFinanceEntity::fromMap(parse(R"({"_owner": "u-1"})")).owner);
-        QVERIFY(!CostCenterFinanceEntity::fromMap(parse(R"({"_owner": "u-1", "_createdAt": "x"})")).owner);
-        QVERIFY(!CostCenterFinanceEntity::fromMap(parse(R"({"_createdAt": "x"})")).createdAt);
-        QCOMPARE(CategoryFinanceEntity::fromMap(parse(R"({"_owner": "u-1"})")).owner, QStringLiteral("u-1"));
+        QVERIFY(!AccountFinanceEntity::fromMap(Json::parse(R"({"_owner": "u-1"})")).owner);
+        QVERIFY(!CostCenterFinanceEntity::fromMap(Json::parse(R"({"_owner": "u-1", "_createdAt": "x"})")).owner);
+        QVERIFY(!CostCenterFinanceEntity::fromMap(Json::parse(R"({"_createdAt": "x"})")).createdAt);
+        QCOMPARE(CategoryFinanceEntity::fromMap(Json::parse(R"({"_owner": "u-1"})")).owner, QStringLiteral("u-1"));
     }
 
     void numbersAreCutTowardZero() {
-        QCOMPARE(TransactionFinanceEntity::fromMap(parse(R"({"amount": 1999.9, "fines": -5.5})")).amount, 1999);
-        QCOMPARE(TransactionFinanceEntity::fromMap(parse(R"({"fines": -5.5})")).fines, std::optional<qint64>(-5));
-        QCOMPARE(BalanceFinanceEntity::fromMap(parse(R"({"account": "a", "church": "c", "balance": 150.75})")).balance, 150);
-        const auto summary = ReportFinanceSummaryEntity::fromMap(parse(R"({"totalIncome": 1999.99})"));
+        QCOMPARE(TransactionFinanceEntity::fromMap(Json::parse(R"({"amount": 1999.9, "fines": -5.5})")).amount, 1999);
+        QCOMPARE(TransactionFinanceEntity::fromMap(Json::parse(R"({"fines": -5.5})")).fines, std::optional<qint64>(-5));
+        QCOMPARE(BalanceFinanceEntity::fromMap(Json::parse(R"({"account": "a", "church": "c", "balance": 150.75})")).balance, 150);
+        const auto summary = ReportFinanceSummaryEntity::fromMap(Json::parse(R"({"totalIncome": 1999.99})"));
         QCOMPARE(summary.totalIncome, 1999);
         QCOMPARE(summary.balance, 0);
-        QCOMPARE(MonthlyResult::fromMap(parse(R"({"cashOutflow": 350.5})")).cashOutflow, 350);
-        const auto method = ReportFinancePaymentMethodEntity::fromMap(parse(R"({"percentageOfTotal": 25})"));
+        QCOMPARE(MonthlyResult::fromMap(Json::parse(R"({"cashOutflow": 350.5})")).cashOutflow, 350);
+        const auto method = ReportFinancePaymentMethodEntity::fromMap(Json::parse(R"({"percentageOfTotal": 25})"));
         QCOMPARE(method.percentageOfTotal, 25.0);
         QVERIFY(method.mostUsedCategories.isEmpty() && method.mostUsedAccounts.isEmpty());
     }
@@ -111,17 +102,17 @@ private slots:
     }
 
     void acceptedEdges() {
-        const auto balance = BalanceFinanceEntity::fromMap(parse(R"({"account": "acc-1", "church": "ibe-001"})"));
+        const auto balance = BalanceFinanceEntity::fromMap(Json::parse(R"({"account": "acc-1", "church": "ibe-001"})"));
         QCOMPARE(balance.account.id, std::optional<QString>("acc-1"));
         QCOMPARE(balance.year, 0);
         QVERIFY(balance.id.isEmpty() && !balance.owner);
-        QVERIFY(FiltersFinanceEntity::fromMap(parse(R"({"accounts": [], "costCenters": [], "categories": []})")).accounts.isEmpty());
+        QVERIFY(FiltersFinanceEntity::fromMap(Json::parse(R"({"accounts": [], "costCenters": [], "categories": []})")).accounts.isEmpty());
         const auto month = CashFlowMonth::fromMap(Json::object());
         QCOMPARE(month.cumulativeProjectedBalance, 0);
         QVERIFY(month.title.isEmpty());
         QVERIFY(BankResourceEntity::fromMap(Json::object()).logo.isEmpty());
         // A trial-balance line keeps "_id" and writes it as "id"; none writes null.
-        const auto line = TrialBalanceFinanceEntity::fromMap(parse(R"({"_id": "cat-2", "name": "Ofertas"})"));
+        const auto line = TrialBalanceFinanceEntity::fromMap(Json::parse(R"({"_id": "cat-2", "name": "Ofertas"})"));
         QCOMPARE(line.id, std::optional<QString>("cat-2"));
         QVERIFY(line.toMap()["id"] == "cat-2" && !line.toMap().contains("_id"));
         QVERIFY(TrialBalanceFinanceEntity::fromMap(Json::object()).toMap()["id"].is_null());
@@ -129,9 +120,9 @@ private slots:
     }
 
     void equalityFollowsEveryField() {
-        const auto a = TransactionFinanceEntity::fromMap(parse(R"({"_id": "t", "tags": ["a", "b"], "metadata": {"x": 1, "y": 2}})"));
-        const auto same = TransactionFinanceEntity::fromMap(parse(R"({"_id": "t", "tags": ["a", "b"], "metadata": {"y": 2, "x": 1}})"));
-        const auto swapped = TransactionFinanceEntity::fromMap(parse(R"({"_id": "t", "tags": ["b", "a"], "metadata": {"x": 1, "y": 2}})"));
+        const auto a = TransactionFinanceEntity::fromMap(Json::parse(R"({"_id": "t", "tags": ["a", "b"], "metadata": {"x": 1, "y": 2}})"));
+        const auto same = TransactionFinanceEntity::fromMap(Json::parse(R"({"_id": "t", "tags": ["a", "b"], "metadata": {"y": 2, "x": 1}})"));
+        const auto swapped = TransactionFinanceEntity::fromMap(Json::parse(R"({"_id": "t", "tags": ["b", "a"], "metadata": {"x": 1, "y": 2}})"));
         QCOMPARE(a, same);
         QCOMPARE(qHash(a), qHash(same));
         QVERIFY(!(a == swapped));
@@ -143,10 +134,10 @@ private slots:
     }
 
     void textFormListsEveryField() {
-        const QString cc = CostCenterFinanceEntity::fromMap(parse(R"({"title": "Jovens"})")).toString();
+        const QString cc = CostCenterFinanceEntity::fromMap(Json::parse(R"({"title": "Jovens"})")).toString();
         QVERIFY2(cc.startsWith("CostCenterFinanceEntity(title: Jovens, church: Church("), qPrintable(cc));
         QVERIFY(cc.endsWith("description: null, id: null, owner: null, createdAt: null, updatedAt: null)"));
-        QVERIFY(FiltersFinanceEntity::fromMap(parse(R"({"accounts": [], "costCenters": [], "categories": []})")).toString() ==
+        QVERIFY(FiltersFinanceEntity::fromMap(Json::parse(R"({"accounts": [], "costCenters": [], "categories": []})")).toString() ==
                 "FiltersFinanceEntity(accounts: [], costCenters: [], categories: [])");
     }
 
@@ -167,28 +158,28 @@ private slots:
 
     // Every fixture the gateway serves reads, and its records read back from their own maps.
     void fixturesRoundTrip() {
-        for (const Json& t : fixtures.message("finance/v1/transaction/list.post")["items"]) QVERIFY(roundTrips<TransactionFinanceEntity>(t));
+        for (const Json& t : fixtures.message("finance/v1/transaction/list.post")["items"]) QVERIFY(test::roundTrips<TransactionFinanceEntity>(t));
         const Json withReference{{"_id", "tx-9"}, {"transactionReference", fixtures.message("finance/v1/transaction/list.post")["items"][0]}};
-        QVERIFY(roundTrips<TransactionFinanceEntity>(withReference));
-        for (const Json& a : fixtures.message("finance/v1/account/list")["items"]) QVERIFY(roundTrips<AccountFinanceEntity>(a));
-        for (const Json& c : fixtures.message("finance/v1/category/list")["items"]) QVERIFY(roundTrips<CategoryFinanceEntity>(c));
-        for (const Json& c : fixtures.message("finance/v1/costCenter/list")["items"]) QVERIFY(roundTrips<CostCenterFinanceEntity>(c));
-        for (const Json& b : fixtures.message("finance/v1/account/bank-resource")) QVERIFY(roundTrips<BankResourceEntity>(b));
-        for (const Json& l : fixtures.message("finance/v1/transaction/trial-balance.post")) QVERIFY(roundTrips<TrialBalanceFinanceEntity>(l));
-        QVERIFY(roundTrips<BalanceFinanceEntity>(fixtures.message("finance/v1/balance/account")));
-        QVERIFY(roundTrips<FiltersFinanceEntity>(fixtures.message("finance/v1/transaction/filters")));
-        QVERIFY(roundTrips<DashboardFinanceEntity>(fixtures.message("finance/v1/dashboard.post")));
-        QVERIFY(roundTrips<ReportFinanceEntity>(fixtures.message("finance/v1/transaction/reports.post")));
-        QVERIFY(roundTrips<SurplusDeficitFinanceEntity>(fixtures.message("finance/v1/transaction/surplus-deficit.post")));
+        QVERIFY(test::roundTrips<TransactionFinanceEntity>(withReference));
+        for (const Json& a : fixtures.message("finance/v1/account/list")["items"]) QVERIFY(test::roundTrips<AccountFinanceEntity>(a));
+        for (const Json& c : fixtures.message("finance/v1/category/list")["items"]) QVERIFY(test::roundTrips<CategoryFinanceEntity>(c));
+        for (const Json& c : fixtures.message("finance/v1/costCenter/list")["items"]) QVERIFY(test::roundTrips<CostCenterFinanceEntity>(c));
+        for (const Json& b : fixtures.message("finance/v1/account/bank-resource")) QVERIFY(test::roundTrips<BankResourceEntity>(b));
+        for (const Json& l : fixtures.message("finance/v1/transaction/trial-balance.post")) QVERIFY(test::roundTrips<TrialBalanceFinanceEntity>(l));
+        QVERIFY(test::roundTrips<BalanceFinanceEntity>(fixtures.message("finance/v1/balance/account")));
+        QVERIFY(test::roundTrips<FiltersFinanceEntity>(fixtures.message("finance/v1/transaction/filters")));
+        QVERIFY(test::roundTrips<DashboardFinanceEntity>(fixtures.message("finance/v1/dashboard.post")));
+        QVERIFY(test::roundTrips<ReportFinanceEntity>(fixtures.message("finance/v1/transaction/reports.post")));
+        QVERIFY(test::roundTrips<SurplusDeficitFinanceEntity>(fixtures.message("finance/v1/transaction/surplus-deficit.post")));
     }
 
     void copyWithReplacesOnlyWhatIsGiven() {
-        const auto c = CategoryFinanceEntity::fromMap(parse(R"({"name": "Ofertas", "description": "x", "icon": "i", "_id": "c"})"));
+        const auto c = CategoryFinanceEntity::fromMap(Json::parse(R"({"name": "Ofertas", "description": "x", "icon": "i", "_id": "c"})"));
         const auto cleared = c.copyWith({.description = std::optional<QString>(QString())});
         QCOMPARE(cleared.description, std::optional<QString>(QString()));
         QCOMPARE(cleared.name, c.name);
         QCOMPARE(c.copyWith({.name = "Dízimos"}).icon, QStringLiteral("i"));
-        const auto cc = CostCenterFinanceEntity::fromMap(parse(R"({"title": "A", "description": "d"})"));
+        const auto cc = CostCenterFinanceEntity::fromMap(Json::parse(R"({"title": "A", "description": "d"})"));
         QCOMPARE(cc.copyWith({.title = "B"}).description, std::optional<QString>("d"));
     }
 };

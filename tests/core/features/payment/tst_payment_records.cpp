@@ -11,7 +11,6 @@
 using namespace velmar;
 
 namespace {
-Json parse(const char* text) { return Json::parse(text); }
 
 template <typename T>
 QString readFailure(const Json& map) {
@@ -32,20 +31,20 @@ class TestPaymentRecords : public QObject {
 
 private slots:
     void amountsAreWholeCentsCutTowardZero() {
-        const BalanceEntity balance = BalanceEntity::fromMap(parse(R"({"available": 1500.7, "transferred": -20.9})"));
+        const BalanceEntity balance = BalanceEntity::fromMap(Json::parse(R"({"available": 1500.7, "transferred": -20.9})"));
         QCOMPARE(balance.available, 1500);
         QCOMPARE(balance.transferred, -20);
         QCOMPARE(balance.waitingFunds, 0);  // missing
         QCOMPARE(QString::fromStdString(balance.toMap().dump()), R"({"waitingFunds":0,"transferred":-20,"available":1500})");
 
-        const OperationDayEntity day = OperationDayEntity::fromMap(parse(R"({"day": "2026-12-15", "outcome": 99.99, "fee": null})"));
+        const OperationDayEntity day = OperationDayEntity::fromMap(Json::parse(R"({"day": "2026-12-15", "outcome": 99.99, "fee": null})"));
         QCOMPARE(day.outcome, 99);
         QCOMPARE(day.fee, 0);
         QCOMPARE(OperationDayEntity::fromMap(day.toMap()), day);
     }
 
     void payableKeepsAbsentValuesAbsent() {
-        const PayablePaymentEntity p = PayablePaymentEntity::fromMap(parse(R"({"payableId": 7, "_createdDate": "2026-12-01"})"));
+        const PayablePaymentEntity p = PayablePaymentEntity::fromMap(Json::parse(R"({"payableId": 7, "_createdDate": "2026-12-01"})"));
         QCOMPARE(p.payableId, std::optional<qint64>(7));
         QVERIFY(!p.amount);
         QCOMPARE(p.createdAt, QStringLiteral("2026-12-01"));
@@ -54,7 +53,7 @@ private slots:
         QVERIFY(map["createdAt"] == Json("2026-12-01"));
         QVERIFY(map["amount"].is_null());
         QVERIFY(!map.contains("_createdDate"));
-        QCOMPARE(PayablePaymentEntity::fromMap(parse("{}")).createdAt, QString());
+        QCOMPARE(PayablePaymentEntity::fromMap(Json::parse("{}")).createdAt, QString());
     }
 
     void operationsReadTheirMovement() {
@@ -67,10 +66,10 @@ private slots:
         QCOMPARE(transfer.id, 5002);  // 5002.9
         QVERIFY(!transfer.movementObject);  // null movement
         QCOMPARE(transfer.createdAt, QStringLiteral("2026-12-15T18:30:00.000Z"));
-        QCOMPARE(OperationPaymentEntity::fromMap(parse("{}")).id, 0);
+        QCOMPARE(OperationPaymentEntity::fromMap(Json::parse("{}")).id, 0);
 
         // The key with the blank wins, and the written form has only the plain key.
-        const MovementObject both = MovementObject::fromMap(parse(R"({"paymentDate ": "a", "paymentDate": "b"})"));
+        const MovementObject both = MovementObject::fromMap(Json::parse(R"({"paymentDate ": "a", "paymentDate": "b"})"));
         QCOMPARE(both.paymentDate, std::optional<QString>("a"));
         const Json written = both.toMap();
         QVERIFY(written["paymentDate"] == Json("a"));
@@ -96,11 +95,11 @@ private slots:
 
     void wrongKindsFailTheRead_data() {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("text amount") << readFailure<PayablePaymentEntity>(parse(R"({"amount": "10"})"));
-        QTest::newRow("numeric status") << readFailure<PayablePaymentEntity>(parse(R"({"status": 3})"));
-        QTest::newRow("movement not an object") << readFailure<OperationPaymentEntity>(parse(R"({"movementObject": []})"));
-        QTest::newRow("day as a number") << readFailure<OperationDayEntity>(parse(R"({"day": 15})"));
-        QTest::newRow("balance not an object") << readFailure<BalanceEntity>(parse("[]"));
+        QTest::newRow("text amount") << readFailure<PayablePaymentEntity>(Json::parse(R"({"amount": "10"})"));
+        QTest::newRow("numeric status") << readFailure<PayablePaymentEntity>(Json::parse(R"({"status": 3})"));
+        QTest::newRow("movement not an object") << readFailure<OperationPaymentEntity>(Json::parse(R"({"movementObject": []})"));
+        QTest::newRow("day as a number") << readFailure<OperationDayEntity>(Json::parse(R"({"day": 15})"));
+        QTest::newRow("balance not an object") << readFailure<BalanceEntity>(Json::parse("[]"));
     }
     void wrongKindsFailTheRead() {
         QFETCH(QString, failure);

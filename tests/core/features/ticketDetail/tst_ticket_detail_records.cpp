@@ -7,8 +7,6 @@
 
 using namespace velmar;
 
-Q_DECLARE_METATYPE(velmar::Json)
-
 class TestTicketDetailRecords : public QObject {
     Q_OBJECT
 private slots:

@@ -8,7 +8,7 @@
 using namespace velmar;
 
 namespace {
-User sample() {
+User sampleUser() {
     User u = User::fromMap(Json::parse(R"({"_id":"u1","name":"Ana Souza","email":"ana@example.org"})"));
     return u.withTokens("access-secret", "refresh-secret");
 }
@@ -25,7 +25,7 @@ private slots:
     }
 
     void insertSplitsRecordAndTokens() {
-        test::await(UserDB::insert(sample()));
+        test::await(UserDB::insert(sampleUser()));
         const QString stored = m_platform.preferences.value("user").toString();
         QVERIFY(!stored.contains("secret"));
         QVERIFY(!stored.contains("accessToken"));
@@ -33,12 +33,12 @@ private slots:
         QCOMPARE(m_platform.secure.value("refreshToken").toString(), "refresh-secret");
         const auto back = test::await(UserDB::get());
         QVERIFY(back);
-        QCOMPARE(*back, sample());
+        QCOMPARE(*back, sampleUser());
     }
 
     void nullTokenRemovesItsEntry() {
-        test::await(UserDB::insert(sample()));
-        test::await(UserDB::insert(sample().withTokens("a2", std::nullopt)));
+        test::await(UserDB::insert(sampleUser()));
+        test::await(UserDB::insert(sampleUser().withTokens("a2", std::nullopt)));
         QVERIFY(!m_platform.secure.contains("refreshToken"));
         QCOMPARE(*test::await(UserDB::get())->accessToken, "a2");
         QVERIFY(!test::await(UserDB::get())->refreshToken);
@@ -60,17 +60,17 @@ private slots:
     }
 
     void updateMakesCurrentAtOnce() {
-        auto task = UserDB::update(sample());
-        QCOMPARE(userSM()->current(), sample());
+        auto task = UserDB::update(sampleUser());
+        QCOMPARE(userSM()->current(), sampleUser());
         test::await(std::move(task));
         QVERIFY(m_platform.preferences.contains("user"));
     }
 
     void removeClearsEverything() {
-        test::await(UserDB::insert(sample()));
+        test::await(UserDB::insert(sampleUser()));
         m_platform.preferences.insert("device_id", "abc");
         m_platform.preferences.insert("theme", "dark");
-        userSM()->setCurrentUser(sample());
+        userSM()->setCurrentUser(sampleUser());
         test::await(UserDB::remove());
         QVERIFY(m_platform.preferences.isEmpty());
         QVERIFY(!m_platform.secure.contains("accessToken"));

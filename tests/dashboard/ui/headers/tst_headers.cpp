@@ -11,7 +11,7 @@ using namespace velmar;
 using namespace velmar::headers;
 
 namespace {
-Module module(const QString& title, const std::optional<QString>& url, const QString& icon = {}) {
+Module headerModule(const QString& title, const std::optional<QString>& url, const QString& icon = {}) {
     Module m;
     m.title = title;
     m.url = url;
@@ -19,7 +19,7 @@ Module module(const QString& title, const std::optional<QString>& url, const QSt
     return m;
 }
 
-ModuleSection section(const std::optional<QString>& id, const QString& title, QList<Module> modules) {
+ModuleSection headerSection(const std::optional<QString>& id, const QString& title, QList<Module> modules) {
     ModuleSection s;
     s.id = id;
     s.title = title;
@@ -29,10 +29,10 @@ ModuleSection section(const std::optional<QString>& id, const QString& title, QL
 
 // Finance holds two modules whose addresses both start ".../finance/reports".
 QList<ModuleSection> dashboard() {
-    return {section("s1", "Gestão", {module("Sem endereço", std::nullopt),
-                                     module("Financeiro", "/igreja/#churchId/manager/finance"),
-                                     module("Relatórios", "/igreja/:churchId/manager/finance/reports")}),
-            section("s2", "Pessoas", {module("Membros", "/igreja/:churchId/manager/peoples")})};
+    return {headerSection("s1", "Gestão", {headerModule("Sem endereço", std::nullopt),
+                                     headerModule("Financeiro", "/igreja/#churchId/manager/finance"),
+                                     headerModule("Relatórios", "/igreja/:churchId/manager/finance/reports")}),
+            headerSection("s2", "Pessoas", {headerModule("Membros", "/igreja/:churchId/manager/peoples")})};
 }
 
 QVariantList stored(const QList<ModuleSection>& sections) {
@@ -79,7 +79,7 @@ private slots:
     }
 
     void emptyAddressMatchesEverythingButTheHome() {
-        const QList<ModuleSection> sections{section("s", "S", {module("Tudo", QString())})};
+        const QList<ModuleSection> sections{headerSection("s", "S", {headerModule("Tudo", QString())})};
         QCOMPARE(findCurrentModule("/igreja/c1/x", sections, QString("c1"))->title, QString("Tudo"));
         QVERIFY(!findCurrentModule("/home", sections, QString("c1")));
     }
@@ -103,8 +103,8 @@ private slots:
                  QString("/igreja/#churchId/manager/finance"));
 
         // Sections without ids compare equal to a last section without one: no dividers.
-        const QVariantList noIds = moduleMenuEntries({section(std::nullopt, "A", {module("m", "/a")}),
-                                                      section(std::nullopt, "B", {})});
+        const QVariantList noIds = moduleMenuEntries({headerSection(std::nullopt, "A", {headerModule("m", "/a")}),
+                                                      headerSection(std::nullopt, "B", {})});
         QStringList noIdKinds;
         for (const QVariant& e : noIds) noIdKinds << e.toMap().value("kind").toString();
         QCOMPARE(noIdKinds, (QStringList{"title", "home", "divider", "title", "module", "title"}));
@@ -114,11 +114,11 @@ private slots:
     // was built with, and a row that no longer holds that module opens nothing.
     void aMenuEntryOpensTheModuleOfItsRow() {
         churchSM()->setCurrent(church(false, std::nullopt));
-        Module finance = module("Financeiro", "/igreja/#churchId/manager/finance");
+        Module finance = headerModule("Financeiro", "/igreja/#churchId/manager/finance");
         finance.id = "f1";
-        Module people = module("Membros", "/igreja/:churchId/manager/peoples");
+        Module people = headerModule("Membros", "/igreja/:churchId/manager/peoples");
         people.id = "p1";
-        settingsSM()->setSectionsDashboard(stored({section("s1", "Gestão", {finance, people})}));
+        settingsSM()->setSectionsDashboard(stored({headerSection("s1", "Gestão", {finance, people})}));
         HeaderChurchWidgetState header;
         const QVariantList entries = header.menuEntries();
         QCOMPARE(entries.size(), 6);  // title, home, divider, title, two modules
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(navigations.at(0).at(0).toString(), QString("/igreja/c1/manager/peoples"));
 
         // Opened again over other sections, the same row means another module.
-        settingsSM()->setSectionsDashboard(stored({section("s1", "Gestão", {finance})}));
+        settingsSM()->setSectionsDashboard(stored({headerSection("s1", "Gestão", {finance})}));
         header.menuEntries();
         QVERIFY(!header.chooseMenuEntry(5, "p1"));
         QVERIFY(header.chooseMenuEntry(4, "f1"));

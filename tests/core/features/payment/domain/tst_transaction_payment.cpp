@@ -7,7 +7,6 @@
 using namespace velmar;
 
 namespace {
-Json parse(const char* text) { return Json::parse(text); }
 
 // A transaction with every nested part, as the gateway relays it.
 const char* kFullTransaction = R"({
@@ -43,7 +42,7 @@ class TestTransactionPayment : public QObject {
     Q_OBJECT
 private slots:
     void readsEveryPart() {
-        const TransactionPaymentEntity t = TransactionPaymentEntity::fromMap(parse(kFullTransaction));
+        const TransactionPaymentEntity t = TransactionPaymentEntity::fromMap(Json::parse(kFullTransaction));
         QCOMPARE(t.id, std::optional<QString>("tran_1"));
         QCOMPARE(t.amount, std::optional<qint64>(1999));  // cut, not rounded
         QCOMPARE(t.installments, std::optional<qint64>(3));
@@ -66,7 +65,7 @@ private slots:
     }
 
     void writesFortyNineKeysAndReadsThemBack() {
-        const TransactionPaymentEntity t = TransactionPaymentEntity::fromMap(parse(kFullTransaction));
+        const TransactionPaymentEntity t = TransactionPaymentEntity::fromMap(Json::parse(kFullTransaction));
         const Json map = t.toMap();
         QCOMPARE(map.size(), size_t(49));
         QCOMPARE(QString::fromStdString(map.begin().key()), QStringLiteral("operationKey"));
@@ -78,19 +77,19 @@ private slots:
         QCOMPARE(qHash(back), qHash(t));
         QCOMPARE(back.toString(), t.toString());
 
-        const TransactionPaymentEntity bare = TransactionPaymentEntity::fromMap(parse("{}"));
+        const TransactionPaymentEntity bare = TransactionPaymentEntity::fromMap(Json::parse("{}"));
         const Json empty = bare.toMap();
         for (const char* key : {"card", "payer", "networkToken", "gatewayResponse", "antifraudResponse", "split", "amount"})
             QVERIFY2(empty[key].is_null(), key);
         QCOMPARE(bare.createdAt, QString());
-        QCOMPARE(TransactionPaymentEntity::fromMap(parse(R"({"split": []})")).split, std::optional<QList<SplitPaymentEntity>>(QList<SplitPaymentEntity>{}));
+        QCOMPARE(TransactionPaymentEntity::fromMap(Json::parse(R"({"split": []})")).split, std::optional<QList<SplitPaymentEntity>>(QList<SplitPaymentEntity>{}));
     }
 
     // Maps compare by content; lists by position.
     void equalityFollowsContent() {
-        Json a = parse(kFullTransaction);
+        Json a = Json::parse(kFullTransaction);
         Json b = a;
-        b["metadata"] = parse(R"({"a": 1, "b": 2})");
+        b["metadata"] = Json::parse(R"({"a": 1, "b": 2})");
         QCOMPARE(TransactionPaymentEntity::fromMap(a), TransactionPaymentEntity::fromMap(b));
         QCOMPARE(qHash(TransactionPaymentEntity::fromMap(a)), qHash(TransactionPaymentEntity::fromMap(b)));
         std::swap(b["split"][0], b["split"][1]);
@@ -98,7 +97,7 @@ private slots:
     }
 
     void textFormNamesMembersAndHidesTheCardsFirstDigits() {
-        const TransactionPaymentEntity t = TransactionPaymentEntity::fromMap(parse(kFullTransaction));
+        const TransactionPaymentEntity t = TransactionPaymentEntity::fromMap(Json::parse(kFullTransaction));
         const QString text = t.toString();
         QVERIFY(text.startsWith(QStringLiteral("TransactionPaymentEntity(operationKey: null, id: tran_1, ")));
         QVERIFY(text.contains(QStringLiteral("status: StatusRecipient.active")));

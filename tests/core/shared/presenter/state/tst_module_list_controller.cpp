@@ -61,7 +61,7 @@ struct CanteenService {
     }
 };
 
-PagedListController::Fetch fetchFrom(const TestGateway& gw, QNetworkAccessManager* nam) {
+PagedListController::Fetch canteenFetchFrom(const TestGateway& gw, QNetworkAccessManager* nam) {
     const QString base = gw.baseUrl();
     return [base, nam](PageRequest request) -> QCoro::Task<PageResult> {
         QUrl url(base + QStringLiteral("canteen/v1/list"));
@@ -127,7 +127,7 @@ private slots:
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         service.serve(gw);
-        ModuleListController list(30, fetchFrom(gw, &nam), visibilityChips());
+        ModuleListController list(30, canteenFetchFrom(gw, &nam), visibilityChips());
         QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy loaded(&list, &PagedListController::pageLoaded);
 
@@ -161,7 +161,7 @@ private slots:
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         service.serve(gw);
-        ModuleListController list(30, fetchFrom(gw, &nam), {});
+        ModuleListController list(30, canteenFetchFrom(gw, &nam), {});
         QSignalSpy loaded(&list, &PagedListController::pageLoaded);
         list.setParentFilter(QStringLiteral("podcastId"), QStringLiteral("p1"));
         list.reload();
@@ -201,7 +201,7 @@ private slots:
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         service.serve(gw);
-        ModuleListController list(30, fetchFrom(gw, &nam), visibilityChips());
+        ModuleListController list(30, canteenFetchFrom(gw, &nam), visibilityChips());
         QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy loaded(&list, &PagedListController::pageLoaded);
         list.selectChip(0, chip);
@@ -225,7 +225,7 @@ private slots:
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         service.serve(gw);
-        ModuleListController list(30, fetchFrom(gw, &nam), {});
+        ModuleListController list(30, canteenFetchFrom(gw, &nam), {});
         QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy loaded(&list, &PagedListController::pageLoaded);
         list.reload();
@@ -251,7 +251,7 @@ private slots:
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         gw.replySequence("GET", "canteen/v1/list",
                          {GatewayReply::failure("Igreja não encontrada."), GatewayReply::envelope({{"items", Json::array()}})});
-        ModuleListController list(30, fetchFrom(gw, &nam), visibilityChips());
+        ModuleListController list(30, canteenFetchFrom(gw, &nam), visibilityChips());
         QSignalSpy close(&list, &ModuleListController::closeRequested);
         QSignalSpy dialog(ErrorSink::instance(), &ErrorSink::dialogRequested);
         list.reload();
@@ -268,7 +268,7 @@ private slots:
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         service.serve(gw);
-        ModuleListController list(30, fetchFrom(gw, &nam), {});
+        ModuleListController list(30, canteenFetchFrom(gw, &nam), {});
         QSignalSpy loaded(&list, &PagedListController::pageLoaded);
         QSignalSpy close(&list, &ModuleListController::closeRequested);
         list.reload();
@@ -285,7 +285,7 @@ private slots:
         TestGateway gw;
         QNetworkAccessManager nam;  // gone before the gateway, with its open connections
         service.serve(gw, [](int call) { return call == 0 ? 400 : 0; });
-        ModuleListController list(30, fetchFrom(gw, &nam), {});
+        ModuleListController list(30, canteenFetchFrom(gw, &nam), {});
         QAbstractItemModelTester tester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy loaded(&list, &PagedListController::pageLoaded);
         list.reload();
@@ -307,7 +307,7 @@ private slots:
         auto* feedback = UiFeedback::instance();
         const int before = feedback->loadingCount();
         {
-            ModuleListController list(30, fetchFrom(gw, &nam), {});
+            ModuleListController list(30, canteenFetchFrom(gw, &nam), {});
             list.setLoadingOverlay(true);
             QSignalSpy loaded(&list, &PagedListController::pageLoaded);
             list.reload();

@@ -40,7 +40,7 @@ void servePeople(TestGateway& gw, int total, std::optional<int> totalPages = {},
 }
 
 // A small list operation over the real HTTP stack, enough to page against the test gateway.
-PagedListController::Fetch fetchFrom(const TestGateway& gw, QNetworkAccessManager* nam) {
+PagedListController::Fetch peopleFetchFrom(const TestGateway& gw, QNetworkAccessManager* nam) {
     const QString base = gw.baseUrl();
     return [base, nam](PageRequest request) -> QCoro::Task<PageResult> {
         QUrl url(base + QStringLiteral("people/v1/list"));
@@ -211,7 +211,7 @@ private slots:
         // Without totalPages the total is hidden too, so only the short page can end the list.
         servePeople(gw, total, totalPages >= 0 ? std::optional<int>(totalPages) : std::nullopt);
         QNetworkAccessManager nam;
-        auto fetch = fetchFrom(gw, &nam);
+        auto fetch = peopleFetchFrom(gw, &nam);
         PagedListController list(pageSize, [fetch, totalPages](PageRequest r) -> QCoro::Task<PageResult> {
             PageResult page = co_await fetch(r);
             if (totalPages < 0) page.totalCount.reset();
@@ -237,7 +237,7 @@ private slots:
         TestGateway gw;
         servePeople(gw, 100, {}, /*delayForFilterA*/ 400);
         QNetworkAccessManager nam;
-        PagedListController list(30, fetchFrom(gw, &nam));
+        PagedListController list(30, peopleFetchFrom(gw, &nam));
         list.setFilters({{"q", "B"}});
         QTRY_COMPARE(list.model()->count(), 30);
         list.fetchMore();
@@ -293,7 +293,7 @@ private slots:
         TestGateway gw;
         servePeople(gw, 40);
         QNetworkAccessManager nam;
-        PagedListController list(15, fetchFrom(gw, &nam));
+        PagedListController list(15, peopleFetchFrom(gw, &nam));
         QSignalSpy dialog(ErrorSink::instance(), &ErrorSink::dialogRequested);
         list.restart();
         QTRY_COMPARE(list.model()->count(), 15);
@@ -330,7 +330,7 @@ private slots:
         TestGateway gw;
         gw.reply("GET", "people/v1/list", GatewayReply::dropped());
         QNetworkAccessManager nam;
-        PagedListController list(75, fetchFrom(gw, &nam));
+        PagedListController list(75, peopleFetchFrom(gw, &nam));
         list.setErrorPresentation(ErrorSink::Presentation::Silent);
         QSignalSpy dialog(ErrorSink::instance(), &ErrorSink::dialogRequested);
         list.restart();
@@ -349,7 +349,7 @@ private slots:
         TestGateway gw;
         servePeople(gw, 20);
         QNetworkAccessManager nam;
-        PagedListController list(15, fetchFrom(gw, &nam));
+        PagedListController list(15, peopleFetchFrom(gw, &nam));
         list.restart();
         QTRY_COMPARE(list.model()->count(), 15);
         list.fetchMore();
@@ -374,7 +374,7 @@ private slots:
             return GatewayReply::delayed(GatewayReply::envelope({{"items", Json::array()}}), 200);
         });
         QNetworkAccessManager nam;
-        auto* list = new PagedListController(15, fetchFrom(gw, &nam));
+        auto* list = new PagedListController(15, peopleFetchFrom(gw, &nam));
         QSignalSpy dialog(ErrorSink::instance(), &ErrorSink::dialogRequested);
         list->restart();
         delete list;

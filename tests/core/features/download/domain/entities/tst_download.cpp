@@ -5,7 +5,6 @@
 using namespace velmar;
 
 namespace {
-Json parse(const char* text) { return Json::parse(text); }
 }  // namespace
 
 // The download record: tolerant keys, absent optionals kept absent, strict kinds.
@@ -33,7 +32,7 @@ private slots:
     }
 
     void absentValuesAndTheRoundTrip() {
-        const Download d = Download::fromMap(parse(R"({"_id": "dl-1", "title": "Estudo", "church": "ibe-001"})"));
+        const Download d = Download::fromMap(Json::parse(R"({"_id": "dl-1", "title": "Estudo", "church": "ibe-001"})"));
         QCOMPARE(d.type, QString());  // neither chip chosen
         QCOMPARE(d.visibility, false);
         QVERIFY(!d.cover);
@@ -47,14 +46,14 @@ private slots:
     }
 
     void wrongKindFails() {
-        QVERIFY_THROWS_EXCEPTION(std::exception, Download::fromMap(parse(R"({"visibility": "true"})")));
-        QVERIFY_THROWS_EXCEPTION(std::exception, Download::fromMap(parse(R"({"title": 5})")));
-        QVERIFY_THROWS_EXCEPTION(std::exception, Download::fromMap(parse(R"(["x"])")));
+        QVERIFY_THROWS_EXCEPTION(std::exception, Download::fromMap(Json::parse(R"({"visibility": "true"})")));
+        QVERIFY_THROWS_EXCEPTION(std::exception, Download::fromMap(Json::parse(R"({"title": 5})")));
+        QVERIFY_THROWS_EXCEPTION(std::exception, Download::fromMap(Json::parse(R"(["x"])")));
     }
 
     // Equality is field by field: the sermon's picker marks what is already chosen by it.
     void copyWithChangesOnlyWhatIsGiven() {
-        const Download d = Download::fromMap(parse(R"({"_id": "dl-1", "title": "A", "cover": "c.png", "_owner": "u"})"));
+        const Download d = Download::fromMap(Json::parse(R"({"_id": "dl-1", "title": "A", "cover": "c.png", "_owner": "u"})"));
         const Download edited = d.copyWith({.title = QStringLiteral("B"), .visibility = true});
         QCOMPARE(edited.title, QStringLiteral("B"));
         QCOMPARE(edited.visibility, true);
