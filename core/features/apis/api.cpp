@@ -25,6 +25,9 @@
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/apis/prayer_api.h"
 #include "core/features/apis/testimony_api.h"
+// donations
+#include "core/features/apis/donation_api.h"
+#include "core/features/apis/donation_details_api.h"
 
 namespace velmar {
 
@@ -60,6 +63,9 @@ VELMAR_FACADE(FinanceApi, finance)  // finance
 VELMAR_FACADE(PastoralCareApi, pastoralCare)
 VELMAR_FACADE(PrayerApi, prayer)
 VELMAR_FACADE(TestimonyApi, testimony)
+// donations
+VELMAR_FACADE(DonationApi, donations)
+VELMAR_FACADE(DonationDetailsApi, donationDetails)
 
 #undef VELMAR_FACADE
 

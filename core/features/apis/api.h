@@ -27,6 +27,9 @@ class TicketDetailIndividualApi;
 class PastoralCareApi;
 class PrayerApi;
 class TestimonyApi;
+// donations
+class DonationApi;
+class DonationDetailsApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -60,6 +63,9 @@ public:
     static PastoralCareApi& pastoralCare();
     static PrayerApi& prayer();
     static TestimonyApi& testimony();
+    // donations
+    static DonationApi& donations();
+    static DonationDetailsApi& donationDetails();
 };
 
 }  // namespace velmar

@@ -15,6 +15,10 @@
 #include "core/features/pastoralCare/domain/entities/pastoral_care.h"
 #include "core/features/prayer/domain/entities/prayer.h"
 #include "core/features/testimony/domain/entities/testimony.h"
+// donations
+#include "core/features/apis/donation_details_api.h"
+#include "core/features/donation/domain/entities/donation.h"
+#include "core/features/donationDetail/domain/entities/donation_detail.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -64,6 +68,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     fetcher.registerLoader(QStringLiteral("pastoralCare"), pastoralCare);
     fetcher.registerLoader(QStringLiteral("pastoralCareChurch"), pastoralCare);
     fetcher.registerLoader(QStringLiteral("testimony"), [](QString id) { return loadedRecord(Api::testimony().findById(id)); });
+    // donations: the member's donation details load by id
+    types.registerType<Donation>(QStringLiteral("Donation"));
+    types.registerType<DonationDetail>(QStringLiteral("DonationDetail"));
+    fetcher.registerLoader(QStringLiteral("donation"), [](QString id) { return loadedRecord(Api::donationDetails().find(id)); });
 }
 
 }  // namespace velmar::routers

@@ -63,6 +63,10 @@ private slots:
         QTest::newRow("church's pastoral care") << "/igreja/ibe-001/pastoral-care/detalhes/pc-000"
                                                 << PathParams{{"churchId", "ibe-001"}, {"pastoralCareId", "pc-000"}}
                                                 << "pastoralCare/v1/find" << "pc-000";
+        // donations
+        QTest::newRow("member's donation") << "/u/user-ana/profile/donations/detalhes/dd-000"
+                                           << PathParams{{"userId", "user-ana"}, {"donationId", "dd-000"}}
+                                           << "donation_detail/v1/find" << "dd-000";
     }
     void entriesWithAFacadeLoad() {
         QFETCH(QString, path);
