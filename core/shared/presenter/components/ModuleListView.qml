@@ -25,6 +25,7 @@ Item {
     property real chipBandHeight: 60 * Math.max(controller.chipRows.length, 1)
     property Component barActions: null      // more app-bar actions before the view toggle (a favourite pin), shown once loaded
     property Component intro: null           // a block above the cards or the table (an information card)
+    property bool showsBack: true            // off when the module is embedded in the church home
     signal openRequested(var record, int row)
     signal createRequested()
 
@@ -133,6 +134,7 @@ Item {
     VCollapsingAppBar {
         id: bar
         title: root.title
+        showsBack: root.showsBack
         flickable: scroller
         bandHeight: root.controller.chipRows.length ? root.chipBandHeight : 0
         backgroundColor: Theme.surface

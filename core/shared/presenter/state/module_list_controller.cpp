@@ -26,7 +26,7 @@ ModuleListController::ModuleListController(int pageSize, Fetch fetch, QList<Filt
     connect(model(), &RecordListModel::loadingChanged, this, &ModuleListController::showsEmptyStateChanged);
     connect(this, &ModuleListController::loadedChanged, this, &ModuleListController::showsEmptyStateChanged);
     connect(this, &PagedListController::firstPageFailedChanged, this, [this] {
-        if (firstPageFailed()) emit closeRequested();
+        if (firstPageFailed() && m_closesOnFirstFailure) emit closeRequested();
     });
 }
 

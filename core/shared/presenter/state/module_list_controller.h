@@ -63,6 +63,9 @@ public:
     void setParentFilter(const QString& key, const QVariant& value);
     // The full-screen loading overlay while a page loads (off unless the Part shows it).
     void setLoadingOverlay(bool on) { m_overlay = on; }
+    // A page that offers its own "Tentar novamente" after a failed first page stays open
+    // (the default closes it once the dialog is gone).
+    void setClosesOnFirstPageFailure(bool on) { m_closesOnFirstFailure = on; }
 
     // Selects a chip of a row; a change restarts at the first page with the new filters.
     Q_INVOKABLE void selectChip(int row, int index);
@@ -105,6 +108,7 @@ private:
     bool m_gridView = true;
     bool m_loaded = false;
     bool m_started = false;
+    bool m_closesOnFirstFailure = true;
 };
 
 }  // namespace velmar::presenter
