@@ -37,6 +37,7 @@ Item {
     Component {
         id: notice
         VScaffold {
+            id: noticePage
             objectName: state.gate === "refused" ? "refusedNotice" : "incompleteNotice"
             readonly property bool refused: state.gate === "refused"
             appBar: VAppBar {}
@@ -54,7 +55,7 @@ Item {
                         width: 200; height: 200
                         sourceSize: Qt.size(400, 400)
                         fillMode: Image.PreserveAspectFit
-                        source: refused ? "qrc:/Velmar/Dashboard/Donation/images/maintenance.svg"
+                        source: noticePage.refused ? "qrc:/Velmar/Dashboard/Donation/images/maintenance.svg"
                                         : "qrc:/Velmar/Dashboard/Donation/images/3d_money.svg"
                     }
                     Item { width: 1; height: 32 }
@@ -64,7 +65,7 @@ Item {
                         font.pixelSize: 24
                         font.bold: true
                         color: Theme.onSurface
-                        text: refused ? "Sua igreja não pode receber pagamentos online no momento." : "Cadastro Incompleto"
+                        text: noticePage.refused ? "Sua igreja não pode receber pagamentos online no momento." : "Cadastro Incompleto"
                     }
                     Item { width: 1; height: 16 }
                     VText {
@@ -72,7 +73,7 @@ Item {
                         textAlign: Text.AlignHCenter
                         font.pixelSize: 16
                         color: Qt.alpha(Theme.onSurface, 0.7)
-                        text: refused ? "Infelizmente, a conta da igreja foi negada pelo antifraude da Velmar e não pode receber pagamentos online no momento. Entre em contato com o suporte para resolver esta situação."
+                        text: noticePage.refused ? "Infelizmente, a conta da igreja foi negada pelo antifraude da Velmar e não pode receber pagamentos online no momento. Entre em contato com o suporte para resolver esta situação."
                                       : "Para receber pagamentos online, é necessário completar o cadastro da igreja com os dados fiscais."
                     }
                     Item { width: 1; height: 32 }
@@ -82,7 +83,7 @@ Item {
                         VButton {
                             objectName: "resolveButton"
                             label: "Resolver"
-                            leadingIcon: refused ? "EvaIcons.headphonesOutline" : "EvaIcons.settings2Outline"
+                            leadingIcon: noticePage.refused ? "EvaIcons.headphonesOutline" : "EvaIcons.settings2Outline"
                             onClicked: state.resolve()
                         }
                         VButton {

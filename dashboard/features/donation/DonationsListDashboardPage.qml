@@ -80,5 +80,5 @@ Item {
         onOpenRequested: (record, row) => state.open(row)
         onCreateRequested: state.create()
     }
-    ListStates { anchors.fill: parent; list: state.list; title: "Doações" }
+    ListStates { anchors.fill: parent; list: state.list; showsBack: !where.embedded; title: "Doações" }
 }

@@ -14,7 +14,7 @@ ModalPanel {
     required property var donation
     property bool moreInformation: false
     signal closeRequested()
-    implicitHeight: Math.min(scroller.contentHeight + bar.height, KitState.windowHeight * 0.9)
+    implicitHeight: Math.min(scroller.contentHeight + bar.height + handleSpace, KitState.windowHeight * 0.9)
 
     DonationDetailsSheetState { id: state; donation: page.donation }
     Component { id: receiptSheet; ReceiptOfPaymentDonationPage {} }
@@ -46,7 +46,7 @@ ModalPanel {
         id: scroller
         anchors.top: bar.bottom
         width: parent.width
-        height: parent.height - bar.height
+        height: page.height - bar.height - page.handleSpace
         contentHeight: column.implicitHeight + 24
         clip: true
         ScrollBar.vertical: ScrollBar {}

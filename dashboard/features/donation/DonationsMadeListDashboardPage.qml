@@ -75,5 +75,5 @@ Item {
         }
         onOpenRequested: (record, row) => page.openDetails(row)
     }
-    ListStates { anchors.fill: parent; list: state.list; title: "Contribuições" }
+    ListStates { anchors.fill: parent; list: state.list; showsBack: !where.embedded; title: "Contribuições" }
 }

@@ -10,11 +10,12 @@ Rectangle {
     id: root
     required property ModuleListController list
     property string title
+    property bool showsBack: true
     readonly property bool active: !list.loaded || list.firstPageFailed
     visible: active
     color: Theme.surface
 
-    VAppBar { id: bar; width: parent.width; title: root.title }
+    VAppBar { id: bar; width: parent.width; title: root.title; automaticallyImplyLeading: root.showsBack }
     CardLoadingPage {
         objectName: "listLoading"
         visible: !root.list.firstPageFailed

@@ -12,7 +12,7 @@ ModalPanel {
     objectName: "receiptSheet"
     required property var donation
     signal closeRequested()
-    implicitHeight: Math.min(content.implicitHeight + bar.height, KitState.windowHeight * 0.9)
+    implicitHeight: Math.min(content.implicitHeight + bar.height + handleSpace, KitState.windowHeight * 0.9)
 
     ReceiptOfPaymentState { id: receipt; donation: page.donation }
 
@@ -44,7 +44,7 @@ ModalPanel {
     Flickable {
         anchors.top: bar.bottom
         width: parent.width
-        height: page.height - bar.height - (page.dragHandle ? page.handleSpace : 0)
+        height: page.height - bar.height - page.handleSpace
         contentHeight: content.implicitHeight
         clip: true
         ScrollBar.vertical: ScrollBar {}
