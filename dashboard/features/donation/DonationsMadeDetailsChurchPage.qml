@@ -103,7 +103,7 @@ ModalPanel {
                     model: page.moreInformation ? state.rows.concat(state.paymentRows) : state.rows
                     Column {
                         required property var modelData
-                        width: parent.width
+                        width: column.width
                         BasicHorizontalCard {
                             objectName: "detailRow"
                             width: parent.width
@@ -116,12 +116,7 @@ ModalPanel {
                                 id: glyph
                                 Item {
                                     implicitWidth: 24; implicitHeight: 24
-                                    Image {
-                                        visible: modelData.glyph === "pix"
-                                        anchors.fill: parent
-                                        source: visible ? "qrc:/Velmar/Dashboard/Donation/images/pix.svg" : ""
-                                        sourceSize: Qt.size(48, 48)
-                                    }
+                                    PixGlyph { visible: modelData.glyph === "pix"; anchors.fill: parent }
                                     VIcon { visible: modelData.glyph !== "pix"; name: modelData.glyph; size: 24; color: Theme.onSurface }
                                 }
                             }

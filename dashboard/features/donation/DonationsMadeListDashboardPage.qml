@@ -39,6 +39,7 @@ Item {
         // The selection column stays empty: a row opens its details instead of being ticked.
         cellText: (role, v) => role === "selection" ? "☐" : (v === undefined || v === null ? "" : String(v))
         card: Rectangle {
+            objectName: "donationCard"
             property var record
             property int index
             implicitHeight: content.implicitHeight + 32

@@ -44,7 +44,7 @@ Column {
             model: root.receipt.payerRows
             Column {
                 required property var modelData
-                width: parent.width
+                width: root.width - 40
                 VText { text: modelData.label; color: Theme.outline }
                 VText { width: parent.width; text: modelData.value; font.bold: true; color: Theme.onSurface }
             }

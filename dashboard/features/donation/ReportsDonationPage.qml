@@ -107,8 +107,8 @@ Item {
                             width: parent.width
                             height: 250
                             slices: state.pieSlices
-                            sliceRadius: 50
-                            highlightRadius: 60
+                            sliceRadius: 90
+                            highlightRadius: 100
                             holeRadius: 40
                             sectionGap: 2
                             titleSize: 14

@@ -13,6 +13,9 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: shellComponent; DonationsDashboardPage { anchors.fill: parent } }
     Component { id: receivedComponent; DonationsMadeListDashboardPage { anchors.fill: parent } }
+    Component { id: optionsComponent; DonationsListDashboardPage { anchors.fill: parent } }
+    Component { id: reportsComponent; ReportsDonationPage { anchors.fill: parent } }
+    Component { id: formComponent; CrudDonationDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
 
     TestCase {
         name: "DonationPages"
@@ -39,14 +42,52 @@ Item {
             const page = createTemporaryObject(receivedComponent, suite)
             const grid = Probe.find(page, "moduleGrid")
             tryVerify(() => Probe.shown(grid), 10000)
-            tryVerify(() => grid.children.length > 1, 5000)
-            mouseClick(grid.children[0])
+            tryVerify(() => Probe.find(page, "donationCard") !== null, 5000)
+            mouseClick(Probe.find(page, "donationCard"))
             tryVerify(() => host.modals.length === 1, 3000)
             const sheet = host.modals[0].contentItem
             tryVerify(() => Probe.findAll(sheet, "detailRow").length === 8, 3000)
-            verify(Probe.shown(Probe.find(sheet, "receiptChip")))
+            tryVerify(() => Probe.shown(Probe.find(sheet, "receiptChip")), 2000)
             mouseClick(Probe.find(sheet, "moreInformation"))
             tryVerify(() => Probe.findAll(sheet, "detailRow").length > 8, 3000)
+        }
+
+        // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
+        function test_pictures_data() {
+            const out = []
+            for (const page of ["options", "optionsTable", "received", "receivedTable", "details", "receipt", "reports", "form"])
+                for (const look of [{ tag: "wide-light", w: 1440, dark: false }, { tag: "wide-dark", w: 1440, dark: true },
+                                    { tag: "narrow-light", w: 480, dark: false }, { tag: "narrow-dark", w: 480, dark: true }])
+                    out.push({ tag: page + "-" + look.tag, page: page, w: look.w, dark: look.dark })
+            return out
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            suite.width = data.w
+            KitState.windowWidth = data.w
+            Theme.dark = data.dark
+            const components = { options: optionsComponent, optionsTable: optionsComponent, received: receivedComponent,
+                                 receivedTable: receivedComponent, details: receivedComponent, receipt: receivedComponent,
+                                 reports: reportsComponent, form: formComponent }
+            const page = createTemporaryObject(components[data.page], suite)
+            wait(1500)
+            if (data.page.endsWith("Table")) {
+                mouseClick(Probe.find(page, "tableToggle"))
+                wait(300)
+            }
+            if (data.page === "details" || data.page === "receipt") {
+                mouseClick(Probe.find(page, "donationCard"))
+                wait(500)
+                if (data.page === "receipt") {
+                    mouseClick(Probe.find(host.modals[0].contentItem, "receiptChip"))
+                    wait(500)
+                }
+            }
+            let done = false
+            // The window, so the sheets (on its overlay) are in the picture.
+            suite.Window.contentItem.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/donations-" + data.tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+            Theme.dark = false
         }
     }
 }
