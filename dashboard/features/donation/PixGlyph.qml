@@ -8,7 +8,6 @@ Shape {
     property color color: Theme.onSurface
     implicitWidth: 24
     implicitHeight: 24
-    preferredRendererType: Shape.CurveRenderer
     ShapePath {
         strokeColor: root.color
         strokeWidth: 2

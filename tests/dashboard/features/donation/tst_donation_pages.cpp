@@ -121,7 +121,8 @@ private slots:
         QCOMPARE(page.emptyText(), QStringLiteral("Ainda não há doações inativas. Assim que houver, você verá todas aqui."));
         std::vector<std::string> sent;
         for (const auto& r : m_gw.requestsTo("donation/v1/dashboard-list")) sent.push_back(r.param("skip") + "/" + r.param("visibility"));
-        QCOMPARE(sent, (std::vector<std::string>{"0/null", "0/false"}));
+        std::sort(sent.begin(), sent.end());  // the gateway may see the two side by side in either order
+        QCOMPARE(sent, (std::vector<std::string>{"0/false", "0/null"}));
         QVERIFY(page.list()->model()->get(0).value("hasCover").toBool());
         QVERIFY(!page.list()->model()->get(1).value("hasCover").toBool());  // cover "null"
     }

@@ -48,7 +48,7 @@ Item {
             const sheet = host.modals[0].contentItem
             tryVerify(() => Probe.findAll(sheet, "detailRow").length === 8, 3000)
             tryVerify(() => Probe.shown(Probe.find(sheet, "receiptChip")), 2000)
-            mouseClick(Probe.find(sheet, "moreInformation"))
+            Probe.find(sheet, "moreInformation").clicked()  // below the fold of the sheet
             tryVerify(() => Probe.findAll(sheet, "detailRow").length > 8, 3000)
         }
 
