@@ -1,4 +1,5 @@
 // Decoding a page of 10,000 users against parsing the same text with the JSON library alone.
+#include "core/features/donationDetail/domain/entities/donation_detail.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/data/list_response.h"
 
@@ -56,8 +57,47 @@ void BM_DecodeUserPage(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
+
+// donations: a page of 30 donations made, every snapshot and the gateway transaction whole.
+const std::string& donationPageText() {
+    static const std::string text = [] {
+        Json items = Json::array();
+        for (int i = 0; i < 30; ++i) {
+            const std::string n = std::to_string(i);
+            items.push_back(
+                {{"_id", "dd-" + n}, {"paymentStatus", "paid"}, {"paymentMethod", "creditCard"}, {"paymentType", "online"},
+                 {"observation", "Com gratidão"}, {"donation", "don-1"},
+                 {"donationSaved", {{"_id", "don-1"}, {"title", "Dízimo"}, {"description", "Devolva com alegria"},
+                                    {"church", "ibe-001"}, {"paymentMethods", {"creditCard", "pix", "boleto"}}, {"visibility", true}}},
+                 {"church", "ibe-001"},
+                 {"churchSaved", {{"_id", "ibe-001"}, {"name", "Igreja Batista Esperança"}, {"username", "ibe"}, {"color", "#3B6939"}}},
+                 {"user", "u" + n}, {"userSaved", {{"_id", "u" + n}, {"name", "Pessoa " + n}, {"email", "p" + n + "@example.org"}}},
+                 {"amount", 10000 + i}, {"feePercentage", 1.99}, {"feeAmount", 199}, {"orderId", "or_" + n},
+                 {"orderCode", "PED" + n}, {"chargeId", "ch_" + n}, {"lastTransactionId", "tran_" + n}, {"customerId", "cus_1"},
+                 {"currency", "BRL"}, {"closed", true}, {"extra", {{"origin", "app"}}},
+                 {"lastTransaction", {{"id", "tran_" + n}, {"status", "captured"}, {"transactionType", "credit_card"},
+                                      {"installments", 3}, {"gatewayId", "gw_" + n}, {"statementDescriptor", "IGREJA"},
+                                      {"card", {{"lastFourDigits", "1234"}, {"brand", "Visa"}, {"holderName", "PESSOA"}}},
+                                      {"payer", {{"name", "Pessoa " + n}, {"document", "123.456.789-09"}}},
+                                      {"createdAt", "2026-12-01T10:00:00Z"}, {"updatedAt", "2026-12-01T10:01:00Z"}}},
+                 {"_createdDate", "2026-12-01T10:00:00Z"}, {"_updatedDate", "2026-12-01T10:01:00Z"}});
+        }
+        return Json{{"items", items}, {"totalCount", 90}, {"totalPages", 3}}.dump();
+    }();
+    return text;
+}
+
+void BM_DecodeDonationDetailPage(benchmark::State& state) {
+    const std::string& text = donationPageText();
+    for (auto _ : state) {
+        const auto page = ListResponse<DonationDetail>::fromMap(Json::parse(text));
+        benchmark::DoNotOptimize(page.items.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 30);
+}
 }  // namespace
 
+BENCHMARK(BM_DecodeDonationDetailPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeUserPage)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -4,7 +4,7 @@
 
 #include "core/features/_blog/domain/entities/blog_post_entity.h"
 #include "core/features/address/domain/entities/address.h"
-#include "core/features/donation/domain/entities/donation_detail.h"
+#include "core/features/donationDetail/domain/entities/donation_detail.h"
 #include "core/features/pastoralCare/domain/entities/pastoral_care.h"
 #include "core/features/people/domain/entities/people.h"
 #include "core/features/post/domain/entities/post_entity.h"

@@ -31,6 +31,9 @@
 #include "core/features/apis/group_api.h"
 #include "core/features/apis/journey_api.h"
 #include "core/features/apis/ministry_api.h"
+// donations
+#include "core/features/apis/donation_api.h"
+#include "core/features/apis/donation_details_api.h"
 
 namespace velmar {
 
@@ -72,6 +75,9 @@ VELMAR_FACADE(CanteenApi, canteen)
 VELMAR_FACADE(GroupApi, group)
 VELMAR_FACADE(JourneyApi, journey)
 VELMAR_FACADE(MinistryApi, ministries)
+// donations
+VELMAR_FACADE(DonationApi, donations)
+VELMAR_FACADE(DonationDetailsApi, donationDetails)
 
 #undef VELMAR_FACADE
 

@@ -33,6 +33,9 @@ class CanteenApi;
 class GroupApi;
 class JourneyApi;
 class MinistryApi;
+// donations
+class DonationApi;
+class DonationDetailsApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -72,6 +75,9 @@ public:
     static GroupApi& group();
     static JourneyApi& journey();
     static MinistryApi& ministries();
+    // donations
+    static DonationApi& donations();
+    static DonationDetailsApi& donationDetails();
 };
 
 }  // namespace velmar

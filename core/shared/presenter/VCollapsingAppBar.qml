@@ -14,6 +14,8 @@ Item {
     property Component band
     property real bandHeight: 0
     property color backgroundColor: Theme.surface
+    // Off where the page has nowhere to go back to (a module embedded in the church home).
+    property bool showsBack: true
     readonly property real scrolled: flickable ? flickable.contentY + flickable.topMargin : 0
     readonly property real barHeight: AppBarRules.barHeight(scrolled)
     readonly property real titleInset: AppBarRules.titleInset(barHeight)
@@ -32,6 +34,7 @@ Item {
 
         ToolButton {
             objectName: "backButton"
+            visible: root.showsBack
             x: 12
             width: 54
             height: AppBarRules.collapsedHeight

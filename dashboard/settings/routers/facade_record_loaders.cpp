@@ -22,6 +22,10 @@
 #include "core/features/apis/ministry_api.h"
 #include "core/features/group/domain/entities/group.h"
 #include "core/features/journey/domain/entities/journey_records.h"
+// donations
+#include "core/features/apis/donation_details_api.h"
+#include "core/features/donation/domain/entities/donation.h"
+#include "core/features/donationDetail/domain/entities/donation_detail.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -82,6 +86,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<Ministry>(QStringLiteral("Ministry"));
     types.registerType<Group>(QStringLiteral("Group"));
     fetcher.registerLoader(QStringLiteral("ministry"), [](QString id) { return loadedRecord(Api::ministries().findById(id)); });
+    // donations: the member's donation details load by id
+    types.registerType<Donation>(QStringLiteral("Donation"));
+    types.registerType<DonationDetail>(QStringLiteral("DonationDetail"));
+    fetcher.registerLoader(QStringLiteral("donation"), [](QString id) { return loadedRecord(Api::donationDetails().find(id)); });
 }
 
 }  // namespace velmar::routers

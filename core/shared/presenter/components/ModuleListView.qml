@@ -28,6 +28,7 @@ Item {
     property var rows: controller.model      // what the cards and the table show (a filtered view of the model)
     property int rowCount: controller.model.count
     property bool showsEmpty: controller.showsEmptyState
+    property bool showsBack: true            // off when the module is embedded in the church home
     signal openRequested(var record, int row)
     signal createRequested()
 
@@ -138,6 +139,7 @@ Item {
     VCollapsingAppBar {
         id: bar
         title: root.title
+        showsBack: root.showsBack
         flickable: scroller
         bandHeight: root.controller.chipRows.length ? root.chipBandHeight : 0
         backgroundColor: Theme.surface

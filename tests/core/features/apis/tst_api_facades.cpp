@@ -34,6 +34,9 @@
 #include "core/features/apis/group_api.h"
 #include "core/features/apis/journey_api.h"
 #include "core/features/apis/ministry_api.h"
+// donations
+#include "core/features/apis/donation_api.h"
+#include "core/features/apis/donation_details_api.h"
 
 #include <functional>
 
@@ -82,6 +85,12 @@ Schedule storedSchedule() {
     return Schedule::fromMap(Json{{"_id", "sch-1"}, {"title", "Culto"}, {"church", "ibe-001"}, {"startTime", "19:00"},
                                   {"endTime", "21:00"}, {"visibility", true}, {"weekOfMonth", -2}, {"frequency", "monthly"},
                                   {"interval", 1}, {"_owner", "u-001"}, {"_createdAt", "c"}, {"_updatedDate", "u"}});
+}
+
+// donations: an option whose church is known by its id only, edited.
+Donation editedDonation() {
+    return Donation::fromMap(Json{{"_id", "don-001"}, {"title", "Missões"}, {"church", "ibe-001"}, {"paymentMethods", {"pix"}}})
+        .copyWith({.description = QStringLiteral("Apoie"), .visibility = true});
 }
 
 ModuleChurch editedModuleChurch() {
@@ -794,6 +803,38 @@ private slots:
             "GET", "testimony/v1/report",
             "church=ibe-001&startDate=2026-06-01T00%3A00%3A00.000&endDate=2026-12-31T00%3A00%3A00.000");
         groupsRows(row);  // groups
+        // donations: DonationApi, DonationDetailsApi
+        row("donations.listDashboard, every option",
+            call<ListResponse<Donation>>([] { return Api::donations().listDashboard("ibe-001", 30); }),
+            "GET", "donation/v1/dashboard-list", "skip=30&limit=30&id=ibe-001&visibility=null");
+        row("donations.listDashboard, unpublished",
+            call<ListResponse<Donation>>([] { return Api::donations().listDashboard("ibe-001", 0, false); }),
+            "GET", "donation/v1/dashboard-list", "skip=0&limit=30&id=ibe-001&visibility=false");
+        row("donations.insert", call<Donation>([] {
+                return Api::donations().insert("ibe-001", "", "Oferta voluntária.", {"creditCard", "pix", "boleto"}, "Oferta", true);
+            }),
+            "POST", "donation/v1/insert", "",
+            R"({"title":"Oferta","description":"Oferta voluntária.","church":"ibe-001",)"
+            R"("paymentMethods":["creditCard","pix","boleto"],"cover":"","visibility":true})");
+        row("donations.update", call<Donation>([] { return Api::donations().update(editedDonation()); }),
+            "PUT", "donation/v1/update", "",
+            (R"({"title":"Missões","description":"Apoie","cover":null,"church":)" +
+             Church::fromMap(Json{{"id", "ibe-001"}}).toMap().dump() +
+             R"(,"paymentMethods":["pix"],"visibility":true,"id":"don-001","owner":"","createdAt":"","updatedAt":""})")
+                .c_str());
+        row("donations.delete", call<bool>([] { return Api::donations().remove("don-001"); }),
+            "DELETE", "donation/v1/delete", "id=don-001");
+        row("donationDetails.listByChurch",
+            call<ListResponse<DonationDetail>>([] { return Api::donationDetails().listByChurch("ibe-001", 60); }),
+            "GET", "donation_detail/v1/dashboard-list", "skip=60&limit=30&id=ibe-001");
+        row("donationDetails.listByUser",
+            call<ListResponse<DonationDetail>>([] { return Api::donationDetails().listByUser(0, "user-ana"); }),
+            "GET", "donation_detail/v1/list-by-user", "skip=0&limit=30&id=user-ana&visibility=null");
+        row("donationDetails.find", call<DonationDetail>([] { return Api::donationDetails().find("dd-000"); }),
+            "GET", "donation_detail/v1/find", "id=dd-000");
+        row("donationDetails.statistics",
+            call<StatisticsDonationChurch>([] { return Api::donationDetails().statistics("ibe-001"); }),
+            "POST", "donation_detail/v1/statistics", "", R"({"church":"ibe-001"})");
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);

@@ -67,6 +67,10 @@ private slots:
         QTest::newRow("ministry") << "/igreja/ibe-001/ministries/detalhes/mi-001"
                                   << PathParams{{"churchId", "ibe-001"}, {"ministryId", "mi-001"}} << "ministry/v1/find"
                                   << "mi-001";
+        // donations
+        QTest::newRow("member's donation") << "/u/user-ana/profile/donations/detalhes/dd-000"
+                                           << PathParams{{"userId", "user-ana"}, {"donationId", "dd-000"}}
+                                           << "donation_detail/v1/find" << "dd-000";
     }
     void entriesWithAFacadeLoad() {
         QFETCH(QString, path);

@@ -57,6 +57,10 @@ QString getVisualStatus(const QString& paymentStatus, const QString& paymentMeth
     if (!lastTransaction) return paymentStatus;
     const std::optional<QString> deadline = lastTransaction->expiresAt ? lastTransaction->expiresAt : lastTransaction->dueAt;
     if (!deadline) return paymentStatus;
+    // A date alone is due through the whole of that day (local time).
+    const QDate day = QDate::fromString(*deadline, Qt::ISODate);
+    if (day.isValid() && deadline->size() == 10)
+        return now >= day.addDays(1).startOfDay() ? QStringLiteral("expired") : paymentStatus;
     // A deadline with an offset or "Z" is an instant; one without is local time.
     QDateTime when = QDateTime::fromString(*deadline, Qt::ISODateWithMs);
     if (!when.isValid()) when = QDateTime::fromString(*deadline, Qt::ISODate);

@@ -14,7 +14,8 @@ namespace velmar::payment {
 QString convertEnums(const QString& code);
 
 // The status a donation or ticket order is shown with: a pending PIX or boleto payment whose
-// deadline (the transaction's expiresAt, else its dueAt) has passed reads "expired"; anything
+// deadline (the transaction's expiresAt, else its dueAt; a date alone lasts to the end of that
+// day) has passed reads "expired"; anything
 // else, an unreadable deadline included, keeps its stored status. The record is not changed.
 QString getVisualStatus(const QString& paymentStatus, const QString& paymentMethod,
                         const std::optional<TransactionPaymentEntity>& lastTransaction,

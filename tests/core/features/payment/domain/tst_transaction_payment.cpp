@@ -140,6 +140,9 @@ private slots:
         QTest::newRow("deadline exactly now") << "pending" << "pix" << R"({"expiresAt": "2026-12-15T12:00:00Z"})" << "pending";
         QTest::newRow("offset read as an instant")
             << "pending" << "pix" << R"({"expiresAt": "2026-12-15T08:30:00-03:00"})" << "expired";
+        QTest::newRow("date-only deadline lasts its whole day")
+            << "pending" << "boleto" << R"({"dueAt": "2026-12-15"})" << "pending";
+        QTest::newRow("date-only deadline of yesterday") << "pending" << "boleto" << R"({"dueAt": "2026-12-14"})" << "expired";
         QTest::newRow("unreadable deadline") << "pending" << "pix" << R"({"expiresAt": "amanhã"})" << "pending";
         QTest::newRow("no deadline") << "pending" << "pix" << "{}" << "pending";
         QTest::newRow("no transaction") << "pending" << "pix" << "" << "pending";

@@ -6,6 +6,10 @@
 #include "core/features/pastoralCare/domain/entities/report_pastoral_care_entity.h"
 #include "core/features/prayer/domain/entities/report_prayer_entity.h"
 #include "core/features/testimony/domain/entities/testimony_statistics.h"
+// donations
+#include "core/features/donation/domain/entities/donation.h"
+#include "core/features/donationDetail/domain/entities/donation_detail.h"
+#include "core/features/donationDetail/domain/entities/statistics_donation_church.h"
 #include "core/infra/http/http_adapter.h"
 #include "core/shared/data/list_response.h"
 #include "core/shared/data/remote_use_case.h"
@@ -61,5 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzReportTree<ReportPastoralCareEntity>(reply);
     fuzzReportTree<ReportPrayerEntity>(reply);
     fuzzReportTree<TestimonyStatistics>(reply);
+    // donations: a page of options, a page of donations made, the statistics
+    try {
+        for (const Donation& d : PageOf<Donation>::convert(reply).items) (void)Donation::fromMap(d.toMap());
+    } catch (const std::exception&) {
+    }
+    try {
+        for (const DonationDetail& d : PageOf<DonationDetail>::convert(reply).items) {
+            (void)d.toReadableString();
+            (void)DonationDetail::fromMap(d.toMap());
+        }
+    } catch (const std::exception&) {
+    }
+    fuzzReportTree<StatisticsDonationChurch>(reply);
     return 0;
 }

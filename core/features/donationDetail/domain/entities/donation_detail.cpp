@@ -1,4 +1,8 @@
-#include "core/features/donation/domain/entities/donation_detail.h"
+#include "core/features/donationDetail/domain/entities/donation_detail.h"
+
+#include "core/shared/utils/qz_format.h"
+
+#include <cmath>
 
 #include "core/shared/domain/record_support.h"
 #include "core/shared/domain/linked_records.h"
@@ -9,14 +13,6 @@ namespace velmar {
 using namespace velmar::json;
 
 namespace detail_donation_detail {
-// A snapshot: an object whole, a text as {"id": text}, absence or null as {}.
-Json snapshotOf(const Json& map, const char* key) {
-    const Json* value = find(map, {key});
-    if (!value) return Json::object();
-    if (value->is_object()) return *value;
-    if (value->is_string()) return Json{{"id", *value}};
-    throw_wrong_kind({key});
-}
 std::optional<Json> readNumber(const Json& map, const char* key) {
     const Json* value = find(map, {key});
     if (!value) return std::nullopt;
@@ -35,11 +31,11 @@ DonationDetail DonationDetail::fromMap(const Json& map) {
     d.paymentType = readText(map, {"paymentType"});
     d.observation = readOptText(map, {"observation"});
     d.donation = readText(map, {"donation"});
-    d.donationSaved = record::FreeMap{snapshotOf(map, "donationSaved")};
+    d.donationSaved = record::readLinkedOrEmpty<Donation>(map, "donationSaved");
     d.church = readText(map, {"church"});
-    d.churchSaved = Church::fromMap(snapshotOf(map, "churchSaved"));
+    d.churchSaved = record::readLinkedOrEmpty<Church>(map, "churchSaved");
     d.user = readText(map, {"user"});
-    d.userSaved = User::fromMap(snapshotOf(map, "userSaved"));
+    d.userSaved = record::readLinkedOrEmpty<User>(map, "userSaved");
     d.amount = readNumber(map, "amount").value_or(Json(0));
     d.feePercentage = readNumber(map, "feePercentage");
     d.feeAmount = readNumber(map, "feeAmount");
@@ -51,7 +47,7 @@ DonationDetail DonationDetail::fromMap(const Json& map) {
     d.currency = readOptText(map, {"currency"});
     d.closed = readBool(map, {"closed"});
     d.extra = record::FreeMap::read(map, "extra").value_or(record::FreeMap{});
-    d.lastTransaction = record::FreeMap::read(map, "lastTransaction");
+    d.lastTransaction = record::readOptNested<TransactionPaymentEntity>(map, "lastTransaction");
     d.id = readOptText(map, {"id", "_id"});
     d.owner = readText(map, {"owner", "_owner"});
     d.createdAt = readText(map, {"createdAt", "_createdAt", "_createdDate"});
@@ -65,11 +61,11 @@ Json DonationDetail::toMap() const {
                 {"paymentType", write(paymentType)},
                 {"observation", write(observation)},
                 {"donation", write(donation)},
-                {"donationSaved", donationSaved.value},
+                {"donationSaved", donationSaved.toMap()},
                 {"church", write(church)},
                 {"churchSaved", churchSaved.toMap()},
                 {"user", write(user)},
-                {"userSaved", userSaved.toMap()},
+                {"userSaved", userSaved.withTokens({}, {}).toMap()},  // never a session in a snapshot
                 {"amount", amount},
                 {"feePercentage", write(feePercentage)},
                 {"feeAmount", write(feeAmount)},
@@ -81,7 +77,7 @@ Json DonationDetail::toMap() const {
                 {"currency", write(currency)},
                 {"closed", closed},
                 {"extra", extra.value},
-                {"lastTransaction", write(lastTransaction)},
+                {"lastTransaction", lastTransaction ? lastTransaction->toMap() : Json(nullptr)},
                 {"id", write(id)},
                 {"owner", write(owner)},
                 {"createdAt", write(createdAt)},
@@ -91,14 +87,36 @@ Json DonationDetail::toMap() const {
 QString DonationDetail::toJson() const { return toQString(toMap().dump()); }
 
 QString DonationDetail::toReadableString() const {
-    // A whole number of cents; a fraction is not money the formatter reads.
-    const QVariant cents = amount.is_number_integer() ? QVariant(amount.get<qint64>()) : QVariant();
     return record::ReadableLine()
-        .always(QStringLiteral("Valor: \t") + QzFormat::toRealCurrency(cents, false, true))
+        .always(QStringLiteral("Valor: \t") + centsText(wholeCents(amount)))
         .add(QStringLiteral("Tipo: "), paymentType).add(QStringLiteral("Método: "), paymentMethod)
         .add(QStringLiteral("Status: "), paymentStatus).date(QStringLiteral("Data: \t"), createdAt)
         .add(QStringLiteral("Obs: "), observation).add(QStringLiteral("Igreja: "), churchSaved.name)
         .add(QStringLiteral("Usuário: "), userSaved.name).done();
+}
+
+std::optional<qint64> DonationDetail::netCents() const {
+    const std::optional<qint64> gross = wholeCents(amount);
+    const std::optional<qint64> fee = feeAmount ? wholeCents(*feeAmount) : std::optional<qint64>(0);
+    if (!gross || !fee) return std::nullopt;
+    return *gross - *fee;
+}
+
+std::optional<qint64> wholeCents(const Json& value) {
+    if (value.is_number_integer()) return value.get<qint64>();
+    if (!value.is_number_float()) return std::nullopt;
+    const double v = value.get<double>();
+    // Whole and within what qint64 holds exactly enough for money.
+    if (!std::isfinite(v) || std::trunc(v) != v || std::fabs(v) > 9.0e15) return std::nullopt;
+    return static_cast<qint64>(v);
+}
+
+std::optional<qint64> wholeCents(const std::optional<Json>& value) {
+    return value ? wholeCents(*value) : std::nullopt;
+}
+
+QString centsText(const std::optional<qint64>& cents) {
+    return QzFormat::toRealCurrency(cents ? QVariant(*cents) : QVariant(), false, true);
 }
 
 }  // namespace velmar

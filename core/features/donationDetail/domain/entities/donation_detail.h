@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/features/church/domain/entities/church.h"
+#include "core/features/donation/domain/entities/donation.h"
+#include "core/features/payment/domain/entities/transaction_payment_entity.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/domain/free_map.h"
 #include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -20,9 +23,7 @@ struct DonationDetail {
     QString paymentType;     // e.g. "online", "inPerson"
     std::optional<QString> observation;
     QString donation;        // the donation option's id
-    // The donation option's snapshot as it came ({"id": ...} for a bare id, {} when absent);
-    // kept as its object until the option record joins the client.
-    record::FreeMap donationSaved;
+    Donation donationSaved;  // the option as it was; a bare id reads as an option with that id
     QString church;
     Church churchSaved;
     QString user;
@@ -38,8 +39,7 @@ struct DonationDetail {
     std::optional<QString> currency;
     bool closed = false;
     record::FreeMap extra;
-    // The last gateway transaction, as its object, the same way.
-    std::optional<record::FreeMap> lastTransaction;
+    std::optional<TransactionPaymentEntity> lastTransaction;
     std::optional<QString> id;
     QString owner;
     QString createdAt;
@@ -49,6 +49,9 @@ struct DonationDetail {
     Json toMap() const;
     QString toJson() const;
     QString toReadableString() const;
+    // The net amount in cents: the amount less the fee (none counts as 0); none when either is
+    // not a whole number of cents.
+    std::optional<qint64> netCents() const;
     static auto fieldList() {
         return record::fieldsOf(
             "DonationDetail",
@@ -85,4 +88,14 @@ struct DonationDetail {
 
 inline size_t qHash(const DonationDetail& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
+// A JSON number that is a whole number of cents (1000 and 1000.0 alike); none for a fraction,
+// another kind or absence.
+std::optional<qint64> wholeCents(const Json& value);
+std::optional<qint64> wholeCents(const std::optional<Json>& value);
+// "R$ 1.234,56" for whole cents, "0" for anything else (the formatter's own fallback).
+QString centsText(const std::optional<qint64>& cents);
+
 }  // namespace velmar
+
+// Travels to the details sheet and with a fetched record.
+Q_DECLARE_METATYPE(velmar::DonationDetail)

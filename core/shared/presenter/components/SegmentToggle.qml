@@ -1,0 +1,44 @@
+import QtQuick
+import Velmar.Presenter
+import Velmar.Theme
+
+// Two joined segments with fully rounded ends ("%" / "R$"); the selected one is filled with
+// the primary colour. The page decides what a press does (select, or flip either way).
+Rectangle {
+    id: root
+    property var labels: ["%", "#"]
+    property int selectedIndex: 0
+    signal segmentPressed(int index)
+    implicitWidth: row.implicitWidth + 3
+    implicitHeight: 34
+    radius: height / 2
+    color: "transparent"
+    border.width: 1.5
+    border.color: Theme.primary
+    clip: true
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        Repeater {
+            model: root.labels
+            Rectangle {
+                required property var modelData
+                required property int index
+                objectName: "segment" + index
+                width: Math.max(44, text.implicitWidth + 24)
+                height: root.height - 3
+                radius: height / 2
+                color: index === root.selectedIndex ? Theme.primary : "transparent"
+                Text {
+                    id: text
+                    anchors.centerIn: parent
+                    text: parent.modelData
+                    font.bold: true
+                    color: parent.index === root.selectedIndex ? Theme.onPrimary : Theme.onSurface
+                }
+                TapHandler { onTapped: root.segmentPressed(parent.index) }
+            }
+        }
+    }
+}

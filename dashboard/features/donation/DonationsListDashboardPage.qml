@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Components
+import Velmar.Dashboard.Shell
+import Velmar.Dashboard.Donation
+
+// "Doações": the church's donation options as cards or a table, with the publication chips,
+// the favourite pin and "Nova opção". Entry 0 of the donation module.
+Item {
+    id: page
+    objectName: "donationsListPage"
+
+    DonationsListPageController { id: state }
+    ModuleHomeShellState { id: where }
+    Component.onCompleted: state.initState()
+
+    ModuleListView {
+        anchors.fill: parent
+        controller: state.list
+        title: "Doações"
+        showsBack: !where.embedded
+        emptyTitle: "Nenhuma doação encontrada"
+        emptyText: state.emptyText
+        newLabel: "Nova opção"
+        columns: [{ title: "Nome", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
+                  { title: "Status", role: "visibility", width: 90, align: "center" }]
+        cellText: (role, v) => role === "visibility" ? (v ? "✓" : "✗") : (v === undefined || v === null ? "" : String(v))
+        barActions: ToolButton {
+            objectName: "favoritePin"
+            ToolTip.visible: hovered
+            ToolTip.text: "Fixar no início"
+            contentItem: VIcon { name: state.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
+            onClicked: state.toggleFavorite()
+        }
+        card: Rectangle {
+            property var record
+            property int index
+            implicitHeight: Math.max(84, content.implicitHeight + 40)
+            radius: 15
+            color: Theme.primaryContainer
+            Row {
+                id: content
+                x: 20
+                width: parent.width - 40
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 16
+                ImageNetwork {
+                    visible: record && record.hasCover
+                    width: visible ? 76 : 0
+                    height: 76
+                    url: record && record.hasCover ? record.cover : ""
+                }
+                Column {
+                    width: content.width - (record && record.hasCover ? 92 : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 10
+                    Row {
+                        width: parent.width
+                        spacing: 8
+                        VIcon {
+                            name: record && record.visibility ? "EvaIcons.checkmarkCircle2Outline" : "EvaIcons.closeSquareOutline"
+                            size: 20
+                            color: Theme.onPrimaryContainer
+                        }
+                        VText {
+                            width: parent.width - 28
+                            maxLines: 2
+                            text: record ? record.title : ""
+                            font.bold: true
+                            font.pixelSize: VType.titleMedium
+                            color: Theme.onPrimaryContainer
+                        }
+                    }
+                    VText { width: parent.width; text: record ? record.description : ""; color: Theme.onPrimaryContainer }
+                }
+            }
+        }
+        onOpenRequested: (record, row) => state.open(row)
+        onCreateRequested: state.create()
+    }
+    ListStates { anchors.fill: parent; list: state.list; showsBack: !where.embedded; title: "Doações" }
+}

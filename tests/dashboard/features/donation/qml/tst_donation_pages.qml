@@ -1,0 +1,93 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Donation
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 1440
+    height: 900
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: shellComponent; DonationsDashboardPage { anchors.fill: parent } }
+    Component { id: receivedComponent; DonationsMadeListDashboardPage { anchors.fill: parent } }
+    Component { id: optionsComponent; DonationsListDashboardPage { anchors.fill: parent } }
+    Component { id: reportsComponent; ReportsDonationPage { anchors.fill: parent } }
+    Component { id: formComponent; CrudDonationDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+
+    TestCase {
+        name: "DonationPages"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = 1440
+            KitState.windowHeight = 900
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+
+        // The sample church can receive: the menu, not a notice.
+        function test_readyChurchOpensTheMenu() {
+            const page = createTemporaryObject(shellComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "donationShell")), 5000)
+            verify(!Probe.find(page, "incompleteNotice"))
+            verify(!Probe.find(page, "refusedNotice"))
+            tryVerify(() => Probe.shown(Probe.find(page, "donationsListPage")), 5000)
+        }
+
+        // A paid donation with a fee: eight rows, the receipt chip, then the payment details.
+        function test_detailsSheetRows() {
+            const page = createTemporaryObject(receivedComponent, suite)
+            const grid = Probe.find(page, "moduleGrid")
+            tryVerify(() => Probe.shown(grid), 10000)
+            tryVerify(() => Probe.find(page, "donationCard") !== null, 5000)
+            mouseClick(Probe.find(page, "donationCard"))
+            tryVerify(() => host.modals.length === 1, 3000)
+            const sheet = host.modals[0].contentItem
+            tryVerify(() => Probe.findAll(sheet, "detailRow").length === 8, 3000)
+            tryVerify(() => Probe.shown(Probe.find(sheet, "receiptChip")), 2000)
+            Probe.find(sheet, "moreInformation").clicked()  // below the fold of the sheet
+            tryVerify(() => Probe.findAll(sheet, "detailRow").length > 8, 3000)
+        }
+
+        // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
+        function test_pictures_data() {
+            const out = []
+            for (const page of ["options", "optionsTable", "received", "receivedTable", "details", "receipt", "reports", "form"])
+                for (const look of [{ tag: "wide-light", w: 1440, dark: false }, { tag: "wide-dark", w: 1440, dark: true },
+                                    { tag: "narrow-light", w: 480, dark: false }, { tag: "narrow-dark", w: 480, dark: true }])
+                    out.push({ tag: page + "-" + look.tag, page: page, w: look.w, dark: look.dark })
+            return out
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            suite.width = data.w
+            KitState.windowWidth = data.w
+            Theme.dark = data.dark
+            const components = { options: optionsComponent, optionsTable: optionsComponent, received: receivedComponent,
+                                 receivedTable: receivedComponent, details: receivedComponent, receipt: receivedComponent,
+                                 reports: reportsComponent, form: formComponent }
+            const page = createTemporaryObject(components[data.page], suite)
+            wait(1500)
+            if (data.page.endsWith("Table")) {
+                mouseClick(Probe.find(page, "tableToggle"))
+                wait(300)
+            }
+            if (data.page === "details" || data.page === "receipt") {
+                mouseClick(Probe.find(page, "donationCard"))
+                wait(500)
+                if (data.page === "receipt") {
+                    mouseClick(Probe.find(host.modals[0].contentItem, "receiptChip"))
+                    wait(500)
+                }
+            }
+            let done = false
+            // The window, so the sheets (on its overlay) are in the picture.
+            suite.Window.contentItem.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/donations-" + data.tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+            Theme.dark = false
+        }
+    }
+}
