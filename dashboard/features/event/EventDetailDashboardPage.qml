@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Presenter.Components
@@ -42,12 +43,10 @@ Item {
         font.pixelSize: VType.px(18)
         font.bold: true
         color: Theme.onSurface
-        wrapMode: Text.Wrap
     }
     component Line: VText {
         Layout.fillWidth: true
         color: Theme.onSurfaceVariant
-        wrapMode: Text.Wrap
     }
     component Divider: Rectangle {
         Layout.fillWidth: true
@@ -78,6 +77,9 @@ Item {
                 TabBar {
                     id: tabs
                     objectName: "editorTabs"
+                    Material.background: Theme.surface
+                    Material.foreground: Theme.onSurface
+                    Material.accent: Theme.primary
                     currentIndex: views.currentIndex
                     onCurrentIndexChanged: views.currentIndex = currentIndex
                     Repeater {
@@ -190,7 +192,7 @@ Item {
                         width: parent.width - 32
                         spacing: 4
                         VText { text: "Endereço do evento"; color: Theme.onSurfaceVariant }
-                        VText { width: parent.width; text: ctrl.addressText; font.bold: true; color: Theme.onSurface; wrapMode: Text.Wrap }
+                        VText { width: parent.width; text: ctrl.addressText; font.bold: true; color: Theme.onSurface }
                     }
                     TapHandler {
                         onTapped: VModal.openBottomSheet(addressSheet, {}, (result) => { if (result) ctrl.chooseAddress(result) })
@@ -227,7 +229,7 @@ Item {
                         ColumnLayout {
                             Layout.fillWidth: true
                             VText { text: ctrl.accountNotice.title; font.bold: true; color: Theme.onErrorContainer }
-                            VText { Layout.fillWidth: true; text: ctrl.accountNotice.text; color: Theme.onErrorContainer; wrapMode: Text.Wrap }
+                            VText { Layout.fillWidth: true; text: ctrl.accountNotice.text; color: Theme.onErrorContainer }
                         }
                         ResolveButton { objectName: "resolveButton" }
                     }
@@ -274,7 +276,6 @@ Item {
                         text: "Defina por quanto tempo o ingresso ficará reservado no carrinho do usuário antes de ser liberado novamente."
                         font.bold: true
                         color: Theme.onSurface
-                        wrapMode: Text.Wrap
                     }
                     VTextField {
                         Layout.fillWidth: true
@@ -294,7 +295,7 @@ Item {
                         VButton {
                             objectName: "addTicketButton"
                             label: "Adicionar"
-                            leadingIcon: "plus"
+                            leadingIcon: "EvaIcons.plus"
                             enabled: !ctrl.eventFinished
                             onClicked: ctrl.addTicket()
                         }
@@ -324,7 +325,7 @@ Item {
                                 y: 12
                                 width: parent.width - 36
                                 RowLayout {
-                                    VText { Layout.fillWidth: true; text: modelData.title; font.bold: true; color: Theme.onSurface; elide: Text.ElideRight }
+                                    VText { Layout.fillWidth: true; text: modelData.title; font.bold: true; color: Theme.onSurface; maxLines: 1 }
                                     VText { text: modelData.capacityText; color: Theme.onSurface }
                                 }
                                 RowLayout {
@@ -453,8 +454,8 @@ Item {
                     width: Math.min(parent.width - 48, 480)
                     spacing: 8
                     VIcon { Layout.alignment: Qt.AlignHCenter; name: "fileText"; color: Theme.primary; size: 40 }
-                    Heading { horizontalAlignment: Text.AlignHCenter; text: "Formas de Pagamento" }
-                    Line { horizontalAlignment: Text.AlignHCenter; text: "As formas de pagamento só estão disponíveis para eventos com Inscrição do tipo \"Ingresso\"." }
+                    Heading { textAlign: Text.AlignHCenter; text: "Formas de Pagamento" }
+                    Line { textAlign: Text.AlignHCenter; text: "As formas de pagamento só estão disponíveis para eventos com Inscrição do tipo \"Ingresso\"." }
                 }
                 ColumnLayout {
                     objectName: "paymentsBlocked"
@@ -468,8 +469,8 @@ Item {
                         color: Theme.error
                         size: 56
                     }
-                    Heading { horizontalAlignment: Text.AlignHCenter; color: Theme.error; text: ctrl.accountNotice.financialTitle }
-                    Line { horizontalAlignment: Text.AlignHCenter; text: ctrl.accountNotice.financialText }
+                    Heading { textAlign: Text.AlignHCenter; color: Theme.error; text: ctrl.accountNotice.financialTitle }
+                    Line { textAlign: Text.AlignHCenter; text: ctrl.accountNotice.financialText }
                     ResolveButton {
                         Layout.alignment: Qt.AlignHCenter
                         leadingIcon: ctrl.accountState === "refused" ? "headphones" : "settings"
@@ -483,20 +484,20 @@ Item {
                     objectName: "draftNotice"
                     visible: !ctrl.promoted
                     Layout.fillWidth: true
-                    Heading { horizontalAlignment: Text.AlignHCenter; text: "Evento em rascunho" }
-                    Line { horizontalAlignment: Text.AlignHCenter; text: "Salve e publique o evento para visualizar as opções de divulgação." }
+                    Heading { textAlign: Text.AlignHCenter; text: "Evento em rascunho" }
+                    Line { textAlign: Text.AlignHCenter; text: "Salve e publique o evento para visualizar as opções de divulgação." }
                 }
                 ColumnLayout {
                     objectName: "promotion"
                     visible: ctrl.promoted
                     Layout.fillWidth: true
                     spacing: 16
-                    Heading { horizontalAlignment: Text.AlignHCenter; text: "Compartilhe o evento" }
-                    Line { horizontalAlignment: Text.AlignHCenter; text: "Use o código QR ou o link abaixo para convidar pessoas para o seu evento." }
+                    Heading { textAlign: Text.AlignHCenter; text: "Compartilhe o evento" }
+                    Line { textAlign: Text.AlignHCenter; text: "Use o código QR ou o link abaixo para convidar pessoas para o seu evento." }
                     Line {
                         objectName: "noPublicAddress"
                         visible: ctrl.promotionLink === ""
-                        horizontalAlignment: Text.AlignHCenter
+                        textAlign: Text.AlignHCenter
                         text: "A igreja ainda não tem um endereço público; o link do evento fica disponível quando ele for cadastrado."
                     }
                     Rectangle {
@@ -531,10 +532,18 @@ Item {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 VText { text: "Compartilhar evento"; font.bold: true; color: Theme.onSurface }
-                                VText { objectName: "promotionLink"; Layout.fillWidth: true; text: ctrl.promotionLink; color: Theme.onSurfaceVariant; elide: Text.ElideMiddle }
+                                VText { objectName: "promotionLink"; Layout.fillWidth: true; text: ctrl.promotionLink; color: Theme.onSurfaceVariant; maxLines: 1 }
                             }
-                            VButton { objectName: "shareButton"; outlined: true; child: Component { VIcon { name: "share"; color: Theme.primary } }; onClicked: ctrl.shareEvent() }
-                            VButton { objectName: "copyButton"; outlined: true; child: Component { VIcon { name: "copy"; color: Theme.primary } }; onClicked: ctrl.copyLink() }
+                            ToolButton {
+                                objectName: "shareButton"
+                                contentItem: VIcon { name: "share"; color: Theme.primary }
+                                onClicked: ctrl.shareEvent()
+                            }
+                            ToolButton {
+                                objectName: "copyButton"
+                                contentItem: VIcon { name: "copy"; color: Theme.primary }
+                                onClicked: ctrl.copyLink()
+                            }
                         }
                     }
                 }

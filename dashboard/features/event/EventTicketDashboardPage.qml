@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Dashboard.Event
@@ -39,9 +40,8 @@ Item {
     component Empty: VText {
         Layout.fillWidth: true
         Layout.topMargin: 24
-        horizontalAlignment: Text.AlignHCenter
+        textAlign: Text.AlignHCenter
         color: Theme.onSurfaceVariant
-        wrapMode: Text.Wrap
     }
     component Loading: BusyIndicator {
         Layout.alignment: Qt.AlignHCenter
@@ -108,6 +108,9 @@ Item {
             bottomContent: Component {
                 TabBar {
                     objectName: "salesTabs"
+                    Material.background: Theme.surface
+                    Material.foreground: Theme.onSurface
+                    Material.accent: Theme.primary
                     currentIndex: views.currentIndex
                     onCurrentIndexChanged: views.currentIndex = currentIndex
                     TabButton { objectName: "tab_overview"; text: "Visão Geral"; width: implicitWidth }
@@ -156,8 +159,8 @@ Item {
                                         VIcon { anchors.centerIn: parent; name: modelData.icon; color: page.accent(modelData.accent) }
                                     }
                                     VText { text: modelData.value; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onSurface }
-                                    VText { Layout.fillWidth: true; text: modelData.title; color: Theme.onSurface; wrapMode: Text.Wrap }
-                                    VText { Layout.fillWidth: true; text: modelData.subtitle; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall; wrapMode: Text.Wrap }
+                                    VText { Layout.fillWidth: true; text: modelData.title; color: Theme.onSurface }
+                                    VText { Layout.fillWidth: true; text: modelData.subtitle; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                                 }
                             }
                         }
@@ -218,7 +221,7 @@ Item {
                                         ColumnLayout {
                                             Layout.fillWidth: true
                                             VText { text: "Período de vendas encerrado"; font.bold: true; color: Theme.onSurface }
-                                            VText { Layout.fillWidth: true; text: modelData.closedText; color: Theme.onSurfaceVariant; wrapMode: Text.Wrap }
+                                            VText { Layout.fillWidth: true; text: modelData.closedText; color: Theme.onSurfaceVariant }
                                         }
                                     }
                                 }
@@ -259,10 +262,11 @@ Item {
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
-                                    VText { text: modelData.label; font.bold: true; color: Theme.onSurface }
-                                    VText { text: modelData.countText; color: Theme.onSurfaceVariant }
+                                    VText { Layout.fillWidth: true; text: modelData.label; font.bold: true; color: Theme.onSurface }
+                                    VText { Layout.fillWidth: true; text: modelData.countText; color: Theme.onSurfaceVariant }
                                 }
                                 ColumnLayout {
+                                    Layout.fillWidth: false
                                     VText { Layout.alignment: Qt.AlignRight; text: modelData.amountText; font.bold: true; color: Theme.primary }
                                     VText { Layout.alignment: Qt.AlignRight; text: modelData.shareText; color: Theme.onSurfaceVariant }
                                 }
@@ -299,12 +303,13 @@ Item {
                             VIcon { name: modelData.paid ? "checkmark" : "clock"; color: page.stateColor(modelData.paid) }
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                VText { text: modelData.title; font.bold: true; color: Theme.onSurface }
-                                VText { Layout.fillWidth: true; text: modelData.buyer; color: Theme.onSurface; elide: Text.ElideRight }
-                                VText { text: modelData.boughtAt; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
-                                VText { text: modelData.method; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                VText { Layout.fillWidth: true; text: modelData.title; font.bold: true; color: Theme.onSurface }
+                                VText { Layout.fillWidth: true; text: modelData.buyer; color: Theme.onSurface; maxLines: 1 }
+                                VText { Layout.fillWidth: true; text: modelData.boughtAt; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                VText { Layout.fillWidth: true; text: modelData.method; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                             }
                             ColumnLayout {
+                                Layout.fillWidth: false
                                 VText { Layout.alignment: Qt.AlignRight; text: modelData.amount; font.bold: true; color: Theme.primary }
                                 VText { Layout.alignment: Qt.AlignRight; text: modelData.statusText; color: page.stateColor(modelData.paid) }
                                 VText { Layout.alignment: Qt.AlignRight; visible: modelData.validated; text: "Validado"; color: "#1E88E5" }
@@ -338,12 +343,13 @@ Item {
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                VText { Layout.fillWidth: true; text: modelData.name; font.bold: true; color: Theme.onSurface; elide: Text.ElideRight }
-                                VText { Layout.fillWidth: true; text: modelData.email; color: Theme.onSurfaceVariant; elide: Text.ElideRight }
-                                VText { text: modelData.ticketText; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
-                                VText { text: modelData.boughtAt; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                VText { Layout.fillWidth: true; text: modelData.name; font.bold: true; color: Theme.onSurface; maxLines: 1 }
+                                VText { Layout.fillWidth: true; text: modelData.email; color: Theme.onSurfaceVariant; maxLines: 1 }
+                                VText { Layout.fillWidth: true; text: modelData.ticketText; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                VText { Layout.fillWidth: true; text: modelData.boughtAt; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                             }
                             ColumnLayout {
+                                Layout.fillWidth: false
                                 VText { Layout.alignment: Qt.AlignRight; text: modelData.amount; font.bold: true; color: Theme.primary }
                                 Chip { Layout.alignment: Qt.AlignRight; text: modelData.statusText; tone: page.stateColor(modelData.paid) }
                                 Chip { Layout.alignment: Qt.AlignRight; visible: modelData.validated; text: "Validado"; tone: "#1E88E5" }

@@ -34,7 +34,7 @@ Item {
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
                     VText { text: modelData.label; font.bold: true; color: Theme.onSurface }
-                    VText { Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; text: modelData.value; color: Theme.outline; wrapMode: Text.Wrap }
+                    VText { Layout.fillWidth: true; textAlign: Text.AlignRight; text: modelData.value; color: Theme.outline }
                 }
             }
             ColumnLayout {
@@ -70,9 +70,9 @@ Item {
                     y: 16
                     width: parent.width - 32
                     spacing: 8
-                    VText { visible: ctrl.transactionId !== ""; Layout.fillWidth: true; text: "ID da transação: " + ctrl.transactionId; font.bold: true; color: Theme.onSurface; wrapMode: Text.WrapAnywhere }
-                    VText { visible: ctrl.identifier !== ""; Layout.fillWidth: true; text: "Identificador: " + ctrl.identifier; color: Theme.onSurface; wrapMode: Text.WrapAnywhere }
-                    VText { Layout.fillWidth: true; text: "Estamos aqui para ajudar se você tiver alguma dúvida."; color: Theme.onSurfaceVariant; wrapMode: Text.Wrap }
+                    VText { visible: ctrl.transactionId !== ""; Layout.fillWidth: true; text: "ID da transação: " + ctrl.transactionId; font.bold: true; color: Theme.onSurface }
+                    VText { visible: ctrl.identifier !== ""; Layout.fillWidth: true; text: "Identificador: " + ctrl.identifier; color: Theme.onSurface }
+                    VText { Layout.fillWidth: true; text: "Estamos aqui para ajudar se você tiver alguma dúvida."; color: Theme.onSurfaceVariant }
                     Rectangle {
                         objectName: "helpCard"
                         Layout.fillWidth: true

@@ -52,9 +52,10 @@ Item {
         spacing: 8
         VIcon { name: parent.icon; color: Theme.onSurfaceVariant; size: 20 }
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 0
-            VText { text: label; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
-            VText { text: value; font.bold: strong; color: strong ? Theme.primary : Theme.onSurface }
+            VText { Layout.fillWidth: true; text: label; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+            VText { Layout.fillWidth: true; text: value; font.bold: strong; color: strong ? Theme.primary : Theme.onSurface }
         }
     }
     component PaymentRow: RowLayout {
@@ -130,7 +131,7 @@ Item {
                         VText {
                             visible: ctrl.participants.length === 0
                             Layout.fillWidth: true
-                            horizontalAlignment: Text.AlignHCenter
+                            textAlign: Text.AlignHCenter
                             text: "Nenhum participante encontrado"
                             color: Theme.onSurfaceVariant
                         }
@@ -152,10 +153,10 @@ Item {
                                     VIcon { name: modelData.validated ? "checkmarkCircle2" : "personOutline"; color: modelData.validated ? Theme.primary : Theme.onSurfaceVariant }
                                     ColumnLayout {
                                         Layout.fillWidth: true
-                                        VText { text: modelData.name; font.bold: true; color: Theme.onSurface }
-                                        VText { text: modelData.email; color: Theme.onSurfaceVariant }
-                                        VText { text: modelData.ticketText; color: Theme.onSurfaceVariant }
-                                        VText { text: modelData.valueText; color: Theme.onSurfaceVariant }
+                                        VText { Layout.fillWidth: true; text: modelData.name; font.bold: true; color: Theme.onSurface }
+                                        VText { Layout.fillWidth: true; text: modelData.email; color: Theme.onSurfaceVariant }
+                                        VText { Layout.fillWidth: true; text: modelData.ticketText; color: Theme.onSurfaceVariant }
+                                        VText { Layout.fillWidth: true; text: modelData.valueText; color: Theme.onSurfaceVariant }
                                     }
                                     Rectangle {
                                         visible: modelData.validated
@@ -185,7 +186,7 @@ Item {
                                     spacing: 12
                                     VIcon { name: modelData.icon; color: Theme.onSurfaceVariant; size: 20 }
                                     VText { text: modelData.label; color: Theme.onSurfaceVariant }
-                                    VText { Layout.fillWidth: true; horizontalAlignment: Text.AlignRight; text: modelData.value; color: Theme.onSurface; wrapMode: Text.Wrap }
+                                    VText { Layout.fillWidth: true; textAlign: Text.AlignRight; text: modelData.value; color: Theme.onSurface }
                                 }
                                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
                             }
@@ -202,8 +203,8 @@ Item {
                                 y: 16
                                 width: parent.width - 32
                                 spacing: 12
-                                VText { objectName: "saleTransactionId"; visible: ctrl.transactionId !== ""; Layout.fillWidth: true; text: "ID da transação: " + ctrl.transactionId; font.bold: true; color: Theme.onSurface; wrapMode: Text.WrapAnywhere }
-                                VText { Layout.fillWidth: true; text: "Estamos aqui para ajudar se você tiver alguma dúvida."; color: Theme.onSurfaceVariant; wrapMode: Text.Wrap }
+                                VText { objectName: "saleTransactionId"; visible: ctrl.transactionId !== ""; Layout.fillWidth: true; text: "ID da transação: " + ctrl.transactionId; font.bold: true; color: Theme.onSurface }
+                                VText { Layout.fillWidth: true; text: "Estamos aqui para ajudar se você tiver alguma dúvida."; color: Theme.onSurfaceVariant }
                                 VButton {
                                     objectName: "receiptButton"
                                     Layout.fillWidth: true
