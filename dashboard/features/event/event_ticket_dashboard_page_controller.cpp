@@ -3,6 +3,7 @@
 #include "current_church.h"
 #include "event_dates.h"
 #include "sale_labels.h"
+#include "core/features/payment/domain/rules/payment_status_rules.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/ticket_api.h"
@@ -21,7 +22,7 @@ QString boughtAt(const QString& createdAt) {
     return QStringLiteral("Comprado em: ") + (text.isEmpty() ? QStringLiteral("-") : text);
 }
 QString statusText(const QString& status) {
-    return status.isEmpty() ? QStringLiteral("Pendente") : receiptLabel(status);
+    return status.isEmpty() ? QStringLiteral("Pendente") : payment::convertEnums(status);
 }
 QVariantMap stat(const QString& title, const QString& value, const QString& subtitle, const char* icon,
                  const char* accent) {

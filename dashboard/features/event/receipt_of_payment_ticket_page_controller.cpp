@@ -1,6 +1,7 @@
 #include "receipt_of_payment_ticket_page_controller.h"
 
 #include "sale_labels.h"
+#include "core/features/payment/domain/rules/payment_status_rules.h"
 
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
@@ -39,7 +40,7 @@ QVariantList ReceiptOfPaymentTicketPageController::rows() const {
     const TicketDetail& o = *m_ticket;
     add(out, QStringLiteral("Valor"), QzFormat::toRealCurrency(QVariant::fromValue(o.amount), false, true));
     add(out, QStringLiteral("Moeda"), o.currency);
-    if (!o.paymentMethod.isEmpty()) add(out, QStringLiteral("Método de pagamento"), receiptLabel(o.paymentMethod));
+    if (!o.paymentMethod.isEmpty()) add(out, QStringLiteral("Método de pagamento"), payment::convertEnums(o.paymentMethod));
     const auto& t = o.lastTransaction;
     if (t && t->installments.value_or(1) > 1)
         add(out, QStringLiteral("Condição"), QStringLiteral("Crédito em %1 vezes").arg(*t->installments));

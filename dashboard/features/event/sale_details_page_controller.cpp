@@ -3,6 +3,7 @@
 #include "current_church.h"
 #include "event_dates.h"
 #include "sale_labels.h"
+#include "core/features/payment/domain/rules/payment_status_rules.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/ticket_detail_api.h"
@@ -57,7 +58,7 @@ QString SaleDetailsPageController::title() const { return m_order ? orderTitle(*
 
 QString SaleDetailsPageController::statusText() const {
     if (!m_order || m_order->paymentStatus.isEmpty()) return QStringLiteral("Pendente");
-    return receiptLabel(m_order->paymentStatus);
+    return payment::convertEnums(m_order->paymentStatus);
 }
 
 QVariantMap SaleDetailsPageController::summary() const {

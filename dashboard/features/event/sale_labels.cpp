@@ -43,48 +43,4 @@ QString paymentTypeLabel(const QString& code) {
     return code;
 }
 
-QString receiptLabel(const QString& code) {
-    static const QHash<QString, QString> labels{
-        {QStringLiteral("paid"), QStringLiteral("Pago")},
-        {QStringLiteral("waiting_funds"), QStringLiteral("Aprovado")},
-        {QStringLiteral("waiting_block"), QStringLiteral("Aguardando bloqueio")},
-        {QStringLiteral("blocked"), QStringLiteral("Bloqueado")},
-        {QStringLiteral("externally_available"), QStringLiteral("Disponível externamente")},
-        {QStringLiteral("pix"), QStringLiteral("PIX")},
-        {QStringLiteral("boleto"), QStringLiteral("Boleto Bancário")},
-        {QStringLiteral("creditCard"), QStringLiteral("Cartão de Crédito")},
-        {QStringLiteral("credit_card"), QStringLiteral("Cartão de Crédito")},
-        {QStringLiteral("debitCard"), QStringLiteral("Cartão de Débito")},
-        {QStringLiteral("elo"), QStringLiteral("Elo")},
-        {QStringLiteral("banescard"), QStringLiteral("Banescard")},
-        {QStringLiteral("ticket"), QStringLiteral("Ticket")},
-        {QStringLiteral("money"), QStringLiteral("Dinheiro")},
-        {QStringLiteral("pending"), QStringLiteral("Pendente")},
-        {QStringLiteral("canceled"), QStringLiteral("Cancelado")},
-        {QStringLiteral("scheduled"), QStringLiteral("Agendado")},
-        {QStringLiteral("overpaid"), QStringLiteral("Pagamento em excesso")},
-        {QStringLiteral("chargedback"), QStringLiteral("Estornado")},
-        {QStringLiteral("expired"), QStringLiteral("Expirado")},
-        {QStringLiteral("refunded"), QStringLiteral("Reembolsado")},
-        {QStringLiteral("processing"), QStringLiteral("Processando")},
-        {QStringLiteral("authorized"), QStringLiteral("Autorizado")},
-        {QStringLiteral("captured"), QStringLiteral("Capturado")},
-        {QStringLiteral("waiting_payment"), QStringLiteral("Aguardando pagamento")},
-        {QStringLiteral("pending_refund"), QStringLiteral("Reembolso pendente")},
-        {QStringLiteral("refused"), QStringLiteral("Recusado")},
-        {QStringLiteral("analyzing"), QStringLiteral("Em análise")},
-        {QStringLiteral("pending_review"), QStringLiteral("Pendente de revisão")},
-        {QStringLiteral("not_authorized"), QStringLiteral("Não autorizado")},
-        {QStringLiteral("error_on_refunding"), QStringLiteral("Erro no reembolso")},
-        {QStringLiteral("with_error"), QStringLiteral("Com erro")},
-        {QStringLiteral("online"), QStringLiteral("Online")},
-        {QStringLiteral("inPerson"), QStringLiteral("Presencial")},
-        {QStringLiteral("presencial"), QStringLiteral("Presencial")},
-        {QStringLiteral("hybrid"), QStringLiteral("Híbrido")},
-        {QStringLiteral("hibrid"), QStringLiteral("Híbrido")},
-        {QStringLiteral("underpaid"), QStringLiteral("Pagamento insuficiente")},
-        {QStringLiteral("failed"), QStringLiteral("Falha")}};
-    return labels.value(code, code);
-}
-
 }  // namespace velmar::event

@@ -12,8 +12,4 @@ QString paymentMethodLabel(const std::optional<QString>& code);
 QString paymentMethodIcon(const std::optional<QString>& code);
 // "inPerson" → "Pessoalmente", "online" → "Online"; anything else as it is.
 QString paymentTypeLabel(const QString& code);
-// The receipt's label of a status, method or type code ("paid" → "Pago", "refunded" →
-// "Reembolsado", ...); an unknown code is shown as it is.
-QString receiptLabel(const QString& code);
-
 }  // namespace velmar::event

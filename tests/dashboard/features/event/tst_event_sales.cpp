@@ -70,8 +70,6 @@ private slots:
         QCOMPARE(event::paymentMethodLabel(QStringLiteral("crypto")), QStringLiteral("crypto"));
         QCOMPARE(event::paymentMethodLabel(std::nullopt), QStringLiteral("Inválido"));
         QCOMPARE(event::paymentMethodIcon(QStringLiteral("crypto")), QStringLiteral("creditCardOutline"));
-        QCOMPARE(event::receiptLabel(QStringLiteral("refunded")), QStringLiteral("Reembolsado"));
-        QCOMPARE(event::receiptLabel(QStringLiteral("debit_card")), QStringLiteral("debit_card"));
         QCOMPARE(event::paymentTypeLabel(QStringLiteral("inPerson")), QStringLiteral("Pessoalmente"));
     }
 
