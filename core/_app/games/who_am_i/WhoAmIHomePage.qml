@@ -79,6 +79,9 @@ VScaffold {
                                 onCurrentIndexChanged: quiz.selectLetter(parent.index, currentIndex)
                                 delegate: Text {
                                     required property string modelData
+                                    // Tumbler.displacement reads the delegate's own index; without
+                                    // it the wheel's index from the Repeater is taken.
+                                    required property int index
                                     text: modelData
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
