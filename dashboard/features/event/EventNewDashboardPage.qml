@@ -26,29 +26,11 @@ Item {
         }
     }
 
-    // Start or end: the day first, then the time; cancelling either keeps the field.
-    property string picking: ""
-    property date pickedDay
-    function choose(which) {
-        picking = which
-        datePicker.openAt("")
-    }
-
-    DatePicker {
-        id: datePicker
+    EventDateTimePicker {
+        id: chooser
         minimumDate: ctrl.firstDate
         maximumDate: ctrl.lastDate
-        onPicked: (day) => {
-            page.pickedDay = day
-            const now = new Date()
-            timePicker.hour = now.getHours()
-            timePicker.minute = now.getMinutes()
-            timePicker.open()
-        }
-    }
-    TimePicker {
-        id: timePicker
-        onPicked: (hour, minute) => ctrl.pick(page.picking, page.pickedDay, hour, minute)
+        onChosen: (which, day, hour, minute) => ctrl.pick(which, day, hour, minute)
     }
 
     Component { id: addressSheet; AddAddressLocalPage {} }
@@ -89,7 +71,7 @@ Item {
                     labelText: "Data e hora de início"
                     readOnly: true
                     text: ctrl.startText
-                    onTap: page.choose("start")
+                    onTap: chooser.choose("start", new Date())
                 }
                 VTextField {
                     objectName: "endField"
@@ -97,7 +79,7 @@ Item {
                     labelText: "Data e hora de término"
                     readOnly: true
                     text: ctrl.endText
-                    onTap: page.choose("end")
+                    onTap: chooser.choose("end", new Date())
                 }
                 VText { text: "Local do evento"; font.bold: true; color: Theme.onSurface }
                 Row {

@@ -1,6 +1,7 @@
 #include "event_new_dashboard_page_controller.h"
 
 #include "current_church.h"
+#include "event_dates.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/event_api.h"
@@ -13,22 +14,17 @@
 namespace velmar::event {
 
 namespace detail_event_new {
-const QString kPickedPattern = QStringLiteral("dd/MM/yyyy HH:mm");
 bool inPerson(const NewEventForm& f) { return f.eventType != QStringLiteral("online"); }
 bool online(const NewEventForm& f) { return f.eventType != QStringLiteral("inPerson"); }
 }  // namespace detail_event_new
 
 QDateTime readPickedDateTime(const QString& text) {
-    QDateTime at = QDateTime::fromString(text, detail_event_new::kPickedPattern);
+    QDateTime at = QDateTime::fromString(text, QLatin1String(kPickedPattern));
     if (at.isValid()) at.setTimeZone(QTimeZone::systemTimeZone());
     return at;
 }
 
-QString toServiceDateTime(const QString& pickedText) {
-    const QDateTime at = readPickedDateTime(pickedText);
-    if (!at.isValid()) return {};
-    return at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + QLatin1Char('Z');
-}
+QString toServiceDateTime(const QString& pickedText) { return serviceDateTime(readPickedDateTime(pickedText)); }
 
 std::optional<NewEventProblem> checkNewEvent(const NewEventForm& f) {
     using detail_event_new::inPerson;
@@ -71,8 +67,9 @@ QString EventNewDashboardPageController::addressText() const {
 }
 
 void EventNewDashboardPageController::pick(const QString& which, const QDate& day, int hour, int minute) {
-    if (!day.isValid() || hour < 0 || hour > 23 || minute < 0 || minute > 59) return;
-    const QString text = QDateTime(day, QTime(hour, minute)).toString(detail_event_new::kPickedPattern);
+    const QDateTime at = pickedDateTime(day, hour, minute);
+    if (!at.isValid()) return;
+    const QString text = pickedText(at);
     if (which == QStringLiteral("start")) set(m_form.startText, text);
     else if (which == QStringLiteral("end")) set(m_form.endText, text);
 }

@@ -2,6 +2,9 @@
 // set-up it needs (-setup service,member,...); see velmar_add_qml_test.
 
 #include "core/commons/icons/icon_adapter.h"
+#include "core/features/event/domain/entities/event.h"
+#include "core/features/ticketDetail/domain/entities/ticket_detail.h"
+#include "core/features/ticketDetailIndividual/domain/entities/ticket_detail_individual.h"
 #include "core/features/moduleSection/domain/entities/module_section.h"
 #include "core/features/user/domain/entities/personal_data_user.h"
 #include "core/features/user/domain/entities/user.h"
@@ -84,6 +87,23 @@ public:
         const routers::RecordTypes::Codec* codec = routers::RecordTypes::instance().byName(type);
         if (!codec) return {};
         return codec->fromMap(m_service.fixtures.message(endpoint.toStdString())["items"][size_t(index)]);
+    }
+    // events: an event of the sample list, and a sample order with its admissions as the sales
+    // list hands them to the sale page.
+    Q_INVOKABLE QVariant sampleEvent(int index) const {
+        const Json page = m_service.fixtures.message("event/v1/dashboard-list");
+        return QVariant::fromValue(Event::fromMap(page["items"].at(size_t(index))));
+    }
+    Q_INVOKABLE QVariantMap sampleSale(int index) const {
+        const Json orders = m_service.fixtures.message("ticket_details/v1/dashboard-list");
+        const Json admissions = m_service.fixtures.message("ticket_detail_individual/v1/dashboard-list");
+        const TicketDetail order = TicketDetail::fromMap(orders["items"].at(size_t(index)));
+        QVariantList own;
+        for (const Json& a : admissions["items"]) {
+            const TicketDetailIndividual one = TicketDetailIndividual::fromMap(a);
+            if (order.id && one.ticketDetail == *order.id) own << QVariant::fromValue(one);
+        }
+        return {{QStringLiteral("ticketDetail"), QVariant::fromValue(order)}, {QStringLiteral("ticketDetailIndividuals"), own}};
     }
 
 public slots:

@@ -17,6 +17,8 @@ Item {
     // "+5511987654321" while the number is valid for the country; "" otherwise.
     readonly property string international: phoneState.international
     readonly property bool valid: phoneState.valid
+    // The chosen country's dialling code, without "+".
+    readonly property string callingCode: String(phoneState.country.callingCode || "")
     signal phoneChanged(string international, bool valid)
 
     // Starts from a phone as the service stores it.

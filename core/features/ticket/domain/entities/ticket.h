@@ -3,6 +3,7 @@
 #include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -59,3 +60,5 @@ struct Ticket {
 inline size_t qHash(const Ticket& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar
+
+Q_DECLARE_METATYPE(velmar::Ticket)

@@ -4,6 +4,7 @@
 #include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
@@ -88,3 +89,5 @@ struct TicketValidationResponse {
 inline size_t qHash(const TicketValidationResponse& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 }  // namespace velmar
+
+Q_DECLARE_METATYPE(velmar::TicketDetailIndividual)

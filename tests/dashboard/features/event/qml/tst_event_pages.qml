@@ -15,6 +15,12 @@ Item {
     Component { id: newComponent; EventNewDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
     Component { id: infoComponent; QRScannerInfoPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
     Component { id: scannerComponent; QRCodeScannerPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+    Component { id: editorComponent; EventDetailDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001", eventId: "ev-001" }); record: testSetup.sampleEvent(0); query: ({}) } }
+    Component { id: noneEditorComponent; EventDetailDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001", eventId: "ev-002" }); record: testSetup.sampleEvent(1); query: ({}) } }
+    Component { id: ticketComponent; TicketDetailDashboardPage { anchors.fill: parent; eventId: "ev-001" } }
+    Component { id: salesComponent; EventTicketDashboardPage { anchors.fill: parent; event: testSetup.sampleEvent(0) } }
+    Component { id: saleComponent; SaleDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: testSetup.sampleSale(0); query: ({}) } }
+    Component { id: receiptComponent; ReceiptOfPaymentTicketPage { anchors.fill: parent; ticket: testSetup.sampleSale(0).ticketDetail } }
 
     function resize(w, h) {
         suite.width = w
@@ -66,10 +72,59 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(page, "backButton")), 5000)
         }
 
+        function showTab(page, title) {
+            const tab = Probe.find(page, "tab_" + title)
+            tryVerify(() => Probe.shown(tab) && tab.width > 0, 2000)
+            wait(200)
+            mouseClick(tab)
+        }
+
+        // A ticketed event with a ready account: switches, ticket types and the payment methods.
+        function test_editorTabsForTickets() {
+            const page = createTemporaryObject(editorComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "eventTitleField")), 5000)
+            showTab(page, "Inscrições")
+            tryVerify(() => Probe.shown(Probe.find(page, "ticketSection")), 2000)
+            verify(!Probe.shown(Probe.find(page, "accountWarning")))
+            tryVerify(() => Probe.shown(Probe.find(page, "ticketCard_0")), 5000)
+            showTab(page, "Financeiro")
+            tryVerify(() => Probe.shown(Probe.find(page, "paymentMethods")), 2000)
+            tryVerify(() => Probe.shown(Probe.find(page, "managementCard_0")), 2000)
+            verify(!Probe.shown(Probe.find(page, "paymentsNeedTicket")))
+            showTab(page, "Divulgação")
+            tryVerify(() => Probe.shown(Probe.find(page, "promotionQr")), 2000)
+            compare(Probe.find(page, "promotionLink").text, "https://igrejas.example.org/batistaesperanca/events/ev-001")
+        }
+
+        // No registration: only the dropdown, the notice in place of the payment methods, a draft.
+        function test_editorTabsWithoutRegistration() {
+            const page = createTemporaryObject(noneEditorComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "eventTitleField")), 5000)
+            showTab(page, "Inscrições")
+            tryVerify(() => Probe.shown(Probe.find(page, "registrationTypeDropdown")), 2000)
+            verify(!Probe.shown(Probe.find(page, "ticketSection")))
+            showTab(page, "Financeiro")
+            tryVerify(() => Probe.shown(Probe.find(page, "paymentsNeedTicket")), 2000)
+            verify(!Probe.shown(Probe.find(page, "paymentMethods")))
+            showTab(page, "Divulgação")
+            tryVerify(() => Probe.shown(Probe.find(page, "draftNotice")), 2000)
+        }
+
+        // The sales tabs fill from the sample figures and orders.
+        function test_salesDashboard() {
+            const page = createTemporaryObject(salesComponent, suite)
+            const appears = (name) => { const item = Probe.find(page, name); return item !== null && Probe.shown(item) }
+            tryVerify(() => appears("ticketStats_0"), 5000)
+            mouseClick(Probe.find(page, "tab_sales"))
+            tryVerify(() => appears("saleCard_0"), 5000)
+        }
+
         // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
         function test_pictures_data() {
             const out = []
-            for (const page of ["list", "table", "new", "info", "scanner"])
+            for (const page of ["list", "table", "new", "info", "scanner", "editor", "editor-tickets", "editor-financial",
+                                "editor-promotion", "editor-none", "ticket", "sales", "sales-orders", "sales-people",
+                                "sale", "receipt"])
                 for (const look of [{ tag: "wide-light", w: 1440, dark: false }, { tag: "wide-dark", w: 1440, dark: true },
                                     { tag: "narrow-light", w: 500, dark: false }, { tag: "narrow-dark", w: 500, dark: true }])
                     out.push({ tag: page + "-" + look.tag, page: page, w: look.w, dark: look.dark })
@@ -80,12 +135,24 @@ Item {
             resize(data.w, 900)
             Theme.dark = data.dark
             const components = { list: listComponent, table: listComponent, new: newComponent, info: infoComponent,
-                                 scanner: scannerComponent }
+                                 scanner: scannerComponent, editor: editorComponent, "editor-tickets": editorComponent,
+                                 "editor-financial": editorComponent, "editor-promotion": editorComponent,
+                                 "editor-none": noneEditorComponent, ticket: ticketComponent, sales: salesComponent,
+                                 "sales-orders": salesComponent, "sales-people": salesComponent, sale: saleComponent,
+                                 receipt: receiptComponent }
+            const tabs = { "editor-tickets": "tab_Inscrições", "editor-financial": "tab_Financeiro",
+                           "editor-promotion": "tab_Divulgação", "editor-none": "tab_Financeiro",
+                           "sales-orders": "tab_sales", "sales-people": "tab_participants" }
             const page = createTemporaryObject(components[data.page], suite)
             wait(1500)
             if (data.page === "table") {
                 mouseClick(Probe.find(page, "tableToggle"))
                 wait(300)
+            }
+            if (tabs[data.page]) {
+                // A narrow tab bar scrolls: the tab may be off screen, so it is chosen directly.
+                Probe.find(page, tabs[data.page]).toggle()
+                wait(500)
             }
             let done = false
             suite.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/events-" + data.tag + ".png"); done = true })
