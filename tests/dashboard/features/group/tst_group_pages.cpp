@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/record_list_ids.h"
 
 #include "support/sample_service.h"
 #include "core/features/group/domain/entities/group.h"
@@ -30,11 +31,6 @@ QVariant picked(std::initializer_list<const char*> ids) {
 QStringList idsOf(const QVariantList& chips) {
     QStringList ids;
     for (const QVariant& c : chips) ids << c.toMap().value("id").toString();
-    return ids;
-}
-QStringList rowIds(const presenter::RecordListModel* model) {
-    QStringList ids;
-    for (int i = 0; i < model->count(); ++i) ids << model->get(i).value("id").toString();
     return ids;
 }
 }  // namespace
@@ -91,11 +87,11 @@ private slots:
         QSignalSpy loaded(groups, &presenter::PagedListController::pageLoaded);
         page.initState();
         QVERIFY(loaded.wait());
-        QCOMPARE(rowIds(groups->model()), (QStringList{"gr-001", "gr-002", "gr-003", "gr-004"}));
+        QCOMPARE(test::rowIds(groups->model()), (QStringList{"gr-001", "gr-002", "gr-003", "gr-004"}));
         const Group created = Group::fromMap(Json{{"_id", "gr-new"}, {"title", "Intercessores"}, {"church", Json::object()},
                                                    {"moderators", Json::array()}, {"participants", Json::array()}});
         groups->foldBack(presenter::listRecord(created), QVariant());
-        QCOMPARE(rowIds(groups->model()).last(), QStringLiteral("gr-new"));
+        QCOMPARE(test::rowIds(groups->model()).last(), QStringLiteral("gr-new"));
         Group renamed = Group::fromMap(json::fromVariant(groups->model()->get(2)));
         renamed.title = QStringLiteral("Casais Jovens");
         groups->foldBack(presenter::listRecord(renamed), QStringLiteral("gr-003"));

@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/record_list_ids.h"
 
 #include "support/sample_service.h"
 #include "core/features/journey/domain/entities/journey_records.h"
@@ -23,11 +24,6 @@ JourneyStage stageOf(const char* id, std::optional<qint64> order) {
     Json map{{"id", id}, {"title", id}};
     if (order) map["order"] = *order;
     return JourneyStage::fromMap(map);
-}
-QStringList rowIds(const presenter::RecordListModel* model) {
-    QStringList ids;
-    for (int i = 0; i < model->count(); ++i) ids << model->get(i).value("id").toString();
-    return ids;
 }
 }  // namespace
 
@@ -85,10 +81,10 @@ private slots:
         QVERIFY(loaded.wait());
         const JourneyTrack created = JourneyTrack::fromMap(Json{{"id", "jt-new"}, {"title", "Nova trilha"}, {"visibility", true}});
         tracks->foldBack(presenter::listRecord(created), QVariant());
-        QCOMPARE(rowIds(tracks->model()).first(), QStringLiteral("jt-new"));
+        QCOMPARE(test::rowIds(tracks->model()).first(), QStringLiteral("jt-new"));
         QVERIFY(tracks->model()->recordAt<JourneyTrack>(0, QStringLiteral("jt-new")).has_value());
         tracks->foldBack(true, QStringLiteral("jt-001"));
-        QVERIFY(!rowIds(tracks->model()).contains("jt-001"));
+        QVERIFY(!test::rowIds(tracks->model()).contains("jt-001"));
 
         tracks->selectChip(0, 1);  // "Visíveis": the first page again, with the chip's value
         QTRY_COMPARE(loaded.count(), 2);
@@ -97,7 +93,7 @@ private slots:
         JourneyTrack hidden = JourneyTrack::fromMap(json::fromVariant(tracks->model()->get(0)));
         hidden.visibility = false;
         tracks->foldBack(presenter::listRecord(hidden), QString(*hidden.id));
-        QVERIFY(!rowIds(tracks->model()).contains(*hidden.id));
+        QVERIFY(!test::rowIds(tracks->model()).contains(*hidden.id));
     }
 
     // A failed load shows "Ops!" with the page's prefix; the page keeps its rows and stays.
@@ -132,18 +128,18 @@ private slots:
         QSignalSpy loaded(stages, &presenter::PagedListController::pageLoaded);
         page.initState(QVariant::fromValue(firstTrack()));
         QVERIFY(loaded.wait());
-        QCOMPARE(rowIds(stages->model()), (QStringList{"js-003", "js-001", "js-002", "js-004"}));
+        QCOMPARE(test::rowIds(stages->model()), (QStringList{"js-003", "js-001", "js-002", "js-004"}));
         QVERIFY(!stages->canLoadMore());  // 4 of 30
         QCOMPARE(m_gw.lastRequest().param("track"), std::string("jt-000"));
         stages->foldBack(QVariant(), QVariant());  // the new page left without saving
-        QCOMPARE(rowIds(stages->model()).first(), QStringLiteral("js-003"));
+        QCOMPARE(test::rowIds(stages->model()).first(), QStringLiteral("js-003"));
         stages->foldBack(presenter::listRecord(stageOf("js-new", 4)), QVariant());
-        QCOMPARE(rowIds(stages->model()), (QStringList{"js-001", "js-002", "js-003", "js-new", "js-004"}));
+        QCOMPARE(test::rowIds(stages->model()), (QStringList{"js-001", "js-002", "js-003", "js-new", "js-004"}));
         stages->foldBack(presenter::listRecord(stageOf("js-001", 5)), QStringLiteral("js-001"));
-        QCOMPARE(rowIds(stages->model()), (QStringList{"js-002", "js-003", "js-new", "js-001", "js-004"}));
+        QCOMPARE(test::rowIds(stages->model()), (QStringList{"js-002", "js-003", "js-new", "js-001", "js-004"}));
         stages->foldBack(true, QStringLiteral("js-002"));
         stages->foldBack(presenter::listRecord(stageOf("js-eq", 3)), QVariant());  // equal orders keep their places
-        QCOMPARE(rowIds(stages->model()), (QStringList{"js-eq", "js-003", "js-new", "js-001", "js-004"}));
+        QCOMPARE(test::rowIds(stages->model()), (QStringList{"js-eq", "js-003", "js-new", "js-001", "js-004"}));
         QVERIFY(stages->model()->recordAt<JourneyStage>(1, QStringLiteral("js-003")).has_value());
         QCOMPARE(page.stepsText(stages->model()->get(1).value("steps")), QStringLiteral("2 passos"));
         QCOMPARE(page.stepsText(QVariantList{QVariantMap{}}), QStringLiteral("1 passo"));
@@ -201,7 +197,7 @@ private slots:
         QVERIFY(page.editing());
         QSignalSpy loaded(page.steps(), &presenter::PagedListController::pageLoaded);
         QVERIFY(loaded.wait());
-        QCOMPARE(rowIds(page.steps()->model()), (QStringList{"jp-002", "jp-001", "jp-003"}));
+        QCOMPARE(test::rowIds(page.steps()->model()), (QStringList{"jp-002", "jp-001", "jp-003"}));
         page.setProperty("description", "Nova");
         page.setProperty("orderText", "");
         page.saveStage();

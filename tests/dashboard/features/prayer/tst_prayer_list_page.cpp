@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/record_list_ids.h"
 
 #include "support/sample_service.h"
 #include "core/features/prayer/domain/entities/prayer.h"
@@ -12,13 +13,6 @@ using namespace velmar;
 using namespace velmar::dashboard;
 using velmar::test::GatewayReply;
 
-namespace {
-QStringList prayerIds(const presenter::RecordListModel* model) {
-    QStringList ids;
-    for (int i = 0; i < model->count(); ++i) ids << model->get(i).value("id").toString();
-    return ids;
-}
-}  // namespace
 
 // The prayer list's own rules over the module list: what each chip asks for and lets pass,
 // the end of the list, a superseded reply, and what the detail page hands back.
@@ -107,7 +101,7 @@ private slots:
         page.foldBackResult(QVariant(), open.value("id"));  // back arrow: nothing changes
         QCOMPARE(page.list()->model()->count(), 6);
         page.foldBackResult(true, open.value("id"));
-        QVERIFY(!prayerIds(page.list()->model()).contains(open.value("id").toString()));
+        QVERIFY(!test::rowIds(page.list()->model()).contains(open.value("id").toString()));
 
         page.list()->selectChip(0, 2);  // "Não orados"
         QTRY_COMPARE(loaded.count(), 2);
@@ -115,7 +109,7 @@ private slots:
         Prayer done = Prayer::fromMap(json::fromVariant(pending));
         done.validatedBy = QStringLiteral("user-ana");
         page.foldBackResult(QVariant::fromValue(done), pending.value("id"));
-        QVERIFY(!prayerIds(page.list()->model()).contains(pending.value("id").toString()));
+        QVERIFY(!test::rowIds(page.list()->model()).contains(pending.value("id").toString()));
     }
 
     void favoritePinToggles() {

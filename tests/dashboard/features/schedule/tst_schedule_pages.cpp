@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/record_list_ids.h"
 
 #include "support/sample_service.h"
 #include "core/features/church/domain/entities/church.h"
@@ -27,11 +28,6 @@ class TestSchedulePages : public QObject, private test::UsesSampleService {
         std::vector<std::string> out;
         for (const auto& r : m_gw.requestsTo(kList))
             out.push_back(r.param("id") + "/" + r.param("skip") + "/" + r.param("limit") + "/" + r.param("visibility"));
-        return out;
-    }
-    QStringList ids(const presenter::RecordListModel* model) {
-        QStringList out;
-        for (int i = 0; i < model->count(); ++i) out << model->get(i).value("id").toString();
         return out;
     }
     // Three full pages by skip.
@@ -118,10 +114,10 @@ private slots:
 
         Schedule created = Schedule::fromMap(test::FixtureStore().message("schedule/v1/insert.post"));
         page.foldBackResult(QVariant::fromValue(created), QVariant());
-        QCOMPARE(ids(page.list()->model()).last(), QStringLiteral("sch-new"));
+        QCOMPARE(test::rowIds(page.list()->model()).last(), QStringLiteral("sch-new"));
 
         page.foldBackResult(true, QStringLiteral("sch-2"));
-        QVERIFY(!ids(page.list()->model()).contains("sch-2"));
+        QVERIFY(!test::rowIds(page.list()->model()).contains("sch-2"));
         page.foldBackResult(QVariant(), QStringLiteral("sch-3"));  // left without saving
         QCOMPARE(page.list()->model()->count(), 9);
 
@@ -131,7 +127,7 @@ private slots:
         Schedule draft = Schedule::fromMap(json::fromVariant(page.list()->model()->get(0)));
         draft.visibility = false;
         page.foldBackResult(QVariant::fromValue(draft), draft.id.value());
-        QVERIFY(!ids(page.list()->model()).contains(draft.id.value()));
+        QVERIFY(!test::rowIds(page.list()->model()).contains(draft.id.value()));
     }
 
     void aFailedLoadShowsTheDialogAndClosesThePage() {

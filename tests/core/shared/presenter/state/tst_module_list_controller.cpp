@@ -1,4 +1,5 @@
 #include "support/test_support.h"
+#include "support/record_list_ids.h"
 
 #include "core/shared/presenter/state/module_list_controller.h"
 #include "core/shared/presenter/ui_feedback.h"
@@ -93,12 +94,6 @@ QList<FilterChipRow> visibilityChips() {
              {{QStringLiteral("Todos"), {}}, {QStringLiteral("Ativos"), true}, {QStringLiteral("Inativos"), false}}}};
 }
 
-QStringList idsOf(const RecordListModel* model) {
-    QStringList ids;
-    for (int i = 0; i < model->count(); ++i) ids << model->get(i).value(QStringLiteral("id")).toString();
-    return ids;
-}
-
 QStringList range(int from, int to, int step = 1) {
     QStringList out;
     for (int i = from; i < to; i += step) out << QStringLiteral("c%1").arg(i);
@@ -136,7 +131,7 @@ private slots:
         QCOMPARE(gw.requestsTo("canteen/v1/list").size(), size_t(0));
         list.reload();
         QVERIFY(loaded.wait());
-        QCOMPARE(idsOf(list.model()), range(0, 60, 2));
+        QCOMPARE(test::rowIds(list.model()), range(0, 60, 2));
         QVERIFY(list.showsLoadMore());
         list.loadMore();
         list.loadMore();  // a second press while loading asks nothing more
@@ -148,11 +143,11 @@ private slots:
         QCOMPARE(list.model()->count(), 0);  // the rows of the other chip go at once
         QCOMPARE(list.selectedLabels(), QStringList{"Inativos"});
         QTRY_COMPARE(loaded.count(), 3);
-        QCOMPARE(idsOf(list.model()), range(1, 60, 2));
+        QCOMPARE(test::rowIds(list.model()), range(1, 60, 2));
         list.selectChip(0, 2);  // the selected chip again changes nothing
         list.selectChip(0, 0);
         QTRY_COMPARE(loaded.count(), 4);
-        QCOMPARE(idsOf(list.model()), range(0, 30));
+        QCOMPARE(test::rowIds(list.model()), range(0, 30));
         QCOMPARE(asked(gw), (std::vector<std::string>{"0/true", "30/true", "0/false", "0"}));
     }
 
@@ -210,7 +205,7 @@ private slots:
         gw.clearRequests();
 
         list.foldBack(result, opened);
-        QCOMPARE(idsOf(list.model()), ids);
+        QCOMPARE(test::rowIds(list.model()), ids);
         QCOMPARE(list.showsEmptyState(), ids.isEmpty());
         if (result.typeId() == QMetaType::QVariantMap && ids.contains(result.toMap().value("id").toString())) {
             const int at = list.model()->indexOfId(result.toMap().value("id"));
@@ -243,7 +238,7 @@ private slots:
         QCOMPARE(gw.requestsTo("canteen/v1/list").back().param("skip"), std::string("30"));
         QStringList expected = range(0, 30);
         expected << "c99" << range(30, 40);
-        QCOMPARE(idsOf(list.model()), expected);
+        QCOMPARE(test::rowIds(list.model()), expected);
     }
 
     void failedFirstPageClosesThePage() {
