@@ -16,6 +16,7 @@
 #include "core/shared/utils/json_readers.h"
 #include "dashboard/settings/routers/auto_data_fetcher.h"
 #include "dashboard/settings/routers/record_types.h"
+#include "dashboard/settings/routers/route_table.h"
 #include "dashboard/settings/routers/router.h"
 #include "support/sample_service.h"
 #include "support/test_support.h"
@@ -80,6 +81,13 @@ public:
         m_service.gateway.reply(method.toStdString(), path.toStdString(), GatewayReply::failure(message.toStdString()));
     }
     Q_INVOKABLE void serveSampleData() { serveFixtures(m_service.gateway, m_service.fixtures); }
+    // The QML file of every route that has a page of its own, each once.
+    Q_INVOKABLE QStringList routedPages() const {
+        QStringList pages;
+        for (const routers::RouteDef& route : routers::routeTable())
+            if (!route.isPlaceholder() && !pages.contains(route.url)) pages << route.url;
+        return pages;
+    }
     // The typed record (a registered record type) of item `index` of a sample list reply, as a
     // navigation carries it.
     Q_INVOKABLE QVariant sampleRecord(const QString& type, const QString& endpoint, int index) const {

@@ -31,6 +31,7 @@ Item {
     property bool leftAxis: true
     property bool rightAxis: false
     property bool showGrid: true
+    property bool verticalGrid: false    // a line through every category's centre too
     property bool axisLines: false
     property real axisWidth: leftAxis || rightAxis ? 48 : 0
     property alias gridColor: axes.gridColor
@@ -114,6 +115,8 @@ Item {
         rightLabels: chart.rightAxis
         labelWidth: chart.axisWidth
         horizontalGrid: chart.showGrid
+        verticalGrid: chart.verticalGrid
+        verticalAt: chart.centres
         axisLines: chart.axisLines
         bottomLabels: chart.categories.map((c, i) => ({ x: chart.centres[i], text: String(c) }))
         bottomGap: chart.labelGap

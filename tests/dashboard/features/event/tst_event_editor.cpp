@@ -21,14 +21,14 @@ using velmar::test::GatewayReply;
 Q_DECLARE_METATYPE(velmar::event::EventEditorForm)
 
 namespace {
-Church church(std::optional<QString> recipient, std::optional<QString> status) {
+Church editorChurch(std::optional<QString> recipient, std::optional<QString> status) {
     Church c("ibe-001", "ibe", "IBE", std::nullopt);
     c.recipientId = recipient;
     c.status = status;
     c.linkUrl = QStringLiteral("https://igrejas.example.org/ibe/");
     return c;
 }
-Event stored() {
+Event storedEvent() {
     Event e;
     e.id = QStringLiteral("ev-001");
     e.title = QStringLiteral("Conferência");
@@ -42,7 +42,7 @@ Event stored() {
     e.church = Church("ibe-001", "ibe", "IBE", std::nullopt);
     return e;
 }
-EventEditorForm valid() { return event::editorFormOf(stored()); }
+EventEditorForm valid() { return event::editorFormOf(storedEvent()); }
 }  // namespace
 
 class TestEventEditor : public QObject, private test::UsesSampleService {
@@ -54,7 +54,7 @@ private slots:
     }
     void init() {
         m_service.reset();
-        ChurchSMStore::instance()->setCurrent(church("re_123", "active"));
+        ChurchSMStore::instance()->setCurrent(editorChurch("re_123", "active"));
         routers::Router::instance()->reset();
         routers::Router::instance()->setGlobalRedirect({});
         presenter::ErrorSink::instance()->resetForTests();
@@ -62,7 +62,7 @@ private slots:
 
     // The stored record as the form shows it: fallbacks, switches by membership, the "+".
     void formFromRecord() {
-        Event e = stored();
+        Event e = storedEvent();
         e.eventType.clear();
         e.registrationType.clear();
         e.organizerPhone = QStringLiteral("5511988887777");
@@ -117,8 +117,8 @@ private slots:
         f.publish = false;
         f.creditCard = f.boleto = true;
         f.title.clear();
-        const Church current = church("re_123", "active");
-        Event e = event::savedEventOf(stored(), f, current);
+        const Church current = editorChurch("re_123", "active");
+        Event e = event::savedEventOf(storedEvent(), f, current);
         QCOMPARE(e.reservationTimeInMinutes, std::optional<qint64>(15));
         QCOMPARE(e.visibility, false);
         QCOMPARE(e.status, QStringLiteral("draft"));
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(e.church.recipientId, std::optional<QString>("re_123"));
         f.reservationTime = "45";
         f.phone.clear();
-        e = event::savedEventOf(stored(), f, current);
+        e = event::savedEventOf(storedEvent(), f, current);
         QCOMPARE(e.reservationTimeInMinutes, std::optional<qint64>(45));
         QCOMPARE(e.organizerPhone, std::nullopt);
     }
@@ -140,12 +140,12 @@ private slots:
         std::optional<QVariant> result;
         auto waiting = [](std::optional<QVariant>& out) -> QCoro::Task<void> {
             out = co_await routers::Router::instance()->pushForResult(QStringLiteral("/igreja/ibe-001/events/detalhes/ev-001"),
-                                                                      QVariant::fromValue(stored()));
+                                                                      QVariant::fromValue(storedEvent()));
         }(result);
         QTRY_COMPARE(routers::Router::instance()->depth(), 2);
 
         EventDetailDashboardPageController page;
-        page.setRecord(QVariant::fromValue(stored()));
+        page.setRecord(QVariant::fromValue(storedEvent()));
         page.initState();
         QTRY_VERIFY(!page.loadingTickets());
         Address venue;
@@ -180,9 +180,9 @@ private slots:
         QFETCH(std::optional<QString>, status);
         QFETCH(QString, state);
         QFETCH(QString, dialog);
-        ChurchSMStore::instance()->setCurrent(church(recipient, status));
+        ChurchSMStore::instance()->setCurrent(editorChurch(recipient, status));
         EventDetailDashboardPageController page;
-        Event e = stored();
+        Event e = storedEvent();
         e.paymentMethod = {"creditCard"};
         page.setRecord(QVariant::fromValue(e));
         QCOMPARE(page.accountState(), state);
@@ -198,7 +198,7 @@ private slots:
     void addTicketRules() {
         m_gw.reply("GET", "ticket/v1/dashboard-list", GatewayReply::failure("fora do ar"));
         EventDetailDashboardPageController page;
-        Event e = stored();
+        Event e = storedEvent();
         e.paymentMethod.clear();
         page.setRecord(QVariant::fromValue(e));
         page.initState();
@@ -220,7 +220,7 @@ private slots:
     void ticketCards() {
         m_gw.reply("GET", "ticket/v1/dashboard-list", GatewayReply::envelope(m_fixtures.message("ticket/v1/dashboard-list")));
         EventDetailDashboardPageController page;
-        page.setRecord(QVariant::fromValue(stored()));
+        page.setRecord(QVariant::fromValue(storedEvent()));
         page.initState();
         QTRY_COMPARE(page.ticketCards().size(), 3);
         QCOMPARE(page.ticketCards().at(0).toMap().value("capacityText").toString(), QStringLiteral("37/100"));
@@ -229,7 +229,7 @@ private slots:
 
     // "Resolver": a refused account gets the 4-second notice, an incomplete one the tax page.
     void resolveAccount() {
-        ChurchSMStore::instance()->setCurrent(church("re_1", "refused"));
+        ChurchSMStore::instance()->setCurrent(editorChurch("re_1", "refused"));
         EventDetailDashboardPageController page;
         presenter::UiFeedback::instance()->resetForTests();
         QSignalSpy pushed(routers::Router::instance(), &routers::Router::pushed);
@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(toasts.at(0).toMap().value("text").toString(),
                  QStringLiteral("Entre em contato com o suporte para resolver esta situação."));
         QCOMPARE(pushed.count(), 0);
-        ChurchSMStore::instance()->setCurrent(church(std::nullopt, std::nullopt));
+        ChurchSMStore::instance()->setCurrent(editorChurch(std::nullopt, std::nullopt));
         page.resolveAccount();
         QTRY_COMPARE(pushed.count(), 1);
         QCOMPARE(pushed.at(0).at(0).toMap().value("location").toString(), QStringLiteral("/igreja/ibe-001/financial/tax-details"));
@@ -248,13 +248,13 @@ private slots:
     // The link is the church's public address and the id; without an http(s) address, none.
     void promotionLink() {
         EventDetailDashboardPageController page;
-        page.setRecord(QVariant::fromValue(stored()));
+        page.setRecord(QVariant::fromValue(storedEvent()));
         page.initState();
         QVERIFY(page.promoted());
         QCOMPARE(page.promotionLink(), QStringLiteral("https://igrejas.example.org/ibe/events/ev-001"));
         page.setPublish(false);
         QVERIFY(!page.promoted());
-        Church noLink = church("re_1", "active");
+        Church noLink = editorChurch("re_1", "active");
         noLink.linkUrl = QStringLiteral("javascript:alert(1)");
         ChurchSMStore::instance()->setCurrent(noLink);
         QCOMPARE(page.promotionLink(), QString());

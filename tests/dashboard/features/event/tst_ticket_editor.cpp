@@ -27,7 +27,7 @@ TicketForm filled() {
     f.salesEnd = f.salesStart;
     return f;
 }
-Ticket stored() {
+Ticket storedTicket() {
     Ticket t;
     t.id = QStringLiteral("tk-001");
     t.title = QStringLiteral("Inteira");
@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(page.priceCents(), 0);
         page.setPriceText(QStringLiteral("R$ 19,99"));
         QCOMPARE(page.priceCents(), 1999);
-        page.setTicket(QVariant::fromValue(stored()));
+        page.setTicket(QVariant::fromValue(storedTicket()));
         page.initState();
         QCOMPARE(page.priceText(), presenter::masked::money(1500));
         QCOMPARE(page.priceCents(), 1500);
@@ -164,7 +164,7 @@ private slots:
         TicketDetailDashboardPageController page;
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         page.setEventId("ev-001");
-        page.setTicket(QVariant::fromValue(stored()));
+        page.setTicket(QVariant::fromValue(storedTicket()));
         page.initState();
         QCOMPARE(page.capacity(), QStringLiteral("80"));
         QCOMPARE(page.limitPerCheckout(), QString());

@@ -104,7 +104,7 @@ struct FakeStores {
         s->userUsername = [this] { return userInStore ? storedUsername : QString(); };
         s->churchId = [this] { return current.id; };
         s->churchUsername = [this] { return current.username; };
-        s->fetchChurch = [this](QString idOrUsername) -> QCoro::Task<std::optional<ChurchIdentity>> {
+        s->fetchChurch = [this](QString idOrUsername) -> QCoro::Task<std::optional<velmar::routers::ChurchIdentity>> {
             co_await QCoro::sleepFor(std::chrono::milliseconds(1));
             fetches << idOrUsername;
             if (fetchFails) throw std::runtime_error("Igreja não encontrada");
@@ -113,7 +113,7 @@ struct FakeStores {
                 if (church.id == idOrUsername || church.username == idOrUsername) co_return church;
             co_return std::nullopt;
         };
-        s->setCurrentChurch = [this](const ChurchIdentity& church) { current = church; };
+        s->setCurrentChurch = [this](const velmar::routers::ChurchIdentity& church) { current = church; };
         s->hasDashboardSections = [this] { return hasSections; };
         s->clearDashboardSections = [this] { hasSections = false; };
         s->loadDashboardSections = [this](QString churchId) -> QCoro::Task<void> {
