@@ -36,6 +36,13 @@ class MinistryApi;
 // donations
 class DonationApi;
 class DonationDetailsApi;
+// content
+class AlbumApi;
+class BannerApi;
+class BillboardApi;
+class DocumentApi;
+class GenerativeMediaApi;
+class NewsApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -78,6 +85,13 @@ public:
     // donations
     static DonationApi& donations();
     static DonationDetailsApi& donationDetails();
+    // content
+    static NewsApi& news();
+    static BannerApi& banners();
+    static BillboardApi& billboard();
+    static AlbumApi& album();
+    static DocumentApi& documents();
+    static GenerativeMediaApi& generativeMedia();
 };
 
 }  // namespace velmar
