@@ -119,6 +119,8 @@ int flingThrough(QQuickWindow& window, QQuickItem* scroll, QQuickItem* view, int
 }
 
 void listBench(QQmlEngine& engine, QQuickWindow& window, RecordListModel& rows) {
+    QElapsedTimer built;
+    built.start();
     QQmlComponent component(&engine);
     component.setData(kList, QUrl(QStringLiteral("qrc:/bench_list.qml")));
     std::unique_ptr<QObject> made(component.create());
@@ -128,6 +130,9 @@ void listBench(QQmlEngine& engine, QQuickWindow& window, RecordListModel& rows) 
         return;
     }
     list->setParentItem(window.contentItem());
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    std::printf("module list of %d rows, built and first frame: %.1f ms\n", rows.count(), built.nsecsElapsed() / 1e6);
     QTest::qWait(100);
     QQuickItem* scroll = findNamed(list, "moduleListScroll");
     auto* controller = engine.rootContext()->contextProperty(QStringLiteral("donations")).value<ModuleListController*>();

@@ -32,6 +32,26 @@ Item {
     signal openRequested(var record, int row)
     signal createRequested()
 
+    // Keeps a window-high view over the part of its slot the page shows: moved down the slot,
+    // its rows scrolled by as much.
+    component WindowOnSlot: QtObject {
+        required property Flickable view
+        required property Item slot          // a child of the page's content column
+        required property Flickable page
+        readonly property real top: Math.max(0, Math.min(page.contentY - slot.parent.y - slot.y, slot.height - view.height))
+        function follow() {
+            view.y = top
+            view.contentY = view.originY + top
+        }
+        onTopChanged: follow()
+        property Connections watch: Connections {
+            target: view
+            function onOriginYChanged() { follow() }
+            function onCountChanged() { follow() }
+            function onHeightChanged() { follow() }
+        }
+    }
+
     Flickable {
         id: scroller
         objectName: "moduleListScroll"
@@ -102,17 +122,12 @@ Item {
                     property real tallest: 84
                     width: parent.width + spacing
                     height: Math.max(1, Math.min(gridSlot.height, scroller.height))
-                    y: Math.max(0, Math.min(scroller.contentY - body.y - gridSlot.y, gridSlot.height - height))
                     interactive: false
                     cacheBuffer: 0
                     cellWidth: width / gridSlot.columns
                     cellHeight: tallest + spacing
                     model: root.controller.gridView ? root.rows : null
-                    function follow() { contentY = originY + y }
-                    onYChanged: follow()
-                    onOriginYChanged: follow()
-                    onCountChanged: follow()
-                    onHeightChanged: follow()
+                    WindowOnSlot { view: cards; slot: gridSlot; page: scroller }
                     delegate: Item {
                         id: cell
                         required property var record
@@ -140,7 +155,6 @@ Item {
                     id: table
                     width: parent.width
                     height: Math.max(1, Math.min(tableSlot.height, scroller.height))
-                    y: Math.max(0, Math.min(scroller.contentY - body.y - tableSlot.y, tableSlot.height - height))
                     headerPositioning: ListView.InlineHeader
                     cacheBuffer: 0
                     interactive: contentWidth > width
@@ -150,11 +164,7 @@ Item {
                     columns: root.columns
                     cellText: root.cellText
                     onRowTapped: (row, record) => root.openRequested(record, row)
-                    function follow() { contentY = originY + y }
-                    onYChanged: follow()
-                    onOriginYChanged: follow()
-                    onCountChanged: follow()
-                    onHeightChanged: follow()
+                    WindowOnSlot { view: table; slot: tableSlot; page: scroller }
                 }
             }
             Item {
