@@ -47,11 +47,11 @@ QCoro::Task<PageResult> fetchDocuments(PageRequest request) {
 QString dayText(const std::optional<QDate>& date) { return date ? date->toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 }  // namespace detail_document_dashboard
 
-namespace dd = detail_document_dashboard;
+namespace ddash = detail_document_dashboard;
 
 DocumentDashboardPageController::DocumentDashboardPageController(QObject* parent)
     : PageController(parent),
-      m_list(new presenter::PagedListController(kPageSize, &dd::fetchDocuments, this)),
+      m_list(new presenter::PagedListController(kPageSize, &ddash::fetchDocuments, this)),
       m_today([] { return QDate::currentDate(); }) {
     m_list->model()->setIdKey(QStringLiteral("link"));
     // Any failed load shows the dialog and the page closes once it is dismissed.
@@ -69,7 +69,7 @@ DocumentDashboardPageController::DocumentDashboardPageController(QObject* parent
 void DocumentDashboardPageController::initState() {
     run([this]() -> QCoro::Task<void> {
         const presenter::RequestGuard guard = beginRequest(1);
-        auto reading = services::FavoritesService::isFavorite(dashboard::ChurchModuleListPage::churchId(), dd::kFeature);
+        auto reading = services::FavoritesService::isFavorite(dashboard::ChurchModuleListPage::churchId(), ddash::kFeature);
         const bool pinned = co_await std::move(reading);
         if (!guard.current()) co_return;
         m_favorite = pinned;
@@ -81,7 +81,7 @@ void DocumentDashboardPageController::initState() {
 void DocumentDashboardPageController::toggleFavorite() {
     run([this]() -> QCoro::Task<void> {
         const presenter::RequestGuard guard = beginRequest(1);
-        auto toggling = services::FavoritesService::toggleFavorite(dashboard::ChurchModuleListPage::churchId(), dd::kFeature);
+        auto toggling = services::FavoritesService::toggleFavorite(dashboard::ChurchModuleListPage::churchId(), ddash::kFeature);
         co_await std::move(toggling);
         if (!guard.alive()) co_return;
         m_favorite = !m_favorite;
@@ -96,16 +96,16 @@ void DocumentDashboardPageController::setSearchText(const QString& text) {
 }
 
 QString DocumentDashboardPageController::selectedKind() const {
-    return m_current.kind.isEmpty() ? dd::kTodos : m_current.kind;
+    return m_current.kind.isEmpty() ? ddash::kTodos : m_current.kind;
 }
 
 void DocumentDashboardPageController::setSelectedKind(const QString& label) {
-    m_current.kind = label == dd::kTodos ? QString() : label;
+    m_current.kind = label == ddash::kTodos ? QString() : label;
     emit filtersChanged();
 }
 
 QString DocumentDashboardPageController::selectedPeriodLabel() const {
-    return m_current.period.isEmpty() ? dd::kTodos : periodLabel(m_current.period);
+    return m_current.period.isEmpty() ? ddash::kTodos : periodLabel(m_current.period);
 }
 
 void DocumentDashboardPageController::setSelectedPeriodLabel(const QString& label) {
@@ -120,7 +120,7 @@ void DocumentDashboardPageController::setSelectedPeriodLabel(const QString& labe
 }
 
 QString DocumentDashboardPageController::authorLabel() const {
-    if (!m_current.system) return dd::kTodos;
+    if (!m_current.system) return ddash::kTodos;
     return *m_current.system ? QStringLiteral("Sistema") : QStringLiteral("Usuário");
 }
 
@@ -143,11 +143,11 @@ void DocumentDashboardPageController::setCustomEnd(const QDate& date) {
     emit filtersChanged();
 }
 
-QString DocumentDashboardPageController::customStartText() const { return dd::dayText(m_current.start); }
-QString DocumentDashboardPageController::customEndText() const { return dd::dayText(m_current.end); }
+QString DocumentDashboardPageController::customStartText() const { return ddash::dayText(m_current.start); }
+QString DocumentDashboardPageController::customEndText() const { return ddash::dayText(m_current.end); }
 
 QStringList DocumentDashboardPageController::availableCategories() const {
-    if (!m_loaded) return {dd::kTodos};
+    if (!m_loaded) return {ddash::kTodos};
     QStringList mimeTypes;
     const auto* model = m_list->model();
     for (int row = 0; row < model->count(); ++row) mimeTypes << model->get(row).value(QStringLiteral("mimeType")).toString();
@@ -155,7 +155,7 @@ QStringList DocumentDashboardPageController::availableCategories() const {
 }
 
 QStringList DocumentDashboardPageController::periodLabels() const {
-    QStringList out{dd::kTodos};
+    QStringList out{ddash::kTodos};
     for (const QString& key : periodKeys()) out << periodLabel(key);
     return out;
 }
@@ -184,7 +184,7 @@ void DocumentDashboardPageController::applyFilters() {
     if (!m_current.search.isEmpty() && m_current.search.size() < 3) return;
     m_applied = m_current;
     emit filtersChanged();
-    const QVariantMap filters = dd::mapOf(prepareFilters());
+    const QVariantMap filters = ddash::mapOf(prepareFilters());
     // The same filters again still load the first page anew.
     if (filters == m_list->filters()) m_list->restart();
     else m_list->setFilters(filters);

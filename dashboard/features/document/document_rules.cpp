@@ -42,16 +42,16 @@ const QList<std::pair<const char*, const char*>>& periods() {
 QString iso(QDate date) { return date.toString(Qt::ISODate); }
 }  // namespace detail_document_rules
 
-namespace dd = detail_document_rules;
+namespace drules = detail_document_rules;
 
 QString kindOf(const QString& mimeType) {
-    for (const dd::Kind& k : dd::kinds())
+    for (const drules::Kind& k : drules::kinds())
         if (k.mimeTypes.contains(mimeType)) return QString::fromUtf8(k.label);
     return QStringLiteral("Outros");
 }
 
 QStringList mimeTypesOf(const QString& kind) {
-    for (const dd::Kind& k : dd::kinds())
+    for (const drules::Kind& k : drules::kinds())
         if (QString::fromUtf8(k.label) == kind) return k.mimeTypes;
     return {};
 }
@@ -68,12 +68,12 @@ QStringList kindsOffered(const QStringList& mimeTypes) {
 
 QStringList periodKeys() {
     QStringList out;
-    for (const auto& [key, label] : dd::periods()) out << QString::fromLatin1(key);
+    for (const auto& [key, label] : drules::periods()) out << QString::fromLatin1(key);
     return out;
 }
 
 QString periodLabel(const QString& key) {
-    for (const auto& [k, label] : dd::periods())
+    for (const auto& [k, label] : drules::periods())
         if (QLatin1String(k) == key) return QString::fromUtf8(label);
     return {};
 }
@@ -90,16 +90,16 @@ QDate monthsBefore(QDate date, int months) {
 
 DateRange getDateRange(const QString& period, QDate today, std::optional<QDate> customStart,
                        std::optional<QDate> customEnd) {
-    const QString end = dd::iso(today);
+    const QString end = drules::iso(today);
     if (period == QLatin1String("today")) return {end, end};
-    if (period == QLatin1String("last7days")) return {dd::iso(today.addDays(-7)), end};
-    if (period == QLatin1String("last30days")) return {dd::iso(today.addDays(-30)), end};
-    if (period == QLatin1String("last6months")) return {dd::iso(monthsBefore(today, 6)), end};
-    if (period == QLatin1String("last1year")) return {dd::iso(monthsBefore(today, 12)), end};
+    if (period == QLatin1String("last7days")) return {drules::iso(today.addDays(-7)), end};
+    if (period == QLatin1String("last30days")) return {drules::iso(today.addDays(-30)), end};
+    if (period == QLatin1String("last6months")) return {drules::iso(monthsBefore(today, 6)), end};
+    if (period == QLatin1String("last1year")) return {drules::iso(monthsBefore(today, 12)), end};
     if (period == QLatin1String("custom")) {
         DateRange range;
-        if (customStart) range.start = dd::iso(*customStart);
-        if (customEnd) range.end = dd::iso(*customEnd);
+        if (customStart) range.start = drules::iso(*customStart);
+        if (customEnd) range.end = drules::iso(*customEnd);
         return range;
     }
     return {};

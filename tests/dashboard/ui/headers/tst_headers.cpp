@@ -28,7 +28,7 @@ ModuleSection headerSection(const std::optional<QString>& id, const QString& tit
 }
 
 // Finance holds two modules whose addresses both start ".../finance/reports".
-QList<ModuleSection> dashboard() {
+QList<ModuleSection> headerDashboardSections() {
     return {headerSection("s1", "Gestão", {headerModule("Sem endereço", std::nullopt),
                                      headerModule("Financeiro", "/igreja/#churchId/manager/finance"),
                                      headerModule("Relatórios", "/igreja/:churchId/manager/finance/reports")}),
@@ -74,7 +74,7 @@ private slots:
         QFETCH(QString, churchId);
         QFETCH(QString, expected);
         const std::optional<QString> id = churchId.isEmpty() ? std::nullopt : std::optional(churchId);
-        const std::optional<Module> found = findCurrentModule(path, dashboard(), id);
+        const std::optional<Module> found = findCurrentModule(path, headerDashboardSections(), id);
         QCOMPARE(found ? found->title : QString(), expected);
     }
 
@@ -92,7 +92,7 @@ private slots:
     }
 
     void menuStartsWithTheHomeAndSeparatesSections() {
-        const QVariantList entries = moduleMenuEntries(dashboard());
+        const QVariantList entries = moduleMenuEntries(headerDashboardSections());
         QStringList kinds;
         for (const QVariant& e : entries) kinds << e.toMap().value("kind").toString();
         QCOMPARE(kinds, (QStringList{"title", "home", "divider", "title", "module", "module", "module", "divider",
@@ -142,7 +142,7 @@ private slots:
 
     void chipsFollowTheLocationAndTheChurch() {
         churchSM()->setCurrent(church(false, std::nullopt));
-        settingsSM()->setSectionsDashboard(stored(dashboard()));
+        settingsSM()->setSectionsDashboard(stored(headerDashboardSections()));
         HeaderChurchWidgetState header;
 
         header.setLocation("/igreja/c1");
