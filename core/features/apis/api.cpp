@@ -34,6 +34,8 @@
 // donations
 #include "core/features/apis/donation_api.h"
 #include "core/features/apis/donation_details_api.h"
+// account
+#include "core/features/apis/payment_api.h"
 
 namespace velmar {
 
@@ -78,6 +80,8 @@ VELMAR_FACADE(MinistryApi, ministries)
 // donations
 VELMAR_FACADE(DonationApi, donations)
 VELMAR_FACADE(DonationDetailsApi, donationDetails)
+// account
+VELMAR_FACADE(PaymentApi, payment)
 
 #undef VELMAR_FACADE
 

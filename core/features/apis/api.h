@@ -36,6 +36,8 @@ class MinistryApi;
 // donations
 class DonationApi;
 class DonationDetailsApi;
+// account
+class PaymentApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -78,6 +80,8 @@ public:
     // donations
     static DonationApi& donations();
     static DonationDetailsApi& donationDetails();
+    // account
+    static PaymentApi& payment();
 };
 
 }  // namespace velmar

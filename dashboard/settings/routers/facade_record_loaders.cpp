@@ -26,6 +26,12 @@
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/donation/domain/entities/donation.h"
 #include "core/features/donationDetail/domain/entities/donation_detail.h"
+// account
+#include "core/features/payment/domain/entities/charge_entity.h"
+#include "core/features/payment/domain/entities/operation_payment_entity.h"
+#include "core/features/payment/domain/entities/operations_params.h"
+#include "core/features/payment/domain/entities/payable_payment_entity.h"
+#include "core/features/payment/domain/entities/payment_entity.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -90,6 +96,12 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<Donation>(QStringLiteral("Donation"));
     types.registerType<DonationDetail>(QStringLiteral("DonationDetail"));
     fetcher.registerLoader(QStringLiteral("donation"), [](QString id) { return loadedRecord(Api::donationDetails().find(id)); });
+    // account: its records travel with their navigations; the service finds none of them by id.
+    types.registerType<OperationsParams>(QStringLiteral("OperationsParams"));
+    types.registerType<PaymentEntity>(QStringLiteral("PaymentEntity"));
+    types.registerType<ChargeEntity>(QStringLiteral("ChargeEntity"));
+    types.registerType<PayablePaymentEntity>(QStringLiteral("PayablePaymentEntity"));
+    types.registerType<OperationPaymentEntity>(QStringLiteral("OperationPaymentEntity"));
 }
 
 }  // namespace velmar::routers

@@ -37,6 +37,8 @@
 // donations
 #include "core/features/apis/donation_api.h"
 #include "core/features/apis/donation_details_api.h"
+// account
+#include "core/features/apis/payment_api.h"
 
 #include <functional>
 
@@ -835,6 +837,9 @@ private slots:
         row("donationDetails.statistics",
             call<StatisticsDonationChurch>([] { return Api::donationDetails().statistics("ibe-001"); }),
             "POST", "donation_detail/v1/statistics", "", R"({"church":"ibe-001"})");
+        // account: PaymentApi
+        row("payment.getChargeById", call<ChargeEntity>([] { return Api::payment().getChargeById("ch_1", "ibe-001"); }),
+            "GET", "church/v1/charge", "id=ibe-001&charge=ch_1");
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);
