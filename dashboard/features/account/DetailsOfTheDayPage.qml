@@ -23,7 +23,6 @@ Item {
 
     DatePicker {
         id: picker
-        title: "Selecione uma data"
         minimumDate: new Date(2000, 0, 1)
         maximumDate: new Date()
         onPicked: (day) => ctrl.chooseDate(day)
@@ -54,9 +53,13 @@ Item {
             VScrollView {
                 id: summary
                 objectName: "dayResumoTab"
+                implicitWidth: 0
+                implicitHeight: 0
                 Column {
                     width: summary.width
-                    VText { x: 20; topPadding: 30; bottomPadding: 8; text: "Detalhes do dia"; font.bold: true; font.pixelSize: VType.headlineMedium; color: Theme.onSurface }
+                    Item { width: 1; height: 30 }
+                    VText { x: 20; text: "Detalhes do dia"; font.bold: true; font.pixelSize: VType.headlineMedium; color: Theme.onSurface }
+                    Item { width: 1; height: 8 }
                     VText { x: 20; width: summary.width - 40; text: "Resumo das movimentações financeiras do dia."; font.pixelSize: VType.bodyMedium; color: Theme.onSurface }
                     Item {
                         visible: ctrl.hasSummary

@@ -21,7 +21,6 @@ Item {
 
     DateRangePicker {
         id: picker
-        title: "Selecione o período"
         minimumDate: new Date(2000, 0, 1)
         maximumDate: new Date()
         onPicked: (start, end) => extract.choosePeriod(start, end)

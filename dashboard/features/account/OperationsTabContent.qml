@@ -14,10 +14,15 @@ VScrollView {
     property var operations: []
     property var hourBars: []
     signal operationTapped(int index)
+    // Sized by the tab view; its content follows the width, not the other way round.
+    implicitWidth: 0
+    implicitHeight: 0
 
     Column {
         width: root.width
-        VText { x: 20; topPadding: 30; bottomPadding: 8; text: root.title; font.bold: true; font.pixelSize: VType.headlineMedium; color: Theme.onSurface }
+        Item { width: 1; height: 30 }
+        VText { x: 20; text: root.title; font.bold: true; font.pixelSize: VType.headlineMedium; color: Theme.onSurface }
+        Item { width: 1; height: 8 }
         VText { x: 20; width: root.width - 40; text: root.subtitle; font.pixelSize: VType.bodyMedium; color: Theme.onSurface; maxLines: 3 }
         OperationsBarChart { width: root.width; bars: root.hourBars }
         Item {

@@ -9,11 +9,11 @@ Column {
     property var row: ({})
     signal tapped()
     objectName: "payableRow"
+    Item { visible: root.row.showsHeader === true; width: 1; height: 16 }
     VText {
         objectName: "payableHeader"
         visible: root.row.showsHeader === true
         x: 20
-        topPadding: 16
         text: root.row.dateText || ""
         font.bold: true
         color: Theme.onSurface

@@ -6,7 +6,7 @@ import Velmar.Dashboard.Account
 // "Comprovante de Pagamento": the page and the shared image draw this same content.
 Column {
     id: root
-    required property ReceiptOfPaymentState receipt
+    required property PaymentReceiptState receipt
     signal helpRequested()
     topPadding: 8
     bottomPadding: 24

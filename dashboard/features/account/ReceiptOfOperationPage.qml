@@ -7,6 +7,6 @@ ReceiptSheet {
     objectName: "operationReceiptSheet"
     required property var operation
     fileName: "comprovante-operacao.png"
-    ReceiptOfOperationState { id: receipt; operation: page.operation }
-    receiptContent: Component { OperationReceiptContent { receipt: receipt } }
+    ReceiptOfOperationState { id: operationReceipt; operation: page.operation }
+    receiptContent: Component { OperationReceiptContent { receipt: operationReceipt } }
 }

@@ -9,6 +9,6 @@ ReceiptSheet {
     required property var payable
     sheetsBelow: 1
     fileName: "comprovante-pagamento.png"
-    ReceiptOfPaymentState { id: receipt; charge: page.charge; payable: page.payable }
-    receiptContent: Component { PaymentReceiptContent { receipt: receipt } }
+    PaymentReceiptState { id: paymentReceipt; charge: page.charge; payable: page.payable }
+    receiptContent: Component { PaymentReceiptContent { receipt: paymentReceipt } }
 }

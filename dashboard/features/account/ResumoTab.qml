@@ -12,6 +12,9 @@ VScrollView {
     id: root
     required property ExtractDashboardPageController controller
     objectName: "resumoTab"
+    // Sized by the tab view; its content follows the width, not the other way round.
+    implicitWidth: 0
+    implicitHeight: 0
     readonly property bool hasBars: controller.hasDays && controller.dayCount > 0
 
     function tone(t) {
@@ -27,7 +30,9 @@ VScrollView {
 
     Column {
         width: root.width
-        VText { x: 20; topPadding: 30; bottomPadding: 8; text: "Saldo no período selecionado"; font.bold: true; font.pixelSize: VType.bodyMedium; color: Theme.outline }
+        Item { width: 1; height: 30 }
+        VText { x: 20; text: "Saldo no período selecionado"; font.bold: true; font.pixelSize: VType.bodyMedium; color: Theme.outline }
+        Item { width: 1; height: 8 }
         Row {
             x: 20
             spacing: 16
@@ -46,7 +51,7 @@ VScrollView {
             visible: !root.controller.isAccumulated
             x: 20
             width: root.width - 40
-            topPadding: 8
+            padding: 0
             text: "Selecione uma das barras do gráfico para visualizar detalhes do dia."
             font.pixelSize: VType.bodyMedium
             color: Theme.onSurface

@@ -167,27 +167,27 @@ QString PayableDetailsPageController::identifierLine() const {
     return m_charge ? account::idLine(QStringLiteral("Identificador: "), m_charge->code) : QString();
 }
 
-void ReceiptOfPaymentState::setCharge(const QVariant& value) {
+void PaymentReceiptState::setCharge(const QVariant& value) {
     m_charge = value.value<ChargeEntity>();
     emit changed();
 }
 
-void ReceiptOfPaymentState::setPayable(const QVariant& value) {
+void PaymentReceiptState::setPayable(const QVariant& value) {
     m_payable = value.value<PayablePaymentEntity>();
     emit changed();
 }
 
-QString ReceiptOfPaymentState::dateText() const {
+QString PaymentReceiptState::dateText() const {
     return account::dateText(m_payable.accrualDate, QStringLiteral("dd/MM/yyyy - HH:mm"));
 }
 
-QString ReceiptOfPaymentState::transactionLine() const {
+QString PaymentReceiptState::transactionLine() const {
     const auto& t = m_charge.lastTransaction;
     const auto id = t.endToEndId ? t.endToEndId : t.documentNumber ? t.documentNumber : t.gatewayId;
     return account::idLine(QStringLiteral("ID da transação: "), id);
 }
 
-QString ReceiptOfPaymentState::identifierLine() const {
+QString PaymentReceiptState::identifierLine() const {
     return account::idLine(QStringLiteral("Identificador: "), m_charge.lastTransaction.id);
 }
 

@@ -88,7 +88,7 @@ private:
 
 // The receipt of a received payment, from its charge and receivable; the page and the shared
 // image draw the same rows.
-class ReceiptOfPaymentState : public QObject {
+class PaymentReceiptState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant charge READ charge WRITE setCharge NOTIFY changed REQUIRED)
@@ -101,7 +101,7 @@ class ReceiptOfPaymentState : public QObject {
     Q_PROPERTY(QString identifierLine READ identifierLine NOTIFY changed)
 
 public:
-    explicit ReceiptOfPaymentState(QObject* parent = nullptr) : QObject(parent) {}
+    explicit PaymentReceiptState(QObject* parent = nullptr) : QObject(parent) {}
 
     QVariant charge() const { return QVariant::fromValue(m_charge); }
     void setCharge(const QVariant& value);

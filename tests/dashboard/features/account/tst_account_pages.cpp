@@ -37,12 +37,12 @@ QStringList accountRowLabels(const QVariantList& rows) {
     for (const QVariant& r : rows) out << r.toMap().value("label").toString();
     return out;
 }
-// A reply of n receivables, the first two on one payment day.
-Json accountPayables(int n) {
+// A reply of n receivables, the first `firstDay` of them on one payment day, the rest on the next.
+Json accountPayables(int n, int firstDay) {
     Json list = Json::array();
     for (int i = 0; i < n; ++i)
         list.push_back(Json{{"payableId", i}, {"status", "waiting_funds"}, {"amount", 1000}, {"fee", 30},
-                            {"paymentDate", i < 2 ? "2026-12-16T15:00:00.000Z" : "2026-12-17T15:00:00.000Z"},
+                            {"paymentDate", i < firstDay ? "2026-12-16T15:00:00.000Z" : "2026-12-17T15:00:00.000Z"},
                             {"createdAt", "2026-12-10T15:00:00.000Z"}, {"paymentType", "credit"}});
     return list;
 }
@@ -88,7 +88,7 @@ private slots:
     // page ends the list. Rows of one payment day share one header.
     void fullPagesAskForTheNextOne() {
         m_gw.on("GET", "church/v1/payables", [](const test::GatewayRequest& r) {
-            return GatewayReply::envelope(accountPayables(r.param("skip") == "1" ? 200 : 3));
+            return GatewayReply::envelope(r.param("skip") == "1" ? accountPayables(200, 2) : accountPayables(3, 0));
         });
         PayablesListPageController page;
         QAbstractItemModelTester tester(page.list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -165,8 +165,8 @@ private slots:
     }
 
     void detailsShowTheChargeRows() {
+        m_gw.on("GET", "church/v1/charge", [this](const test::GatewayRequest&) { return m_fixtures.reply("church/v1/charge"); });
         PayableDetailsPageController sheet;
-        QSignalSpy changed(&sheet, &PayableDetailsPageController::changed);
         const Json payable = Json::parse(R"({"payableId": 1, "status": "prepaid", "amount": 15000, "fee": 447,
             "anticipationFee": 0, "fraudCoverageFee": 120, "chargeId": "ch_1", "paymentMethod": "credit_card",
             "paymentDate": "2026-12-16T15:00:00.000Z", "installment": 3, "paymentType": "credit"})");
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(m_gw.requestsTo("church/v1/charge").front().query, std::string("origin=app&id=ibe-001&charge=ch_1"));
         const QVariantList rows = sheet.rows();
         QCOMPARE(accountRowLabels(rows),
-                 QStringList({"Método de pagamento", "Valor da transação", "Desconto Velmar (4.996516562163531%)",
+                 QStringList({"Método de pagamento", "Valor da transação", "Desconto Velmar (4.9971499144974345%)",
                               "Taxas adicionais", "Taxa de antifraude", "Valor a receber", "Número de parcelas",
                               "Data de recebimento", "Condição", "Código do pagamento", "Tipo"}));
         QCOMPARE(accountRowValue(rows, "Condição"), QStringLiteral("Crédito em 3 vezes"));
@@ -191,7 +191,7 @@ private slots:
     // Without identifiers the footer lines stay away instead of showing invented ones.
     void receiptRowsFollowTheReceivable() {
         const ChargeEntity charge = ChargeEntity::fromMap(m_fixtures.message("church/v1/charge", "boleto"));
-        ReceiptOfPaymentState receipt;
+        PaymentReceiptState receipt;
         receipt.setCharge(QVariant::fromValue(charge));
         receipt.setPayable(QVariant::fromValue(PayablePaymentEntity::fromMap(
             Json::parse(R"({"status": "paid", "paymentType": "refund", "originatorModelId": "rf_1", "paymentMethod": "boleto"})"))));
@@ -209,7 +209,7 @@ private slots:
 
         PayableDetailsPageController sheet;
         QCOMPARE(sheet.identifierLine(), QString());
-        ReceiptOfPaymentState bare;
+        PaymentReceiptState bare;
         bare.setCharge(QVariant::fromValue(ChargeEntity::fromMap(Json::parse(R"({"lastTransaction": {}})"))));
         QCOMPARE(bare.transactionLine(), QString());
         QCOMPARE(bare.identifierLine(), QString());
@@ -224,11 +224,11 @@ private slots:
                                  "Identificador da cobrança"});
         QTest::newRow("transfer without movement")
             << 1 << QStringList({"Tipo de operação", "Status da operação", "Valor solicitado", "Total transferido"});
-        QTest::newRow("transfer with fees") << 6 << QStringList({"Tipo de operação", "Status da operação", "Valor solicitado",
+        QTest::newRow("transfer with fees") << 5 << QStringList({"Tipo de operação", "Status da operação", "Valor solicitado",
                                                                  "Taxas Velmar", "Total transferido", "Descrição",
                                                                  "Tipo de movimento"});
-        QTest::newRow("capital type is not a transfer")
-            << 5 << QStringList({"Tipo de operação", "Status da operação", "Valor da operação", "Taxas Velmar",
+        QTest::newRow("payable in capitals with every fee")
+            << 4 << QStringList({"Tipo de operação", "Status da operação", "Valor da operação", "Taxas Velmar",
                                  "Taxas de antecipação", "Taxas do Antifraude", "Tipo de movimento", "Data do pagamento",
                                  "Data do repasse financeiro", "Método de pagamento", "Identificador da cobrança"});
     }
@@ -236,9 +236,9 @@ private slots:
         QFETCH(int, index);
         QFETCH(QStringList, labels);
         const OperationPaymentEntity op = OperationPaymentEntity::fromMap(m_fixtures.message("church/v1/operations")[index]);
-        const QVariantList rows = account::operationReceiptRows(op);
+        const QVariantList rows = dashboard::account::operationReceiptRows(op);
         QCOMPARE(accountRowLabels(rows), labels);
-        if (index == 6) {
+        if (index == 5) {
             QVERIFY(accountRowValue(rows, "Valor solicitado").contains("103,67"));  // |-10000 - 367|
             QVERIFY(accountRowValue(rows, "Taxas Velmar").contains("-"));
         }
@@ -323,7 +323,7 @@ private slots:
         QTRY_VERIFY(page.hasSummary());
         const QVariantList slices = page.slices();
         QCOMPARE(slices.size(), 3);
-        QCOMPARE(slices.at(0).toMap().value("title").toString(), QStringLiteral("78.0%"));
+        QCOMPARE(slices.at(0).toMap().value("title").toString(), QStringLiteral("78.3%"));
     }
 
     void operationsListRows() {

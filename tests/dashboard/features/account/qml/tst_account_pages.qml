@@ -36,14 +36,16 @@ Item {
             const amounts = Probe.findAll(page, "balanceAmount")
             compare(amounts.length, 3)
             tryVerify(() => amounts[0].shownText.indexOf("987,30") >= 0, 5000)
-            mouseClick(Probe.find(page, "hideAmountButton"))
+            // The shell mirrors the settings store's flag here; the amounts follow it at once.
+            KitState.hideAmounts = true
             tryVerify(() => amounts[0].shownText === "••••", 2000)
-            mouseClick(Probe.find(page, "hideAmountButton"))
+            verify(Probe.findAll(page, "payableNet").every(n => n.shownText === "••••"))
+            KitState.hideAmounts = false
             mouseClick(Probe.findAll(page, "payableRow")[0])
             tryVerify(() => host.modals.length === 1, 3000)
             const sheet = host.modals[0].contentItem
             tryVerify(() => Probe.findAll(sheet, "itemTransaction").length > 4, 5000)
-            Probe.find(sheet, "openReceipt").tapped()
+            Probe.find(sheet, "openReceipt").onTap()
             tryVerify(() => host.modals.length === 2, 3000)
             tryVerify(() => Probe.findAll(host.modals[1].contentItem, "receiptRow").length > 4, 3000)
         }
@@ -60,11 +62,11 @@ Item {
             bars.selectionRequested(1)
             tryVerify(() => rows()[0] === "Resumo do dia", 2000)
             verify(Probe.shown(Probe.find(page, "wholePeriodChip")))
-            Probe.find(page, "accumulatedChip").tapped()
+            Probe.find(page, "accumulatedChip").onTap()
             tryVerify(() => Probe.shown(Probe.find(page, "accumulatedChart")), 2000)
             verify(!Probe.shown(Probe.find(page, "dailyChart")))
             compare(rows()[0], "Resumo do dia")
-            Probe.find(page, "wholePeriodChip").tapped()
+            Probe.find(page, "wholePeriodChip").onTap()
             tryVerify(() => rows()[0] === "Resumo do período", 2000)
         }
 
@@ -98,14 +100,14 @@ Item {
                 mouseClick(Probe.findAll(page, "payableRow")[0])
                 wait(800)
                 if (data.page === "receipt") {
-                    Probe.find(host.modals[0].contentItem, "openReceipt").tapped()
+                    Probe.find(host.modals[0].contentItem, "openReceipt").onTap()
                     wait(600)
                 }
             }
             if (data.page === "extractDay") { Probe.find(page, "dailyChart").selectionRequested(1); wait(300) }
-            if (data.page === "accumulated") { Probe.find(page, "accumulatedChip").tapped(); wait(300) }
-            if (data.page === "operationsTab") { Probe.find(page, "tab_operacoes").clicked(); wait(300) }
-            if (data.page === "dayOperations") { Probe.find(page, "tab_operacoes").clicked(); wait(300) }
+            if (data.page === "accumulated") { Probe.find(page, "accumulatedChip").onTap(); wait(300) }
+            if (data.page === "operationsTab") { mouseClick(Probe.find(page, "tab_operacoes")); wait(300) }
+            if (data.page === "dayOperations") { mouseClick(Probe.find(page, "tab_operacoes")); wait(300) }
             if (data.page === "operationReceipt") { mouseClick(Probe.findAll(page, "operationRow")[0]); wait(600) }
             let done = false
             suite.Window.contentItem.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/account-" + data.tag + ".png"); done = true })
