@@ -88,6 +88,11 @@ QVariantList operationReceiptRows(const OperationPaymentEntity& op) {
     return rows.list();
 }
 
+QVariant operationAt(const std::optional<QList<OperationPaymentEntity>>& ops, int index) {
+    if (!ops || index < 0 || index >= ops->size()) return {};
+    return QVariant::fromValue(ops->at(index));
+}
+
 }  // namespace account
 
 void OperationsListPageController::setParams(const QVariant& value) {
@@ -119,10 +124,7 @@ void OperationsListPageController::initState() {
         });
 }
 
-QVariant OperationsListPageController::operationAt(int index) const {
-    if (!m_operations || index < 0 || index >= m_operations->size()) return {};
-    return QVariant::fromValue(m_operations->at(index));
-}
+QVariant OperationsListPageController::operationAt(int index) const { return account::operationAt(m_operations, index); }
 
 void ReceiptOfOperationState::setOperation(const QVariant& value) {
     m_operation = value.value<OperationPaymentEntity>();

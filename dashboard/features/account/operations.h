@@ -22,6 +22,8 @@ QVariantMap operationRow(const OperationPaymentEntity& op, OperationRowKind kind
 QVariantList operationRows(const QList<OperationPaymentEntity>& ops, OperationRowKind kind);
 // The receipt's rows of an operation.
 QVariantList operationReceiptRows(const OperationPaymentEntity& op);
+// The operation at a row of a loaded list, for its receipt; invalid for no such row.
+QVariant operationAt(const std::optional<QList<OperationPaymentEntity>>& ops, int index);
 }  // namespace account
 
 // The operations of one balance status, under its title, the amount the home showed for it and

@@ -242,10 +242,7 @@ QVariantList ExtractDashboardPageController::hourBars() const {
     return account::hourBars(m_operations.value_or(QList<OperationPaymentEntity>()));
 }
 
-QVariant ExtractDashboardPageController::operationAt(int index) const {
-    if (!m_operations || index < 0 || index >= m_operations->size()) return {};
-    return QVariant::fromValue(m_operations->at(index));
-}
+QVariant ExtractDashboardPageController::operationAt(int index) const { return account::operationAt(m_operations, index); }
 
 QString ExtractDashboardPageController::axisMoney(double reais) const {
     return account::money(static_cast<qint64>(reais * 100.0));
@@ -326,10 +323,7 @@ QVariantList DetailsOfTheDayPageController::hourBars() const {
     return account::hourBars(m_operations.value_or(QList<OperationPaymentEntity>()));
 }
 
-QVariant DetailsOfTheDayPageController::operationAt(int index) const {
-    if (!m_operations || index < 0 || index >= m_operations->size()) return {};
-    return QVariant::fromValue(m_operations->at(index));
-}
+QVariant DetailsOfTheDayPageController::operationAt(int index) const { return account::operationAt(m_operations, index); }
 
 }  // namespace velmar::dashboard
 
