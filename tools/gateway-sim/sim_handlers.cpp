@@ -372,6 +372,15 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     // content: an album's photos page the same way
     gateway.on("POST", "album/v1/list-files", cloudPage("post", "album/v1/list-files", true));
 
+    // account: the receivables page by page, 200 at a time: a full first page, a short second
+    // one, then nothing.
+    gateway.on("GET", "church/v1/payables", [fixtures](const test::GatewayRequest& request) {
+        const std::string skip = request.param("skip");
+        if (skip == "1") return fixtures.find("get", "church/v1/payables", "page200").value_or(test::GatewayReply::empty(404));
+        if (skip == "2") return fixtures.find("get", "church/v1/payables").value_or(test::GatewayReply::empty(404));
+        return test::GatewayReply::envelope(Json::array());
+    });
+
     gateway.on("POST", "/_sim/upload", [host, stored](const test::GatewayRequest& request) {
         const std::string slot = safeId(request.param("slot"));
         const auto bytes = filePart(request);

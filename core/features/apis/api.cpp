@@ -41,6 +41,8 @@
 #include "core/features/apis/document_api.h"
 #include "core/features/apis/generative_media_api.h"
 #include "core/features/apis/news_api.h"
+// account
+#include "core/features/apis/payment_api.h"
 
 namespace velmar {
 
@@ -92,6 +94,8 @@ VELMAR_FACADE(BillboardApi, billboard)
 VELMAR_FACADE(AlbumApi, album)
 VELMAR_FACADE(DocumentApi, documents)
 VELMAR_FACADE(GenerativeMediaApi, generativeMedia)
+// account
+VELMAR_FACADE(PaymentApi, payment)
 
 #undef VELMAR_FACADE
 

@@ -43,6 +43,8 @@ class BillboardApi;
 class DocumentApi;
 class GenerativeMediaApi;
 class NewsApi;
+// account
+class PaymentApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -92,6 +94,8 @@ public:
     static AlbumApi& album();
     static DocumentApi& documents();
     static GenerativeMediaApi& generativeMedia();
+    // account
+    static PaymentApi& payment();
 };
 
 }  // namespace velmar

@@ -3,6 +3,7 @@
 #include "core/shared/utils/json_readers.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace velmar::record {
 
@@ -23,7 +24,26 @@ struct FreeMap {
     bool operator==(const FreeMap& other) const { return canonical() == other.canonical(); }
     // So a list of free maps writes and prints like a list of records.
     Json toMap() const { return value; }
-    QString toString() const { return json::toQString(value.dump()); }
+    QString toString() const { return valueText(value); }
+    // A JSON value in the records' text form: texts unquoted, maps "{key: value}", lists "[a, b]".
+    static QString valueText(const Json& v) {
+        switch (v.type()) {
+        case Json::value_t::null: return QStringLiteral("null");
+        case Json::value_t::string: return json::toQString(v.get_ref<const std::string&>());
+        case Json::value_t::array: {
+            QStringList parts;
+            for (const Json& e : v) parts << valueText(e);
+            return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+        }
+        case Json::value_t::object: {
+            QStringList parts;
+            for (auto it = v.begin(); it != v.end(); ++it)
+                parts << json::toQString(it.key()) + QStringLiteral(": ") + valueText(it.value());
+            return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
+        }
+        default: return json::toQString(v.dump());
+        }
+    }
     // An object, else the read fails (an element of a list of objects).
     static FreeMap fromMap(const Json& map) { return FreeMap{json::requireObject(map)}; }
 };

@@ -33,6 +33,12 @@
 #include "core/features/apis/news_api.h"
 #include "core/features/banner/domain/entities/banner_highlight.h"
 #include "core/features/document/domain/entities/document_entity.h"
+// account
+#include "core/features/payment/domain/entities/charge_entity.h"
+#include "core/features/payment/domain/entities/operation_payment_entity.h"
+#include "core/features/payment/domain/entities/operations_params.h"
+#include "core/features/payment/domain/entities/payable_payment_entity.h"
+#include "core/features/payment/domain/entities/payment_entity.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -108,6 +114,12 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     fetcher.registerLoader(QStringLiteral("billboard"), [](QString id) { return loadedRecord(Api::billboard().findById(id)); });
     fetcher.registerLoader(QStringLiteral("download"), [](QString id) { return loadedRecord(Api::download().findById(id)); });
     fetcher.registerLoader(QStringLiteral("album"), [](QString id) { return loadedRecord(Api::album().findById(id)); });
+    // account: its records travel with their navigations; the service finds none of them by id.
+    types.registerType<OperationsParams>(QStringLiteral("OperationsParams"));
+    types.registerType<PaymentEntity>(QStringLiteral("PaymentEntity"));
+    types.registerType<ChargeEntity>(QStringLiteral("ChargeEntity"));
+    types.registerType<PayablePaymentEntity>(QStringLiteral("PayablePaymentEntity"));
+    types.registerType<OperationPaymentEntity>(QStringLiteral("OperationPaymentEntity"));
 }
 
 }  // namespace velmar::routers

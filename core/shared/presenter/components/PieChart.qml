@@ -6,7 +6,7 @@ import Velmar.Theme
 // A pie or a donut (holeRadius) with gaps between slices, a title on each slice, an optional
 // badge per slice and a shared highlight: the slice at highlightIndex is drawn larger, with a
 // larger title and badge. The pointer reports the slice under it through highlightRequested.
-// slices: [{ label, value, color?, badge?: { icon, color } }]. All zero: an empty ring and emptyText.
+// slices: [{ label, value, color?, titleColor?, badge?: { icon, color } }]. All zero: an empty ring and emptyText.
 Item {
     id: chart
     property var slices: []
@@ -111,7 +111,7 @@ Item {
                 x: chart.cx + Math.sin(slice.mid) * at - width / 2
                 y: chart.cy - Math.cos(slice.mid) * at - height / 2
                 text: chart.titleText(slice.index, slice.g.percent)
-                color: chart.titleColor
+                color: chart.slices[slice.index].titleColor || chart.titleColor
                 style: Text.Raised
                 styleColor: Qt.rgba(0, 0, 0, 0.6)
                 font.bold: true

@@ -44,6 +44,8 @@
 #include "core/features/apis/document_api.h"
 #include "core/features/apis/generative_media_api.h"
 #include "core/features/apis/news_api.h"
+// account
+#include "core/features/apis/payment_api.h"
 
 #include <functional>
 
@@ -982,6 +984,9 @@ private slots:
         row("donationDetails.statistics",
             call<StatisticsDonationChurch>([] { return Api::donationDetails().statistics("ibe-001"); }),
             "POST", "donation_detail/v1/statistics", "", R"({"church":"ibe-001"})");
+        // account: PaymentApi
+        row("payment.getChargeById", call<ChargeEntity>([] { return Api::payment().getChargeById("ch_1", "ibe-001"); }),
+            "GET", "church/v1/charge", "id=ibe-001&charge=ch_1");
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);

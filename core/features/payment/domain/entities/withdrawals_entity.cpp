@@ -81,7 +81,7 @@ WithdrawalsEntity WithdrawalsEntity::fromMap(const Json& map) {
     r.dateUpdated = readR(map, "dateUpdated");
     r.bankResponse = readO(map, "bankResponse");
     const auto metadata = map.find("metadata");
-    r.metadata = json::requireObject(metadata == map.end() ? Json(nullptr) : *metadata, "metadata");
+    r.metadata = record::FreeMap{json::requireObject(metadata == map.end() ? Json(nullptr) : *metadata, "metadata")};
     r.id = readIdText(map, "id");
     r.amount = record::readTruncatedInt(map, {"amount"}).value_or(0);
     r.fee = record::readTruncatedInt(map, {"fee"}).value_or(0);
@@ -105,7 +105,7 @@ Json WithdrawalsEntity::toMap() const {
     map["dateCreated"] = write(dateCreated);
     map["dateUpdated"] = write(dateUpdated);
     map["bankResponse"] = write(bankResponse);
-    map["metadata"] = metadata;
+    map["metadata"] = metadata.value;
     map["id"] = write(id);
     map["amount"] = amount;
     map["fee"] = fee;

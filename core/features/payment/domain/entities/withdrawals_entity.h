@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/domain/free_map.h"
 #include "core/shared/domain/record_support.h"
 #include "core/shared/utils/json_readers.h"
 
@@ -66,7 +67,7 @@ struct WithdrawalsEntity {
     QString dateCreated;
     QString dateUpdated;
     std::optional<QString> bankResponse;
-    Json metadata = Json::object();  // free metadata, always an object
+    record::FreeMap metadata;  // free metadata, always an object
     QString id;
     qint64 amount = 0;
     qint64 fee = 0;

@@ -1,0 +1,35 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Account
+
+// "Comprovante de Pagamento": the page and the shared image draw this same content.
+Column {
+    id: root
+    required property PaymentReceiptState receipt
+    signal helpRequested()
+    topPadding: 8
+    bottomPadding: 24
+    spacing: 0
+
+    LogoVelmarSvg { x: 20; size: 40 }
+    VText { x: 20; width: root.width - 40; text: "Comprovante de Pagamento"; font.bold: true; font.pixelSize: VType.headlineSmall; color: Theme.onSurface }
+    VText { visible: text !== ""; x: 20; width: root.width - 40; text: root.receipt.dateText; color: Theme.outline }
+    Item { width: 1; height: 16 }
+    StatusCardBox { x: 20; width: root.width - 40; card: root.receipt.statusCard }
+    Item { width: 1; height: 16 }
+    Repeater {
+        model: root.receipt.rows
+        ReceiptRow { required property var modelData; width: root.width; label: modelData.label; value: modelData.value }
+    }
+    Item { width: 1; height: 16 }
+    CardPayerWidgetTransaction { x: 20; width: root.width - 40; rows: root.receipt.payerRows }
+    Item { width: 1; height: 24 }
+    ReceiptFooter {
+        x: 16
+        width: root.width - 32
+        transactionLine: root.receipt.transactionLine
+        identifierLine: root.receipt.identifierLine
+        onHelpRequested: root.helpRequested()
+    }
+}

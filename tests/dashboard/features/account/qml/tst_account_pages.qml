@@ -1,0 +1,118 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Account
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 1280
+    height: 800
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: homeComponent; AccountDashboardPage { anchors.fill: parent } }
+    Component { id: extractComponent; ExtractDashboardPage { anchors.fill: parent } }
+    Component { id: dayComponent; DetailsOfTheDayPage { anchors.fill: parent } }
+    Component { id: operationsComponent; OperationsListPage { anchors.fill: parent; record: ({ status: "available", amount: 98730 }) } }
+
+    TestCase {
+        name: "AccountPages"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = 1280
+            KitState.windowHeight = 800
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+
+        // Cards, shortcuts and rows in one list; a row opens its details, which open the receipt.
+        function test_homeOpensDetailsAndReceipt() {
+            const page = createTemporaryObject(homeComponent, suite)
+            tryVerify(() => Probe.findAll(page, "payableRow").length > 0, 8000)
+            compare(Probe.findAll(page, "roundButton").length, 6)
+            verify(Probe.findAll(page, "payableRow").length <= 30)
+            const amounts = Probe.findAll(page, "balanceAmount")
+            compare(amounts.length, 3)
+            tryVerify(() => amounts[0].shownText.indexOf("987,30") >= 0, 5000)
+            // The shell mirrors the settings store's flag here; the amounts follow it at once.
+            KitState.hideAmounts = true
+            tryVerify(() => amounts[0].shownText === "••••", 2000)
+            verify(Probe.findAll(page, "payableNet").every(n => n.shownText === "••••"))
+            KitState.hideAmounts = false
+            mouseClick(Probe.findAll(page, "payableRow")[0])
+            tryVerify(() => host.modals.length === 1, 3000)
+            const sheet = host.modals[0].contentItem
+            tryVerify(() => Probe.findAll(sheet, "itemTransaction").length > 4, 5000)
+            Probe.find(sheet, "openReceipt").onTap()
+            tryVerify(() => host.modals.length === 2, 3000)
+            tryVerify(() => Probe.findAll(host.modals[1].contentItem, "receiptRow").length > 4, 3000)
+        }
+
+        // A bar tap narrows the summary to its day; "Acumulado" swaps in the line chart and
+        // keeps the selection.
+        function test_statementSelectsADay() {
+            const page = createTemporaryObject(extractComponent, suite)
+            const chart = Probe.find(page, "dailyChart")
+            tryVerify(() => Probe.find(page, "dailyChart") !== null && Probe.shown(Probe.find(page, "dailyChart")), 8000)
+            const bars = Probe.find(page, "dailyChart")
+            const rows = () => Probe.findAll(page, "summaryItem").map(r => r.label)
+            compare(rows()[0], "Resumo do período")
+            bars.selectionRequested(1)
+            tryVerify(() => rows()[0] === "Resumo do dia", 2000)
+            verify(Probe.shown(Probe.find(page, "wholePeriodChip")))
+            Probe.find(page, "accumulatedChip").onTap()
+            tryVerify(() => Probe.shown(Probe.find(page, "accumulatedChart")), 2000)
+            verify(!Probe.shown(Probe.find(page, "dailyChart")))
+            compare(rows()[0], "Resumo do dia")
+            Probe.find(page, "wholePeriodChip").onTap()
+            tryVerify(() => rows()[0] === "Resumo do período", 2000)
+        }
+
+        function test_dayPageRows() {
+            const page = createTemporaryObject(dayComponent, suite)
+            tryVerify(() => Probe.findAll(page, "summaryItem").length >= 4, 8000)
+            verify(Probe.shown(Probe.find(page, "dayPie")))
+        }
+
+        // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
+        function test_pictures_data() {
+            const out = []
+            for (const page of ["home", "details", "receipt", "extract", "extractDay", "accumulated", "operationsTab", "day", "dayOperations", "operations", "operationReceipt"])
+                for (const look of [{ tag: "wide-light", w: 1280, dark: false }, { tag: "wide-dark", w: 1280, dark: true },
+                                    { tag: "narrow-light", w: 420, dark: false }, { tag: "narrow-dark", w: 420, dark: true }])
+                    out.push({ tag: page + "-" + look.tag, page: page, w: look.w, dark: look.dark })
+            return out
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            suite.width = data.w
+            KitState.windowWidth = data.w
+            Theme.dark = data.dark
+            const components = { home: homeComponent, details: homeComponent, receipt: homeComponent, extract: extractComponent,
+                                 extractDay: extractComponent, accumulated: extractComponent, operationsTab: extractComponent,
+                                 day: dayComponent, dayOperations: dayComponent, operations: operationsComponent,
+                                 operationReceipt: operationsComponent }
+            const page = createTemporaryObject(components[data.page], suite)
+            wait(1500)
+            if (data.page === "details" || data.page === "receipt") {
+                mouseClick(Probe.findAll(page, "payableRow")[0])
+                wait(800)
+                if (data.page === "receipt") {
+                    Probe.find(host.modals[0].contentItem, "openReceipt").onTap()
+                    wait(600)
+                }
+            }
+            if (data.page === "extractDay") { Probe.find(page, "dailyChart").selectionRequested(1); wait(300) }
+            if (data.page === "accumulated") { Probe.find(page, "accumulatedChip").onTap(); wait(300) }
+            if (data.page === "operationsTab") { mouseClick(Probe.find(page, "tab_operacoes")); wait(300) }
+            if (data.page === "dayOperations") { mouseClick(Probe.find(page, "tab_operacoes")); wait(300) }
+            if (data.page === "operationReceipt") { mouseClick(Probe.findAll(page, "operationRow")[0]); wait(600) }
+            let done = false
+            suite.Window.contentItem.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/account-" + data.tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+            Theme.dark = false
+        }
+    }
+}
