@@ -34,6 +34,10 @@
 // donations
 #include "core/features/apis/donation_api.h"
 #include "core/features/apis/donation_details_api.h"
+// support
+#include "core/features/apis/faq_category_api.h"
+#include "core/features/apis/faq_question_api.h"
+#include "core/features/apis/nerio_api.h"
 
 namespace velmar {
 
@@ -78,6 +82,10 @@ VELMAR_FACADE(MinistryApi, ministries)
 // donations
 VELMAR_FACADE(DonationApi, donations)
 VELMAR_FACADE(DonationDetailsApi, donationDetails)
+// support
+VELMAR_FACADE(NerioApi, nerio)
+VELMAR_FACADE(FaqCategoryApi, faqCategory)
+VELMAR_FACADE(FaqQuestionApi, faqQuestion)
 
 #undef VELMAR_FACADE
 

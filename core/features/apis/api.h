@@ -36,6 +36,10 @@ class MinistryApi;
 // donations
 class DonationApi;
 class DonationDetailsApi;
+// support
+class NerioApi;
+class FaqCategoryApi;
+class FaqQuestionApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -78,6 +82,10 @@ public:
     // donations
     static DonationApi& donations();
     static DonationDetailsApi& donationDetails();
+    // support
+    static NerioApi& nerio();
+    static FaqCategoryApi& faqCategory();
+    static FaqQuestionApi& faqQuestion();
 };
 
 }  // namespace velmar
