@@ -26,6 +26,8 @@
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/donation/domain/entities/donation.h"
 #include "core/features/donationDetail/domain/entities/donation_detail.h"
+// support
+#include "core/features/_faqQuestion/domain/entities/faq_question.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -90,6 +92,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<Donation>(QStringLiteral("Donation"));
     types.registerType<DonationDetail>(QStringLiteral("DonationDetail"));
     fetcher.registerLoader(QStringLiteral("donation"), [](QString id) { return loadedRecord(Api::donationDetails().find(id)); });
+    // support: the help centre's records travel with their routes; a path without one lands on
+    // the help centre's home, so no loader fetches them.
+    types.registerType<FaqCategory>(QStringLiteral("FaqCategory"));
+    types.registerType<FaqQuestion>(QStringLiteral("FaqQuestion"));
 }
 
 }  // namespace velmar::routers
