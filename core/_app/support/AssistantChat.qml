@@ -141,12 +141,11 @@ Item {
                             Repeater {
                                 model: chat.bubbles
                                 CardMessage {
-                                    required property string text
-                                    required property bool mine
+                                    required property var model
                                     width: listColumn.width
                                     senderLabel: root.senderLabel
-                                    text: text
-                                    mine: mine
+                                    text: model.text
+                                    mine: model.mine
                                 }
                             }
                         }

@@ -50,12 +50,11 @@ Item {
         Repeater {
             model: chat.bubbles
             CardMessage {
-                required property string text
-                required property bool mine
+                required property var model
                 width: column.width
                 senderLabel: root.title
-                text: text
-                mine: mine
+                text: model.text
+                mine: model.mine
             }
         }
         Item { width: 1; height: 16 }

@@ -41,7 +41,11 @@ Item {
             tryVerify(() => Probe.shown(input))
             verify(!Probe.shown(overlay))
             compare(chat.bubbles.count, 2)
+            const bubbles = Probe.findAll(page, i => i.objectName === "messageBubble" && Probe.shown(i))
+            compare(bubbles.length, 2)
+            verify(bubbles[0].x > bubbles[1].x, "the person's bubble stands on the right")
             const shown = Probe.texts(page).join(" ")
+            verify(shown.indexOf("Principais funcionalidades") >= 0, shown)
             verify(shown.indexOf("source") < 0, "the citation marker is not shown")
         }
 
