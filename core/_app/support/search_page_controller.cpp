@@ -4,7 +4,6 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/faq_question_api.h"
 #include "core/features/apis/nerio_api.h"
-#include "dashboard/settings/routers/router.h"
 #include "faq_list_controller.h"
 #include "support_session.h"
 
@@ -224,10 +223,6 @@ QCoro::Task<void> AiSearchCardController::pollAiResponse(presenter::RequestGuard
     }
 }
 
-void AiSearchCardController::open() {
-    if (!m_answer) return;
-    routers::Router::instance()->push(QStringLiteral("/suporte/ai/nerio/answer"), *m_answer);
-}
 
 }  // namespace velmar::support
 

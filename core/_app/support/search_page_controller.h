@@ -102,9 +102,6 @@ public:
     int pollIntervalMs() const { return m_pollMs; }
     void setPollIntervalMs(int ms);
 
-    // The answer page, with the answer as its record.
-    Q_INVOKABLE void open();
-
 signals:
     void queryChanged();
     void stateChanged();

@@ -44,9 +44,9 @@ Item {
             const bubbles = Probe.findAll(page, i => i.objectName === "messageBubble" && Probe.shown(i))
             compare(bubbles.length, 2)
             verify(bubbles[0].x > bubbles[1].x, "the person's bubble stands on the right")
-            const shown = Probe.texts(page).join(" ")
-            verify(shown.indexOf("Principais funcionalidades") >= 0, shown)
-            verify(shown.indexOf("source") < 0, "the citation marker is not shown")
+            const answer = Probe.findAll(page, i => i.objectName === "messageText" && Probe.shown(i))[1].text
+            verify(answer.indexOf("Principais funcionalidades") >= 0, answer)
+            verify(answer.indexOf("source") < 0, "the citation marker is not shown")
         }
 
         function test_prefilledQuestionWaitsInTheField() {
