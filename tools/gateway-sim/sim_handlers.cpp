@@ -331,6 +331,84 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
 
     gateway.on("GET", "auth/v1/forgot-password", [](const GatewayRequest&) { return GatewayReply::empty(200); });
 
+    // support: the assistants answer a conversation's last question after a few polls; a
+    // question that asks for no answer ("sem resposta") is never answered.
+    struct Threads {
+        std::mutex mutex;
+        int next = 1;
+        std::map<std::string, Json> messages;  // thread id -> list
+        std::map<std::string, int> polls;      // thread id -> polls since its last question
+    };
+    auto threads = std::make_shared<Threads>();
+    const auto nerioMessage = [](const std::string& thread, int index, const std::string& role, const std::string& text) {
+        return Json{{"id", thread + "-m" + std::to_string(index)}, {"object", "thread.message"},
+                    {"createdAt", QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()},
+                    {"threadId", thread}, {"role", role},
+                    {"content", Json::array({Json{{"type", "text"}, {"text", Json{{"value", text}, {"annotations", Json::array()}}}}})},
+                    {"attachments", Json::array()}, {"metadata", Json::object()}};
+    };
+    const auto nerioReply = [](const std::string& thread, const Json& list) {
+        const std::string first = list.empty() ? "" : list.front().value("id", std::string());
+        const std::string last = list.empty() ? "" : list.back().value("id", std::string());
+        return GatewayReply::envelope(list, Json{{"id", thread}, {"firstId", first}, {"lastId", last}, {"hasMore", false}});
+    };
+    const auto nerioAsk = [threads, nerioMessage, nerioReply](const GatewayRequest& r, bool opening) {
+        const Json body = r.json();
+        const std::string content = body.is_object() ? body.value("content", std::string()) : std::string();
+        if (content.empty()) return GatewayReply::failure("Escreva sua pergunta.");
+        std::lock_guard lock(threads->mutex);
+        std::string thread = opening || !body.is_object() ? std::string() : body.value("id", std::string());
+        if (opening) thread = "thr-sim-" + std::to_string(threads->next++);
+        if (!threads->messages.count(thread)) {
+            if (!opening) return GatewayReply::failure("Conversa não encontrada.");
+            threads->messages[thread] = Json::array();
+        }
+        Json& list = threads->messages[thread];
+        list.push_back(nerioMessage(thread, int(list.size()), "user", content));
+        threads->polls[thread] = 0;
+        return nerioReply(thread, list);
+    };
+    gateway.on("POST", "nerio/v1/create", [nerioAsk](const GatewayRequest& r) { return nerioAsk(r, true); });
+    gateway.on("POST", "nerio/v1/insert-message", [nerioAsk](const GatewayRequest& r) { return nerioAsk(r, false); });
+    gateway.on("GET", "nerio/v1/list-messages", [threads, nerioMessage, nerioReply](const GatewayRequest& r) {
+        const std::string thread = r.param("id");
+        std::lock_guard lock(threads->mutex);
+        const auto found = threads->messages.find(thread);
+        if (found == threads->messages.end()) return GatewayReply::failure("Conversa não encontrada.");
+        Json& list = found->second;
+        const Json& last = list.back();
+        const std::string question = last["content"][0]["text"].value("value", std::string());
+        const bool pending = last.value("role", std::string()) == "user";
+        if (pending && question.find("sem resposta") == std::string::npos && ++threads->polls[thread] >= 3) {
+            const std::string agent = r.param("agent");
+            const std::string name = agent == "lumenAi" ? "Assistente Bíblico" : agent == "tobin" ? "Tobin"
+                                     : agent == "corvel" ? "Corvel" : "Nerio";
+            list.push_back(nerioMessage(thread, int(list.size()), "assistant",
+                "## Resposta do " + name + "\n\nSobre **" + question + "**: veja os passos\u3010" "4:0\u2020source\u3011:\n\n"
+                "1. Abra o módulo no painel da igreja.\n2. Siga as orientações na tela.\n\n"
+                "Mais detalhes em [nossa central](https://velmar.app/ajuda)."));
+        }
+        return nerioReply(thread, list);
+    });
+    // support: a category's questions, and the search over every category.
+    gateway.on("GET", "faq_question/v1/list", [fixtures](const GatewayRequest& r) {
+        Json message = fixtures.message("faq_question/v1/list");
+        const std::string category = r.param("id");
+        const QString search = QString::fromStdString(r.param("search"));
+        Json kept = Json::array();
+        for (const Json& q : message["items"]) {
+            const Json& c = q["category"];
+            const std::string id = c.is_string() ? c.get<std::string>() : c.value("_id", std::string());
+            if (!category.empty() && category != "null" && id != category) continue;
+            if (!search.isEmpty() && search != u"null" &&
+                !QString::fromStdString(q.value("title", std::string())).contains(search, Qt::CaseInsensitive))
+                continue;
+            kept.push_back(q);
+        }
+        message["items"] = kept;
+        return GatewayReply::envelope(pageOf(message, r));
+    });
+
     auto stored = std::make_shared<StoredFiles>();
     const std::string host = gateway.host().toStdString();
 

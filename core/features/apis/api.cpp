@@ -43,6 +43,10 @@
 #include "core/features/apis/news_api.h"
 // account
 #include "core/features/apis/payment_api.h"
+// support
+#include "core/features/apis/faq_category_api.h"
+#include "core/features/apis/faq_question_api.h"
+#include "core/features/apis/nerio_api.h"
 
 namespace velmar {
 
@@ -96,6 +100,10 @@ VELMAR_FACADE(DocumentApi, documents)
 VELMAR_FACADE(GenerativeMediaApi, generativeMedia)
 // account
 VELMAR_FACADE(PaymentApi, payment)
+// support
+VELMAR_FACADE(NerioApi, nerio)
+VELMAR_FACADE(FaqCategoryApi, faqCategory)
+VELMAR_FACADE(FaqQuestionApi, faqQuestion)
 
 #undef VELMAR_FACADE
 

@@ -45,6 +45,10 @@ class GenerativeMediaApi;
 class NewsApi;
 // account
 class PaymentApi;
+// support
+class NerioApi;
+class FaqCategoryApi;
+class FaqQuestionApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -96,6 +100,10 @@ public:
     static GenerativeMediaApi& generativeMedia();
     // account
     static PaymentApi& payment();
+    // support
+    static NerioApi& nerio();
+    static FaqCategoryApi& faqCategory();
+    static FaqQuestionApi& faqQuestion();
 };
 
 }  // namespace velmar

@@ -40,6 +40,11 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_BIBLE_FILE", defaults::VELMAR_BIBLE_FILE},
     {"VELMAR_BIBLE_VERSION_ABBREV", defaults::VELMAR_BIBLE_VERSION_ABBREV},
     {"VELMAR_BIBLE_VERSION_NAME", defaults::VELMAR_BIBLE_VERSION_NAME},
+    // support
+    {"VELMAR_AGENT_NERIO", defaults::VELMAR_AGENT_NERIO},
+    {"VELMAR_AGENT_LUMEN_AI", defaults::VELMAR_AGENT_LUMEN_AI},
+    {"VELMAR_AGENT_TOBIN", defaults::VELMAR_AGENT_TOBIN},
+    {"VELMAR_AGENT_CORVEL", defaults::VELMAR_AGENT_CORVEL},
 };
 }  // namespace
 

@@ -39,6 +39,8 @@
 #include "core/features/payment/domain/entities/operations_params.h"
 #include "core/features/payment/domain/entities/payable_payment_entity.h"
 #include "core/features/payment/domain/entities/payment_entity.h"
+// support
+#include "core/features/_faqQuestion/domain/entities/faq_question.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -120,6 +122,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<ChargeEntity>(QStringLiteral("ChargeEntity"));
     types.registerType<PayablePaymentEntity>(QStringLiteral("PayablePaymentEntity"));
     types.registerType<OperationPaymentEntity>(QStringLiteral("OperationPaymentEntity"));
+    // support: the help centre's records travel with their routes; a path without one lands on
+    // the help centre's home, so no loader fetches them.
+    types.registerType<FaqCategory>(QStringLiteral("FaqCategory"));
+    types.registerType<FaqQuestion>(QStringLiteral("FaqQuestion"));
 }
 
 }  // namespace velmar::routers

@@ -40,12 +40,56 @@ void dropOutsideImages(QTextDocument& doc) {
         c.removeSelectedText();
     }
 }
+void applyStyle(QTextDocument& doc, const Style& style) {
+    if (style.headingSizes.isEmpty() && style.bodySize <= 0 && !style.inertLinks) return;
+    // Collected first: setting a format merges and splits the fragments being walked.
+    struct Edit {
+        int position, length;
+        QTextCharFormat format;
+    };
+    QList<Edit> edits;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const int level = b.blockFormat().headingLevel();
+        const qreal size = level == 0 ? style.bodySize
+                           : level <= style.headingSizes.size() ? style.headingSizes.at(level - 1)
+                                                                 : 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid()) continue;
+            QTextCharFormat format = f.charFormat();
+            bool changed = false;
+            if (size > 0) {
+                format.clearProperty(QTextFormat::FontSizeAdjustment);
+                format.clearProperty(QTextFormat::FontPointSize);
+                format.setProperty(QTextFormat::FontPixelSize, size);
+                changed = true;
+            }
+            if (style.inertLinks && format.isAnchor()) {
+                format.setAnchor(false);
+                format.setAnchorHref(QString());
+                format.clearForeground();
+                format.setFontUnderline(false);
+                changed = true;
+            }
+            if (changed) edits.append({f.position(), f.length(), format});
+        }
+    }
+    for (const Edit& e : edits) {
+        QTextCursor part(&doc);
+        part.setPosition(e.position);
+        part.setPosition(e.position + e.length, QTextCursor::KeepAnchor);
+        part.setCharFormat(e.format);
+    }
+}
 }  // namespace
 
-QString toSafeHtml(const QString& source, bool markdown) {
+QString toSafeHtml(const QString& source, bool markdown) { return toSafeHtml(source, markdown, Style{}); }
+
+QString toSafeHtml(const QString& source, bool markdown, const Style& style) {
     QTextDocument doc;
     load(doc, source, markdown);
     dropOutsideImages(doc);
+    applyStyle(doc, style);
     return doc.toHtml();
 }
 
@@ -98,11 +142,38 @@ void RichTextDocument::setFormat(const QString& f) {
 }
 
 void RichTextDocument::rebuild() {
-    m_html = m_text.isEmpty() ? QString() : richtext::toSafeHtml(m_text, m_markdown);
+    m_html = m_text.isEmpty() ? QString() : richtext::toSafeHtml(m_text, m_markdown, m_style);
     emit changed();
 }
 
+QVariantList RichTextDocument::headingSizes() const {
+    QVariantList out;
+    for (qreal s : m_style.headingSizes) out << s;
+    return out;
+}
+
+void RichTextDocument::setHeadingSizes(const QVariantList& sizes) {
+    QList<qreal> next;
+    for (const QVariant& s : sizes) next << s.toReal();
+    if (next == m_style.headingSizes) return;
+    m_style.headingSizes = next;
+    rebuild();
+}
+
+void RichTextDocument::setBodySize(qreal size) {
+    if (qFuzzyCompare(size, m_style.bodySize)) return;
+    m_style.bodySize = size;
+    rebuild();
+}
+
+void RichTextDocument::setLinksInert(bool on) {
+    if (on == m_style.inertLinks) return;
+    m_style.inertLinks = on;
+    rebuild();
+}
+
 bool RichTextDocument::openLink(const QString& link) {
+    if (m_style.inertLinks) return false;
     const QUrl url(link.trimmed());
     if (!richtext::isOpenable(url, m_allowMailto, m_allowTel)) return false;
     launch(url.toString(QUrl::FullyEncoded));  // frees itself; its failure becomes a toast

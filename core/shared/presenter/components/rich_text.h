@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmar::presenter {
@@ -11,6 +12,13 @@ namespace richtext {
 // Markdown or HTML turned into the HTML a Text item shows, with every image that is not inline
 // data removed, so showing a text never loads anything from the network or the disk.
 QString toSafeHtml(const QString& source, bool markdown);
+// Sizes in pixels and link handling applied over the document's own look.
+struct Style {
+    QList<qreal> headingSizes;  // levels 1 to 6; a level without a size keeps the document's
+    qreal bodySize = 0;         // other blocks; 0 keeps the document's
+    bool inertLinks = false;    // links shown and kept as plain text
+};
+QString toSafeHtml(const QString& source, bool markdown, const Style& style);
 QString toPlain(const QString& source, bool markdown);
 // A link leaves the program only as http or https, or as mailto:/tel: where the page allows it.
 bool isOpenable(const QUrl& url, bool allowMailto, bool allowTel);
@@ -26,6 +34,12 @@ class RichTextDocument : public QObject {
     Q_PROPERTY(QString format READ format WRITE setFormat NOTIFY changed)
     Q_PROPERTY(bool allowMailto MEMBER m_allowMailto NOTIFY changed)
     Q_PROPERTY(bool allowTel MEMBER m_allowTel NOTIFY changed)
+    // Pixel sizes of heading levels 1 to 6 (a shorter list leaves the deeper levels as they are).
+    Q_PROPERTY(QVariantList headingSizes READ headingSizes WRITE setHeadingSizes NOTIFY changed)
+    // Pixel size of the other blocks; 0 keeps the renderer's.
+    Q_PROPERTY(qreal bodySize READ bodySize WRITE setBodySize NOTIFY changed)
+    // Links are drawn and treated as plain text: nothing opens.
+    Q_PROPERTY(bool linksInert READ linksInert WRITE setLinksInert NOTIFY changed)
     Q_PROPERTY(QString html READ html NOTIFY changed)
     Q_PROPERTY(QString plainText READ plainText NOTIFY changed)
 public:
@@ -36,6 +50,12 @@ public:
     QString format() const { return m_markdown ? QStringLiteral("markdown") : QStringLiteral("html"); }
     void setFormat(const QString& f);
     QString html() const { return m_html; }
+    QVariantList headingSizes() const;
+    void setHeadingSizes(const QVariantList& sizes);
+    qreal bodySize() const { return m_style.bodySize; }
+    void setBodySize(qreal size);
+    bool linksInert() const { return m_style.inertLinks; }
+    void setLinksInert(bool on);
     QString plainText() const { return richtext::toPlain(m_text, m_markdown); }
 
     // A link the user tapped; links that break the rule are ignored. Returns whether it was sent.
@@ -49,6 +69,7 @@ private:
 
     QString m_text;
     QString m_html;
+    richtext::Style m_style;
     bool m_markdown = true;
     bool m_allowMailto = false;
     bool m_allowTel = false;

@@ -46,6 +46,10 @@
 #include "core/features/apis/news_api.h"
 // account
 #include "core/features/apis/payment_api.h"
+// support
+#include "core/features/apis/faq_category_api.h"
+#include "core/features/apis/faq_question_api.h"
+#include "core/features/apis/nerio_api.h"
 
 #include <functional>
 
@@ -487,6 +491,35 @@ void contentRows(const Row& row) {
         R"("model":"realism","creativeDetailing":30,"hdr":40,"adherence":50,"structureStrength":60})");
     row("generativeMedia.delete", call<bool>([] { return Api::generativeMedia().remove("ibe-001", "gm-001"); }),
         "DELETE", "generative_media/v1/delete", "id=gm-001&churchId=ibe-001");
+// support: the NerioApi, FaqCategoryApi and FaqQuestionApi rows, one per operation and case.
+template <typename Row>
+void supportRows(const Row& row) {
+    row("nerio.create", call<ListNerioEntity>([] { return Api::nerio().create("nerio", "ibe-001", "Quais as novidades?"); }),
+        "POST", "nerio/v1/create", "", R"({"churchId":"ibe-001","content":"Quais as novidades?","agent":"nerio"})");
+    row("nerio.create without a church", call<ListNerioEntity>([] { return Api::nerio().create("lumenAi", "null", " Salmo 23 "); }),
+        "POST", "nerio/v1/create", "", R"({"churchId":null,"content":" Salmo 23 ","agent":"lumenAi"})");
+    row("nerio.create with a blank church", call<ListNerioEntity>([] { return Api::nerio().create("tobin", "  ", "Saldo do mês"); }),
+        "POST", "nerio/v1/create", "", R"({"churchId":null,"content":"Saldo do mês","agent":"tobin"})");
+    row("nerio.insertMessage keeps the church text", call<ListNerioEntity>([] {
+            return Api::nerio().insertMessage("corvel", "null", "E os visitantes?", "thr-001");
+        }),
+        "POST", "nerio/v1/insert-message", "", R"({"id":"thr-001","content":"E os visitantes?","agent":"corvel","churchId":"null"})");
+    row("nerio.list", call<ListNerioEntity>([] { return Api::nerio().list("nerio", "null", "thr-001"); }),
+        "GET", "nerio/v1/list-messages", "id=thr-001&agent=nerio&churchId=null");
+    row("faqCategory.list", call<ListResponse<FaqCategory>>([] { return Api::faqCategory().list("user-demo-001", 60); }),
+        "GET", "faq_category/v1/list", "id=user-demo-001&skip=60&limit=60&visibility=null");
+    row("faqCategory.findById", call<FaqCategory>([] { return Api::faqCategory().findById("faqc-001"); }),
+        "GET", "faqCategory/v1/find", "id=faqc-001");
+    row("faqQuestion.list of a category", call<ListResponse<FaqQuestion>>([] {
+            return Api::faqQuestion().list(60, 0, QStringLiteral("faqc-001"));
+        }),
+        "GET", "faq_question/v1/list", "id=faqc-001&skip=0&search=null&limit=60&visibility=null");
+    row("faqQuestion.list searching", call<ListResponse<FaqQuestion>>([] {
+            return Api::faqQuestion().list(30, 30, std::nullopt, QStringLiteral("como importar"));
+        }),
+        "GET", "faq_question/v1/list", "id=null&skip=30&search=como%20importar&limit=30&visibility=null");
+    row("faqQuestion.findById", call<FaqQuestion>([] { return Api::faqQuestion().findById("faqq-005"); }),
+        "GET", "faqQuestion/v1/find", "id=faqq-005");
 }
 
 // Every facade operation, as the gateway receives it: method, path, the query after
@@ -987,6 +1020,7 @@ private slots:
         // account: PaymentApi
         row("payment.getChargeById", call<ChargeEntity>([] { return Api::payment().getChargeById("ch_1", "ibe-001"); }),
             "GET", "church/v1/charge", "id=ibe-001&charge=ch_1");
+        supportRows(row);  // support
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);

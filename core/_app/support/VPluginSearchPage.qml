@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Pages
+import Velmar.Dashboard.Routers
+import Velmar.App.Support
+
+// "/suporte/search": the questions matching the typed text, with the assistant's card above.
+Item {
+    id: page
+    required property var params
+    required property var record
+    required property var query
+
+    SearchPageController { id: ctrl }
+
+    IsNotLoggedinPage { anchors.fill: parent; visible: !ctrl.signedIn }
+
+    VScaffold {
+        anchors.fill: parent
+        visible: ctrl.signedIn
+        appBar: VAppBar {
+            backgroundColor: Theme.surfaceContainerHighest
+            automaticallyImplyLeading: false
+            titleSpacing: 8
+            titleItem: Component {
+                VTextField {
+                    id: field
+                    objectName: "searchField"
+                    width: parent ? parent.width : 300
+                    radius: 56
+                    color: Theme.surfaceContainerLowest
+                    hintText: "Qual é sua dúvida?"
+                    autofocus: true
+                    text: ctrl.text
+                    onTextChanged: ctrl.text = text
+                    onFieldSubmitted: t => ctrl.submit(t)
+                    prefixIcon: Component {
+                        ToolButton {
+                            objectName: "searchBackButton"
+                            contentItem: MaterialGlyph { name: "arrow_back" }
+                            onClicked: Router.pop()
+                        }
+                    }
+                    suffixIcon: Component {
+                        ToolButton {
+                            objectName: "searchClearButton"
+                            visible: ctrl.text !== ""
+                            contentItem: MaterialGlyph { name: "close" }
+                            onClicked: ctrl.clear()
+                        }
+                    }
+                }
+            }
+        }
+        body: Item {
+            CardLoadingPage { anchors.fill: parent; visible: ctrl.loading; theme: 3 }
+            VScrollView {
+                id: scroll
+                anchors.fill: parent
+                visible: !ctrl.loading
+                Column {
+                    width: Math.min(560, scroll.width - 32)
+                    x: (scroll.width - width) / 2
+                    topPadding: 16
+                    bottomPadding: 16
+                    // Rebuilt whenever a search completes, so each result set asks again.
+                    Loader {
+                        width: parent.width
+                        active: !ctrl.loading && ctrl.view !== "prompt"
+                        sourceComponent: VAiSearchCard { query: ctrl.text }
+                    }
+                    Item {
+                        visible: ctrl.view === "card"
+                        width: 1; height: 0
+                    }
+                    Column {
+                        visible: ctrl.view === "results"
+                        width: parent.width
+                        spacing: 2
+                        Repeater {
+                            model: ctrl.list.model
+                            FaqTile {
+                                required property int index
+                                required property var model
+                                objectName: "searchResult"
+                                first: index === 0
+                                last: index === ctrl.list.model.count - 1
+                                boldTitle: true
+                                title: model.title || ""
+                                subtitle: model.category && model.category.title ? model.category.title : ""
+                                onTapped: {
+                                    const path = ctrl.pathAt(index, model.id || "")
+                                    if (path !== "") Router.push(path, ctrl.recordAt(index, model.id || ""))
+                                }
+                            }
+                        }
+                    }
+                    Item {
+                        visible: ctrl.view === "results" && ctrl.canLoadMore
+                        width: parent.width
+                        implicitHeight: 80
+                        Button {
+                            objectName: "loadMoreButton"
+                            anchors.centerIn: parent
+                            text: "Carregar mais"
+                            onClicked: ctrl.loadMore()
+                        }
+                    }
+                    Column {
+                        objectName: "searchPrompt"
+                        visible: ctrl.view === "prompt"
+                        width: parent.width
+                        padding: 24
+                        Image {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            source: "qrc:/Velmar/App/Support/images/3d_zoom.svg"
+                            width: 150; height: 150
+                            sourceSize: Qt.size(300, 300)
+                        }
+                        Item { width: 1; height: 16 }
+                        VText { width: parent.width - 48; text: "Digite sua dúvida no campo de busca"; textAlign: Text.AlignHCenter
+                                font.pixelSize: VType.bodyLarge; font.bold: true }
+                    }
+                }
+            }
+            PullToRefresh {
+                anchors.fill: scroll
+                visible: scroll.visible
+                flickable: scroll.flickable
+                onRefresh: ctrl.refresh()
+            }
+        }
+    }
+}

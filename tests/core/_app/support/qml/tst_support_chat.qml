@@ -1,0 +1,61 @@
+import QtQuick
+import QtTest
+import Velmar.App.Support
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 900
+    height: 900
+
+    Component { id: nerio; VPluginNerioPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: bible; VPluginLumenAiPage { anchors.fill: parent; params: ({}); record: "Explique o contexto de João 3:16"; query: ({}) } }
+
+    function named(root, name) { return Probe.find(root, i => i.objectName === name) }
+
+    TestCase {
+        name: "SupportChat"
+        when: windowShown
+
+        // While the answer is awaited the field goes and the overlay covers the whole chat.
+        function test_waitingHidesTheInputUnderTheOverlay() {
+            const page = createTemporaryObject(nerio, suite)
+            const chat = Probe.find(page, i => i.conversation !== undefined && i.agent !== undefined).conversation
+            const input = named(page, "chatInput")
+            verify(Probe.shown(input))
+            verify(Probe.texts(page).indexOf("Gerenciar permissões de acesso") >= 0)
+            chat.pollIntervalMs = 60000
+            chat.inputText = "Quais as principais funcionalidades da plataforma?"
+            chat.sendMessage()
+            tryVerify(() => chat.waiting)
+            tryVerify(() => !Probe.shown(input))
+            const overlay = named(page, "waitingOverlay")
+            const frame = named(page, "chatFrame")
+            verify(Probe.shown(overlay))
+            compare(overlay.width, frame.width)
+            compare(overlay.height, frame.height)
+            tryCompare(frame, "scale", 0.9)
+
+            chat.pollIntervalMs = 20
+            tryVerify(() => !chat.waiting, 5000)
+            tryVerify(() => Probe.shown(input))
+            verify(!Probe.shown(overlay))
+            compare(chat.bubbles.count, 2)
+            const bubbles = Probe.findAll(page, i => i.objectName === "messageBubble" && Probe.shown(i))
+            compare(bubbles.length, 2)
+            verify(bubbles[0].x > bubbles[1].x, "the person's bubble stands on the right")
+            const answer = Probe.findAll(page, i => i.objectName === "messageText" && Probe.shown(i))[1].text
+            verify(answer.indexOf("Principais funcionalidades") >= 0, answer)
+            verify(answer.indexOf("source") < 0, "the citation marker is not shown")
+        }
+
+        function test_prefilledQuestionWaitsInTheField() {
+            const page = createTemporaryObject(bible, suite)
+            const input = named(page, "chatInput")
+            tryCompare(input, "text", "Explique o contexto de João 3:16")
+            verify(Probe.texts(page).indexOf("Qual versículo fala sobre amor?") < 0, "no chips with a question")
+            wait(50)
+            compare(Probe.find(page, i => i.conversation !== undefined && i.agent !== undefined).conversation.started, false)
+        }
+    }
+}
