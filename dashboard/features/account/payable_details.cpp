@@ -16,7 +16,7 @@ void Rows::add(const QString& label, const std::optional<QString>& value) {
 }
 
 namespace {
-const QString kDay = QStringLiteral("dd/MM/yyyy");
+const QString kPayableDay = QStringLiteral("dd/MM/yyyy");
 const QString kDayTime = QStringLiteral("dd/MM/yyyy - HH:mm");
 
 std::optional<QString> numberText(const std::optional<qint64>& v) {
@@ -58,7 +58,7 @@ QVariantList payableDetailRows(const PayablePaymentEntity& p, const ChargeEntity
     if (fraud > 0) rows.add(QStringLiteral("Taxa de antifraude"), money(fraud));
     rows.add(QStringLiteral("Valor a receber"), money(p.amount.value_or(0) - fee - anticipation - fraud));
     if (p.installment.value_or(1) > 1) rows.add(QStringLiteral("Número de parcelas"), QString::number(*p.installment));
-    rows.add(QStringLiteral("Data de recebimento"), dateText(p.paymentDate, kDay));
+    rows.add(QStringLiteral("Data de recebimento"), dateText(p.paymentDate, kPayableDay));
     if (t.installments.value_or(1) > 1) rows.add(QStringLiteral("Condição"), installmentsText(t));
     rows.add(QStringLiteral("Código do pagamento"), numberText(p.payableId));
     addRefundRows(rows, p, velmar::account::payableDetailsLabel(p.paymentType));
@@ -81,7 +81,7 @@ QVariantList paymentReceiptRows(const PayablePaymentEntity& p, const ChargeEntit
     if (t.installments.value_or(1) > 1) rows.add(QStringLiteral("Condição"), installmentsText(t));
     rows.add(QStringLiteral("Código do pagamento"), numberText(p.payableId));
     addChargeTail(rows, t);
-    rows.add(QStringLiteral("Data de recebimento"), dateText(p.paymentDate, kDay));
+    rows.add(QStringLiteral("Data de recebimento"), dateText(p.paymentDate, kPayableDay));
     rows.add(QStringLiteral("Data de vencimento"), dueText(t));
     rows.add(QStringLiteral("Código de barras"), t.line);
     addRefundRows(rows, p, velmar::account::paymentReceiptLabel(p.paymentType));

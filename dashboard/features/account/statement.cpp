@@ -20,9 +20,9 @@ namespace account {
 namespace {
 constexpr int kDaysLane = 1;
 constexpr int kOperationsLane = 2;
-const QString kDay = QStringLiteral("dd/MM/yyyy");
+const QString kStatementDay = QStringLiteral("dd/MM/yyyy");
 
-QString dateOf(const QDateTime& local) { return QzFormat::formatDate(local, kDay); }
+QString dateOf(const QDateTime& local) { return QzFormat::formatDate(local, kStatementDay); }
 QString reaisTip(double reais) { return QStringLiteral("R$ ") + shortestDecimal(reais); }
 double reais(qint64 cents) { return static_cast<double>(cents) / 100.0; }
 }  // namespace
@@ -55,7 +55,7 @@ QVariantList selectedDayRows(const QList<OperationDayEntity>& days, int index) {
     if (index < 0 || index >= days.size()) return {};
     const OperationDayEntity& d = days.at(index);
     Rows rows;
-    rows.add(QStringLiteral("Resumo do dia"), QzFormat::convertDate(d.day, kDay));
+    rows.add(QStringLiteral("Resumo do dia"), QzFormat::convertDate(d.day, kStatementDay));
     const qint64 previous = velmar::account::previousDayBalance(days, index);
     if (previous > 0) rows.add(QStringLiteral("Saldo do dia anterior"), money(previous));
     rows.add(QStringLiteral("Entradas"), money(d.income));

@@ -491,6 +491,8 @@ void contentRows(const Row& row) {
         R"("model":"realism","creativeDetailing":30,"hdr":40,"adherence":50,"structureStrength":60})");
     row("generativeMedia.delete", call<bool>([] { return Api::generativeMedia().remove("ibe-001", "gm-001"); }),
         "DELETE", "generative_media/v1/delete", "id=gm-001&churchId=ibe-001");
+}
+
 // support: the NerioApi, FaqCategoryApi and FaqQuestionApi rows, one per operation and case.
 template <typename Row>
 void supportRows(const Row& row) {
