@@ -34,6 +34,9 @@
 // donations
 #include "core/features/apis/donation_api.h"
 #include "core/features/apis/donation_details_api.h"
+// member
+#include "core/features/apis/notification_api.h"
+#include "core/features/apis/post_api.h"
 
 namespace velmar {
 
@@ -78,6 +81,9 @@ VELMAR_FACADE(MinistryApi, ministries)
 // donations
 VELMAR_FACADE(DonationApi, donations)
 VELMAR_FACADE(DonationDetailsApi, donationDetails)
+// member
+VELMAR_FACADE(NotificationApi, notification)
+VELMAR_FACADE(PostApi, post)
 
 #undef VELMAR_FACADE
 

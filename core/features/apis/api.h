@@ -36,6 +36,9 @@ class MinistryApi;
 // donations
 class DonationApi;
 class DonationDetailsApi;
+// member
+class NotificationApi;
+class PostApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -78,6 +81,9 @@ public:
     // donations
     static DonationApi& donations();
     static DonationDetailsApi& donationDetails();
+    // member
+    static NotificationApi& notification();
+    static PostApi& post();
 };
 
 }  // namespace velmar

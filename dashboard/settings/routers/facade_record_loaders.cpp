@@ -26,6 +26,8 @@
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/donation/domain/entities/donation.h"
 #include "core/features/donationDetail/domain/entities/donation_detail.h"
+// member
+#include "core/features/apis/post_api.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -90,6 +92,9 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<Donation>(QStringLiteral("Donation"));
     types.registerType<DonationDetail>(QStringLiteral("DonationDetail"));
     fetcher.registerLoader(QStringLiteral("donation"), [](QString id) { return loadedRecord(Api::donationDetails().find(id)); });
+    // member: a note loads by its id
+    types.registerType<PostEntity>(QStringLiteral("PostEntity"));
+    fetcher.registerLoader(QStringLiteral("note"), [](QString id) { return loadedRecord(Api::post().findById(id)); });
 }
 
 }  // namespace velmar::routers
