@@ -2,6 +2,8 @@
 
 #include "member_labels.h"
 
+#include "member_list_page.h"
+
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"
 #include "core/shared/utils/qz_format.h"
@@ -17,7 +19,7 @@ bool isPending(const People& link) { return link.status == QStringLiteral("pendi
 ConnectionDetailsPageController::ConnectionDetailsPageController(QObject* parent) : PageController(parent) {}
 
 void ConnectionDetailsPageController::setRecord(const QVariant& record) {
-    m_link = record.metaType() == QMetaType::fromType<People>() ? record.value<People>() : People{};
+    m_link = memberRecordOf<People>(record).value_or(People{});
     emit recordChanged();
 }
 

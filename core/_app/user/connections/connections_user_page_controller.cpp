@@ -48,10 +48,7 @@ ConnectionsUserPageController::ConnectionsUserPageController(QObject* parent)
     : MemberListPage({.segment = QStringLiteral("connections"),
                       .pageSize = kConnectionPage,
                       .fetch = fetchMemberConnections,
-                      .rowOfResult = [](const QVariant& result) {
-                          return result.metaType() == QMetaType::fromType<People>() ? rowOf(result.value<People>())
-                                                                                     : QVariant();
-                      }},
+                      .rowOfResult = memberRowsOf<People>(&rowOf)},
                      parent),
       m_shown(new QSortFilterProxyModel(this)) {
     presenter::RecordListModel* all = list()->model();

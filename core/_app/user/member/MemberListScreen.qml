@@ -84,6 +84,7 @@ VScaffold {
             model: visible ? root.rows : null
             cellWidth: Math.floor(width / Math.max(columns, 1))
             cellHeight: root.gridCellHeight
+            cacheBuffer: 0  // cards are cheap to make; keep only what the window shows
             reuseItems: true
             ScrollBar.vertical: ScrollBar {}
             header: listTop

@@ -74,6 +74,23 @@ private:
     presenter::ModuleListController* m_list;
 };
 
+// The record of type T that a navigation brings or a details page closes with; none for
+// anything else.
+template <typename T>
+std::optional<T> memberRecordOf(const QVariant& value) {
+    if (value.metaType() != QMetaType::fromType<T>()) return std::nullopt;
+    return value.value<T>();
+}
+
+// The fold-back of a list whose details pages close with a T: the T's row, else nothing.
+template <typename T>
+std::function<QVariant(const QVariant&)> memberRowsOf(QVariant (*rowOf)(const T&)) {
+    return [rowOf](const QVariant& result) {
+        const auto record = memberRecordOf<T>(result);
+        return record ? rowOf(*record) : QVariant();
+    };
+}
+
 // The help centre ("/suporte/home") over the page.
 void pushHelpCentre(presenter::PageController* page);
 

@@ -20,7 +20,7 @@ QCoro::Task<PageResult> fetchMemberNotes(PageRequest request) {
     co_return memberPage(page, &NotesUserPageController::rowOf);
 }
 
-bool isNote(const QVariant& v) { return v.metaType() == QMetaType::fromType<PostEntity>(); }
+bool isNote(const QVariant& v) { return memberRecordOf<PostEntity>(v).has_value(); }
 }  // namespace
 
 NotesUserPageController::NotesUserPageController(QObject* parent)
@@ -95,7 +95,7 @@ void NewNotesUserPageController::handlePost() {
 }
 
 void NotesDetailsUserPageController::setRecord(const QVariant& record) {
-    m_note = isNote(record) ? record.value<PostEntity>() : PostEntity{};
+    m_note = memberRecordOf<PostEntity>(record).value_or(PostEntity{});
     emit recordChanged();
 }
 

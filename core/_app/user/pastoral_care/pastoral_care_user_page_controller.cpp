@@ -30,7 +30,7 @@ QVariant PastoralCareUserPageController::rowOf(const PastoralCare& care) {
 }
 
 void PastoralCareDetailsPageController::setRecord(const QVariant& record) {
-    m_care = record.metaType() == QMetaType::fromType<PastoralCare>() ? record.value<PastoralCare>() : PastoralCare{};
+    m_care = memberRecordOf<PastoralCare>(record).value_or(PastoralCare{});
     emit recordChanged();
 }
 

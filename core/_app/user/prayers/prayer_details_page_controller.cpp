@@ -1,5 +1,7 @@
 #include "prayer_details_page_controller.h"
 
+#include "member_list_page.h"
+
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"
 #include "core/shared/presenter/ui_feedback.h"
@@ -10,7 +12,7 @@ namespace velmar::member {
 PrayerDetailsPageController::PrayerDetailsPageController(QObject* parent) : PageController(parent) {}
 
 void PrayerDetailsPageController::setRecord(const QVariant& record) {
-    m_prayer = record.metaType() == QMetaType::fromType<Prayer>() ? record.value<Prayer>() : Prayer{};
+    m_prayer = memberRecordOf<Prayer>(record).value_or(Prayer{});
     m_visibility = m_prayer.visibility;
     emit recordChanged();
     emit visibilityChanged();

@@ -31,9 +31,7 @@ PrayersUserPageController::PrayersUserPageController(QObject* parent)
                           QStringLiteral("Ainda não há orações públicas. Assim que houver, você verá todas aqui."),
                           QStringLiteral("Ainda não há orações privadas. Assim que houver, você verá todas aqui.")},
            .fetch = fetchMemberPrayers,
-           .rowOfResult = [](const QVariant& result) {
-               return result.metaType() == QMetaType::fromType<Prayer>() ? rowOf(result.value<Prayer>()) : QVariant();
-           }},
+           .rowOfResult = memberRowsOf<Prayer>(&rowOf)},
           parent) {}
 
 QVariant PrayersUserPageController::rowOf(const Prayer& prayer) {

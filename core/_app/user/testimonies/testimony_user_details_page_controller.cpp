@@ -1,5 +1,7 @@
 #include "testimony_user_details_page_controller.h"
 
+#include "member_list_page.h"
+
 #include "core/features/apis/api.h"
 #include "core/features/apis/testimony_api.h"
 #include "core/features/testimony/domain/entities/testimony_category.h"
@@ -13,7 +15,7 @@ namespace velmar::member {
 TestimonyUserDetailsPageController::TestimonyUserDetailsPageController(QObject* parent) : PageController(parent) {}
 
 void TestimonyUserDetailsPageController::setRecord(const QVariant& record) {
-    m_testimony = record.metaType() == QMetaType::fromType<Testimony>() ? record.value<Testimony>() : Testimony{};
+    m_testimony = memberRecordOf<Testimony>(record).value_or(Testimony{});
     m_public = m_testimony.visibility;
     emit recordChanged();
     emit publicChanged();

@@ -31,9 +31,7 @@ TestimonyUserPageController::TestimonyUserPageController(QObject* parent)
                           QStringLiteral("Ainda não há testemunhos públicos. Assim que houver, você verá todas aqui."),
                           QStringLiteral("Ainda não há testemunhos privados. Assim que houver, você verá todas aqui.")},
            .fetch = fetchMemberTestimonies,
-           .rowOfResult = [](const QVariant& result) {
-               return result.metaType() == QMetaType::fromType<Testimony>() ? rowOf(result.value<Testimony>()) : QVariant();
-           }},
+           .rowOfResult = memberRowsOf<Testimony>(&rowOf)},
           parent) {}
 
 QVariant TestimonyUserPageController::rowOf(const Testimony& testimony) {
