@@ -56,7 +56,10 @@ void MemberListPage::openHelp() { pushHelpCentre(this); }
 
 void pushHelpCentre(presenter::PageController* page) {
     page->run(
-        []() -> QCoro::Task<void> { co_await routers::Router::instance()->pushForResult(QStringLiteral("/suporte/home")); },
+        []() -> QCoro::Task<void> {
+            auto opening = routers::Router::instance()->pushForResult(QStringLiteral("/suporte/home"));
+            co_await std::move(opening);
+        },
         {.presentation = presenter::ErrorSink::Presentation::Silent, .setsBusy = false});
 }
 
@@ -64,7 +67,8 @@ void MemberListPage::openAndFold(const QString& location, const QVariant& record
     run(
         [this, location, record, openedId]() -> QCoro::Task<void> {
             QPointer<MemberListPage> self(this);
-            const QVariant result = co_await routers::Router::instance()->pushForResult(location, record);
+            auto opening = routers::Router::instance()->pushForResult(location, record);
+            const QVariant result = co_await std::move(opening);
             if (!self) co_return;
             foldBackResult(result, openedId);
         },

@@ -39,11 +39,12 @@ QVariant NotesUserPageController::rowOf(const PostEntity& note) {
 }
 
 void NotesUserPageController::create() {
+    const QString location = profilePath(QStringLiteral("notes")) + QStringLiteral("/new");
     run(
-        [this]() -> QCoro::Task<void> {
+        [this, location]() -> QCoro::Task<void> {
             QPointer<NotesUserPageController> self(this);
-            const QVariant result = co_await routers::Router::instance()->pushForResult(profilePath(QStringLiteral("notes")) +
-                                                                                         QStringLiteral("/new"));
+            auto opening = routers::Router::instance()->pushForResult(location);
+            const QVariant result = co_await std::move(opening);
             if (self) applyCreated(result);
         },
         {.setsBusy = false});

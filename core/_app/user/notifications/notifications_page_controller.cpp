@@ -80,7 +80,11 @@ void NotificationsPageController::openLink(int row) {
             {.presentation = Presentation::Silent, .setsBusy = false});
         return;
     case NotificationLinkAction::Navigate:
-        run([link]() -> QCoro::Task<void> { co_await routers::Router::instance()->pushForResult(link); },
+        run(
+            [link]() -> QCoro::Task<void> {
+                auto opening = routers::Router::instance()->pushForResult(link);
+                co_await std::move(opening);
+            },
             {.presentation = Presentation::Silent, .setsBusy = false});
         return;
     }
