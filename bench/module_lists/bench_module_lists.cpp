@@ -150,6 +150,18 @@ void listBench(QQmlEngine& engine, QQuickWindow& window, RecordListModel& rows) 
     }
     std::printf("cards ever made=%d\n", list->property("cardsMade").toInt());
 
+    // Halfway down the cards, the table instead: only the rows there are made.
+    controller->setGridView(true);
+    scroll->setProperty("contentY", scroll->property("contentHeight").toDouble() / 2);
+    QTest::qWait(50);
+    QElapsedTimer switching;
+    switching.start();
+    controller->setGridView(false);
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    QQuickItem* table = findNamed(list, "moduleTable")->childItems().value(0);
+    std::printf("table shown halfway down: %.1f ms, delegates alive=%d\n", switching.nsecsElapsed() / 1e6, liveChildren(table));
+
     // A page joining at the end while the list shows its start.
     controller->setGridView(true);
     scroll->setProperty("contentY", 0);

@@ -33,22 +33,31 @@ Item {
     signal createRequested()
 
     // Keeps a window-high view over the part of its slot the page shows: moved down the slot,
-    // its rows scrolled by as much.
+    // its rows scrolled by as much. When rows arrive (the view shown far down the page), it goes
+    // to the row there first, so the view does not build every row on the way.
     component WindowOnSlot: QtObject {
         required property Flickable view
         required property Item slot          // a child of the page's content column
         required property Flickable page
+        property real rowHeight: 48          // the view's row step
+        property real lead: 0                // what the view shows above its first row (a header)
+        property int perRow: 1               // records a row holds (cards of a grid row)
         readonly property real top: Math.max(0, Math.min(page.contentY - slot.parent.y - slot.y, slot.height - view.height))
-        function follow() {
+        function follow(jump) {
             view.y = top
-            view.contentY = view.originY + top
+            const target = view.originY + top
+            if (jump && view.count > 0) {
+                const row = Math.floor(Math.max(0, top - lead) / Math.max(rowHeight, 1))
+                view.positionViewAtIndex(Math.min(view.count - 1, row * perRow), ListView.Beginning)
+            }
+            view.contentY = target
         }
-        onTopChanged: follow()
+        onTopChanged: follow(false)
         property Connections watch: Connections {
             target: view
-            function onOriginYChanged() { follow() }
-            function onCountChanged() { follow() }
-            function onHeightChanged() { follow() }
+            function onOriginYChanged() { follow(false) }
+            function onCountChanged() { follow(true) }
+            function onHeightChanged() { follow(false) }
         }
     }
 
@@ -127,7 +136,7 @@ Item {
                     cellWidth: width / gridSlot.columns
                     cellHeight: tallest + spacing
                     model: root.controller.gridView ? root.rows : null
-                    WindowOnSlot { view: cards; slot: gridSlot; page: scroller }
+                    WindowOnSlot { view: cards; slot: gridSlot; page: scroller; rowHeight: cards.cellHeight; perRow: gridSlot.columns }
                     delegate: Item {
                         id: cell
                         required property var record
@@ -164,7 +173,7 @@ Item {
                     columns: root.columns
                     cellText: root.cellText
                     onRowTapped: (row, record) => root.openRequested(record, row)
-                    WindowOnSlot { view: table; slot: tableSlot; page: scroller }
+                    WindowOnSlot { view: table; slot: tableSlot; page: scroller; rowHeight: table.rowHeight; lead: table.headerHeight }
                 }
             }
             Item {
