@@ -7,7 +7,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "router.h"
 
 namespace velmar::member {
 

@@ -1,7 +1,7 @@
 #include "member_labels.h"
 
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/route_table.h"
+#include "route_table.h"
 
 #include <QHash>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "member_list_page.h"
 
 #include "core/shared/stores/user_sm_store.h"
-#include "dashboard/settings/routers/router.h"
+#include "router.h"
 
 namespace velmar::member {
 

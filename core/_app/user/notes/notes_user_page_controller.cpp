@@ -6,7 +6,7 @@
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/text_conversion.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "router.h"
 
 namespace velmar::member {
 

@@ -6,7 +6,7 @@
 #include "core/features/apis/notification_api.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "router.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 

@@ -5,7 +5,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "dashboard/settings/routers/router.h"
+#include "router.h"
 
 namespace velmar::member {
 

@@ -8,7 +8,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "router.h"
 
 namespace velmar::member {
 
