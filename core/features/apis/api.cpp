@@ -34,6 +34,13 @@
 // donations
 #include "core/features/apis/donation_api.h"
 #include "core/features/apis/donation_details_api.h"
+// content
+#include "core/features/apis/album_api.h"
+#include "core/features/apis/banner_api.h"
+#include "core/features/apis/billboard_api.h"
+#include "core/features/apis/document_api.h"
+#include "core/features/apis/generative_media_api.h"
+#include "core/features/apis/news_api.h"
 // member
 #include "core/features/apis/notification_api.h"
 #include "core/features/apis/post_api.h"
@@ -81,6 +88,13 @@ VELMAR_FACADE(MinistryApi, ministries)
 // donations
 VELMAR_FACADE(DonationApi, donations)
 VELMAR_FACADE(DonationDetailsApi, donationDetails)
+// content
+VELMAR_FACADE(NewsApi, news)
+VELMAR_FACADE(BannerApi, banners)
+VELMAR_FACADE(BillboardApi, billboard)
+VELMAR_FACADE(AlbumApi, album)
+VELMAR_FACADE(DocumentApi, documents)
+VELMAR_FACADE(GenerativeMediaApi, generativeMedia)
 // member
 VELMAR_FACADE(NotificationApi, notification)
 VELMAR_FACADE(PostApi, post)

@@ -36,6 +36,13 @@ class MinistryApi;
 // donations
 class DonationApi;
 class DonationDetailsApi;
+// content
+class AlbumApi;
+class BannerApi;
+class BillboardApi;
+class DocumentApi;
+class GenerativeMediaApi;
+class NewsApi;
 // member
 class NotificationApi;
 class PostApi;
@@ -81,6 +88,13 @@ public:
     // donations
     static DonationApi& donations();
     static DonationDetailsApi& donationDetails();
+    // content
+    static NewsApi& news();
+    static BannerApi& banners();
+    static BillboardApi& billboard();
+    static AlbumApi& album();
+    static DocumentApi& documents();
+    static GenerativeMediaApi& generativeMedia();
     // member
     static NotificationApi& notification();
     static PostApi& post();

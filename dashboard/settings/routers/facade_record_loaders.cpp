@@ -26,6 +26,13 @@
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/donation/domain/entities/donation.h"
 #include "core/features/donationDetail/domain/entities/donation_detail.h"
+// content
+#include "core/features/apis/album_api.h"
+#include "core/features/apis/billboard_api.h"
+#include "core/features/apis/download_api.h"
+#include "core/features/apis/news_api.h"
+#include "core/features/banner/domain/entities/banner_highlight.h"
+#include "core/features/document/domain/entities/document_entity.h"
 // member
 #include "core/features/apis/post_api.h"
 
@@ -92,6 +99,17 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<Donation>(QStringLiteral("Donation"));
     types.registerType<DonationDetail>(QStringLiteral("DonationDetail"));
     fetcher.registerLoader(QStringLiteral("donation"), [](QString id) { return loadedRecord(Api::donationDetails().find(id)); });
+    // content: banners have no find endpoint and documents travel with their routes
+    types.registerType<News>(QStringLiteral("News"));
+    types.registerType<BannerHighlight>(QStringLiteral("BannerHighlight"));
+    types.registerType<Billboard>(QStringLiteral("Billboard"));
+    types.registerType<Download>(QStringLiteral("Download"));
+    types.registerType<DocumentEntity>(QStringLiteral("DocumentEntity"));
+    types.registerType<Album>(QStringLiteral("Album"));
+    fetcher.registerLoader(QStringLiteral("news"), [](QString id) { return loadedRecord(Api::news().findById(id)); });
+    fetcher.registerLoader(QStringLiteral("billboard"), [](QString id) { return loadedRecord(Api::billboard().findById(id)); });
+    fetcher.registerLoader(QStringLiteral("download"), [](QString id) { return loadedRecord(Api::download().findById(id)); });
+    fetcher.registerLoader(QStringLiteral("album"), [](QString id) { return loadedRecord(Api::album().findById(id)); });
     // member: a note loads by its id
     types.registerType<PostEntity>(QStringLiteral("PostEntity"));
     fetcher.registerLoader(QStringLiteral("note"), [](QString id) { return loadedRecord(Api::post().findById(id)); });
