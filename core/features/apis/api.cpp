@@ -47,6 +47,9 @@
 #include "core/features/apis/faq_category_api.h"
 #include "core/features/apis/faq_question_api.h"
 #include "core/features/apis/nerio_api.h"
+// member
+#include "core/features/apis/notification_api.h"
+#include "core/features/apis/post_api.h"
 
 namespace velmar {
 
@@ -104,6 +107,9 @@ VELMAR_FACADE(PaymentApi, payment)
 VELMAR_FACADE(NerioApi, nerio)
 VELMAR_FACADE(FaqCategoryApi, faqCategory)
 VELMAR_FACADE(FaqQuestionApi, faqQuestion)
+// member
+VELMAR_FACADE(NotificationApi, notification)
+VELMAR_FACADE(PostApi, post)
 
 #undef VELMAR_FACADE
 

@@ -49,6 +49,9 @@ class PaymentApi;
 class NerioApi;
 class FaqCategoryApi;
 class FaqQuestionApi;
+// member
+class NotificationApi;
+class PostApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -104,6 +107,9 @@ public:
     static NerioApi& nerio();
     static FaqCategoryApi& faqCategory();
     static FaqQuestionApi& faqQuestion();
+    // member
+    static NotificationApi& notification();
+    static PostApi& post();
 };
 
 }  // namespace velmar

@@ -46,6 +46,8 @@ QList<AutoDataFetcher::Entry> buildEntries() {
         e("postGeneral", "/posts/detalhes/:postId", "postId", "/posts"),
         e("devotionalGeneral", "/devocionais/detalhes/:devotionalId", "devotionalId", "/devocionais"),
         e("profileGeneral", "/perfil/:profileId", "profileId", "/perfil"),
+        // member: the member's own notes (the church row above has no route)
+        e("note", "/u/:userId/profile/notes/detalhes/:noteId", "noteId", "/u/:userId/profile/notes"),
     };
     return list;
 }

@@ -41,6 +41,8 @@
 #include "core/features/payment/domain/entities/payment_entity.h"
 // support
 #include "core/features/_faqQuestion/domain/entities/faq_question.h"
+// member
+#include "core/features/apis/post_api.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -126,6 +128,9 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     // the help centre's home, so no loader fetches them.
     types.registerType<FaqCategory>(QStringLiteral("FaqCategory"));
     types.registerType<FaqQuestion>(QStringLiteral("FaqQuestion"));
+    // member: a note loads by its id
+    types.registerType<PostEntity>(QStringLiteral("PostEntity"));
+    fetcher.registerLoader(QStringLiteral("note"), [](QString id) { return loadedRecord(Api::post().findById(id)); });
 }
 
 }  // namespace velmar::routers

@@ -50,6 +50,9 @@
 #include "core/features/apis/faq_category_api.h"
 #include "core/features/apis/faq_question_api.h"
 #include "core/features/apis/nerio_api.h"
+// member
+#include "core/features/apis/notification_api.h"
+#include "core/features/apis/post_api.h"
 
 #include <functional>
 
@@ -1023,6 +1026,23 @@ private slots:
         row("payment.getChargeById", call<ChargeEntity>([] { return Api::payment().getChargeById("ch_1", "ibe-001"); }),
             "GET", "church/v1/charge", "id=ibe-001&charge=ch_1");
         supportRows(row);  // support
+        // member: PostApi, NotificationApi
+        row("post.listAlls", call<ListResponse<PostEntity>>([] { return Api::post().listAlls(30); }),
+            "GET", "post/v1/list-alls", "skip=30&limit=30&type=note");
+        row("post.findById", call<PostEntity>([] { return Api::post().findById("note-003"); }),
+            "GET", "post/v1/find", "id=note-003");
+        row("post.insert is a private note", call<PostEntity>([] { return Api::post().insert("Texto da nota", ""); }),
+            "POST", "post/v1/insert", "",
+            R"({"title":"","content":"Texto da nota","type":"note","tags":null,"media":null,"image":null,)"
+            R"("visibility":false,"public":false})");
+        row("notification.listByUser", call<ListResponse<NotificationEntity>>([] {
+                return Api::notification().listByUser(60, "user-ana");
+            }),
+            "GET", "notification/v1/list", "userId=user-ana&skip=60&limit=30");
+        row("notification.listByChurch", call<ListResponse<NotificationEntity>>([] {
+                return Api::notification().listByChurch("ibe-001", 0);
+            }),
+            "GET", "notification/v1/list", "churchId=ibe-001&skip=0&limit=30");
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);

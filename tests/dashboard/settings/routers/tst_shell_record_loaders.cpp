@@ -71,6 +71,10 @@ private slots:
         QTest::newRow("member's donation") << "/u/user-ana/profile/donations/detalhes/dd-000"
                                            << PathParams{{"userId", "user-ana"}, {"donationId", "dd-000"}}
                                            << "donation_detail/v1/find" << "dd-000";
+        // member
+        QTest::newRow("member's note") << "/u/user-ana/profile/notes/detalhes/note-003"
+                                       << PathParams{{"userId", "user-ana"}, {"noteId", "note-003"}} << "post/v1/find"
+                                       << "note-003";
     }
     void entriesWithAFacadeLoad() {
         QFETCH(QString, path);

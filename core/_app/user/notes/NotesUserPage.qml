@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Pages
+import Velmar.App.User.Member
+import Velmar.App.User.Notes
+
+// "Anotações": the member's notes as a list or a grid, with "Adicionar".
+Item {
+    id: page
+    objectName: "notesUserPage"
+    property var params
+    property var record
+    property var query
+
+    NotesUserPageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
+
+    MemberListScreen {
+        id: screen
+        anchors.fill: parent
+        controller: ctrl
+        title: "Anotações"
+        titleShown: true
+        showsHelp: false
+        grid: ctrl.list.gridView
+        gridBreakpoints: ctrl.list.gridBreakpoints
+        gridCellHeight: 150
+        spacing: 16
+        emptyContent: EmptyPage {
+            objectName: "notesEmptyPage"
+            height: 360
+            title: "Ops, nenhuma anotação encontrada"
+            description: "Tente voltar mais tarde para conferir novas opções."
+        }
+        delegate: Item {
+            required property var model
+            required property int index
+            width: screen.grid ? GridView.view.cellWidth : ListView.view.width
+            height: screen.grid ? GridView.view.cellHeight : card.implicitHeight
+            NoteCardBasicWidget {
+                id: card
+                objectName: "noteCard_" + model.id
+                note: model.record === undefined ? {} : ({ dateText: model.dateText, hasTitle: model.hasTitle,
+                                                          title: model.title, content: model.content })
+                isGrid: screen.grid
+                width: Math.min(parent.width - (screen.grid ? 10 : 32), screen.grid ? 300 : 420)
+                height: screen.grid ? parent.height - 10 : implicitHeight
+                anchors.horizontalCenter: parent.horizontalCenter
+                onTapped: ctrl.open(index)
+            }
+        }
+        barAction: ToolButton {
+            objectName: "viewToggle"
+            ToolTip.visible: hovered
+            ToolTip.text: ctrl.list.gridView ? "Visualizar em lista" : "Visualizar em grid"
+            contentItem: VIcon { name: ctrl.list.gridView ? "EvaIcons.listOutline" : "EvaIcons.gridOutline"; size: 22; color: Theme.onSurface }
+            onClicked: ctrl.list.toggleView()
+        }
+        floatingActionButton: RoundButton {
+            objectName: "addNoteButton"
+            text: "＋  Adicionar"
+            highlighted: true
+            padding: 16
+            onClicked: ctrl.create()
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.App.User.Member
+import Velmar.App.User.PastoralCare
+
+// "Atendimentos pastorais": the attendances churches recorded for the member.
+Item {
+    id: page
+    objectName: "pastoralCareUserPage"
+    property var params
+    property var record
+    property var query
+
+    PastoralCareUserPageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
+
+    MemberListScreen {
+        anchors.fill: parent
+        controller: ctrl
+        title: "Atendimentos pastorais"
+        showsHelp: false
+        emptyImage: "qrc:/Velmar/App/User/Member/images/3d_heart.svg"
+        emptyTitle: "Nenhum Atendimento Encontrado"
+        emptyText: "No momento, não há atendimentos pastorais vinculados a você. Assim que houver, eles aparecerão aqui."
+        delegate: MemberRow {
+            objectName: "pastoralCareRow_" + model.id
+            badgeIcon: "EvaIcons.peopleOutline"
+            heading: model.reasonLabel
+            line: "Feito na " + model.churchName
+            smallLine: model.dateText
+            onTapped: ctrl.open(index)
+        }
+    }
+}

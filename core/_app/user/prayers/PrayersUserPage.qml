@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.App.User.Member
+import Velmar.App.User.Prayers
+
+// "Minhas orações": the member's prayer requests with the visibility chips.
+Item {
+    id: page
+    objectName: "prayersUserPage"
+    property var params
+    property var record
+    property var query
+
+    PrayersUserPageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
+
+    MemberListScreen {
+        anchors.fill: parent
+        controller: ctrl
+        title: "Minhas orações"
+        emptyImage: "qrc:/Velmar/App/User/Member/images/3d_chat_text.svg"
+        emptyTitle: "Orações"
+        delegate: MemberRow {
+            objectName: "prayerRow_" + model.id
+            badgeIcon: ""
+            badgePicture: "qrc:/Velmar/App/User/Member/images/praying.svg"
+            cornerImage: model.churchLogo
+            tag: model.prayed ? "Orada" : ""
+            heading: model.title
+            line: "Feito na " + model.churchName
+            smallLine: model.createdText
+            onTapped: ctrl.open(index)
+        }
+    }
+}

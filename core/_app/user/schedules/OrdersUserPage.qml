@@ -1,0 +1,10 @@
+import QtQuick
+import Velmar.Presenter.Pages
+
+// Not available yet: the kit's coming-soon page.
+SoonPage {
+    objectName: "ordersUserPage"
+    property var params
+    property var record
+    property var query
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.App.User.Member
+import Velmar.App.User.Testimonies
+
+// "Meus testemunhos": the member's testimonies with the visibility chips.
+Item {
+    id: page
+    objectName: "testimonyUserPage"
+    property var params
+    property var record
+    property var query
+
+    TestimonyUserPageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
+
+    MemberListScreen {
+        anchors.fill: parent
+        controller: ctrl
+        title: "Meus testemunhos"
+        emptyImage: "qrc:/Velmar/App/User/Member/images/3d_chat_text.svg"
+        emptyTitle: "Testemunhos"
+        delegate: MemberRow {
+            objectName: "testimonyRow_" + model.id
+            badgeIcon: "EvaIcons.messageCircleOutline"
+            heading: model.categoryLabel
+            line: "Feito na " + model.churchName
+            smallLine: model.createdText
+            onTapped: ctrl.open(index)
+        }
+    }
+}

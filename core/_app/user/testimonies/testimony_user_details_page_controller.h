@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/features/testimony/domain/entities/testimony.h"
+#include "core/shared/presenter/state/page_controller.h"
+
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmar::member {
+
+// One of the member's testimonies: the category and the text are shown, the public flag can be
+// changed and saved, or the testimony removed. Closes with the saved Testimony or true.
+class TestimonyUserDetailsPageController : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    // The Testimony passed with the navigation.
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
+    // [{value: "TestimonyCategory.<name>", label}] in declaration order.
+    Q_PROPERTY(QVariantList categories READ categories CONSTANT)
+    // The selected category's "TestimonyCategory.<name>"; "" when the stored one names none.
+    Q_PROPERTY(QString categoryValue READ categoryValue NOTIFY recordChanged)
+    Q_PROPERTY(QString description READ description NOTIFY recordChanged)
+    // "Tornar público?"; nothing is sent until save().
+    Q_PROPERTY(bool isPublic READ isPublic WRITE setPublic NOTIFY publicChanged)
+public:
+    explicit TestimonyUserDetailsPageController(QObject* parent = nullptr);
+
+    QVariant record() const { return QVariant::fromValue(m_testimony); }
+    void setRecord(const QVariant& record);
+    static QVariantList categories();
+    QString categoryValue() const;
+    QString description() const { return m_testimony.description; }
+    bool isPublic() const { return m_public; }
+    void setPublic(bool on);
+
+    // "Salvar testemunho".
+    Q_INVOKABLE void save();
+    // The removal, once the member has confirmed it.
+    Q_INVOKABLE void remove();
+
+signals:
+    void recordChanged();
+    void publicChanged();
+
+private:
+    Testimony m_testimony;
+    bool m_public = false;
+};
+
+}  // namespace velmar::member
