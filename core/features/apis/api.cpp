@@ -34,6 +34,16 @@
 // donations
 #include "core/features/apis/donation_api.h"
 #include "core/features/apis/donation_details_api.h"
+// media
+#include "core/features/apis/channel_api.h"
+#include "core/features/apis/episode_api.h"
+#include "core/features/apis/online_radio_api.h"
+#include "core/features/apis/online_worship_api.h"
+#include "core/features/apis/playlist_api.h"
+#include "core/features/apis/podcast_api.h"
+#include "core/features/apis/sermon_api.h"
+#include "core/features/apis/speaker_api.h"
+#include "core/features/apis/topic_api.h"
 
 namespace velmar {
 
@@ -78,6 +88,16 @@ VELMAR_FACADE(MinistryApi, ministries)
 // donations
 VELMAR_FACADE(DonationApi, donations)
 VELMAR_FACADE(DonationDetailsApi, donationDetails)
+// media
+VELMAR_FACADE(ChannelApi, channel)
+VELMAR_FACADE(EpisodeApi, episode)
+VELMAR_FACADE(OnlineRadioApi, onlineRadio)
+VELMAR_FACADE(OnlineWorshipApi, onlineWorship)
+VELMAR_FACADE(PlaylistApi, playlist)
+VELMAR_FACADE(PodcastApi, podcast)
+VELMAR_FACADE(SermonApi, sermon)
+VELMAR_FACADE(SpeakerApi, speaker)
+VELMAR_FACADE(TopicApi, topic)
 
 #undef VELMAR_FACADE
 

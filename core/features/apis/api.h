@@ -36,6 +36,16 @@ class MinistryApi;
 // donations
 class DonationApi;
 class DonationDetailsApi;
+// media
+class ChannelApi;
+class EpisodeApi;
+class OnlineRadioApi;
+class OnlineWorshipApi;
+class PlaylistApi;
+class PodcastApi;
+class SermonApi;
+class SpeakerApi;
+class TopicApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -78,6 +88,16 @@ public:
     // donations
     static DonationApi& donations();
     static DonationDetailsApi& donationDetails();
+    // media
+    static ChannelApi& channel();
+    static EpisodeApi& episode();
+    static OnlineRadioApi& onlineRadio();
+    static OnlineWorshipApi& onlineWorship();
+    static PlaylistApi& playlist();
+    static PodcastApi& podcast();
+    static SermonApi& sermon();
+    static SpeakerApi& speaker();
+    static TopicApi& topic();
 };
 
 }  // namespace velmar
