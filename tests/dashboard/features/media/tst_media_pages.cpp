@@ -197,12 +197,12 @@ private slots:
         form.edit("title", " Amor ");  // typing clears the message
         QVERIFY(!form.errors().contains("title"));
         form.edit("description", "Devocionais");
-        form.edit("cover", "https://static.exemplo.com.br/capa.png");
+        form.edit("cover", "midia/capa-podcast.png");
         form.save();
         QTRY_COMPARE(m_gw.requestsTo("podcast/v1/insert").size(), size_t(1));
         QCOMPARE(QString::fromStdString(m_gw.lastRequest().body),
                  QStringLiteral(R"({"church":"ibe-001","title":" Amor ","description":"Devocionais",)"
-                                R"("cover":"https://static.exemplo.com.br/capa.png","visibility":true})"));
+                                R"("cover":"midia/capa-podcast.png","visibility":true})"));
         QTRY_COMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
     }
 
