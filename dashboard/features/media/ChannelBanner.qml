@@ -23,7 +23,7 @@ Rectangle {
             width: parent.width
             text: parent.parent.channelTitle
             font.bold: true
-            font.pixelSize: VType.headlineSmall
+            font.pixelSize: VType.titleLarge
             color: Theme.onSurface
         }
     }

@@ -56,7 +56,7 @@ Item {
             }
         }
         body: Item {
-            CardLoadingPage { anchors.fill: parent; visible: !root.itemsExist; theme: 2 }
+            CardLoadingPage { x: 20; width: parent.width - 40; height: parent.height; visible: !root.itemsExist; theme: 2 }
             VScrollView {
                 anchors.fill: parent
                 visible: root.itemsExist
@@ -89,7 +89,7 @@ Item {
                         topPadding: 30
                         spacing: 8
                         VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "qrc:/Velmar/Presenter/icons/square.svg"; size: 150; color: Theme.onSurface }
-                        VText { anchors.horizontalCenter: parent.horizontalCenter; text: ctrl.emptyTitle; font.bold: true; font.pixelSize: VType.headlineSmall; color: Theme.onSurface }
+                        VText { anchors.horizontalCenter: parent.horizontalCenter; text: ctrl.emptyTitle; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
                         VText { anchors.horizontalCenter: parent.horizontalCenter; text: ctrl.emptyText; color: Theme.onSurfaceVariant }
                     }
                     Item { width: 1; height: 24; visible: ctrl.gridView }
