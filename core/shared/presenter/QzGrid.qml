@@ -92,7 +92,17 @@ Item {
 
     Timer { id: settle; interval: 50; onTriggered: root.measure() }
     // A timer, not Qt.callLater: it dies with the grid, so no count runs on a destroyed grid.
-    Timer { id: recount; interval: 0; onTriggered: root.itemTotal = root.cells().length }
+    // New cells in place of old ones (a model reset to as many rows) must be laid out too, not
+    // only a change of their number.
+    Timer {
+        id: recount
+        interval: 0
+        onTriggered: {
+            const total = root.cells().length
+            if (total !== root.itemTotal) root.itemTotal = total
+            else root.regroup()
+        }
+    }
     onWidthChanged: regroup()
     onColumnsChanged: regroup()
     onItemTotalChanged: regroup()

@@ -46,7 +46,8 @@ Item {
         }
         VText {
             objectName: "collapsingTitle"
-            x: root.titleInset
+            // Without a back control nothing needs clearing: the title keeps the embedded inset.
+            x: root.showsBack ? root.titleInset : 20
             anchors.bottom: parent.bottom
             anchors.bottomMargin: root.subtitle !== "" ? 12 + subtitleText.implicitHeight : 16
             width: Math.max(0, parent.width - x - actionRow.width - 16)

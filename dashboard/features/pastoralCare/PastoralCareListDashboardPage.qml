@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Cards
 import Velmar.Presenter.Components
+import Velmar.Dashboard.Shell
 import Velmar.Presenter.Pages
 import Velmar.Dashboard.PastoralCare
 
@@ -14,6 +15,8 @@ Item {
     objectName: "pastoralCareListPage"
 
     PastoralCareListPageController { id: ctrl }
+
+    ModuleHomeShellState { id: where }
     Component.onCompleted: ctrl.initState()
 
     Component { id: filtersScreen; FiltersPastoralCareScreen {} }
@@ -28,6 +31,7 @@ Item {
         rowCount: ctrl.shownCount
         showsEmpty: ctrl.showsEmpty
         title: "Atendimentos"
+        showsBack: !where.embedded
         emptyTitle: "Nenhum atendimento encontrado"
         emptyText: ctrl.reasonEmptyText
         newLabel: "Novo"

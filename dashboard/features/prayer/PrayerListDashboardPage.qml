@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Components
+import Velmar.Dashboard.Shell
 import Velmar.Dashboard.Prayer
 
 // "Orações": the church's prayer requests as cards or a table, with the status chips and the
@@ -12,12 +13,15 @@ Item {
     objectName: "prayerListPage"
 
     PrayerListPageController { id: ctrl }
+
+    ModuleHomeShellState { id: where }
     Component.onCompleted: ctrl.initState()
 
     ModuleListView {
         anchors.fill: parent
         controller: ctrl.list
         title: "Orações"
+        showsBack: !where.embedded
         emptyTitle: "Nenhuma oração"
         emptyText: ctrl.emptyText
         columns: [{ title: "Nome", role: "userName", width: 150 }, { title: "Motivo", role: "title", width: 250 },

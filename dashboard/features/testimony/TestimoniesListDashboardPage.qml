@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Components
+import Velmar.Dashboard.Shell
 import Velmar.Dashboard.Testimony
 
 // "Testemunhos": the church's testimonies as cards or a table, with the visibility chips, the
@@ -12,12 +13,15 @@ Item {
     objectName: "testimoniesListPage"
 
     TestimoniesListPageController { id: ctrl }
+
+    ModuleHomeShellState { id: where }
     Component.onCompleted: ctrl.initState()
 
     ModuleListView {
         anchors.fill: parent
         controller: ctrl.list
         title: "Testemunhos"
+        showsBack: !where.embedded
         emptyTitle: "Nenhum testemunho encontrado"
         emptyText: ctrl.emptyText
         newLabel: "Novo"

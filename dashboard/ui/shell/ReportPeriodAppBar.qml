@@ -41,7 +41,7 @@ VAppBar {
                 }
                 TapHandler {
                     enabled: bar.controller.loaded
-                    onTapped: rangePicker.openAt(Qt.formatDate(bar.controller.startDate, "dd/MM/yyyy"))
+                    onTapped: rangePicker.openRange(bar.controller.startDate, bar.controller.endDate)
                 }
             }
         }

@@ -19,6 +19,11 @@ Dialog {
         picker.openAt(typed || "")
         open()
     }
+    // Range mode: opens with the period already chosen.
+    function openRange(start, end) {
+        picker.openRange(start, end)
+        open()
+    }
 
     modal: true
     anchors.centerIn: Overlay.overlay

@@ -35,6 +35,35 @@ Item {
     signal cellTapped(var record, int row, string role)   // a DataTable button column
     signal createRequested()
 
+    // Keeps a window-high view over the part of its slot the page shows: moved down the slot,
+    // its rows scrolled by as much. When rows arrive (the view shown far down the page), it goes
+    // to the row there first, so the view does not build every row on the way.
+    component WindowOnSlot: QtObject {
+        required property Flickable view
+        required property Item slot          // a child of the page's content column
+        required property Flickable page
+        property real rowHeight: 48          // the view's row step
+        property real lead: 0                // what the view shows above its first row (a header)
+        property int perRow: 1               // records a row holds (cards of a grid row)
+        readonly property real top: Math.max(0, Math.min(page.contentY - slot.parent.y - slot.y, slot.height - view.height))
+        function follow(jump) {
+            view.y = top
+            const target = view.originY + top
+            if (jump && view.count > 0) {
+                const row = Math.floor(Math.max(0, top - lead) / Math.max(rowHeight, 1))
+                view.positionViewAtIndex(Math.min(view.count - 1, row * perRow), ListView.Beginning)
+            }
+            view.contentY = target
+        }
+        onTopChanged: follow(false)
+        property Connections watch: Connections {
+            target: view
+            function onOriginYChanged() { follow(false) }
+            function onCountChanged() { follow(true) }
+            function onHeightChanged() { follow(false) }
+        }
+    }
+
     Flickable {
         id: scroller
         objectName: "moduleListScroll"
@@ -85,44 +114,72 @@ Item {
                     color: Theme.onSurfaceVariant
                 }
             }
-            QzGrid {
+            // Cards and table rows exist only for what the window shows (a list can run into the
+            // thousands): each view is a window-high list in a slot as tall as all its rows, moved
+            // down the slot and scrolled with the page.
+            Item {
+                id: gridSlot
                 objectName: "moduleGrid"
+                readonly property int columns: Math.max(1, KitRules.columnCount(width, root.controller.gridBreakpoints))
+                readonly property int rowsOfCards: Math.ceil(root.rowCount / columns)
                 visible: root.controller.gridView && root.rowCount > 0
                 width: parent.width - 2 * root.sidePadding
                 x: root.sidePadding
-                breakpoints: root.controller.gridBreakpoints
-                horizontalSpacing: 16
-                verticalSpacing: 16
-                Repeater {
+                height: visible ? Math.max(0, rowsOfCards * cards.cellHeight - cards.spacing) : 0
+                GridView {
+                    id: cards
+                    objectName: "moduleGridView"
+                    readonly property real spacing: 16
+                    // Every row as tall as the tallest card seen: the rows must be of one height.
+                    property real tallest: 84
+                    width: parent.width + spacing
+                    height: Math.max(1, Math.min(gridSlot.height, scroller.height))
+                    interactive: false
+                    cacheBuffer: 0
+                    cellWidth: width / gridSlot.columns
+                    cellHeight: tallest + spacing
                     model: root.controller.gridView ? root.rows : null
+                    WindowOnSlot { view: cards; slot: gridSlot; page: scroller; rowHeight: cards.cellHeight; perRow: gridSlot.columns }
                     delegate: Item {
                         id: cell
                         required property var record
                         required property int index
-                        implicitHeight: cardLoader.implicitHeight
+                        width: cards.cellWidth
+                        height: cards.cellHeight
                         Loader {
                             id: cardLoader
-                            width: parent.width
+                            width: parent.width - cards.spacing
                             sourceComponent: root.card
                             onLoaded: { item.record = Qt.binding(() => cell.record); item.index = Qt.binding(() => cell.index) }
+                            onHeightChanged: if (height > cards.tallest) cards.tallest = height
+                            TapHandler { onTapped: root.openRequested(cell.record, cell.index) }
                         }
-                        TapHandler { onTapped: root.openRequested(cell.record, cell.index) }
                     }
                 }
             }
-            DataTable {
+            Item {
+                id: tableSlot
                 objectName: "moduleTable"
                 visible: !root.controller.gridView && root.rowCount > 0
                 width: parent.width
-                height: visible ? headerHeight + rowHeight * root.rowCount : 0
-                interactive: contentWidth > width
-                flickableDirection: Flickable.HorizontalFlick
-                model: root.controller.gridView ? null : root.rows
-                columns: root.columns
-                cellText: root.cellText
-                cellIcon: root.cellIcon
-                onRowTapped: (row, record) => root.openRequested(record, row)
-                onCellTapped: (row, role, record) => root.cellTapped(record, row, role)
+                height: visible ? table.headerHeight + table.rowHeight * root.rowCount : 0
+                DataTable {
+                    id: table
+                    width: parent.width
+                    height: Math.max(1, Math.min(tableSlot.height, scroller.height))
+                    headerPositioning: ListView.InlineHeader
+                    cacheBuffer: 0
+                    interactive: contentWidth > width
+                    flickableDirection: Flickable.HorizontalFlick
+                    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOff }
+                    model: root.controller.gridView ? null : root.rows
+                    columns: root.columns
+                    cellText: root.cellText
+                    cellIcon: root.cellIcon
+                    onRowTapped: (row, record) => root.openRequested(record, row)
+                    onCellTapped: (row, role, record) => root.cellTapped(record, row, role)
+                    WindowOnSlot { view: table; slot: tableSlot; page: scroller; rowHeight: table.rowHeight; lead: table.headerHeight }
+                }
             }
             Item {
                 visible: root.controller.showsLoadMore

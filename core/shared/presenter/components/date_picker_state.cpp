@@ -104,6 +104,16 @@ void DatePickerState::openAt(const QString& typed) {
     emit changed();
 }
 
+void DatePickerState::openRange(const QDate& start, const QDate& end) {
+    const bool whole = start.isValid() && end.isValid() && start <= end && dates::inRange(start, m_min, m_max) &&
+                       dates::inRange(end, m_min, m_max);
+    m_start = whole ? start : QDate();
+    m_end = whole ? end : QDate();
+    show(dates::openingDate(start.isValid() ? start.toString(QStringLiteral("dd/MM/yyyy")) : QString(), m_min, m_max,
+                            QDate::currentDate()));
+    emit changed();
+}
+
 bool DatePickerState::choose(const QDate& date) {
     if (!dates::inRange(date, m_min, m_max)) return false;
     if (m_mode == Mode::Range) {

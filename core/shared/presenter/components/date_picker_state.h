@@ -64,6 +64,9 @@ public:
 
     // Opens at what the field holds: a typed date outside the range opens at the nearest bound.
     Q_INVOKABLE void openAt(const QString& typed);
+    // Range mode: opens with the current period chosen, at its first month. A period that is
+    // not a range inside the bounds opens as openAt would, at its start, with nothing chosen.
+    Q_INVOKABLE void openRange(const QDate& start, const QDate& end);
     // False (and nothing changes) for a day that cannot be chosen.
     Q_INVOKABLE bool choose(const QDate& date);
     Q_INVOKABLE bool chooseMonth(int year, int month);

@@ -118,6 +118,17 @@ private slots:
         QVERIFY(range.choose(QDate(2024, 5, 20)));
         QCOMPARE(range.selectedText(), QStringLiteral("03/05/2024 - 20/05/2024"));
 
+        // Reopened on a period: it shows chosen; one reaching past the bounds opens unchosen.
+        range.setMinimumDate(QDate(2020, 1, 1));
+        range.setMaximumDate(QDate(2100, 1, 1));
+        range.openRange(QDate(2024, 11, 1), QDate(2024, 12, 15));
+        QCOMPARE(range.selectedText(), QStringLiteral("01/11/2024 - 15/12/2024"));
+        QCOMPARE(range.visibleMonth(), 11);
+        range.openRange(QDate(2019, 12, 1), QDate(2020, 2, 1));
+        QVERIFY(!range.rangeStart().isValid() && !range.rangeEnd().isValid());
+        QCOMPARE(range.visibleYear(), 2020);
+        QCOMPARE(range.visibleMonth(), 1);
+
         DatePickerState month;
         month.setMode(DatePickerState::Mode::MonthYear);
         month.setMinimumDate(QDate(2023, 11, 15));

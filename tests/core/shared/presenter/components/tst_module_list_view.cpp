@@ -120,6 +120,69 @@ private slots:
         scroll->setProperty("contentY", scroll->property("contentY").toReal() + 300);
         QTRY_COMPARE(bar->height(), 56.0);
         QCOMPARE(title->x(), 90.0);
+
+        // Embedded in the church home: no back control, the title at its own inset.
+        item->setProperty("showsBack", false);
+        QVERIFY(!find(item, "backButton")->isVisible());
+        QCOMPARE(title->x(), 20.0);
+    }
+
+    // A thousand rows make only the cards and table rows the window shows, and scrolling to the
+    // end shows the last ones.
+    void makesOnlyWhatTheWindowShows() {
+        ModuleListController list(1000, sample(1000), {});
+        QQuickWindow window;
+        window.resize(900, 700);
+        engine->rootContext()->setContextProperty(QStringLiteral("many"), &list);
+        QQmlComponent component(engine);
+        component.setData("import QtQuick\nimport Velmar.Presenter.Components\n"
+                          "ModuleListView { width: 900; height: 700; controller: many; title: 'Cantinas'\n"
+                          "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                          "  card: Text { property var record; property int index; objectName: 'card'; height: 84; text: record ? record.title : '' } }",
+                          QUrl(QStringLiteral("qrc:/many.qml")));
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        item->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        list.reload();
+        QTRY_COMPARE(list.model()->count(), 1000);
+
+        auto* scroll = find(item, "moduleListScroll");
+        const auto cardTitles = [&] {
+            QStringList titles;
+            QQuickItem* cards = find(item, "moduleGridView");
+            for (QQuickItem* cell : cards->property("contentItem").value<QQuickItem*>()->childItems())
+                if (cell->isVisible())
+                    if (QQuickItem* card = find(cell, "card")) titles.append(card->property("text").toString());
+            return titles;
+        };
+        QTRY_VERIFY(cardTitles().contains(QStringLiteral("Cantina 0")));
+        QVERIFY2(cardTitles().size() < 40, qPrintable(QString::number(cardTitles().size())));
+        QTRY_VERIFY(scroll->property("contentHeight").toReal() > 20000);
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        QTRY_VERIFY(cardTitles().contains(QStringLiteral("Cantina 999")));
+        QVERIFY(!cardTitles().contains(QStringLiteral("Cantina 0")));
+
+        list.toggleView();
+        QQuickItem* table = find(item, "moduleTable")->childItems().value(0);
+        QVERIFY(table);
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        const auto rowCount = [&] {
+            int alive = 0;
+            for (QQuickItem* row : table->property("contentItem").value<QQuickItem*>()->childItems())
+                if (row->isVisible()) ++alive;
+            return alive;
+        };
+        QTRY_VERIFY(rowCount() > 5);
+        QVERIFY2(rowCount() < 30, qPrintable(QString::number(rowCount())));
+        const auto showsRow = [&](int index) {
+            for (QQuickItem* row : table->property("contentItem").value<QQuickItem*>()->childItems())
+                if (row->isVisible() && row->property("index").toInt() == index && row->property("record").isValid()) return true;
+            return false;
+        };
+        QTRY_VERIFY(showsRow(999));
     }
 };
 

@@ -31,6 +31,16 @@ Item {
         }
     }
 
+    ListModel { id: fourRows; ListElement { h: 40 } ListElement { h: 40 } ListElement { h: 40 } ListElement { h: 40 } }
+    Component {
+        id: repeaterOf
+        QzGrid {
+            width: 600
+            breakpoints: [500, 1000]
+            Repeater { model: fourRows; Rectangle { required property real h; implicitHeight: h } }
+        }
+    }
+
     TestCase {
         name: "Grid"
         when: windowShown
@@ -62,6 +72,17 @@ Item {
             g.width = 400
             tryCompare(c[0], "height", 40)
             compare(c[1].y, 44)
+        }
+
+        // Rows replaced by as many new ones (a reload of the same page) are laid out again, not
+        // left piled at the top.
+        function test_sameCountResetIsLaidOut() {
+            const g = createTemporaryObject(repeaterOf, suite)
+            tryCompare(g.cells()[3], "y", 40)
+            fourRows.clear()
+            for (let i = 0; i < 4; ++i) fourRows.append({ h: 50 })
+            tryCompare(g.cells()[3], "y", 50)
+            compare(g.cells()[1].x, 300)
         }
 
         function test_builderMode() {

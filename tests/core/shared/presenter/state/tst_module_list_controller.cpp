@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(gw.requestsTo("canteen/v1/list").size(), size_t(0));
         list.reload();
         QVERIFY(loaded.wait());
-        QCOMPARE(test::rowIds(list.model()), range(0, 60, 2));
+        QCOMPARE(velmar::test::rowIds(list.model()), range(0, 60, 2));
         QVERIFY(list.showsLoadMore());
         list.loadMore();
         list.loadMore();  // a second press while loading asks nothing more
@@ -143,11 +143,11 @@ private slots:
         QCOMPARE(list.model()->count(), 0);  // the rows of the other chip go at once
         QCOMPARE(list.selectedLabels(), QStringList{"Inativos"});
         QTRY_COMPARE(loaded.count(), 3);
-        QCOMPARE(test::rowIds(list.model()), range(1, 60, 2));
+        QCOMPARE(velmar::test::rowIds(list.model()), range(1, 60, 2));
         list.selectChip(0, 2);  // the selected chip again changes nothing
         list.selectChip(0, 0);
         QTRY_COMPARE(loaded.count(), 4);
-        QCOMPARE(test::rowIds(list.model()), range(0, 30));
+        QCOMPARE(velmar::test::rowIds(list.model()), range(0, 30));
         QCOMPARE(asked(gw), (std::vector<std::string>{"0/true", "30/true", "0/false", "0"}));
     }
 
@@ -205,7 +205,7 @@ private slots:
         gw.clearRequests();
 
         list.foldBack(result, opened);
-        QCOMPARE(test::rowIds(list.model()), ids);
+        QCOMPARE(velmar::test::rowIds(list.model()), ids);
         QCOMPARE(list.showsEmptyState(), ids.isEmpty());
         if (result.typeId() == QMetaType::QVariantMap && ids.contains(result.toMap().value("id").toString())) {
             const int at = list.model()->indexOfId(result.toMap().value("id"));
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(gw.requestsTo("canteen/v1/list").back().param("skip"), std::string("30"));
         QStringList expected = range(0, 30);
         expected << "c99" << range(30, 40);
-        QCOMPARE(test::rowIds(list.model()), expected);
+        QCOMPARE(velmar::test::rowIds(list.model()), expected);
     }
 
     void failedFirstPageClosesThePage() {
