@@ -66,7 +66,7 @@ class TstAudioPlayback : public QObject {
     }
 
 private slots:
-    void initTestCase() { m_tone = test::writeFile(m_dir, "tom.wav", toneWav(500)); }
+    void initTestCase() { m_tone = velmar::test::writeFile(m_dir, "tom.wav", toneWav(500)); }
 
     void wavHeader_data() {
         QTest::addColumn<QByteArray>("bytes");
@@ -83,7 +83,7 @@ private slots:
     void wavHeader() {
         QFETCH(QByteArray, bytes);
         QFETCH(qint64, durationMs);
-        const auto info = velmar::plugins::readWavHeader(test::writeFile(m_dir, "h.wav", bytes));
+        const auto info = velmar::plugins::readWavHeader(velmar::test::writeFile(m_dir, "h.wav", bytes));
         QCOMPARE(info ? info->durationMs : -1, durationMs);
     }
 
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QVariantMap, args);
         QFETCH(QString, message);
-        if (args.value("source") == "@text") args["source"] = test::writeFile(m_dir, "notas.wav", "isto não é áudio");
+        if (args.value("source") == "@text") args["source"] = velmar::test::writeFile(m_dir, "notas.wav", "isto não é áudio");
         MethodChannel events(QStringLiteral("audio-test"));
         AudioPlaybackPlugin plugin(&events);
         const int id = create(plugin, kind);
