@@ -369,6 +369,8 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     };
     gateway.on("GET", "cloud/v1/list-folders", cloudPage("get", "cloud/v1/list-folders", false));
     gateway.on("POST", "cloud/v1/list-files", cloudPage("post", "cloud/v1/list-files", true));
+    // content: an album's photos page the same way
+    gateway.on("POST", "album/v1/list-files", cloudPage("post", "album/v1/list-files", true));
 
     gateway.on("POST", "/_sim/upload", [host, stored](const test::GatewayRequest& request) {
         const std::string slot = safeId(request.param("slot"));

@@ -44,6 +44,13 @@
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/speaker_api.h"
 #include "core/features/apis/topic_api.h"
+// content
+#include "core/features/apis/album_api.h"
+#include "core/features/apis/banner_api.h"
+#include "core/features/apis/billboard_api.h"
+#include "core/features/apis/document_api.h"
+#include "core/features/apis/generative_media_api.h"
+#include "core/features/apis/news_api.h"
 
 namespace velmar {
 
@@ -98,6 +105,13 @@ VELMAR_FACADE(PodcastApi, podcast)
 VELMAR_FACADE(SermonApi, sermon)
 VELMAR_FACADE(SpeakerApi, speaker)
 VELMAR_FACADE(TopicApi, topic)
+// content
+VELMAR_FACADE(NewsApi, news)
+VELMAR_FACADE(BannerApi, banners)
+VELMAR_FACADE(BillboardApi, billboard)
+VELMAR_FACADE(AlbumApi, album)
+VELMAR_FACADE(DocumentApi, documents)
+VELMAR_FACADE(GenerativeMediaApi, generativeMedia)
 
 #undef VELMAR_FACADE
 

@@ -46,6 +46,13 @@ class PodcastApi;
 class SermonApi;
 class SpeakerApi;
 class TopicApi;
+// content
+class AlbumApi;
+class BannerApi;
+class BillboardApi;
+class DocumentApi;
+class GenerativeMediaApi;
+class NewsApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -98,6 +105,13 @@ public:
     static SermonApi& sermon();
     static SpeakerApi& speaker();
     static TopicApi& topic();
+    // content
+    static NewsApi& news();
+    static BannerApi& banners();
+    static BillboardApi& billboard();
+    static AlbumApi& album();
+    static DocumentApi& documents();
+    static GenerativeMediaApi& generativeMedia();
 };
 
 }  // namespace velmar

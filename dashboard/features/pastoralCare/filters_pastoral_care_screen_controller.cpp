@@ -110,8 +110,10 @@ void FiltersPastoralCareScreenController::pick(bool attendants) {
     run([this, attendants]() -> QCoro::Task<void> {
         QPointer<FiltersPastoralCareScreenController> self(this);
         // The attendant picker asks for the pastor role; the picker offers the same people either way.
-        const auto users = co_await pickChurchPeople(attendants ? 10 : 20, QStringLiteral("PASTORAL_CARE"),
-                                                     attendants ? QVariant(QStringLiteral("pastor")) : QVariant());
+        // Made before the await: GCC 12 mishandles class temporaries of a ?: inside a co_await.
+        const QVariant role = attendants ? QVariant(QStringLiteral("pastor")) : QVariant();
+        auto picking = pickChurchPeople(attendants ? 10 : 20, QStringLiteral("PASTORAL_CARE"), role);
+        const auto users = co_await std::move(picking);
         if (!self) co_return;
         m_picking = false;
         emit pickingChanged();

@@ -100,7 +100,8 @@ void PastoralCareDetailsPageController::addParticipants() { pickPeople(false); }
 void PastoralCareDetailsPageController::pickPeople(bool servedBy) {
     run([this, servedBy]() -> QCoro::Task<void> {
         QPointer<PastoralCareDetailsPageController> self(this);
-        const auto users = co_await pickChurchPeople(servedBy ? 1 : 10, QStringLiteral("PASTORAL_CARE"));
+        auto picking = pickChurchPeople(servedBy ? 1 : 10, QStringLiteral("PASTORAL_CARE"));
+        const auto users = co_await std::move(picking);
         if (!self) co_return;
         servedBy ? takeServedBy(users) : takeParticipants(users);
     }, {.setsBusy = false});
@@ -144,9 +145,13 @@ void PastoralCareDetailsPageController::save() {
                 saved = co_await Api::pastoralCare().update(
                     editing->copyWith(form.participants, form.servedBy, form.dateText, form.reason, form.notes));
             } else {
+                // The id is made before the await: GCC 12 destroys a ?: temporary inside a co_await
+                // twice (the church's id text was freed under the store's feet).
                 const auto church = ChurchSMStore::instance()->current();
-                saved = co_await Api::pastoralCare().insert(church ? church->id : QString(), form.notes, form.dateText,
-                                                            form.participants, *form.reason, *form.servedBy);
+                const QString churchId = church ? church->id : QString();
+                auto inserting = Api::pastoralCare().insert(churchId, form.notes, form.dateText, form.participants,
+                                                            *form.reason, *form.servedBy);
+                saved = co_await std::move(inserting);
             }
             presenter::UiFeedback::instance()->showToast(editing ? QStringLiteral("Atendimento atualizado com sucesso")
                                                                  : QStringLiteral("Atendimento criado com sucesso"));

@@ -14,9 +14,10 @@ const QString kPrayerStatusKey = QStringLiteral("status");
 
 QCoro::Task<PageResult> fetchPrayerPage(PageRequest request) {
     const QVariant type = request.filters.value(kPrayerStatusKey);
-    const ListResponse<Prayer> page = co_await Api::prayer().listByChurchDashboard(
-        ChurchModuleListPage::churchId(), request.offset,
-        type.isValid() ? std::optional<QString>(type.toString()) : std::nullopt);
+    // The status is made before the await (GCC 12 and ?: temporaries inside a co_await).
+    const std::optional<QString> status = type.isValid() ? std::optional<QString>(type.toString()) : std::nullopt;
+    auto listing = Api::prayer().listByChurchDashboard(ChurchModuleListPage::churchId(), request.offset, status);
+    const ListResponse<Prayer> page = co_await std::move(listing);
     PageResult result;
     for (const Prayer& p : page.items) result.items << PrayerListPageController::rowOf(p);
     result.totalCount = int(page.totalCount);

@@ -16,9 +16,9 @@ const QString kTestimonyVisibilityKey = QStringLiteral("visibility");
 
 QCoro::Task<PageResult> fetchTestimonyPage(PageRequest request) {
     const QVariant visibility = request.filters.value(kTestimonyVisibilityKey);
-    const ListResponse<Testimony> page = co_await Api::testimony().listByChurchDashboard(
-        ChurchModuleListPage::churchId(), request.offset,
-        visibility.isValid() ? std::optional<bool>(visibility.toBool()) : std::nullopt);
+    const std::optional<bool> shown = visibility.isValid() ? std::optional<bool>(visibility.toBool()) : std::nullopt;
+    auto listing = Api::testimony().listByChurchDashboard(ChurchModuleListPage::churchId(), request.offset, shown);
+    const ListResponse<Testimony> page = co_await std::move(listing);
     PageResult result;
     for (const Testimony& t : page.items) result.items << TestimoniesListPageController::rowOf(t);
     result.totalCount = int(page.totalCount);

@@ -32,6 +32,13 @@
 #include "core/features/apis/online_worship_api.h"
 #include "core/features/media/domain/entities/podcast.h"
 #include "core/features/media/domain/entities/sermon.h"
+// content
+#include "core/features/apis/album_api.h"
+#include "core/features/apis/billboard_api.h"
+#include "core/features/apis/download_api.h"
+#include "core/features/apis/news_api.h"
+#include "core/features/banner/domain/entities/banner_highlight.h"
+#include "core/features/document/domain/entities/document_entity.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -109,6 +116,17 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
                            [](QString id) { return loadedRecord(Api::onlineRadio().findById(id)); });
     fetcher.registerLoader(QStringLiteral("onlineWorship"),
                            [](QString id) { return loadedRecord(Api::onlineWorship().findById(id)); });
+    // content: banners have no find endpoint and documents travel with their routes
+    types.registerType<News>(QStringLiteral("News"));
+    types.registerType<BannerHighlight>(QStringLiteral("BannerHighlight"));
+    types.registerType<Billboard>(QStringLiteral("Billboard"));
+    types.registerType<Download>(QStringLiteral("Download"));
+    types.registerType<DocumentEntity>(QStringLiteral("DocumentEntity"));
+    types.registerType<Album>(QStringLiteral("Album"));
+    fetcher.registerLoader(QStringLiteral("news"), [](QString id) { return loadedRecord(Api::news().findById(id)); });
+    fetcher.registerLoader(QStringLiteral("billboard"), [](QString id) { return loadedRecord(Api::billboard().findById(id)); });
+    fetcher.registerLoader(QStringLiteral("download"), [](QString id) { return loadedRecord(Api::download().findById(id)); });
+    fetcher.registerLoader(QStringLiteral("album"), [](QString id) { return loadedRecord(Api::album().findById(id)); });
 }
 
 }  // namespace velmar::routers

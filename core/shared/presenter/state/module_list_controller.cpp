@@ -84,8 +84,14 @@ void ModuleListController::selectChip(int row, int index) {
     applyFilters();
 }
 
+void ModuleListController::setExtraFilters(const QVariantMap& filters) {
+    if (m_extra == filters) return;
+    m_extra = filters;
+    applyFilters();
+}
+
 QVariantMap ModuleListController::currentFilters() const {
-    QVariantMap filters;
+    QVariantMap filters = m_extra;
     if (!m_parentKey.isEmpty()) filters.insert(m_parentKey, m_parentValue);
     for (qsizetype r = 0; r < m_rows.size(); ++r) {
         const QVariant& value = m_rows[r].chips.value(m_selected[r]).value;

@@ -61,6 +61,9 @@ public:
     // The parent record's id sent with every request under key (episodes of a podcast,
     // playlists of a channel); a change restarts the list.
     void setParentFilter(const QString& key, const QVariant& value);
+    // Values of the page's own controls (search text, sort) sent beside the chips'; a change
+    // restarts the list at the first page.
+    void setExtraFilters(const QVariantMap& filters);
     // The full-screen loading overlay while a page loads (off unless the Part shows it).
     void setLoadingOverlay(bool on) { m_overlay = on; }
     // A record from a "new" page joins the top of the list instead of its end.
@@ -107,6 +110,7 @@ private:
     QList<FilterChipRow> m_rows;
     QList<int> m_selected;
     QVariantList m_breakpoints{460, 880, 1200, 1600};
+    QVariantMap m_extra;
     QString m_parentKey;
     QVariant m_parentValue;
     int m_localInserts = 0;  // rows folded in since the first page: not on the service's offsets

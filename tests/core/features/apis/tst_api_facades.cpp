@@ -47,6 +47,13 @@
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/speaker_api.h"
 #include "core/features/apis/topic_api.h"
+// content
+#include "core/features/apis/album_api.h"
+#include "core/features/apis/banner_api.h"
+#include "core/features/apis/billboard_api.h"
+#include "core/features/apis/document_api.h"
+#include "core/features/apis/generative_media_api.h"
+#include "core/features/apis/news_api.h"
 
 #include <functional>
 
@@ -500,6 +507,143 @@ void mediaRows(const Row& row) {
         "GET", "speakers/v1/dashboard-list", "id=ibe-001&skip=0&limit=30&visibility=null");
     row("topic.list second page", call<ListResponse<Topic>>([] { return Api::topic().list(30); }),
         "GET", "topic/v1/list", "skip=30&limit=30");
+// content: the NewsApi, BannerApi, BillboardApi, AlbumApi, DocumentApi and GenerativeMediaApi rows.
+template <typename Row>
+void contentRows(const Row& row) {
+    row("news.listByChurchDashboard all", call<ListResponse<News>>([] {
+            return Api::news().listByChurchDashboard("ibe-001", 30, std::nullopt);
+        }),
+        "GET", "news/v1/dashboard-list", "id=ibe-001&skip=30&limit=30&visibility=null");
+    row("news.listByChurchDashboard drafts", call<ListResponse<News>>([] {
+            return Api::news().listByChurchDashboard("ibe-001", 0, false);
+        }),
+        "GET", "news/v1/dashboard-list", "id=ibe-001&skip=0&limit=30&visibility=false");
+    row("news.findById", call<News>([] { return Api::news().findById("nw-001"); }), "GET", "news/v1/find", "id=nw-001");
+    row("news.insert", call<News>([] {
+            return Api::news().insert({.church = "ibe-001", .content = "Venha celebrar", .title = "Natal", .visibility = true});
+        }),
+        "POST", "news/v1/insert", "",
+        R"({"church":"ibe-001","title":"Natal","subtitle":"","content":"Venha celebrar","image":"","visibility":true})");
+    row("news.update", call<News>([] {
+            News n = News::fromMap(Json{{"_id", "nw-001"}, {"title", "Natal"}, {"publishedBy", "Ana"}, {"church", "ibe-001"}});
+            return Api::news().update(n.copyWith({.subtitle = QStringLiteral("Culto")}));
+        }),
+        "PUT", "news/v1/update", "",
+        R"({"title":"Natal","subtitle":"Culto","content":"","image":null,"church":"ibe-001","publishedBy":"Ana",)"
+        R"("visibility":false,"id":"nw-001","owner":"","createdAt":"","updatedAt":""})");
+    row("news.delete", call<bool>([] { return Api::news().remove("nw-001"); }), "DELETE", "news/v1/delete", "id=nw-001");
+    row("banners.listByChurchDashboard", call<ListResponse<BannerHighlight>>([] {
+            return Api::banners().listByChurchDashboard("ibe-001", 0, true);
+        }),
+        "GET", "banner/v1/dashboard-list", "skip=0&limit=30&id=ibe-001&visibility=true");
+    row("banners.insert", call<BannerHighlight>([] {
+            return Api::banners().insert({.church = "ibe-001", .image = "b.png", .title = "Natal"});
+        }),
+        "POST", "banner/v1/insert", "", R"({"title":"Natal","image":"b.png","link":"","church":"ibe-001","visibility":false})");
+    row("banners.update", call<BannerHighlight>([] {
+            return Api::banners().update(BannerHighlight::fromMap(Json{{"_id", "bn-001"}, {"title", "Natal"}, {"image", "b.png"}}));
+        }),
+        "PUT", "banner/v1/update", "",
+        R"({"title":"Natal","link":null,"image":"b.png","church":"","visibility":false,"id":"bn-001","owner":"",)"
+        R"("createdAt":"","updatedAt":""})");
+    row("banners.delete", call<bool>([] { return Api::banners().remove("bn-001"); }), "DELETE", "banner/v1/delete", "id=bn-001");
+    row("billboard.listDashboard", call<ListResponse<Billboard>>([] {
+            return Api::billboard().listDashboard("ibe-001", 60, std::nullopt);
+        }),
+        "GET", "billboard/v1/dashboard-list", "skip=60&limit=30&id=ibe-001&visibility=null");
+    row("billboard.findById", call<Billboard>([] { return Api::billboard().findById("bb-001"); }),
+        "GET", "billboard/v1/find", "id=bb-001");
+    row("billboard.insert", call<Billboard>([] {
+            return Api::billboard().insert({.church = "ibe-001", .description = "Culto adiado", .title = "Aviso", .visibility = true});
+        }),
+        "POST", "billboard/v1/insert", "", R"({"title":"Aviso","description":"Culto adiado","church":"ibe-001","visibility":true})");
+    row("billboard.update", call<Billboard>([] {
+            return Api::billboard().update(Billboard::fromMap(Json{{"_id", "bb-001"}, {"title", "Aviso"}, {"_owner", "u-1"}}));
+        }),
+        "PUT", "billboard/v1/update", "",
+        R"({"title":"Aviso","description":"","church":"","visibility":false,"id":"bb-001","owner":"u-1","createdAt":"",)"
+        R"("updatedAt":""})");
+    row("billboard.delete", call<bool>([] { return Api::billboard().remove("bb-001"); }),
+        "DELETE", "billboard/v1/delete", "id=bb-001");
+    row("album.listByChurchDashboard defaults", call<ListResponse<Album>>([] {
+            return Api::album().listByChurchDashboard("ibe-001", 0);
+        }),
+        "GET", "album/v1/dashboard-list",
+        "id=ibe-001&skip=0&limit=30&visibility=null&querySearch=null&sortBy=_createdDate&sortOrder=desc");
+    row("album.listByChurchDashboard searched", call<ListResponse<Album>>([] {
+            return Api::album().listByChurchDashboard(
+                "ibe-001", 30, {.querySearch = QStringLiteral("natal & ceia"), .sortBy = "title", .sortOrder = "asc", .visibility = true});
+        }),
+        "GET", "album/v1/dashboard-list",
+        "id=ibe-001&skip=30&limit=30&visibility=true&querySearch=natal%20%26%20ceia&sortBy=title&sortOrder=asc");
+    row("album.listFiles", call<ListResponseMedia<CloudFile>>([] {
+            return Api::album().listFiles("ibe-001", std::nullopt, "al-001", {"IMAGE"});
+        }),
+        "POST", "album/v1/list-files", "",
+        R"({"church":"ibe-001","id":"al-001","cursor":null,"limit":30,"mediaTypes":["IMAGE"],"searchQuery":null,)"
+        R"("sort":"displayName","ascending":true,"context":null,"isPrivate":null})");
+    row("album.findById", call<Album>([] { return Api::album().findById("al-001"); }), "GET", "album/v1/find", "id=al-001");
+    row("album.insert", call<Album>([] {
+            return Api::album().insert({.church = "ibe-001", .cover = "c.png", .description = "Fotos", .title = "Natal"});
+        }),
+        "POST", "album/v1/insert", "",
+        R"({"cover":"c.png","church":"ibe-001","title":"Natal","description":"Fotos","visibility":false})");
+    row("album.update", call<Album>([] {
+            return Api::album().update(Album::fromMap(Json{{"_id", "al-001"}, {"title", "Natal"}, {"folderId", "fd-9"}}));
+        }),
+        "PUT", "album/v1/update", "",
+        R"({"title":"Natal","description":"","cover":"","folderId":"fd-9","visibility":false,"church":"","id":"al-001",)"
+        R"("owner":"","createdAt":"","updatedAt":""})");
+    row("album.delete", call<bool>([] { return Api::album().remove("al-001"); }), "DELETE", "album/v1/delete", "id=al-001");
+    row("documents.listDashboardWithFilters bare", call<ListResponse<DocumentEntity>>([] {
+            return Api::documents().listDashboardWithFilters("ibe-001", 0);
+        }),
+        "POST", "document/v1/dashboard-list", "", R"({"skip":0,"limit":30,"id":"ibe-001"})");
+    row("documents.listDashboardWithFilters every filter", call<ListResponse<DocumentEntity>>([] {
+            return Api::documents().listDashboardWithFilters(
+                "ibe-001", 30, {.mimeTypes = {"image/png", "image/gif"}, .startDate = QStringLiteral("2026-12-01"),
+                                .endDate = QStringLiteral("2026-12-15"), .system = false, .search = "ata"});
+        }),
+        "POST", "document/v1/dashboard-list", "",
+        R"({"skip":30,"limit":30,"id":"ibe-001","mimeType":["image/png","image/gif"],"startDate":"2026-12-01",)"
+        R"("endDate":"2026-12-15","system":"false","search":"ata"})");
+    row("documents.downloadUrl", call<QString>([] { return Api::documents().downloadUrl("doc-001"); }),
+        "POST", "document/v1/download", "", R"({"id":"doc-001"})");
+    row("documents.insert", call<DocumentEntity>([] {
+            return Api::documents().insert({.church = "ibe-001", .description = "", .link = "https://a/b.pdf",
+                                            .mimeType = "application/pdf", .title = "Ata", .tags = {"assembleia"}});
+        }),
+        "POST", "document/v1/insert", "",
+        R"({"title":"Ata","description":"","link":"https://a/b.pdf","type":"document","church":"ibe-001",)"
+        R"("mimeType":"application/pdf","tags":["assembleia"]})");
+    row("documents.update", call<DocumentEntity>([] {
+            return Api::documents().update(DocumentEntity::fromMap(Json{{"_id", "doc-001"}, {"title", "Ata"}, {"type", "document"}}));
+        }),
+        "PUT", "document/v1/update", "",
+        R"({"type":"document","link":"","title":"Ata","church":"","system":false,"description":null,"id":"doc-001",)"
+        R"("owner":"","createdAt":"","updatedAt":"","mimeType":"","tag":null,"tags":null})");
+    row("documents.delete", call<bool>([] { return Api::documents().remove("doc-001"); }),
+        "DELETE", "document/v1/remove", "id=doc-001");
+    row("generativeMedia.list all", call<ListResponse<GenerativeMedia>>([] {
+            return Api::generativeMedia().list("ibe-001", 0, std::nullopt);
+        }),
+        "GET", "generative_media/v1/list", "churchId=ibe-001&skip=0&limit=30&status=null&mediaType=null");
+    row("generativeMedia.list pending", call<ListResponse<GenerativeMedia>>([] {
+            return Api::generativeMedia().list("ibe-001", 30, QStringLiteral("pending"));
+        }),
+        "GET", "generative_media/v1/list", "churchId=ibe-001&skip=30&limit=30&status=pending&mediaType=null");
+    row("generativeMedia.checkStatus", call<StatusResponse>([] { return Api::generativeMedia().checkStatus("ibe-001", "task-1"); }),
+        "GET", "generative_media/v1/check-status", "taskId=task-1&churchId=ibe-001");
+    row("generativeMedia.generateImage", call<GenerationResponse>([] {
+            return Api::generativeMedia().generateImage({.adherence = 50, .aspectRatio = "1:1", .churchId = "ibe-001",
+                                                         .creativeDetailing = 30, .hdr = 40, .model = "realism",
+                                                         .prompt = "Um pôr do sol", .resolution = "2k", .structureStrength = 60});
+        }),
+        "POST", "generative_media/v1/generate-image", "",
+        R"({"prompt":"Um pôr do sol","churchId":"ibe-001","mediaType":"image","resolution":"2k","aspectRatio":"1:1",)"
+        R"("model":"realism","creativeDetailing":30,"hdr":40,"adherence":50,"structureStrength":60})");
+    row("generativeMedia.delete", call<bool>([] { return Api::generativeMedia().remove("ibe-001", "gm-001"); }),
+        "DELETE", "generative_media/v1/delete", "id=gm-001&churchId=ibe-001");
 }
 
 // Every facade operation, as the gateway receives it: method, path, the query after
@@ -964,6 +1108,7 @@ private slots:
             "GET", "testimony/v1/report",
             "church=ibe-001&startDate=2026-06-01T00%3A00%3A00.000&endDate=2026-12-31T00%3A00%3A00.000");
         groupsRows(row);  // groups
+        contentRows(row);  // content
         // donations: DonationApi, DonationDetailsApi
         row("donations.listDashboard, every option",
             call<ListResponse<Donation>>([] { return Api::donations().listDashboard("ibe-001", 30); }),
@@ -1091,6 +1236,23 @@ private slots:
         m_gw.on("GET", "church/v1/consult", [this](const test::GatewayRequest& r) {
             return m_fixtures.find("get", "church/v1/consult").value();
         });
+    }
+
+    // content: a removal answered false is refused and says so; the generative one reads no payload.
+    void contentRemovalsAnsweredFalseFail() {
+        const QList<std::pair<const char*, std::function<QCoro::Task<bool>()>>> removals{
+            {"news/v1/delete", [] { return Api::news().remove("nw-001"); }},
+            {"banner/v1/delete", [] { return Api::banners().remove("bn-001"); }},
+            {"billboard/v1/delete", [] { return Api::billboard().remove("bb-001"); }},
+            {"album/v1/delete", [] { return Api::album().remove("al-001"); }},
+            {"document/v1/remove", [] { return Api::documents().remove("doc-001"); }},
+            {"generative_media/v1/delete", [] { return Api::generativeMedia().remove("ibe-001", "gm-001"); }}};
+        for (const auto& [endpoint, remove] : removals) {
+            m_gw.reply("DELETE", endpoint, m_fixtures.reply(endpoint, "kept", "DELETE"));
+            QCOMPARE(test::failureOf(remove()), RemoteDelete::refusedText());
+            m_gw.reply("DELETE", endpoint, m_fixtures.reply(endpoint, {}, "DELETE"));
+            QVERIFY(test::await(remove()));
+        }
     }
 
     // A "no" is never a removal; where the payload is not read, only an explicit false refuses.

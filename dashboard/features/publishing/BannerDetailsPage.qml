@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmar.Presenter
+import Velmar.Presenter.Ui
+import Velmar.Theme
+import Velmar.Dashboard.Publishing
+
+// A new banner or one to edit or delete. It opens only from the banner list (no deep link).
+PublishingDetailsForm {
+    id: page
+    objectName: "bannerDetailsPage"
+    required property var params
+    required property var record
+    required property var query
+    ctrl: BannerDetailsPageController {}
+    title: "Detalhes do Banner"
+    showsDates: false
+
+    VTextField {
+        objectName: "titleField"
+        Layout.fillWidth: true
+        labelText: "Nome do banner"
+        text: page.ctrl.title
+        onChanged: (t) => page.ctrl.title = t
+    }
+    SelectImageWidget {
+        id: bannerPicker
+        Layout.fillWidth: true
+        type: "banner"
+        typeProfile: "church"
+        title: "Imagem do banner"
+        subtitle: "Proporção sugerida: 16x9"
+        aspectRatio: 16 / 9
+        initialUrl: page.ctrl.image
+    }
+    Connections {
+        target: bannerPicker.state
+        function onDelivered(url) { page.ctrl.image = url || "" }
+    }
+    VText { text: "Configurações de exibição"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
+    VTextField {
+        objectName: "linkField"
+        Layout.fillWidth: true
+        labelText: "Link (opcional)"
+        helperText: "Ao clicar, a pessoa será enviada para o link que você definir"
+        inputMethodHints: Qt.ImhUrlCharactersOnly
+        text: page.ctrl.link
+        onChanged: (t) => page.ctrl.link = t
+    }
+
+    Component.onCompleted: ctrl.initLoading(record)
+}

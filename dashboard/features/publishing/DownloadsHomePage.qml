@@ -1,0 +1,17 @@
+import QtQuick
+import Velmar.Dashboard.Publishing
+
+// "Downloads": the church's records of the module under the publication chips.
+PublishingListPage {
+    objectName: "downloadsHomePage"
+    required property var params
+    required property var record
+    required property var query
+    ctrl: DownloadsHomePageController {}
+    title: "Downloads"
+    newLabel: "Novo"
+    emptyTitle: "Nenhum download encontrado"
+    secondColumn: "Descrição"
+    infoText: "O módulo de downloads é o espaço ideal para sua igreja compartilhar materiais com os membros — como estudos bíblicos, apostilas, boletins ou qualquer outro conteúdo que possa ser baixado."
+    insetCover: true; lineSpacing: 6
+}

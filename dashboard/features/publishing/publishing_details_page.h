@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/shared/presenter/state/page_controller.h"
+
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace velmar::publishing {
+
+// What the publishing details pages share: new or edit mode, the publish switch, the dates of
+// the edited record, the save (checks first, then insert or update) and the delete. The page
+// closes with the stored record after a save and with true after a delete; a failed delete
+// closes it without a result once its dialog is closed.
+class PublishingDetailsPage : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("base of the publishing details controllers")
+    // Publish flag: on for a new record, the record's visibility when editing.
+    Q_PROPERTY(bool visibility MEMBER m_visibility NOTIFY formChanged)
+    Q_PROPERTY(bool editing READ editing NOTIFY formChanged)
+    // "Criado em " / "Atualizado em " and the record's date as "dd/MM/yyyy - HH:mm".
+    Q_PROPERTY(QString createdText READ createdText NOTIFY formChanged)
+    Q_PROPERTY(QString updatedText READ updatedText NOTIFY formChanged)
+
+public:
+    bool editing() const { return m_editing; }
+    QString createdText() const;
+    QString updatedText() const;
+
+    // Fills the form from the record the navigation carries; anything else is a new record.
+    Q_INVOKABLE void initLoading(const QVariant& record);
+    // Runs the checks; when they pass, sends the record.
+    Q_INVOKABLE void save();
+    // After the user confirmed the removal.
+    Q_INVOKABLE void remove();
+
+    // The first failed check: the field to focus ("" for none) and the message.
+    struct Problem {
+        QString field;
+        QString message;
+    };
+    virtual std::optional<Problem> firstProblem() const = 0;
+
+signals:
+    void formChanged();
+    // A check failed on this text field.
+    void focusRequested(const QString& field);
+
+protected:
+    explicit PublishingDetailsPage(QObject* parent);
+
+    // Takes the record when it is the page's type (and fills the form from it).
+    virtual bool load(const QVariant& record) = 0;
+    // The insert or update call, built from the form before anything is awaited.
+    virtual QCoro::Task<QVariant> submit() const = 0;
+    virtual QCoro::Task<bool> removeRecord() const = 0;
+    virtual QString savedToast(bool editing) const = 0;
+    // Shows the failed checks; false stops the save. By default the validation dialog.
+    virtual bool accepts();
+    // A record that may be neither saved nor removed (a document the service made).
+    virtual bool readOnly() const { return false; }
+    // Whether a failed delete closes the page once its dialog is closed (it does by default).
+    virtual bool closesAfterFailedRemoval() const { return true; }
+
+    void setDates(const QString& createdAt, const QString& updatedAt) {
+        m_createdAt = createdAt;
+        m_updatedAt = updatedAt;
+    }
+
+    bool m_visibility = true;
+
+private:
+    bool m_editing = false;
+    QString m_createdAt, m_updatedAt;
+};
+
+}  // namespace velmar::publishing
