@@ -507,6 +507,8 @@ void mediaRows(const Row& row) {
         "GET", "speakers/v1/dashboard-list", "id=ibe-001&skip=0&limit=30&visibility=null");
     row("topic.list second page", call<ListResponse<Topic>>([] { return Api::topic().list(30); }),
         "GET", "topic/v1/list", "skip=30&limit=30");
+}
+
 // content: the NewsApi, BannerApi, BillboardApi, AlbumApi, DocumentApi and GenerativeMediaApi rows.
 template <typename Row>
 void contentRows(const Row& row) {
