@@ -36,6 +36,16 @@ class MinistryApi;
 // donations
 class DonationApi;
 class DonationDetailsApi;
+// media
+class ChannelApi;
+class EpisodeApi;
+class OnlineRadioApi;
+class OnlineWorshipApi;
+class PlaylistApi;
+class PodcastApi;
+class SermonApi;
+class SpeakerApi;
+class TopicApi;
 // content
 class AlbumApi;
 class BannerApi;
@@ -94,6 +104,16 @@ public:
     // donations
     static DonationApi& donations();
     static DonationDetailsApi& donationDetails();
+    // media
+    static ChannelApi& channel();
+    static EpisodeApi& episode();
+    static OnlineRadioApi& onlineRadio();
+    static OnlineWorshipApi& onlineWorship();
+    static PlaylistApi& playlist();
+    static PodcastApi& podcast();
+    static SermonApi& sermon();
+    static SpeakerApi& speaker();
+    static TopicApi& topic();
     // content
     static NewsApi& news();
     static BannerApi& banners();

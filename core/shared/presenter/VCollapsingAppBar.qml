@@ -9,6 +9,8 @@ import Velmar.Theme
 Item {
     id: root
     property string title
+    // A second line under the title ("de " and the podcast's name); the title turns bold above it.
+    property string subtitle
     property Flickable flickable
     default property alias actions: actionRow.data
     property Component band
@@ -47,13 +49,25 @@ Item {
             // Without a back control nothing needs clearing: the title keeps the embedded inset.
             x: root.showsBack ? root.titleInset : 20
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 16
+            anchors.bottomMargin: root.subtitle !== "" ? 12 + subtitleText.implicitHeight : 16
             width: Math.max(0, parent.width - x - actionRow.width - 16)
             text: root.title
             maxLines: 1
             color: Theme.onSurface
             font.pixelSize: VType.titleLarge
-            font.weight: Font.Medium
+            font.weight: root.subtitle !== "" ? Font.Bold : Font.Medium
+        }
+        VText {
+            id: subtitleText
+            objectName: "collapsingSubtitle"
+            visible: root.subtitle !== ""
+            x: root.titleInset
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            width: Math.max(0, parent.width - x - actionRow.width - 16)
+            text: root.subtitle
+            maxLines: 1
+            color: Theme.onSurfaceVariant
         }
         Row {
             id: actionRow

@@ -26,6 +26,12 @@
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/donation/domain/entities/donation.h"
 #include "core/features/donationDetail/domain/entities/donation_detail.h"
+// media
+#include "core/features/apis/channel_api.h"
+#include "core/features/apis/online_radio_api.h"
+#include "core/features/apis/online_worship_api.h"
+#include "core/features/media/domain/entities/podcast.h"
+#include "core/features/media/domain/entities/sermon.h"
 // content
 #include "core/features/apis/album_api.h"
 #include "core/features/apis/billboard_api.h"
@@ -107,6 +113,19 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<Donation>(QStringLiteral("Donation"));
     types.registerType<DonationDetail>(QStringLiteral("DonationDetail"));
     fetcher.registerLoader(QStringLiteral("donation"), [](QString id) { return loadedRecord(Api::donationDetails().find(id)); });
+    // media: channels, radios and worship services load by id; the others travel with their routes
+    types.registerType<Podcast>(QStringLiteral("Podcast"));
+    types.registerType<Episode>(QStringLiteral("Episode"));
+    types.registerType<Channel>(QStringLiteral("Channel"));
+    types.registerType<Playlist>(QStringLiteral("Playlist"));
+    types.registerType<Sermon>(QStringLiteral("Sermon"));
+    types.registerType<OnlineRadio>(QStringLiteral("OnlineRadio"));
+    types.registerType<OnlineWorship>(QStringLiteral("OnlineWorship"));
+    fetcher.registerLoader(QStringLiteral("channel"), [](QString id) { return loadedRecord(Api::channel().findById(id)); });
+    fetcher.registerLoader(QStringLiteral("onlineRadio"),
+                           [](QString id) { return loadedRecord(Api::onlineRadio().findById(id)); });
+    fetcher.registerLoader(QStringLiteral("onlineWorship"),
+                           [](QString id) { return loadedRecord(Api::onlineWorship().findById(id)); });
     // content: banners have no find endpoint and documents travel with their routes
     types.registerType<News>(QStringLiteral("News"));
     types.registerType<BannerHighlight>(QStringLiteral("BannerHighlight"));

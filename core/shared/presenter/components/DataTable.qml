@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import Velmar.Presenter.Components
 import QtQuick.Controls
 import Velmar.Theme
@@ -7,6 +8,8 @@ import Velmar.Theme
 // with an ellipsis, rows that drag sideways together with the header, a tint per row and a tap.
 // Rows are ListView delegates, so only the visible ones exist.
 // columns: [{ title: "Nome", role: "name", width: 160, align: "left"|"right"|"center" }]
+// A column with `icon: true` draws cellIcon's {name, color} instead of text; one with
+// `button: true` also reports a tap on it as cellTapped instead of rowTapped.
 ListView {
     id: table
 
@@ -17,12 +20,25 @@ ListView {
     property var rowTint: null
     // function(role, value, record) -> text; the page's formatting lives in C++ and comes in here
     property var cellText: null
+    // function(role, value, record) -> { name, color } for the icon columns
+    property var cellIcon: null
     readonly property real tableWidth: {
         let w = 0
         for (let i = 0; i < columns.length; ++i) w += columns[i].width
         return w
     }
     signal rowTapped(int row, var record)
+    signal cellTapped(int row, string role, var record)
+
+    // The button column under x (row coordinates), or null.
+    function buttonColumnAt(x) {
+        let left = 0
+        for (let i = 0; i < columns.length; ++i) {
+            if (x >= left && x < left + columns[i].width) return columns[i].button ? columns[i] : null
+            left += columns[i].width
+        }
+        return null
+    }
 
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -76,7 +92,10 @@ ListView {
             Repeater {
                 model: table.columns
                 Text {
+                    id: cell
                     required property var modelData
+                    readonly property var iconSpec: modelData.icon && table.cellIcon && rowItem.record
+                                                    ? table.cellIcon(modelData.role, rowItem.record[modelData.role], rowItem.record) : null
                     width: modelData.width
                     height: parent.height
                     leftPadding: 12
@@ -88,9 +107,18 @@ ListView {
                     textFormat: Text.PlainText
                     color: Theme.onSurface
                     text: {
+                        if (cell.iconSpec) return ""
                         const v = rowItem.record ? rowItem.record[modelData.role] : undefined
                         if (table.cellText) return table.cellText(modelData.role, v, rowItem.record)
                         return v === undefined || v === null ? "" : String(v)
+                    }
+                    VIcon {
+                        visible: cell.iconSpec !== null
+                        x: cell.modelData.align === "center" ? (cell.width - width) / 2 : 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: cell.iconSpec ? cell.iconSpec.name : ""
+                        size: 20
+                        color: cell.iconSpec && cell.iconSpec.color ? cell.iconSpec.color : Theme.onSurface
                     }
                 }
             }
@@ -101,6 +129,12 @@ ListView {
             height: 1
             color: Theme.outlineVariant
         }
-        TapHandler { onTapped: table.rowTapped(rowItem.index, rowItem.record) }
+        TapHandler {
+            onTapped: (point) => {
+                const button = table.buttonColumnAt(point.position.x)
+                if (button) table.cellTapped(rowItem.index, button.role, rowItem.record)
+                else table.rowTapped(rowItem.index, rowItem.record)
+            }
+        }
     }
 }

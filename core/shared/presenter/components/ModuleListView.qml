@@ -14,9 +14,11 @@ Item {
     id: root
     required property ModuleListController controller
     property string title
+    property string subtitle                 // the app bar's second line
     property Component card                  // required property var record; required property int index
     property var columns: []                 // DataTable columns
     property var cellText: null
+    property var cellIcon: null              // DataTable's icon columns
     property string emptyTitle
     property string emptyText
     property string emptyImage: "qrc:/Velmar/Presenter/icons/square.svg"
@@ -30,6 +32,7 @@ Item {
     property bool showsEmpty: controller.showsEmptyState
     property bool showsBack: true            // off when the module is embedded in the church home
     signal openRequested(var record, int row)
+    signal cellTapped(var record, int row, string role)   // a DataTable button column
     signal createRequested()
 
     // Keeps a window-high view over the part of its slot the page shows: moved down the slot,
@@ -172,7 +175,9 @@ Item {
                     model: root.controller.gridView ? null : root.rows
                     columns: root.columns
                     cellText: root.cellText
+                    cellIcon: root.cellIcon
                     onRowTapped: (row, record) => root.openRequested(record, row)
+                    onCellTapped: (row, role, record) => root.cellTapped(record, row, role)
                     WindowOnSlot { view: table; slot: tableSlot; page: scroller; rowHeight: table.rowHeight; lead: table.headerHeight }
                 }
             }
@@ -196,6 +201,7 @@ Item {
     VCollapsingAppBar {
         id: bar
         title: root.title
+        subtitle: root.subtitle
         showsBack: root.showsBack
         flickable: scroller
         bandHeight: root.controller.chipRows.length ? root.chipBandHeight : 0

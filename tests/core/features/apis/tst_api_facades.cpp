@@ -37,6 +37,16 @@
 // donations
 #include "core/features/apis/donation_api.h"
 #include "core/features/apis/donation_details_api.h"
+// media
+#include "core/features/apis/channel_api.h"
+#include "core/features/apis/episode_api.h"
+#include "core/features/apis/online_radio_api.h"
+#include "core/features/apis/online_worship_api.h"
+#include "core/features/apis/playlist_api.h"
+#include "core/features/apis/podcast_api.h"
+#include "core/features/apis/sermon_api.h"
+#include "core/features/apis/speaker_api.h"
+#include "core/features/apis/topic_api.h"
 // content
 #include "core/features/apis/album_api.h"
 #include "core/features/apis/banner_api.h"
@@ -355,6 +365,157 @@ void financeRows(const Row& row) {
         }),
         "POST", "finance/v1/transaction/trial-balance", "",
         R"({"startDate":"a","endDate":"b","church":"ibe-001","accounts":[],"costCenters":["cc-1","cc-2"]})");
+}
+
+// media: one row per operation of the nine media facades.
+template <typename Row>
+void mediaRows(const Row& row) {
+    row("channel.listByChurchDashboard all", call<ListResponse<Channel>>([] {
+            return Api::channel().listByChurchDashboard("ibe-001", 0);
+        }),
+        "GET", "channel/v1/dashboard-list", "id=ibe-001&skip=0&limit=30&visibility=null");
+    row("channel.findById", call<Channel>([] { return Api::channel().findById("ch-001"); }),
+        "GET", "channel/v1/find", "id=ch-001");
+    row("channel.insert", call<Channel>([] {
+            return Api::channel().insert({.church = "ibe-001", .cover = "c.png", .description = "", .title = "Canal",
+                                          .visibility = false});
+        }),
+        "POST", "channel/v1/insert", "",
+        R"({"church":"ibe-001","title":"Canal","description":"","cover":"c.png","visibility":false})");
+    row("channel.update sends the whole record", call<Channel>([] {
+            return Api::channel().update(Channel::fromMap(Json{{"_id", "ch-2"}, {"title", "T"}, {"church", "ibe-001"}}));
+        }),
+        "PUT", "channel/v1/update", "",
+        (R"({"title":"T","description":null,"cover":"","visibility":false,"church":)" +
+         Church::fromMap(Json{{"id", "ibe-001"}}).toMap().dump() + R"(,"id":"ch-2","owner":null,"createdAt":null,"updatedAt":null})")
+            .c_str());
+    row("channel.delete", call<bool>([] { return Api::channel().remove("ch-001"); }),
+        "DELETE", "channel/v1/delete", "id=ch-001");
+    row("podcast.listByChurchDashboard third public page", call<ListResponse<Podcast>>([] {
+            return Api::podcast().listByChurchDashboard("ibe-001", 60, true);
+        }),
+        "GET", "podcast/v1/dashboard-list", "id=ibe-001&skip=60&limit=30&visibility=true");
+    row("podcast.insert", call<Podcast>([] {
+            return Api::podcast().insert("ibe-001", {.cover = "c.png", .description = "Desc", .title = " Fé ", .visibility = true});
+        }),
+        "POST", "podcast/v1/insert", "",
+        R"({"church":"ibe-001","title":" Fé ","description":"Desc","cover":"c.png","visibility":true})");
+    row("podcast.update", call<Podcast>([] {
+            return Api::podcast().update("pod-001", {.cover = "c.png", .description = "Desc", .title = "Fé", .visibility = false});
+        }),
+        "PUT", "podcast/v1/update", "",
+        R"({"id":"pod-001","title":"Fé","description":"Desc","cover":"c.png","visibility":false})");
+    row("podcast.delete", call<bool>([] { return Api::podcast().remove("pod-001"); }),
+        "DELETE", "podcast/v1/delete", "id=pod-001");
+    row("episode.listByPodcastDashboard inactive", call<ListResponse<Episode>>([] {
+            return Api::episode().listByPodcastDashboard("ibe-001", "pod-001", 0, false);
+        }),
+        "GET", "episode/v1/dashboard-list", "church=ibe-001&podcast=pod-001&skip=0&limit=30&visibility=false");
+    row("episode.insert", call<Episode>([] {
+            return Api::episode().insert("ibe-001", "pod-001",
+                                         {.audioFile = "", .description = "Desc", .releaseDate = "01/12/2026",
+                                          .title = "Ep", .videoFile = "v.mp4", .duration = 1, .visibility = true});
+        }),
+        "POST", "episode/v1/insert", "",
+        R"({"podcast":"pod-001","church":"ibe-001","title":"Ep","description":"Desc","audioFile":"","videoFile":"v.mp4",)"
+        R"("releaseDate":"01/12/2026","duration":1,"visibility":true})");
+    row("episode.update", call<Episode>([] {
+            return Api::episode().update("ep-001", {.audioFile = "a.mp3", .description = "Desc", .releaseDate = "02/12/2026",
+                                                    .title = "Ep", .videoFile = "", .duration = 0, .visibility = false});
+        }),
+        "PUT", "episode/v1/update", "",
+        R"({"id":"ep-001","title":"Ep","description":"Desc","audioFile":"a.mp3","videoFile":"","releaseDate":"02/12/2026",)"
+        R"("duration":0,"visibility":false})");
+    row("episode.delete", call<bool>([] { return Api::episode().remove("ep-001"); }),
+        "DELETE", "episode/v1/delete", "id=ep-001");
+    row("playlist.listByChurchDashboard of a channel", call<ListResponse<Playlist>>([] {
+            return Api::playlist().listByChurchDashboard("ibe-001", 30, QStringLiteral("ch-001"), true);
+        }),
+        "GET", "playlist/v1/dashboard-list", "id=ibe-001&channel=ch-001&skip=30&limit=30&visibility=true");
+    row("playlist.insert", call<Playlist>([] {
+            return Api::playlist().insert("ibe-001", "ch-001",
+                                          {.cover = "c.png", .description = "Desc", .title = "Série",
+                                           .sermon = {"se-1", "se-2"}, .visibility = true});
+        }),
+        "POST", "playlist/v1/insert", "",
+        R"({"church":"ibe-001","channel":"ch-001","title":"Série","description":"Desc","cover":"c.png","visibility":true,)"
+        R"("sermon":["se-1","se-2"]})");
+    row("playlist.update", call<Playlist>([] {
+            return Api::playlist().update("pl-001", {.cover = "c.png", .description = "Desc", .title = "Série",
+                                                     .sermon = {}, .visibility = false});
+        }),
+        "PUT", "playlist/v1/update", "",
+        R"({"id":"pl-001","title":"Série","description":"Desc","cover":"c.png","visibility":false,"sermon":[]})");
+    row("onlineRadio.listDashboard", call<ListResponse<OnlineRadio>>([] {
+            return Api::onlineRadio().listDashboard("ibe-001", 0);
+        }),
+        "GET", "online_radio/v1/dashboard-list", "skip=0&limit=30&id=ibe-001&visibility=null");
+    row("onlineRadio.findById", call<OnlineRadio>([] { return Api::onlineRadio().findById("or-001"); }),
+        "GET", "onlineRadio/v1/find", "id=or-001");
+    row("onlineRadio.insert", call<OnlineRadio>([] {
+            return Api::onlineRadio().insert({.church = "ibe-001", .cover = "", .description = "", .link = "https://r",
+                                              .title = "Rádio", .visibility = true});
+        }),
+        "POST", "online_radio/v1/insert", "",
+        R"({"title":"Rádio","description":"","cover":"","link":"https://r","church":"ibe-001","visibility":true})");
+    row("onlineRadio.update sends all ten keys", call<OnlineRadio>([] {
+            return Api::onlineRadio().update(OnlineRadio::fromMap(Json{{"_id", "or-1"}, {"title", "R"}, {"church", "ibe-001"}}));
+        }),
+        "PUT", "online_radio/v1/update", "",
+        R"({"title":"R","description":null,"link":"","visibility":false,"church":"ibe-001","cover":null,"id":"or-1",)"
+        R"("owner":"","createdAt":"","updatedAt":""})");
+    row("onlineRadio.delete", call<bool>([] { return Api::onlineRadio().remove("or-001"); }),
+        "DELETE", "online_radio/v1/delete", "id=or-001");
+    row("onlineWorship.list third published page", call<ListResponse<OnlineWorship>>([] {
+            return Api::onlineWorship().list("ibe-001", 60, true);
+        }),
+        "GET", "online_worship/v1/dashboard-list", "skip=60&limit=30&id=ibe-001&visibility=true");
+    row("onlineWorship.findById", call<OnlineWorship>([] { return Api::onlineWorship().findById("ow-001"); }),
+        "GET", "onlineWorship/v1/find", "id=ow-001");
+    row("onlineWorship.insert", call<OnlineWorship>([] {
+            return Api::onlineWorship().insert({.church = "ibe-001", .cover = "c.png", .description = "Culto",
+                                                .link = "https://www.youtube.com/live/x", .title = "Culto", .visibility = false});
+        }),
+        "POST", "online_worship/v1/insert", "",
+        R"({"title":"Culto","description":"Culto","cover":"c.png","link":"https://www.youtube.com/live/x",)"
+        R"("church":"ibe-001","visibility":false})");
+    row("onlineWorship.update", call<OnlineWorship>([] {
+            return Api::onlineWorship().update(OnlineWorship::fromMap(Json{{"_id", "ow-1"}, {"church", "ibe-001"}, {"_owner", "u"}}));
+        }),
+        "PUT", "online_worship/v1/update", "",
+        R"({"title":"","description":null,"link":"","visibility":false,"church":"ibe-001","cover":null,"id":"ow-1",)"
+        R"("owner":"u","createdAt":"","updatedAt":""})");
+    row("onlineWorship.delete", call<bool>([] { return Api::onlineWorship().remove("ow-001"); }),
+        "DELETE", "online_worship/v1/delete", "id=ow-001");
+    row("sermon.listByChurchDashboard of every channel", call<ListResponse<Sermon>>([] {
+            return Api::sermon().listByChurchDashboard("ibe-001", 0);
+        }),
+        "GET", "sermon/v1/dashboard-list", "id=ibe-001&channel=null&skip=0&limit=30&visibility=null");
+    row("sermon.insert sends link and tags as null", call<Sermon>([] {
+            return Api::sermon().insert("ibe-001", {.audio = "", .description = "Desc", .imgBanner = "c.png", .imgSquare = "c.png",
+                                                    .imgWide = "c.png", .startTime = "01/12/2026", .subtitle = "Sub",
+                                                    .title = "Fé", .video = "", .channel = std::nullopt,
+                                                    .download = {"dl-1"}, .playlist = {"pl-1"}, .scripture = {"João 3:16"},
+                                                    .speaker = {"sp-1", "sp-2"}, .topic = {}, .visibility = true});
+        }),
+        "POST", "sermon/v1/insert", "",
+        R"({"church":"ibe-001","title":"Fé","description":"Desc","visibility":true,"subtitle":"Sub","startTime":"01/12/2026",)"
+        R"("video":"","audio":"","channel":null,"link":null,"speaker":["sp-1","sp-2"],"playlist":["pl-1"],)"
+        R"("scripture":["João 3:16"],"tags":null,"topic":[],"download":["dl-1"],"imgSquare":"c.png","imgWide":"c.png",)"
+        R"("imgBanner":"c.png"})");
+    row("sermon.update", call<Sermon>([] {
+            return Api::sermon().update("se-001", {.title = "Fé", .channel = QStringLiteral("ch-001"), .visibility = false});
+        }),
+        "PUT", "sermon/v1/update", "",
+        R"({"id":"se-001","title":"Fé","description":"","visibility":false,"subtitle":"","startTime":"","video":"",)"
+        R"("audio":"","channel":"ch-001","link":null,"speaker":[],"playlist":[],"scripture":[],"tags":null,"topic":[],)"
+        R"("download":[],"imgSquare":"","imgWide":"","imgBanner":""})");
+    row("speaker.listByChurchDashboard", call<ListResponse<Speaker>>([] {
+            return Api::speaker().listByChurchDashboard("ibe-001", 0);
+        }),
+        "GET", "speakers/v1/dashboard-list", "id=ibe-001&skip=0&limit=30&visibility=null");
+    row("topic.list second page", call<ListResponse<Topic>>([] { return Api::topic().list(30); }),
+        "GET", "topic/v1/list", "skip=30&limit=30");
 }
 
 // content: the NewsApi, BannerApi, BillboardApi, AlbumApi, DocumentApi and GenerativeMediaApi rows.
@@ -1043,6 +1204,7 @@ private slots:
                 return Api::notification().listByChurch("ibe-001", 0);
             }),
             "GET", "notification/v1/list", "churchId=ibe-001&skip=0&limit=30");
+        mediaRows(row);  // media
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);

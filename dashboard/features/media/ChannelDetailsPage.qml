@@ -1,0 +1,48 @@
+import QtQuick
+import Velmar.Presenter
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Shell
+import Velmar.Dashboard.Media
+
+// A channel: "Detalhes" and, for an existing one, its "Playlists" and "Pregações".
+Item {
+    id: page
+    objectName: "channelDetailsPage"
+    required property var params
+    required property var record
+    required property var query
+
+    MediaSectionsController { id: sections }
+    ModuleHomeShellState { id: shell }
+
+    Component { id: detailsSection; ChannelDetailsCrudPage { channel: sections.record } }
+    Component {
+        id: playlistsSection
+        PlaylistsDashboardPage { params: page.params; record: sections.record; query: ({}); section: true }
+    }
+    Component {
+        id: sermonsSection
+        SermonDashboardPage { params: page.params; record: sections.record; query: ({}); section: true }
+    }
+
+    VScaffold {
+        objectName: "channelSections"
+        anchors.fill: parent
+        header: Loader {
+            active: shell.showsHeader(KitState.windowWidth, shell.embedded)
+            sourceComponent: HeaderChurchWidget {}
+        }
+        leadingPanel: Item { implicitWidth: 0 }
+        menuType: "dynamic"
+        menuSide: "show"
+        borderRadius: 16
+        selectedIndex: sections.selectedIndex
+        selectDestination: (index) => sections.selectedIndex = index
+        destinations: sections.hasRecord ? [detailsItem, playlistsItem, sermonsItem] : [detailsItem]
+    }
+    MenuItemDestination { id: detailsItem; label: "Detalhes"; icon: "EvaIcons.editOutline"; widget: detailsSection }
+    MenuItemDestination { id: playlistsItem; label: "Playlists"; icon: "EvaIcons.listOutline"; widget: playlistsSection }
+    MenuItemDestination { id: sermonsItem; label: "Pregações"; icon: "EvaIcons.bookOpenOutline"; widget: sermonsSection }
+
+    Component.onCompleted: sections.initState(page.record, "Channel")
+}

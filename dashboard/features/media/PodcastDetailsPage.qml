@@ -1,0 +1,39 @@
+import QtQuick
+import Velmar.Presenter
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Shell
+import Velmar.Dashboard.Media
+
+// A podcast: "Detalhes" and, for an existing one, its "Episódios".
+Item {
+    id: page
+    objectName: "podcastDetailsPage"
+    required property var params
+    required property var record
+    required property var query
+
+    MediaSectionsController { id: sections }
+    ModuleHomeShellState { id: shell }
+
+    Component { id: detailsSection; PodcastDetailsCrudPage { podcast: sections.record } }
+    Component {
+        id: episodesSection
+        EpisodesDashboardPage { params: page.params; record: sections.record; query: ({}); section: true }
+    }
+
+    VScaffold {
+        objectName: "podcastSections"
+        anchors.fill: parent
+        leadingPanel: Item { implicitWidth: 0 }
+        menuType: "dynamic"
+        menuSide: "show"
+        borderRadius: 16
+        selectedIndex: sections.selectedIndex
+        selectDestination: (index) => sections.selectedIndex = index
+        destinations: sections.hasRecord ? [detailsItem, episodesItem] : [detailsItem]
+    }
+    MenuItemDestination { id: detailsItem; label: "Detalhes"; icon: "EvaIcons.editOutline"; widget: detailsSection }
+    MenuItemDestination { id: episodesItem; label: "Episódios"; icon: "EvaIcons.listOutline"; widget: episodesSection }
+
+    Component.onCompleted: sections.initState(page.record, "Podcast")
+}

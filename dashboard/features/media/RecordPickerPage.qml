@@ -1,0 +1,206 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Presenter
+import Velmar.Presenter.Components
+import Velmar.Presenter.Pages
+import Velmar.Dashboard.Media
+import Velmar.Theme
+
+// A picker of linked records shown in a bottom sheet: "Confirmar Seleção" closes it with the
+// selection, the close button (or a failed load) without a result.
+Item {
+    id: root
+    objectName: "recordPickerPage"
+    property string kind: "Speaker"
+    property int maxSelections: 30
+    property string returnType
+    property string module
+    implicitWidth: 640
+    implicitHeight: 720
+
+    RecordPickerController {
+        id: ctrl
+        kind: root.kind
+        maxSelections: root.maxSelections
+        returnType: root.returnType
+        module: root.module
+        onCloseRequested: VModal.closeTop(undefined)
+    }
+
+    readonly property var rows: ctrl.items.model
+    readonly property bool itemsExist: !(rows.count === 0 && rows.loading && !ctrl.items.firstPageFailed)
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar {
+            leading: Component {
+                ToolButton {
+                    objectName: "pickerCloseButton"
+                    contentItem: VIcon { name: "EvaIcons.close"; size: 22; color: Theme.onSurface }
+                    onClicked: VModal.closeTop(undefined)
+                }
+            }
+            Row {
+                visible: root.itemsExist
+                Repeater {
+                    model: [{ icon: "EvaIcons.gridOutline", grid: true }, { icon: "EvaIcons.listOutline", grid: false }]
+                    ToolButton {
+                        required property var modelData
+                        objectName: modelData.grid ? "pickerGridToggle" : "pickerTableToggle"
+                        checked: ctrl.gridView === modelData.grid
+                        contentItem: VIcon { name: modelData.icon; size: 20; color: parent.checked ? Theme.onPrimary : Theme.onSurface }
+                        background: Rectangle { radius: height / 2; color: parent.checked ? Theme.primary : Theme.surfaceContainerHigh }
+                        onClicked: ctrl.toggleView()
+                    }
+                }
+            }
+        }
+        body: Item {
+            CardLoadingPage { x: 20; width: parent.width - 40; height: parent.height; visible: !root.itemsExist; theme: 2 }
+            VScrollView {
+                anchors.fill: parent
+                visible: root.itemsExist
+                Column {
+                    width: root.width
+                    spacing: 0
+                    Column {
+                        x: 25
+                        width: parent.width - 50
+                        topPadding: 12
+                        spacing: 4
+                        VText { text: "Você pode selecionar"; color: Theme.onSurface }
+                        VText { objectName: "pickerHeader"; text: ctrl.headerLine; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
+                    }
+                    VTextField {
+                        objectName: "pickerSearch"
+                        visible: ctrl.hasSearch
+                        x: 25
+                        width: parent.width - 50
+                        hintText: "Buscar por nome"
+                        prefixIcon: Component { VIcon { name: "EvaIcons.searchOutline"; size: 20; color: Theme.onSurfaceVariant } }
+                        onChanged: (t) => ctrl.searchChanged(t)
+                    }
+                    Item { width: 1; height: 12 }
+                    Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
+                    Column {
+                        objectName: "pickerEmpty"
+                        visible: root.rows.count === 0 && !root.rows.loading
+                        width: parent.width
+                        topPadding: 30
+                        spacing: 8
+                        VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "qrc:/Velmar/Presenter/icons/square.svg"; size: 150; color: Theme.onSurface }
+                        VText { anchors.horizontalCenter: parent.horizontalCenter; text: ctrl.emptyTitle; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
+                        VText { anchors.horizontalCenter: parent.horizontalCenter; text: ctrl.emptyText; color: Theme.onSurfaceVariant }
+                    }
+                    Item { width: 1; height: 24; visible: ctrl.gridView }
+                    QzGrid {
+                        objectName: "pickerGrid"
+                        visible: ctrl.gridView && root.rows.count > 0
+                        x: 25
+                        width: parent.width - 50
+                        breakpoints: [630, 980, 1200, 1600]
+                        horizontalSpacing: 16
+                        verticalSpacing: 16
+                        Repeater {
+                            model: ctrl.gridView ? ctrl.shownRows : []
+                            Rectangle {
+                                id: tile
+                                required property var modelData
+                                readonly property var rec: root.rows.get(modelData)
+                                readonly property bool selected: ctrl.selectedRows.indexOf(modelData) >= 0
+                                objectName: "pickerTile" + modelData
+                                implicitHeight: 56
+                                radius: 15
+                                color: selected ? Theme.secondaryContainer : Theme.primaryContainer
+                                Row {
+                                    x: 8
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 8
+                                    CheckBox { checked: tile.selected; onClicked: ctrl.toggle(tile.modelData) }
+                                    VText {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: tile.width - 70
+                                        maxLines: 1
+                                        font.bold: true
+                                        color: Theme.onPrimaryContainer
+                                        text: tile.rec ? (tile.rec[ctrl.labelKey] || "") : ""
+                                    }
+                                }
+                                TapHandler { onTapped: ctrl.toggle(tile.modelData) }
+                            }
+                        }
+                    }
+                    Column {
+                        objectName: "pickerTable"
+                        visible: !ctrl.gridView && root.rows.count > 0
+                        width: parent.width
+                        Repeater {
+                            model: ctrl.gridView ? [] : ctrl.shownRows
+                            Rectangle {
+                                id: line
+                                required property var modelData
+                                readonly property var rec: root.rows.get(modelData)
+                                readonly property bool selected: ctrl.selectedRows.indexOf(modelData) >= 0
+                                width: parent.width
+                                height: 48
+                                color: selected ? Theme.secondaryContainer : (modelData % 2 ? Theme.surfaceContainerLow : Theme.surface)
+                                Row {
+                                    x: 12
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    spacing: 8
+                                    CheckBox { checked: line.selected; onClicked: ctrl.toggle(line.modelData) }
+                                    VText {
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: line.width - 160
+                                        maxLines: 1
+                                        color: Theme.onSurface
+                                        text: line.rec ? (line.rec[ctrl.labelKey] || "") : ""
+                                    }
+                                    VIcon {
+                                        visible: ctrl.showsVisibility
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        name: line.rec && line.rec.visibility === true ? "EvaIcons.checkmark" : "EvaIcons.close"
+                                        size: 20
+                                        color: line.rec && line.rec.visibility === true ? Theme.greenColor : Theme.error
+                                    }
+                                }
+                                TapHandler { onTapped: ctrl.toggle(line.modelData) }
+                            }
+                        }
+                    }
+                    Item {
+                        visible: ctrl.items.canLoadMore && root.rows.count > 0
+                        width: parent.width
+                        height: 80
+                        VButton {
+                            objectName: "pickerLoadMore"
+                            anchors.centerIn: parent
+                            label: "Carregar mais"
+                            onClicked: ctrl.items.fetchMore()
+                        }
+                    }
+                    Item { width: 1; height: 86 }
+                }
+            }
+        }
+    }
+
+    RoundButton {
+        objectName: "confirmSelectionButton"
+        visible: ctrl.selectedCount > 0
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        radius: 16
+        padding: 16
+        contentItem: Row {
+            spacing: 8
+            VIcon { name: "EvaIcons.checkmark"; size: 20; color: Theme.onPrimaryContainer; anchors.verticalCenter: parent.verticalCenter }
+            Text { text: "Confirmar Seleção"; color: Theme.onPrimaryContainer; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+        }
+        background: Rectangle { radius: 16; color: Theme.primaryContainer }
+        onClicked: VModal.closeTop(ctrl.result())
+    }
+
+    Component.onCompleted: ctrl.initState()
+}
