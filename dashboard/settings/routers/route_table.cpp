@@ -314,7 +314,19 @@ const std::vector<RouteDef>& routeTable() {
     return table;
 }
 
+namespace {
+std::vector<RouteDef>& extraRoutes() {
+    static std::vector<RouteDef> rows;
+    return rows;
+}
+}  // namespace
+
+void setExtraRoutes(std::vector<RouteDef> routes) { extraRoutes() = std::move(routes); }
+
 RouteMatch matchRoute(const QString& path) {
+    for (const RouteDef& route : extraRoutes()) {
+        if (auto params = matchPattern(route.pattern, path)) return {&route, std::move(*params)};
+    }
     for (const RouteDef& route : routeTable()) {
         if (auto params = matchPattern(route.pattern, path)) return {&route, std::move(*params)};
     }

@@ -58,6 +58,9 @@ struct RouteDef {
 
 // Every route, in the router's order: the first pattern that matches wins.
 const std::vector<RouteDef>& routeTable();
+// Rows matched before the table: a test's own pages, so it does not depend on which of the
+// program's routes still open the placeholder.
+void setExtraRoutes(std::vector<RouteDef> routes);
 
 struct RouteMatch {
     const RouteDef* route = nullptr;

@@ -24,22 +24,26 @@ class TstRouterView : public QObject, private RouterViewWindow {
     QObject* homeButton() { return top()->findChild<QObject*>(QStringLiteral("homeButton")); }
 
 private slots:
-    // "/" opens the real splash page, which leaves at once; start these tests on a placeholder page
-    // open to visitors, which stays (give them one of their own once every route has its page).
-    void initTestCase() { qputenv("VELMAR_START_ROUTE", "/app/empower/cards"); }
+    // "/" opens the real splash page, which leaves at once; these tests start on a placeholder
+    // page of their own, open to visitors, which stays.
+    void initTestCase() {
+        setExtraRoutes({{QStringLiteral("/teste/pagina"), QStringLiteral("TestPage"), kPlaceholder, {}}});
+        qputenv("VELMAR_START_ROUTE", "/teste/pagina");
+    }
+    void cleanupTestCase() { setExtraRoutes({}); }
 
     void init() { openView(); }
     void cleanup() { closeView(); }
 
     void startsAtTheStartLocationAndGoesBack() {
         QTRY_COMPARE(shownDepth(), 1);
-        QCOMPARE(topRoute(), QStringLiteral("/app/empower/cards"));
-        QCOMPARE(top()->property("pageName").toString(), QStringLiteral("CardPage"));
+        QCOMPARE(topRoute(), QStringLiteral("/teste/pagina"));
+        QCOMPARE(top()->property("pageName").toString(), QStringLiteral("TestPage"));
         QVERIFY(homeButton()->property("visible").toBool());
 
-        auto pushed = router()->pushForResult(QStringLiteral("/app/empower/cards?nivel=2"));
+        auto pushed = router()->pushForResult(QStringLiteral("/teste/pagina?nivel=2"));
         QTRY_COMPARE(shownDepth(), 2);
-        QCOMPARE(topRoute(), QStringLiteral("/app/empower/cards"));
+        QCOMPARE(topRoute(), QStringLiteral("/teste/pagina"));
         QCOMPARE(top()->property("query").toMap().value(QStringLiteral("nivel")).toString(), QStringLiteral("2"));
         // With a page to go back to, the app bar's back action is the way out.
         QVERIFY(!homeButton()->property("visible").toBool());
@@ -47,15 +51,15 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_Left, Qt::AltModifier);
         QTRY_COMPARE(shownDepth(), 1);
         QCOMPARE(router()->depth(), 1);
-        QTRY_COMPARE(topRoute(), QStringLiteral("/app/empower/cards"));
+        QTRY_COMPARE(topRoute(), QStringLiteral("/teste/pagina"));
     }
 
     void pageReceivesParamsAndRecord() {
         QTRY_COMPARE(shownDepth(), 1);
         const QVariantMap record{{QStringLiteral("theme"), QStringLiteral("Bíblia")}, {QStringLiteral("dificulty"), QStringLiteral("fácil")}};
-        auto pushed = router()->pushForResult(QStringLiteral("/app/empower/cards"), record);
+        auto pushed = router()->pushForResult(QStringLiteral("/teste/pagina"), record);
         QTRY_COMPARE(shownDepth(), 2);
-        QCOMPARE(topRoute(), QStringLiteral("/app/empower/cards"));
+        QCOMPARE(topRoute(), QStringLiteral("/teste/pagina"));
         QCOMPARE(top()->property("record").toMap(), record);
         QVERIFY(top()->property("params").toMap().isEmpty());
     }
@@ -80,7 +84,7 @@ private slots:
         QCOMPARE(button()->property("text").toString(), QStringLiteral("Voltar"));
         QMetaObject::invokeMethod(button(), "clicked");
         QTRY_COMPARE(shownDepth(), 1);
-        QTRY_COMPARE(topRoute(), QStringLiteral("/app/empower/cards"));
+        QTRY_COMPARE(topRoute(), QStringLiteral("/teste/pagina"));
     }
 
     void qmlPushReceivesTheResult() {
@@ -88,14 +92,14 @@ private slots:
         QQmlComponent component(engine.get());
         component.setData("import QtQuick\nimport Velmar.Dashboard.Routers\n"
                           "QtObject { property var result: 'nada'\n"
-                          "  function open() { Router.push('/app/empower/cards', {theme: 'a', dificulty: 'b'})"
+                          "  function open() { Router.push('/teste/pagina', {theme: 'a', dificulty: 'b'})"
                           ".then(r => result = r) } }",
                           QUrl());
         std::unique_ptr<QObject> page(component.create());
         QVERIFY2(page, qPrintable(component.errorString()));
         QMetaObject::invokeMethod(page.get(), "open");
         // A JavaScript object arrives as a map, so the route's map check passes.
-        QTRY_COMPARE(router()->stack().last().name, QStringLiteral("/app/empower/cards"));
+        QTRY_COMPARE(router()->stack().last().name, QStringLiteral("/teste/pagina"));
         QCOMPARE(router()->stack().last().record.toMap().value(QStringLiteral("theme")).toString(), QStringLiteral("a"));
         router()->popWithResult(QStringLiteral("ok"));
         QTRY_COMPARE(page->property("result").toString(), QStringLiteral("ok"));
@@ -103,8 +107,8 @@ private slots:
 
     void redirectPageOpensItsTarget() {
         QTRY_COMPARE(shownDepth(), 1);
-        router()->go(QStringLiteral("/redirect?r=/app/empower/cards"));
-        QTRY_COMPARE(topRoute(), QStringLiteral("/app/empower/cards"));
+        router()->go(QStringLiteral("/redirect?r=/teste/pagina"));
+        QTRY_COMPARE(topRoute(), QStringLiteral("/teste/pagina"));
         QCOMPARE(shownDepth(), 1);
         QCOMPARE(router()->depth(), 1);
     }
