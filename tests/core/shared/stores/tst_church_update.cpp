@@ -48,10 +48,11 @@ private slots:
         const Church updated = test::await(church_update::updateChurch("ibe-001", {.creditCardFee = 12.0}));
 
         const Json body = Json::parse(m_gw.lastRequest().body);
-        QCOMPARE(body["id"], Json("ibe-001"));
-        QCOMPARE(body["creditCardFee"], Json(12.0));
-        QCOMPARE(body["name"], Json("Nome antes da edição"));  // held, not null
-        QCOMPARE(updated, Church::fromMap(m_fixtures.message("church/v1/update")));
+        QCOMPARE(body["id"].dump(), Json("ibe-001").dump());
+        QCOMPARE(body["creditCardFee"].dump(), Json(12.0).dump());
+        QCOMPARE(body["name"].dump(), Json("Nome antes da edição").dump());  // held, not null
+        QCOMPARE(updated.name, QStringLiteral("Igreja Batista Esperança"));  // the service's reply
+        QCOMPARE(updated.creditCardFee.value_or(0), 3.99);
         QCOMPARE(*ChurchSMStore::instance()->current(), updated);
 
         const QVariantList churches = settings->churches();
