@@ -231,8 +231,9 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         break;
     }
     case Kind::Read: {
-        // A record asked by id is that record, not the fixture's one example.
-        if (message.is_object() && !message.contains("items")) {
+        // A record asked by id is that record, not the fixture's one example. An answer with no id
+        // of its own (a church's balance, asked by the church's id) is not a record of the module.
+        if (message.is_object() && !message.contains("items") && !idOf(message).empty()) {
             const std::string id = requestedId(request, module);
             if (!id.empty() && id != idOf(message))
                 if (auto found = recordLocked(module, id)) message = *found;

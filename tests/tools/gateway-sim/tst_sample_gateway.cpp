@@ -85,6 +85,8 @@ private slots:
         QCOMPARE(int(seen.size()), sizes.at(0) + sizes.at(1) + sizes.at(2));
         // A church of a later page opens by its own id, not as the fixture's one example.
         QCOMPARE(test::await(Api::church().findByUsernameOrId("smp-050")).id, "smp-050");
+        // An answer asked by the church's id but with no id of its own stays the fixture's.
+        QCOMPARE(test::await(Api::church().balance("smp-050")).waitingFunds, 184250);
     }
 
     // Inserted, updated and removed records stay so for the run, in lists and reads alike.
