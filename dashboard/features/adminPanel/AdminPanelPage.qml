@@ -11,14 +11,14 @@ Item {
     id: page
     objectName: "adminPanelPage"
 
-    AdminPanelPageController { id: state }
+    AdminPanelPageController { id: ctrl }
     AdminColors { id: colors }
-    Component.onCompleted: state.initState()
-    readonly property var s: state.sections
+    Component.onCompleted: ctrl.initState()
+    readonly property var s: ctrl.sections
     readonly property var grid: [500, 1079, 1080]
 
     function openFeedbackDetails(index) {
-        Router.pushPage(Qt.resolvedUrl("FeedbackDetailsPage.qml"), { feedback: state.feedbackAt(index) })
+        Router.pushPage(Qt.resolvedUrl("FeedbackDetailsPage.qml"), { feedback: ctrl.feedbackAt(index) })
     }
 
     VScaffold {
@@ -28,31 +28,31 @@ Item {
             VIcon {
                 objectName: "refresh"
                 name: "EvaIcons.refresh"
-                TapHandler { onTapped: state.loadDashboardData() }
+                TapHandler { onTapped: ctrl.loadDashboardData() }
             }
         }
         body: Item {
-            CardLoadingPage { anchors.centerIn: parent; width: Math.min(parent.width - 32, 600); theme: 2; visible: state.isLoading }
+            CardLoadingPage { anchors.centerIn: parent; width: Math.min(parent.width - 32, 600); theme: 2; visible: ctrl.isLoading }
             ColumnLayout {
                 objectName: "errorView"
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 32, 480)
-                visible: !state.isLoading && state.errorMessage !== ""
+                visible: !ctrl.isLoading && ctrl.errorMessage !== ""
                 spacing: 12
                 VIcon { Layout.alignment: Qt.AlignHCenter; name: "EvaIcons.alertCircleOutline"; size: 64; color: Theme.error }
                 Text { Layout.alignment: Qt.AlignHCenter; text: "Erro ao carregar dados:"; font.bold: true; color: Theme.error }
-                Text { Layout.fillWidth: true; text: state.errorMessage; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.error }
-                VButton { Layout.alignment: Qt.AlignHCenter; label: "Tentar Novamente"; onClicked: state.loadDashboardData() }
+                Text { Layout.fillWidth: true; text: ctrl.errorMessage; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; color: Theme.error }
+                VButton { Layout.alignment: Qt.AlignHCenter; label: "Tentar Novamente"; onClicked: ctrl.loadDashboardData() }
             }
             Text {
                 anchors.centerIn: parent
-                visible: !state.isLoading && state.errorMessage === "" && !state.hasData
+                visible: !ctrl.isLoading && ctrl.errorMessage === "" && !ctrl.hasData
                 text: "Nenhum dado disponível"
                 color: Theme.onSurfaceVariant
             }
             VScrollView {
                 anchors.fill: parent
-                visible: !state.isLoading && state.errorMessage === "" && state.hasData
+                visible: !ctrl.isLoading && ctrl.errorMessage === "" && ctrl.hasData
                 ColumnLayout {
                     x: 16
                     width: parent.width - 32

@@ -12,20 +12,20 @@ Item {
     required property var record
     required property var query
 
-    ModulesByUserPageController { id: state; item: page.record }
-    Component.onCompleted: state.initState()
+    ModulesByUserPageController { id: ctrl; item: page.record }
+    Component.onCompleted: ctrl.initState()
 
     PermissionEditorBody {
         anchors.fill: parent
-        editor: state
+        editor: ctrl
         pageTitle: "Permissões pessoal"
         caption: "Permissões do usuário"
         addLabel: "Adicionar aplicativo"
         reviewLabel: "Revisar e salvar"
         sheet: Component { SaveByPeopleScreen {} }
-        sheetTitle: state.title
-        editable: !state.administrator
-        notice: state.administrator ? adminNotice : null
+        sheetTitle: ctrl.title
+        editable: !ctrl.administrator
+        notice: ctrl.administrator ? adminNotice : null
     }
 
     Component {

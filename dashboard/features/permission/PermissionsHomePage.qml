@@ -14,8 +14,8 @@ Item {
     required property var record
     required property var query
 
-    PermissionsHomePageController { id: state }
-    Component.onCompleted: state.initState()
+    PermissionsHomePageController { id: ctrl }
+    Component.onCompleted: ctrl.initState()
 
     VScaffold {
         anchors.fill: parent
@@ -29,8 +29,8 @@ Item {
                         objectName: "modeSwitch"
                         anchors.centerIn: parent
                         labels: ["Por aplicativo", "Por pessoa"]
-                        selectedIndex: state.mode === "user" ? 1 : 0
-                        onSegmentPressed: (index) => state.mode = index === 1 ? "user" : "app"
+                        selectedIndex: ctrl.mode === "user" ? 1 : 0
+                        onSegmentPressed: (index) => ctrl.mode = index === 1 ? "user" : "app"
                     }
                 }
             }
@@ -43,7 +43,7 @@ Item {
                 Item { implicitHeight: 4 }
                 Rectangle {
                     Layout.fillWidth: true
-                    visible: state.rows.count > 0
+                    visible: ctrl.rows.count > 0
                     implicitHeight: rowsColumn.implicitHeight
                     radius: 12
                     color: Theme.surfaceContainerLow
@@ -51,7 +51,7 @@ Item {
                         id: rowsColumn
                         width: parent.width
                         Repeater {
-                            model: state.rows
+                            model: ctrl.rows
                             delegate: PermissionRow {
                                 required property int index
                                 required property var model
@@ -59,7 +59,7 @@ Item {
                                 icon: model.icon
                                 title: model.title
                                 subtitle: model.subtitle
-                                onTapped: state.openRow(index, model.id)
+                                onTapped: ctrl.openRow(index, model.id)
                             }
                         }
                     }
@@ -67,7 +67,7 @@ Item {
                 Rectangle {
                     objectName: "addPerson"
                     Layout.fillWidth: true
-                    visible: state.mode === "user"
+                    visible: ctrl.mode === "user"
                     implicitHeight: addRow.implicitHeight
                     radius: 12
                     color: Theme.surfaceContainerLow
@@ -77,7 +77,7 @@ Item {
                         icon: "EvaIcons.personAddOutline"
                         title: "Adicionar pessoa"
                         trailing: "EvaIcons.plus"
-                        onTapped: state.addPerson()
+                        onTapped: ctrl.addPerson()
                     }
                 }
                 Item { implicitHeight: 16 }

@@ -12,8 +12,8 @@ Item {
     required property var record
     required property var query
 
-    SelectModuleChurchPageController { id: state; userId: page.record }
-    Component.onCompleted: state.callApi()
+    SelectModuleChurchPageController { id: ctrl; userId: page.record }
+    Component.onCompleted: ctrl.callApi()
 
     VScaffold {
         anchors.fill: parent
@@ -26,29 +26,29 @@ Item {
                 PickerEmptyState {
                     Layout.fillWidth: true
                     Layout.topMargin: 32
-                    visible: state.loaded && state.rows.count === 0
+                    visible: ctrl.loaded && ctrl.rows.count === 0
                     title: "Nenhum aplicativo"
                     text: "A pessoa já possui permissão para todos os aplicativos disponíveis."
                 }
                 Repeater {
-                    model: state.rows
+                    model: ctrl.rows
                     delegate: PickerRow {
                         required property int index
                         required property var model
                         Layout.fillWidth: true
                         title: model.title
                         selected: model.selected
-                        onTapped: state.toggle(index, model.id)
-                        onCheckToggled: (on) => state.setSelected(index, model.id, on)
+                        onTapped: ctrl.toggle(index, model.id)
+                        onCheckToggled: (on) => ctrl.setSelected(index, model.id, on)
                     }
                 }
             }
         }
         bottomBar: Rectangle {
-            visible: state.selectedCount > 0
+            visible: ctrl.selectedCount > 0
             implicitHeight: visible ? 72 : 0
             color: Theme.surface
-            VButton { objectName: "confirmPicker"; anchors.centerIn: parent; width: Math.min(parent.width - 32, 480); label: "Definir permissões"; onClicked: state.confirm() }
+            VButton { objectName: "confirmPicker"; anchors.centerIn: parent; width: Math.min(parent.width - 32, 480); label: "Definir permissões"; onClicked: ctrl.confirm() }
         }
     }
 }

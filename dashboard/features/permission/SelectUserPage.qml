@@ -12,8 +12,8 @@ Item {
     required property var record
     required property var query
 
-    SelectUserPageController { id: state; moduleId: page.record }
-    Component.onCompleted: state.fetchPeoples()
+    SelectUserPageController { id: ctrl; moduleId: page.record }
+    Component.onCompleted: ctrl.fetchPeoples()
 
     VScaffold {
         anchors.fill: parent
@@ -22,15 +22,15 @@ Item {
         body: ListView {
             id: peopleList
             objectName: "peopleList"
-            visible: state.loaded
+            visible: ctrl.loaded
             clip: true
             reuseItems: true
-            model: state.list.model
+            model: ctrl.list.model
             header: PickerEmptyState {
                 x: 16
                 width: peopleList.width - 32
                 height: visible ? implicitHeight + 32 : 0
-                visible: state.list.empty
+                visible: ctrl.list.empty
                 title: "Nenhuma pessoa"
                 text: "Todas as pessoas da igreja já têm permissão para gerenciar essa funcionalidade."
             }
@@ -42,8 +42,8 @@ Item {
                 title: model.name
                 subtitle: model.role
                 selected: model.selected
-                onTapped: state.toggle(index, model.id)
-                onCheckToggled: (on) => state.setSelected(index, model.id, on)
+                onTapped: ctrl.toggle(index, model.id)
+                onCheckToggled: (on) => ctrl.setSelected(index, model.id, on)
             }
             footer: Item {
                 width: peopleList.width
@@ -52,18 +52,18 @@ Item {
                     id: more
                     objectName: "loadMore"
                     anchors.centerIn: parent
-                    visible: state.list.canLoadMore
+                    visible: ctrl.list.canLoadMore
                     outlined: true
                     label: "Carregar mais"
-                    onClicked: state.loadMore()
+                    onClicked: ctrl.loadMore()
                 }
             }
         }
         bottomBar: Rectangle {
-            visible: state.selectedCount > 0
+            visible: ctrl.selectedCount > 0
             implicitHeight: visible ? 72 : 0
             color: Theme.surface
-            VButton { objectName: "confirmPicker"; anchors.centerIn: parent; width: Math.min(parent.width - 32, 480); label: "Definir permissões"; onClicked: state.confirm() }
+            VButton { objectName: "confirmPicker"; anchors.centerIn: parent; width: Math.min(parent.width - 32, 480); label: "Definir permissões"; onClicked: ctrl.confirm() }
         }
     }
 }

@@ -12,18 +12,18 @@ Item {
     required property var record
     required property var query
 
-    UsersByModulePageController { id: state; item: page.record }
-    Component.onCompleted: state.initState()
+    UsersByModulePageController { id: ctrl; item: page.record }
+    Component.onCompleted: ctrl.initState()
 
     PermissionEditorBody {
         anchors.fill: parent
-        editor: state
+        editor: ctrl
         pageTitle: "Permissão do app"
         caption: "Usuários com permissão no módulo"
         addLabel: "Adicionar pessoa"
         reviewLabel: "Revisar alterações"
         sheet: Component { SaveByModuleScreen {} }
-        sheetTitle: state.title
+        sheetTitle: ctrl.title
         appBarActions: Component {
             VIcon {
                 name: "EvaIcons.questionMarkCircleOutline"
