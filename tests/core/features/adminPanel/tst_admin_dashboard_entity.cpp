@@ -5,6 +5,13 @@
 
 using namespace velmar;
 
+namespace {
+// The message of a dashboard fixture (the endpoint is a POST).
+Json dashboardFixture(const std::string& caseName = {}) {
+    return Json::parse(test::FixtureStore().reply("admin_panel/v1/dashboard", caseName, "POST").body)["message"];
+}
+}  // namespace
+
 class TestAdminDashboardEntity : public QObject {
     Q_OBJECT
 private slots:
@@ -32,7 +39,7 @@ private slots:
     }
 
     void generalOnlyReply() {
-        const AdminDashboardEntity d = AdminDashboardEntity::fromMap(test::FixtureStore().message("admin_panel/v1/dashboard", "generalonly"));
+        const AdminDashboardEntity d = AdminDashboardEntity::fromMap(dashboardFixture("generalonly"));
         QVERIFY(d.general);
         QCOMPARE(d.general->totalChurches, qint64(12));
         QCOMPARE(d.general->totalUsers, qint64(7));
@@ -69,7 +76,7 @@ private slots:
     }
 
     void toMapReadsBackTheSame() {
-        const AdminDashboardEntity d = AdminDashboardEntity::fromMap(test::FixtureStore().message("admin_panel/v1/dashboard"));
+        const AdminDashboardEntity d = AdminDashboardEntity::fromMap(dashboardFixture());
         QVERIFY(d.general && d.byPeriod && d.byPeriod->activeUsersByDay && d.demographic && d.subscriptions && d.feedback &&
                 d.recipientId && d.ai);
         QCOMPARE(d.feedback->recentFeedbacks.size(), 7);
