@@ -61,6 +61,8 @@
 // member
 #include "core/features/apis/notification_api.h"
 #include "core/features/apis/post_api.h"
+// admin
+#include "core/features/apis/admin_panel_api.h"
 
 namespace velmar {
 
@@ -132,6 +134,8 @@ VELMAR_FACADE(FaqQuestionApi, faqQuestion)
 // member
 VELMAR_FACADE(NotificationApi, notification)
 VELMAR_FACADE(PostApi, post)
+// admin
+VELMAR_FACADE(AdminPanelApi, adminPanel)
 
 #undef VELMAR_FACADE
 

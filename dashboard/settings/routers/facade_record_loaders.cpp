@@ -52,6 +52,8 @@
 #include "core/features/_faqQuestion/domain/entities/faq_question.h"
 // member
 #include "core/features/apis/post_api.h"
+// admin
+#include "core/features/permission/domain/entities/permission_item.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -156,6 +158,9 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     // member: a note loads by its id
     types.registerType<PostEntity>(QStringLiteral("PostEntity"));
     fetcher.registerLoader(QStringLiteral("note"), [](QString id) { return loadedRecord(Api::post().findById(id)); });
+    // admin: a permission row travels with its route; without one the route goes to the
+    // permissions home, so no loader fetches it.
+    types.registerType<PermissionItem>(QStringLiteral("PermissionItem"));
 }
 
 }  // namespace velmar::routers

@@ -64,6 +64,8 @@
 // member
 #include "core/features/apis/notification_api.h"
 #include "core/features/apis/post_api.h"
+// admin
+#include "core/features/apis/admin_panel_api.h"
 
 #include <functional>
 
@@ -245,6 +247,38 @@ void groupsRows(const Row& row) {
     }();
     row("group.update sends the whole record without sessions", call<Group>([] { return Api::group().update(stored); }),
         "PUT", "group/v1/update", "", stored.toMap().dump().c_str());
+}
+
+// admin: the PermissionApi rows added with the permission pages, and AdminPanelApi.
+template <typename Row>
+void adminRows(const Row& row) {
+    row("permission.listModulesByUser", call<QList<PermissionResource>>([] { return Api::permission().listModulesByUser("ibe-001", "user-ana"); }),
+        "GET", "permission/v1/list-modules-by-user", "skip=0&limit=60&id=ibe-001&user=user-ana");
+    row("permission.listUsersByModule", call<QList<PermissionPeople>>([] { return Api::permission().listUsersByModule("ibe-001", "mod-events"); }),
+        "GET", "permission/v1/list-users-by-module", "skip=0&limit=60&id=ibe-001&module=mod-events");
+    row("permission.listUsersByChurch", call<QList<User>>([] { return Api::permission().listUsersByChurch("ibe-001"); }),
+        "GET", "permission/v1/list-users-by-church", "skip=0&limit=60&id=ibe-001");
+    row("permission.listModulesByChurch", call<QList<Module>>([] { return Api::permission().listModulesByChurch("ibe-001"); }),
+        "GET", "permission/v1/list-modules-by-church", "skip=0&limit=60&id=ibe-001");
+    row("permission.updatePermissionsByUser", call<std::optional<QString>>([] {
+            const Json entry{{"moduleId", "mod-events"}, {"permissions", PermissionData{true, true, false, false}.toUpdateMap()}};
+            return Api::permission().updatePermissionsByUser("ibe-001", Json::array({entry}), "user-ana");
+        }),
+        "POST", "permission/v1/update-by-user", "",
+        R"({"modules":[{"moduleId":"mod-events","permissions":{"read":true,"create":true,"update":false,"delete":false}}],)"
+        R"("userId":"user-ana","churchId":"ibe-001"})");
+    row("permission.updatePermissionsByModule", call<std::optional<QString>>([] {
+            const Json entry{{"userId", "u-001"}, {"permissions", PermissionData{true, false, false, true}.toUpdateMap()}};
+            return Api::permission().updatePermissionsByModule("ibe-001", "mod-events", Json::array({entry}));
+        }),
+        "POST", "permission/v1/update-by-module", "",
+        R"({"users":[{"userId":"u-001","permissions":{"read":true,"create":false,"update":false,"delete":true}}],)"
+        R"("moduleId":"mod-events","churchId":"ibe-001"})");
+    row("adminPanel.dashboard", call<AdminDashboardEntity>([] {
+            return Api::adminPanel().dashboard("2026-12-16", "2026-11-16", "2026-12-16T09:00:00.123");
+        }),
+        "POST", "admin_panel/v1/dashboard", "",
+        R"({"startDate":"2026-11-16","endDate":"2026-12-16","userLocalDateTime":"2026-12-16T09:00:00.123"})");
 }
 
 // finance: the FinanceApi rows, one per operation.
@@ -1220,6 +1254,7 @@ private slots:
             }),
             "GET", "notification/v1/list", "churchId=ibe-001&skip=0&limit=30");
         mediaRows(row);  // media
+        adminRows(row);  // admin
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);
