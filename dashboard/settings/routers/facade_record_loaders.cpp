@@ -49,6 +49,9 @@
 #include "core/features/_faqQuestion/domain/entities/faq_question.h"
 // member
 #include "core/features/apis/post_api.h"
+// church
+#include "core/features/module/domain/entities/module.h"
+#include "core/features/moduleChurch/domain/entities/module_church.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -150,6 +153,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     // member: a note loads by its id
     types.registerType<PostEntity>(QStringLiteral("PostEntity"));
     fetcher.registerLoader(QStringLiteral("note"), [](QString id) { return loadedRecord(Api::post().findById(id)); });
+    // church: the module store's records travel with their navigations; a path without one
+    // lands on the store.
+    types.registerType<Module>(QStringLiteral("Module"));
+    types.registerType<ModuleChurch>(QStringLiteral("ModuleChurch"));
 }
 
 }  // namespace velmar::routers
