@@ -45,8 +45,8 @@ VScaffold {
                 Column {
                     width: parent.width
                     spacing: 2
-                    VText { width: parent.width; maxLines: 2; horizontalAlignment: Text.AlignHCenter; font.bold: true; font.pixelSize: VType.px(22); text: page.module.title || "" }
-                    VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; color: Theme.onSurfaceVariant; text: "por Velmar" }
+                    VText { width: parent.width; maxLines: 2; textAlign: Text.AlignHCenter; font.bold: true; font.pixelSize: VType.px(22); text: page.module.title || "" }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurfaceVariant; text: "por Velmar" }
                 }
                 VButton {
                     objectName: "installButton"

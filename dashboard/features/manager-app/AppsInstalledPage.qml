@@ -50,10 +50,10 @@ VScaffold {
                 fillMode: Image.PreserveAspectFit
                 source: "qrc:/Velmar/Dashboard/ManagerApp/images/empty.svg"
             }
-            VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; font.bold: true; font.pixelSize: VType.px(20); text: "Tô vazio" }
+            VText { width: parent.width; textAlign: Text.AlignHCenter; font.bold: true; font.pixelSize: VType.px(20); text: "Tô vazio" }
             VText {
                 width: parent.width; maxLines: 5
-                horizontalAlignment: Text.AlignHCenter
+                textAlign: Text.AlignHCenter
                 text: "Você ainda não adicionou nenhum aplicativo. Vamos explorar a loja de aplicativos para encontrar e começar instalar novas funcionalidades?"
             }
             VButton { objectName: "seeSuggestions"; width: parent.width; label: "Ver sugestões"; onClicked: Router.pop() }

@@ -93,7 +93,7 @@ VScaffold {
                     objectName: "availabilityLine"
                     visible: text !== ""
                     width: parent.width; maxLines: 2
-                    horizontalAlignment: Text.AlignHCenter
+                    textAlign: Text.AlignHCenter
                     text: ctl.availabilityText
                 }
                 Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
@@ -104,7 +104,7 @@ VScaffold {
                         id: band
                         y: 8
                         width: parent.width; maxLines: 8
-                        horizontalAlignment: Text.AlignHCenter
+                        textAlign: Text.AlignHCenter
                         font.bold: true
                         text: "Abaixo, você pode personalizar a aparência da funcionalidade no seu aplicativo, incluindo ícone, nome e descrição.\n\nAs alterações aparecerão no aplicativo e no site da igreja para os membros. Por isso, escolha nomes claros e fáceis de entender."
                     }

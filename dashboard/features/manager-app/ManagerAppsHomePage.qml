@@ -123,7 +123,7 @@ VScaffold {
                         spacing: 16
                         VText {
                             width: parent.width; maxLines: 3
-                            horizontalAlignment: Text.AlignHCenter
+                            textAlign: Text.AlignHCenter
                             font.bold: true; font.pixelSize: VType.px(22)
                             text: "Escolha soluções profissionais para potencializar sua Igreja"
                         }

@@ -164,7 +164,7 @@ VScaffold {
                 VText {
                     objectName: "churchName"
                     width: parent.width; maxLines: 2
-                    horizontalAlignment: Text.AlignHCenter
+                    textAlign: Text.AlignHCenter
                     font.bold: true
                     font.pixelSize: VType.px(20)
                     text: ctl.name
@@ -173,7 +173,7 @@ VScaffold {
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: page.hasLink
-                    width: 200 + 2; height: 200 + 2
+                    width: 216; height: 216
                     radius: 16
                     color: Theme.surfaceContainerLowest
                     border.width: 1
@@ -208,7 +208,7 @@ VScaffold {
 
                 VText {
                     width: parent.width; maxLines: 6
-                    horizontalAlignment: Text.AlignHCenter
+                    textAlign: Text.AlignHCenter
                     color: Theme.onSurfaceVariant
                     text: "Compartilhe o link da sua igreja e leve sua comunidade para mais perto — pelo app ou site, o acesso é simples, rápido e pensado para conectar corações!"
                 }

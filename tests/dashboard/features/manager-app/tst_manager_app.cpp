@@ -45,6 +45,8 @@ private slots:
     void initTestCase() { m_service.start(); }
     void init() {
         test::resetFlow(m_service, QStringLiteral("/auth/church/onboarding"));
+        // The shell's guards have tests of their own; here the store's own moves are looked at.
+        routers::Router::instance()->setGlobalRedirect({});
         ChurchSMStore::instance()->setCurrent(Church("ibe-001", "ibe", "IBE", std::nullopt));
     }
 
@@ -134,7 +136,7 @@ private slots:
         QTRY_COMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.at(0).at(1).toString(), QStringLiteral("Limite de aplicativos"));
         const Json body = Json::parse(m_gw.requestsTo("moduleChurch/v1/install").at(0).body);
-        QCOMPARE(body, Json::parse(R"({"church": "ibe-001", "module": "m-min"})"));
+        QCOMPARE(body.dump(), Json::parse(R"({"church": "ibe-001", "module": "m-min"})").dump());
         QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
         QVERIFY(!page.busy());
     }
@@ -149,7 +151,8 @@ private slots:
 
         page.openRow(0, "mc-0");
         QTRY_COMPARE(test::topLocation(), QStringLiteral("/igreja/ibe-001/manager/apps/mc-0/edit"));
-        ModuleChurch renamed = ModuleChurch::fromMap(m_fixtures.message("moduleChurch/v1/update", {}));
+        const ModuleChurch renamed = ModuleChurch::fromMap(
+            Json::parse(R"({"_id": "mc-0", "title": "Notícias da Esperança", "module": "mod-news"})"));
         routers::Router::instance()->popWithResult(QVariant::fromValue(renamed));
         QTRY_COMPARE(page.list()->model()->get(0).value("title").toString(), QStringLiteral("Notícias da Esperança"));
 
@@ -199,10 +202,10 @@ private slots:
         page.save();
         QTRY_COMPARE(m_gw.requestsTo("moduleChurch/v1/update").size(), size_t(1));
         const Json body = Json::parse(m_gw.requestsTo("moduleChurch/v1/update").at(0).body);
-        QCOMPARE(body["title"], Json("Escalas da igreja"));
-        QCOMPARE(body["icon"], Json("Icons.groups"));
-        QCOMPARE(body["id"], Json("mc-1"));
-        QCOMPARE(body["module"]["id"], Json("m-min"));
+        QCOMPARE(body["title"].dump(), std::string(R"("Escalas da igreja")"));
+        QCOMPARE(body["icon"].dump(), std::string(R"("Icons.groups")"));
+        QCOMPARE(body["id"].dump(), std::string(R"("mc-1")"));
+        QCOMPARE(body["module"]["id"].dump(), std::string(R"("m-min")"));
         QTRY_COMPARE(test::topLocation(), QStringLiteral("/auth/church/onboarding"));
     }
 

@@ -56,11 +56,11 @@ private slots:
     }
 
     void pageFollowsTheStoredChurch() {
-        ChurchSMStore::instance()->setCurrent(sharedSampleChurch(false, QString("https://ibe.example.org"), QString("abc.png")));
+        ChurchSMStore::instance()->setCurrent(sharedSampleChurch(false, QString("https://ibe.example.org"), QString("ab.png")));
         ShareChurchAppPageController page;
         QVERIFY(!page.churchVisible());
         QCOMPARE(page.logo(), QString());  // six characters: the church icon stands in
-        QCOMPARE(page.memberFormLink(), QStringLiteral("https://ibe.example.org/register"));
+        QCOMPARE(page.memberFormLinkText(), QStringLiteral("https://ibe.example.org/register"));
         QVERIFY(!page.canMakeVisible());   // sections not loaded
 
         QSignalSpy changed(&page, &ShareChurchAppPageController::churchChanged);
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(page.logo(), QStringLiteral("https://x.example.org/l.png"));
 
         SettingsSMStore::instance()->setSectionsDashboard(
-            {QVariantMap{{"title", "Igreja"}, {"module", QVariantList{QVariantMap{{"link", "/igreja/:churchId/profile/edit"}}}}}});
+            {QVariantMap{{"title", "Igreja"}, {"module", QVariantList{QVariantMap{{"title", "Editar"}, {"url", "/igreja/:churchId/profile/edit"}}}}}});
         QVERIFY(page.canMakeVisible());
         QCOMPARE(page.editLocation(), QStringLiteral("/igreja/ibe-001/profile/edit"));
     }
@@ -95,7 +95,7 @@ private slots:
         ChurchSMStore::instance()->setCurrent(sharedSampleChurch(true, std::nullopt));
         ShareChurchAppPageController page;
         QCOMPARE(page.churchLink(), QString());
-        QCOMPARE(page.memberFormLink(), QString());
+        QCOMPARE(page.memberFormLinkText(), QString());
         QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
         page.copy(ShareChurchAppPageController::ChurchLink);
         page.share(ShareChurchAppPageController::MemberFormLink);
