@@ -263,7 +263,7 @@ std::string documentBytes(const std::string& name) {
 test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string& host) {
     if (reply.contentType != "application/json") return reply;
     // Sample pictures and documents (PDFs) are made here, so the program shows them offline.
-    static const std::regex sample(R"(https://[a-z0-9-]+\.example\.org/([A-Za-z0-9_./-]+\.(png|jpe?g|pdf)))");
+    static const std::regex sample(R"(https://[a-z0-9-]+(?:\.[a-z0-9-]+)+/([A-Za-z0-9_./-]+\.(png|jpe?g|pdf)))");
     std::string out;
     auto last = reply.body.cbegin();
     for (std::sregex_iterator it(reply.body.begin(), reply.body.end(), sample), end; it != end; ++it) {
