@@ -54,6 +54,9 @@
 #include "core/features/apis/post_api.h"
 // admin
 #include "core/features/permission/domain/entities/permission_item.h"
+// church
+#include "core/features/module/domain/entities/module.h"
+#include "core/features/moduleChurch/domain/entities/module_church.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -161,6 +164,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     // admin: a permission row travels with its route; without one the route goes to the
     // permissions home, so no loader fetches it.
     types.registerType<PermissionItem>(QStringLiteral("PermissionItem"));
+    // church: the module store's records travel with their navigations; a path without one
+    // lands on the store.
+    types.registerType<Module>(QStringLiteral("Module"));
+    types.registerType<ModuleChurch>(QStringLiteral("ModuleChurch"));
 }
 
 }  // namespace velmar::routers
