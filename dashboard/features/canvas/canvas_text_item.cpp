@@ -22,6 +22,7 @@ enum class Pass { Backgrounds, Halo, Letters };
 constexpr qreal kHaloRadius = 2;
 qreal haloSigma() { return kHaloRadius * 0.57735 + 0.5; }
 constexpr qreal kHaloPad = 8;
+constexpr qreal kUnbounded = 1e6;
 
 QColor colourAt(const QVariantMap& run, const char* key) { return run.value(QLatin1String(key)).value<QColor>(); }
 
@@ -62,6 +63,8 @@ std::unique_ptr<QTextLayout> paragraph(const QVariantList& runs, Pass pass, QSiz
     layout->beginLayout();
     qreal y = 0, widest = 0;
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        // Wide enough never to break: only the runs' own line breaks end a line.
+        line.setLineWidth(kUnbounded);
         line.setPosition(QPointF(0, y));
         y += line.height();
         widest = std::max(widest, line.naturalTextWidth());
