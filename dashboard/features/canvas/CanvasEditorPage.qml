@@ -16,7 +16,7 @@ Item {
 
     readonly property real leftWidth: 200
     readonly property real rightWidth: 300
-    readonly property var layer: ctrl.selectedLayer
+    readonly property var chosen: ctrl.selectedLayer
     readonly property bool hasLayer: ctrl.selectedIndex >= 0
     readonly property alias controller: ctrl
 
@@ -24,9 +24,16 @@ Item {
 
     Component {
         id: addSheet
-        Column {
+        Rectangle {
             signal closeRequested()
             width: parent ? parent.width : 320
+            implicitHeight: entries.implicitHeight + 24
+            color: Theme.surfaceContainerLow
+            radius: 16
+            Column {
+            id: entries
+            y: 12
+            width: parent.width
             Repeater {
                 model: [{ kind: "text", icon: "text", label: "Adicionar Texto" },
                         { kind: "image", icon: "image", label: "Adicionar Imagem" }]
@@ -41,6 +48,7 @@ Item {
                     }
                     onClicked: VModal.closeTop(modelData.kind)
                 }
+            }
             }
         }
     }
@@ -272,13 +280,12 @@ Item {
                             Item { Layout.preferredHeight: 4 }
                             Heading {
                                 objectName: "propertiesHeading"
-                                text: page.layer.kind === "image" ? "Propriedades da Imagem" : "Propriedades do Texto"
+                                text: page.chosen.kind === "image" ? "Propriedades da Imagem" : "Propriedades do Texto"
                             }
                             VText {
                                 Layout.fillWidth: true
-                                visible: page.layer.kind === "image"
-                                text: "URL: " + (page.layer.imageUrl || "")
-                                wrapMode: Text.WrapAnywhere
+                                visible: page.chosen.kind === "image"
+                                text: "URL: " + (page.chosen.imageUrl || "")
                                 color: Theme.onSurface
                             }
                             RowLayout {
@@ -287,15 +294,15 @@ Item {
                                 LayerSizeField {
                                     objectName: "layerWidthField"
                                     labelText: "Largura"
-                                    value: page.hasLayer ? page.layer.width : 0
-                                    layerId: page.hasLayer ? page.layer.id : ""
+                                    value: page.hasLayer ? page.chosen.width : 0
+                                    layerId: page.hasLayer ? page.chosen.id : ""
                                     onEdited: (t) => ctrl.setLayerWidthText(t)
                                 }
                                 LayerSizeField {
                                     objectName: "layerHeightField"
                                     labelText: "Altura"
-                                    value: page.hasLayer ? page.layer.height : 0
-                                    layerId: page.hasLayer ? page.layer.id : ""
+                                    value: page.hasLayer ? page.chosen.height : 0
+                                    layerId: page.hasLayer ? page.chosen.id : ""
                                     onEdited: (t) => ctrl.setLayerHeightText(t)
                                 }
                             }
@@ -303,14 +310,16 @@ Item {
                                 spacing: 8
                                 VButton {
                                     objectName: "flipHButton"
+                                    primary: false
                                     outlined: true
-                                    label: page.layer.flipHorizontal ? "Unflip H" : "Flip H"
+                                    label: page.chosen.flipHorizontal ? "Unflip H" : "Flip H"
                                     onClicked: ctrl.toggleFlipHorizontal()
                                 }
                                 VButton {
                                     objectName: "flipVButton"
+                                    primary: false
                                     outlined: true
-                                    label: page.layer.flipVertical ? "Unflip V" : "Flip V"
+                                    label: page.chosen.flipVertical ? "Unflip V" : "Flip V"
                                     onClicked: ctrl.toggleFlipVertical()
                                 }
                             }
@@ -322,18 +331,18 @@ Item {
                                     Layout.fillWidth: true
                                     from: 0
                                     to: 360
-                                    value: page.hasLayer ? page.layer.rotation : 0
+                                    value: page.hasLayer ? page.chosen.rotation : 0
                                     onMoved: ctrl.setRotation(value)
                                 }
                                 VText {
                                     objectName: "rotationText"
-                                    text: Math.round(page.hasLayer ? page.layer.rotation : 0) + "°"
+                                    text: Math.round(page.hasLayer ? page.chosen.rotation : 0) + "°"
                                     color: Theme.onSurface
                                 }
                             }
-                            VText { visible: page.layer.kind === "image"; text: "Overlay (Cor)"; color: Theme.onSurface }
+                            VText { visible: page.chosen.kind === "image"; text: "Overlay (Cor)"; color: Theme.onSurface }
                             Row {
-                                visible: page.layer.kind === "image"
+                                visible: page.chosen.kind === "image"
                                 spacing: 8
                                 Repeater {
                                     model: ctrl.overlayColors
@@ -342,25 +351,26 @@ Item {
                                         required property int index
                                         objectName: "overlaySwatch_" + index
                                         swatch: modelData
-                                        current: page.hasLayer && Qt.colorEqual(page.layer.overlay, modelData)
+                                        current: page.hasLayer && Qt.colorEqual(page.chosen.overlay, modelData)
                                         onPicked: (c) => ctrl.setOverlay(c)
                                     }
                                 }
                             }
-                            Divider { visible: page.layer.kind === "text" }
-                            VText { visible: page.layer.kind === "text"; text: "Segmentos de Texto:"; color: Theme.onSurface }
+                            Divider { visible: page.chosen.kind === "text" }
+                            VText { visible: page.chosen.kind === "text"; text: "Segmentos de Texto:"; color: Theme.onSurface }
                             Repeater {
                                 // By count, so typing in a run keeps its card (and the focus).
-                                model: page.layer.kind === "text" ? ctrl.segmentCount : 0
+                                model: page.chosen.kind === "text" ? ctrl.segmentCount : 0
                                 CanvasRunCard {
                                     Layout.fillWidth: true
-                                    run: page.layer.segments && page.layer.segments[index] ? page.layer.segments[index] : ({})
+                                    run: page.chosen.segments && page.chosen.segments[index] ? page.chosen.segments[index] : ({})
                                     onChanged: (i, c) => ctrl.updateSegment(i, c)
                                 }
                             }
                             VButton {
                                 objectName: "addSegmentButton"
-                                visible: page.layer.kind === "text"
+                                visible: page.chosen.kind === "text"
+                                primary: false
                                 outlined: true
                                 leadingIcon: "plus"
                                 label: "Adicionar Segmento"

@@ -59,8 +59,8 @@ Item {
             tryCompare(ctrl, "selectedIndex", 0)
             // A drag from the empty canvas moves the selected layer.
             mousePress(area, area.width - 10, area.height - 10)
-            mouseMove(area, area.width - 30, area.height - 20)
-            mouseMove(area, area.width - 50, area.height - 30)
+            mouseMove(area, area.width - 30, area.height - 20, -1, Qt.LeftButton)
+            mouseMove(area, area.width - 50, area.height - 30, -1, Qt.LeftButton)
             mouseRelease(area, area.width - 50, area.height - 30)
             compare(ctrl.selectedIndex, 0)
             compare(ctrl.selectedLayer.x, 10)
