@@ -17,7 +17,7 @@ Item {
     readonly property real leftWidth: 200
     readonly property real rightWidth: 300
     readonly property var chosen: ctrl.selectedLayer
-    readonly property bool hasLayer: ctrl.selectedIndex >= 0
+    readonly property bool hasLayer: chosen.id !== undefined
     readonly property alias controller: ctrl
 
     CanvasEditorController { id: ctrl }
@@ -40,7 +40,7 @@ Item {
                 ItemDelegate {
                     required property var modelData
                     objectName: "add_" + modelData.kind
-                    width: parent.width
+                    width: entries.width
                     contentItem: Row {
                         spacing: 16
                         VIcon { name: modelData.icon; size: 24; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
@@ -70,14 +70,16 @@ Item {
         id: sizeField
         property real value
         property string layerId
+        property bool showing: false
         signal edited(string text)
-        function show() { text = String(Math.round(value)) }
+        // Showing the layer's value is not an edit.
+        function show() { showing = true; text = String(Math.round(value)); showing = false }
         Layout.fillWidth: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly
         onValueChanged: if (!input.activeFocus) show()
         onLayerIdChanged: show()
         Component.onCompleted: show()
-        onChanged: (t) => edited(t)
+        onChanged: (t) => { if (!showing) edited(t) }
     }
 
     VScaffold {
@@ -351,7 +353,7 @@ Item {
                                         required property int index
                                         objectName: "overlaySwatch_" + index
                                         swatch: modelData
-                                        current: page.hasLayer && Qt.colorEqual(page.chosen.overlay, modelData)
+                                        current: page.chosen.overlay !== undefined && Qt.colorEqual(page.chosen.overlay, modelData)
                                         onPicked: (c) => ctrl.setOverlay(c)
                                     }
                                 }

@@ -42,7 +42,9 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(page, "canvasLayer_0")), 3000)
             verify(Probe.shown(Probe.find(page, "moveUpButton")))
             compare(Probe.find(page, "propertiesHeading").text, "Propriedades do Texto")
+            tryVerify(() => Probe.find(page, "runText_0") !== null, 3000)
             verify(Probe.shown(Probe.find(page, "runText_0")))
+            tryVerify(() => Probe.find(page, "layerRow_0") !== null, 3000)
             verify(Probe.shown(Probe.find(page, "layerRow_0")))
             verify(!Probe.shown(Probe.find(page, "noSelectionText")))
         }
