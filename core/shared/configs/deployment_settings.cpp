@@ -45,6 +45,8 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_AGENT_LUMEN_AI", defaults::VELMAR_AGENT_LUMEN_AI},
     {"VELMAR_AGENT_TOBIN", defaults::VELMAR_AGENT_TOBIN},
     {"VELMAR_AGENT_CORVEL", defaults::VELMAR_AGENT_CORVEL},
+    // canvas
+    {"VELMAR_CANVAS_PLACEHOLDER_URL", defaults::VELMAR_CANVAS_PLACEHOLDER_URL},
 };
 }  // namespace
 

@@ -125,7 +125,7 @@ std::vector<RouteDef> buildTable() {
     {"/igreja/:churchId/select/view-icons", "ViewIconsListPage", "qrc:/Velmar/Presenter/Pages/ViewIconsListPage.qml", none(), args({{"showCloseButton", false}})},
     {"/igreja/:churchId/remove", "RemoveChurchPage", "qrc:/Velmar/Dashboard/Church/Admin/RemoveChurchPage.qml", none()},
     {"/igreja/:churchId/notifications", "VPluginNotificationsPage", QStringLiteral("qrc:/Velmar/App/User/Notifications/NotificationsPage.qml"), none(), args({{"type", "church"}})},
-    {"/igreja/:churchId/canvas", "CanvasEditorPage", kPlaceholder, none()},
+    {"/igreja/:churchId/canvas", "CanvasEditorPage", "qrc:/Velmar/Dashboard/Canvas/CanvasEditorPage.qml", none()},
     {"/igreja/:churchId/compartilhar", "ShareChurchAppPage", "qrc:/Velmar/Dashboard/Church/Admin/ShareChurchAppPage.qml", none()},
     {"/igreja/:churchId/app", "AppsHomePage", "qrc:/Velmar/Dashboard/Home/AppsHomePage.qml", none()},
     {"/igreja/:churchId/cadastral-situation", "CadastralSituationPage", "qrc:/Velmar/Dashboard/Church/Admin/CadastralSituationPage.qml", none()},
