@@ -134,6 +134,10 @@ void TransactionsFinanceHomeController::applyFilters(const QVariantMap& map) {
     reload();
 }
 
+void TransactionsFinanceHomeController::answerFilters(const QVariant& answer) {
+    if (answer.metaType() == QMetaType::fromType<QVariantMap>()) applyFilters(answer.toMap());
+}
+
 QString TransactionsFinanceHomeController::money(qint64 cents, bool hidden) const {
     return QzFormat::toRealCurrency(cents, hidden, true);
 }
