@@ -1,5 +1,7 @@
 #include "account_finance_crud_page_controller.h"
 
+#include "current_church_id.h"
+
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
@@ -11,10 +13,6 @@
 namespace velmar::finance {
 
 namespace detail_account_crud {
-QString churchId() {
-    const auto& church = ChurchSMStore::instance()->current();
-    return church ? church->id : QString();
-}
 // "#RRGGBB" upper case; none for a text that is no colour.
 std::optional<QString> hexOf(const QString& text) {
     const QColor c = QColor::fromString(text.trimmed());
@@ -134,7 +132,7 @@ void AccountFinanceCrudPageController::save() {
                 auto call = Api::finance().updateAccount(m_stored->id.value_or(QString()), accountChangesOf(m_form, *m_stored));
                 saved = co_await std::move(call);
             } else {
-                auto call = Api::finance().insertAccount(newAccountOf(m_form, detail_account_crud::churchId()));
+                auto call = Api::finance().insertAccount(newAccountOf(m_form, currentChurchId()));
                 saved = co_await std::move(call);
             }
             presenter::UiFeedback::instance()->removeAll();
@@ -156,7 +154,7 @@ void SelectResourceScreenState::setSegment(const QString& segment) {
 void SelectResourceScreenState::initState() {
     run([this]() -> QCoro::Task<void> {
         QPointer<SelectResourceScreenState> self(this);
-        auto call = Api::finance().listBankResource(detail_account_crud::churchId());
+        auto call = Api::finance().listBankResource(currentChurchId());
         const QList<BankResourceEntity> banks = co_await std::move(call);
         if (!self) co_return;
         m_banks = banks;

@@ -1,5 +1,7 @@
 #include "accounts_finance_home_controller.h"
 
+#include "current_church_id.h"
+
 #include "core/features/apis/api.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
@@ -9,13 +11,9 @@
 namespace velmar::finance {
 
 namespace detail_accounts_home {
-QString churchId() {
-    const auto& church = ChurchSMStore::instance()->current();
-    return church ? church->id : QString();
-}
 
 QCoro::Task<presenter::PageResult> fetchAccountsPage(presenter::PageRequest request) {
-    auto call = Api::finance().listAccounts(churchId(), request.limit, request.offset);
+    auto call = Api::finance().listAccounts(currentChurchId(), request.limit, request.offset);
     const ListResponse<AccountFinanceEntity> page = co_await std::move(call);
     presenter::PageResult result{{}, static_cast<int>(page.totalCount), static_cast<int>(page.totalPages)};
     for (const AccountFinanceEntity& a : page.items)
@@ -108,13 +106,13 @@ void AccountsFinanceHomeController::openAccount(int row, const QString& id) {
     if (source < 0) return;
     const auto account = m_list->model()->recordAt<AccountFinanceEntity>(source, id);
     if (!account) return;
-    const QString location = QStringLiteral("/igreja/") + detail_accounts_home::churchId() +
+    const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/accounts/detalhes/") + account->id.value_or(QString());
     openAndRefresh(location, QVariant::fromValue(*account), true);
 }
 
 void AccountsFinanceHomeController::createAccount() {
-    openAndRefresh(QStringLiteral("/igreja/") + detail_accounts_home::churchId() +
+    openAndRefresh(QStringLiteral("/igreja/") + currentChurchId() +
                        QStringLiteral("/manager/finance/accounts/new"),
                    QVariant(), false);
 }

@@ -1,5 +1,6 @@
 #include "filters_transactions_screen_state.h"
 
+#include "current_church_id.h"
 #include "transactions_finance_home_controller.h"
 
 #include "core/features/apis/api.h"
@@ -120,8 +121,7 @@ void FiltersTransactionsScreenState::initState() {
     m_maxText = amountField(m_values.value("maxAmount"));
     m_loading = true;
     emit changed();
-    const ChurchSMStore* store = ChurchSMStore::instance();
-    const QString church = store->current() ? store->current()->id : QString();
+    const QString church = currentChurchId();
     run(
         [this, church]() -> QCoro::Task<void> {
             QPointer<FiltersTransactionsScreenState> self(this);

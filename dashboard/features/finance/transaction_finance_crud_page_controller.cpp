@@ -1,5 +1,7 @@
 #include "transaction_finance_crud_page_controller.h"
 
+#include "current_church_id.h"
+
 #include "core/features/apis/api.h"
 #include "core/features/finance/domain/rules/transaction_presentation.h"
 #include "core/shared/presenter/components/date_rules.h"
@@ -16,10 +18,6 @@
 namespace velmar::finance {
 
 namespace detail_transaction_crud {
-QString churchId() {
-    const auto& church = ChurchSMStore::instance()->current();
-    return church ? church->id : QString();
-}
 QString userId() {
     const auto& user = UserSMStore::instance()->current();
     return user ? user->id : QString();
@@ -245,7 +243,7 @@ void TransactionFinanceCrudPageController::fetchCategories() {
     run(
         [this]() -> QCoro::Task<void> {
             QPointer<TransactionFinanceCrudPageController> self(this);
-            auto call = Api::finance().listCategories(detail_transaction_crud::churchId(), kChoiceLimit, 0,
+            auto call = Api::finance().listCategories(currentChurchId(), kChoiceLimit, 0,
                                                       m_form.transactionType);
             const auto page = co_await std::move(call);
             if (!self) co_return;
@@ -266,7 +264,7 @@ void TransactionFinanceCrudPageController::fetchCostCenters() {
     run(
         [this]() -> QCoro::Task<void> {
             QPointer<TransactionFinanceCrudPageController> self(this);
-            auto call = Api::finance().listCostCenter(detail_transaction_crud::churchId(), kChoiceLimit, 0);
+            auto call = Api::finance().listCostCenter(currentChurchId(), kChoiceLimit, 0);
             const auto page = co_await std::move(call);
             if (!self) co_return;
             presenter::UiFeedback::instance()->removeAll();
@@ -289,7 +287,7 @@ void TransactionFinanceCrudPageController::fetchAccounts() {
 
 QCoro::Task<void> TransactionFinanceCrudPageController::loadAccounts() {
     QPointer<TransactionFinanceCrudPageController> self(this);
-    auto call = Api::finance().listAccounts(detail_transaction_crud::churchId(), kChoiceLimit, 0);
+    auto call = Api::finance().listAccounts(currentChurchId(), kChoiceLimit, 0);
     auto page = co_await std::move(call);
     if (!self) co_return;
     QList<AccountFinanceEntity> accounts = page.items;
@@ -323,7 +321,7 @@ QCoro::Task<std::optional<AccountFinanceEntity>> TransactionFinanceCrudPageContr
     while (self) {
         presenter::UiFeedback::instance()->showToast(
             QStringLiteral("É necessário cadastrar uma conta bancária antes de prosseguir"));
-        const QString location = QStringLiteral("/igreja/") + detail_transaction_crud::churchId() +
+        const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                                  QStringLiteral("/manager/finance/accounts/new");
         auto opened = m_navigate(location, QVariant());
         const QVariant result = co_await std::move(opened);
@@ -343,7 +341,7 @@ void TransactionFinanceCrudPageController::salvarTransacao() {
         presenter::ErrorSink::instance()->showError(*problem, {.title = QStringLiteral("Erro"), .owner = this});
         return;
     }
-    const QString church = detail_transaction_crud::churchId();
+    const QString church = currentChurchId();
     run(
         [this, church]() -> QCoro::Task<void> {
             QPointer<TransactionFinanceCrudPageController> self(this);

@@ -156,6 +156,17 @@ std::optional<QString> paymentDateOf(const TransactionForm& f) {
     if (!f.isPaid || !day) return std::nullopt;
     return serviceDay(*day);
 }
+// What both requests carry alike: type, status, the two dates, amount, church and account.
+template <typename Request>
+void fillHead(Request& t, const TransactionForm& f, const QString& church) {
+    t.type = f.transactionType;
+    t.status = f.isPaid ? QStringLiteral("paid") : QStringLiteral("open");
+    t.dueDate = serviceDayOf(f.dueDate);
+    t.competenceDate = serviceDayOf(f.competenceDate);
+    t.amount = f.amount;
+    t.church = church;
+    t.account = f.accountId.value_or(QString());
+}
 std::optional<QString> nonBlank(const std::optional<QString>& id) {
     if (!id || id->trimmed().isEmpty()) return std::nullopt;
     return id;
@@ -165,13 +176,7 @@ std::optional<QString> nonBlank(const std::optional<QString>& id) {
 FinanceApi::NewTransaction insertRequestOf(const TransactionForm& f, const QString& church, const QString& user) {
     using namespace detail_transaction_form;
     FinanceApi::NewTransaction t;
-    t.type = f.transactionType;
-    t.status = f.isPaid ? QStringLiteral("paid") : QStringLiteral("open");
-    t.dueDate = serviceDayOf(f.dueDate);
-    t.competenceDate = serviceDayOf(f.competenceDate);
-    t.amount = f.amount;
-    t.church = church;
-    t.account = f.accountId.value_or(QString());
+    fillHead(t, f, church);
     t.category = nonBlank(f.categoryId);
     t.user = user;
     if (f.isPaid) {
@@ -199,13 +204,7 @@ FinanceApi::TransactionChanges updateRequestOf(const TransactionForm& f, const T
     using namespace detail_transaction_form;
     FinanceApi::TransactionChanges t;
     t.id = stored.id;
-    t.type = f.transactionType;
-    t.status = f.isPaid ? QStringLiteral("paid") : QStringLiteral("open");
-    t.dueDate = serviceDayOf(f.dueDate);
-    t.competenceDate = serviceDayOf(f.competenceDate);
-    t.amount = f.amount;
-    t.church = church;
-    t.account = f.accountId.value_or(QString());
+    fillHead(t, f, church);
     t.costCenter = nonBlank(f.costCenterId);
     t.category = nonBlank(f.categoryId);
     t.paymentDate = paymentDateOf(f);

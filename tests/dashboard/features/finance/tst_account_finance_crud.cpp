@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "finance_test_setup.h"
+
 #include "account_finance_crud_page_controller.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"
@@ -26,8 +28,7 @@ private slots:
     void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
     void init() {
         m_service.reset();
-        presenter::ErrorSink::instance()->resetForTests();
-        churchSM()->setCurrent(Church("ibe-001", "ibe", "IBE", std::nullopt));
+        test::startOnSampleChurch();
     }
 
     void checksRunInTheirOrder_data() {

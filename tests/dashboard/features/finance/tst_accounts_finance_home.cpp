@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "finance_test_setup.h"
+
 #include "accounts_finance_home_controller.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/church_sm_store.h"
@@ -36,7 +38,7 @@ private slots:
     void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
     void init() {
         m_service.reset();
-        churchSM()->setCurrent(Church("ibe-001", "ibe", "IBE", std::nullopt));
+        test::startOnSampleChurch();
     }
 
     void pagesBy30AndEndsAtTheLastPage_data() {

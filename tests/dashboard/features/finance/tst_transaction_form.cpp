@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "finance_test_setup.h"
+
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
@@ -65,8 +67,7 @@ private slots:
     void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
     void init() {
         m_service.reset();
-        presenter::ErrorSink::instance()->resetForTests();
-        churchSM()->setCurrent(Church("ibe-001", "ibe", "IBE", std::nullopt));
+        test::startOnSampleChurch();
         userSM()->setCurrentUser(User::fromMap(Json{{"_id", "u-admin"}, {"name", "Ana"}}));
     }
 
