@@ -105,8 +105,7 @@ Item {
                 visible: ctrl.loadFailed
                 anchors.centerIn: parent
                 width: parent.width - 48
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                textAlign: Text.AlignHCenter
                 text: "Erro ao carregar filtros: " + ctrl.loadError
                 color: Theme.error
             }

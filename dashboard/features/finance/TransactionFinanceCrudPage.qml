@@ -358,7 +358,7 @@ Item {
                             width: parent.width - 32
                             spacing: 4
                             VText { text: "Resumo"; font.bold: true; color: Theme.onTertiaryContainer }
-                            VText { width: parent.width; text: form.recurrenceSummary; font.bold: true; color: Theme.onTertiaryContainer; wrapMode: Text.WordWrap }
+                            VText { width: parent.width; text: form.recurrenceSummary; font.bold: true; color: Theme.onTertiaryContainer }
                         }
                     }
                 }
