@@ -18,12 +18,13 @@ Item {
     Component { id: destinationComponent; MenuItemDestination {} }
     Component { id: placeholderPage; PlaceholderPage { params: ({}); record: undefined; query: ({}) } }
     Component { id: transactionsPage; TransactionsFinanceHomePage { onRefreshAll: () => finance.refreshAllScreen() } }
+    Component { id: accountsPage; AccountsFinanceHomePage { onRefreshAll: () => finance.refreshAllScreen() } }
 
     function destinationsFor(owner) {
         return [
             destinationComponent.createObject(owner, { label: "Visão Geral", icon: "EvaIcons.gridOtline", widget: placeholderPage }),
             destinationComponent.createObject(owner, { label: "Lançamentos", icon: "EvaIcons.swapOtline", widget: transactionsPage }),
-            destinationComponent.createObject(owner, { label: "Contas", icon: "EvaIcons.creditCardOtline", widget: placeholderPage }),
+            destinationComponent.createObject(owner, { label: "Contas", icon: "EvaIcons.creditCardOtline", widget: accountsPage }),
             destinationComponent.createObject(owner, { label: "Relatórios", icon: "EvaIcons.pieChartOtline", widget: placeholderPage }),
             destinationComponent.createObject(owner, { label: "Mais", icon: "EvaIcons.moreHorizotnalOtline", widget: placeholderPage })
         ]

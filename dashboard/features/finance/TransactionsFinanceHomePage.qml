@@ -20,6 +20,7 @@ VScaffold {
         onRefreshAllRequested: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
     }
     Component.onCompleted: txState.initState()
+    Component { id: filtersScreen; FiltersTransactionsScreen {} }
     readonly property var list: txState.transactions
     readonly property bool hidden: KitState.hideAmounts
 
@@ -27,6 +28,14 @@ VScaffold {
         title: "Transações"
         titleSpacing: 20
         automaticallyImplyLeading: false
+        HeaderIconButton {
+            objectName: "filterButton"
+            visible: txState.loaded
+            icon: "EvaIcons.funnelOutline"
+            tooltip: "Filtros"
+            onClicked: VModal.openModalPage(filtersScreen, { values: txState.filters, hiddenFields: [] },
+                                            (answer) => txState.answerFilters(answer))
+        }
         HeaderIconButton {
             objectName: "refreshAllButton"
             visible: txState.loaded

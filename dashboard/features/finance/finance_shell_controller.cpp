@@ -1,5 +1,7 @@
 #include "finance_shell_controller.h"
 
+#include "current_church_id.h"
+
 #include "core/features/finance/domain/entities/ledger_records.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/church_sm_store.h"
@@ -24,10 +26,6 @@ const ShortcutRow kShortcuts[] = {
     {"Centro de Custos", "Icons.wallet", "cost-center/new"},
 };
 
-QString currentChurchId() {
-    const auto& church = churchSM()->current();
-    return church ? church->id : QString();
-}
 }  // namespace detail_finance_shell
 
 bool renewsFrame(Shortcut shortcut, const QVariant& result) {
@@ -76,7 +74,7 @@ void FinanceShellController::openShortcut(int index) {
         auto pause = QCoro::sleepFor(std::chrono::milliseconds(m_delayMs));
         co_await std::move(pause);
         if (!self) co_return;
-        auto opened = m_navigate(shortcutLocation(shortcut, detail_finance_shell::currentChurchId()));
+        auto opened = m_navigate(shortcutLocation(shortcut, currentChurchId()));
         const QVariant result = co_await std::move(opened);
         if (self && renewsFrame(shortcut, result)) refreshAllScreen();
     }, RunOptions{.setsBusy = false});

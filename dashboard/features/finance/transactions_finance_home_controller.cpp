@@ -1,5 +1,7 @@
 #include "transactions_finance_home_controller.h"
 
+#include "current_church_id.h"
+
 #include "core/features/apis/api.h"
 #include "core/features/finance/domain/rules/transaction_presentation.h"
 #include "core/shared/configs/globals.h"
@@ -11,10 +13,6 @@
 namespace velmar::finance {
 
 namespace detail_transactions_home {
-QString churchId() {
-    const auto& church = churchSM()->current();
-    return church ? church->id : QString();
-}
 
 std::optional<QString> textOf(const QVariantMap& map, const char* key) {
     const QVariant v = map.value(QString::fromLatin1(key));
@@ -33,7 +31,7 @@ std::optional<QStringList> listOf(const QVariantMap& map, const char* key) {
 }
 
 QCoro::Task<presenter::PageResult> fetchPage(presenter::PageRequest request) {
-    auto call = Api::finance().listTransactions(churchId(), request.limit, request.offset, filtersFrom(request.filters));
+    auto call = Api::finance().listTransactions(currentChurchId(), request.limit, request.offset, filtersFrom(request.filters));
     const ListResponse<TransactionFinanceEntity> page = co_await std::move(call);
     presenter::PageResult result{{}, static_cast<int>(page.totalCount), static_cast<int>(page.totalPages)};
     result.items.reserve(page.items.size());
@@ -134,6 +132,10 @@ void TransactionsFinanceHomeController::applyFilters(const QVariantMap& map) {
     reload();
 }
 
+void TransactionsFinanceHomeController::answerFilters(const QVariant& answer) {
+    if (answer.metaType() == QMetaType::fromType<QVariantMap>()) applyFilters(answer.toMap());
+}
+
 QString TransactionsFinanceHomeController::money(qint64 cents, bool hidden) const {
     return QzFormat::toRealCurrency(cents, hidden, true);
 }
@@ -143,7 +145,7 @@ void TransactionsFinanceHomeController::toggleHideAmount() { settingsSM()->setIs
 void TransactionsFinanceHomeController::editTransaction(int row, const QString& id) {
     const std::optional<TransactionFinanceEntity> t = m_list->model()->recordAt<TransactionFinanceEntity>(row, id);
     if (!t) return;
-    const QString location = QStringLiteral("/igreja/") + detail_transactions_home::churchId() +
+    const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
     run([this, location, record = QVariant::fromValue(*t)]() -> QCoro::Task<void> {
         QPointer<TransactionsFinanceHomeController> self(this);

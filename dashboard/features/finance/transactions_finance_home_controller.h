@@ -49,6 +49,8 @@ public:
     Q_INVOKABLE void initState();
     // The filter screen's answer: every filter from the map, then the first page again.
     Q_INVOKABLE void applyFilters(const QVariantMap& map);
+    // What the filter screen closed with: only a map applies; a dismissal changes nothing.
+    Q_INVOKABLE void answerFilters(const QVariant& answer);
     // Money as the lists show it ("••••" while hidden).
     Q_INVOKABLE QString money(qint64 cents, bool hidden) const;
     // Opens the transaction of `row` (still holding `id`) in its form; a save or a removal

@@ -1,0 +1,29 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+
+// An account's round avatar: its colour as the fill, the bank's logo or the account's icon in
+// the colour that reads on that fill.
+Rectangle {
+    id: root
+    // An account row (accountRow): color, resource, hasLogo, hasColor.
+    property var account: ({})
+    property real size: 60
+    width: size
+    height: size
+    radius: size / 2
+    color: account.hasColor ? Theme.colorConvert(account.color) : "transparent"
+    clip: true
+    ImageNetwork {
+        anchors.fill: parent
+        visible: root.account.hasLogo === true
+        url: visible ? root.account.resource : ""
+    }
+    VIcon {
+        anchors.centerIn: parent
+        visible: root.account.hasLogo !== true
+        name: root.account.resource || ""
+        size: root.size / 2
+        color: root.account.hasColor ? Theme.contrastingColor(root.account.color) : Theme.onSurfaceVariant
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Finance
+
+// "Nova conta" / "Editar conta": name, description, icon and colour of one account.
+Item {
+    id: page
+    objectName: "accountFinanceCrudPage"
+    required property var params
+    required property var record
+    required property var query
+
+    AccountFinanceCrudPageController { id: form; account: page.record }
+    Component.onCompleted: form.initState()
+    Component { id: resourcePicker; SelectResourceScreen {} }
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar { title: form.editing ? "Editar conta" : "Nova conta" }
+        bottomBar: VBottomAppBar {
+            padding: 12
+            VButton {
+                objectName: "saveAccountButton"
+                width: parent ? parent.width : implicitWidth
+                label: form.editing ? "Editar conta" : "Adicionar conta"
+                onClicked: form.save()
+            }
+        }
+        body: VScrollView {
+            id: scroll
+            ColumnLayout {
+                x: (scroll.width - width) / 2
+                width: Math.min(scroll.width - 32, 580)
+                spacing: 16
+                Item { Layout.preferredHeight: 8 }
+                Column {
+                    objectName: "resourceSelector"
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: 8
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 100
+                        height: 100
+                        radius: 50
+                        color: "transparent"
+                        border.width: 5
+                        border.color: Theme.outlineVariant
+                        AccountAvatar {
+                            anchors.centerIn: parent
+                            size: form.resourceIsLogo ? 90 : 60
+                            account: ({ resource: form.resource, color: form.color, hasColor: !form.resourceIsLogo,
+                                        hasLogo: form.resourceIsLogo })
+                        }
+                        TapHandler {
+                            onTapped: VModal.openBottomSheet(resourcePicker, {}, (chosen) => form.chooseResource(chosen))
+                        }
+                    }
+                    VText { anchors.horizontalCenter: parent.horizontalCenter; text: "Selecionar ícone"; color: Theme.onSurface }
+                }
+                VTextField {
+                    objectName: "accountNameField"
+                    Layout.fillWidth: true
+                    labelText: "Nome da conta"
+                    helperText: "Dê um nome para identificar esta conta"
+                    text: form.name
+                    onChanged: (t) => form.name = t
+                }
+                VTextField {
+                    objectName: "accountDescriptionField"
+                    Layout.fillWidth: true
+                    labelText: "Descrição da conta (Opcional)"
+                    minLines: 3
+                    maxLines: 6
+                    text: form.description
+                    onChanged: (t) => form.description = t
+                }
+                Flickable {
+                    objectName: "colorRow"
+                    visible: form.resource !== "" && !form.resourceIsLogo
+                    Layout.fillWidth: true
+                    implicitHeight: 49
+                    contentWidth: colorRow.width
+                    clip: true
+                    Row {
+                        id: colorRow
+                        spacing: 10
+                        Repeater {
+                            model: form.colors
+                            Rectangle {
+                                required property string modelData
+                                objectName: "color_" + modelData
+                                width: 45
+                                height: 45
+                                radius: 22.5
+                                color: modelData
+                                VIcon {
+                                    anchors.centerIn: parent
+                                    visible: form.color === parent.modelData
+                                    name: "EvaIcons.checkmark"
+                                    size: 22
+                                    color: Theme.contrastingColor(parent.modelData)
+                                }
+                                TapHandler { onTapped: form.color = parent.modelData }
+                            }
+                        }
+                    }
+                }
+                Item { Layout.preferredHeight: 24 }
+            }
+        }
+    }
+}

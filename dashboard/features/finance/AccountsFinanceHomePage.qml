@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Presenter.Pages
+import Velmar.Presenter.Components
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Finance
+
+// "Contas": the church's accounts, active or archived, as cards or a table with their balances.
+VScaffold {
+    id: page
+    objectName: "accountsFinanceHomePage"
+    // The frame's refreshAllScreen.
+    property var onRefreshAll: null
+
+    AccountsFinanceHomeController {
+        id: accState
+        onRefreshAllRequested: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
+    }
+    Component.onCompleted: accState.initState()
+    readonly property var list: accState.accounts
+    readonly property bool hidden: KitState.hideAmounts
+
+    appBar: VAppBar {
+        title: "Contas"
+        titleSpacing: 20
+        automaticallyImplyLeading: false
+        HeaderIconButton {
+            objectName: "refreshAllButton"
+            visible: accState.loaded
+            icon: "EvaIcons.sync"
+            tooltip: "Atualizar"
+            onClicked: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
+        }
+        HeaderIconButton {
+            objectName: "hideAmountButton"
+            visible: accState.loaded
+            icon: page.hidden ? "EvaIcons.eyeOff" : "EvaIcons.eye"
+            tooltip: "Ocultar valores"
+            onClicked: KitState.hideAmounts = !KitState.hideAmounts
+        }
+        HeaderIconButton {
+            objectName: "gridViewButton"
+            visible: accState.loaded
+            icon: "EvaIcons.grid"
+            tooltip: "Cartões"
+            color: accState.isGridView ? Theme.primary : Theme.onSurfaceVariant
+            onClicked: accState.isGridView = true
+        }
+        HeaderIconButton {
+            objectName: "tableViewButton"
+            visible: accState.loaded
+            icon: "EvaIcons.list"
+            tooltip: "Tabela"
+            color: !accState.isGridView ? Theme.primary : Theme.onSurfaceVariant
+            onClicked: accState.isGridView = false
+        }
+    }
+
+    body: Item {
+        CardLoadingPage {
+            anchors.fill: parent
+            theme: 2
+            visible: !accState.loaded
+        }
+        Column {
+            anchors.fill: parent
+            visible: accState.loaded
+            FinanceLoadingStrip { width: parent.width; running: page.list.model.loading }
+            Row {
+                objectName: "accountChips"
+                x: 16
+                spacing: 8
+                topPadding: 8
+                bottomPadding: 8
+                Repeater {
+                    model: ["Ativas", "Arquivadas"]
+                    CardFilter {
+                        required property string modelData
+                        objectName: "chip_" + modelData
+                        title: modelData
+                        selected: accState.selectedFilter === modelData
+                        onTap: () => accState.selectedFilter = modelData
+                    }
+                }
+            }
+            Item {
+                width: parent.width
+                height: parent.height - y
+
+                VScrollView {
+                    id: scroll
+                    anchors.fill: parent
+                    visible: accState.isGridView || page.list.empty
+                    Column {
+                        id: content
+                        width: scroll.width
+                        padding: 16
+                        spacing: 16
+
+                        Column {
+                            objectName: "accountsEmpty"
+                            visible: page.list.empty
+                            width: content.width - 32
+                            topPadding: 48
+                            spacing: 16
+                            VText { width: parent.width; textAlign: Text.AlignHCenter; font.bold: true
+                                    color: Theme.onSurface; text: "Sua gestão financeira começa aqui" }
+                            VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface
+                                    text: "Cadastre sua primeira conta para começar a acompanhar entradas e saídas financeiras da sua igreja." }
+                            VButton {
+                                objectName: "createAccountButton"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                label: "Cadastrar Conta"
+                                onClicked: accState.createAccount()
+                            }
+                        }
+                        QzGrid {
+                            objectName: "accountCards"
+                            width: content.width - 32
+                            verticalSpacing: 10
+                            Repeater {
+                                model: accState.shown
+                                delegate: Rectangle {
+                                    required property var record
+                                    required property int index
+                                    objectName: "accountCard_" + record.id
+                                    width: parent ? parent.width : 0
+                                    implicitHeight: 84
+                                    radius: 16
+                                    color: Theme.surfaceContainer
+                                    Row {
+                                        x: 12
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        spacing: 12
+                                        AccountAvatar { account: record; size: 60 }
+                                        Column {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            spacing: 4
+                                            VText { text: record.nickname || ""; font.bold: true; color: Theme.onSurface }
+                                            VText { text: accState.money(record.balance || 0, page.hidden); color: Theme.onSurfaceVariant }
+                                        }
+                                    }
+                                    TapHandler { onTapped: accState.openAccount(index, record.id || "") }
+                                }
+                            }
+                        }
+                        LoadMore { }
+                        Item { width: 1; height: 86 }
+                    }
+                }
+                PullToRefresh {
+                    anchors.fill: scroll
+                    visible: scroll.visible
+                    flickable: scroll.flickable
+                    refreshing: page.list.refreshing
+                    onRefresh: page.list.refresh()
+                }
+
+                Item {
+                    anchors.fill: parent
+                    visible: !scroll.visible
+                    DataTable {
+                        objectName: "accountTable"
+                        anchors.fill: parent
+                        anchors.bottomMargin: tableMore.visible ? tableMore.height + 16 : 0
+                        model: accState.shown
+                        columns: [
+                            { title: "Ícone", role: "resource", width: 70, icon: true, align: "center" },
+                            { title: "Nome", role: "nickname", width: 200 },
+                            { title: "Saldo Inicial", role: "initialBalance", width: 150, align: "right" },
+                            { title: "Saldo Atual", role: "balance", width: 150, align: "right" },
+                            { title: "Descrição", role: "descriptionText", width: 260 }
+                        ]
+                        rowTint: (row, record) => toneOf(record.tone).tint
+                        cellIcon: (role, value, record) => ({ name: value || "", color: record.hasColor ? Theme.colorConvert(record.color) : Theme.onSurfaceVariant })
+                        cellText: (role, value, record) => role === "balance" || role === "initialBalance" ? accState.money(value || 0, page.hidden)
+                                                         : (value === undefined || value === null ? "" : String(value))
+                        onRowTapped: (row, record) => accState.openAccount(row, record.id || "")
+                    }
+                    LoadMore { id: tableMore; anchors.bottom: parent.bottom }
+                }
+            }
+        }
+    }
+
+    // "Carregar mais" while pages remain; a spinner while one is on its way.
+    component LoadMore: Item {
+        visible: page.list.canLoadMore
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        implicitWidth: Math.max(more.implicitWidth, 48)
+        implicitHeight: Math.max(more.implicitHeight, 48)
+        BusyIndicator { anchors.centerIn: parent; running: visible; visible: page.list.model.loading }
+        VButton {
+            id: more
+            objectName: "loadMoreButton"
+            anchors.centerIn: parent
+            visible: !page.list.model.loading
+            label: "Carregar mais"
+            onClicked: page.list.fetchMore()
+        }
+    }
+
+    Component { id: toneComponent; FinanceTone {} }
+    property var tones: ({})
+    function toneOf(name) {
+        if (!tones[name]) tones[name] = toneComponent.createObject(page, { tone: name })
+        return tones[name]
+    }
+}

@@ -1,0 +1,112 @@
+#include "support/test_support.h"
+
+#include "finance_test_setup.h"
+
+#include "account_finance_crud_page_controller.h"
+#include "core/shared/configs/globals.h"
+#include "core/shared/presenter/state/error_sink.h"
+#include "core/shared/stores/church_sm_store.h"
+#include "support/sample_service.h"
+
+#include <QSignalSpy>
+
+using namespace velmar;
+using namespace velmar::finance;
+using velmar::test::GatewayRequest;
+
+namespace {
+AccountFinanceEntity storedAccount() {
+    return AccountFinanceEntity::fromMap(Json{{"_id", "acc-7"}, {"nickname", "Caixa"}, {"resource", "Icons.wallet_outlined"},
+                                              {"color", "#4caf50"}, {"isArchived", true}, {"description", "Caixa da cantina"}});
+}
+}  // namespace
+
+// The account form: its checks in order, the two bodies and the icon picker's choice.
+class TestAccountFinanceCrud : public QObject, private test::UsesSampleService {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
+    void init() {
+        m_service.reset();
+        test::startOnSampleChurch();
+    }
+
+    void checksRunInTheirOrder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("short name") << "ab" << "" << "x" << "Nome inválido";
+        QTest::newRow("spaces count") << "a  " << "Icons.wallet_outlined" << "" << "";
+        QTest::newRow("no icon") << "Caixa" << "" << "" << "Ícone obrigatório";
+        QTest::newRow("short description") << "Caixa" << "Icons.wallet_outlined" << "ab" << "Descrição inválida";
+        QTest::newRow("all fine") << "Caixa" << "Icons.wallet_outlined" << "abc" << "";
+    }
+    void checksRunInTheirOrder() {
+        QFETCH(QString, name);
+        QFETCH(QString, resource);
+        QFETCH(QString, description);
+        QFETCH(QString, title);
+        AccountForm f{.name = name, .description = description};
+        if (!resource.isEmpty()) f.resource = resource;
+        const auto problem = accountProblem(f);
+        QCOMPARE(problem ? problem->first : QString(), title);
+    }
+
+    void bodiesOfANewAndAnEditedAccount() {
+        AccountForm f{.name = "Caixa", .resource = QStringLiteral("https://bancos.example/logo.png")};
+        const FinanceApi::NewAccount created = newAccountOf(f, "ibe-001");
+        QCOMPARE(created.color.value_or(QString()), QStringLiteral("#673AB7"));  // sent for a logo too
+        QVERIFY(!created.description.has_value());
+        QCOMPARE(created.initialBalance, 0);
+
+        const AccountFinanceEntity stored = storedAccount();
+        AccountForm edited = accountFormOf(stored);
+        QCOMPARE(edited.color, QStringLiteral("#4CAF50"));
+        edited.description.clear();
+        const FinanceApi::AccountChanges changes = accountChangesOf(edited, stored);
+        QCOMPARE(changes.isArchived, std::optional<bool>(true));  // held, not dropped
+        QVERIFY(!changes.description.has_value());
+        QCOMPARE(changes.nickname.value_or(QString()), QStringLiteral("Caixa"));
+    }
+
+    void thePickedResourceNamesTheAccountAndTheSaveClosesWithIt() {
+        m_gw.reply("POST", "finance/v1/account/insert", m_fixtures.reply("finance/v1/account/insert", {}, "POST"));
+        AccountFinanceCrudPageController c;
+        c.initState();
+        QVariant closedWith;
+        c.setClose([&](QVariant v) { closedWith = v; });
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        c.setName("Minha conta");
+        c.save();
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.first().at(0).toString(), QStringLiteral("Ícone obrigatório"));
+        c.chooseResource(QVariant::fromValue(BankResourceEntity{QStringLiteral("Icons.savings_outlined"), QStringLiteral("Cofrinho")}));
+        QCOMPARE(c.name(), QStringLiteral("Cofrinho"));
+        QVERIFY(!c.resourceIsLogo());
+        c.setColor("#f44336");
+        c.save();
+        QTRY_VERIFY(closedWith.isValid());
+        QCOMPARE(closedWith.metaType(), QMetaType::fromType<AccountFinanceEntity>());
+        const Json sent = m_gw.lastRequest().json();
+        QVERIFY(sent["nickname"] == "Cofrinho");
+        QVERIFY(sent["resource"] == "Icons.savings_outlined");
+        QVERIFY(sent["color"] == "#F44336");
+        QVERIFY(sent["church"] == "ibe-001");
+    }
+
+    void thePickerOffersBanksThenTheGenericIcons() {
+        m_gw.reply("GET", "finance/v1/account/bank-resource", m_fixtures.reply("finance/v1/account/bank-resource"));
+        SelectResourceScreenState s;
+        s.initState();
+        QTRY_VERIFY(s.loaded());
+        QVERIFY(!s.tiles().isEmpty());
+        s.setSegment("icons");
+        QCOMPARE(s.tiles().size(), 3);
+        QCOMPARE(s.resourceAt(2).value<BankResourceEntity>().name, QStringLiteral("Cofrinho"));
+        QVERIFY(!s.resourceAt(3).isValid());
+    }
+};
+
+VELMAR_TEST_MAIN(TestAccountFinanceCrud)
+#include "tst_account_finance_crud.moc"
