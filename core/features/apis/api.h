@@ -59,6 +59,10 @@ class PaymentApi;
 class NerioApi;
 class FaqCategoryApi;
 class FaqQuestionApi;
+// explore
+class BlogApi;
+class CardApi;
+class ExploreEntityApi;
 // member
 class NotificationApi;
 class PostApi;
@@ -127,6 +131,10 @@ public:
     static NerioApi& nerio();
     static FaqCategoryApi& faqCategory();
     static FaqQuestionApi& faqQuestion();
+    // explore
+    static BlogApi& blog();
+    static CardApi& card();
+    static ExploreEntityApi& explore();
     // member
     static NotificationApi& notification();
     static PostApi& post();
