@@ -104,8 +104,8 @@ private slots:
                  QByteArray(R"({"nodeType":"document","data":{},"content":[]})"));
         const Json post = m_fixtures.message("blog_posts/v1/find")["richContent"];
         const Json copy = post;
-        QCOMPARE(ApiToContentfulConverter::convertDocument(post), ApiToContentfulConverter::convertDocument(post));
-        QCOMPARE(post, copy);
+        QVERIFY(ApiToContentfulConverter::convertDocument(post) == ApiToContentfulConverter::convertDocument(post));
+        QVERIFY(post == copy);
     }
 
     // The view's rows of the fixture: every kind, quotes through the alias, text escaped.

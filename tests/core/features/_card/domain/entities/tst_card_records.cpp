@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(card.back.tips, std::optional<QStringList>(QStringList{}));  // [] is not absent
         QVERIFY(!card.front.story);
         QVERIFY(test::roundTrips<CardEntity>(card.toMap()));
-        QCOMPARE(card.toMap()["id"], Json("c1"));
+        QVERIFY(card.toMap()["id"] == Json("c1"));
         QVERIFY(!card.toMap().contains("_id"));
 
         Json both = sampleCardMap();

@@ -31,7 +31,7 @@ private slots:
         QVERIFY(!e.owner && !e.createdAt);  // only the identifier has an underscore variant
         QCOMPARE(e.cover, QString());
         QCOMPARE(ExploreEntity::fromMap(Json{{"_id", "x1"}, {"id", "x2"}}).id, std::optional<QString>("x2"));
-        QCOMPARE(e.toMap()["id"], Json("x1"));
+        QVERIFY(e.toMap()["id"] == Json("x1"));
         QVERIFY(test::roundTrips<ExploreEntity>(e.toMap()));
         QVERIFY(e.toString().startsWith("ExploreEntity(title: Novo, cover: , type: short"));
         QVERIFY_THROWS_EXCEPTION(Failure, ExploreEntity::fromMap(Json{{"duration", "15"}}));
