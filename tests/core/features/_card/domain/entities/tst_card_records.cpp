@@ -75,7 +75,15 @@ private slots:
     void deckListing() {
         const ListResponse<CardEntity> deck = test::await(Api::card().list(QStringLiteral("QUESTION_ANSWER")));
         QVERIFY(!deck.items.isEmpty());
-        m_gw.reply("GET", "cards/v1/list", m_fixtures.reply("cards/v1/list", "deck75"));
+        // The service pages by the query: a deck of 75 answers the first 60 asked for.
+        m_gw.on("GET", "cards/v1/list", [this](const test::GatewayRequest& r) {
+            Json page = m_fixtures.message("cards/v1/list", "deck75");
+            Json items = Json::array();
+            for (size_t i = std::stoul(r.param("skip")); i < page["items"].size() && items.size() < std::stoul(r.param("limit")); ++i)
+                items.push_back(page["items"][i]);
+            page["items"] = items;
+            return GatewayReply::envelope(page);
+        });
         QCOMPARE(test::await(Api::card().list(QStringLiteral("QUESTION_ANSWER"))).items.size(), 60);
         QCOMPARE(QString::fromStdString(m_gw.lastRequest().query), QStringLiteral("origin=app&skip=0&limit=60&type=QUESTION_ANSWER"));
         m_gw.reply("GET", "cards/v1/list", m_fixtures.reply("cards/v1/list", "malformed"));
