@@ -2,6 +2,8 @@
 
 #include "article_empower_page_controller.h"
 #include "card_page_controller.h"
+#include "core/commons/theme/colors.h"
+#include "core/shared/domain/failure.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "empower_home_page_controller.h"

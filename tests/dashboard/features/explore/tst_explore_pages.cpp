@@ -2,6 +2,7 @@
 
 #include "api_to_contentful_converter.h"
 #include "article_explore_page_controller.h"
+#include "core/shared/data/list_response.h"
 #include "core/shared/domain/failure.h"
 #include "core/shared/presenter/components/rich_document.h"
 #include "core/shared/presenter/kit_state.h"

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "core/shared/domain/failure.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "request_feature_controller.h"
 #include "roadmap_details_page_controller.h"
