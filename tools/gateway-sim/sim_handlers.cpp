@@ -515,6 +515,33 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return test::GatewayReply::json({{"file", {{"url", "http://" + host + "/_sim/file?id=" + slot}}}}, 201);
     });
 
+    // explore: a deck holds the cards of its type; the feed's clips are served from the build.
+    gateway.on("GET", "cards/v1/list", [fixtures](const GatewayRequest& r) {
+        Json message = fixtures.message("cards/v1/list");
+        const std::string type = r.param("type");
+        Json kept = Json::array();
+        for (const Json& card : message["items"])
+            if (type.empty() || type == "null" || card.value("cardType", std::string()) == type) kept.push_back(card);
+        message["items"] = kept;
+        message["totalCount"] = kept.size();
+        return GatewayReply::envelope(pageOf(message, r));
+    });
+    gateway.on("GET", "explore/v1/list", [fixtures, host](const GatewayRequest& r) {
+        Json message = fixtures.message("explore/v1/list");
+        for (Json& item : message["items"]) {
+            const std::string kind = item.value("type", std::string()) == "short" ? "short" : "video";
+            fill(item, {{"clip", "http://" + host + "/_sim/clip?name=" + kind}});
+        }
+        return withLocalPictures(GatewayReply::envelope(pageOf(message, r)), host);
+    });
+    gateway.on("GET", "/_sim/clip", [](const test::GatewayRequest& request) {
+        const std::string name = request.param("name");
+        if (name != "short" && name != "video") return test::GatewayReply::empty(404);
+        QFile clip(QStringLiteral(VELMAR_SIM_CLIPS_DIR "/") + QString::fromStdString(name) + QStringLiteral(".mp4"));
+        if (!clip.open(QIODevice::ReadOnly)) return test::GatewayReply::empty(404);
+        return test::GatewayReply::text(200, clip.readAll().toStdString(), "video/mp4");
+    });
+
     gateway.on("GET", "/_sim/picture", [](const test::GatewayRequest& request) {
         const std::string name = request.param("name");
         if (name.empty() || name.size() > 128) return test::GatewayReply::empty(404);

@@ -57,6 +57,10 @@
 // support
 #include "core/features/apis/faq_category_api.h"
 #include "core/features/apis/faq_question_api.h"
+// explore
+#include "core/features/apis/blog_api.h"
+#include "core/features/apis/card_api.h"
+#include "core/features/apis/explore_entity_api.h"
 #include "core/features/apis/nerio_api.h"
 // member
 #include "core/features/apis/notification_api.h"
@@ -131,6 +135,10 @@ VELMAR_FACADE(WalletApi, wallet)  // wallet
 VELMAR_FACADE(NerioApi, nerio)
 VELMAR_FACADE(FaqCategoryApi, faqCategory)
 VELMAR_FACADE(FaqQuestionApi, faqQuestion)
+// explore
+VELMAR_FACADE(BlogApi, blog)
+VELMAR_FACADE(CardApi, card)
+VELMAR_FACADE(ExploreEntityApi, explore)
 // member
 VELMAR_FACADE(NotificationApi, notification)
 VELMAR_FACADE(PostApi, post)

@@ -60,6 +60,10 @@ class WalletApi;  // wallet
 class NerioApi;
 class FaqCategoryApi;
 class FaqQuestionApi;
+// explore
+class BlogApi;
+class CardApi;
+class ExploreEntityApi;
 // member
 class NotificationApi;
 class PostApi;
@@ -131,6 +135,10 @@ public:
     static NerioApi& nerio();
     static FaqCategoryApi& faqCategory();
     static FaqQuestionApi& faqQuestion();
+    // explore
+    static BlogApi& blog();
+    static CardApi& card();
+    static ExploreEntityApi& explore();
     // member
     static NotificationApi& notification();
     static PostApi& post();

@@ -3,6 +3,9 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Headers
 import Velmar.Dashboard.Home
+import Velmar.Dashboard.Explore
+import Velmar.Dashboard.Empower
+import Velmar.Dashboard.Roadmap
 
 // "/home": the signed-in shell with its destinations, the wide-window header and the back rule.
 VScaffold {
@@ -48,20 +51,20 @@ VScaffold {
         label: "Explorar"
         icon: "EvaIcons.compassOutline"
         selectedIcon: "EvaIcons.compass"
-        widget: Component { DestinationPlaceholder { routeName: "/home (Explorar)"; pageName: "ExploreHomePage" } }
+        widget: Component { ExploreHomePage { selectDestination: index => shell.onItemChanged(index) } }
     }
     MenuItemDestination {
         id: empower
         label: "Capacitar"
         icon: "EvaIcons.shakeOutline"
         selectedIcon: "EvaIcons.shake"
-        widget: Component { DestinationPlaceholder { routeName: "/home (Capacitar)"; pageName: "EmpowerHomePage" } }
+        widget: Component { EmpowerHomePage {} }
     }
     MenuItemDestination {
         id: roadmap
         label: "Roteiro"
         icon: "EvaIcons.archiveOutline"
-        widget: Component { DestinationPlaceholder { routeName: "/home (Roteiro)"; pageName: "RoadmapHomePage" } }
+        widget: Component { RoadmapHomePage {} }
     }
     MenuItemDestination {
         id: admin

@@ -1,6 +1,7 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Dashboard.Roadmap
 import Velmar.Icons
 
 // One launched feature: badge, modules, name and subtitle; a tap opens its details.

@@ -50,6 +50,9 @@
 #include "core/features/payment/domain/entities/withdrawals_entity.h"
 // support
 #include "core/features/_faqQuestion/domain/entities/faq_question.h"
+// explore
+#include "core/features/_explore/domain/entities/explore_entity.h"
+#include "core/features/roadmap/domain/entities/roadmap_entity.h"
 // member
 #include "core/features/apis/post_api.h"
 // admin
@@ -158,6 +161,9 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     // the help centre's home, so no loader fetches them.
     types.registerType<FaqCategory>(QStringLiteral("FaqCategory"));
     types.registerType<FaqQuestion>(QStringLiteral("FaqQuestion"));
+    // explore: feed items and roadmap items travel with their navigations; no route fetches them.
+    types.registerType<ExploreEntity>(QStringLiteral("ExploreEntity"));
+    types.registerType<RoadmapEntity>(QStringLiteral("RoadmapEntity"));
     // member: a note loads by its id
     types.registerType<PostEntity>(QStringLiteral("PostEntity"));
     fetcher.registerLoader(QStringLiteral("note"), [](QString id) { return loadedRecord(Api::post().findById(id)); });

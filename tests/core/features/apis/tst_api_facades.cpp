@@ -61,6 +61,10 @@
 #include "core/features/apis/faq_category_api.h"
 #include "core/features/apis/faq_question_api.h"
 #include "core/features/apis/nerio_api.h"
+// explore
+#include "core/features/apis/blog_api.h"
+#include "core/features/apis/card_api.h"
+#include "core/features/apis/explore_entity_api.h"
 // member
 #include "core/features/apis/notification_api.h"
 #include "core/features/apis/post_api.h"
@@ -723,6 +727,34 @@ void supportRows(const Row& row) {
         "GET", "faqQuestion/v1/find", "id=faqq-005");
 }
 
+// explore: the BlogApi, CardApi, ExploreEntityApi, FeedbackApi and RoadmapApi rows.
+template <typename Row>
+void exploreRows(const Row& row) {
+    row("blog.getPost", call<BlogPostEntity>([] { return Api::blog().getPost("post-001"); }),
+        "GET", "blog_posts/v1/find", "id=post-001");
+    row("blog.listCategoriesWithPosts", call<ListResponse<BlogCategoryEntity>>([] { return Api::blog().listCategoriesWithPosts(); }),
+        "GET", "blog_categories/v1/list-with-posts", "skip=0&limit=100");
+    row("card.list", call<ListResponse<CardEntity>>([] { return Api::card().list(QStringLiteral("QUESTION_ANSWER")); }),
+        "GET", "cards/v1/list", "skip=0&limit=60&type=QUESTION_ANSWER");
+    row("card.list without a type", call<ListResponse<CardEntity>>([] { return Api::card().list(std::nullopt); }),
+        "GET", "cards/v1/list", "skip=0&limit=60&type=null");
+    row("explore.list", call<ListResponse<ExploreEntity>>([] { return Api::explore().list(); }),
+        "GET", "explore/v1/list", "skip=0&limit=100");
+    row("feedback.insert without an image", call<FeedbackEntity>([] {
+            return Api::feedback().insert("  Relatório anual ", "Ajuda a igreja", 2, " Financeiro ", "request");
+        }),
+        "POST", "feedback/v1/insert", "",
+        R"({"title":" Financeiro ","type":"request","description":"  Relatório anual ","priority":2,)"
+        R"("observation":"Ajuda a igreja","image":null})");
+    row("feedback.insert with an image", call<FeedbackEntity>([] {
+            return Api::feedback().insert("Tela travou", "{}", 5, "Bug Report", "bug", QStringLiteral("https://x/f.png"));
+        }),
+        "POST", "feedback/v1/insert", "",
+        R"({"title":"Bug Report","type":"bug","description":"Tela travou","priority":5,"observation":"{}","image":"https://x/f.png"})");
+    row("roadmap.list every status", call<ListResponse<RoadmapEntity>>([] { return Api::roadmap().list(); }),
+        "GET", "roadmap/v1/list", "skip=0&limit=100&status=null");
+}
+
 // Every facade operation, as the gateway receives it: method, path, the query after
 // "origin=app" (in order, nulls as "null") and the body. One row per operation; the replies
 // come from the shared fixtures, so each row also proves the fixture reads as the record.
@@ -1236,6 +1268,7 @@ private slots:
         row("wallet.deleteCard", call<bool>([] { return Api::wallet().deleteCard("card_ibe_01", "ibe-001"); }),
             "DELETE", "wallet/v1/delete", "churchId=ibe-001&cardId=card_ibe_01");
         supportRows(row);  // support
+        exploreRows(row);  // explore
         // member: PostApi, NotificationApi
         row("post.listAlls", call<ListResponse<PostEntity>>([] { return Api::post().listAlls(30); }),
             "GET", "post/v1/list-alls", "skip=30&limit=30&type=note");

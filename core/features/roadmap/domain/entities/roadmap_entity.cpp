@@ -1,6 +1,6 @@
 #include "core/features/roadmap/domain/entities/roadmap_entity.h"
 
-#include "core/shared/domain/record_support.h"
+#include "core/shared/domain/failure.h"
 
 namespace velmar {
 
@@ -8,13 +8,25 @@ using namespace velmar::json;
 
 RoadmapEntity RoadmapEntity::fromMap(const Json& map) {
     requireObject(map, "roadmap");
-    return {readText(map, {"id", "_id"}), readText(map, {"name"}), readText(map, {"subtitle"}),
-            readTextList(map, {"modules"}), readText(map, {"status"})};
+    const Json* modules = find(map, {"modules"});
+    if (!modules || !modules->is_array()) throw DataFormatError(QStringLiteral("modules"));
+    RoadmapEntity r;
+    r.name = readText(map, {"name"});
+    r.subtitle = readText(map, {"subtitle"});
+    r.description = readText(map, {"description"});
+    r.modules = readTextList(map, {"modules"});
+    r.status = readText(map, {"status"});
+    r.prevision = readText(map, {"prevision"});
+    r.id = readText(map, {"id", "_id"});
+    r.createdAt = readText(map, {"createdAt"});
+    r.updatedAt = readText(map, {"updatedAt"});
+    return r;
 }
 
 Json RoadmapEntity::toMap() const {
-    return Json{{"id", write(id)}, {"name", write(name)}, {"subtitle", write(subtitle)},
-                {"modules", json::write(modules)}, {"status", write(status)}};
+    return Json{{"name", write(name)},           {"subtitle", write(subtitle)}, {"description", write(description)},
+                {"modules", write(modules)},     {"status", write(status)},     {"prevision", write(prevision)},
+                {"id", write(id)},               {"createdAt", write(createdAt)}, {"updatedAt", write(updatedAt)}};
 }
 
 QString RoadmapEntity::toJson() const { return toQString(toMap().dump()); }

@@ -1,0 +1,41 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Empower
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 900
+    height: 900
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component {
+        id: articleComponent
+        ArticleEmpowerPage { anchors.fill: parent; params: ({}); record: undefined; query: ({ pId: "post-001" }) }
+    }
+
+    TestCase {
+        name: "EmpowerPages"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = 900
+            KitState.windowHeight = 900
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        function test_articleDrawsEveryNodeKind() {
+            const page = createTemporaryObject(articleComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "articleBody")), 10000)
+            for (const name of ["richHeading1", "richHeading3", "richHeading2", "richParagraph", "richListItem", "richQuote"])
+                verify(Probe.find(page, name) !== null, name)
+            const texts = Probe.texts(page).join("\n")
+            verify(texts.indexOf("<b>cuidar</b>") >= 0, "bold run")
+            verify(texts.indexOf("<u>acompanhar</u>") >= 0, "underlined run")
+            verify(texts.indexOf("legenda que some") < 0, "an unmapped node's text is gone")
+            compare(Probe.find(page, "articleDate").text, "20/11/2026")
+        }
+    }
+}
