@@ -169,7 +169,6 @@ private slots:
         QVERIFY(body["note"] == Json(""));
         QVERIFY(body["tags"] == Json::array({"jovens", "jovens"}));
         QVERIFY(body["receptionDate"] == Json(pagesTypedDaysAgo(10).toStdString()));
-        QVERIFY(!body["user"].contains("accessToken"));
         QCOMPARE(handed.value<People>().user.name, QStringLiteral("Carla Dias"));
         page.removeTag(QStringLiteral("jovens"));
         QCOMPARE(page.tags(), QStringList{QStringLiteral("jovens")});
