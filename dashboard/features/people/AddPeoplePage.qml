@@ -47,9 +47,9 @@ Item {
         font.bold: true
         font.pixelSize: VType.titleMedium
         color: Theme.onSurface
-        wrapMode: Text.WordWrap
+
     }
-    component Line: VText { Layout.fillWidth: true; color: Theme.onSurfaceVariant; wrapMode: Text.WordWrap }
+    component Line: VText { Layout.fillWidth: true; color: Theme.onSurfaceVariant }
 
     VScaffold {
         anchors.fill: parent
@@ -198,8 +198,8 @@ Item {
                             x: 16
                             y: 12
                             width: parent.width - 56
-                            VText { Layout.fillWidth: true; text: ctrl.road; font.bold: true; color: Theme.onSurface; elide: Text.ElideRight }
-                            VText { Layout.fillWidth: true; text: ctrl.neighborhood; color: Theme.onSurfaceVariant; elide: Text.ElideRight }
+                            VText { Layout.fillWidth: true; text: ctrl.road; font.bold: true; color: Theme.onSurface; maxLines: 1 }
+                            VText { Layout.fillWidth: true; text: ctrl.neighborhood; color: Theme.onSurfaceVariant; maxLines: 1 }
                         }
                         VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "editOutline"; size: 20 }
                         TapHandler { onTapped: ctrl.streetEditing = true }

@@ -39,18 +39,18 @@ Item {
             maxContentWidth: 480
             VText {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                textAlign: Text.AlignHCenter
                 text: "Solicitação de vínculo"
                 font.bold: true
                 font.pixelSize: VType.headlineSmall
                 color: Theme.onSurface
-                wrapMode: Text.WordWrap
+
             }
             Item { width: 1; height: 8 }
             VText {
                 objectName: "pendingSince"
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                textAlign: Text.AlignHCenter
                 text: ctrl.pendingSince
                 color: Theme.onSurfaceVariant
             }
@@ -79,7 +79,7 @@ Item {
                         Layout.fillWidth: true
                         text: ctrl.requestLine
                         font.bold: true
-                        wrapMode: Text.WordWrap
+
                         color: Theme.onSurface
                     }
                     RowLayout {

@@ -47,7 +47,7 @@ Item {
             Item { width: 1; height: 8 }
             VText {
                 width: parent.width
-                wrapMode: Text.WordWrap
+
                 color: Theme.onSurfaceVariant
                 text: "Insira o CPF para buscar no sistema. Se o registro existir, valide os dados. Caso contrário, preencha as informações adicionais para criar um novo cadastro."
             }

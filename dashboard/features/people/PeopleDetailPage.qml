@@ -48,8 +48,8 @@ Item {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            VText { text: infoRow.row.title; font.bold: true; color: Theme.onSurface; Layout.fillWidth: true; wrapMode: Text.WordWrap }
-            VText { text: infoRow.row.value; color: Theme.onSurfaceVariant; Layout.fillWidth: true; wrapMode: Text.WordWrap }
+            VText { text: infoRow.row.title; font.bold: true; color: Theme.onSurface; Layout.fillWidth: true }
+            VText { text: infoRow.row.value; color: Theme.onSurfaceVariant; Layout.fillWidth: true }
         }
         ToolButton {
             visible: infoRow.row.copy !== ""
@@ -103,15 +103,15 @@ Item {
                 VText {
                     objectName: "personName"
                     Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
+                    textAlign: Text.AlignHCenter
                     text: ctrl.name
                     font.bold: true
                     font.pixelSize: VType.titleLarge
                     color: Theme.onSurface
-                    wrapMode: Text.WordWrap
+
                 }
-                VText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: ctrl.churchUpdatedLine; color: Theme.onSurfaceVariant }
-                VText { Layout.fillWidth: true; horizontalAlignment: Text.AlignHCenter; text: ctrl.personalUpdatedLine; color: Theme.onSurfaceVariant }
+                VText { Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: ctrl.churchUpdatedLine; color: Theme.onSurfaceVariant }
+                VText { Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: ctrl.personalUpdatedLine; color: Theme.onSurfaceVariant }
                 Flickable {
                     Layout.fillWidth: true
                     Layout.preferredHeight: actions.implicitHeight
@@ -270,7 +270,7 @@ Item {
                         DayField { minimumDate: ctrl.earliestDate; maximumDate: ctrl.latestDate; objectName: "shutdownField"; labelText: "Data de desligamento"; typed: ctrl.shutdownDate; onTextChanged: ctrl.shutdownDate = text }
                         VText {
                             Layout.fillWidth: true
-                            wrapMode: Text.WordWrap
+
                             color: Theme.onSurfaceVariant
                             text: "Ao desligar uma pessoa, o vínculo dela com a igreja será encerrado, e suas informações não estarão mais disponíveis para visualização. Certifique-se de que essa ação só seja feita caso ela realmente não faça mais parte da membresia da sua igreja."
                         }

@@ -29,20 +29,20 @@ Item {
             maxContentWidth: 480
             VText {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                textAlign: Text.AlignHCenter
                 text: "Aguardando vinculação"
                 font.bold: true
                 font.pixelSize: VType.headlineSmall
                 color: Theme.onSurface
-                wrapMode: Text.WordWrap
+
             }
             Item { width: 1; height: 12 }
             VText {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                textAlign: Text.AlignHCenter
                 text: "Para completar a vinculação da pessoa à sua igreja, insira o código de segurança enviado para o email dele. Isso garante a segurança e a privacidade dos dados."
                 color: Theme.onSurfaceVariant
-                wrapMode: Text.WordWrap
+
             }
             Item { width: 1; height: 24 }
             CodeBoxes {

@@ -45,19 +45,19 @@ Item {
                     font.bold: true
                     font.pixelSize: VType.headlineSmall
                     color: Theme.onSurface
-                    wrapMode: Text.WordWrap
+
                 }
                 Rule {}
                 Heading { text: "Informações pessoais" }
                 Repeater {
                     model: ctrl.personalLines
-                    delegate: VText { required property string modelData; Layout.fillWidth: true; text: modelData; color: Theme.onSurface; wrapMode: Text.WordWrap }
+                    delegate: VText { required property string modelData; Layout.fillWidth: true; text: modelData; color: Theme.onSurface }
                 }
                 Rule { visible: ctrl.addressLines.length > 0 }
                 Heading { objectName: "addressHeading"; visible: ctrl.addressLines.length > 0; text: "Endereço pessoal" }
                 Repeater {
                     model: ctrl.addressLines
-                    delegate: VText { required property string modelData; Layout.fillWidth: true; text: modelData; color: Theme.onSurface; wrapMode: Text.WordWrap }
+                    delegate: VText { required property string modelData; Layout.fillWidth: true; text: modelData; color: Theme.onSurface }
                 }
                 Rule {}
                 Item { Layout.preferredHeight: 16 }

@@ -41,7 +41,7 @@ Item {
             Item { width: 1; height: 16 }
             VText {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
+                textAlign: Text.AlignHCenter
                 text: "Necessário aprovação"
                 font.bold: true
                 font.pixelSize: VType.headlineSmall
@@ -50,8 +50,8 @@ Item {
             Item { width: 1; height: 8 }
             VText {
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                textAlign: Text.AlignHCenter
+
                 color: Theme.onSurfaceVariant
                 text: "Esta pessoa já possui registro na plataforma Velmar. Você pode convidá-la para se juntar à sua igreja ou optar por cancelar e voltar. Essa medida foi implementada para garantir a segurança e proteção dos dados pessoais de nossos usuários."
             }
