@@ -1,12 +1,15 @@
 #include "sim_handlers.h"
 
 #include "sample_records.h"
+#include "support/gateway/sample_pdf.h"
 
 #include "core/shared/configs/deployment_settings.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
+
+#include <map>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -29,6 +32,7 @@
 #include <string>
 #include <random>
 #include <regex>
+#include <vector>
 
 namespace velmar::sim {
 
@@ -224,18 +228,35 @@ std::string pictureBytes(const std::string& name) {
     return png.toStdString();
 }
 
+// A one-page PDF that names the sample file it stands for. Written directly: the sample gateway
+// runs without a GUI application, which Qt's PDF writer needs for its fonts.
+std::string documentBytes(const std::string& name) {
+    std::string safe;
+    for (char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_') safe += c;
+    const std::string text = "BT /F1 18 Tf 56 760 Td (Documento de exemplo) Tj 0 -28 Td /F1 11 Tf (" + safe + ") Tj ET";
+    return test::pdfOfObjects({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + std::to_string(text.size()) + " >>\nstream\n" + text + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    });
+}
+
 }  // namespace
 
 test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string& host) {
     if (reply.contentType != "application/json") return reply;
-    static const std::regex picture(R"(https://[a-z0-9-]+(?:\.[a-z0-9-]+)+/([A-Za-z0-9_./-]+\.(?:png|jpe?g)))");
+    // Sample pictures and documents (PDFs) are made here, so the program shows them offline.
+    static const std::regex sample(R"(https://[a-z0-9-]+(?:\.[a-z0-9-]+)+/([A-Za-z0-9_./-]+\.(png|jpe?g|pdf)))");
     std::string out;
     auto last = reply.body.cbegin();
-    for (std::sregex_iterator it(reply.body.begin(), reply.body.end(), picture), end; it != end; ++it) {
+    for (std::sregex_iterator it(reply.body.begin(), reply.body.end(), sample), end; it != end; ++it) {
         std::string name = (*it)[1].str();
         std::replace(name.begin(), name.end(), '/', '-');
         out.append(last, (*it)[0].first);
-        out += "http://" + host + "/_sim/picture?name=" + name;
+        out += "http://" + host + ((*it)[2].str() == "pdf" ? "/_sim/document?name=" : "/_sim/picture?name=") + name;
         last = (*it)[0].second;
     }
     out.append(last, reply.body.cend());
@@ -459,6 +480,30 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return test::GatewayReply::envelope(Json::array());
     });
 
+    // wallet: 59 withdrawals, 30 a page by "page"; a church per state of its payment account
+    // (ibe-002 unregistered, ibe-003 refused, ibe-004 pending, any other approved).
+    gateway.on("GET", "church/v1/list-withdrawals", [fixtures](const test::GatewayRequest& request) {
+        const auto all = fixtures.find("get", "church/v1/list-withdrawals", "pages");
+        if (!all) return test::GatewayReply::empty(404);
+        const Json list = Json::parse(all->body).value("message", Json::array());
+        long long page = 1;
+        try {
+            page = std::max(1LL, std::stoll(request.param("page")));
+        } catch (const std::exception&) {
+        }
+        Json slice = Json::array();
+        for (long long i = (page - 1) * 30; i < std::min<long long>(page * 30, static_cast<long long>(list.size())); ++i)
+            slice.push_back(list[size_t(i)]);
+        return test::GatewayReply::envelope(slice);
+    });
+    gateway.on("GET", "church/v1/consult", [fixtures](const test::GatewayRequest& request) {
+        static const std::map<std::string, std::string> states{
+            {"ibe-002", "unregistered"}, {"ibe-003", "refused"}, {"ibe-004", "pending"}};
+        const auto state = states.find(request.param("church"));
+        return fixtures.find("get", "church/v1/consult", state == states.end() ? std::string() : state->second)
+            .value_or(test::GatewayReply::empty(404));
+    });
+
     gateway.on("POST", "/_sim/upload", [host, stored](const test::GatewayRequest& request) {
         const std::string slot = safeId(request.param("slot"));
         const auto bytes = filePart(request);
@@ -474,6 +519,12 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         const std::string name = request.param("name");
         if (name.empty() || name.size() > 128) return test::GatewayReply::empty(404);
         return test::GatewayReply::text(200, pictureBytes(name), "image/png");
+    });
+
+    gateway.on("GET", "/_sim/document", [](const test::GatewayRequest& request) {
+        const std::string name = request.param("name");
+        if (name.empty() || name.size() > 128) return test::GatewayReply::empty(404);
+        return test::GatewayReply::text(200, documentBytes(name), "application/pdf");
     });
 
     gateway.on("GET", "/_sim/file", [stored](const test::GatewayRequest& request) {

@@ -53,6 +53,7 @@
 #include "core/features/apis/news_api.h"
 // account
 #include "core/features/apis/payment_api.h"
+#include "core/features/apis/wallet_api.h"  // wallet
 // support
 #include "core/features/apis/faq_category_api.h"
 #include "core/features/apis/faq_question_api.h"
@@ -60,6 +61,8 @@
 // member
 #include "core/features/apis/notification_api.h"
 #include "core/features/apis/post_api.h"
+// admin
+#include "core/features/apis/admin_panel_api.h"
 
 namespace velmar {
 
@@ -123,6 +126,7 @@ VELMAR_FACADE(DocumentApi, documents)
 VELMAR_FACADE(GenerativeMediaApi, generativeMedia)
 // account
 VELMAR_FACADE(PaymentApi, payment)
+VELMAR_FACADE(WalletApi, wallet)  // wallet
 // support
 VELMAR_FACADE(NerioApi, nerio)
 VELMAR_FACADE(FaqCategoryApi, faqCategory)
@@ -130,6 +134,8 @@ VELMAR_FACADE(FaqQuestionApi, faqQuestion)
 // member
 VELMAR_FACADE(NotificationApi, notification)
 VELMAR_FACADE(PostApi, post)
+// admin
+VELMAR_FACADE(AdminPanelApi, adminPanel)
 
 #undef VELMAR_FACADE
 

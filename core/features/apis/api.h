@@ -55,6 +55,7 @@ class GenerativeMediaApi;
 class NewsApi;
 // account
 class PaymentApi;
+class WalletApi;  // wallet
 // support
 class NerioApi;
 class FaqCategoryApi;
@@ -62,6 +63,8 @@ class FaqQuestionApi;
 // member
 class NotificationApi;
 class PostApi;
+// admin
+class AdminPanelApi;
 
 // The door to the service's endpoints: one facade per domain, created at the first use and
 // shared for the life of the process. A caller includes the header of the facade it uses.
@@ -123,6 +126,7 @@ public:
     static GenerativeMediaApi& generativeMedia();
     // account
     static PaymentApi& payment();
+    static WalletApi& wallet();  // wallet
     // support
     static NerioApi& nerio();
     static FaqCategoryApi& faqCategory();
@@ -130,6 +134,8 @@ public:
     // member
     static NotificationApi& notification();
     static PostApi& post();
+    // admin
+    static AdminPanelApi& adminPanel();
 };
 
 }  // namespace velmar

@@ -68,6 +68,7 @@ VScaffold {
         label: "Admin"
         icon: "EvaIcons.layoutOutline"
         selectedIcon: "EvaIcons.layout"
-        widget: Component { DestinationPlaceholder { routeName: "/home (Admin)"; pageName: "AdminPanelPage" } }
+        // The panel and its charts load when the operator first opens the tab.
+        widget: Component { Loader { source: "qrc:/Velmar/Dashboard/AdminPanel/AdminPanelPage.qml" } }
     }
 }

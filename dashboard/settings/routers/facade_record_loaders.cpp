@@ -45,10 +45,18 @@
 #include "core/features/payment/domain/entities/operations_params.h"
 #include "core/features/payment/domain/entities/payable_payment_entity.h"
 #include "core/features/payment/domain/entities/payment_entity.h"
+// wallet
+#include "core/features/payment/domain/entities/credit_card_entity.h"
+#include "core/features/payment/domain/entities/withdrawals_entity.h"
 // support
 #include "core/features/_faqQuestion/domain/entities/faq_question.h"
 // member
 #include "core/features/apis/post_api.h"
+// admin
+#include "core/features/permission/domain/entities/permission_item.h"
+// church
+#include "core/features/module/domain/entities/module.h"
+#include "core/features/moduleChurch/domain/entities/module_church.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -143,6 +151,9 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<ChargeEntity>(QStringLiteral("ChargeEntity"));
     types.registerType<PayablePaymentEntity>(QStringLiteral("PayablePaymentEntity"));
     types.registerType<OperationPaymentEntity>(QStringLiteral("OperationPaymentEntity"));
+    // wallet: cards and withdrawals travel with their sheets; the service finds neither by id.
+    types.registerType<CreditCardEntity>(QStringLiteral("CreditCardEntity"));
+    types.registerType<WithdrawalsEntity>(QStringLiteral("WithdrawalsEntity"));
     // support: the help centre's records travel with their routes; a path without one lands on
     // the help centre's home, so no loader fetches them.
     types.registerType<FaqCategory>(QStringLiteral("FaqCategory"));
@@ -150,6 +161,13 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     // member: a note loads by its id
     types.registerType<PostEntity>(QStringLiteral("PostEntity"));
     fetcher.registerLoader(QStringLiteral("note"), [](QString id) { return loadedRecord(Api::post().findById(id)); });
+    // admin: a permission row travels with its route; without one the route goes to the
+    // permissions home, so no loader fetches it.
+    types.registerType<PermissionItem>(QStringLiteral("PermissionItem"));
+    // church: the module store's records travel with their navigations; a path without one
+    // lands on the store.
+    types.registerType<Module>(QStringLiteral("Module"));
+    types.registerType<ModuleChurch>(QStringLiteral("ModuleChurch"));
 }
 
 }  // namespace velmar::routers

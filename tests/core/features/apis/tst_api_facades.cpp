@@ -56,6 +56,7 @@
 #include "core/features/apis/news_api.h"
 // account
 #include "core/features/apis/payment_api.h"
+#include "core/features/apis/wallet_api.h"  // wallet
 // support
 #include "core/features/apis/faq_category_api.h"
 #include "core/features/apis/faq_question_api.h"
@@ -63,6 +64,8 @@
 // member
 #include "core/features/apis/notification_api.h"
 #include "core/features/apis/post_api.h"
+// admin
+#include "core/features/apis/admin_panel_api.h"
 
 #include <functional>
 
@@ -244,6 +247,38 @@ void groupsRows(const Row& row) {
     }();
     row("group.update sends the whole record without sessions", call<Group>([] { return Api::group().update(stored); }),
         "PUT", "group/v1/update", "", stored.toMap().dump().c_str());
+}
+
+// admin: the PermissionApi rows added with the permission pages, and AdminPanelApi.
+template <typename Row>
+void adminRows(const Row& row) {
+    row("permission.listModulesByUser", call<QList<PermissionResource>>([] { return Api::permission().listModulesByUser("ibe-001", "user-ana"); }),
+        "GET", "permission/v1/list-modules-by-user", "skip=0&limit=60&id=ibe-001&user=user-ana");
+    row("permission.listUsersByModule", call<QList<PermissionPeople>>([] { return Api::permission().listUsersByModule("ibe-001", "mod-events"); }),
+        "GET", "permission/v1/list-users-by-module", "skip=0&limit=60&id=ibe-001&module=mod-events");
+    row("permission.listUsersByChurch", call<QList<User>>([] { return Api::permission().listUsersByChurch("ibe-001"); }),
+        "GET", "permission/v1/list-users-by-church", "skip=0&limit=60&id=ibe-001");
+    row("permission.listModulesByChurch", call<QList<Module>>([] { return Api::permission().listModulesByChurch("ibe-001"); }),
+        "GET", "permission/v1/list-modules-by-church", "skip=0&limit=60&id=ibe-001");
+    row("permission.updatePermissionsByUser", call<std::optional<QString>>([] {
+            const Json entry{{"moduleId", "mod-events"}, {"permissions", PermissionData{true, true, false, false}.toUpdateMap()}};
+            return Api::permission().updatePermissionsByUser("ibe-001", Json::array({entry}), "user-ana");
+        }),
+        "POST", "permission/v1/update-by-user", "",
+        R"({"modules":[{"moduleId":"mod-events","permissions":{"read":true,"create":true,"update":false,"delete":false}}],)"
+        R"("userId":"user-ana","churchId":"ibe-001"})");
+    row("permission.updatePermissionsByModule", call<std::optional<QString>>([] {
+            const Json entry{{"userId", "u-001"}, {"permissions", PermissionData{true, false, false, true}.toUpdateMap()}};
+            return Api::permission().updatePermissionsByModule("ibe-001", "mod-events", Json::array({entry}));
+        }),
+        "POST", "permission/v1/update-by-module", "",
+        R"({"users":[{"userId":"u-001","permissions":{"read":true,"create":false,"update":false,"delete":true}}],)"
+        R"("moduleId":"mod-events","churchId":"ibe-001"})");
+    row("adminPanel.dashboard", call<AdminDashboardEntity>([] {
+            return Api::adminPanel().dashboard("2026-12-16", "2026-11-16", "2026-12-16T09:00:00.123");
+        }),
+        "POST", "admin_panel/v1/dashboard", "",
+        R"({"startDate":"2026-11-16","endDate":"2026-12-16","userLocalDateTime":"2026-12-16T09:00:00.123"})");
 }
 
 // finance: the FinanceApi rows, one per operation.
@@ -1186,6 +1221,20 @@ private slots:
         // account: PaymentApi
         row("payment.getChargeById", call<ChargeEntity>([] { return Api::payment().getChargeById("ch_1", "ibe-001"); }),
             "GET", "church/v1/charge", "id=ibe-001&charge=ch_1");
+        // wallet: the church's saved cards
+        row("wallet.listByChurch", call<QList<CreditCardEntity>>([] { return Api::wallet().listByChurch("ibe-001"); }),
+            "GET", "wallet/v1/list-by-church", "churchId=ibe-001");
+        row("wallet.insert keeps its nulls", call<CreditCardEntity>([] {
+                return Api::wallet().insert({.cvv = "123", .expMonth = "09", .expYear = "2030",
+                                             .holderDocument = "39053344705", .holderName = "Ana Souza",
+                                             .metadata = Json{{"nickname", ""}}, .number = "4111111111111111",
+                                             .churchId = "ibe-001"});
+            }),
+            "POST", "wallet/v1/insert", "",
+            R"({"number":"4111111111111111","holderName":"Ana Souza","holderDocument":"39053344705","expMonth":"09",)"
+            R"("expYear":"2030","cvv":"123","metadata":{"nickname":""},"nickname":null,"addressId":null,"churchId":"ibe-001"})");
+        row("wallet.deleteCard", call<bool>([] { return Api::wallet().deleteCard("card_ibe_01", "ibe-001"); }),
+            "DELETE", "wallet/v1/delete", "churchId=ibe-001&cardId=card_ibe_01");
         supportRows(row);  // support
         // member: PostApi, NotificationApi
         row("post.listAlls", call<ListResponse<PostEntity>>([] { return Api::post().listAlls(30); }),
@@ -1205,6 +1254,7 @@ private slots:
             }),
             "GET", "notification/v1/list", "churchId=ibe-001&skip=0&limit=30");
         mediaRows(row);  // media
+        adminRows(row);  // admin
     }
     void operationsSendWhatTheServiceExpects() {
         QFETCH(std::function<void()>, operation);

@@ -1,5 +1,6 @@
 #include "core/shared/presenter/documents/document_page_viewer_cloud_state.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "support/gateway/sample_pdf.h"
 #include "support/gateway/test_gateway.h"
 #include "support/test_support.h"
 
@@ -26,28 +27,12 @@ namespace {
 // A one-page PDF with a correct cross-reference table.
 std::string onePagePdf() {
     const std::string drawing = "0 0 1 rg 20 20 160 160 re f";
-    const std::vector<std::string> objects{
+    return velmar::test::pdfOfObjects({
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R >>",
         "<< /Length " + std::to_string(drawing.size()) + " >>\nstream\n" + drawing + "\nendstream",
-    };
-    std::string out = "%PDF-1.4\n";
-    std::vector<size_t> offsets;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(out.size());
-        out += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const size_t xref = out.size();
-    out += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t o : offsets) {
-        char line[21];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", o);
-        out += line;
-    }
-    out += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
-    return out;
+    });
 }
 
 bool pdfLibraryMapped() {

@@ -1,0 +1,34 @@
+import QtQuick
+import Velmar.Presenter
+import Velmar.Dashboard.Permission
+import Velmar.Dashboard.Routers
+import Velmar.Theme
+
+// The people with rights on one module of the church.
+Item {
+    id: page
+    objectName: "usersByModulePage"
+    required property var params
+    required property var record
+    required property var query
+
+    UsersByModulePageController { id: ctrl; item: page.record }
+    Component.onCompleted: ctrl.initState()
+
+    PermissionEditorBody {
+        anchors.fill: parent
+        editor: ctrl
+        pageTitle: "Permissão do app"
+        caption: "Usuários com permissão no módulo"
+        addLabel: "Adicionar pessoa"
+        reviewLabel: "Revisar alterações"
+        sheet: Component { SaveByModuleScreen {} }
+        sheetTitle: ctrl.title
+        appBarActions: Component {
+            VIcon {
+                name: "EvaIcons.questionMarkCircleOutline"
+                TapHandler { onTapped: Router.push("/suporte/home") }
+            }
+        }
+    }
+}

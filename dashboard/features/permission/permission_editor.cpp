@@ -1,0 +1,94 @@
+#include "permission_editor.h"
+
+#include "core/shared/presenter/ui_feedback.h"
+#include "router.h"
+
+namespace velmar::permission {
+
+void PermissionEditor::setItem(const QVariant& item) {
+    m_item = item.metaType() == QMetaType::fromType<PermissionItem>() ? item.value<PermissionItem>() : PermissionItem{};
+    emit itemChanged();
+}
+
+presenter::RecordListModel* PermissionEditor::rows() {
+    if (!m_rows) {
+        m_rows = new presenter::RecordListModel(this);
+        m_rows->setIdKey(QStringLiteral("key"));
+        m_rows->setRoleKeys({QStringLiteral("key"), QStringLiteral("name"), QStringLiteral("read"), QStringLiteral("create"),
+                             QStringLiteral("update"), QStringLiteral("remove")});
+    }
+    return m_rows;
+}
+
+void PermissionEditor::setSheetOpen(bool open) {
+    if (m_sheetOpen == open) return;
+    m_sheetOpen = open;
+    emit sheetOpenChanged();
+}
+
+QVariantMap PermissionEditor::rowMap(int row) {
+    const PermissionData& d = rightsAt(row);
+    return {{QStringLiteral("key"), QString::number(row)},
+            {QStringLiteral("name"), nameAt(row)},
+            {QStringLiteral("read"), d.READ},
+            {QStringLiteral("create"), d.ADD},
+            {QStringLiteral("update"), d.UPDATE},
+            {QStringLiteral("remove"), d.DELETE}};
+}
+
+void PermissionEditor::showWorking() {
+    QVariantList maps;
+    for (int i = 0; i < workingCount(); ++i) maps << rowMap(i);
+    rows()->setRecords(maps);
+    refreshChanged();
+}
+
+void PermissionEditor::refreshChanged() {
+    const bool now = differs();
+    if (now == m_changed) return;
+    m_changed = now;
+    emit changedChanged();
+}
+
+void PermissionEditor::setChip(int row, int right, bool selected) {
+    if (row < 0 || row >= workingCount() || right < 0 || right > 3) return;
+    applyChip(rightsAt(row), static_cast<PermissionRight>(right), selected);
+    rows()->replaceById(rowMap(row));
+    refreshChanged();
+}
+
+void PermissionEditor::openReview() {
+    m_review = classifyCounts();
+    emit reviewChanged();
+}
+
+void PermissionEditor::save() {
+    const QPointer<PermissionEditor> self(this);
+    run([self]() -> QCoro::Task<void> {
+        auto call = self->sendSave();
+        const std::optional<QString> msg = co_await std::move(call);
+        if (!self || !self->m_sheetOpen) co_return;
+        emit self->closeSheet();
+        self->setSheetOpen(false);
+        // The editing page and the permissions home; the router keeps its last entry.
+        routers::Router::instance()->pop();
+        routers::Router::instance()->pop();
+        presenter::UiFeedback::instance()->showToast(savedMessage(msg));
+    }, {.overlay = true});
+}
+
+void PermissionEditor::addFromPicker() {
+    const QPointer<PermissionEditor> self(this);
+    const QString location = pickerLocation();
+    const QString id = m_item.id;
+    run([self, location, id]() -> QCoro::Task<void> {
+        auto call = routers::Router::instance()->pushForResult(location, id);
+        const QVariant result = co_await std::move(call);
+        if (!self || !self->addPicked(result)) co_return;
+        self->showWorking();
+    }, {.setsBusy = false});
+}
+
+}  // namespace velmar::permission
+
+#include "moc_permission_editor.cpp"

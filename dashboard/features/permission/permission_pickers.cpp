@@ -1,0 +1,127 @@
+#include "permission_pickers.h"
+
+#include "core/features/apis/api.h"
+#include "core/features/apis/module_church_api.h"
+#include "core/features/apis/permission_api.h"
+#include "dashboard/ui/shell/module_list_fold.h"
+#include "router.h"
+
+namespace velmar::permission {
+
+SelectModuleChurchPageController::SelectModuleChurchPageController(QObject* parent)
+    : PageController(parent), m_rows(new presenter::RecordListModel(this)) {
+    m_rows->setRoleKeys({QStringLiteral("id"), QStringLiteral("title"), QStringLiteral("selected")});
+}
+
+void SelectModuleChurchPageController::setUserId(const QString& id) {
+    if (id == m_userId) return;
+    m_userId = id;
+    emit userIdChanged();
+}
+
+QVariantMap SelectModuleChurchPageController::rowOf(int row) const {
+    const ModuleChurch& mc = m_modules.at(row);
+    const QString title = mc.module.title.isEmpty() ? mc.title : mc.module.title;
+    return {{QStringLiteral("id"), QString::number(row)},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("selected"), m_selection.contains(mc.module)}};
+}
+
+void SelectModuleChurchPageController::callApi() {
+    const presenter::RequestGuard guard = beginRequest();
+    run([this, guard]() -> QCoro::Task<void> {
+        auto call = Api::moduleChurch().listWithoutPermissions(dashboard::ChurchModuleListPage::churchId(), m_userId);
+        QList<ModuleChurch> list = co_await std::move(call);
+        if (!guard.current()) co_return;
+        m_modules = std::move(list);
+        QVariantList maps;
+        for (int i = 0; i < m_modules.size(); ++i) maps << rowOf(i);
+        m_rows->setRecords(maps);
+        m_loaded = true;
+        emit loadedChanged();
+    }, {.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+}
+
+void SelectModuleChurchPageController::setSelected(int row, const QString& id, bool on) {
+    if (row < 0 || row >= m_modules.size() || id != QString::number(row)) return;
+    m_selection.set(m_modules.at(row).module, on);
+    m_rows->replaceById(rowOf(row));
+    emit selectionChanged();
+}
+
+void SelectModuleChurchPageController::toggle(int row, const QString& id) {
+    if (row < 0 || row >= m_modules.size()) return;
+    setSelected(row, id, !m_selection.contains(m_modules.at(row).module));
+}
+
+void SelectModuleChurchPageController::confirm() {
+    routers::Router::instance()->popWithResult(QVariant::fromValue(m_selection.list()));
+}
+
+SelectUserPageController::SelectUserPageController(QObject* parent)
+    : PageController(parent),
+      m_list(new presenter::PagedListController(
+          kPageSize, [this](presenter::PageRequest request) { return fetchPage(std::move(request)); }, this)) {
+    m_list->model()->setRoleKeys({QStringLiteral("id"), QStringLiteral("name"), QStringLiteral("role"), QStringLiteral("selected")});
+    m_list->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
+    m_list->setFirstPageErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
+    connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] {
+        if (m_loaded) return;
+        m_loaded = true;
+        emit loadedChanged();
+    });
+}
+
+void SelectUserPageController::setModuleId(const QString& id) {
+    if (id == m_moduleId) return;
+    m_moduleId = id;
+    emit moduleIdChanged();
+}
+
+QString SelectUserPageController::roleLabel(const QString& role) {
+    if (role == QLatin1String("admin")) return QStringLiteral("Administrador");
+    if (role == QLatin1String("member")) return QStringLiteral("Membro");
+    if (role == QLatin1String("visitor")) return QStringLiteral("Visitante");
+    if (role == QLatin1String("attendee")) return QStringLiteral("Frequentador");
+    return role;
+}
+
+QVariant SelectUserPageController::rowOf(const People& p) const {
+    return QVariant::fromValue(presenter::ListRecord{QVariant::fromValue(p),
+                                                     {{QStringLiteral("id"), p.id},
+                                                      {QStringLiteral("name"), p.user.name},
+                                                      {QStringLiteral("role"), roleLabel(p.role)},
+                                                      {QStringLiteral("selected"), m_selection.contains(p)}}});
+}
+
+QCoro::Task<presenter::PageResult> SelectUserPageController::fetchPage(presenter::PageRequest request) {
+    const QPointer<SelectUserPageController> self(this);
+    auto call = Api::permission().listWithoutPermissions(dashboard::ChurchModuleListPage::churchId(), m_moduleId, request.offset);
+    const ListResponse<People> page = co_await std::move(call);
+    presenter::PageResult result;
+    result.totalPages = static_cast<int>(page.totalPages);
+    if (!self) co_return result;
+    for (const People& p : page.items) result.items << self->rowOf(p);
+    co_return result;
+}
+
+void SelectUserPageController::setSelected(int row, const QString& id, bool on) {
+    const std::optional<People> person = m_list->model()->recordAt<People>(row, id);
+    if (!person) return;
+    m_selection.set(*person, on);
+    m_list->model()->replaceById(rowOf(*person));
+    emit selectionChanged();
+}
+
+void SelectUserPageController::toggle(int row, const QString& id) {
+    const std::optional<People> person = m_list->model()->recordAt<People>(row, id);
+    if (person) setSelected(row, id, !m_selection.contains(*person));
+}
+
+void SelectUserPageController::confirm() {
+    routers::Router::instance()->popWithResult(QVariant::fromValue(m_selection.list()));
+}
+
+}  // namespace velmar::permission
+
+#include "moc_permission_pickers.cpp"
