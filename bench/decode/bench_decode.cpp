@@ -1,6 +1,7 @@
 // Decoding a page of 10,000 users against parsing the same text with the JSON library alone.
 #include "core/features/donationDetail/domain/entities/donation_detail.h"
 #include "core/features/media/domain/entities/sermon.h"
+#include "core/features/people/domain/entities/people.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/data/list_response.h"
 
@@ -146,9 +147,54 @@ void BM_DecodeSermonPage(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 30);
 }
+
+// people: 1,000 links, each with its whole church and person; the decode should stay within
+// twice the bare parse of the same text.
+const std::string& peoplePageText() {
+    static const std::string text = [] {
+        Json items = Json::array();
+        for (int i = 0; i < 1000; ++i) {
+            const std::string n = std::to_string(i);
+            items.push_back(
+                {{"_id", "ppl-" + n}, {"status", "accepted"}, {"role", "member"}, {"admissionType", "baptism"},
+                 {"registrationNumber", i}, {"tags", {"coral", "jovens"}}, {"note", "Participa às quartas"},
+                 {"memberSince", "2010-01-15T12:00:00Z"}, {"receptionDate", "2010-01-15T12:00:00Z"},
+                 {"user", {{"_id", "u" + n}, {"name", "Pessoa Número " + n}, {"email", "pessoa" + n + "@example.org"},
+                           {"phone", "+551198000" + n}, {"birthday", "1990-01-02T12:00:00Z"}, {"gender", "female"},
+                           {"maritalStatus", "married"}, {"schooling", "completeHighSchool"}, {"documentNumber", "52998224725"},
+                           {"avatar", "https://static.example.org/avatars/" + n + ".jpg"},
+                           {"_createdDate", "2024-01-02T10:00:00Z"}, {"_updatedDate", "2024-03-04T11:00:00Z"}}},
+                 {"church", {{"_id", "ibe-001"}, {"name", "Igreja Batista Esperança"}, {"username", "ibe"},
+                             {"category", "baptist"}, {"visibility", true}, {"color", "#1E88E5"}}},
+                 {"_owner", "o" + n}, {"_createdDate", "2024-01-02T10:00:00Z"}, {"_updatedDate", "2024-03-04T11:00:00Z"}});
+        }
+        return Json{{"items", items}, {"totalCount", 1000}, {"totalPages", 34}}.dump();
+    }();
+    return text;
+}
+
+void BM_BarePeopleParse(benchmark::State& state) {
+    const std::string& text = peoplePageText();
+    for (auto _ : state) {
+        Json value = Json::parse(text);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+
+void BM_DecodePeoplePage(benchmark::State& state) {
+    const std::string& text = peoplePageText();
+    for (auto _ : state) {
+        const auto page = ListResponse<People>::fromMap(Json::parse(text));
+        benchmark::DoNotOptimize(page.items.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
 }  // namespace
 
 BENCHMARK(BM_DecodeSermonPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BarePeopleParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodePeoplePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDonationDetailPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeUserPage)->Unit(benchmark::kMillisecond);

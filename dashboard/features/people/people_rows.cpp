@@ -75,6 +75,30 @@ QVariantList filterSections() {
     return sections;
 }
 
+QVariantList optionsOf(const QString& sectionKey) {
+    for (const QVariant& s : filterSections()) {
+        const QVariantMap section = s.toMap();
+        if (section.value(QStringLiteral("key")).toString() == sectionKey) return section.value(QStringLiteral("options")).toList();
+    }
+    return {};
+}
+
+std::optional<QString> optionLabel(const QString& sectionKey, const QString& key) {
+    for (const QVariant& o : optionsOf(sectionKey)) {
+        const QVariantMap option = o.toMap();
+        if (option.value(QStringLiteral("value")).toString() == key) return option.value(QStringLiteral("label")).toString();
+    }
+    return std::nullopt;
+}
+
+QString statusLabel(const QString& status) {
+    if (status == QLatin1String("pending")) return QStringLiteral("Pendente");
+    if (status == QLatin1String("accepted")) return QStringLiteral("Ativo");
+    if (status == QLatin1String("denied")) return QStringLiteral("Negado");
+    if (status == QLatin1String("cancelled")) return QStringLiteral("Cancelado");
+    return status;
+}
+
 qint64 roundedAge(double years) { return static_cast<qint64>(std::round(years)); }
 
 PeopleListFilters PeopleFilterValues::toFilters(std::optional<QString> module) const {

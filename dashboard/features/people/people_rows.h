@@ -15,6 +15,14 @@ namespace velmar::people {
 // any other role as it is.
 QString roleLabel(const QString& role);
 
+// The label of a key in one of the filter sections ("selectedGenders", "selectedMaritalStatuses",
+// "selectedAdmissionTypes", "selectedSchoolings"); none when the section has no such key.
+std::optional<QString> optionLabel(const QString& sectionKey, const QString& key);
+// [{value, label}] of one filter section, in screen order.
+QVariantList optionsOf(const QString& sectionKey);
+// "pending" "Pendente", "accepted" "Ativo", "denied" "Negado", "cancelled" "Cancelado"; others as they are.
+QString statusLabel(const QString& status);
+
 // The filter screen's option sections: [{title, key, options: [{value, label}]}] in screen order.
 QVariantList filterSections();
 

@@ -17,6 +17,8 @@ VTextField {
     // Empty or a real day: what a form accepts.
     readonly property bool acceptable: dateState.acceptable
     signal datePicked(date date)
+    // Starts the field from a day already written "dd/MM/yyyy" (a stored value).
+    function setTyped(typed) { dateState.text = typed || "" }
 
     hintText: "DD/MM/AAAA"
     inputMethodHints: Qt.ImhDigitsOnly | Qt.ImhNoPredictiveText

@@ -16,6 +16,15 @@ Item {
     Component { id: pendingComponent; UsersPendingPage { anchors.fill: parent } }
     Component { id: pickerComponent; SelectPeoplePage { anchors.fill: parent; record: ({ maxSelections: 3, returnType: "People", module: "GROUP", role: null }) } }
     Component { id: filtersComponent; FiltersPeopleScreen { anchors.fill: parent; values: ({}) } }
+    Component { id: personComponent; UpdatePeoplePage { anchors.fill: parent; params: ({}); query: ({}); record: suite.person(0) } }
+    Component { id: pendingPersonComponent; UpdatePeoplePage { anchors.fill: parent; params: ({}); query: ({}); record: suite.pendingPerson() } }
+    Component { id: checkComponent; CheckUserExistsPage { anchors.fill: parent; params: ({}); query: ({}); record: undefined } }
+    Component { id: inviteComponent; UserExistsPage { anchors.fill: parent; params: ({}); query: ({}); record: undefined } }
+    Component { id: addComponent; AddPeoplePage { anchors.fill: parent; params: ({}); query: ({}); record: "529.982.247-25" } }
+    Component { id: reviewComponent; ReviewAddPeoplePage { anchors.fill: parent; values: ({ name: "Carla Dias", documentNumber: "529.982.247-25", maritalStatus: "single", gender: "female", role: "member", email: "carla@exemplo.com", phone: "+5511988887777", birthday: "10/05/1990" }) } }
+
+    function person(index) { return testSetup.sampleRecord("People", "peoples/v1/connections", index) }
+    function pendingPerson() { return testSetup.sampleRecord("People", "peoples/v1/pending-users", 0) }
 
     function resize(w, h) {
         suite.width = w
@@ -63,10 +72,25 @@ Item {
             verify(home.backRequested())
         }
 
+        // The person route shows the page for the link's state; the flow's pages open clean.
+        function test_personPagesOpen() {
+            const detail = createTemporaryObject(personComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(detail, "peopleDetailPage")))
+            verify(Probe.shown(Probe.find(detail, "cardsGrid")))
+            verify(Probe.find(detail, "saveButton") !== null)
+            const pending = createTemporaryObject(pendingPersonComponent, suite)
+            tryVerify(() => Probe.find(pending, "peoplePendingPage") !== null || Probe.find(pending, "awaitingApprovalPage") !== null)
+            for (const c of [checkComponent, inviteComponent, addComponent, reviewComponent])
+                verify(createTemporaryObject(c, suite) !== null)
+        }
+
         // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
         function test_pictures_data() {
             const pages = [{ name: "home", c: homeComponent }, { name: "pending", c: pendingComponent },
-                           { name: "picker", c: pickerComponent }, { name: "filters", c: filtersComponent }]
+                           { name: "picker", c: pickerComponent }, { name: "filters", c: filtersComponent },
+                           { name: "person", c: personComponent }, { name: "pending-person", c: pendingPersonComponent },
+                           { name: "check", c: checkComponent }, { name: "invite", c: inviteComponent },
+                           { name: "add", c: addComponent }, { name: "review", c: reviewComponent }]
             const out = []
             for (const p of pages)
                 for (const v of [{ t: "wide-light", w: 1280, dark: false }, { t: "narrow-dark", w: 480, dark: true },

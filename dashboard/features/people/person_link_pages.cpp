@@ -1,0 +1,131 @@
+#include "person_link_pages.h"
+
+#include "people_list_state.h"
+
+#include "core/features/apis/api.h"
+#include "core/features/apis/people_api.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/qz_format.h"
+#include "core/shared/utils/valid.h"
+#include "router.h"
+
+namespace velmar::people {
+
+PersonPage personPageFor(const People& link) {
+    if (link.status == QLatin1String("pending"))
+        return Valid::text(link.approvalCode.value_or(QString()).trimmed(), 6) ? PersonPage::Approval : PersonPage::CodeEntry;
+    if (link.status == QLatin1String("denied") || link.status == QLatin1String("cancelled")) return PersonPage::NotAccepted;
+    return PersonPage::Detail;
+}
+
+QCoro::Task<void> leaveToPeopleModule(QVariant result, int extraPops) {
+    auto* router = routers::Router::instance();
+    router->popWithResult(result);
+    for (int i = 0; i < extraPops; ++i) router->pop();
+    auto replacing = router->replaceTop(peopleRoute());
+    co_await std::move(replacing);
+}
+
+void PersonRecordController::setRecord(const QVariant& record) {
+    m_link = record.metaType() == QMetaType::fromType<People>() ? record.value<People>() : People{};
+    recordSet();
+    emit recordChanged();
+}
+
+QString UpdatePeoplePageController::page() const {
+    switch (personPageFor(m_link)) {
+    case PersonPage::Approval: return QStringLiteral("approval");
+    case PersonPage::CodeEntry: return QStringLiteral("code");
+    case PersonPage::NotAccepted: return QStringLiteral("notAccepted");
+    case PersonPage::Detail: break;
+    }
+    return QStringLiteral("detail");
+}
+
+// --- code entry ----------------------------------------------------------------------------
+
+void PeoplePendingController::setCode(const QString& code) {
+    if (code == m_code) return;
+    m_code = code;
+    emit codeChanged();
+}
+
+void PeoplePendingController::linkWithCode() {
+    if (m_code.size() != kCodeLength) return;
+    const QString id = m_link.id;
+    const QString code = m_code;
+    const presenter::RequestGuard guard = beginRequest();
+    run(
+        [guard, id, code]() -> QCoro::Task<void> {
+            auto linking = Api::people().link(id, code);
+            const People stored = co_await std::move(linking);
+            presenter::UiFeedback::instance()->showToast(QStringLiteral("Usuário vinculado com sucesso"));
+            if (!guard.alive()) co_return;
+            co_await leaveToPeopleModule(QVariant::fromValue(stored), 0);
+        },
+        RunOptions{.overlay = true});
+}
+
+void PeoplePendingController::later() { routers::Router::instance()->pop(); }
+
+// --- approval ------------------------------------------------------------------------------
+
+QString AwaitingChurchApprovalPageController::pendingSince() const {
+    return QStringLiteral("Pendente desde ") + QzFormat::convertDate(m_link.createdAt, QStringLiteral("dd/MM/yyyy - HH:mm"));
+}
+
+QString AwaitingChurchApprovalPageController::securityCode() const {
+    const QString code = m_link.approvalCode.value_or(QString());
+    return code == QLatin1String("000000") ? QString() : code;
+}
+
+QString AwaitingChurchApprovalPageController::requestLine() const {
+    return m_link.user.name +
+           QStringLiteral(" deseja se vincular a sua igreja. Você pode aceitar ou recusar a conexão.");
+}
+
+QVariantMap AwaitingChurchApprovalPageController::confirmation(bool approve) const {
+    if (approve)
+        return {{QStringLiteral("title"), QStringLiteral("Deseja aprovar este vínculo?")},
+                {QStringLiteral("description"), QStringLiteral("Ao aprovar a conexão, a pessoa será vinculado à igreja.")},
+                {QStringLiteral("confirm"), QStringLiteral("Aprovar")}};
+    return {{QStringLiteral("title"), QStringLiteral("Deseja negar este vínculo?")},
+            {QStringLiteral("description"), QStringLiteral("Ao negar a conexão, a pessoa não será vinculado à igreja.")},
+            {QStringLiteral("confirm"), QStringLiteral("Negar")}};
+}
+
+People AwaitingChurchApprovalPageController::refused() const {
+    return m_link.copyWith({.status = m_link.status == QLatin1String("accepted") ? QStringLiteral("cancelled")
+                                                                                : QStringLiteral("denied")});
+}
+
+People AwaitingChurchApprovalPageController::approved(const People& stored) const {
+    return stored.copyWith({.church = m_link.church, .user = m_link.user});
+}
+
+void AwaitingChurchApprovalPageController::updateConnection(bool approve) {
+    const QString id = m_link.id;
+    const People refusedLink = refused();
+    QPointer<AwaitingChurchApprovalPageController> self(this);
+    run(
+        [self, approve, id, refusedLink]() -> QCoro::Task<void> {
+            QVariant result;
+            if (approve) {
+                auto linking = Api::people().link(id);
+                const People stored = co_await std::move(linking);
+                if (!self) co_return;
+                result = QVariant::fromValue(self->approved(stored));
+            } else {
+                auto unlinking = Api::people().unlink(id);
+                co_await std::move(unlinking);
+                if (!self) co_return;
+                result = QVariant::fromValue(refusedLink);
+            }
+            co_await leaveToPeopleModule(result, 1);
+        },
+        RunOptions{.overlay = true});
+}
+
+}  // namespace velmar::people
+
+#include "moc_person_link_pages.cpp"
