@@ -1,5 +1,6 @@
 // Decoding a page of 10,000 users against parsing the same text with the JSON library alone.
 #include "core/features/donationDetail/domain/entities/donation_detail.h"
+#include "core/features/media/domain/entities/sermon.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/data/list_response.h"
 
@@ -95,8 +96,59 @@ void BM_DecodeDonationDetailPage(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 30);
 }
+
+// sermons: a page of 30 with every link whole (channel, speakers with their church and user,
+// playlists, topics, downloads), as the sermon list receives it.
+const std::string& sermonPageText() {
+    static const std::string text = [] {
+        const Json church{{"_id", "ibe-001"}, {"name", "Igreja Batista Esperança"}, {"username", "ibe"}, {"color", "#3B6939"}};
+        Json items = Json::array();
+        for (int i = 0; i < 30; ++i) {
+            const std::string n = std::to_string(i);
+            Json speakers = Json::array();
+            for (int k = 0; k < 2; ++k)
+                speakers.push_back({{"_id", "sp-" + n + "-" + std::to_string(k)}, {"name", "Pr. Pessoa " + n}, {"church", church},
+                                    {"email", "pr" + n + "@example.org"}, {"phone", "5511999990001"},
+                                    {"avatar", "https://static.example.org/sp/" + n + ".png"},
+                                    {"user", {{"_id", "u" + n}, {"name", "Pessoa " + n}, {"email", "p" + n + "@example.org"}}},
+                                    {"owner", "u-ana"}, {"createdAt", "2026-01-01T00:00:00Z"}});
+            Json playlists = Json::array();
+            playlists.push_back({{"_id", "pl-" + n}, {"title", "Série " + n}, {"description", "Estudo em série"},
+                                 {"church", "ibe-001"}, {"visibility", true}, {"cover", "https://static.example.org/pl.png"}});
+            Json topics = Json::array({Json{{"_id", "tp-1"}, {"title", "Fé"}}, Json{{"_id", "tp-2"}, {"title", "Esperança"}}});
+            Json downloads = Json::array();
+            downloads.push_back({{"_id", "dl-" + n}, {"title", "Esboço " + n}, {"church", "ibe-001"}, {"visibility", true},
+                                 {"file", "https://static.example.org/dl/" + n + ".pdf"}});
+            items.push_back({{"_id", "se-" + n}, {"church", church}, {"title", "Mensagem " + n},
+                             {"description", "Uma mensagem sobre a fé que persevera."}, {"visibility", i % 2 == 0},
+                             {"imgSquare", "https://static.example.org/se/" + n + ".png"},
+                             {"imgWide", "https://static.example.org/se/" + n + ".png"},
+                             {"imgBanner", "https://static.example.org/se/" + n + ".png"}, {"subtitle", "Hebreus 11"},
+                             {"startTime", "2026-11-02T00:00:00.000Z"}, {"video", "https://videos.example.org/" + n},
+                             {"audio", "https://static.example.org/se/" + n + ".mp3"},
+                             {"channel", {{"_id", "ch-001"}, {"title", "Culto de Domingo"}, {"description", "Mensagens dos cultos"},
+                                          {"church", church}, {"visibility", true}}},
+                             {"speaker", speakers}, {"playlist", playlists}, {"topic", topics}, {"download", downloads},
+                             {"scripture", {"Hebreus 11:1", "Romanos 5:1"}}, {"tags", {"fé"}}, {"owner", "u-ana"},
+                             {"createdAt", "2026-11-01T00:00:00Z"}, {"updatedAt", "2026-11-02T00:00:00Z"}});
+        }
+        return Json{{"items", items}, {"totalCount", 300}, {"totalPages", 10}}.dump();
+    }();
+    return text;
+}
+
+void BM_DecodeSermonPage(benchmark::State& state) {
+    const std::string& text = sermonPageText();
+    for (auto _ : state) {
+        const auto page = ListResponse<Sermon>::fromMap(Json::parse(text));
+        if (page.items.size() != 30) state.SkipWithError("the sermon page did not decode");
+        benchmark::DoNotOptimize(page.items.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 30);
+}
 }  // namespace
 
+BENCHMARK(BM_DecodeSermonPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDonationDetailPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeUserPage)->Unit(benchmark::kMillisecond);

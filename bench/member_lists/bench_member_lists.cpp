@@ -65,9 +65,12 @@ MemberListScreen {
 
 int memberLiveDelegates(QQuickItem* view) {
     auto* content = view->property("contentItem").value<QQuickItem*>();
+    // The view's header and footer live beside the delegates; they are not rows.
+    const auto* header = view->property("headerItem").value<QQuickItem*>();
+    const auto* footer = view->property("footerItem").value<QQuickItem*>();
     int alive = 0;
     for (QQuickItem* child : content->childItems())
-        if (child->isVisible() && child->height() > 0 && child->width() > 0) ++alive;
+        if (child != header && child != footer && child->isVisible() && child->height() > 0 && child->width() > 0) ++alive;
     return alive;
 }
 

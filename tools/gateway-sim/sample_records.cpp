@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace velmar::sim {
 
@@ -83,9 +84,35 @@ bool keptOut(const std::string& key) {
     return out.count(key) > 0;
 }
 
-void mergeInto(Json& record, const Json& body) {
-    for (auto it = body.begin(); it != body.end(); ++it)
-        if (!keptOut(it.key())) record[it.key()] = it.value();
+using FindLinked = std::function<std::optional<Json>(const std::string& key, const std::string& id)>;
+
+// Requests name linked records by id; replies carry them whole. An id the record already links
+// keeps its record, another is looked up, and one found nowhere becomes a record of that id alone.
+Json linkedRecord(const std::string& key, const std::string& id, const Json& before, const FindLinked& find) {
+    if (before.is_object() && idOf(before) == id) return before;
+    if (before.is_array())
+        for (const Json& r : before)
+            if (idOf(r) == id) return r;
+    if (auto found = find(key, id)) return *found;
+    return Json{{"_id", id}};
+}
+
+Json linkedValue(const std::string& key, const Json& value, const Json& before, const FindLinked& find) {
+    const bool linksRecords = before.is_object() || (before.is_array() && !before.empty() && before.front().is_object());
+    if (!linksRecords) return value;
+    if (value.is_string()) return linkedRecord(key, value.get<std::string>(), before, find);
+    if (!value.is_array()) return value;
+    Json out = Json::array();
+    for (const Json& v : value) out.push_back(v.is_string() ? linkedRecord(key, v.get<std::string>(), before, find) : v);
+    return out;
+}
+
+void mergeInto(Json& record, const Json& body, const FindLinked& find) {
+    for (auto it = body.begin(); it != body.end(); ++it) {
+        if (keptOut(it.key())) continue;
+        const auto before = record.find(it.key());
+        record[it.key()] = before == record.end() ? it.value() : linkedValue(it.key(), it.value(), *before, find);
+    }
 }
 
 // An inserted record joins a list whose records look like it (share most of its keys).
@@ -195,6 +222,12 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
 
     std::lock_guard lock(m_mutex);
     Changes& changes = m_modules[module];
+    // A link's key names its module, singular or plural ("speaker" links records of "speakers").
+    const FindLinked findLinked = [this](const std::string& key, const std::string& id) -> std::optional<Json> {
+        for (const std::string& linked : {key, key + "s"})
+            if (auto found = recordLocked(linked, id)) return found;
+        return std::nullopt;
+    };
     switch (kindOf(request.method, action)) {
     case Kind::Remove: {
         const std::string id = requestedId(request, module);
@@ -209,7 +242,7 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         std::string id = idOf(body);
         if (id.empty()) id = idOf(message);
         Json stored = recordLocked(module, id).value_or(message.is_object() ? message : Json::object());
-        mergeInto(stored, body);
+        mergeInto(stored, body, findLinked);
         stored["_id"] = id;
         stored["_updatedDate"] = now();
         const auto inserted = std::find_if(changes.inserted.begin(), changes.inserted.end(),
@@ -222,7 +255,7 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
     case Kind::Insert: {
         if (!body.is_object() || !message.is_object()) break;
         Json stored = message;
-        mergeInto(stored, body);
+        mergeInto(stored, body, findLinked);
         stored["_id"] = "sim-" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString();
         stored["_createdDate"] = now();
         stored["_updatedDate"] = stored["_createdDate"];
@@ -231,8 +264,9 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         break;
     }
     case Kind::Read: {
-        // A record asked by id is that record, not the fixture's one example.
-        if (message.is_object() && !message.contains("items")) {
+        // A record asked by id is that record, not the fixture's one example. An answer with no id
+        // of its own (a church's balance, asked by the church's id) is not a record of the module.
+        if (message.is_object() && !message.contains("items") && !idOf(message).empty()) {
             const std::string id = requestedId(request, module);
             if (!id.empty() && id != idOf(message))
                 if (auto found = recordLocked(module, id)) message = *found;

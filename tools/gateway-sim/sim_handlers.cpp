@@ -228,7 +228,7 @@ std::string pictureBytes(const std::string& name) {
 
 test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string& host) {
     if (reply.contentType != "application/json") return reply;
-    static const std::regex picture(R"(https://[a-z0-9-]+\.example\.org/([A-Za-z0-9_./-]+\.(?:png|jpe?g)))");
+    static const std::regex picture(R"(https://[a-z0-9-]+(?:\.[a-z0-9-]+)+/([A-Za-z0-9_./-]+\.(?:png|jpe?g)))");
     std::string out;
     auto last = reply.body.cbegin();
     for (std::sregex_iterator it(reply.body.begin(), reply.body.end(), picture), end; it != end; ++it) {

@@ -63,6 +63,12 @@ Item {
                 clip: true
                 cacheBuffer: 400
                 model: ctrl.list.model
+                // The header grows once the balances arrive; a view nobody has scrolled yet keeps
+                // its top in sight instead of leaving the cards under the app bar.
+                property bool keepsTop: true
+                onMovementStarted: keepsTop = false
+                onMovementEnded: keepsTop = atYBeginning
+                onOriginYChanged: if (keepsTop) contentY = originY
                 ScrollBar.vertical: ScrollBar {}
                 header: Column {
                     width: rows.width

@@ -29,6 +29,14 @@ Rectangle {
         width: visible ? 76 : 0
         height: 76
         url: card.coverUrl
+        // A cover that cannot be loaded keeps its place with a picture sign, not a blank.
+        errorBuilder: Component {
+            Rectangle {
+                radius: 12
+                color: Qt.rgba(Theme.onPrimaryContainer.r, Theme.onPrimaryContainer.g, Theme.onPrimaryContainer.b, 0.08)
+                VIcon { anchors.centerIn: parent; name: "EvaIcons.imageOutline"; size: 32; color: Theme.onPrimaryContainer }
+            }
+        }
     }
     VIcon {
         id: media

@@ -1,6 +1,7 @@
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
+#include "core/features/apis/sermon_api.h"
 #include "core/features/apis/user_api.h"
 #include "support/platform_fakes.h"
 #include "support/gateway/fixture_store.h"
@@ -85,6 +86,8 @@ private slots:
         QCOMPARE(int(seen.size()), sizes.at(0) + sizes.at(1) + sizes.at(2));
         // A church of a later page opens by its own id, not as the fixture's one example.
         QCOMPARE(test::await(Api::church().findByUsernameOrId("smp-050")).id, "smp-050");
+        // An answer asked by the church's id but with no id of its own stays the fixture's.
+        QCOMPARE(test::await(Api::church().balance("smp-050")).waitingFunds, 184250);
     }
 
     // Inserted, updated and removed records stay so for the run, in lists and reads alike.
@@ -118,6 +121,21 @@ private slots:
     }
 
     // A saved profile is what the next read brings back, without the session's tokens.
+    // A save names linked records by id; the reply carries them whole, as the pages read them.
+    void savedLinksComeBackAsRecords() {
+        SermonFields fields;
+        fields.title = "A fé dos heróis";
+        fields.channel = "ch-001";
+        fields.speaker = {"sp-002", "sp-001"};
+        const Sermon saved = test::await(Api::sermon().update("se-001", fields));
+        QVERIFY(saved.channel.has_value());
+        QCOMPARE(saved.channel->title, "Culto de Domingo");
+        QVERIFY(saved.speaker.has_value());
+        QCOMPARE(saved.speaker->size(), 2);
+        QCOMPARE(saved.speaker->at(0).name, "Miss. Carla Souza");
+        QCOMPARE(saved.speaker->at(1).name, "Pr. João Lima");
+    }
+
     void profileSaveIsKept() {
         User user = User::fromMap(Json{{"_id", "user-demo-001"}, {"name", "Ana Souza"}, {"email", "ana@velmar.app"},
                                        {"accessToken", "nao-guardar"}});
