@@ -18,7 +18,7 @@ using namespace velmar::member;
 class TestMemberDonations : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
-    const QDateTime m_donationsNow = QDateTime(QDate(2026, 6, 1), QTime(12, 0), QTimeZone::UTC);
+    const QDateTime m_donationsNow = QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC);
 
     DonationDetail sampleDonation(int index) {
         return DonationDetail::fromMap(m_fixtures.message("donation_detail/v1/list-by-user", "page1").at("items").at(index));

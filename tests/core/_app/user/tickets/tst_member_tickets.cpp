@@ -29,7 +29,7 @@ using velmar::test::GatewayReply;
 class TestMemberTickets : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
-    const QDateTime m_ticketsNow = QDateTime(QDate(2026, 6, 10), QTime(12, 0), QTimeZone::UTC);
+    const QDateTime m_ticketsNow = QDateTime(QDate(2026, 6, 10), QTime(12, 0), Qt::UTC);
 
     QString ticketsAt(qint64 seconds) const { return m_ticketsNow.addSecs(seconds).toString(Qt::ISODate); }
     TicketDetail sampleOrder(int index) {
@@ -81,9 +81,9 @@ private slots:
                                          << "Você pode solicitar reembolso até 0 dia após a compra.";
         QTest::newRow("8 days ago") << 8 * day << 10 * day << false
                                     << "O período para solicitar reembolso expirou (7 dias após a compra).";
-        QTest::newRow("48 h 30 min to start") << qint64(60) << 48 * 3600 + 1800 << false
+        QTest::newRow("48 h 30 min to start") << qint64(60) << qint64(48 * 3600 + 1800) << false
                                               << "Não é possível solicitar reembolso a menos de 48 horas do início do evento.";
-        QTest::newRow("49 h to start") << qint64(60) << 49 * 3600 << true << "Você pode solicitar reembolso até 7 dias após a compra.";
+        QTest::newRow("49 h to start") << qint64(60) << qint64(49 * 3600) << true << "Você pode solicitar reembolso até 7 dias após a compra.";
         QTest::newRow("unreadable start") << 3 * day << qint64(0) << true << "Você pode solicitar reembolso até 4 dias após a compra.";
         QTest::newRow("no purchase time") << qint64(-1) << 10 * day << false << "";
     }
@@ -215,7 +215,7 @@ private slots:
         page.requestRefund();
         QVERIFY(refunded.wait());
         QCOMPARE(refunded.at(0).at(0).toString(), QStringLiteral("Reembolso solicitado com sucesso."));
-        QCOMPARE(refunded.at(0).at(3).toLongLong(), 2);
+        QCOMPARE(refunded.at(0).at(3).toLongLong(), qint64(2));
         QCOMPARE(m_gw.requestsTo("ticket_details/v1/refund").at(0).body, std::string(R"({"ticketDetailId":"td-u00"})"));
         // A refusal shows the service's message under the refund title.
         m_gw.reply("POST", "ticket_details/v1/refund", GatewayReply::failure("Fora do prazo de reembolso"));
