@@ -60,9 +60,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 VText { objectName: "donationHeading"; Layout.fillWidth: true; text: row.model.heading; font.bold: true
-                        font.strikeout: row.model.struck; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight
+                        font.strikeout: row.model.struck; maxLines: 2
                         color: Theme.onSurface }
-                VText { Layout.fillWidth: true; text: row.model.churchLine; color: Theme.onSurfaceVariant; elide: Text.ElideRight }
+                VText { Layout.fillWidth: true; text: row.model.churchLine; color: Theme.onSurfaceVariant }
                 RowLayout {
                     Layout.fillWidth: true
                     VText { Layout.fillWidth: true; text: row.model.createdText; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }

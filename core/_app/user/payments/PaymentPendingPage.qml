@@ -78,8 +78,8 @@ Item {
                         RowLayout {
                             anchors.fill: parent
                             anchors.margins: 12
-                            VText { Layout.fillWidth: true; text: ctrl.qrCode; font.bold: true; elide: Text.ElideRight
-                                    maximumLineCount: 1; color: Theme.onSurface }
+                            VText { Layout.fillWidth: true; text: ctrl.qrCode; font.bold: true
+                                    maxLines: 1; color: Theme.onSurface }
                             VIcon { name: "EvaIcons.copyOutline"; color: Theme.primary }
                         }
                         TapHandler { onTapped: ctrl.copyCode() }

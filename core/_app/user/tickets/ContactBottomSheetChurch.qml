@@ -27,7 +27,7 @@ Item {
             onClicked: VModal.closeTop(undefined)
         }
         VText { Layout.fillWidth: true; text: "Entre em contato conosco usando os detalhes abaixo"; font.bold: true
-                font.pixelSize: VType.titleLarge; color: Theme.onSurface; textFormat: Text.PlainText }
+                font.pixelSize: VType.titleLarge; color: Theme.onSurface }
         Repeater {
             model: [{ icon: "EvaIcons.emailOutline", value: ctrl.email, kind: "email" },
                     { icon: "EvaIcons.phoneOutline", value: ctrl.phone, kind: "phone" }]

@@ -99,7 +99,7 @@ Item {
                                     Layout.fillWidth: true
                                     spacing: 0
                                     VText { text: modelData.label; font.bold: true; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
-                                    VText { Layout.fillWidth: true; text: modelData.value; font.bold: true; color: Theme.onSurface; wrapMode: Text.Wrap }
+                                    VText { Layout.fillWidth: true; text: modelData.value; font.bold: true; color: Theme.onSurface }
                                 }
                             }
                         }

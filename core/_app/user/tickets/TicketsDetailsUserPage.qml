@@ -66,7 +66,7 @@ Item {
             Layout.fillWidth: true
             spacing: 0
             VText { text: label; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
-            VText { Layout.fillWidth: true; text: value; font.bold: true; wrapMode: Text.Wrap; color: Theme.onSurface }
+            VText { Layout.fillWidth: true; text: value; font.bold: true; color: Theme.onSurface }
         }
     }
     component ActionButton: VButton {
@@ -100,7 +100,7 @@ Item {
                 x: (scroll.width - width) / 2
                 spacing: 12
                 VText { objectName: "eventTitle"; Layout.fillWidth: true; Layout.topMargin: 8; textAlign: Text.AlignHCenter; text: ctrl.title
-                        font.bold: true; font.pixelSize: VType.headlineSmall; wrapMode: Text.Wrap; color: Theme.onSurface }
+                        font.bold: true; font.pixelSize: VType.headlineSmall; color: Theme.onSurface }
                 Rectangle {
                     objectName: "timingBadge"
                     Layout.alignment: Qt.AlignHCenter
@@ -122,7 +122,7 @@ Item {
                 }
                 // The admissions.
                 BusyIndicator { Layout.alignment: Qt.AlignHCenter; visible: ctrl.ticketsState === "loading"; running: visible }
-                VText { visible: ctrl.ticketsState === "failed"; Layout.fillWidth: true; wrapMode: Text.Wrap; color: Theme.error
+                VText { visible: ctrl.ticketsState === "failed"; Layout.fillWidth: true; color: Theme.error
                         text: "Erro ao carregar ingressos: " + ctrl.ticketsError }
                 VText { visible: ctrl.ticketsState === "empty"; Layout.fillWidth: true; color: Theme.onSurfaceVariant
                         text: "Nenhum ingresso individual encontrado." }
@@ -143,7 +143,7 @@ Item {
                         ColumnLayout {
                             Layout.fillWidth: true
                             VText { text: ctrl.stoppedTitle; font.bold: true; color: Theme.onErrorContainer }
-                            VText { Layout.fillWidth: true; text: ctrl.stoppedText; wrapMode: Text.Wrap; color: Theme.onErrorContainer }
+                            VText { Layout.fillWidth: true; text: ctrl.stoppedText; color: Theme.onErrorContainer }
                         }
                     }
                 }
@@ -214,7 +214,7 @@ Item {
                     visible: ctrl.registrationLine !== ""
                     Layout.fillWidth: true
                     VIcon { name: ctrl.registrationLine === "online" ? "EvaIcons.wifiOutline" : "EvaIcons.pinOutline" }
-                    VText { Layout.fillWidth: true; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; color: Theme.onSurface
+                    VText { Layout.fillWidth: true; maxLines: 2; color: Theme.onSurface
                             text: ctrl.registrationLine === "online" ? "Evento online" : ctrl.placeText }
                 }
                 VButton { visible: ctrl.registrationLine === "place" && ctrl.mapLink !== ""; Layout.fillWidth: true
@@ -274,9 +274,9 @@ Item {
                             VIcon { name: ctrl.refundEligible ? "EvaIcons.infoOutline" : "EvaIcons.alertTriangleOutline"; color: refund.parent.ink }
                             VText { text: "Política de Reembolso"; font.bold: true; color: refund.parent.ink }
                         }
-                        VText { objectName: "refundMessage"; visible: ctrl.refundMessage !== ""; Layout.fillWidth: true; wrapMode: Text.Wrap
+                        VText { objectName: "refundMessage"; visible: ctrl.refundMessage !== ""; Layout.fillWidth: true
                                 text: ctrl.refundMessage; color: Theme.onSurface }
-                        VText { Layout.fillWidth: true; wrapMode: Text.Wrap; color: Theme.onSurfaceVariant
+                        VText { Layout.fillWidth: true; color: Theme.onSurfaceVariant
                                 text: "• Reembolso disponível até 7 dias após a compra\n• Se o evento ocorrer dentro desse período, o reembolso só é possível até 48h antes do início\n• Após esses prazos, não será possível solicitar reembolso pela plataforma" }
                         VButton { objectName: "requestRefund"; visible: ctrl.refundEligible; Layout.fillWidth: true
                                   backgroundColor: Theme.error; foregroundColor: Theme.onError; label: "Solicitar Reembolso"; onClicked: ctrl.requestRefund() }

@@ -51,7 +51,7 @@ Item {
                     RowLayout {
                         Layout.fillWidth: true
                         VText { Layout.fillWidth: true; text: row.model.heading; font.bold: true; font.pixelSize: VType.titleMedium
-                                maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; color: Theme.onSurface }
+                                maxLines: 2; color: Theme.onSurface }
                         Rectangle {
                             objectName: "ticketStatusChip"
                             radius: 10
@@ -76,7 +76,7 @@ Item {
                         Layout.fillWidth: true
                         VIcon { name: row.model.registrationLine === "online" ? "EvaIcons.wifiOutline" : "EvaIcons.pinOutline"; size: 18 }
                         VText { Layout.fillWidth: true; text: row.model.registrationLine === "online" ? "Evento online" : row.model.placeText
-                                maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; color: Theme.onSurface }
+                                maxLines: 2; color: Theme.onSurface }
                     }
                     RowLayout {
                         VIcon { name: "EvaIcons.pricetagsOutline"; size: 18 }
@@ -85,7 +85,7 @@ Item {
                     RowLayout {
                         Layout.fillWidth: true
                         VIcon { name: "EvaIcons.homeOutline"; size: 18 }
-                        VText { Layout.fillWidth: true; text: row.model.churchName; elide: Text.ElideRight; color: Theme.onSurface }
+                        VText { Layout.fillWidth: true; text: row.model.churchName; color: Theme.onSurface }
                     }
                 }
             }
