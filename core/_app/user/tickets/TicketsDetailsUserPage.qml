@@ -188,22 +188,22 @@ Item {
                 }
                 Section {
                     heading: "Sobre o evento"
-                    InfoItem { label: "Início do evento"; value: ctrl.startText; leadingIcon: "EvaIcons.calendarOutline" }
-                    InfoItem { label: "Final do evento"; value: ctrl.endText; leadingIcon: "EvaIcons.calendarOutline" }
+                    InfoItem { label: "Início do evento"; value: ctrl.startText; icon: "EvaIcons.calendarOutline" }
+                    InfoItem { label: "Final do evento"; value: ctrl.endText; icon: "EvaIcons.calendarOutline" }
                     ActionButton { label: "Adicionar ao calendário"; leadingIcon: "EvaIcons.calendarOutline"; onClicked: ctrl.addToCalendar() }
                 }
                 Section {
                     heading: "Local do evento"
-                    InfoItem { label: "Tipo do evento"; value: ctrl.eventTypeText; leadingIcon: "EvaIcons.infoOutline" }
-                    InfoItem { visible: ctrl.addressText !== ""; label: "Endereço"; value: ctrl.addressText; leadingIcon: "EvaIcons.pinOutline" }
-                    InfoItem { visible: ctrl.onlineUrl !== ""; label: "Link"; value: ctrl.onlineUrl; leadingIcon: "EvaIcons.globeOutline" }
+                    InfoItem { label: "Tipo do evento"; value: ctrl.eventTypeText; icon: "EvaIcons.infoOutline" }
+                    InfoItem { visible: ctrl.addressText !== ""; label: "Endereço"; value: ctrl.addressText; icon: "EvaIcons.pinOutline" }
+                    InfoItem { visible: ctrl.onlineUrl !== ""; label: "Link"; value: ctrl.onlineUrl; icon: "EvaIcons.globeOutline" }
                     ActionButton { visible: ctrl.mapLink !== ""; label: "Ver no mapa"; leadingIcon: "EvaIcons.mapOutline"; onClicked: ctrl.openMap() }
                     ActionButton { visible: ctrl.onlineUrl !== ""; label: "Acessar site"; leadingIcon: "EvaIcons.globeOutline"; onClicked: ctrl.openSite() }
                 }
                 Section {
                     heading: "Sobre o organizador"
-                    InfoItem { label: "Nome"; value: ctrl.churchName; leadingIcon: "EvaIcons.homeOutline" }
-                    InfoItem { visible: ctrl.organizerNotice !== ""; label: "Aviso do organizador"; value: ctrl.organizerNotice; leadingIcon: "EvaIcons.messageCircleOutline" }
+                    InfoItem { label: "Nome"; value: ctrl.churchName; icon: "EvaIcons.homeOutline" }
+                    InfoItem { visible: ctrl.organizerNotice !== ""; label: "Aviso do organizador"; value: ctrl.organizerNotice; icon: "EvaIcons.messageCircleOutline" }
                     ActionButton { objectName: "viewChurch"; label: "Visualizar igreja"; leadingIcon: "EvaIcons.homeOutline"; enabled: ctrl.churchVisible
                                    onClicked: ctrl.openChurch() }
                     ActionButton { label: "Entrar em contato"; leadingIcon: "EvaIcons.phoneOutline"
