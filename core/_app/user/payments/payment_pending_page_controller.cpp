@@ -8,7 +8,7 @@
 #include "core/features/apis/ticket_detail_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "router.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "router.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
