@@ -8,6 +8,8 @@
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
 
+#include <map>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -457,6 +459,30 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         if (skip == "1") return fixtures.find("get", "church/v1/payables", "page200").value_or(test::GatewayReply::empty(404));
         if (skip == "2") return fixtures.find("get", "church/v1/payables").value_or(test::GatewayReply::empty(404));
         return test::GatewayReply::envelope(Json::array());
+    });
+
+    // wallet: 59 withdrawals, 30 a page by "page"; a church per state of its payment account
+    // (ibe-002 unregistered, ibe-003 refused, ibe-004 pending, any other approved).
+    gateway.on("GET", "church/v1/list-withdrawals", [fixtures](const test::GatewayRequest& request) {
+        const auto all = fixtures.find("get", "church/v1/list-withdrawals", "pages");
+        if (!all) return test::GatewayReply::empty(404);
+        const Json list = Json::parse(all->body).value("message", Json::array());
+        long long page = 1;
+        try {
+            page = std::max(1LL, std::stoll(request.param("page")));
+        } catch (const std::exception&) {
+        }
+        Json slice = Json::array();
+        for (long long i = (page - 1) * 30; i < std::min<long long>(page * 30, static_cast<long long>(list.size())); ++i)
+            slice.push_back(list[size_t(i)]);
+        return test::GatewayReply::envelope(slice);
+    });
+    gateway.on("GET", "church/v1/consult", [fixtures](const test::GatewayRequest& request) {
+        static const std::map<std::string, std::string> states{
+            {"ibe-002", "unregistered"}, {"ibe-003", "refused"}, {"ibe-004", "pending"}};
+        const auto state = states.find(request.param("church"));
+        return fixtures.find("get", "church/v1/consult", state == states.end() ? std::string() : state->second)
+            .value_or(test::GatewayReply::empty(404));
     });
 
     // member: the sample's pending donation and ticket order turn paid after a few polls, so

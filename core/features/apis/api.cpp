@@ -53,6 +53,7 @@
 #include "core/features/apis/news_api.h"
 // account
 #include "core/features/apis/payment_api.h"
+#include "core/features/apis/wallet_api.h"  // wallet
 // support
 #include "core/features/apis/faq_category_api.h"
 #include "core/features/apis/faq_question_api.h"
@@ -123,6 +124,7 @@ VELMAR_FACADE(DocumentApi, documents)
 VELMAR_FACADE(GenerativeMediaApi, generativeMedia)
 // account
 VELMAR_FACADE(PaymentApi, payment)
+VELMAR_FACADE(WalletApi, wallet)  // wallet
 // support
 VELMAR_FACADE(NerioApi, nerio)
 VELMAR_FACADE(FaqCategoryApi, faqCategory)

@@ -55,6 +55,7 @@ class GenerativeMediaApi;
 class NewsApi;
 // account
 class PaymentApi;
+class WalletApi;  // wallet
 // support
 class NerioApi;
 class FaqCategoryApi;
@@ -123,6 +124,7 @@ public:
     static GenerativeMediaApi& generativeMedia();
     // account
     static PaymentApi& payment();
+    static WalletApi& wallet();  // wallet
     // support
     static NerioApi& nerio();
     static FaqCategoryApi& faqCategory();

@@ -11,6 +11,8 @@ ModalPanel {
     id: page
     property Component receiptContent
     property string fileName: "comprovante.png"
+    // A refusal of the platform is explained, a share that needs a gesture dropped quietly.
+    property bool explainsRefusal: false
     // Sheets stacked under this one that go too before the support page opens.
     property int sheetsBelow: 0
     signal closeRequested()
@@ -56,6 +58,7 @@ ModalPanel {
     ReceiptImage {
         id: image
         fileName: page.fileName
+        explainsRefusal: page.explainsRefusal
         content: page.receiptContent
     }
 }

@@ -45,6 +45,9 @@
 #include "core/features/payment/domain/entities/operations_params.h"
 #include "core/features/payment/domain/entities/payable_payment_entity.h"
 #include "core/features/payment/domain/entities/payment_entity.h"
+// wallet
+#include "core/features/payment/domain/entities/credit_card_entity.h"
+#include "core/features/payment/domain/entities/withdrawals_entity.h"
 // support
 #include "core/features/_faqQuestion/domain/entities/faq_question.h"
 // member
@@ -143,6 +146,9 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<ChargeEntity>(QStringLiteral("ChargeEntity"));
     types.registerType<PayablePaymentEntity>(QStringLiteral("PayablePaymentEntity"));
     types.registerType<OperationPaymentEntity>(QStringLiteral("OperationPaymentEntity"));
+    // wallet: cards and withdrawals travel with their sheets; the service finds neither by id.
+    types.registerType<CreditCardEntity>(QStringLiteral("CreditCardEntity"));
+    types.registerType<WithdrawalsEntity>(QStringLiteral("WithdrawalsEntity"));
     // support: the help centre's records travel with their routes; a path without one lands on
     // the help centre's home, so no loader fetches them.
     types.registerType<FaqCategory>(QStringLiteral("FaqCategory"));

@@ -56,6 +56,7 @@
 #include "core/features/apis/news_api.h"
 // account
 #include "core/features/apis/payment_api.h"
+#include "core/features/apis/wallet_api.h"  // wallet
 // support
 #include "core/features/apis/faq_category_api.h"
 #include "core/features/apis/faq_question_api.h"
@@ -1186,6 +1187,20 @@ private slots:
         // account: PaymentApi
         row("payment.getChargeById", call<ChargeEntity>([] { return Api::payment().getChargeById("ch_1", "ibe-001"); }),
             "GET", "church/v1/charge", "id=ibe-001&charge=ch_1");
+        // wallet: the church's saved cards
+        row("wallet.listByChurch", call<QList<CreditCardEntity>>([] { return Api::wallet().listByChurch("ibe-001"); }),
+            "GET", "wallet/v1/list-by-church", "churchId=ibe-001");
+        row("wallet.insert keeps its nulls", call<CreditCardEntity>([] {
+                return Api::wallet().insert({.cvv = "123", .expMonth = "09", .expYear = "2030",
+                                             .holderDocument = "39053344705", .holderName = "Ana Souza",
+                                             .metadata = Json{{"nickname", ""}}, .number = "4111111111111111",
+                                             .churchId = "ibe-001"});
+            }),
+            "POST", "wallet/v1/insert", "",
+            R"({"number":"4111111111111111","holderName":"Ana Souza","holderDocument":"39053344705","expMonth":"09",)"
+            R"("expYear":"2030","cvv":"123","metadata":{"nickname":""},"nickname":null,"addressId":null,"churchId":"ibe-001"})");
+        row("wallet.deleteCard", call<bool>([] { return Api::wallet().deleteCard("card_ibe_01", "ibe-001"); }),
+            "DELETE", "wallet/v1/delete", "churchId=ibe-001&cardId=card_ibe_01");
         supportRows(row);  // support
         // member: PostApi, NotificationApi
         row("post.listAlls", call<ListResponse<PostEntity>>([] { return Api::post().listAlls(30); }),

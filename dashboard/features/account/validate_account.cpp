@@ -1,0 +1,91 @@
+#include "validate_account.h"
+
+#include "account_support.h"
+#include "core/features/apis/api.h"
+#include "core/features/apis/church_api.h"
+#include "core/shared/utils/valid.h"
+#include "embedding/method_channel.h"
+#include "plugins/plugin_names.h"
+
+namespace velmar::dashboard {
+
+ValidateAccountPageController::ValidateAccountPageController(QObject* parent) : PageController(parent) {
+    // A member of the controller: it stops when the page goes.
+    m_countdown.setInterval(1000);
+    connect(&m_countdown, &QTimer::timeout, this, &ValidateAccountPageController::tick);
+}
+
+QString ValidateAccountPageController::remainingText() const {
+    return QString::number(m_remaining / 60) + QLatin1Char(':') + QStringLiteral("%1").arg(m_remaining % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString ValidateAccountPageController::qrCode() const { return m_link ? m_link->base64.value_or(QString()) : QString(); }
+
+bool ValidateAccountPageController::hasLink() const {
+    return m_link && m_link->url && Valid::isValidUrl(*m_link->url);
+}
+
+void ValidateAccountPageController::validateAccount() {
+    if (m_loading || !m_startView) return;
+    m_loading = true;
+    m_startView = false;
+    emit changed();
+    RunOptions options;
+    options.dialog.owner = this;
+    options.onError = [this](const QString&) {
+        m_startView = true;
+        emit changed();
+    };
+    const QPointer<ValidateAccountPageController> self(this);
+    run(
+        [self]() -> QCoro::Task<void> {
+            struct LoadingEnds {
+                QPointer<ValidateAccountPageController> page;
+                ~LoadingEnds() {
+                    if (!page) return;
+                    page->m_loading = false;
+                    emit page->changed();
+                }
+            } ends{self};
+            auto call = Api::church().generateValidateAccount(account::churchIdText());
+            KycDetails link = co_await std::move(call);
+            if (!self) co_return;  // closed meanwhile: no countdown
+            self->m_link = std::move(link);
+            self->startTimer();
+        },
+        options);
+}
+
+void ValidateAccountPageController::startTimer() {
+    m_remaining = kLinkSeconds;
+    m_countdown.start();
+    emit changed();
+}
+
+void ValidateAccountPageController::tick() {
+    if (m_remaining <= 0) {
+        m_countdown.stop();
+        m_startView = true;
+    } else {
+        --m_remaining;
+    }
+    emit changed();
+}
+
+void ValidateAccountPageController::openLink() {
+    if (!hasLink()) return;
+    const QString url = *m_link->url;
+    RunOptions options;
+    options.setsBusy = false;
+    run(
+        [url]() -> QCoro::Task<void> {
+            auto call = embedding::channel(QLatin1String(plugins::names::kLinkOpener))
+                            ->invokeMethod(QStringLiteral("launch"), QVariantMap{{"url", url}});
+            co_await std::move(call);
+        },
+        options);
+}
+
+}  // namespace velmar::dashboard
+
+#include "moc_validate_account.cpp"
