@@ -504,6 +504,24 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             .value_or(test::GatewayReply::empty(404));
     });
 
+    // member: the sample's pending donation and ticket order turn paid after a few polls, so
+    // the pending page can be seen settling.
+    auto pendingPolls = std::make_shared<std::pair<std::mutex, std::map<std::string, int>>>();
+    const auto settlingFind = [fixtures, pendingPolls, accounts](std::string endpoint, std::string pendingId) {
+        return [fixtures, pendingPolls, accounts, endpoint, pendingId](const test::GatewayRequest& request) {
+            if (request.param("id") != pendingId)
+                return accounts->records->answer(request, endpoint).value_or(test::GatewayReply::empty(404));
+            int polls = 0;
+            {
+                std::lock_guard lock(pendingPolls->first);
+                polls = ++pendingPolls->second[endpoint];
+            }
+            return fixtures.find("get", endpoint, polls > 5 ? "paid" : "pending").value_or(test::GatewayReply::empty(404));
+        };
+    };
+    gateway.on("GET", "donation_detail/v1/find", settlingFind("donation_detail/v1/find", "dd-u01"));
+    gateway.on("GET", "ticket_details/v1/find", settlingFind("ticket_details/v1/find", "td-u01"));
+
     gateway.on("POST", "/_sim/upload", [host, stored](const test::GatewayRequest& request) {
         const std::string slot = safeId(request.param("slot"));
         const auto bytes = filePart(request);
