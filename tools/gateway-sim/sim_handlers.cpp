@@ -246,6 +246,16 @@ std::string documentBytes(const std::string& name) {
 
 }  // namespace
 
+// The clips the sample gateway serves are made at build time beside it; the tests that build
+// these handlers into themselves serve none.
+QString simClipsFolder() {
+#ifdef VELMAR_SIM_CLIPS_DIR
+    return QStringLiteral(VELMAR_SIM_CLIPS_DIR);
+#else
+    return QString();
+#endif
+}
+
 test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string& host) {
     if (reply.contentType != "application/json") return reply;
     // Sample pictures and documents (PDFs) are made here, so the program shows them offline.
@@ -496,10 +506,13 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             slice.push_back(list[size_t(i)]);
         return test::GatewayReply::envelope(slice);
     });
-    gateway.on("GET", "church/v1/consult", [fixtures](const test::GatewayRequest& request) {
+    gateway.on("GET", "church/v1/consult", [fixtures, accounts, host = gateway.host().toStdString()](const test::GatewayRequest& request) {
         static const std::map<std::string, std::string> states{
             {"ibe-002", "unregistered"}, {"ibe-003", "refused"}, {"ibe-004", "pending"}};
         const auto state = states.find(request.param("church"));
+        // Any other church is the sample's record of that id, as every other read.
+        if (state == states.end())
+            if (auto reply = accounts->records->answer(request, "church/v1/consult")) return withLocalPictures(*reply, host);
         return fixtures.find("get", "church/v1/consult", state == states.end() ? std::string() : state->second)
             .value_or(test::GatewayReply::empty(404));
     });
@@ -555,7 +568,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     gateway.on("GET", "/_sim/clip", [](const test::GatewayRequest& request) {
         const std::string name = request.param("name");
         if (name != "short" && name != "video") return test::GatewayReply::empty(404);
-        QFile clip(QStringLiteral(VELMAR_SIM_CLIPS_DIR "/") + QString::fromStdString(name) + QStringLiteral(".mp4"));
+        QFile clip(simClipsFolder() + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".mp4"));
         if (!clip.open(QIODevice::ReadOnly)) return test::GatewayReply::empty(404);
         return test::GatewayReply::text(200, clip.readAll().toStdString(), "video/mp4");
     });

@@ -142,7 +142,7 @@ Item {
                             visible: ctrl.showsConfirmation
                             width: parent.width
                             spacing: 8
-                            VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: ctrl.confirmationText; color: Theme.onPrimaryContainer }
+                            VText { width: parent.width; textAlign: Text.AlignHCenter; text: ctrl.confirmationText; color: Theme.onPrimaryContainer }
                             VButton { objectName: "updateFeeButton"; anchors.horizontalCenter: parent.horizontalCenter; label: "Atualizar taxa"; onClicked: ctrl.save() }
                         }
                         Item {

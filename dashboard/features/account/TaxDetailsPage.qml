@@ -47,8 +47,8 @@ Item {
                         color: Theme.primaryContainer
                         VIcon { anchors.centerIn: parent; name: "Icons.attachMoneyOutline"; size: 30; color: Theme.onPrimaryContainer }
                     }
-                    VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Completar cadastro"; font.bold: true; font.pixelSize: VType.headlineSmall; color: Theme.onSurface }
-                    VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Para receber pagamentos online, é necessário completar o cadastro da sua igreja."; color: Theme.onSurfaceVariant }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; text: "Completar cadastro"; font.bold: true; font.pixelSize: VType.headlineSmall; color: Theme.onSurface }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; text: "Para receber pagamentos online, é necessário completar o cadastro da sua igreja."; color: Theme.onSurfaceVariant }
                     Rectangle {
                         width: parent.width
                         implicitHeight: invite.implicitHeight + 32
@@ -178,7 +178,7 @@ Item {
                     }
 
                     VButton { objectName: "supportButton"; width: parent.width; label: "Preciso de suporte"; onClicked: ctrl.open("support") }
-                    VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Atualmente não é possível editar os dados fornecidos. Se precisar de assistência, entre em contato conosco usando o botão acima."; color: Theme.onSurfaceVariant }
+                    VText { width: parent.width; textAlign: Text.AlignHCenter; text: "Atualmente não é possível editar os dados fornecidos. Se precisar de assistência, entre em contato conosco usando o botão acima."; color: Theme.onSurfaceVariant }
                 }
                 Item { width: 1; height: 24 }
             }

@@ -30,12 +30,12 @@ Item {
                 spacing: 12
                 Item { width: 1; height: 8 }
                 VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "EvaIcons.shieldOutline"; size: 48; color: Theme.primary }
-                VText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Validar conta"; font.bold: true; font.pixelSize: VType.headlineMedium; color: Theme.onSurface }
+                VText { width: parent.width; textAlign: Text.AlignHCenter; text: "Validar conta"; font.bold: true; font.pixelSize: VType.headlineMedium; color: Theme.onSurface }
                 VText {
                     objectName: "validateIntro"
                     visible: ctrl.startView
                     width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
+                    textAlign: Text.AlignHCenter
                     text: "Para garantir a segurança de suas transações financeiras, é necessário validar sua conta. Esse processo é obrigatório para que você possa movimentar e sacar seus pagamentos e leva menos de 5 minutos."
                     color: Theme.onSurfaceVariant
                 }
@@ -76,7 +76,7 @@ Item {
                     VText {
                         objectName: "countdown"
                         width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
+                        textAlign: Text.AlignHCenter
                         text: "Tempo restante para validação: " + ctrl.remainingText
                         color: Theme.onSurface
                     }

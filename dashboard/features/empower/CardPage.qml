@@ -46,21 +46,21 @@ Item {
                         delegate: FlipCard {
                             id: flip
                             required property int index
-                            readonly property bool top: index === 0
-                            objectName: top ? "topCard" : "nextCard"
-                            z: top ? 2 : 1
+                            readonly property bool onTop: index === 0
+                            objectName: onTop ? "topCard" : "nextCard"
+                            z: onTop ? 2 : 1
                             width: deck.cardSize.width
                             height: deck.cardSize.height
-                            x: (deck.width - width) / 2 + (top ? offset : 0)
-                            y: (deck.height - height) / 2 + (top ? 0 : 8)
-                            scale: top ? 1 : 0.96
+                            x: (deck.width - width) / 2 + (onTop ? offset : 0)
+                            y: (deck.height - height) / 2 + (onTop ? 0 : 8)
+                            scale: onTop ? 1 : 0.96
                             faces: ctrl.remaining[index]
                             property real offset: 0
-                            rotation: top ? ctrl.tiltDegrees(offset, page.width) : 0
+                            rotation: onTop ? ctrl.tiltDegrees(offset, page.width) : 0
 
                             DragHandler {
                                 id: drag
-                                enabled: flip.top && !ctrl.swiping
+                                enabled: flip.onTop && !ctrl.swiping
                                 target: null
                                 xAxis.enabled: true
                                 yAxis.enabled: false
@@ -88,7 +88,7 @@ Item {
                             }
                             Connections {
                                 target: ctrl
-                                enabled: flip.top
+                                enabled: flip.onTop
                                 function onSwipeRequested(side) { flip.leave(side) }
                             }
                         }

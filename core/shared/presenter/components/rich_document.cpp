@@ -144,3 +144,5 @@ void RichDocument::setDocument(const QVariantMap& document) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_rich_document.cpp"

@@ -75,3 +75,5 @@ void SvgDataImage::paint(QPainter* painter) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_svg_data_image.cpp"

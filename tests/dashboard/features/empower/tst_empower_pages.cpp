@@ -37,6 +37,8 @@ private slots:
     void init() {
         m_service.reset();
         ErrorSink::instance()->resetForTests();
+        // These pages were pushed: closing one is a step back, not a trip home.
+        presenter::KitState::instance()->setCanGoBack(true);
     }
 
     void swipeThresholds_data() {
