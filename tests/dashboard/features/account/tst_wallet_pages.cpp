@@ -119,13 +119,13 @@ private slots:
         map["status"] = "payable";
         map["bankAccount"]["agenciaDv"] = nullptr;
         const WithdrawalsEntity w = WithdrawalsEntity::fromMap(map);
-        const QVariantList rows = account::withdrawalReceiptRows(w);
-        QCOMPARE(walletRowValue(rows, "Valor solicitado"), account::money(10367));
-        QCOMPARE(walletRowValue(rows, "Taxa de Transferência"), account::money(367));
-        QCOMPARE(walletRowValue(rows, "Total Transferido"), account::money(10000));
+        const QVariantList rows = dashboard::account::withdrawalReceiptRows(w);
+        QCOMPARE(walletRowValue(rows, "Valor solicitado"), dashboard::account::money(10367));
+        QCOMPARE(walletRowValue(rows, "Taxa de Transferência"), dashboard::account::money(367));
+        QCOMPARE(walletRowValue(rows, "Total Transferido"), dashboard::account::money(10000));
         QCOMPARE(walletRowValue(rows, "Status"), QStringLiteral("Pagamento recebido"));
         QCOMPARE(walletRowValue(rows, "Data de Transferência"), QStringLiteral("<none>"));  // no fundingDate
-        const QVariantList payee = account::withdrawalPayeeRows(w);
+        const QVariantList payee = dashboard::account::withdrawalPayeeRows(w);
         QCOMPARE(walletRowValue(payee, "Agência do Banco"), QStringLiteral("1234 "));
         QCOMPARE(walletRowValue(payee, "Conta do Banco"), QStringLiteral("98765 0"));
         QCOMPARE(walletRowValue(payee, "Para"), QStringLiteral("<none>"));
@@ -173,8 +173,8 @@ private slots:
         QTRY_COMPARE(router->currentMap().value("path").toString(), QStringLiteral("/igreja/ibe-001/account/withdrawals/review"));
         ReviewWithdrawalsPageController page;
         page.setAmount(qint64(10000));
-        QCOMPARE(page.feeText(), account::money(367));
-        QCOMPARE(page.netText(), account::money(9633));
+        QCOMPARE(page.feeText(), dashboard::account::money(367));
+        QCOMPARE(page.netText(), dashboard::account::money(9633));
         page.handleWithdrawal();
         QTRY_COMPARE(router->currentMap().value("path").toString(), QStringLiteral("/igreja/ibe-001/account/withdrawals"));
         QStringList paths;
@@ -299,12 +299,12 @@ private slots:
     }
 
     void feeSliderFollowsTheLimits() {
-        const auto s = account::feeSlider(12.5, 7, 16);
+        const auto s = dashboard::account::feeSlider(12.5, 7, 16);
         QCOMPARE(s.value, 13);
         QCOMPARE(s.steps, 9);
-        QCOMPARE(account::feeSlider(20, 7, 16).value, 16);  // outside the limits: clamped
-        QCOMPARE(account::percentText(12.5), QStringLiteral("12.5%"));
-        QCOMPARE(account::percentText(10.0), QStringLiteral("10%"));
+        QCOMPARE(dashboard::account::feeSlider(20, 7, 16).value, 16);  // outside the limits: clamped
+        QCOMPARE(dashboard::account::percentText(12.5), QStringLiteral("12.5%"));
+        QCOMPARE(dashboard::account::percentText(10.0), QStringLiteral("10%"));
         ChurchSMStore::instance()->setCurrent(Church("ibe-001", "ibe", "IBE", std::nullopt));
         FeesAndTermsPageController page;
         page.initState();
