@@ -506,7 +506,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             slice.push_back(list[size_t(i)]);
         return test::GatewayReply::envelope(slice);
     });
-    gateway.on("GET", "church/v1/consult", [fixtures, accounts, host = gateway.host().toStdString()](const test::GatewayRequest& request) {
+    gateway.on("GET", "church/v1/consult", [fixtures, accounts, host](const test::GatewayRequest& request) {
         static const std::map<std::string, std::string> states{
             {"ibe-002", "unregistered"}, {"ibe-003", "refused"}, {"ibe-004", "pending"}};
         const auto state = states.find(request.param("church"));
