@@ -92,4 +92,13 @@ QCoro::Task<People> PeopleApi::generateToken(QString token, QString role) {
     return run(makeRemoteGenerateToken(), Json{{"token", json::write(token)}, {"role", json::write(role)}});
 }
 
+// records
+QCoro::Task<PeopleImportsResultEntity> PeopleApi::import(QString church, QString fileUrl, bool allowInvalidData,
+                                                         bool generateNewMemberNumber) {
+    return run(makeRemoteImportPeopleChurch(), Json{{"church", json::write(church)},
+                                                    {"fileUrl", json::write(fileUrl)},
+                                                    {"allowInvalidData", allowInvalidData},
+                                                    {"generateNewMemberNumber", generateNewMemberNumber}});
+}
+
 }  // namespace velmar

@@ -2,6 +2,7 @@
 
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/people/domain/entities/people.h"
+#include "core/features/people/domain/entities/people_imports_result.h"
 #include "core/shared/data/list_response.h"
 
 #include <QCoro/QCoroTask>
@@ -53,6 +54,9 @@ public:
     QCoro::Task<CheckIfPeopleExistsParams> checkIfPeopleExists(QString church, QString documentNumber);
     // Invites a registered user with the check's token, for the chosen role.
     QCoro::Task<People> generateToken(QString token, QString role);
+    // records: the import of one stored spreadsheet; the service judges every line.
+    QCoro::Task<PeopleImportsResultEntity> import(QString church, QString fileUrl, bool allowInvalidData,
+                                                  bool generateNewMemberNumber);
 };
 
 }  // namespace velmar
