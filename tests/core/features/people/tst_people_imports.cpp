@@ -27,10 +27,10 @@ private slots:
 
     void readsTheVerdict() {
         const PeopleImportsResultEntity r = PeopleImportsResultEntity::fromMap(importResultMap());
-        QCOMPARE(r.totalFilledLines, 3);  // 3.0
+        QCOMPARE(r.totalFilledLines, qint64(3));  // 3.0
         QCOMPARE(r.successList.at(0).status, std::optional<QString>("ok"));
         const PeopleImportsResultItemEntity bare = r.incompleteList.at(0);
-        QCOMPARE(bare.line, 3);  // cut to its integer part
+        QCOMPARE(bare.line, qint64(3));  // cut to its integer part
         QCOMPARE(bare.message, QString());
         QVERIFY(!bare.status);
         QVERIFY(r.errorList.isEmpty());
@@ -63,7 +63,7 @@ private slots:
             try {
                 const Json written = PeopleImportsResultEntity::fromMap(map).toMap();
                 QVERIFY(!fails);
-                QCOMPARE(written[k], key == "success" ? Json(false) : Json(0));
+                QVERIFY(written[k] == (key == "success" ? Json(false) : Json(0)));
             } catch (const DataFormatError&) {
                 QVERIFY(fails);
             }
@@ -93,9 +93,9 @@ private slots:
         auto call = [] { return Api::people().import("ibe-001", "https://files/p.xlsx", true, false); };
         if (failure.isEmpty()) {
             const PeopleImportsResultEntity r = test::await(call());
-            QCOMPARE(r.totalFilledLines, 4);
+            QCOMPARE(r.totalFilledLines, qint64(4));
             QCOMPARE(r.successList.size(), 2);
-            QCOMPARE(r.successList.at(1).line, 3);
+            QCOMPARE(r.successList.at(1).line, qint64(3));
         } else {
             QCOMPARE(test::failureOf(call()), failure);
         }

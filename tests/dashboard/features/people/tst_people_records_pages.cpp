@@ -142,10 +142,10 @@ private slots:
         const QVariantMap lists = screen.pickerLists();
         QVERIFY(lists.value("mandatory").toList().isEmpty());
         QCOMPARE(lists.value("optional").toList().size(), 9);
-        QCOMPARE(lists.value("optional").toList().first().toMap().value("variable"), QStringLiteral("bloodType"));
+        QCOMPARE(lists.value("optional").toList().first().toMap().value("variable").toString(), QStringLiteral("bloodType"));
         // Taken out of its section, a field is offered again.
         screen.removeField(0);
-        QCOMPARE(screen.pickerLists().value("mandatory").toList().first().toMap().value("variable"),
+        QCOMPARE(screen.pickerLists().value("mandatory").toList().first().toMap().value("variable").toString(),
                  QStringLiteral("documentNumber"));
         screen.addField("gender");  // already in the section: once only
         QCOMPARE(screen.sectionFields().size(), 3);
@@ -213,9 +213,9 @@ private slots:
         QCOMPARE(texts.size(), size_t(2));
         QVERIFY(texts[0].is_string());
         const Json first = Json::parse(texts[0].get<std::string>());
-        QCOMPARE(first["title"], Json("Contato"));
-        QCOMPARE(first["fields"][0]["variable"], Json("phone"));
-        QCOMPARE(Json::parse(texts[1].get<std::string>())["title"], Json("Pessoais"));
+        QVERIFY(first["title"] == Json("Contato"));
+        QVERIFY(first["fields"][0]["variable"] == Json("phone"));
+        QVERIFY(Json::parse(texts[1].get<std::string>())["title"] == Json("Pessoais"));
         QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
     }
 
@@ -260,11 +260,11 @@ private slots:
             {{"totalFilledLines", 9}, {"totalSuccess", 0}, {"successList", Json::array()},
              {"incompleteList", Json::array({{{"line", 4}, {"message", "Sem CEP"}}})}, {"errorList", Json::array({Json::object()})}});
         page.setRecord(QVariant::fromValue(result));
-        QCOMPARE(page.totals().at(0).toMap().value("value"), QStringLiteral("9"));  // not the lists' lengths
+        QCOMPARE(page.totals().at(0).toMap().value("value").toString(), QStringLiteral("9"));  // not the lists' lengths
         QCOMPARE(page.successLines()->rowCount(), 0);
-        QCOMPARE(page.incompleteLines()->get(0).value("title"), QStringLiteral("Linha 4"));
-        QCOMPARE(page.errorLines()->get(0).value("title"), QStringLiteral("Linha 0"));
-        QCOMPARE(page.errorLines()->get(0).value("message"), QString());
+        QCOMPARE(page.incompleteLines()->get(0).value("title").toString(), QStringLiteral("Linha 4"));
+        QCOMPARE(page.errorLines()->get(0).value("title").toString(), QStringLiteral("Linha 0"));
+        QCOMPARE(page.errorLines()->get(0).value("message").toString(), QString());
         page.setRecord(QVariant(QStringLiteral("outra coisa")));
         QCOMPARE(page.errorLines()->rowCount(), 0);
     }
@@ -272,19 +272,19 @@ private slots:
     void recordSheetRows() {
         const People p = recordsLink({{"tags", {"louvor", "jovens"}}, {"status", "accepted"}, {"role", "pastor"}});
         const QVariantList screen = recordSheetSections(p, false);
-        QCOMPARE(recordsSheetRow(screen, "Documento").value("value"), QStringLiteral("529.982.247-25"));
-        QCOMPARE(recordsSheetRow(screen, "Tipo de Documento").value("value"), QStringLiteral("CPF"));
-        QCOMPARE(recordsSheetRow(screen, "Estado Civil").value("value"), QStringLiteral("Casado(a)"));
-        QCOMPARE(recordsSheetRow(screen, "Gênero").value("value"), QStringLiteral("-"));
-        QCOMPARE(recordsSheetRow(screen, "Status").value("value"), QStringLiteral("Ativo"));
-        QCOMPARE(recordsSheetRow(screen, "Função").value("value"), QStringLiteral("pastor"));
-        QCOMPARE(recordsSheetRow(screen, "Número de Registro").value("value"), QStringLiteral("-"));
-        QCOMPARE(recordsSheetRow(screen, "Tags").value("value"), QStringLiteral("louvor, jovens"));
-        QCOMPARE(recordsSheetRow(screen, "Código de Aprovação").value("value"), QStringLiteral("918273"));
+        QCOMPARE(recordsSheetRow(screen, "Documento").value("value").toString(), QStringLiteral("529.982.247-25"));
+        QCOMPARE(recordsSheetRow(screen, "Tipo de Documento").value("value").toString(), QStringLiteral("CPF"));
+        QCOMPARE(recordsSheetRow(screen, "Estado Civil").value("value").toString(), QStringLiteral("Casado(a)"));
+        QCOMPARE(recordsSheetRow(screen, "Gênero").value("value").toString(), QStringLiteral("-"));
+        QCOMPARE(recordsSheetRow(screen, "Status").value("value").toString(), QStringLiteral("Ativo"));
+        QCOMPARE(recordsSheetRow(screen, "Função").value("value").toString(), QStringLiteral("pastor"));
+        QCOMPARE(recordsSheetRow(screen, "Número de Registro").value("value").toString(), QStringLiteral("-"));
+        QCOMPARE(recordsSheetRow(screen, "Tags").value("value").toString(), QStringLiteral("louvor, jovens"));
+        QCOMPARE(recordsSheetRow(screen, "Código de Aprovação").value("value").toString(), QStringLiteral("918273"));
         // The shared picture never carries the security code.
         const QVariantList shared = recordSheetSections(p, true);
         QVERIFY(recordsSheetRow(shared, "Código de Aprovação").isEmpty());
-        QCOMPARE(recordsSheetRow(shared, "ID").value("value"), QStringLiteral("ppl-5"));
+        QCOMPARE(recordsSheetRow(shared, "ID").value("value").toString(), QStringLiteral("ppl-5"));
         QVERIFY(recordsSheetRow(recordSheetSections(recordsLink(), false), "Tags").isEmpty());
 
         PeopleDetailsPageController page;
@@ -307,8 +307,8 @@ private slots:
         QCOMPARE(req.path, std::string("/_functions/address/v1/list-by-people"));
         QCOMPARE(req.query, std::string("origin=app&id=ppl-5&skip=0&limit=60"));
         QVERIFY(page.addresses()->rowCount() >= 2);
-        QCOMPARE(page.addresses()->get(0).value("nickname"), QStringLiteral("Casa"));
-        QCOMPARE(page.addresses()->get(0).value("basic"), QStringLiteral("Avenida Paulista, 1578"));
+        QCOMPARE(page.addresses()->get(0).value("nickname").toString(), QStringLiteral("Casa"));
+        QCOMPARE(page.addresses()->get(0).value("basic").toString(), QStringLiteral("Avenida Paulista, 1578"));
         QVERIFY(page.addressAt(0).value<Address>().latitude.has_value());
 
         m_gw.reply("GET", "address/v1/list-by-people", GatewayReply::failure("Pessoa não encontrada"));
@@ -328,9 +328,9 @@ private slots:
                                       {"latitude", "-23.56"}, {"longitude", "-46.65"}});
         const QVariantList rows = addressDetailRows(a);
         QCOMPARE(rows.size(), 12);
-        QCOMPARE(rows.at(5).toMap().value("label"), QStringLiteral("Complemento"));
-        QCOMPARE(rows.at(5).toMap().value("value"), QStringLiteral("Não Informado"));
-        QCOMPARE(rows.at(5).toMap().value("hasValue"), false);
+        QCOMPARE(rows.at(5).toMap().value("label").toString(), QStringLiteral("Complemento"));
+        QCOMPARE(rows.at(5).toMap().value("value").toString(), QStringLiteral("Não Informado"));
+        QVERIFY(!rows.at(5).toMap().value("hasValue").toBool());
         QVERIFY(mapLinkFor(a).endsWith("/maps/@-23.56,-46.65,18.29z"));
         a.latitude = QStringLiteral("  ");
         const QString place = mapLinkFor(a);
@@ -345,12 +345,12 @@ private slots:
         page.setRecord(QVariant::fromValue(recordsLink()));
         QCOMPARE(page.verificationUrl(), QStringLiteral("https://velmar.app/ibe/verificacao/pessoa/ppl-5"));
         const QVariantMap card = page.card();
-        QCOMPARE(card.value("role"), QStringLiteral("Visitante"));
-        QCOMPARE(card.value("churchInitial"), QStringLiteral("I"));
-        QCOMPARE(card.value("initial"), QStringLiteral("A"));
-        QCOMPARE(card.value("registration"), QString());
-        QCOMPARE(card.value("memberSince"), QString());
-        QCOMPARE(card.value("document"), QStringLiteral("529.982.247-25"));
+        QCOMPARE(card.value("role").toString(), QStringLiteral("Visitante"));
+        QCOMPARE(card.value("churchInitial").toString(), QStringLiteral("I"));
+        QCOMPARE(card.value("initial").toString(), QStringLiteral("A"));
+        QCOMPARE(card.value("registration").toString(), QString());
+        QCOMPARE(card.value("memberSince").toString(), QString());
+        QCOMPARE(card.value("document").toString(), QStringLiteral("529.982.247-25"));
     }
 
     void commemorationsChoiceAndPaging() {
@@ -364,13 +364,13 @@ private slots:
         page.initState();
         QTRY_VERIFY(page.ready());
         Json body = m_gw.lastRequest().json();
-        QCOMPARE(body["commemorativeDateTypes"], Json::array({"birthday"}));
-        QCOMPARE(body["dateDay"], Json(QDate::currentDate().day()));
-        QCOMPARE(body["dateMonth"], Json(QDate::currentDate().month()));
+        QVERIFY(body["commemorativeDateTypes"] == Json::array({"birthday"}));
+        QVERIFY(body["dateDay"] == Json(QDate::currentDate().day()));
+        QVERIFY(body["dateMonth"] == Json(QDate::currentDate().month()));
         QVERIFY(page.canLoadMore());  // 30 of 3 pages
         page.loadMore();
         QTRY_COMPARE(page.list()->model()->rowCount(), 60);
-        QCOMPARE(m_gw.lastRequest().json()["skip"], Json(30));
+        QVERIFY(m_gw.lastRequest().json()["skip"] == Json(30));
         QTRY_VERIFY(!page.canLoadMore());  // the last page
 
         page.onDateTypeChanged(true, "marriageDate");
@@ -384,11 +384,11 @@ private slots:
         page.onDateTypeChanged(true, "birthday");
         page.applyFilters();
         QVERIFY(!page.filtersChanged());
-        QTRY_COMPARE(m_gw.lastRequest().json()["dateMonth"], Json(2));
+        QTRY_VERIFY(m_gw.lastRequest().json()["dateMonth"] == Json(2));
         body = m_gw.lastRequest().json();
-        QCOMPARE(body["commemorativeDateTypes"], Json::array({"marriageDate", "birthday"}));
-        QCOMPARE(body["dateDay"], Json(27));
-        QCOMPARE(body["skip"], Json(0));
+        QVERIFY(body["commemorativeDateTypes"] == Json::array({"marriageDate", "birthday"}));
+        QVERIFY(body["dateDay"] == Json(27));
+        QVERIFY(body["skip"] == Json(0));
     }
 
     // "Aplicar" during a request: the older reply never lands over the newer choice.
@@ -405,7 +405,7 @@ private slots:
         QTRY_VERIFY(page.ready());
         QTest::qWait(600);
         QCOMPARE(page.list()->model()->rowCount(), 1);
-        QCOMPARE(page.list()->model()->get(0).value("id"), QStringLiteral("new-0"));
+        QCOMPARE(page.list()->model()->get(0).value("id").toString(), QStringLiteral("new-0"));
     }
 };
 
