@@ -34,6 +34,7 @@ Item {
         color: Theme.surface
         PeopleRecordSheet {
             id: shareContent
+            objectName: "shareContent"
             x: 16
             y: 16
             width: parent.width - 32

@@ -40,7 +40,8 @@ private slots:
         const QStringList keys{"success", "totalFilledLines", "totalSuccess", "totalIncomplete", "totalError",
                                "successList", "incompleteList", "errorList"};
         QStringList written;
-        for (const auto& [key, value] : r.toMap().items()) written << QString::fromStdString(key);
+        const Json map = r.toMap();
+        for (const auto& [key, value] : map.items()) written << QString::fromStdString(key);
         QCOMPARE(written, keys);
     }
 

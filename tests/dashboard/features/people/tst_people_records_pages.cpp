@@ -3,6 +3,7 @@
 #include "support/sample_service.h"
 #include "commemorative_dates_page_controller.h"
 #include "core/shared/configs/globals.h"
+#include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "form_editor.h"
@@ -69,7 +70,7 @@ Json recordsPeoplePage(int count, int totalPages, const std::string& prefix) {
     for (int i = 0; i < count; ++i)
         items.push_back({{"_id", prefix + std::to_string(i)}, {"status", "accepted"}, {"role", "member"},
                          {"user", {{"_id", "u" + std::to_string(i)}, {"name", prefix}}}, {"church", "ibe-001"}});
-    return {{"items", items}, {"totalPages", totalPages}, {"totalCount", count}};
+    return {{"items", items}, {"totalPages", totalPages}, {"totalCount", count * totalPages}};
 }
 }  // namespace
 
@@ -242,8 +243,11 @@ private slots:
         QTRY_COMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs.at(0).at(1).toString(), QStringLiteral("A planilha não segue o modelo de importação."));
         QCOMPARE(router->depth(), 2);
-        QCOMPARE(m_gw.lastRequest().body,
-                 std::string(R"({"church":"ibe-001","fileUrl":"https://files/p.xlsx","allowInvalidData":false,"generateNewMemberNumber":false})"));
+        const std::string sent = m_gw.lastRequest().body;
+        const std::string expected =
+            "{\"church\":\"ibe-001\",\"fileUrl\":\"https://files/p.xlsx\",\"allowInvalidData\":false,"
+            "\"generateNewMemberNumber\":false}";
+        QCOMPARE(QString::fromStdString(sent), QString::fromStdString(expected));
 
         m_gw.reply("POST", "peoples/v1/import", m_fixtures.reply("peoples/v1/import", {}, "POST"));
         page.importPeople();
@@ -304,8 +308,8 @@ private slots:
         page.initState();
         QTRY_VERIFY(page.loaded());
         const test::GatewayRequest req = m_gw.lastRequest();
-        QCOMPARE(req.path, std::string("/_functions/address/v1/list-by-people"));
-        QCOMPARE(req.query, std::string("origin=app&id=ppl-5&skip=0&limit=60"));
+        QCOMPARE(QString::fromStdString(req.path), QStringLiteral("/_functions/address/v1/list-by-people"));
+        QCOMPARE(QString::fromStdString(req.query), QStringLiteral("origin=app&id=ppl-5&skip=0&limit=60"));
         QVERIFY(page.addresses()->rowCount() >= 2);
         QCOMPARE(page.addresses()->get(0).value("nickname").toString(), QStringLiteral("Casa"));
         QCOMPARE(page.addresses()->get(0).value("basic").toString(), QStringLiteral("Avenida Paulista, 1578"));
@@ -318,8 +322,10 @@ private slots:
         failing.initState();
         QTRY_COMPARE(dialogs.size(), 1);
         QVERIFY(!failing.loaded());
+        QSignalSpy back(presenter::KitState::instance(), &presenter::KitState::backRequested);
+        QSignalSpy home(presenter::KitState::instance(), &presenter::KitState::navigateRequested);
         presenter::ErrorSink::instance()->dialogClosed(dialogs.at(0).at(3).toInt());
-        QTRY_COMPARE(router->depth(), 1);
+        QCOMPARE(back.size() + home.size(), 1);
     }
 
     void addressSheetRowsAndMap() {

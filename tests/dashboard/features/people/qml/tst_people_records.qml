@@ -51,8 +51,9 @@ Item {
         function test_sheetSharedAt360() {
             const page = createTemporaryObject(sheetComponent, suite)
             tryVerify(() => Probe.shown(Probe.find(page, "recordSheet")))
-            verify(Probe.texts(Probe.find(page, "recordSheet")).indexOf("Código de Aprovação") >= 0)
-            verify(Probe.texts(Probe.find(page, "shareSheet")).indexOf("Código de Aprovação") < 0)
+            verify(JSON.stringify(Probe.find(page, "recordSheet").sections).indexOf("Código de Aprovação") >= 0)
+            const shared = JSON.stringify(Probe.find(page, "shareContent").sections)
+            verify(shared.indexOf("Informações do Sistema") >= 0 && shared.indexOf("Código de Aprovação") < 0)
             const captured = signalSpy.createObject(suite, { target: page.capture, signalName: "captured" })
             mouseClick(Probe.find(page, "shareSheetButton"))
             captured.wait(10000)
