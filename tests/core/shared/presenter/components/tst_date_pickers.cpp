@@ -59,6 +59,19 @@ private slots:
         QCOMPARE(inMonth, days);
     }
 
+    // The week strip's week: Sunday first, days outside the range shown but not selectable.
+    void weekOfStartsOnSunday() {
+        const QList<dates::DayCell> week = dates::weekOf(QDate(2026, 12, 16), {}, {});  // a Wednesday
+        QCOMPARE(week.size(), 7);
+        QCOMPARE(week.first().date, QDate(2026, 12, 13));
+        QCOMPARE(week.last().date, QDate(2026, 12, 19));
+        const QList<dates::DayCell> first = dates::weekOf(QDate(1900, 1, 1), QDate(1900, 1, 1), QDate(2100, 12, 31));
+        QCOMPARE(first.first().date, QDate(1899, 12, 31));
+        QVERIFY(!first.first().selectable);
+        QVERIFY(first.at(1).selectable);
+        QVERIFY(dates::weekOf(QDate(), {}, {}).isEmpty());
+    }
+
     void openingDateTakesTheNearestBound_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QDate>("expected");
