@@ -2,6 +2,7 @@
 
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/people/domain/entities/people.h"
+#include "core/features/people/domain/entities/statistics_people_church.h"  // reports
 #include "core/shared/data/list_response.h"
 
 #include <QCoro/QCoroTask>
@@ -53,6 +54,13 @@ public:
     QCoro::Task<CheckIfPeopleExistsParams> checkIfPeopleExists(QString church, QString documentNumber);
     // Invites a registered user with the check's token, for the chosen role.
     QCoro::Task<People> generateToken(QString token, QString role);
+
+    // reports
+    // The church's people figures for the reports page.
+    QCoro::Task<StatisticsPeopleChurch> statistics(QString church);
+    // The spreadsheet export: the chosen field keys and the list's filters (its module and
+    // commemorative-date keys always go as null); the answer is the file's download link.
+    QCoro::Task<QString> reports(QString church, QStringList selectedFields, PeopleListFilters filters);
 };
 
 }  // namespace velmar

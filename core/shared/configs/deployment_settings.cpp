@@ -47,6 +47,8 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_AGENT_CORVEL", defaults::VELMAR_AGENT_CORVEL},
     // canvas
     {"VELMAR_CANVAS_PLACEHOLDER_URL", defaults::VELMAR_CANVAS_PLACEHOLDER_URL},
+    // people
+    {"VELMAR_PEOPLE_TEMPLATE_URL", defaults::VELMAR_PEOPLE_TEMPLATE_URL},
 };
 }  // namespace
 

@@ -874,6 +874,17 @@ private slots:
             "GET", "peoples/v1/find", "id=ppl-000");
         row("people.generateToken", call<People>([] { return Api::people().generateToken("h.p.s", "visitor"); }),
             "POST", "peoples/v1/generate-token", "", R"({"token":"h.p.s","role":"visitor"})");
+        // reports
+        row("people.statistics", call<StatisticsPeopleChurch>([] { return Api::people().statistics("ibe-001"); }),
+            "POST", "peoples/v1/statistics", "", R"({"church":"ibe-001"})");
+        row("people.reports", call<QString>([] {
+                return Api::people().reports("ibe-001", {"name", "postalCode"},
+                                             {.roles = QStringList{"member"}, .search = "Ana", .ageMin = 0, .ageMax = 120});
+            }),
+            "POST", "peoples/v1/reports", "",
+            R"({"selectedFields":["name","postalCode"],"church":"ibe-001","roles":["member"],"genders":null,)"
+            R"("maritalStatuses":null,"admissionTypes":null,"schoolings":null,"module":null,"search":"Ana",)"
+            R"("ageMin":0,"ageMax":120,"commemorativeDateTypes":null,"dateDay":null,"dateMonth":null})");
         row("schedule.listByChurchDashboard",
             call<ListResponse<Schedule>>([] { return Api::schedule().listByChurchDashboard("ibe-001"); }),
             "GET", "schedule/v1/dashboard-list", "id=ibe-001&skip=0&limit=60&visibility=null");
