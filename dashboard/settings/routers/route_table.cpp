@@ -258,7 +258,7 @@ std::vector<RouteDef> buildTable() {
     {"/igreja/:churchId/manager/peoples/pending", "UsersPendingPage", "qrc:/Velmar/Dashboard/People/UsersPendingPage.qml", none()},
     {"/igreja/:churchId/manager/peoples/add", "AddPeoplePage", "qrc:/Velmar/Dashboard/People/AddPeoplePage.qml", text("/igreja/:churchId/manager/peoples")},
     {"/igreja/:churchId/manager/peoples/detalhes/:peopleId/carteirinhas", "MembershipPage", kPlaceholder, type("People", "/igreja/:churchId/manager/peoples")},
-    {"/igreja/:churchId/manager/peoples/report", "ReportPeoplePage", kPlaceholder, none()},
+    {"/igreja/:churchId/manager/peoples/report", "ReportPeoplePage", "qrc:/Velmar/Dashboard/People/ReportPeoplePage.qml", none()},
     {"/igreja/:churchId/manager/apps", "ManagerAppsHomePage", "qrc:/Velmar/Dashboard/ManagerApp/ManagerAppsHomePage.qml", none()},
     {"/igreja/:churchId/manager/apps/installed", "AppsInstalledPage", "qrc:/Velmar/Dashboard/ManagerApp/AppsInstalledPage.qml", none()},
     {"/igreja/:churchId/manager/apps/:moduleId", "AppDetailPage", "qrc:/Velmar/Dashboard/ManagerApp/AppDetailPage.qml", type("Module", "/igreja/:churchId/manager/apps")},
