@@ -38,7 +38,7 @@ Item {
                 VText { width: parent.width; maxLines: 3; text: "Selecione os dados necessários para o relatório"; font.bold: true; font.pixelSize: 22; color: Theme.onSurface }
                 CardFilter {
                     objectName: "exportFilters"
-                    icon: "Icons.filter_list"
+                    icon: "EvaIcons.funnelOutline"
                     title: "Filtros (" + ctrl.activeFilters + ") "
                     onTap: function () { sheet.openFilters() }
                 }
@@ -69,7 +69,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 icon.source: ""
                                 contentItem: VIcon {
-                                    name: section.modelData.allSelected ? "Icons.check_box" : "Icons.check_box_outline_blank"
+                                    name: section.modelData.allSelected ? "EvaIcons.checkmarkSquare2Outline" : "EvaIcons.squareOutline"
                                     color: Theme.primary
                                 }
                                 onClicked: ctrl.toggleAll(section.index)

@@ -132,15 +132,16 @@ Item {
                 contentItem: Row {
                     spacing: 6
                     VText { text: "Exportar "; color: Theme.primary; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
-                    VIcon { name: "Icons.download_outlined"; size: 20; color: Theme.primary; anchors.verticalCenter: parent.verticalCenter }
+                    VIcon { name: "EvaIcons.downloadOutline"; size: 20; color: Theme.primary; anchors.verticalCenter: parent.verticalCenter }
                 }
             }
         }
         body: Item {
             CardLoadingPage {
                 objectName: "reportLoading"
-                anchors.fill: parent
-                anchors.margins: 16
+                x: 16
+                y: 16
+                width: parent.width - 32
                 visible: !ctrl.loaded
                 theme: 2
             }
@@ -348,11 +349,11 @@ Item {
                             VText { text: "Pessoas recentes"; font.bold: true; font.pixelSize: 18; color: Theme.onSurface }
                             VText { width: parent.width; maxLines: 3; text: "Todas as pessoas que se vincularam à igreja nos últimos 7 dias."; color: Theme.onSurfaceVariant }
                             Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
+                            Item { visible: ctrl.recent.length === 0; width: 1; height: 4 }
                             VText {
                                 objectName: "noRecent"
                                 visible: ctrl.recent.length === 0
                                 width: parent.width
-                                topPadding: 12
                                 textAlign: Text.AlignHCenter
                                 text: "Nenhuma pessoa recente"
                                 font.bold: true

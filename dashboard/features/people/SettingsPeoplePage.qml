@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Presenter.Components
 import Velmar.Dashboard.Shell
 import Velmar.Dashboard.People
 
@@ -106,8 +107,8 @@ Item {
                         Row {
                             id: buttons
                             spacing: 8
-                            VButton { objectName: "copyLink"; primary: false; outlined: true; leadingIcon: "EvaIcons.copyOutline"; label: "Copiar URL"; enabled: ctrl.registrationLink !== ""; onClicked: ctrl.copyLink() }
-                            VButton { objectName: "shareLink"; leadingIcon: "EvaIcons.shareOutline"; label: "Compartilhar "; enabled: ctrl.registrationLink !== ""; onClicked: ctrl.shareLink() }
+                            VButton { objectName: "copyLink"; primary: false; outlined: true; label: "Copiar URL"; enabled: ctrl.registrationLink !== ""; onClicked: ctrl.copyLink() }
+                            VButton { objectName: "shareLink"; label: "Compartilhar "; enabled: ctrl.registrationLink !== ""; onClicked: ctrl.shareLink() }
                         }
                     }
                 }
@@ -123,14 +124,14 @@ Item {
                     objectName: "formCard"
                     title: "Personalizar formulário"
                     text: "Escolha os campos que farão parte do cadastro de membresia. Ajuste conforme as necessidades da sua igreja."
-                    VButton { objectName: "editFields"; leadingIcon: "EvaIcons.editOutline"; label: "Editar campos"; onClicked: ctrl.editFields() }
+                    VButton { objectName: "editFields"; label: "Editar campos"; onClicked: ctrl.editFields() }
                 }
                 SettingsCard {
                     objectName: "importCard"
                     title: "Importar membros"
                     text: "Baixe e preencha nossa planilha modelo e importe sua base de membros para o nosso sistema. O tamanho máximo do arquivo deve ser de 10mb."
-                    VButton { objectName: "templateButton"; width: parent.width; primary: false; outlined: true; leadingIcon: "EvaIcons.downloadOutline"; label: "Baixar planilha modelo"; onClicked: ctrl.openTemplate() }
-                    VButton { objectName: "importButton"; width: parent.width; leadingIcon: "EvaIcons.uploadOutline"; label: "Importar XLSX"; onClicked: ctrl.importSpreadsheet() }
+                    VButton { objectName: "templateButton"; width: parent.width; primary: false; outlined: true; label: "Baixar planilha modelo"; onClicked: ctrl.openTemplate() }
+                    VButton { objectName: "importButton"; width: parent.width; label: "Importar XLSX"; onClicked: ctrl.importSpreadsheet() }
                 }
             }
         }

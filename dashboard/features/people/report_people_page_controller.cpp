@@ -26,10 +26,10 @@ QVariantList ReportPeoplePageController::counts() const {
                            {QStringLiteral("value"), QString::number(value)},
                            {QStringLiteral("icon"), QString::fromLatin1(icon)}};
     };
-    return {card("Vidas cuidadas", roles.totalCount, "Icons.favorite_border"),
-            card("Membros", roles.totalMembers, "Icons.group_outlined"),
-            card("Visitantes", roles.totalVisitors, "Icons.person_add_alt"),
-            card("Frequentadores", roles.totalAttendees, "Icons.how_to_reg_outlined")};
+    return {card("Vidas cuidadas", roles.totalCount, "EvaIcons.heartOutline"),
+            card("Membros", roles.totalMembers, "EvaIcons.peopleOutline"),
+            card("Visitantes", roles.totalVisitors, "EvaIcons.personAddOutline"),
+            card("Frequentadores", roles.totalAttendees, "EvaIcons.personDoneOutline")};
 }
 
 QVariantList ReportPeoplePageController::genderSlices() const {

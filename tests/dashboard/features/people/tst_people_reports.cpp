@@ -67,7 +67,7 @@ private slots:
         using namespace report_charts;
         const GendersStatisticsPeopleChurch g{99, 30, 10};
         QCOMPARE(reportsTitles(genderSlices(g)), (QStringList{"75.0%", "25.0%"}));
-        QCOMPARE(genderSlices(g).first().badgeIcon, QStringLiteral("Icons.man"));
+        QVERIFY(genderSlices(g).first().badgeIcon.endsWith("gender_man.svg"));
         QCOMPARE(genderLegend(g).last().text, QStringLiteral("Total: 40"));
         QCOMPARE(genderLegend(g).first().text, QStringLiteral("Feminino: 10"));
         const QList<PieSlice> nobody = genderSlices({5, 0, 0});
