@@ -1,5 +1,6 @@
 import QtQuick
 import Velmar.Presenter
+import Velmar.Presenter.Inputs
 import Velmar.Dashboard.Church.Payment
 import Velmar.Theme
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
+import Velmar.Presenter.Inputs
 import Velmar.Presenter.Cards
 import Velmar.App.User
 import Velmar.Dashboard.Church.Payment
