@@ -59,20 +59,20 @@ Item {
                         Layout.fillWidth: true
                         spacing: 12
                         Field { field: "number"; label: "Número"; limit: 12; value: ctl.number; enabled: !ctl.noNumber }
-                        NoneChip { objectName: "noNumber"; checked: ctl.noNumber; onClicked: ctl.toggleNoNumber() }
+                        NoneChip { objectName: "noNumber"; chosen: ctl.noNumber; onClicked: ctl.toggleNoNumber() }
                     }
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 12
                         Field { field: "complement"; label: "Complemento"; limit: 128; value: ctl.complement; enabled: !ctl.noComplement }
-                        NoneChip { objectName: "noComplement"; checked: ctl.noComplement; onClicked: ctl.toggleNoComplement() }
+                        NoneChip { objectName: "noComplement"; chosen: ctl.noComplement; onClicked: ctl.toggleNoComplement() }
                     }
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 12
                         Field { field: "referencePoint"; label: "Ponto de Referência"; limit: 128; value: ctl.referencePoint
                                 helper: "É importante ajudar as pessoas a encontrar a igreja."; enabled: !ctl.noReferencePoint }
-                        NoneChip { objectName: "noReferencePoint"; checked: ctl.noReferencePoint; onClicked: ctl.toggleNoReferencePoint() }
+                        NoneChip { objectName: "noReferencePoint"; chosen: ctl.noReferencePoint; onClicked: ctl.toggleNoReferencePoint() }
                     }
                     Field { field: "city"; label: "Cidade"; value: ctl.city; readOnly: true }
                     Field { field: "state"; label: "Estado"; value: ctl.state; readOnly: true }
@@ -109,10 +109,10 @@ Item {
         onChanged: (t) => ctl.editField(field, t)
     }
     component NoneChip: VButton {
-        property bool checked
+        property bool chosen
         Layout.alignment: Qt.AlignVCenter
         label: "Não tem"
-        primary: checked
-        outlined: !checked
+        primary: chosen
+        outlined: !chosen
     }
 }
