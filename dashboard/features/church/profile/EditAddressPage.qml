@@ -36,7 +36,7 @@ Item {
                 anchors.fill: parent
                 visible: ctl.ready
                 ColumnLayout {
-                    x: 24
+                    x: Math.max(24, (parent.width - width) / 2)
                     width: Math.min(parent.width - 48, 640)
                     spacing: 16
                     Item { implicitHeight: 8 }

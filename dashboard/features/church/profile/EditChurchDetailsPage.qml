@@ -33,7 +33,7 @@ Item {
         body: VScrollView {
             id: form
             ColumnLayout {
-                x: 24
+                x: Math.max(24, (parent.width - width) / 2)
                 width: Math.min(parent.width - 48, 640)
                 spacing: 16
                 Item { implicitHeight: 8 }

@@ -22,7 +22,7 @@ Item {
         appBar: VAppBar { title: "Dados complementares" }
         body: VScrollView {
             ColumnLayout {
-                x: 24
+                x: Math.max(24, (parent.width - width) / 2)
                 width: Math.min(parent.width - 48, 640)
                 spacing: 12
                 Item { implicitHeight: 8 }
