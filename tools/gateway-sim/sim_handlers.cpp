@@ -585,6 +585,12 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return test::GatewayReply::text(200, documentBytes(name), "application/pdf");
     });
 
+    // church: the outside bank-list service of the payment-account wizard, for
+    // VELMAR_BANK_LIST_HOST pointed at the sample gateway.
+    gateway.on("GET", "/api/banks/v1", [fixtures](const test::GatewayRequest&) {
+        return fixtures.find("get", "banks/v1/list").value_or(test::GatewayReply::empty(404));
+    });
+
     gateway.on("GET", "/_sim/file", [stored](const test::GatewayRequest& request) {
         std::lock_guard lock(stored->mutex);
         const auto it = stored->files.find(safeId(request.param("id")));
