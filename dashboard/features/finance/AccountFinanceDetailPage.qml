@@ -41,9 +41,14 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             titleItem: Component {
-                AccountPill {
-                    account: detail.accountRow
-                    onTapped: VModal.openBottomSheet(switcherSheet, {})
+                Item {
+                    implicitHeight: 44
+                    AccountPill {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, parent.width)
+                        account: detail.accountRow
+                        onTapped: VModal.openBottomSheet(switcherSheet, {})
+                    }
                 }
             }
             HeaderIconButton {
@@ -113,10 +118,10 @@ Item {
                                 }
                                 RoundCard {
                                     label: "Importação e Conciliação"
-                                    colorSystem: "tertiary"
+                                    colorSystem: "secondary"
                                     onTap: () => detail.openReconciliation()
                                     badge: soonBadge
-                                    child: Component { VIcon { name: "EvaIcons.swapOtline"; size: 28; color: parent ? parent.contentColor : Theme.onTertiary } }
+                                    child: Component { VIcon { name: "EvaIcons.swapOtline"; size: 28; color: parent ? parent.contentColor : Theme.onSecondary } }
                                 }
                             }
                         }

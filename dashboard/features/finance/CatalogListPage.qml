@@ -55,7 +55,7 @@ VScaffold {
         objectName: "newButton"
         visible: page.controller.loaded
         label: page.fabLabel
-        leadingIcon: "add"
+        leadingIcon: "EvaIcons.plus"
         onClicked: page.controller.create()
     }
 

@@ -34,10 +34,22 @@ Item {
 
     VScaffold {
         anchors.fill: parent
-        appBar: VAppBar {
-            title: "Balancete"
-            bottomContent: Component {
+        appBar: VAppBar { title: "Balancete" }
+        body: Item {
+            BusyIndicator { anchors.centerIn: parent; running: visible; visible: !snapshot.loaded }
+            VText {
+                objectName: "snapshotEmpty"
+                anchors.centerIn: parent
+                visible: snapshot.empty
+                text: "Nenhum dado encontrado."
+                color: Theme.onSurface
+            }
+            Column {
+                id: content
+                anchors.fill: parent
                 Flickable {
+                    objectName: "snapshotHeader"
+                    width: parent.width
                     height: 56
                     contentWidth: filterRow.width + 32
                     clip: true
@@ -56,22 +68,9 @@ Item {
                         CardFilter { objectName: "costCentersButton"; title: snapshot.costCentersText; onTap: () => page.openFilters() }
                     }
                 }
-            }
-        }
-        body: Item {
-            BusyIndicator { anchors.centerIn: parent; running: visible; visible: !snapshot.loaded }
-            VText {
-                objectName: "snapshotEmpty"
-                anchors.centerIn: parent
-                visible: snapshot.empty
-                text: "Nenhum dado encontrado."
-                color: Theme.onSurface
-            }
-            Column {
-                anchors.fill: parent
-                visible: snapshot.loaded && !snapshot.empty
                 Rectangle {
                     objectName: "balanceBanner"
+                    visible: snapshot.loaded && !snapshot.empty
                     width: parent.width
                     height: bannerText.implicitHeight + 24
                     color: Qt.alpha(snapshot.balanced ? Theme.greenColorContainer : Theme.errorContainer, 0.4)
@@ -88,6 +87,7 @@ Item {
                 }
                 VScrollView {
                     id: scroll
+                    visible: snapshot.loaded && !snapshot.empty
                     width: parent.width
                     height: parent.height - y
                     Flickable {

@@ -26,7 +26,15 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             titleItem: Component {
-                AccountPill { account: txState.accountRow; onTapped: VModal.openBottomSheet(switcherSheet, {}) }
+                Item {
+                    implicitHeight: 44
+                    AccountPill {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, parent.width)
+                        account: txState.accountRow
+                        onTapped: VModal.openBottomSheet(switcherSheet, {})
+                    }
+                }
             }
             HeaderIconButton {
                 objectName: "cardsViewButton"
