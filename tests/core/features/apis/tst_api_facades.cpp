@@ -404,6 +404,12 @@ void financeRows(const Row& row) {
         }),
         "POST", "finance/v1/transaction/trial-balance", "",
         R"({"startDate":"a","endDate":"b","church":"ibe-001","accounts":[],"costCenters":["cc-1","cc-2"]})");
+    // ledger: the trial balance before any selection sends both lists as null.
+    row("finance.trialBalanceFor unselected", call<QList<TrialBalanceFinanceEntity>>([] {
+            return Api::finance().trialBalanceFor({.church = "ibe-001", .startDate = "a", .endDate = "b"});
+        }),
+        "POST", "finance/v1/transaction/trial-balance", "",
+        R"({"startDate":"a","endDate":"b","church":"ibe-001","accounts":null,"costCenters":null})");
 }
 
 // media: one row per operation of the nine media facades.
