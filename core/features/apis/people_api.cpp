@@ -116,4 +116,13 @@ QCoro::Task<QString> PeopleApi::reports(QString church, QStringList selectedFiel
     return run(makeRemotePeopleReports(), body);
 }
 
+// records
+QCoro::Task<PeopleImportsResultEntity> PeopleApi::import(QString church, QString fileUrl, bool allowInvalidData,
+                                                         bool generateNewMemberNumber) {
+    return run(makeRemoteImportPeopleChurch(), Json{{"church", json::write(church)},
+                                                    {"fileUrl", json::write(fileUrl)},
+                                                    {"allowInvalidData", allowInvalidData},
+                                                    {"generateNewMemberNumber", generateNewMemberNumber}});
+}
+
 }  // namespace velmar

@@ -3,6 +3,7 @@
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/people/domain/entities/people.h"
 #include "core/features/people/domain/entities/statistics_people_church.h"  // reports
+#include "core/features/people/domain/entities/people_imports_result.h"
 #include "core/shared/data/list_response.h"
 
 #include <QCoro/QCoroTask>
@@ -61,6 +62,9 @@ public:
     // The spreadsheet export: the chosen field keys and the list's filters (its module and
     // commemorative-date keys always go as null); the answer is the file's download link.
     QCoro::Task<QString> reports(QString church, QStringList selectedFields, PeopleListFilters filters);
+    // records: the import of one stored spreadsheet; the service judges every line.
+    QCoro::Task<PeopleImportsResultEntity> import(QString church, QString fileUrl, bool allowInvalidData,
+                                                  bool generateNewMemberNumber);
 };
 
 }  // namespace velmar

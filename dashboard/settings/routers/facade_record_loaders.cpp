@@ -98,6 +98,8 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<People>(QStringLiteral("People"));
     types.registerType<CheckIfPeopleExistsParams>(QStringLiteral("CheckIfPeopleExistsParams"));
     fetcher.registerLoader(QStringLiteral("connection"), [](QString id) { return loadedRecord(Api::people().find(id)); });
+    // records: an import's verdict travels with the results route only
+    types.registerType<PeopleImportsResultEntity>(QStringLiteral("PeopleImportsResultEntity"));
     // finance: the ledger's records travel with their routes; no loader fetches them by id.
     types.registerType<TransactionFinanceEntity>(QStringLiteral("TransactionFinanceEntity"));
     types.registerType<AccountFinanceEntity>(QStringLiteral("AccountFinanceEntity"));

@@ -891,6 +891,21 @@ private slots:
             R"({"selectedFields":["name","postalCode"],"church":"ibe-001","roles":["member"],"genders":null,)"
             R"("maritalStatuses":null,"admissionTypes":null,"schoolings":null,"module":null,"search":"Ana",)"
             R"("ageMin":0,"ageMax":120,"commemorativeDateTypes":null,"dateDay":null,"dateMonth":null})");
+        // records
+        row("people.import", call<PeopleImportsResultEntity>([] {
+                return Api::people().import("ibe-001", "https://files.exemplo/planilha.xlsx", false, false);
+            }),
+            "POST", "peoples/v1/import", "",
+            R"({"church":"ibe-001","fileUrl":"https://files.exemplo/planilha.xlsx","allowInvalidData":false,)"
+            R"("generateNewMemberNumber":false})");
+        row("people.list of commemorations", call<ListResponse<People>>([] {
+                return Api::people().list("ibe-001", 30, {.commemorativeDateTypes = QStringList{"birthday", "marriageDate"},
+                                                          .dateDay = 29, .dateMonth = 2});
+            }),
+            "POST", "peoples/v1/list-by-church", "",
+            R"({"skip":30,"limit":30,"church":"ibe-001","roles":null,"genders":null,"maritalStatuses":null,)"
+            R"("admissionTypes":null,"schoolings":null,"module":null,"search":null,"ageMin":null,"ageMax":null,)"
+            R"("commemorativeDateTypes":["birthday","marriageDate"],"dateDay":29,"dateMonth":2})");
         row("schedule.listByChurchDashboard",
             call<ListResponse<Schedule>>([] { return Api::schedule().listByChurchDashboard("ibe-001"); }),
             "GET", "schedule/v1/dashboard-list", "id=ibe-001&skip=0&limit=60&visibility=null");
