@@ -27,8 +27,6 @@ class PlatformFakes {
 public:
     QVariantMap preferences;
     QVariantMap secure;
-    // The order keys were first written in, as the secure store's index keeps it.
-    QStringList secureOrder;
     QVariantMap deviceInfo{{"systemName", "Linux"},       {"osRelease", "6.1.0-18-amd64"},
                            {"osVersion", "#1 SMP"},       {"model", "ThinkPad X1"},
                            {"machineId", "0123456789abcdef0123456789abcdef"},
@@ -124,23 +122,10 @@ private:
     QVariant secureStore(const QString& m, const QVariantMap& a) {
         const QString key = a.value("key").toString();
         if (m == "read") return secure.contains(key) ? secure.value(key) : QVariant();
-        if (m == "write") {
-            if (!secureOrder.contains(key)) secureOrder.append(key);
-            return secure.insert(key, a.value("value")), QVariant();
-        }
-        if (m == "delete") return secureOrder.removeAll(key), secure.remove(key), QVariant();
-        if (m == "deleteAll") return secureOrder.clear(), secure.clear(), QVariant();
+        if (m == "write") return secure.insert(key, a.value("value")), QVariant();
+        if (m == "delete") return secure.remove(key), QVariant();
+        if (m == "deleteAll") return secure.clear(), QVariant();
         if (m == "containsKey") return secure.contains(key);
-        if (m == "keys") {
-            // Entries a test put into `secure` directly come after the written ones.
-            QStringList all = secureOrder;
-            for (const QString& k : secure.keys())
-                if (!all.contains(k)) all.append(k);
-            QStringList found;
-            for (const QString& k : all)
-                if (secure.contains(k) && k.startsWith(a.value("prefix").toString())) found.append(k);
-            return found;
-        }
         throw embedding::ChannelError("unknown", m);
     }
 };

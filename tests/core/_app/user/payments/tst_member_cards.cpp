@@ -45,6 +45,39 @@ class TestMemberCards : public QObject, private test::UsesSampleService {
         a.number = QStringLiteral("120");
         return a;
     }
+    // The secure store as its plug-in answers: the platform fakes' entries, with the keys
+    // listed by prefix in the order they were first written (entries put in by hand come last).
+    QVariant memberCardsStore(const QString& m, const QVariantMap& a) {
+        const QString key = a.value("key").toString();
+        if (m == "write") {
+            if (!m_cardKeyOrder.contains(key)) m_cardKeyOrder.append(key);
+            m_platform.secure.insert(key, a.value("value"));
+            return true;
+        }
+        if (m == "delete") {
+            m_cardKeyOrder.removeAll(key);
+            m_platform.secure.remove(key);
+            return true;
+        }
+        if (m == "read") return m_platform.secure.value(key);
+        if (m == "keys") {
+            QStringList all = m_cardKeyOrder;
+            for (const QString& k : m_platform.secure.keys())
+                if (!all.contains(k)) all.append(k);
+            QStringList found;
+            for (const QString& k : all)
+                if (m_platform.secure.contains(k) && k.startsWith(a.value("prefix").toString())) found.append(k);
+            return found;
+        }
+        throw embedding::ChannelError(QStringLiteral("unknown"), m);
+    }
+    void installMemberCardsStore() {
+        m_cardKeyOrder.clear();
+        embedding::channel(QLatin1String(plugins::names::kSecureStore))
+            ->setMethodCallHandler([this](QString m, QVariant a) { return test::readyValue(memberCardsStore(m, a.toMap())); });
+    }
+    QStringList m_cardKeyOrder;
+
     // Makes the secure store refuse writes until the fakes are installed again.
     static void refuseSecureWrites() {
         embedding::channel(QLatin1String(plugins::names::kSecureStore))
@@ -60,6 +93,7 @@ private slots:
     void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
     void init() {
         m_service.reset(test::SampleService::Platform::Fresh);
+        installMemberCardsStore();
         User ana;
         ana.id = QStringLiteral("user-ana");
         ana.name = QStringLiteral("Ana Souza");
@@ -230,7 +264,6 @@ private slots:
         QCOMPARE(saved.count(), 0);
         QVERIFY(form.holderIsUser());
         QVERIFY(form.hasAddress());
-        m_platform.install();
     }
 };
 
