@@ -5,6 +5,7 @@
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/user_api.h"
+#include "core/shared/utils/password_encryption.h"
 #include "support/platform_fakes.h"
 #include "support/gateway/fixture_store.h"
 #include "sample_records.h"
@@ -95,9 +96,9 @@ private slots:
     // A member's own list answers the signed-in member only: another id, or no session, gets
     // an empty page.
     void memberListsAnswerTheirOwnMember() {
-        const User ana = test::await(
-            Api::auth().login(QStringLiteral("device-1"), QStringLiteral("ana@velmar.app"), QStringLiteral("Velmar@2026"),
-                              QStringLiteral("velmar-test")));
+        const QString password = test::await(encriptarTexto(QStringLiteral("Velmar@2026")));
+        const User ana = test::await(Api::auth().login(QStringLiteral("device-1"), QStringLiteral("ana@velmar.app"),
+                                                       password, QStringLiteral("velmar-test")));
         QVERIFY(!ana.id.isEmpty());
         UserSMStore::instance()->setCurrentUser(ana);
         QVERIFY(!test::await(Api::donationDetails().listByUser(0, ana.id)).items.isEmpty());
