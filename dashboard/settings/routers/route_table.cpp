@@ -64,7 +64,7 @@ std::vector<RouteDef> buildTable() {
     {"/u/:userId/profile/unavailabilities", "VPluginUnavailabilitiesUserPage", QStringLiteral("qrc:/Velmar/App/User/Schedules/UnavailabilitiesUserPage.qml"), none()},
     {"/u/:userId/profile/pastoral-care", "VPluginPastoralCareUserPage", QStringLiteral("qrc:/Velmar/App/User/PastoralCare/PastoralCareUserPage.qml"), none()},
     {"/u/:userId/profile/pastoral-care/detalhes/:pastoralCareId", "VPluginPastoralCareDetailsPage", QStringLiteral("qrc:/Velmar/App/User/PastoralCare/PastoralCareDetailsPage.qml"), type("PastoralCare", "/u/:userId/profile/pastoral-care")},
-    {"/u/:userId/profile/payments", "VPluginPaymentsUserPage", kPlaceholder, none()},
+    {"/u/:userId/profile/payments", "VPluginPaymentsUserPage", QStringLiteral("qrc:/Velmar/App/User/Payments/PaymentsUserPage.qml"), none()},
     {"/u/:userId/profile/connections", "VPluginConnectionsUserPage", QStringLiteral("qrc:/Velmar/App/User/Connections/ConnectionsUserPage.qml"), none()},
     {"/u/:userId/profile/connections/detalhes/:connectionId", "VPluginConnectionDetailsPage", QStringLiteral("qrc:/Velmar/App/User/Connections/ConnectionDetailsPage.qml"), type("People", "/u/:userId/profile/connections")},
     {"/u/:userId/profile/schedules", "VPluginSchedulesUserPage", QStringLiteral("qrc:/Velmar/App/User/Schedules/SchedulesUserPage.qml"), none()},
