@@ -60,6 +60,8 @@
 // church
 #include "core/features/module/domain/entities/module.h"
 #include "core/features/moduleChurch/domain/entities/module_church.h"
+#include "core/features/church/domain/entities/register_payment_params_entity.h"
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -176,6 +178,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     // lands on the store.
     types.registerType<Module>(QStringLiteral("Module"));
     types.registerType<ModuleChurch>(QStringLiteral("ModuleChurch"));
+    // The payment-account wizard's record passes from step to step and is never read from a map.
+    types.add({QStringLiteral("RegisterPaymentChurch"), QMetaType::fromType<RegisterPaymentChurch>(),
+               [](const RecordTypes::Json&) -> QVariant { throw std::runtime_error("RegisterPaymentChurch is not read from a map"); },
+               [](const QVariant& value) { return value.value<RegisterPaymentChurch>().toJson(); }});
 }
 
 }  // namespace velmar::routers
