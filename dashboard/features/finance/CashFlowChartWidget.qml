@@ -175,6 +175,7 @@ FinanceCard {
             color: Theme.primaryContainer
             Text {
                 id: tipText
+                objectName: "cashFlowTooltipText"
                 x: 16; y: 16
                 width: Math.min(implicitWidth, 300 - 32)
                 wrapMode: Text.Wrap

@@ -6,6 +6,7 @@
 #include "audit_overview_state.h"
 #include "audit_rules.h"
 #include "finance_assistant_state.h"
+#include "finance_transaction_pages.h"
 
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
@@ -15,6 +16,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTimeZone>
 
 using namespace velmar;
 using namespace velmar::finance;
