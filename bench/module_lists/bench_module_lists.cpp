@@ -101,8 +101,19 @@ int liveChildren(QQuickItem* view) {
     return alive;
 }
 
+// Delegates the window actually shows: any alive beyond these are overscan.
+int childrenInWindow(QQuickItem* view) {
+    auto* content = view->property("contentItem").value<QQuickItem*>();
+    const QRectF shown(0, 0, view->window()->width(), view->window()->height());
+    int inside = 0;
+    for (QQuickItem* child : content->childItems())
+        if (child->isVisible() && child->mapRectToScene(QRectF(0, 0, child->width(), child->height())).intersects(shown))
+            ++inside;
+    return inside;
+}
+
 // Flings through the whole list three screens a frame; the most delegates alive at once.
-int flingThrough(QQuickWindow& window, QQuickItem* scroll, QQuickItem* view, int* frames, double* meanMs) {
+int flingThrough(QQuickWindow& window, QQuickItem* scroll, QQuickItem* view, int* frames, double* meanMs, int* shownThen) {
     int most = 0;
     QElapsedTimer clock;
     clock.start();
@@ -112,7 +123,11 @@ int flingThrough(QQuickWindow& window, QQuickItem* scroll, QQuickItem* view, int
         scroll->setProperty("contentY", y);
         QCoreApplication::processEvents();
         window.grabWindow();
-        most = std::max(most, liveChildren(view));
+        const int alive = liveChildren(view);
+        if (alive > most) {
+            most = alive;
+            *shownThen = childrenInWindow(view);
+        }
     }
     *meanMs = double(clock.elapsed()) / std::max(*frames, 1);
     return most;
@@ -144,9 +159,10 @@ void listBench(QQmlEngine& engine, QQuickWindow& window, RecordListModel& rows) 
         QQuickItem* view = grid ? findNamed(list, "moduleGridView") : findNamed(list, "moduleTable")->childItems().value(0);
         int frames = 0;
         double mean = 0;
-        const int most = flingThrough(window, scroll, view, &frames, &mean);
-        std::printf("%-6s rows=%d frames=%d most delegates alive=%d mean frame=%.2f ms\n", grid ? "grid" : "table", rows.count(),
-                    frames, most, mean);
+        int shown = 0;
+        const int most = flingThrough(window, scroll, view, &frames, &mean, &shown);
+        std::printf("%-6s rows=%d frames=%d most delegates alive=%d (in the window then=%d) mean frame=%.2f ms\n",
+                    grid ? "grid" : "table", rows.count(), frames, most, shown, mean);
     }
     std::printf("cards ever made=%d\n", list->property("cardsMade").toInt());
 
