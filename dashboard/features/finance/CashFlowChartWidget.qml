@@ -92,7 +92,6 @@ FinanceCard {
             Shape {
                 id: lineShape
                 anchors.fill: parent
-                preferredRendererType: Shape.CurveRenderer
                 ShapePath {
                     strokeColor: "transparent"
                     fillGradient: LinearGradient {

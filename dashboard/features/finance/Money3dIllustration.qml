@@ -10,7 +10,6 @@ Item {
         anchors.centerIn: parent
         width: 230
         height: 190
-        preferredRendererType: Shape.CurveRenderer
         // Shadow under the stack.
         ShapePath {
             strokeColor: "transparent"
