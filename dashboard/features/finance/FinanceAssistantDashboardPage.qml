@@ -21,7 +21,7 @@ VScaffold {
         title: "Assistente de Pagamentos"
         bottomContent: Component {
             Item {
-                height: 116
+                implicitHeight: 116
                 FinancePeriodChip { anchors.centerIn: parent; periodState: assistant; active: assistant.loaded }
             }
         }

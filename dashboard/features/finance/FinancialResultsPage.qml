@@ -82,7 +82,7 @@ VScaffold {
         title: "DRE simplificado"
         bottomContent: Component {
             Flickable {
-                height: 56
+                implicitHeight: 56
                 contentWidth: headerRow.implicitWidth + 32
                 flickableDirection: Flickable.HorizontalFlick
                 clip: true

@@ -34,7 +34,7 @@ FinanceCard {
         horizontalSpacing: 10
         verticalSpacing: 10
         Item {
-            height: 200
+            implicitHeight: 200
             PieChart {
                 id: pie
                 objectName: "reportPie"

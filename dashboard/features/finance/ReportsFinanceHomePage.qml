@@ -33,7 +33,7 @@ VScaffold {
         }
         bottomContent: Component {
             Item {
-                height: 120
+                implicitHeight: 120
                 FinancePeriodChip { anchors.centerIn: parent; periodState: reports; active: reports.loaded }
             }
         }
