@@ -36,8 +36,9 @@ VScaffold {
             Column {
                 id: content
                 width: scroll.width
-                VText { x: 24; topPadding: 24; bottomPadding: 6; text: "Lançamentos programados"; font.bold: true
-                        font.pixelSize: VType.titleMedium }
+                Item { width: 1; height: 24 }
+                VText { x: 24; text: "Lançamentos programados"; font.bold: true; font.pixelSize: VType.titleMedium }
+                Item { width: 1; height: 6 }
                 Flickable {
                     x: 20
                     width: content.width - 40
