@@ -32,8 +32,12 @@ set(VELMAR_AGENT_NERIO "nerio" CACHE STRING "Agent identifier of the platform as
 set(VELMAR_AGENT_LUMEN_AI "lumenAi" CACHE STRING "Agent identifier of the bible assistant")
 set(VELMAR_AGENT_TOBIN "tobin" CACHE STRING "Agent identifier of the finance module's assistant")
 set(VELMAR_AGENT_CORVEL "corvel" CACHE STRING "Agent identifier of the people module's assistant")
+# church: the public list of Brazilian banks the payment-account wizard shows (GET /api/banks/v1)
+set(VELMAR_BANK_LIST_HOST "brasilapi.com.br" CACHE STRING "Host of the bank-list service (https unless loopback)")
 # canvas
 set(VELMAR_CANVAS_PLACEHOLDER_URL "https://placehold.co/300x300.png" CACHE STRING "Picture a new image layer of the canvas editor starts with (300 px)")
+# people
+set(VELMAR_PEOPLE_TEMPLATE_URL "https://static.velmar.app/modelos/importacao-pessoas.xlsx" CACHE STRING "Download address of the people import's template spreadsheet (http or https)")
 
 set(VELMAR_SETTING_NAMES
   VELMAR_GATEWAY_HOST VELMAR_API_KEY VELMAR_CONNECTIVITY_HOST VELMAR_OPERATOR_EMAIL
@@ -45,7 +49,9 @@ set(VELMAR_SETTING_NAMES
   VELMAR_PEOPLE_CHECK_OFFSET VELMAR_MEDIA_STATIC_BASE
   VELMAR_BIBLE_FILE VELMAR_BIBLE_VERSION_ABBREV VELMAR_BIBLE_VERSION_NAME
   VELMAR_AGENT_NERIO VELMAR_AGENT_LUMEN_AI VELMAR_AGENT_TOBIN VELMAR_AGENT_CORVEL
-  VELMAR_CANVAS_PLACEHOLDER_URL)
+  VELMAR_CANVAS_PLACEHOLDER_URL
+  VELMAR_PEOPLE_TEMPLATE_URL
+  VELMAR_BANK_LIST_HOST)
 
 if(EXISTS "${VELMAR_PASSWORD_PUBLIC_KEY_FILE}")
   file(READ "${VELMAR_PASSWORD_PUBLIC_KEY_FILE}" VELMAR_PASSWORD_PUBLIC_KEY_PEM)

@@ -1,5 +1,6 @@
 // Decoding a page of 10,000 users against parsing the same text with the JSON library alone.
 #include "core/features/donationDetail/domain/entities/donation_detail.h"
+#include "core/features/finance/domain/entities/ledger_records.h"
 #include "core/features/media/domain/entities/sermon.h"
 #include "core/features/people/domain/entities/people.h"
 #include "core/features/user/domain/entities/user.h"
@@ -190,6 +191,55 @@ void BM_DecodePeoplePage(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
+
+// ledger: 10,000 transactions with their account, category, cost centre and user whole, the
+// recurrence metadata and tags; the decode should stay within twice the bare parse.
+const std::string& ledgerPageText() {
+    static const std::string text = [] {
+        const Json church{{"_id", "ibe-001"}, {"name", "Igreja Batista Esperança"}, {"username", "ibe"}};
+        const Json account{{"_id", "acc-1"}, {"nickname", "Conta principal"}, {"resource", "Icons.account_balance_outlined"},
+                           {"type", "bankAccount"}, {"church", "ibe-001"}, {"balance", 1523490}, {"color", "#1E6F5C"},
+                           {"isArchived", false}, {"showBalanceStart", true}};
+        const Json category{{"_id", "cat-1"}, {"name", "Dízimos"}, {"type", "income"}, {"icon", "Icons.volunteer_activism"},
+                            {"color", "#2E7D32"}, {"system", false}};
+        const Json costCenter{{"_id", "cc-1"}, {"title", "Ministério infantil"}, {"church", "ibe-001"}};
+        Json items = Json::array();
+        for (int i = 0; i < 10000; ++i) {
+            const std::string n = std::to_string(i);
+            items.push_back({{"_id", "tx-" + n}, {"type", i % 2 ? "expense" : "income"}, {"status", i % 3 ? "paid" : "open"},
+                             {"dueDate", "2026-12-10T03:00:00.000Z"}, {"competenceDate", "2026-12-01T03:00:00.000Z"},
+                             {"paymentDate", "2026-12-10T03:00:00.000Z"}, {"amount", 10000 + i}, {"transactionAmount", 10000 + i},
+                             {"interest", 0}, {"fines", 0}, {"discount", 0}, {"church", church}, {"account", account},
+                             {"costCenter", costCenter}, {"category", category},
+                             {"user", {{"_id", "u-admin"}, {"name", "Administração"}, {"email", "admin@example.org"}}},
+                             {"paymentMethod", "pix"}, {"description", "Lançamento " + n}, {"isRecurring", i % 5 == 0},
+                             {"isReconciled", false}, {"recurrenceType", "monthly"}, {"recurrenceInterval", 1},
+                             {"recurrenceCount", 12}, {"metadata", {{"recurrence", {{"current", 1 + i % 12}, {"total", 12}}}}},
+                             {"tags", {"culto", "dezembro"}}, {"currency", "BRL"}, {"owner", "u-admin"},
+                             {"createdAt", "2026-12-01T12:00:00.000Z"}, {"updatedAt", "2026-12-01T12:00:00.000Z"}});
+        }
+        return Json{{"items", items}, {"totalCount", 10000}, {"totalPages", 134}}.dump();
+    }();
+    return text;
+}
+
+void BM_BareLedgerParse(benchmark::State& state) {
+    const std::string& text = ledgerPageText();
+    for (auto _ : state) {
+        Json value = Json::parse(text);
+        benchmark::DoNotOptimize(value);
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+
+void BM_DecodeLedgerPage(benchmark::State& state) {
+    const std::string& text = ledgerPageText();
+    for (auto _ : state) {
+        const auto page = ListResponse<TransactionFinanceEntity>::fromMap(Json::parse(text));
+        benchmark::DoNotOptimize(page.items.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
 }  // namespace
 
 BENCHMARK(BM_DecodeSermonPage)->Unit(benchmark::kMillisecond);
@@ -198,4 +248,6 @@ BENCHMARK(BM_DecodePeoplePage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeDonationDetailPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeUserPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLedgerParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeLedgerPage)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // and reports how many row delegates existed at most and how many were ever created.
 // Run: QT_QPA_PLATFORM=offscreen build/bin/bench_list_delegates
 #include "core/shared/presenter/state/record_list_model.h"
+#include "dashboard/features/finance/transactions_finance_home_controller.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -48,6 +49,41 @@ DataTable {
         function onChildrenChanged() { created = Math.max(created, contentItem.children.length) }
     }
 })";
+
+// ledger: the transaction table's ten columns over the rows the transactions list builds.
+const char* kLedgerTable = R"(
+import QtQuick
+import Velmar.Presenter.Components
+DataTable {
+    width: 1280; height: 600
+    columns: [{title: 'Tipo', role: 'iconName', width: 60}, {title: 'Status', role: 'statusLabel', width: 150},
+              {title: 'Valor', role: 'signedAmount', width: 140}, {title: 'Conta', role: 'accountName', width: 170},
+              {title: 'Categoria', role: 'categoryName', width: 170}, {title: 'É recorrente?', role: 'installment', width: 120},
+              {title: 'Descrição', role: 'descriptionText', width: 240}, {title: 'Vencimento', role: 'dueDateText', width: 120},
+              {title: 'Competência', role: 'competenceDateText', width: 120}, {title: 'Pagamento em', role: 'paymentDateText', width: 130}]
+})";
+
+// Time from creating the table to its first rendered frame, and the row delegates it built.
+void runLedgerFirstPage(QQmlEngine& engine, QQuickWindow& window, velmar::presenter::RecordListModel& rows) {
+    QElapsedTimer clock;
+    clock.start();
+    QQmlComponent component(&engine);
+    component.setData(kLedgerTable, QUrl(QStringLiteral("qrc:/bench_ledger.qml")));
+    auto* view = qobject_cast<QQuickItem*>(component.create());
+    if (!view) {
+        std::fprintf(stderr, "ledger: %s\n", qPrintable(component.errorString()));
+        return;
+    }
+    view->setParentItem(window.contentItem());
+    view->setProperty("model", QVariant::fromValue(&rows));
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    const qint64 ms = clock.elapsed();
+    QQuickItem* content = view->property("contentItem").value<QQuickItem*>();
+    std::printf("%-10s rows=%d first page=%lld ms (budget 100) delegates=%d (budget 30)\n", "Ledger", rows.count(), ms,
+                content ? static_cast<int>(content->childItems().size()) : -1);
+    delete view;
+}
 
 void run(QQmlEngine& engine, QQuickWindow& window, const char* label, const char* qml, bool countsCreations) {
     QQmlComponent component(&engine);
@@ -97,5 +133,19 @@ int main(int argc, char** argv) {
     window.show();
     run(engine, window, "ListView", kPlainList, true);
     run(engine, window, "DataTable", kTable, false);
+
+    velmar::presenter::RecordListModel ledger;
+    QVariantList transactions;
+    transactions.reserve(kRows);
+    for (int i = 0; i < kRows; ++i) {
+        const auto t = velmar::TransactionFinanceEntity::fromMap(velmar::Json{
+            {"_id", "tx-" + std::to_string(i)}, {"type", i % 2 ? "expense" : "income"}, {"status", "paid"}, {"amount", 1000 + i},
+            {"dueDate", "2026-12-10T03:00:00.000Z"}, {"competenceDate", "2026-12-01T03:00:00.000Z"},
+            {"account", {{"_id", "acc-1"}, {"nickname", "Conta principal"}}}, {"category", {{"_id", "cat-1"}, {"name", "Dízimos"}}}});
+        transactions.append(QVariant::fromValue(velmar::presenter::ListRecord{QVariant::fromValue(t), velmar::finance::transactionRow(t)}));
+    }
+    ledger.setRecords(transactions);
+    window.resize(1280, 600);
+    runLedgerFirstPage(engine, window, ledger);
     return 0;
 }

@@ -173,6 +173,14 @@ QCoro::Task<QVariant> SecureStorePlugin::handle(QString method, QVariant args) {
         if (m_index.removeAll(key) > 0) co_await saveIndex();
         co_return true;
     }
+    if (method == QLatin1String("keys")) {
+        const QString prefix = args.toMap().value(QStringLiteral("prefix")).toString();
+        co_await ensureIndex();
+        QStringList found;
+        for (const QString& key : m_index)
+            if (key.startsWith(prefix)) found.append(key);
+        co_return found;
+    }
     if (method == QLatin1String("deleteAll")) {
         co_await ensureIndex();
         const QStringList keys = m_index;

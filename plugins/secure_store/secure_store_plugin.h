@@ -11,8 +11,9 @@ namespace velmar::plugins {
 
 // Secrets in the system's credential store (Secret Service on Linux), under the service
 // "Velmar". Methods: read {key} → text or null, write {key, value}, delete {key},
-// deleteAll, containsKey {key}. The keys written are listed in one more keychain entry,
-// so deleteAll can find them without leaving a trace of them anywhere else. Failures carry the
+// deleteAll, containsKey {key}, keys {prefix} → the keys written that start with prefix, oldest
+// first. The keys written are listed in one more keychain entry, so deleteAll and keys can find
+// them without leaving a trace of them anywhere else. Failures carry the
 // codes "secure_store_unavailable", "secure_store_refused" or "secure_store_error".
 class SecureStorePlugin : public QObject, public embedding::Plugin {
     Q_OBJECT

@@ -68,6 +68,22 @@ std::string makeJwt(const std::string& subject, int lifetimeSeconds) {
                           {"jti", QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString()}});
 }
 
+// The subject of a token this gateway signed and that has not expired; "" for any other.
+std::string subjectOfToken(const std::string& authorization) {
+    const std::string prefix = "Bearer ";
+    if (authorization.rfind(prefix, 0) != 0) return {};
+    const QList<QByteArray> parts = QByteArray::fromStdString(authorization.substr(prefix.size())).split('.');
+    if (parts.size() != 3) return {};
+    const QByteArray mac =
+        QMessageAuthenticationCode::hash(parts[0] + '.' + parts[1], tokenSecret(), QCryptographicHash::Sha256);
+    if (base64Url(mac) != parts[2]) return {};
+    const Json payload = Json::parse(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding).toStdString(),
+                                     nullptr, false);
+    if (!payload.is_object() || !payload.contains("sub") || !payload["sub"].is_string()) return {};
+    if (payload.value("exp", 0LL) < QDateTime::currentSecsSinceEpoch()) return {};
+    return payload["sub"].get<std::string>();
+}
+
 // The private half of the development password key; empty when the file cannot be read.
 struct PrivateKey {
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, &EVP_PKEY_free};
@@ -534,6 +550,18 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     };
     gateway.on("GET", "donation_detail/v1/find", settlingFind("donation_detail/v1/find", "dd-u01"));
     gateway.on("GET", "ticket_details/v1/find", settlingFind("ticket_details/v1/find", "td-u01"));
+    // member: a member's own lists answer only the signed-in member's id; another id (or no
+    // session) gets an empty page. The sample lists stand for whoever is signed in.
+    const auto ownList = [accounts](std::string endpoint) {
+        return [accounts, endpoint](const test::GatewayRequest& request) {
+            const std::string subject = subjectOfToken(request.header("Authorization"));
+            if (subject.empty() || request.param("id") != subject)
+                return GatewayReply::envelope(Json{{"items", Json::array()}, {"totalCount", 0}, {"totalPages", 0}});
+            return accounts->records->answer(request, endpoint).value_or(test::GatewayReply::empty(404));
+        };
+    };
+    gateway.on("GET", "donation_detail/v1/list-by-user", ownList("donation_detail/v1/list-by-user"));
+    gateway.on("GET", "ticket_details/v1/list-by-user", ownList("ticket_details/v1/list-by-user"));
 
     gateway.on("POST", "/_sim/upload", [host, stored](const test::GatewayRequest& request) {
         const std::string slot = safeId(request.param("slot"));
@@ -583,6 +611,12 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         const std::string name = request.param("name");
         if (name.empty() || name.size() > 128) return test::GatewayReply::empty(404);
         return test::GatewayReply::text(200, documentBytes(name), "application/pdf");
+    });
+
+    // church: the outside bank-list service of the payment-account wizard, for
+    // VELMAR_BANK_LIST_HOST pointed at the sample gateway.
+    gateway.on("GET", "/api/banks/v1", [fixtures](const test::GatewayRequest&) {
+        return fixtures.find("get", "banks/v1/list").value_or(test::GatewayReply::empty(404));
     });
 
     gateway.on("GET", "/_sim/file", [stored](const test::GatewayRequest& request) {

@@ -249,4 +249,17 @@ QCoro::Task<QList<TrialBalanceFinanceEntity>> FinanceApi::trialBalance(PeriodSel
     return run(makeRemoteGetTrialBalanceFinanceDashboard(), periodBody(selection));
 }
 
+// ledger
+Json FinanceApi::trialBalanceBody(const TrialBalanceSelection& s) {
+    return Json{{"startDate", write(s.startDate)},
+                {"endDate", write(s.endDate)},
+                {"church", write(s.church)},
+                {"accounts", write(s.accounts)},
+                {"costCenters", write(s.costCenters)}};
+}
+
+QCoro::Task<QList<TrialBalanceFinanceEntity>> FinanceApi::trialBalanceFor(TrialBalanceSelection selection) {
+    return run(makeRemoteGetTrialBalanceFinanceDashboard(), trialBalanceBody(selection));
+}
+
 }  // namespace velmar

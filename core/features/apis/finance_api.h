@@ -113,6 +113,14 @@ public:
     static Json reportBody(const QString& church, const TransactionFilters& filters);
     static Json insertTransactionBody(const NewTransaction& t);
     static Json updateTransactionBody(const TransactionChanges& t);
+
+    // ledger: the trial balance whose selections go as null until the user makes one.
+    struct TrialBalanceSelection {
+        QString church, startDate, endDate;
+        std::optional<QStringList> accounts, costCenters;
+    };
+    QCoro::Task<QList<TrialBalanceFinanceEntity>> trialBalanceFor(TrialBalanceSelection selection);
+    static Json trialBalanceBody(const TrialBalanceSelection& s);
 };
 
 }  // namespace velmar

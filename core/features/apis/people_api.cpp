@@ -2,6 +2,7 @@
 
 #include "core/shared/data/use_case_factory.h"
 #include "core/features/people/data/repositories/people_factories.h"
+#include "core/features/people/data/repositories/people_report_factories.h"  // reports
 
 namespace velmar {
 
@@ -90,6 +91,38 @@ QCoro::Task<CheckIfPeopleExistsParams> PeopleApi::checkIfPeopleExists(QString ch
 
 QCoro::Task<People> PeopleApi::generateToken(QString token, QString role) {
     return run(makeRemoteGenerateToken(), Json{{"token", json::write(token)}, {"role", json::write(role)}});
+}
+
+// reports
+QCoro::Task<StatisticsPeopleChurch> PeopleApi::statistics(QString church) {
+    return run(makeRemoteGetStatisticsPeopleChurch(), Json{{"church", json::write(church)}});
+}
+
+QCoro::Task<QString> PeopleApi::reports(QString church, QStringList selectedFields, PeopleListFilters f) {
+    const Json body{{"selectedFields", json::write(selectedFields)},
+                    {"church", json::write(church)},
+                    {"roles", json::write(f.roles)},
+                    {"genders", json::write(f.genders)},
+                    {"maritalStatuses", json::write(f.maritalStatuses)},
+                    {"admissionTypes", json::write(f.admissionTypes)},
+                    {"schoolings", json::write(f.schoolings)},
+                    {"module", nullptr},
+                    {"search", json::write(f.search)},
+                    {"ageMin", json::write(f.ageMin)},
+                    {"ageMax", json::write(f.ageMax)},
+                    {"commemorativeDateTypes", nullptr},
+                    {"dateDay", nullptr},
+                    {"dateMonth", nullptr}};
+    return run(makeRemotePeopleReports(), body);
+}
+
+// records
+QCoro::Task<PeopleImportsResultEntity> PeopleApi::import(QString church, QString fileUrl, bool allowInvalidData,
+                                                         bool generateNewMemberNumber) {
+    return run(makeRemoteImportPeopleChurch(), Json{{"church", json::write(church)},
+                                                    {"fileUrl", json::write(fileUrl)},
+                                                    {"allowInvalidData", allowInvalidData},
+                                                    {"generateNewMemberNumber", generateNewMemberNumber}});
 }
 
 }  // namespace velmar

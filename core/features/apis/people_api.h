@@ -2,6 +2,8 @@
 
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/people/domain/entities/people.h"
+#include "core/features/people/domain/entities/statistics_people_church.h"  // reports
+#include "core/features/people/domain/entities/people_imports_result.h"
 #include "core/shared/data/list_response.h"
 
 #include <QCoro/QCoroTask>
@@ -53,6 +55,16 @@ public:
     QCoro::Task<CheckIfPeopleExistsParams> checkIfPeopleExists(QString church, QString documentNumber);
     // Invites a registered user with the check's token, for the chosen role.
     QCoro::Task<People> generateToken(QString token, QString role);
+
+    // reports
+    // The church's people figures for the reports page.
+    QCoro::Task<StatisticsPeopleChurch> statistics(QString church);
+    // The spreadsheet export: the chosen field keys and the list's filters (its module and
+    // commemorative-date keys always go as null); the answer is the file's download link.
+    QCoro::Task<QString> reports(QString church, QStringList selectedFields, PeopleListFilters filters);
+    // records: the import of one stored spreadsheet; the service judges every line.
+    QCoro::Task<PeopleImportsResultEntity> import(QString church, QString fileUrl, bool allowInvalidData,
+                                                  bool generateNewMemberNumber);
 };
 
 }  // namespace velmar

@@ -45,8 +45,12 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_AGENT_LUMEN_AI", defaults::VELMAR_AGENT_LUMEN_AI},
     {"VELMAR_AGENT_TOBIN", defaults::VELMAR_AGENT_TOBIN},
     {"VELMAR_AGENT_CORVEL", defaults::VELMAR_AGENT_CORVEL},
+    // church
+    {"VELMAR_BANK_LIST_HOST", defaults::VELMAR_BANK_LIST_HOST},
     // canvas
     {"VELMAR_CANVAS_PLACEHOLDER_URL", defaults::VELMAR_CANVAS_PLACEHOLDER_URL},
+    // people
+    {"VELMAR_PEOPLE_TEMPLATE_URL", defaults::VELMAR_PEOPLE_TEMPLATE_URL},
 };
 }  // namespace
 
@@ -68,6 +72,7 @@ QString DeploymentSettings::videoCheckUrl() { return value("VELMAR_VIDEO_CHECK_U
 QString DeploymentSettings::supportChatUrl() { return value("VELMAR_SUPPORT_CHAT_URL"); }
 QString DeploymentSettings::supportWhatsapp() { return value("VELMAR_SUPPORT_WHATSAPP"); }
 QString DeploymentSettings::whatsappSendUrl() { return value("VELMAR_WHATSAPP_SEND_URL"); }
+QString DeploymentSettings::bankListHost() { return value("VELMAR_BANK_LIST_HOST"); }
 QString DeploymentSettings::mapsUrl() { return value("VELMAR_MAPS_URL"); }
 QString DeploymentSettings::soundsHost() { return value("VELMAR_SOUNDS_HOST"); }
 QString DeploymentSettings::mediaStaticBase() { return value("VELMAR_MEDIA_STATIC_BASE"); }

@@ -20,6 +20,8 @@ public:
     static QString supportWhatsapp();
     static QString whatsappSendUrl();
     static QString mapsUrl();
+    // The bank-list service of the payment-account wizard.
+    static QString bankListHost();
     static QString soundsHost();
     // Static file base of the media store, ending in "/".
     static QString mediaStaticBase();

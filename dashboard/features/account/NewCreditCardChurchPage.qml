@@ -26,7 +26,6 @@ ModalPanel {
 
     VAppBar {
         id: bar
-        y: page.handleSpace
         width: parent.width
         title: "Novo cartão"
         backgroundColor: "transparent"
@@ -42,7 +41,7 @@ ModalPanel {
         id: scroller
         anchors.top: bar.bottom
         width: parent.width
-        height: page.height - bar.height - footer.height - page.handleSpace
+        height: page.height - page.handleSpace - bar.height - footer.height
         contentHeight: form.implicitHeight + 24
         clip: true
         ScrollBar.vertical: ScrollBar {}
@@ -150,9 +149,11 @@ ModalPanel {
             }
         }
     }
+    // The panel lays its content out below the drag handle and sizes it by its children, so the
+    // bar stands at the panel's foot by position, not by an anchor.
     Item {
         id: footer
-        anchors.bottom: parent.bottom
+        y: page.height - page.handleSpace - height
         width: parent.width
         height: 80
         VButton {

@@ -5,11 +5,6 @@
 #include "core/features/apis/wallet_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "core/shared/stores/user_sm_store.h"
-#include "core/shared/utils/mask_cpf_cnpj.h"
-#include "core/shared/utils/masks.h"
-#include "core/shared/utils/qz_format.h"
-#include "core/shared/utils/valid.h"
 
 namespace velmar::dashboard {
 
@@ -87,81 +82,19 @@ void MyCreditCardChurchPageController::removeCard(int index, const QString& id) 
         options);
 }
 
-void NewCreditCardChurchPageController::initState() {
-    const auto& user = UserSMStore::instance()->current();
-    m_holderIsUser = true;
-    m_holderName = user ? user->name : QString();
-    m_holderDocument = user && user->documentNumber ? QzFormat::document(*user->documentNumber) : QString();
-    emit holderChanged();
-}
-
-void NewCreditCardChurchPageController::setHolderName(const QString& name) {
-    if (name == m_holderName) return;
-    m_holderName = name;
-    emit holderChanged();
-}
-
-void NewCreditCardChurchPageController::setHolderDocument(const QString& document) {
-    if (document == m_holderDocument) return;
-    m_holderDocument = document;
-    emit holderChanged();
-}
-
-QString NewCreditCardChurchPageController::holderText() const {
-    return m_holderName + QStringLiteral(" (") + maskCpfCnpj(masks::digitsOf(m_holderDocument)) + QLatin1Char(')');
-}
-
 QString NewCreditCardChurchPageController::holderBoxError() const {
-    if (!m_holderIsUser) return {};
-    return !m_errors[Name].isEmpty() ? m_errors[Name] : m_errors[Document];
-}
-
-void NewCreditCardChurchPageController::editHolder() {
-    if (!m_holderIsUser) return;
-    m_holderIsUser = false;
-    m_holderName.clear();
-    m_holderDocument.clear();
-    emit holderChanged();
-    emit errorsChanged();
-}
-
-void NewCreditCardChurchPageController::clearError(int field) {
-    if (field < Name || field > Cvv || m_errors[field].isEmpty()) return;
-    m_errors[field].clear();
-    emit errorsChanged();
-}
-
-bool NewCreditCardChurchPageController::validateFields(const QString& number, const QString& validity, const QString& cvv) {
-    const auto check = [](bool ok, const char* message) { return ok ? QString() : QString::fromUtf8(message); };
-    m_errors[Name] = check(Valid::name(m_holderName), "Nome do titular inválido");
-    m_errors[Document] = check(Valid::cpf(m_holderDocument) || Valid::cnpj(m_holderDocument), "Número do documento inválido");
-    m_errors[Number] = check(Valid::cardNumber(number), "Número do cartão inválido");
-    m_errors[Validity] = check(validity.size() == 7 && Valid::cardValidity(validity), "Data de validade inválida");
-    m_errors[Cvv] = check(Valid::cardCvv(cvv), "CVV inválido");
-    emit errorsChanged();
-    for (const QString& e : m_errors)
-        if (!e.isEmpty()) return false;
-    return true;
+    if (!holderIsUser()) return {};
+    return !nameError().isEmpty() ? nameError() : documentError();
 }
 
 void NewCreditCardChurchPageController::save(const QString& number, const QString& validity, const QString& cvv,
                                              const QString& nickname) {
     if (busy()) return;
     if (!validateFields(number, validity, cvv)) {
-        presenter::ErrorSink::DialogOptions check;
-        check.title = QStringLiteral("Verifique todas as informações");
-        check.owner = this;
-        presenter::ErrorSink::instance()->showError(QStringLiteral("Preencha todos os campos obrigatórios."), check);
+        showCheckDialog();
         return;
     }
-    WalletApi::InsertValues values;
-    values.number = QString(number).remove(QLatin1Char(' '));
-    values.holderName = m_holderName;
-    values.holderDocument = masks::digitsOf(m_holderDocument);
-    values.expMonth = validity.left(2);
-    values.expYear = validity.mid(3, 4);
-    values.cvv = cvv;
-    values.metadata = Json{{"nickname", json::write(nickname)}};
+    WalletApi::InsertValues values = insertValues(number, validity, cvv, nickname);
     values.churchId = account::churchIdText();
     RunOptions options;
     options.overlay = true;

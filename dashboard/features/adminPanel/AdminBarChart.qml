@@ -6,11 +6,11 @@ import Velmar.Theme
 // text when there is nothing to draw.
 Item {
     id: root
-    property var data: ({})
+    property var stats: ({})
     property color color: Theme.primary
-    readonly property var bars: data && data.bars ? data.bars : []
+    readonly property var bars: stats && stats.bars ? stats.bars : []
 
-    Text { anchors.centerIn: parent; visible: root.bars.length === 0 && !!root.data.noEntryText; text: root.data.noEntryText || ""; color: Theme.onSurfaceVariant }
+    Text { anchors.centerIn: parent; visible: root.bars.length === 0 && !!root.stats.noEntryText; text: root.stats.noEntryText || ""; color: Theme.onSurfaceVariant }
     BarChart {
         anchors.fill: parent
         visible: root.bars.length > 0
@@ -21,7 +21,7 @@ Item {
         barOpacity: 0.8
         spacing: "around"
         axisMin: 0
-        axisMax: root.data.yMax || 1
+        axisMax: root.stats.yMax || 1
         axisWidth: 40
         labelHeight: 22
         labelGap: 8

@@ -6,13 +6,13 @@ import Velmar.Theme
 // the series is empty. `shaded` fades the line and area from left to right.
 Item {
     id: root
-    property var data: ({})
+    property var stats: ({})
     property color color: Theme.primary
     property bool shaded: true
     property string noDataText: "Nenhum dado disponível"
     property color tooltipColor: Qt.alpha(color, 0.9)
     property color tooltipTextColor: Theme.surface
-    readonly property bool empty: !data || !data.points || data.points.length === 0
+    readonly property bool empty: !stats || !stats.points || stats.points.length === 0
 
     Text { anchors.centerIn: parent; visible: root.empty; text: root.noDataText; color: Theme.onSurfaceVariant }
     LineChart {
@@ -21,7 +21,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         height: 200
         visible: !root.empty
-        categories: root.data.labels || []
+        categories: root.stats.labels || []
         curved: true
         lineWidth: 3
         dots: true
@@ -29,7 +29,7 @@ Item {
         dotRing: 2
         area: true
         axisMin: 0
-        axisMax: root.data.yMax === undefined || isNaN(root.data.yMax) ? NaN : root.data.yMax
+        axisMax: root.stats.yMax === undefined || isNaN(root.stats.yMax) ? NaN : root.stats.yMax
         labelInterval: isNaN(axisMax) ? 0 : 1
         gridInterval: isNaN(axisMax) ? 0 : 1
         verticalGrid: true
@@ -38,8 +38,8 @@ Item {
         labelHeight: 30
         labelGap: 8
         valueText: v => String(Math.round(v))
-        labelText: i => (root.data.labels || [])[i] || ""
-        tooltipText: i => (root.data.tooltips || [])[i] || ""
+        labelText: i => (root.stats.labels || [])[i] || ""
+        tooltipText: i => (root.stats.tooltips || [])[i] || ""
         tooltipColor: root.tooltipColor
         tooltipTextColor: root.tooltipTextColor
         tooltipPadding: 20
@@ -47,10 +47,10 @@ Item {
         tooltipAlignment: Text.AlignHCenter
         series: [{
             name: "",
-            values: root.data.points || [],
+            values: root.stats.points || [],
             color: root.color,
-            colors: root.shaded ? ChartMath.gradientStops((root.data.points || []).length).map(f => Qt.alpha(root.color, 0.8 - 0.5 * f)) : undefined,
-            areaColors: root.shaded ? ChartMath.gradientStops((root.data.points || []).length).map(f => Qt.alpha(root.color, 0.3 - 0.2 * f)) : undefined,
+            colors: root.shaded ? ChartMath.gradientStops((root.stats.points || []).length).map(f => Qt.alpha(root.color, 0.8 - 0.5 * f)) : undefined,
+            areaColors: root.shaded ? ChartMath.gradientStops((root.stats.points || []).length).map(f => Qt.alpha(root.color, 0.3 - 0.2 * f)) : undefined,
             areaFade: root.shaded ? undefined : [0.1, 0.1]
         }]
     }

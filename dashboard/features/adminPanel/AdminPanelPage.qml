@@ -65,35 +65,35 @@ Item {
                     CardGrid { model: page.s.growth; accent: Theme.secondary; icon: "EvaIcons.trendingUpOutline" }
 
                     SectionHeader { Layout.fillWidth: true; title: "Evolução Diária"; icon: "EvaIcons.activityOutline"; accent: Theme.secondary }
-                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.churchesByDay; title: "Igrejas por Dia"; AdminLineChart { anchors.fill: parent; data: page.s.churchesByDay || ({}); color: Theme.primary } }
-                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.usersByDay; title: "Usuários por Dia"; AdminLineChart { anchors.fill: parent; data: page.s.usersByDay || ({}); color: Theme.secondary } }
+                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.churchesByDay; title: "Igrejas por Dia"; AdminLineChart { anchors.fill: parent; stats: page.s.churchesByDay || ({}); color: Theme.primary } }
+                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.usersByDay; title: "Usuários por Dia"; AdminLineChart { anchors.fill: parent; stats: page.s.usersByDay || ({}); color: Theme.secondary } }
                     ChartContainer {
                         Layout.fillWidth: true; visible: !!page.s.activeUsersByDay; title: "Usuários Ativos por Dia"
                         AdminLineChart {
-                            anchors.fill: parent; data: page.s.activeUsersByDay || ({}); color: Theme.tertiary; shaded: false
+                            anchors.fill: parent; stats: page.s.activeUsersByDay || ({}); color: Theme.tertiary; shaded: false
                             noDataText: "Nenhum usuário ativo encontrado"; tooltipColor: Theme.tertiaryContainer; tooltipTextColor: Theme.onTertiaryContainer
                         }
                     }
 
                     SectionHeader { Layout.fillWidth: true; title: "Dados das Igrejas"; icon: "EvaIcons.homeOutline"; accent: Theme.tertiary }
-                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.churchesByDocumentType; title: "Igrejas por Tipo de Documento"; AdminPieChart { anchors.fill: parent; data: page.s.churchesByDocumentType || ({}); palette: [Theme.primary, Theme.secondary] } }
-                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.churchesByStatus; title: "Igrejas por Status"; AdminBarChart { anchors.fill: parent; data: page.s.churchesByStatus || ({}) } }
+                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.churchesByDocumentType; title: "Igrejas por Tipo de Documento"; AdminPieChart { anchors.fill: parent; stats: page.s.churchesByDocumentType || ({}); palette: [Theme.primary, Theme.secondary] } }
+                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.churchesByStatus; title: "Igrejas por Status"; AdminBarChart { anchors.fill: parent; stats: page.s.churchesByStatus || ({}) } }
 
                     SectionHeader { Layout.fillWidth: true; title: "Usuários e Pessoas"; icon: "EvaIcons.peopleOutline"; accent: Theme.primary }
-                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.gender; title: "Distribuição por Gênero"; AdminPieChart { anchors.fill: parent; data: page.s.gender || ({}); palette: [Theme.primary, Theme.secondary, Theme.tertiary] } }
-                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.ageRanges; title: "Distribuição por Faixa Etária"; AdminBarChart { anchors.fill: parent; data: page.s.ageRanges || ({}); color: Theme.secondary } }
+                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.gender; title: "Distribuição por Gênero"; AdminPieChart { anchors.fill: parent; stats: page.s.gender || ({}); palette: [Theme.primary, Theme.secondary, Theme.tertiary] } }
+                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.ageRanges; title: "Distribuição por Faixa Etária"; AdminBarChart { anchors.fill: parent; stats: page.s.ageRanges || ({}); color: Theme.secondary } }
 
                     SectionHeader { Layout.fillWidth: true; title: "Dados de Pagamentos"; icon: "EvaIcons.creditCardOutline"; accent: Theme.secondary }
                     CardGrid { model: page.s.payments; accent: Theme.secondary; icon: "EvaIcons.creditCardOutline" }
-                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.paymentStatus; title: "Status de Pagamento"; AdminBarChart { anchors.fill: parent; data: page.s.paymentStatus || ({}) } }
+                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.paymentStatus; title: "Status de Pagamento"; AdminBarChart { anchors.fill: parent; stats: page.s.paymentStatus || ({}) } }
 
                     SectionHeader { Layout.fillWidth: true; title: "Assinaturas"; icon: "EvaIcons.awardOutline"; accent: Theme.tertiary }
-                    MetricCard { Layout.fillWidth: true; visible: !!page.s.subscriptionTotal; data: page.s.subscriptionTotal || ({}); accent: Theme.tertiary }
-                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.subscriptionStatus; title: "Assinaturas por Status"; AdminPieChart { anchors.fill: parent; data: page.s.subscriptionStatus || ({}); palette: [Theme.primary, Theme.error, Theme.secondary, Theme.tertiary] } }
-                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.subscriptionValue; title: "Assinaturas por Faixa de Valor"; AdminBarChart { anchors.fill: parent; data: page.s.subscriptionValue || ({}) } }
+                    MetricCard { Layout.fillWidth: true; visible: !!page.s.subscriptionTotal; stats: page.s.subscriptionTotal || ({}); accent: Theme.tertiary }
+                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.subscriptionStatus; title: "Assinaturas por Status"; AdminPieChart { anchors.fill: parent; stats: page.s.subscriptionStatus || ({}); palette: [Theme.primary, Theme.error, Theme.secondary, Theme.tertiary] } }
+                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.subscriptionValue; title: "Assinaturas por Faixa de Valor"; AdminBarChart { anchors.fill: parent; stats: page.s.subscriptionValue || ({}) } }
 
                     SectionHeader { Layout.fillWidth: true; title: "Feedback"; icon: "EvaIcons.messageSquareOutline"; accent: Theme.error }
-                    MetricCard { Layout.fillWidth: true; visible: !!page.s.feedbackTotal; data: page.s.feedbackTotal || ({}); accent: Theme.error }
+                    MetricCard { Layout.fillWidth: true; visible: !!page.s.feedbackTotal; stats: page.s.feedbackTotal || ({}); accent: Theme.error }
                     ChartContainer {
                         Layout.fillWidth: true
                         visible: !!page.s.recentFeedbacks
@@ -133,7 +133,7 @@ Item {
 
                     SectionHeader { Layout.fillWidth: true; title: "Interações com IA"; icon: "EvaIcons.bulbOutline"; accent: Theme.primary }
                     CardGrid { model: page.s.ai; accent: Theme.primary; icon: "EvaIcons.bulbOutline" }
-                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.byAgent; title: "Interações por Agente"; AdminBarChart { anchors.fill: parent; data: page.s.byAgent || ({}) } }
+                    ChartContainer { Layout.fillWidth: true; visible: !!page.s.byAgent; title: "Interações por Agente"; AdminBarChart { anchors.fill: parent; stats: page.s.byAgent || ({}) } }
                     Item { implicitHeight: 24 }
                 }
             }
@@ -152,7 +152,7 @@ Item {
         verticalSpacing: 16
         Repeater {
             model: cardGrid.model || []
-            delegate: MetricCard { required property var modelData; data: modelData; accent: cardGrid.accent; icon: cardGrid.icon }
+            delegate: MetricCard { required property var modelData; stats: modelData; accent: cardGrid.accent; icon: cardGrid.icon }
         }
     }
 }

@@ -6,11 +6,11 @@ import Velmar.Theme
 // A donut (radius 60, hole 40) on two thirds of the width with its legend on the last third.
 Item {
     id: root
-    property var data: ({})
+    property var stats: ({})
     property var palette: [Theme.primary, Theme.secondary]
-    readonly property var slices: data && data.slices ? data.slices : []
+    readonly property var slices: stats && stats.slices ? stats.slices : []
 
-    Text { anchors.centerIn: parent; visible: root.slices.length === 0 && !!root.data.noDataText; text: root.data.noDataText || ""; color: Theme.onSurfaceVariant }
+    Text { anchors.centerIn: parent; visible: root.slices.length === 0 && !!root.stats.noDataText; text: root.stats.noDataText || ""; color: Theme.onSurfaceVariant }
     RowLayout {
         anchors.fill: parent
         visible: root.slices.length > 0
@@ -32,7 +32,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             mark: "dot"
             markSize: 12
-            entries: root.slices.map((s, i) => ({ color: root.palette[s.colorIndex], text: root.data.legend[i] }))
+            entries: root.slices.map((s, i) => ({ color: root.palette[s.colorIndex], text: root.stats.legend[i] }))
         }
     }
 }

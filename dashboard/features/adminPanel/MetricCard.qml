@@ -7,7 +7,7 @@ import Velmar.Theme
 // growth badge and the previous value.
 Rectangle {
     id: card
-    property var data: ({})
+    property var stats: ({})
     property string icon: "EvaIcons.activityOutline"
     property color accent: Theme.primary
     implicitHeight: column.implicitHeight + 32
@@ -26,28 +26,28 @@ Rectangle {
                 color: Qt.alpha(card.accent, 0.15)
                 VIcon { anchors.centerIn: parent; name: card.icon; size: 20; color: card.accent }
             }
-            Text { Layout.fillWidth: true; text: card.data.title || ""; font.bold: true; color: Theme.onSurface; wrapMode: Text.Wrap }
+            Text { Layout.fillWidth: true; text: card.stats.title || ""; font.bold: true; color: Theme.onSurface; wrapMode: Text.Wrap }
         }
         RowLayout {
             spacing: 8
-            Text { objectName: "metricValue"; text: card.data.value || "0"; font.bold: true; font.pixelSize: 28; color: card.accent }
+            Text { objectName: "metricValue"; text: card.stats.value || "0"; font.bold: true; font.pixelSize: 28; color: card.accent }
             Rectangle {
                 objectName: "growthBadge"
-                visible: !!card.data.badge
+                visible: !!card.stats.badge
                 implicitWidth: badgeRow.implicitWidth + 12
                 implicitHeight: 24
                 radius: 12
-                readonly property color tone: card.data.trend === "up" ? "#43A047" : card.data.trend === "down" ? "#E53935" : "#9E9E9E"
+                readonly property color tone: card.stats.trend === "up" ? "#43A047" : card.stats.trend === "down" ? "#E53935" : "#9E9E9E"
                 color: Qt.alpha(tone, 0.15)
                 Row {
                     id: badgeRow
                     anchors.centerIn: parent
                     spacing: 2
-                    VIcon { size: 14; color: parent.parent.tone; name: card.data.trend === "up" ? "EvaIcons.trendingUp" : card.data.trend === "down" ? "EvaIcons.trendingDown" : "EvaIcons.minus" }
-                    Text { text: card.data.badge || ""; font.pixelSize: 12; font.bold: true; color: parent.parent.tone }
+                    VIcon { size: 14; color: parent.parent.tone; name: card.stats.trend === "up" ? "EvaIcons.trendingUp" : card.stats.trend === "down" ? "EvaIcons.trendingDown" : "EvaIcons.minus" }
+                    Text { text: card.stats.badge || ""; font.pixelSize: 12; font.bold: true; color: parent.parent.tone }
                 }
             }
         }
-        Text { visible: !!card.data.previousLine; text: card.data.previousLine || ""; font.pixelSize: 12; color: Theme.onSurfaceVariant }
+        Text { visible: !!card.stats.previousLine; text: card.stats.previousLine || ""; font.pixelSize: 12; color: Theme.onSurfaceVariant }
     }
 }

@@ -55,6 +55,9 @@ Item {
                             y: (deck.height - height) / 2 + (onTop ? 0 : 8)
                             scale: onTop ? 1 : 0.96
                             faces: ctrl.remaining[index]
+                            layoutRules: ctrl
+                            windowWidth: page.width
+                            windowHeight: page.height
                             property real offset: 0
                             rotation: onTop ? ctrl.tiltDegrees(offset, page.width) : 0
 

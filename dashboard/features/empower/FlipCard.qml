@@ -10,6 +10,15 @@ Flipable {
     property bool flipped: false
     readonly property var frontFace: faces.front || ({})
     readonly property var backFace: faces.back || ({})
+    // The deck's layout rules (CardPageController) and the window the deck stands in.
+    property var layoutRules
+    property real windowWidth: width
+    property real windowHeight: height
+    // Each face's content is laid out at this width, then scaled down as a whole to its share.
+    readonly property real contentWidth: layoutRules ? layoutRules.faceContentWidth(width, windowWidth, windowHeight) - 40 : width - 40
+    function fitScale(content, share) {
+        return layoutRules ? layoutRules.faceContentScale(content.width, content.implicitHeight, share.width, share.height) : 1
+    }
 
     // A text that shrinks in steps of 1, down to 1, to fit its line limit.
     component FitText: Text {
@@ -45,32 +54,41 @@ Flipable {
                 color: card.frontFace.badgeText || "white"
             }
         }
-        ColumnLayout {
+        Item {
+            id: frontShare
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 20
             height: parent.height * 0.58 - 20
-            spacing: 6
-            Item { Layout.fillHeight: true }
-            FitText { text: card.frontFace.label || ""; font.bold: true; font.pixelSize: 14; maximumLineCount: 3; color: card.frontFace.textColor }
-            FitText {
-                objectName: "cardHeading"
-                text: card.frontFace.heading || ""
-                font.bold: true
-                font.pixelSize: 24
-                maximumLineCount: 3
-                color: card.frontFace.textColor
-            }
-            Repeater {
-                model: card.frontFace.extras || []
+            ColumnLayout {
+                id: frontContent
+                objectName: "frontContent"
+                anchors.left: parent.left
+                anchors.bottom: parent.bottom
+                width: card.contentWidth
+                transformOrigin: Item.BottomLeft
+                scale: card.fitScale(frontContent, frontShare)
+                spacing: 6
+                FitText { text: card.frontFace.label || ""; font.bold: true; font.pixelSize: 14; maximumLineCount: 3; color: card.frontFace.textColor }
                 FitText {
-                    required property var modelData
-                    text: modelData.text
-                    font.bold: modelData.heading
-                    font.pixelSize: modelData.heading ? 16 : 14
-                    maximumLineCount: modelData.lines
+                    objectName: "cardHeading"
+                    text: card.frontFace.heading || ""
+                    font.bold: true
+                    font.pixelSize: 24
+                    maximumLineCount: 3
                     color: card.frontFace.textColor
+                }
+                Repeater {
+                    model: card.frontFace.extras || []
+                    FitText {
+                        required property var modelData
+                        text: modelData.text
+                        font.bold: modelData.heading
+                        font.pixelSize: modelData.heading ? 16 : 14
+                        maximumLineCount: modelData.lines
+                        color: card.frontFace.textColor
+                    }
                 }
             }
         }
@@ -83,35 +101,42 @@ Flipable {
         color: Theme.surfaceContainerLow
         border.width: 1
         border.color: Theme.outlineVariant
-        ColumnLayout {
+        Item {
+            id: backShare
             anchors.fill: parent
             anchors.margins: 20
-            spacing: 6
             ColumnLayout {
-                Layout.fillWidth: true
-                Layout.preferredHeight: (card.height - 40) * 0.15
-                spacing: 2
-                FitText { text: card.backFace.cardLine || ""; font.pixelSize: 12; maximumLineCount: 1; color: Theme.onSurfaceVariant }
-                FitText { text: card.backFace.keySentence || ""; font.bold: true; font.pixelSize: 16; maximumLineCount: 3; color: Theme.onSurface }
-            }
-            Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
-            FitText { text: "Na prática"; horizontalAlignment: Text.AlignHCenter; font.bold: true; font.pixelSize: 14; maximumLineCount: 1; color: Theme.onSurface }
-            Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
-            Repeater {
-                model: card.backFace.tips || []
-                FitText { required property var modelData; text: "•  " + modelData; font.pixelSize: 13; maximumLineCount: 2; color: Theme.onSurface }
-            }
-            Repeater {
-                model: card.backFace.sections || []
+                id: backContent
+                objectName: "backContent"
+                width: card.contentWidth
+                transformOrigin: Item.TopLeft
+                scale: card.fitScale(backContent, backShare)
+                spacing: 6
                 ColumnLayout {
-                    required property var modelData
                     Layout.fillWidth: true
+                    Layout.preferredHeight: (card.height - 40) * 0.15
                     spacing: 2
-                    FitText { text: modelData.heading; font.bold: true; font.pixelSize: 14; maximumLineCount: 1; color: Theme.onSurface }
-                    FitText { text: modelData.text; font.pixelSize: 13; maximumLineCount: 3; color: Theme.onSurfaceVariant }
+                    FitText { text: card.backFace.cardLine || ""; font.pixelSize: 12; maximumLineCount: 1; color: Theme.onSurfaceVariant }
+                    FitText { text: card.backFace.keySentence || ""; font.bold: true; font.pixelSize: 16; maximumLineCount: 3; color: Theme.onSurface }
+                }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
+                FitText { text: "Na prática"; horizontalAlignment: Text.AlignHCenter; font.bold: true; font.pixelSize: 14; maximumLineCount: 1; color: Theme.onSurface }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
+                Repeater {
+                    model: card.backFace.tips || []
+                    FitText { required property var modelData; text: "•  " + modelData; font.pixelSize: 13; maximumLineCount: 2; color: Theme.onSurface }
+                }
+                Repeater {
+                    model: card.backFace.sections || []
+                    ColumnLayout {
+                        required property var modelData
+                        Layout.fillWidth: true
+                        spacing: 2
+                        FitText { text: modelData.heading; font.bold: true; font.pixelSize: 14; maximumLineCount: 1; color: Theme.onSurface }
+                        FitText { text: modelData.text; font.pixelSize: 13; maximumLineCount: 3; color: Theme.onSurfaceVariant }
+                    }
                 }
             }
-            Item { Layout.fillHeight: true }
         }
     }
 

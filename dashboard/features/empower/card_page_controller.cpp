@@ -173,6 +173,20 @@ QSizeF CardPageController::cardSize(qreal availableWidth, qreal windowHeight) {
     return {width, width * 12 / 7};
 }
 
+qreal CardPageController::faceContentWidth(qreal cardWidth, qreal windowWidth, qreal windowHeight) {
+    constexpr qreal kAside = 48;
+    return std::max<qreal>(0, windowWidth > windowHeight ? cardWidth + kAside : cardWidth - kAside);
+}
+
+qreal CardPageController::faceContentScale(qreal contentWidth, qreal contentHeight, qreal shareWidth,
+                                           qreal shareHeight) {
+    if (shareWidth <= 0 || shareHeight <= 0) return 0;
+    qreal scale = 1;
+    if (contentWidth > shareWidth) scale = std::min(scale, shareWidth / contentWidth);
+    if (contentHeight > shareHeight) scale = std::min(scale, shareHeight / contentHeight);
+    return scale;
+}
+
 }  // namespace velmar::empower
 
 #include "moc_card_page_controller.cpp"

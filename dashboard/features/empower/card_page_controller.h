@@ -60,6 +60,13 @@ public:
     Q_INVOKABLE static qreal tiltDegrees(qreal dx, qreal windowWidth);
     // 7 : 12, at most 90 % of the width, 70 % of the window's height and 600 wide.
     Q_INVOKABLE static QSizeF cardSize(qreal availableWidth, qreal windowHeight);
+    // The width a face's content is laid out at: 48 wider than the card in a landscape window,
+    // 48 narrower otherwise (never below zero).
+    Q_INVOKABLE static qreal faceContentWidth(qreal cardWidth, qreal windowWidth, qreal windowHeight);
+    // The scale that fits content of that size into its share of the face: 1 when it fits,
+    // smaller when it does not (never enlarged, 0 for an empty share).
+    Q_INVOKABLE static qreal faceContentScale(qreal contentWidth, qreal contentHeight, qreal shareWidth,
+                                              qreal shareHeight);
 
 signals:
     void recordChanged();

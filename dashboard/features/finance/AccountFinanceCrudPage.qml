@@ -77,36 +77,13 @@ Item {
                     text: form.description
                     onChanged: (t) => form.description = t
                 }
-                Flickable {
+                ColorChoiceRow {
                     objectName: "colorRow"
                     visible: form.resource !== "" && !form.resourceIsLogo
                     Layout.fillWidth: true
-                    implicitHeight: 49
-                    contentWidth: colorRow.width
-                    clip: true
-                    Row {
-                        id: colorRow
-                        spacing: 10
-                        Repeater {
-                            model: form.colors
-                            Rectangle {
-                                required property string modelData
-                                objectName: "color_" + modelData
-                                width: 45
-                                height: 45
-                                radius: 22.5
-                                color: modelData
-                                VIcon {
-                                    anchors.centerIn: parent
-                                    visible: form.color === parent.modelData
-                                    name: "EvaIcons.checkmark"
-                                    size: 22
-                                    color: Theme.contrastingColor(parent.modelData)
-                                }
-                                TapHandler { onTapped: form.color = parent.modelData }
-                            }
-                        }
-                    }
+                    colors: form.colors
+                    chosen: form.color
+                    onPicked: (color) => form.color = color
                 }
                 Item { Layout.preferredHeight: 24 }
             }

@@ -19,6 +19,8 @@ Item {
     Component { id: placeholderPage; PlaceholderPage { params: ({}); record: undefined; query: ({}) } }
     Component { id: transactionsPage; TransactionsFinanceHomePage { onRefreshAll: () => finance.refreshAllScreen() } }
     Component { id: accountsPage; AccountsFinanceHomePage { onRefreshAll: () => finance.refreshAllScreen() } }
+    // ledger
+    Component { id: morePage; MoreFinancePage {} }
     // dashboard: the overview and the reports.
     Component { id: overviewPage; DashboardFinancePage { onRefreshAll: () => finance.refreshAllScreen() } }
     Component { id: reportsPage; ReportsFinanceHomePage {} }
@@ -29,7 +31,7 @@ Item {
             destinationComponent.createObject(owner, { label: "Lançamentos", icon: "EvaIcons.swapOtline", widget: transactionsPage }),
             destinationComponent.createObject(owner, { label: "Contas", icon: "EvaIcons.creditCardOtline", widget: accountsPage }),
             destinationComponent.createObject(owner, { label: "Relatórios", icon: "EvaIcons.pieChartOtline", widget: reportsPage }),
-            destinationComponent.createObject(owner, { label: "Mais", icon: "EvaIcons.moreHorizotnalOtline", widget: placeholderPage })
+            destinationComponent.createObject(owner, { label: "Mais", icon: "EvaIcons.moreHorizotnalOtline", widget: morePage })
         ]
     }
 

@@ -89,116 +89,16 @@ VScaffold {
             FinanceLoadingStrip { width: parent.width; running: page.list.model.loading }
 
             // The cards or the table fill what the strip leaves.
-            Item {
+            TransactionsListBody {
                 width: parent.width
                 height: parent.height - y
-
-                VScrollView {
-                    id: scroll
-                    anchors.fill: parent
-                    visible: txState.isGridView || page.list.model.count === 0
-                    Connections {
-                        target: scroll.flickable
-                        function onAtYEndChanged() { if (scroll.flickable.atYEnd && scroll.visible) page.list.fetchMore() }
-                    }
-                    Column {
-                        id: content
-                        width: scroll.width
-                        padding: 16
-                        spacing: 16
-
-                        Column {
-                            objectName: "transactionsEmpty"
-                            visible: page.list.empty
-                            width: content.width - 32
-                            topPadding: 48
-                            spacing: 16
-                            VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "EvaIcons.swapOtline"; size: 64; color: Theme.primary }
-                            VText { width: parent.width; textAlign: Text.AlignHCenter
-                                    color: Theme.onSurface; text: "Ainda não há transações financeiras registradas." }
-                        }
-                        QzGrid {
-                            objectName: "transactionCards"
-                            width: content.width - 32
-                            breakpoints: [650, 1150, 1600, 1950]
-                            horizontalSpacing: 16
-                            verticalSpacing: 16
-                            Repeater {
-                                model: page.list.model
-                                delegate: TransactionCard {
-                                    required property var record
-                                    required property int index
-                                    transaction: record
-                                    amountText: txState.money(record.signedAmount, page.hidden)
-                                    onChosen: txState.editTransaction(index, record.id || "")
-                                }
-                            }
-                        }
-                        VButton {
-                            objectName: "loadMoreButton"
-                            visible: page.list.canLoadMore
-                            enabled: !page.list.model.loading
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            label: "Carregar mais"
-                            onClicked: page.list.fetchMore()
-                        }
-                        Item { width: 1; height: 86 }
-                    }
-                }
-                PullToRefresh {
-                    anchors.fill: scroll
-                    visible: scroll.visible
-                    flickable: scroll.flickable
-                    refreshing: page.list.refreshing
-                    onRefresh: page.list.refresh()
-                }
-
-                Item {
-                    anchors.fill: parent
-                    visible: !scroll.visible
-                    DataTable {
-                        id: table
-                        objectName: "transactionTable"
-                        anchors.fill: parent
-                        anchors.bottomMargin: loadMore.visible ? loadMore.height + 16 : 0
-                        model: page.list.model
-                        columns: [
-                            { title: "Tipo", role: "iconName", width: 60, align: "center" },
-                            { title: "Status", role: "statusLabel", width: 150 },
-                            { title: "Valor", role: "signedAmount", width: 140, align: "right" },
-                            { title: "Conta", role: "accountName", width: 170 },
-                            { title: "Categoria", role: "categoryName", width: 170 },
-                            { title: "É recorrente?", role: "installment", width: 120 },
-                            { title: "Descrição", role: "descriptionText", width: 240 },
-                            { title: "Vencimento", role: "dueDateText", width: 120 },
-                            { title: "Competência", role: "competenceDateText", width: 120 },
-                            { title: "Pagamento em", role: "paymentDateText", width: 130 }
-                        ]
-                        rowTint: (row, record) => toneOf(record.tone).tint
-                        cellText: (role, value, record) => role === "signedAmount" ? txState.money(value, page.hidden)
-                                                         : role === "iconName" ? (value === "EvaIcons.trendingUp" ? "▲" : value === "EvaIcons.trendingDown" ? "▼" : "◷")
-                                                         : (value === undefined || value === null ? "" : String(value))
-                        onRowTapped: (row, record) => txState.editTransaction(row, record.id || "")
-                        onAtYEndChanged: if (atYEnd && visible) page.list.fetchMore()
-                    }
-                    VButton {
-                        id: loadMore
-                        visible: page.list.canLoadMore
-                        enabled: !page.list.model.loading
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        label: "Carregar mais"
-                        onClicked: page.list.fetchMore()
-                    }
-                }
+                list: page.list
+                rows: page.list.model
+                isGridView: txState.isGridView
+                hidden: page.hidden
+                money: (cents, hidden) => txState.money(cents, hidden)
+                onEdit: (row, id) => txState.editTransaction(row, id)
             }
         }
-    }
-
-    Component { id: toneComponent; FinanceTone {} }
-    property var tones: ({})
-    function toneOf(name) {
-        if (!tones[name]) tones[name] = toneComponent.createObject(page, { tone: name })
-        return tones[name]
     }
 }

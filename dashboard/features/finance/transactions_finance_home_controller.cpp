@@ -30,7 +30,9 @@ std::optional<QStringList> listOf(const QVariantMap& map, const char* key) {
     return v.toStringList();
 }
 
-QCoro::Task<presenter::PageResult> fetchPage(presenter::PageRequest request) {
+}  // namespace detail_transactions_home
+
+QCoro::Task<presenter::PageResult> fetchTransactionsPage(presenter::PageRequest request) {
     auto call = Api::finance().listTransactions(currentChurchId(), request.limit, request.offset, filtersFrom(request.filters));
     const ListResponse<TransactionFinanceEntity> page = co_await std::move(call);
     presenter::PageResult result{{}, static_cast<int>(page.totalCount), static_cast<int>(page.totalPages)};
@@ -39,7 +41,6 @@ QCoro::Task<presenter::PageResult> fetchPage(presenter::PageRequest request) {
         result.items.append(QVariant::fromValue(presenter::ListRecord{QVariant::fromValue(t), transactionRow(t)}));
     co_return result;
 }
-}  // namespace detail_transactions_home
 
 const QStringList& transactionFilterKeys() {
     static const QStringList keys{"startDate",    "endDate",    "minAmount",   "maxAmount", "dateField",
@@ -94,7 +95,7 @@ QVariantMap transactionRow(const TransactionFinanceEntity& t) {
 
 TransactionsFinanceHomeController::TransactionsFinanceHomeController(QObject* parent)
     : PageController(parent),
-      m_list(new presenter::PagedListController(kPageSize, &detail_transactions_home::fetchPage, this)),
+      m_list(new presenter::PagedListController(kPageSize, &fetchTransactionsPage, this)),
       m_filters{{QStringLiteral("status"), QStringList{"open", "paid", "overdue"}}},
       m_navigate([](QString location, QVariant record) {
           return routers::Router::instance()->pushForResult(location, record);

@@ -20,6 +20,9 @@ QString iconNameOf(const QString& kind);
 // the three dates as dd/MM/yyyy in local time).
 QVariantMap transactionRow(const TransactionFinanceEntity& t);
 
+// One page of the church's transactions for the filters of the request (the filter screen's keys).
+QCoro::Task<presenter::PageResult> fetchTransactionsPage(presenter::PageRequest request);
+
 // "Lançamentos": the church's transactions, 75 a page, filtered by the filter screen.
 class TransactionsFinanceHomeController : public presenter::PageController {
     Q_OBJECT

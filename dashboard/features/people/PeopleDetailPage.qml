@@ -6,6 +6,7 @@ import Velmar.Presenter.Cards
 import Velmar.Presenter.Inputs
 import Velmar.Presenter.Ui
 import Velmar.Theme
+import Velmar.Dashboard.Routers
 import Velmar.Dashboard.People
 
 // A person's page in the church: the link's church data to edit, the person's own data to read,
@@ -77,6 +78,12 @@ Item {
                 glyph: "creditCardOutline"
                 tip: "Carteirinha"
                 onClicked: ctrl.openMembershipCard()
+            }
+            IconAction {
+                objectName: "recordSheetButton"
+                glyph: "infoOutline"
+                tip: "Ficha completa"
+                onClicked: Router.pushPage(Qt.resolvedUrl("PeopleDetailsPage.qml"), { record: ctrl.record })
             }
         }
         body: VScrollView {

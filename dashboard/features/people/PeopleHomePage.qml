@@ -20,9 +20,9 @@ Item {
         destinations: [
             MenuItemDestination { label: "Pessoas"; icon: "EvaIcons.peopleOutline"; selectedIcon: "EvaIcons.people"; widget: Component { PeopleListPage {} } },
             MenuItemDestination { label: "Pendentes"; icon: "EvaIcons.clockOutline"; selectedIcon: "EvaIcons.clock"; widget: Component { UsersPendingPage {} } },
-            MenuItemDestination { label: "Comemorações"; icon: "EvaIcons.giftOutline"; selectedIcon: "EvaIcons.gift"; widget: Component { PlaceholderPage { params: ({}); record: undefined; query: ({}) } } },
-            MenuItemDestination { label: "Relatórios"; icon: "EvaIcons.pieChartOutline"; selectedIcon: "EvaIcons.pieChart"; widget: Component { PlaceholderPage { params: ({}); record: undefined; query: ({}) } } },
-            MenuItemDestination { label: "Ajustes"; icon: "EvaIcons.settingsOutline"; selectedIcon: "EvaIcons.settings"; widget: Component { PlaceholderPage { params: ({}); record: undefined; query: ({}) } } }
+            MenuItemDestination { label: "Comemorações"; icon: "EvaIcons.giftOutline"; selectedIcon: "EvaIcons.gift"; widget: Component { CommemorativeDatesPage {} } },
+            MenuItemDestination { label: "Relatórios"; icon: "EvaIcons.pieChartOutline"; selectedIcon: "EvaIcons.pieChart"; widget: Component { ReportPeoplePage {} } },
+            MenuItemDestination { label: "Ajustes"; icon: "EvaIcons.settingsOutline"; selectedIcon: "EvaIcons.settings"; widget: Component { SettingsPeoplePage {} } }
         ]
     }
 }

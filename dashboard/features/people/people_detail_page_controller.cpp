@@ -1,6 +1,7 @@
 #include "people_detail_page_controller.h"
 
 #include "people_list_state.h"
+#include "people_record_sheet.h"
 #include "people_rows.h"
 
 #include "core/features/apis/api.h"
@@ -252,17 +253,7 @@ QString PeopleDetailPageController::chatLink() const {
     return links::whatsapp(m_link.user.phone.value_or(QString()), text);
 }
 
-void PeopleDetailPageController::openOutside(const QString& url) {
-    if (url.isEmpty()) return;
-    // Opening is best effort: a desktop that refuses shows nothing.
-    run(
-        [url]() -> QCoro::Task<void> {
-            auto call = embedding::channel(QString::fromLatin1(plugins::names::kLinkOpener))
-                            ->invokeMethod(QStringLiteral("launch"), QVariantMap{{QStringLiteral("url"), url}});
-            co_await std::move(call);
-        },
-        RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
-}
+void PeopleDetailPageController::openOutside(const QString& url) { openOutsideQuietly(this, url); }
 
 void PeopleDetailPageController::sendEmail() {
     const QString email = m_link.user.email.value_or(QString()).trimmed();

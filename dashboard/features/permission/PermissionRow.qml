@@ -19,7 +19,12 @@ Item {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         spacing: 16
-        VIcon { name: row.icon; size: 24; color: Theme.primary }
+        // The slot stays when a module has no icon, so the titles line up.
+        Item {
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 24
+            VIcon { anchors.centerIn: parent; name: row.icon; size: 24; color: Theme.primary }
+        }
         Column {
             id: texts
             Layout.fillWidth: true

@@ -5,8 +5,10 @@
 #include "core/shared/presenter/state/paged_list_controller.h"
 #include "core/shared/presenter/state/record_list_model.h"
 
-#include <QSet>
+#include <QHash>
 #include <QtQml/qqmlregistration.h>
+
+#include <algorithm>
 
 namespace velmar::permission {
 
@@ -16,23 +18,29 @@ template <typename T>
 class OrderedSelection {
 public:
     bool contains(const T& r) const { return m_members.contains(r); }
+    // A tick or an untick is one hash operation, however many are ticked.
     void set(const T& r, bool on) {
         if (on == contains(r)) return;
-        if (on) {
-            m_members.insert(r);
-            m_order.append(r);
-        } else {
-            m_members.remove(r);
-            m_order.removeOne(r);
-        }
+        if (on) m_members.insert(r, m_nextTick++);
+        else m_members.remove(r);
     }
     void toggle(const T& r) { set(r, !contains(r)); }
-    const QList<T>& list() const { return m_order; }
-    int size() const { return int(m_order.size()); }
+    // The ticked records, in the order they were ticked.
+    QList<T> list() const {
+        QList<std::pair<quint64, T>> ticks;
+        ticks.reserve(m_members.size());
+        for (auto it = m_members.cbegin(); it != m_members.cend(); ++it) ticks.append({it.value(), it.key()});
+        std::sort(ticks.begin(), ticks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        QList<T> out;
+        out.reserve(ticks.size());
+        for (auto& t : ticks) out.append(std::move(t.second));
+        return out;
+    }
+    int size() const { return int(m_members.size()); }
 
 private:
-    QList<T> m_order;
-    QSet<T> m_members;
+    QHash<T, quint64> m_members;  // the record and when it was ticked
+    quint64 m_nextTick = 0;
 };
 
 // "Permitir aplicativos": the church's modules on which the person has no right yet (one
@@ -55,7 +63,7 @@ public:
     presenter::RecordListModel* rows() const { return m_rows; }
     bool loaded() const { return m_loaded; }
     int selectedCount() const { return m_selection.size(); }
-    const QList<Module>& selected() const { return m_selection.list(); }
+    QList<Module> selected() const { return m_selection.list(); }
 
     Q_INVOKABLE void callApi();
     // A tap on the row flips it; the checkbox sets it.
@@ -102,7 +110,7 @@ public:
     presenter::PagedListController* list() const { return m_list; }
     bool loaded() const { return m_loaded; }
     int selectedCount() const { return m_selection.size(); }
-    const QList<People>& selected() const { return m_selection.list(); }
+    QList<People> selected() const { return m_selection.list(); }
 
     Q_INVOKABLE void fetchPeoples() { m_list->restart(); }
     Q_INVOKABLE void loadMore() { m_list->fetchMore(); }

@@ -12,6 +12,9 @@ Item {
     implicitWidth: 560
     implicitHeight: 720
 
+    // The sheet brings its own surface: the modal host draws none behind a plain item.
+    Rectangle { anchors.fill: parent; radius: 15; color: Theme.surface }
+
     RequestFeatureController { id: ctrl; onSent: VModal.closeTop(undefined) }
 
     VAppBar {

@@ -14,6 +14,9 @@ Item {
     implicitWidth: 560
     implicitHeight: Math.min(720, bar.height + col.implicitHeight + 48)
 
+    // The sheet brings its own surface: the modal host draws none behind a plain item.
+    Rectangle { anchors.fill: parent; radius: 15; color: Theme.surface }
+
     RoadmapDetailsPageController { id: ctrl; item: root.item }
 
     VAppBar {

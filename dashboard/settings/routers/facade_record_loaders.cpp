@@ -60,6 +60,8 @@
 // church
 #include "core/features/module/domain/entities/module.h"
 #include "core/features/moduleChurch/domain/entities/module_church.h"
+#include "core/features/church/domain/entities/register_payment_params_entity.h"
+#include <stdexcept>
 
 Q_DECLARE_METATYPE(velmar::User)
 
@@ -96,6 +98,8 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     types.registerType<People>(QStringLiteral("People"));
     types.registerType<CheckIfPeopleExistsParams>(QStringLiteral("CheckIfPeopleExistsParams"));
     fetcher.registerLoader(QStringLiteral("connection"), [](QString id) { return loadedRecord(Api::people().find(id)); });
+    // records: an import's verdict travels with the results route only
+    types.registerType<PeopleImportsResultEntity>(QStringLiteral("PeopleImportsResultEntity"));
     // finance: the ledger's records travel with their routes; no loader fetches them by id.
     types.registerType<TransactionFinanceEntity>(QStringLiteral("TransactionFinanceEntity"));
     types.registerType<AccountFinanceEntity>(QStringLiteral("AccountFinanceEntity"));
@@ -174,6 +178,10 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     // lands on the store.
     types.registerType<Module>(QStringLiteral("Module"));
     types.registerType<ModuleChurch>(QStringLiteral("ModuleChurch"));
+    // The payment-account wizard's record passes from step to step and is never read from a map.
+    types.add({QStringLiteral("RegisterPaymentChurch"), QMetaType::fromType<RegisterPaymentChurch>(),
+               [](const RecordTypes::Json&) -> QVariant { throw std::runtime_error("RegisterPaymentChurch is not read from a map"); },
+               [](const QVariant& value) { return value.value<RegisterPaymentChurch>().toJson(); }});
 }
 
 }  // namespace velmar::routers

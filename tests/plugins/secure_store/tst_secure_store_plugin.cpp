@@ -102,6 +102,25 @@ private slots:
         QCOMPARE(call(m_store, "containsKey", {{"key", b}}).toBool(), false);
     }
 
+    // keys lists what was written under a prefix, oldest first, and forgets deleted keys; a
+    // later run reads the same list.
+    void keysByPrefixInWritingOrder() {
+        const QString prefix = uniqueKey() + QLatin1Char('/');
+        const QString other = uniqueKey();
+        call(m_store, "write", {{"key", prefix + "b"}, {"value", "1"}});
+        call(m_store, "write", {{"key", other}, {"value", "2"}});
+        call(m_store, "write", {{"key", prefix + "a"}, {"value", "3"}});
+        call(m_store, "write", {{"key", prefix + "c"}, {"value", "4"}});
+        call(m_store, "delete", {{"key", prefix + "c"}});
+        QCOMPARE(call(m_store, "keys", {{"prefix", prefix}}).toStringList(), QStringList({prefix + "b", prefix + "a"}));
+
+        const QString laterRun = QStringLiteral("secure_store_keys_later_run");
+        plugins::SecureStorePlugin::registerWithRegistrar(m_registry.registrarForPlugin(laterRun));
+        QCOMPARE(call(ChannelHub::channel(laterRun), "keys", {{"prefix", prefix}}).toStringList(),
+                 QStringList({prefix + "b", prefix + "a"}));
+        for (const QString& key : {prefix + "b", prefix + "a", other}) call(m_store, "delete", {{"key", key}});
+    }
+
     void badCallsFailClearly() {
         QVERIFY(test::failureOf(m_store->invokeMethod("read", QVariantMap{})).contains("key"));
         QVERIFY(!test::failureOf(m_store->invokeMethod(

@@ -2,6 +2,7 @@
 // set-up it needs (-setup service,member,...); see velmar_add_qml_test.
 
 #include "core/commons/icons/icon_adapter.h"
+#include "core/features/donationDetail/domain/entities/donation_detail.h"
 #include "core/features/event/domain/entities/event.h"
 #include "core/features/ticketDetail/domain/entities/ticket_detail.h"
 #include "core/features/ticketDetailIndividual/domain/entities/ticket_detail_individual.h"
@@ -101,6 +102,18 @@ public:
     Q_INVOKABLE QVariant sampleEvent(int index) const {
         const Json page = m_service.fixtures.message("event/v1/dashboard-list");
         return QVariant::fromValue(Event::fromMap(page["items"].at(size_t(index))));
+    }
+    // member: the sample paid donation or ticket order (the "find@paid" replies) with another
+    // payment status, as the receipt receives it.
+    Q_INVOKABLE QVariant memberReceiptRecord(bool donation, const QString& status) const {
+        if (donation) {
+            DonationDetail d = DonationDetail::fromMap(m_service.fixtures.message("donation_detail/v1/find", "paid"));
+            d.paymentStatus = status;
+            return QVariant::fromValue(d);
+        }
+        TicketDetail t = TicketDetail::fromMap(m_service.fixtures.message("ticket_details/v1/find", "paid"));
+        t.paymentStatus = status;
+        return QVariant::fromValue(t);
     }
     Q_INVOKABLE QVariantMap sampleSale(int index) const {
         const Json orders = m_service.fixtures.message("ticket_details/v1/dashboard-list");

@@ -1,8 +1,11 @@
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/api.h"
+#include "core/features/apis/auth_api.h"
 #include "core/features/apis/church_api.h"
+#include "core/features/apis/donation_details_api.h"
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/user_api.h"
+#include "core/shared/utils/password_encryption.h"
 #include "support/platform_fakes.h"
 #include "support/gateway/fixture_store.h"
 #include "sample_records.h"
@@ -88,6 +91,20 @@ private slots:
         QCOMPARE(test::await(Api::church().findByUsernameOrId("smp-050")).id, "smp-050");
         // An answer asked by the church's id but with no id of its own stays the fixture's.
         QCOMPARE(test::await(Api::church().balance("smp-050")).waitingFunds, 184250);
+    }
+
+    // A member's own list answers the signed-in member only: another id, or no session, gets
+    // an empty page.
+    void memberListsAnswerTheirOwnMember() {
+        const QString password = test::await(encriptarTexto(QStringLiteral("Velmar@2026")));
+        const User ana = test::await(Api::auth().login(QStringLiteral("device-1"), QStringLiteral("ana@velmar.app"),
+                                                       password, QStringLiteral("velmar-test")));
+        QVERIFY(!ana.id.isEmpty());
+        UserSMStore::instance()->setCurrentUser(ana);
+        QVERIFY(!test::await(Api::donationDetails().listByUser(0, ana.id)).items.isEmpty());
+        QVERIFY(test::await(Api::donationDetails().listByUser(0, QStringLiteral("user-other"))).items.isEmpty());
+        UserSMStore::instance()->setCurrentUser(std::nullopt);
+        QVERIFY(test::await(Api::donationDetails().listByUser(0, ana.id)).items.isEmpty());
     }
 
     // Inserted, updated and removed records stay so for the run, in lists and reads alike.

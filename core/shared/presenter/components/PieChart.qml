@@ -34,6 +34,7 @@ Item {
 
     property int highlightIndex: -1
     signal highlightRequested(int index)
+    property int animationMs: 0           // slices grow and shrink over this long (0: at once)
     property var tooltipText: i => chart.slices[i].label + ": " + chart.valueText(chart.slices[i].value)
     property bool tooltips: true
 
@@ -89,7 +90,8 @@ Item {
             readonly property var g: chart.geometry[index]
             readonly property var entry: chart.slices[index]
             readonly property bool highlighted: index === chart.highlightIndex
-            readonly property real radius: chart.radiusOf(index)
+            property real radius: chart.radiusOf(index)
+            Behavior on radius { enabled: chart.animationMs > 0; NumberAnimation { duration: chart.animationMs } }
             readonly property real mid: (g.midAngle) * Math.PI / 180
             anchors.fill: parent
             visible: g.sweep > 0

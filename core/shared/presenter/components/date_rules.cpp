@@ -66,6 +66,18 @@ QList<DayCell> monthPage(int year, int month, const QDate& min, const QDate& max
     return cells;
 }
 
+QList<DayCell> weekOf(const QDate& date, const QDate& min, const QDate& max) {
+    QList<DayCell> cells;
+    if (!date.isValid()) return cells;
+    const QDate start = date.addDays(-(date.dayOfWeek() % 7));
+    cells.reserve(7);
+    for (int i = 0; i < 7; ++i) {
+        const QDate d = start.addDays(i);
+        cells.append({d, true, inRange(d, min, max)});
+    }
+    return cells;
+}
+
 QDate addMonthsClamped(const QDate& date, int months) {
     // QDate::addMonths already keeps the day within the target month (31/01 + 1 -> 28 or 29/02).
     return date.isValid() ? date.addMonths(months) : date;

@@ -36,6 +36,9 @@ struct DayCell {
 // Six weeks starting on Sunday, as calendars in Brazil are laid out.
 QList<DayCell> monthPage(int year, int month, const QDate& min, const QDate& max);
 
+// The seven days of the week holding `date`, Sunday first; a day outside the range is not selectable.
+QList<DayCell> weekOf(const QDate& date, const QDate& min, const QDate& max);
+
 // Moving by whole months keeps the day where the target month has it, else its last day.
 QDate addMonthsClamped(const QDate& date, int months);
 // A month can be shown when any of its days is selectable.

@@ -604,6 +604,10 @@ private slots:
                  (QStringList{"Anotação | Hoje aprendi a esperar. | Data: 05/03/2024 | Privado | Não público",
                               "Como organizar o culto | Dicas práticas | Tags: , Liturgia | Publicado: 05/03/2024"
                               " | Stats: 10 visualizações, 3 min de leitura | Destaque"}));
+        // A saved card matches no reader's keys: its id. A feedback has a prayer's keys but does not
+        // read as one (no church): its title.
+        QCOMPARE(lines.value("Cartões de Crédito"), QStringList{"ID: card_ana_01"});
+        QCOMPARE(lines.value("Feedbacks"), QStringList{"Erro ao abrir a Bíblia"});
     }
 
     void appLockNeedsTheDevice_data() {

@@ -404,6 +404,12 @@ void financeRows(const Row& row) {
         }),
         "POST", "finance/v1/transaction/trial-balance", "",
         R"({"startDate":"a","endDate":"b","church":"ibe-001","accounts":[],"costCenters":["cc-1","cc-2"]})");
+    // ledger: the trial balance before any selection sends both lists as null.
+    row("finance.trialBalanceFor unselected", call<QList<TrialBalanceFinanceEntity>>([] {
+            return Api::finance().trialBalanceFor({.church = "ibe-001", .startDate = "a", .endDate = "b"});
+        }),
+        "POST", "finance/v1/transaction/trial-balance", "",
+        R"({"startDate":"a","endDate":"b","church":"ibe-001","accounts":null,"costCenters":null})");
 }
 
 // media: one row per operation of the nine media facades.
@@ -874,6 +880,32 @@ private slots:
             "GET", "peoples/v1/find", "id=ppl-000");
         row("people.generateToken", call<People>([] { return Api::people().generateToken("h.p.s", "visitor"); }),
             "POST", "peoples/v1/generate-token", "", R"({"token":"h.p.s","role":"visitor"})");
+        // reports
+        row("people.statistics", call<StatisticsPeopleChurch>([] { return Api::people().statistics("ibe-001"); }),
+            "POST", "peoples/v1/statistics", "", R"({"church":"ibe-001"})");
+        row("people.reports", call<QString>([] {
+                return Api::people().reports("ibe-001", {"name", "postalCode"},
+                                             {.roles = QStringList{"member"}, .search = "Ana", .ageMin = 0, .ageMax = 120});
+            }),
+            "POST", "peoples/v1/reports", "",
+            R"({"selectedFields":["name","postalCode"],"church":"ibe-001","roles":["member"],"genders":null,)"
+            R"("maritalStatuses":null,"admissionTypes":null,"schoolings":null,"module":null,"search":"Ana",)"
+            R"("ageMin":0,"ageMax":120,"commemorativeDateTypes":null,"dateDay":null,"dateMonth":null})");
+        // records
+        row("people.import", call<PeopleImportsResultEntity>([] {
+                return Api::people().import("ibe-001", "https://files.exemplo/planilha.xlsx", false, false);
+            }),
+            "POST", "peoples/v1/import", "",
+            R"({"church":"ibe-001","fileUrl":"https://files.exemplo/planilha.xlsx","allowInvalidData":false,)"
+            R"("generateNewMemberNumber":false})");
+        row("people.list of commemorations", call<ListResponse<People>>([] {
+                return Api::people().list("ibe-001", 30, {.commemorativeDateTypes = QStringList{"birthday", "marriageDate"},
+                                                          .dateDay = 29, .dateMonth = 2});
+            }),
+            "POST", "peoples/v1/list-by-church", "",
+            R"({"skip":30,"limit":30,"church":"ibe-001","roles":null,"genders":null,"maritalStatuses":null,)"
+            R"("admissionTypes":null,"schoolings":null,"module":null,"search":null,"ageMin":null,"ageMax":null,)"
+            R"("commemorativeDateTypes":["birthday","marriageDate"],"dateDay":29,"dateMonth":2})");
         row("schedule.listByChurchDashboard",
             call<ListResponse<Schedule>>([] { return Api::schedule().listByChurchDashboard("ibe-001"); }),
             "GET", "schedule/v1/dashboard-list", "id=ibe-001&skip=0&limit=60&visibility=null");

@@ -78,6 +78,36 @@ private slots:
         QVERIFY(CardPageController::tiltDegrees(-200, 800) < 0);
     }
 
+    // A face's content: 48 wider than the card in a landscape window, 48 narrower in a portrait
+    // or square one, then scaled down (never up) to fit its share of the face.
+    void faceContent_data() {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<QSizeF>("content");  // width ignored: laid out at the rule's width
+        QTest::addColumn<QSizeF>("share");
+        QTest::addColumn<qreal>("width");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("landscape: wider, scaled to the share's width")
+            << QSizeF(1280, 800) << QSizeF(0, 200) << QSizeF(252, 400) << 300.0 << 252.0 / 300.0;
+        QTest::newRow("portrait: narrower, fits as it is") << QSizeF(480, 860) << QSizeF(0, 200) << QSizeF(252, 400)
+                                                            << 204.0 << 1.0;
+        QTest::newRow("square counts as portrait") << QSizeF(800, 800) << QSizeF(0, 200) << QSizeF(252, 400) << 204.0
+                                                   << 1.0;
+        QTest::newRow("too tall: scaled to the share's height")
+            << QSizeF(480, 860) << QSizeF(0, 800) << QSizeF(252, 400) << 204.0 << 0.5;
+        QTest::newRow("no share") << QSizeF(480, 860) << QSizeF(0, 100) << QSizeF(252, 0) << 204.0 << 0.0;
+    }
+    void faceContent() {
+        QFETCH(QSizeF, window);
+        QFETCH(QSizeF, content);
+        QFETCH(QSizeF, share);
+        QFETCH(qreal, width);
+        QFETCH(qreal, scale);
+        const qreal laidOut = CardPageController::faceContentWidth(252, window.width(), window.height());
+        QCOMPARE(laidOut, width);
+        QCOMPARE(CardPageController::faceContentScale(laidOut, content.height(), share.width(), share.height()), scale);
+        QCOMPARE(CardPageController::faceContentWidth(30, 480, 860), 0.0);
+    }
+
     // The deck's type picks the layout; what each layout shows of a card.
     void cardFacesFollowTheDeck() {
         const CardEntity card = empowerCard({{"cardType", "QUESTION_ANSWER"},

@@ -40,6 +40,11 @@ RemoteInsertPeople makeRemoteGenerateToken() {
     return makeUseCase<RemoteInsertPeople>(apis::kPost, "peoples/v1/generate-token");
 }
 
+// records
+RemoteGetPeopleImportResult makeRemoteImportPeopleChurch() {
+    return makeUseCase<RemoteGetPeopleImportResult>(apis::kPost, "peoples/v1/import");
+}
+
 RemoteDelete makeRemoteRequestConnection() {
     return apis::makeUseCase<RemoteDelete>(apis::kPost, "peoples/v1/request-connection", Json::object(), {},
                                            RemoteDelete::Answer::asIs);

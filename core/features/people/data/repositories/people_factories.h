@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/features/people/data/usecase/remote_get_people_import_result.h"
 #include "core/features/people/data/usecase/remote_list_peoples.h"
 #include "core/shared/data/remote_delete.h"
 
@@ -18,5 +19,7 @@ RemoteDelete makeRemoteUnlinkPeople(const QString& id);
 RemoteFindPeople makeRemoteFindPeople(const Json& query);
 RemoteCheckIfPeopleExists makeRemoteCheckIfPeopleExists();
 RemoteInsertPeople makeRemoteGenerateToken();
+// records
+RemoteGetPeopleImportResult makeRemoteImportPeopleChurch();
 
 }  // namespace velmar

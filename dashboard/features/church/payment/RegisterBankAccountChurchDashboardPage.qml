@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmar.Presenter
+import Velmar.Dashboard.Church.Payment
+import Velmar.Theme
+
+// ".../financial/tax-details/register/bank": the account that receives the transfers.
+PaymentWizardFrame {
+    id: page
+    required property var params
+    required property var record
+    required property var query
+    step: 4
+    helpButton: false
+    buttonLabel: "Revisar"
+    readonly property alias controller: ctl
+    RegisterBankAccountChurchDashboardPageController { id: ctl; record: page.record }
+    onPressed: ctl.onPressed()
+
+    VText { width: parent.width; text: "Dados da conta bancária"; font.pixelSize: VType.px(26); font.bold: true }
+    VText { width: parent.width; maxLines: 4; text: "As informações inseridas seram usadas para realizar os repasses dos pagamentos online." }
+    BorderedBox {
+        VText { width: parent.width; maxLines: 3; text: ctl.documentNotice }
+    }
+    Rectangle {
+        objectName: "bankSelector"
+        width: parent.width
+        height: 72
+        radius: 16
+        color: Qt.alpha(Theme.primary, 0.08)
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 12
+            VIcon { name: "Icons.account_balance_outlined"; color: Theme.primary }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                VText { visible: ctl.bank === ""; text: "Selecione o banco"; font.bold: true }
+                VText { visible: ctl.bank !== "" && ctl.bankName !== ""; Layout.fillWidth: true; text: ctl.bankName; font.bold: true }
+                VText { visible: ctl.bank !== ""; text: ctl.bank }
+            }
+            VIcon { name: "EvaIcons.chevronRight"; color: Theme.onSurface }
+        }
+        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.chooseBank() }
+    }
+    VDropdown {
+        width: parent.width
+        labelText: "Tipo de conta"
+        items: ctl.accountTypes
+        value: ctl.accountType
+        onChanged: (v) => ctl.accountType = v
+    }
+    VTextField {
+        objectName: "agencyField"
+        width: parent.width
+        labelText: "Agência"
+        inputMethodHints: Qt.ImhDigitsOnly
+        maxLength: 4
+        text: ctl.agency; errorText: ctl.errors.agency || ""
+        onChanged: (t) => ctl.edit("agency", t)
+    }
+    Row {
+        width: parent.width
+        spacing: 12
+        VTextField {
+            objectName: "accountField"
+            width: (parent.width - 12) * 0.7
+            labelText: "Conta"
+            inputMethodHints: Qt.ImhDigitsOnly
+            maxLength: 13
+            text: ctl.account; errorText: ctl.errors.account || ""
+            onChanged: (t) => ctl.edit("account", t)
+        }
+        VTextField {
+            objectName: "digitField"
+            width: (parent.width - 12) * 0.3
+            labelText: "DV"
+            inputMethodHints: Qt.ImhDigitsOnly
+            maxLength: 2
+            text: ctl.digit; errorText: ctl.errors.digit || ""
+            onChanged: (t) => ctl.edit("digit", t)
+        }
+    }
+}

@@ -1,0 +1,73 @@
+#include "list_banks_page_controller.h"
+
+#include "payment_wizard_rules.h"
+#include "core/main/factories/http/make_http_adapter.h"
+#include "core/shared/configs/deployment_settings.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QScopeGuard>
+
+#include <stdexcept>
+
+namespace velmar::payment_wizard {
+
+void ListBanksPageController::setSearch(const QString& text) {
+    if (text == m_search) return;
+    m_search = text;
+    m_shown = searchBanks(m_all, m_search);
+    emit changed();
+}
+
+void ListBanksPageController::setManualNumber(const QString& text) {
+    QString digits;
+    for (QChar c : text)
+        if (c.isDigit() && digits.size() < 3) digits += c;
+    if (digits == m_manual) return;
+    m_manual = digits;
+    emit changed();
+}
+
+void ListBanksPageController::callApi() {
+    const presenter::RequestGuard guard = beginRequest();
+    RunOptions quiet{.presentation = Presentation::Silent};
+    // Any failure means the manual entry, never a dialog.
+    quiet.onError = [this](const QString&) {
+        m_loading = false;
+        m_failed = true;
+        emit changed();
+    };
+    run([this, guard]() -> QCoro::Task<void> {
+        // No service headers or token: the list is public and not ours.
+        QNetworkRequest request(bankListUrl(DeploymentSettings::bankListHost()));
+        request.setTransferTimeout(kTimeoutMs);
+        QNetworkReply* reply = sharedHttpClient()->get(request);
+        const auto release = qScopeGuard([reply] { reply->deleteLater(); });
+        co_await reply;
+        if (reply->error() != QNetworkReply::NoError ||
+            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+            throw std::runtime_error("lista de bancos indisponível");
+        QVariantList banks = readBanks(reply->readAll());
+        if (!guard.alive()) co_return;
+        m_all = std::move(banks);
+        m_shown = searchBanks(m_all, m_search);
+        m_loading = false;
+        emit changed();
+    }, quiet);
+}
+
+QVariantMap ListBanksPageController::pick(int index) const {
+    if (index < 0 || index >= m_shown.size()) return {};
+    const QVariantMap bank = m_shown.at(index).toMap();
+    return {{QStringLiteral("number"), bank.value(QStringLiteral("number"))},
+            {QStringLiteral("name"), bank.value(QStringLiteral("name"))}};
+}
+
+QVariantMap ListBanksPageController::manualAnswer() const {
+    return {{QStringLiteral("number"), paddedCode(m_manual)}};
+}
+
+}  // namespace velmar::payment_wizard
+
+#include "moc_list_banks_page_controller.cpp"

@@ -1,0 +1,66 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Finance
+
+// "Categorias": the church's income and expense categories.
+Item {
+    id: root
+    objectName: "categoriesFinanceHomePage"
+    required property var params
+    required property var record
+    required property var query
+
+    CategoriesFinanceHomeController { id: categories }
+    Component.onCompleted: categories.initState()
+
+    CatalogListPage {
+        anchors.fill: parent
+        controller: categories
+        rows: categories.shown
+        title: "Categorias"
+        chipLabels: ["Receitas", "Despesas"]
+        selectedChip: categories.selectedFilter
+        emptyText: categories.emptyText
+        emptyButton: "Cadastrar Categoria"
+        fabLabel: "Nova"
+        onChipChosen: (label) => categories.selectedFilter = label
+        onOpened: (row, id) => categories.openShown(row, id)
+        columns: [
+            { title: "Ícone", role: "icon", width: 70, align: "center", icon: true },
+            { title: "Nome", role: "name", width: 250 },
+            { title: "Descrição", role: "descriptionText", width: 320 }
+        ]
+        cellIcon: (role, value, record) => ({ name: value, color: record.colorHex })
+        card: Rectangle {
+            required property var record
+            required property int index
+            objectName: "categoryCard_" + index
+            implicitHeight: Math.max(72, cardText.implicitHeight + 32)
+            radius: 16
+            color: Theme.secondaryContainer
+            Row {
+                x: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 32
+                spacing: 12
+                Rectangle {
+                    width: 48; height: 48; radius: 24
+                    color: record.colorHex
+                    VIcon { anchors.centerIn: parent; name: record.icon; size: 22; color: record.contrastColor }
+                }
+                Column {
+                    id: cardText
+                    width: parent.width - 48 - 12 - (lock.visible ? 36 : 0)
+                    anchors.verticalCenter: parent.verticalCenter
+                    VText { width: parent.width; text: record.name; font.bold: true; color: Theme.onSecondaryContainer }
+                    VText { width: parent.width; visible: record.hasDescription; text: record.descriptionText
+                            font.bold: true; maxLines: 2; color: Theme.onSecondaryContainer }
+                }
+                VIcon { id: lock; visible: record.system === true; anchors.verticalCenter: parent.verticalCenter
+                        name: "EvaIcons.lockOutline"; size: 22; color: Theme.onSecondaryContainer }
+            }
+            TapHandler { enabled: record.system !== true; onTapped: categories.openShown(index, record.id || record._id || "") }
+        }
+    }
+}

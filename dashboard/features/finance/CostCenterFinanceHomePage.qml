@@ -1,0 +1,48 @@
+import QtQuick
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Finance
+
+// "Centro de Custos": the church's cost centres.
+Item {
+    id: root
+    objectName: "costCenterFinanceHomePage"
+    required property var params
+    required property var record
+    required property var query
+
+    CostCenterFinanceHomeController { id: costCenters }
+    Component.onCompleted: costCenters.initState()
+
+    CatalogListPage {
+        anchors.fill: parent
+        controller: costCenters
+        rows: costCenters.items.model
+        title: "Centro de Custos"
+        emptyText: "Ainda não há centro de custos cadastrados. Cadastre um para começar."
+        emptyButton: "Cadastrar Centro de Custo"
+        fabLabel: "Novo"
+        onOpened: (row, id) => costCenters.openRow(row, id)
+        columns: [
+            { title: "Nome", role: "title", width: 250 },
+            { title: "Descrição", role: "descriptionText", width: 320 }
+        ]
+        card: Rectangle {
+            required property var record
+            required property int index
+            objectName: "costCenterCard_" + index
+            implicitHeight: cardText.implicitHeight + 32
+            radius: 16
+            color: Theme.secondaryContainer
+            Column {
+                id: cardText
+                x: 16; y: 16
+                width: parent.width - 32
+                VText { width: parent.width; text: record.title; font.bold: true; color: Theme.onSecondaryContainer }
+                VText { width: parent.width; visible: record.hasDescription; text: record.descriptionText
+                        font.bold: true; maxLines: 2; color: Theme.onSecondaryContainer }
+            }
+            TapHandler { onTapped: costCenters.openRow(index, record.id || record._id || "") }
+        }
+    }
+}

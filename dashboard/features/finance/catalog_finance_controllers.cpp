@@ -1,0 +1,367 @@
+#include "catalog_finance_controllers.h"
+
+#include "account_finance_crud_page_controller.h"
+
+#include "core/commons/theme/colors.h"
+#include "core/features/apis/api.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/valid.h"
+
+#include <QColor>
+
+namespace velmar::finance {
+
+namespace detail_catalog {
+// The description shown in a list: a text when there is one.
+void putDescription(QVariantMap& row, const std::optional<QString>& description) {
+    row.insert(QStringLiteral("hasDescription"), description && Valid::text(*description));
+    row.insert(QStringLiteral("descriptionText"), description ? *description : QStringLiteral("Nenhuma descrição"));
+}
+QString hexOf(const QColor& c) { return c.name(QColor::HexRgb).toUpper(); }
+std::optional<QString> unlessEmpty(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+void closeWithPop(QVariant result) { routers::Router::instance()->popWithResult(result); }
+
+template <typename T>
+std::optional<T> recordIn(const QVariant& v) {
+    if (v.metaType() != QMetaType::fromType<T>()) return std::nullopt;
+    return v.value<T>();
+}
+
+QCoro::Task<presenter::PageResult> fetchCategories(presenter::PageRequest request) {
+    // Both kinds: the page sorts them out itself.
+    auto call = Api::finance().listCategories(currentChurchId(), request.limit, request.offset, std::nullopt);
+    const ListResponse<CategoryFinanceEntity> page = co_await std::move(call);
+    presenter::PageResult result{{}, static_cast<int>(page.totalCount), static_cast<int>(page.totalPages)};
+    for (const CategoryFinanceEntity& c : page.items)
+        result.items.append(QVariant::fromValue(presenter::ListRecord{QVariant::fromValue(c), categoryRow(c)}));
+    co_return result;
+}
+
+QCoro::Task<presenter::PageResult> fetchCostCenters(presenter::PageRequest request) {
+    auto call = Api::finance().listCostCenter(currentChurchId(), request.limit, request.offset);
+    const ListResponse<CostCenterFinanceEntity> page = co_await std::move(call);
+    presenter::PageResult result{{}, static_cast<int>(page.totalCount), static_cast<int>(page.totalPages)};
+    for (const CostCenterFinanceEntity& c : page.items)
+        result.items.append(QVariant::fromValue(presenter::ListRecord{QVariant::fromValue(c), costCenterRow(c)}));
+    co_return result;
+}
+}  // namespace detail_catalog
+
+QVariantMap categoryRow(const CategoryFinanceEntity& c) {
+    QVariantMap row = json::toVariant(c.toMap()).toMap();
+    row.insert(QStringLiteral("colorHex"), detail_catalog::hexOf(colorConvert(c.color)));
+    row.insert(QStringLiteral("contrastColor"), detail_catalog::hexOf(getContrastingColor(c.color)));
+    detail_catalog::putDescription(row, c.description);
+    return row;
+}
+
+QVariantMap costCenterRow(const CostCenterFinanceEntity& c) {
+    QVariantMap row = json::toVariant(c.toMap()).toMap();
+    detail_catalog::putDescription(row, c.description);
+    return row;
+}
+
+QString categoriesEmptyText(const QString& label) {
+    if (label == QLatin1String("Receitas")) return QStringLiteral("Ainda não há categorias de entradas. Cadastre uma para começar.");
+    if (label == QLatin1String("Despesas")) return QStringLiteral("Ainda não há categorias de saídas. Cadastre uma para começar.");
+    return QStringLiteral("Ainda não há categorias financeiras. Cadastre uma para começar.");
+}
+
+// --- the shared list ---
+
+CatalogListController::CatalogListController(int pageSize, presenter::PagedListController::Fetch fetch,
+                                             QString routeSegment, QObject* parent)
+    : PageController(parent),
+      m_list(new presenter::PagedListController(pageSize, std::move(fetch), this)),
+      m_segment(std::move(routeSegment)),
+      m_navigate(pushForResult()) {
+    // A failed page shows the dialog and leaves the list once it is closed.
+    m_list->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
+    connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] { setLoaded(true); });
+}
+
+void CatalogListController::setGridView(bool on) {
+    if (on == m_grid) return;
+    m_grid = on;
+    emit isGridViewChanged();
+}
+
+void CatalogListController::setLoaded(bool on) {
+    if (on == m_loaded) return;
+    m_loaded = on;
+    emit loadedChanged();
+}
+
+void CatalogListController::initState() { m_list->restart(); }
+void CatalogListController::refresh() { m_list->refresh(); }
+
+void CatalogListController::openRow(int row, const QString& id) {
+    const std::optional<QVariant> record = openable(row, id);
+    if (!record) return;
+    openForm(financeLocation(QStringLiteral("/") + m_segment + QStringLiteral("/detalhes/") + id + QStringLiteral("/edit")),
+             *record, id);
+}
+
+void CatalogListController::create() {
+    openForm(financeLocation(QStringLiteral("/") + m_segment + QStringLiteral("/new")), QVariant(), QString());
+}
+
+void CatalogListController::openForm(const QString& location, const QVariant& record, const QString& id) {
+    run(
+        [this, location, record, id]() -> QCoro::Task<void> {
+            QPointer<CatalogListController> self(this);
+            auto opened = m_navigate(location, record);
+            const QVariant result = co_await std::move(opened);
+            if (!self) co_return;
+            presenter::RecordListModel* model = m_list->model();
+            if (const auto saved = listRecordOf(result)) {
+                const QVariant row = QVariant::fromValue(*saved);
+                // An edit takes the place of its record; a new one goes first.
+                if (record.isValid()) model->replaceById(row);
+                else model->insertAt(0, row);
+            } else if (record.isValid() && result.metaType() == QMetaType::fromType<bool>() && result.toBool()) {
+                model->removeById(id);
+            }
+        },
+        RunOptions{.setsBusy = false});
+}
+
+// --- categories ---
+
+CategoriesFinanceHomeController::CategoriesFinanceHomeController(QObject* parent)
+    : CatalogListController(kPageSize, &detail_catalog::fetchCategories, QStringLiteral("category"), parent),
+      m_shown(new KindChipModel(this)) {
+    m_shown->setSourceModel(items()->model());
+    m_shown->setKind(QStringLiteral("income"));
+}
+
+void CategoriesFinanceHomeController::setSelectedFilter(const QString& label) {
+    const std::optional<QString> kind = KindChipModel::kindOfLabel(label);
+    if (!kind || *kind == m_shown->kind()) return;
+    m_shown->setKind(*kind);
+    emit selectedFilterChanged();
+}
+
+void CategoriesFinanceHomeController::initState() { CatalogListController::initState(); }
+
+void CategoriesFinanceHomeController::refresh() {
+    setSelectedFilter(QStringLiteral("Todas"));
+    CatalogListController::refresh();
+}
+
+void CategoriesFinanceHomeController::openShown(int row, const QString& id) { openRow(m_shown->sourceRow(row), id); }
+
+std::optional<presenter::ListRecord> CategoriesFinanceHomeController::listRecordOf(const QVariant& result) const {
+    const auto c = detail_catalog::recordIn<CategoryFinanceEntity>(result);
+    if (!c) return std::nullopt;
+    return presenter::ListRecord{result, categoryRow(*c)};
+}
+
+std::optional<QVariant> CategoriesFinanceHomeController::openable(int row, const QString& id) const {
+    const auto c = items()->model()->recordAt<CategoryFinanceEntity>(row, id);
+    if (!c || c->system) return std::nullopt;
+    return QVariant::fromValue(*c);
+}
+
+// --- cost centres ---
+
+CostCenterFinanceHomeController::CostCenterFinanceHomeController(QObject* parent)
+    : CatalogListController(kPageSize, &detail_catalog::fetchCostCenters, QStringLiteral("cost-center"), parent) {}
+
+std::optional<presenter::ListRecord> CostCenterFinanceHomeController::listRecordOf(const QVariant& result) const {
+    const auto c = detail_catalog::recordIn<CostCenterFinanceEntity>(result);
+    if (!c) return std::nullopt;
+    return presenter::ListRecord{result, costCenterRow(*c)};
+}
+
+std::optional<QVariant> CostCenterFinanceHomeController::openable(int row, const QString& id) const {
+    const auto c = items()->model()->recordAt<CostCenterFinanceEntity>(row, id);
+    if (!c) return std::nullopt;
+    return QVariant::fromValue(*c);
+}
+
+// --- the forms ---
+
+std::optional<std::pair<QString, QString>> nameAndDescriptionProblem(const QString& name, const QString& description,
+                                                                     const QString& nameMessage) {
+    if (name.size() < 3) return std::pair{QStringLiteral("Nome inválido"), nameMessage};
+    if (description.size() == 1 || description.size() == 2)
+        return std::pair{QStringLiteral("Descrição inválida"), QStringLiteral("A descrição deve ter pelo menos 3 caracteres.")};
+    return std::nullopt;
+}
+
+std::optional<QString> editedDescription(const QString& field, const std::optional<QString>& stored) {
+    if (field.isEmpty() && !stored) return std::nullopt;
+    return field;
+}
+
+CategoryForm categoryFormOf(const CategoryFinanceEntity& c) {
+    return {.name = c.name,
+            .description = c.description.value_or(QString()),
+            .icon = c.icon,
+            .color = detail_catalog::hexOf(colorConvert(c.color)),
+            .kind = c.type};
+}
+
+std::optional<std::pair<QString, QString>> categoryProblem(const CategoryForm& f) {
+    return nameAndDescriptionProblem(f.name, f.description,
+                                     QStringLiteral("O nome da categoria deve ter pelo menos 3 caracteres."));
+}
+
+FinanceApi::NewCategory newCategoryOf(const CategoryForm& f, const QString& church) {
+    return {.church = church, .name = f.name, .type = f.kind, .icon = f.icon, .color = f.color,
+            .description = detail_catalog::unlessEmpty(f.description)};
+}
+
+CategoryFinanceEntity editedCategory(const CategoryForm& f, const CategoryFinanceEntity& stored) {
+    return stored.copyWith({.name = f.name,
+                            .description = editedDescription(f.description, stored.description),
+                            .icon = f.icon,
+                            .color = f.color});
+}
+
+CategoryFinanceCrudPageController::CategoryFinanceCrudPageController(QObject* parent)
+    : PageController(parent), m_close(&detail_catalog::closeWithPop) {}
+
+void CategoryFinanceCrudPageController::setCategory(const QVariant& record) {
+    m_stored = detail_catalog::recordIn<CategoryFinanceEntity>(record);
+    emit categoryChanged();
+}
+
+void CategoryFinanceCrudPageController::initState() {
+    m_form = m_stored ? categoryFormOf(*m_stored) : CategoryForm{};
+    emit formChanged();
+}
+
+void CategoryFinanceCrudPageController::setName(const QString& text) {
+    if (text == m_form.name || isSystem()) return;
+    m_form.name = text;
+    emit formChanged();
+}
+
+void CategoryFinanceCrudPageController::setDescription(const QString& text) {
+    if (text == m_form.description || isSystem()) return;
+    m_form.description = text;
+    emit formChanged();
+}
+
+void CategoryFinanceCrudPageController::setColor(const QString& hex) {
+    const QColor c = QColor::fromString(hex.trimmed());
+    if (!c.isValid() || detail_catalog::hexOf(c) == m_form.color) return;
+    m_form.color = detail_catalog::hexOf(c);
+    emit formChanged();
+}
+
+void CategoryFinanceCrudPageController::setKind(const QString& kind) {
+    if (editing() || kind == m_form.kind || (kind != QLatin1String("income") && kind != QLatin1String("expense"))) return;
+    m_form.kind = kind;
+    emit formChanged();
+}
+
+QStringList CategoryFinanceCrudPageController::colors() const { return accountColors(); }
+
+void CategoryFinanceCrudPageController::chooseIcon(const QVariant& name) {
+    if (name.typeId() != QMetaType::QString || name.toString().isEmpty()) return;
+    m_form.icon = name.toString();
+    emit formChanged();
+}
+
+void CategoryFinanceCrudPageController::save() {
+    if (const auto problem = categoryProblem(m_form)) {
+        presenter::ErrorSink::instance()->showError(problem->second, {.title = problem->first, .owner = this});
+        return;
+    }
+    run(
+        [this]() -> QCoro::Task<void> {
+            QPointer<CategoryFinanceCrudPageController> self(this);
+            const bool updating = m_stored.has_value();
+            std::optional<CategoryFinanceEntity> saved;
+            if (updating) {
+                auto call = Api::finance().updateCategory(editedCategory(m_form, *m_stored));
+                saved = co_await std::move(call);
+            } else {
+                auto call = Api::finance().insertCategory(newCategoryOf(m_form, currentChurchId()));
+                saved = co_await std::move(call);
+            }
+            presenter::UiFeedback::instance()->removeAll();
+            presenter::UiFeedback::instance()->showToast(updating ? QStringLiteral("Categoria atualizada")
+                                                                  : QStringLiteral("Categoria cadastrada"));
+            if (self) m_close(QVariant::fromValue(*saved));
+        },
+        {.overlay = true});
+}
+
+CostCenterFinanceCrudPageController::CostCenterFinanceCrudPageController(QObject* parent)
+    : PageController(parent), m_close(&detail_catalog::closeWithPop) {}
+
+void CostCenterFinanceCrudPageController::setCostCenter(const QVariant& record) {
+    m_stored = detail_catalog::recordIn<CostCenterFinanceEntity>(record);
+    emit costCenterChanged();
+}
+
+void CostCenterFinanceCrudPageController::initState() {
+    m_name = m_stored ? m_stored->title : QString();
+    m_description = m_stored ? m_stored->description.value_or(QString()) : QString();
+    emit formChanged();
+}
+
+void CostCenterFinanceCrudPageController::setName(const QString& text) {
+    if (text == m_name) return;
+    m_name = text;
+    emit formChanged();
+}
+
+void CostCenterFinanceCrudPageController::setDescription(const QString& text) {
+    if (text == m_description) return;
+    m_description = text;
+    emit formChanged();
+}
+
+void CostCenterFinanceCrudPageController::save() {
+    // The message stays as the service's clients have always shown it.
+    if (const auto problem = nameAndDescriptionProblem(
+            m_name, m_description, QStringLiteral("O nome o centro de custo deve ter pelo menos 3 caracteres."))) {
+        presenter::ErrorSink::instance()->showError(problem->second, {.title = problem->first, .owner = this});
+        return;
+    }
+    run(
+        [this]() -> QCoro::Task<void> {
+            QPointer<CostCenterFinanceCrudPageController> self(this);
+            const bool updating = m_stored.has_value();
+            std::optional<CostCenterFinanceEntity> saved;
+            if (updating) {
+                auto call = Api::finance().updateCostCenter(m_stored->copyWith(
+                    {.title = m_name, .description = editedDescription(m_description, m_stored->description)}));
+                saved = co_await std::move(call);
+            } else {
+                auto call = Api::finance().insertCostCenter(currentChurchId(), m_name,
+                                                            detail_catalog::unlessEmpty(m_description));
+                saved = co_await std::move(call);
+            }
+            presenter::UiFeedback::instance()->removeAll();
+            presenter::UiFeedback::instance()->showToast(updating ? QStringLiteral("Centro de custo atualizado")
+                                                                  : QStringLiteral("Centro de custo cadastrado"));
+            if (self) m_close(QVariant::fromValue(*saved));
+        },
+        {.overlay = true});
+}
+
+void CostCenterFinanceCrudPageController::remove() {
+    if (!m_stored) return;
+    run(
+        [this, id = m_stored->id.value_or(QString())]() -> QCoro::Task<void> {
+            QPointer<CostCenterFinanceCrudPageController> self(this);
+            auto call = Api::finance().deleteCostCenter(id);
+            co_await std::move(call);
+            presenter::UiFeedback::instance()->removeAll();
+            if (self) m_close(QVariant(true));
+        },
+        // A failed removal (false included) leaves the form once its dialog is closed.
+        {.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+}
+
+}  // namespace velmar::finance
+
+#include "moc_catalog_finance_controllers.cpp"

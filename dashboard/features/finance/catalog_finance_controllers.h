@@ -1,0 +1,228 @@
+#pragma once
+
+#include "finance_navigation.h"
+#include "kind_chip_model.h"
+
+#include "core/features/apis/finance_api.h"
+#include "core/shared/presenter/state/paged_list_controller.h"
+
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace velmar::finance {
+
+// A category as its list row: the record's map plus colorHex (an empty colour reads as orange),
+// contrastColor, hasDescription and descriptionText ("Nenhuma descrição" when it has none).
+QVariantMap categoryRow(const CategoryFinanceEntity& category);
+// A cost centre as its list row: the record's map plus hasDescription and descriptionText.
+QVariantMap costCenterRow(const CostCenterFinanceEntity& costCenter);
+// The categories list's empty text for a chip label.
+QString categoriesEmptyText(const QString& label);
+
+// What the categories and the cost-centres lists share: pages of the church's records, cards or
+// a table, opening one in its form (a saved record takes its place, true removes it) and
+// creating one (put first).
+class CatalogListController : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("base of the categories and cost-centres lists")
+    Q_PROPERTY(velmar::presenter::PagedListController* items READ items CONSTANT)
+    Q_PROPERTY(bool isGridView READ isGridView WRITE setGridView NOTIFY isGridViewChanged)
+    // A first page has arrived since the list was last reset.
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
+
+public:
+    CatalogListController(int pageSize, presenter::PagedListController::Fetch fetch, QString routeSegment,
+                          QObject* parent = nullptr);
+
+    presenter::PagedListController* items() const { return m_list; }
+    bool isGridView() const { return m_grid; }
+    void setGridView(bool on);
+    bool loaded() const { return m_loaded; }
+    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
+
+    Q_INVOKABLE virtual void initState();
+    Q_INVOKABLE virtual void refresh();
+    // Opens row `row` of the underlying list (still holding `id`) in the form.
+    Q_INVOKABLE void openRow(int row, const QString& id);
+    // "Nova"/"Novo": the empty form; a saved record goes first.
+    Q_INVOKABLE void create();
+
+signals:
+    void isGridViewChanged();
+    void loadedChanged();
+
+protected:
+    // The saved record as a list row; none when `result` is not this list's record.
+    virtual std::optional<presenter::ListRecord> listRecordOf(const QVariant& result) const = 0;
+    // The record of a row, to carry to the form; none when it may not be opened.
+    virtual std::optional<QVariant> openable(int row, const QString& id) const = 0;
+
+private:
+    void openForm(const QString& location, const QVariant& record, const QString& id);
+    void setLoaded(bool on);
+
+    presenter::PagedListController* m_list;
+    QString m_segment;
+    Navigate m_navigate;
+    bool m_grid = true;
+    bool m_loaded = false;
+};
+
+// "Categorias": income and expense categories, 75 a page, "Receitas" at start.
+class CategoriesFinanceHomeController : public CatalogListController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmar::finance::KindChipModel* shown READ shown CONSTANT)
+    // "Receitas", "Despesas", or "Todas" after a refresh (no chip selected then).
+    Q_PROPERTY(QString selectedFilter READ selectedFilter WRITE setSelectedFilter NOTIFY selectedFilterChanged)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY selectedFilterChanged)
+
+public:
+    static constexpr int kPageSize = 75;
+    explicit CategoriesFinanceHomeController(QObject* parent = nullptr);
+    KindChipModel* shown() const { return m_shown; }
+    QString selectedFilter() const { return KindChipModel::labelOfKind(m_shown->kind()); }
+    void setSelectedFilter(const QString& label);
+    QString emptyText() const { return categoriesEmptyText(selectedFilter()); }
+
+    void initState() override;
+    // Every kind again, no chip selected.
+    void refresh() override;
+    // Opens shown row `row` (a system category opens nothing).
+    Q_INVOKABLE void openShown(int row, const QString& id);
+
+signals:
+    void selectedFilterChanged();
+
+protected:
+    std::optional<presenter::ListRecord> listRecordOf(const QVariant& result) const override;
+    std::optional<QVariant> openable(int row, const QString& id) const override;
+
+private:
+    KindChipModel* m_shown;
+};
+
+// "Centro de Custos": the church's cost centres, 30 a page.
+class CostCenterFinanceHomeController : public CatalogListController {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    static constexpr int kPageSize = 30;
+    explicit CostCenterFinanceHomeController(QObject* parent = nullptr);
+
+protected:
+    std::optional<presenter::ListRecord> listRecordOf(const QVariant& result) const override;
+    std::optional<QVariant> openable(int row, const QString& id) const override;
+};
+
+// --- the forms ---
+
+// The first check a name/description form fails, as {title, message}.
+std::optional<std::pair<QString, QString>> nameAndDescriptionProblem(const QString& name, const QString& description,
+                                                                     const QString& nameMessage);
+// An edited description: the field's text, except that an empty field leaves a record without
+// one as it was (clearing one sends the empty text).
+std::optional<QString> editedDescription(const QString& field, const std::optional<QString>& stored);
+
+struct CategoryForm {
+    QString name, description;
+    QString icon = QStringLiteral("Icons.savings_outlined");
+    QString color = QStringLiteral("#673AB7");
+    QString kind = QStringLiteral("income");
+};
+CategoryForm categoryFormOf(const CategoryFinanceEntity& category);
+std::optional<std::pair<QString, QString>> categoryProblem(const CategoryForm& form);
+FinanceApi::NewCategory newCategoryOf(const CategoryForm& form, const QString& church);
+CategoryFinanceEntity editedCategory(const CategoryForm& form, const CategoryFinanceEntity& stored);
+
+// Closes a form with what it saved (the router's pop by default; tests replace it).
+using CloseForm = std::function<void(QVariant)>;
+
+class CategoryFinanceCrudPageController : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant category READ category WRITE setCategory NOTIFY categoryChanged)
+    Q_PROPERTY(bool editing READ editing NOTIFY categoryChanged)
+    // A system category keeps its name and description.
+    Q_PROPERTY(bool isSystem READ isSystem NOTIFY categoryChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
+    Q_PROPERTY(QString icon READ icon NOTIFY formChanged)
+    Q_PROPERTY(QString color READ color WRITE setColor NOTIFY formChanged)
+    // "income" or "expense"; fixed on edit.
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY formChanged)
+    Q_PROPERTY(QStringList colors READ colors CONSTANT)
+
+public:
+    explicit CategoryFinanceCrudPageController(QObject* parent = nullptr);
+    QVariant category() const { return m_stored ? QVariant::fromValue(*m_stored) : QVariant(); }
+    void setCategory(const QVariant& record);
+    bool editing() const { return m_stored.has_value(); }
+    bool isSystem() const { return m_stored && m_stored->system; }
+    QString name() const { return m_form.name; }
+    void setName(const QString& text);
+    QString description() const { return m_form.description; }
+    void setDescription(const QString& text);
+    QString icon() const { return m_form.icon; }
+    QString color() const { return m_form.color; }
+    void setColor(const QString& hex);
+    QString kind() const { return m_form.kind; }
+    void setKind(const QString& kind);
+    QStringList colors() const;
+    const CategoryForm& form() const { return m_form; }
+    void setClose(CloseForm close) { m_close = std::move(close); }
+
+    Q_INVOKABLE void initState();
+    // The icon sheet's answer: a name replaces the icon, nothing else changes nothing.
+    Q_INVOKABLE void chooseIcon(const QVariant& name);
+    Q_INVOKABLE void save();
+
+signals:
+    void categoryChanged();
+    void formChanged();
+
+private:
+    std::optional<CategoryFinanceEntity> m_stored;
+    CategoryForm m_form;
+    CloseForm m_close;
+};
+
+class CostCenterFinanceCrudPageController : public presenter::PageController {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariant costCenter READ costCenter WRITE setCostCenter NOTIFY costCenterChanged)
+    Q_PROPERTY(bool editing READ editing NOTIFY costCenterChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
+    Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
+
+public:
+    explicit CostCenterFinanceCrudPageController(QObject* parent = nullptr);
+    QVariant costCenter() const { return m_stored ? QVariant::fromValue(*m_stored) : QVariant(); }
+    void setCostCenter(const QVariant& record);
+    bool editing() const { return m_stored.has_value(); }
+    QString name() const { return m_name; }
+    void setName(const QString& text);
+    QString description() const { return m_description; }
+    void setDescription(const QString& text);
+    void setClose(CloseForm close) { m_close = std::move(close); }
+
+    Q_INVOKABLE void initState();
+    Q_INVOKABLE void save();
+    // After "Sim, remover": a removal closes with true; a failure (false included) closes with
+    // nothing once its dialog is closed.
+    Q_INVOKABLE void remove();
+
+signals:
+    void costCenterChanged();
+    void formChanged();
+
+private:
+    std::optional<CostCenterFinanceEntity> m_stored;
+    QString m_name, m_description;
+    CloseForm m_close;
+};
+
+}  // namespace velmar::finance

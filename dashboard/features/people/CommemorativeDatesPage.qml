@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmar.Presenter
+import Velmar.Presenter.Pages
+import Velmar.Presenter.Cards
+import Velmar.Presenter.Components
+import Velmar.Theme
+import Velmar.Dashboard.People
+
+// "Comemorações": people with a commemorative date on the chosen day, as cards or a table.
+Item {
+    id: page
+    objectName: "commemorativeDatesPage"
+    property var params: ({})
+    property var record
+    property var query: ({})
+
+    CommemorativeDatesPageController { id: state }
+    Component.onCompleted: state.initState()
+
+    DatePicker {
+        id: datePicker
+        minimumDate: new Date(1900, 0, 1)
+        maximumDate: new Date(2100, 0, 1)
+        onPicked: (day, end, text) => state.onDateSelected(text)
+    }
+
+    VScaffold {
+        anchors.fill: parent
+        appBar: VAppBar {
+            title: "Comemorações"
+            IconAction {
+                objectName: "pickDate"
+                glyph: "EvaIcons.calendarOutline"
+                tip: "Selecione o dia e mês"
+                onClicked: datePicker.openAt(state.dayLine.substring(4))
+            }
+            ViewToggle { visible: state.ready; gridView: state.gridView; onChosen: (grid) => state.gridView = grid }
+        }
+        body: ColumnLayout {
+            spacing: 8
+            VText {
+                objectName: "dayLine"
+                Layout.leftMargin: 20
+                text: state.dayLine
+                color: Theme.onSurfaceVariant
+            }
+            WeekStrip {
+                objectName: "weekStrip"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                selectedDate: Date.fromLocaleString(Qt.locale("en_US"), state.selectedDay, "yyyy-MM-dd")
+                onPicked: (iso) => state.onDateSelected(iso)
+            }
+            Flickable {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 48
+                contentWidth: chipRow.width + 32
+                flickableDirection: Flickable.HorizontalFlick
+                clip: true
+                Row {
+                    id: chipRow
+                    x: 16
+                    y: 6
+                    spacing: 10
+                    Repeater {
+                        model: state.chips
+                        CardFilter {
+                            required property var modelData
+                            objectName: "chip " + modelData.key
+                            title: modelData.label
+                            selected: modelData.selected
+                            onTapped: state.onDateTypeChanged(!modelData.selected, modelData.key)
+                        }
+                    }
+                }
+            }
+            CardFilter {
+                objectName: "applyFilters"
+                Layout.alignment: Qt.AlignHCenter
+                visible: state.filtersChanged
+                selected: true
+                title: "Aplicar"
+                onTapped: state.applyFilters()
+            }
+            Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                CardLoadingPage {
+                    x: 16; y: 16; width: parent.width - 32; theme: 2
+                    visible: !state.ready && !state.list.firstPageFailed
+                }
+                ColumnLayout {
+                    anchors.centerIn: parent
+                    visible: state.list.firstPageFailed && !state.ready
+                    BusyIndicator { Layout.alignment: Qt.AlignHCenter }
+                    VButton { objectName: "retryFirstPage"; label: "Carregar mais"; onClicked: state.list.retry() }
+                }
+                VScrollView {
+                    id: scroll
+                    anchors.fill: parent
+                    visible: state.ready
+                    ColumnLayout {
+                        x: 20
+                        width: scroll.width - 40
+                        spacing: 16
+                        Item { implicitHeight: 2 }
+                        EmptyPage {
+                            objectName: "commemorationsEmpty"
+                            Layout.fillWidth: true
+                            visible: state.list.empty
+                            title: "Nenhuma data comemorativa encontrada"
+                            description: "Nenhuma pessoa encontrada com os filtros aplicados."
+                        }
+                        QzGrid {
+                            objectName: "commemorationsGrid"
+                            Layout.fillWidth: true
+                            visible: state.gridView && !state.list.empty
+                            breakpoints: [460, 880, 1200, 1600]
+                            horizontalSpacing: 16
+                            verticalSpacing: 16
+                            Repeater {
+                                model: state.gridView ? state.list.model : null
+                                delegate: PersonCard {
+                                    required property int index
+                                    required property var model
+                                    name: model.name
+                                    photo: model.photo
+                                    firstLine: model.numberLine
+                                    secondLine: model.sinceLine
+                                    onTapped: state.openPerson(index, model.id)
+                                }
+                            }
+                        }
+                        DataTable {
+                            objectName: "commemorationsTable"
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 120))
+                            visible: !state.gridView && !state.list.empty
+                            model: state.gridView ? null : state.list.model
+                            columns: [
+                                { title: "Matrícula", role: "registration", width: 50 },
+                                { title: "Foto", role: "photoMark", width: 35 },
+                                { title: "Nome", role: "name", width: 250 },
+                                { title: "Função", role: "role", width: 150 },
+                                { title: "Telefone", role: "phone", width: 150 },
+                                { title: "Email", role: "email", width: 150 }
+                            ]
+                            cellText: (role, value, record) => role === "photoMark" ? (record.photo !== "" ? "●" : "○") : (value === undefined || value === null ? "" : String(value))
+                            onRowTapped: (row, record) => state.openPerson(row, record.id)
+                        }
+                        LoadMoreFooter {
+                            Layout.fillWidth: true
+                            loading: state.list.model.loading && state.ready
+                            canLoadMore: state.canLoadMore
+                            onLoadMore: state.loadMore()
+                        }
+                        Item { implicitHeight: 24 }
+                    }
+                }
+                PullToRefresh {
+                    anchors.fill: scroll
+                    visible: scroll.visible
+                    flickable: scroll.flickable
+                    refreshing: !state.ready
+                    onRefresh: state.refreshPeoples()
+                }
+            }
+        }
+    }
+}

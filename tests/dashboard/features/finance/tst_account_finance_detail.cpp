@@ -1,0 +1,219 @@
+#include "support/test_support.h"
+
+#include "finance_test_setup.h"
+
+#include "account_finance_detail_controller.h"
+#include "core/shared/presenter/state/error_sink.h"
+#include "support/sample_service.h"
+
+#include <QSignalSpy>
+
+using namespace velmar;
+using namespace velmar::finance;
+using velmar::test::GatewayReply;
+using velmar::test::GatewayRequest;
+
+namespace {
+Json detailAccountJson(bool archived = false) {
+    return Json{{"_id", "acc-1"}, {"nickname", "Conta principal"}, {"resource", "Icons.wallet_outlined"},
+                {"color", "#1E6F5C"}, {"balance", 1523490}, {"isArchived", archived}, {"description", "Corrente"}};
+}
+AccountFinanceEntity detailAccount(bool archived = false) { return AccountFinanceEntity::fromMap(detailAccountJson(archived)); }
+GatewayReply balanceOfMonth(int month, int cashInflow) {
+    return GatewayReply::envelope(Json{{"_id", "bal-" + std::to_string(month)}, {"account", "acc-1"}, {"church", "ibe-001"},
+                                       {"month", month}, {"year", 2026},
+                                       {"cashInflow", cashInflow}, {"cashOutflow", 100}});
+}
+QCoro::Task<QVariant> detailAnswer(QVariant value) { co_return value; }
+}  // namespace
+
+// One account's page, the switcher and the archive sheet.
+class TestAccountFinanceDetail : public QObject, private test::UsesSampleService {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
+    void init() {
+        m_service.reset();
+        test::startOnSampleChurch();
+    }
+
+    void monthsStepWithoutBounds_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("prevMonth");
+        QTest::addColumn<int>("prevYear");
+        QTest::addColumn<int>("nextMonth");
+        QTest::addColumn<int>("nextYear");
+        QTest::newRow("January") << 1 << 2026 << 12 << 2025 << 2 << 2026;
+        QTest::newRow("December") << 12 << 2026 << 11 << 2026 << 1 << 2027;
+        QTest::newRow("past the picker's years") << 1 << 2000 << 12 << 1999 << 2 << 2000;
+    }
+    void monthsStepWithoutBounds() {
+        QFETCH(int, month);
+        QFETCH(int, year);
+        QFETCH(int, prevMonth);
+        QFETCH(int, prevYear);
+        QFETCH(int, nextMonth);
+        QFETCH(int, nextYear);
+        const MonthOfYear m{month, year};
+        QCOMPARE(m.previous(), (MonthOfYear{prevMonth, prevYear}));
+        QCOMPARE(m.next(), (MonthOfYear{nextMonth, nextYear}));
+    }
+
+    void monthLabelsAreCapitalisedPortuguese() {
+        QCOMPARE(monthLabel({3, 2026}), QStringLiteral("Março / 2026"));
+        QCOMPARE(monthLabel({12, 1999}), QStringLiteral("Dezembro / 1999"));
+    }
+
+    void viewsNetAndFill() {
+        BalanceFinanceEntity b;
+        b.cashInflow = 300;
+        b.cashOutflow = 100;
+        b.income = 0;
+        b.expense = 250;
+        const QList<AccountingView> views = accountingViews(b);
+        QCOMPARE(views.size(), 3);
+        QCOMPARE(views[0].net(), 200);
+        QCOMPARE(views[0].inFill(), 0.75);
+        QCOMPARE(views[0].outFill(), 0.25);
+        QCOMPARE(views[1].net(), -250);
+        QCOMPARE(views[1].inFill(), 0.0);
+        // Nothing moved: both bars keep a sliver.
+        QCOMPARE(views[2].net(), 0);
+        QCOMPARE(views[2].inFill(), 0.01);
+        QCOMPARE(views[2].outFill(), 0.01);
+        QCOMPARE(views[2].title, QStringLiteral("Projeção de movimentações"));
+    }
+
+    void aMonthChangeSupersedesTheRefreshStillRunning() {
+        // The first request (a refresh of the start month) answers after the second.
+        m_gw.replySequence("GET", "finance/v1/balance/account",
+                           {GatewayReply::delayed(balanceOfMonth(6, 111), 400), balanceOfMonth(7, 222)});
+        AccountFinanceDetailController c;
+        c.setAccount(QVariant::fromValue(detailAccount()));
+        c.setMonth({6, 2026});
+        c.initState();
+        QVERIFY(c.isLoading());
+        c.nextMonth();
+        QVERIFY(!c.hasBalance());
+        QTRY_VERIFY(c.hasBalance());
+        QCOMPARE(c.balanceRecord()->cashInflow, 222);
+        QVERIFY(!c.isLoading());
+        QTest::qWait(500);  // the older reply lands and is dropped
+        QCOMPARE(c.balanceRecord()->cashInflow, 222);
+        const auto sent = m_gw.requestsTo("finance/v1/balance/account");
+        QCOMPARE(sent.size(), size_t(2));
+        QCOMPARE(sent.back().param("month"), std::string("7"));
+        QCOMPARE(sent.back().param("account"), std::string("acc-1"));
+        QCOMPARE(sent.back().param("church"), std::string("ibe-001"));
+    }
+
+    void pickerAnswersAndAFailureClosesThePage() {
+        m_gw.reply("GET", "finance/v1/balance/account", GatewayReply::failure("Conta não encontrada"));
+        AccountFinanceDetailController c;
+        c.setAccount(QVariant::fromValue(detailAccount()));
+        c.setMonth({6, 2026});
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        c.answerMonthPicker(QVariant());  // dismissed: nothing asked
+        QCOMPARE(m_gw.requestCount(), size_t(0));
+        c.answerMonthPicker(QVariantMap{{"month", 2}, {"year", 2030}});
+        QCOMPARE(c.selectedMonth(), 2);
+        QCOMPARE(c.selectedYear(), 2030);
+        QTRY_COMPARE(dialogs.count(), 1);
+        QVERIFY(!c.isLoading());
+        QCOMPARE(dialogs.first().at(0).toString(), QStringLiteral("Ocorreu um erro"));
+        QCOMPARE(dialogs.first().at(1).toString(), QStringLiteral("Conta não encontrada"));
+    }
+
+    void editClosesOnlyOnASavedAccount() {
+        AccountFinanceDetailController c;
+        c.setAccount(QVariant::fromValue(detailAccount()));
+        QString opened;
+        QVariant answer;
+        c.setNavigate([&](QString location, QVariant) {
+            opened = location;
+            return detailAnswer(answer);
+        });
+        QList<QVariant> closed;
+        c.setClose([&](QVariant v) { closed.append(v); });
+        c.editAccount();
+        QTRY_COMPARE(opened, QStringLiteral("/igreja/ibe-001/manager/finance/accounts/detalhes/acc-1/edit"));
+        QVERIFY(closed.isEmpty());
+        answer = QVariant::fromValue(detailAccount(true));
+        c.editAccount();
+        QTRY_COMPARE(closed.size(), 1);
+        c.answerArchive(QVariant(true));
+        QCOMPARE(closed.size(), 1);
+    }
+
+    void switcherShowsTheFirst30AndReplacesThePage() {
+        m_gw.on("GET", "finance/v1/account/list", [](const GatewayRequest&) {
+            Json items = Json::array();
+            for (int i = 0; i < 30; ++i) items.push_back(Json{{"_id", "acc-" + std::to_string(i)}, {"nickname", "Conta"}, {"balance", i}});
+            return GatewayReply::envelope(Json{{"items", items}, {"totalCount", 31}, {"totalPages", 2}});
+        });
+        SwitchAccountScreenState s;
+        QList<QString> steps;
+        s.setRouterSteps([&](QString location, QVariant) { steps.append("replace " + location); },
+                         [&] { steps.append("pop"); });
+        QSignalSpy closes(&s, &SwitchAccountScreenState::closeRequested);
+        s.initState();
+        s.initState();  // ignored while the first runs
+        QTRY_VERIFY(s.loaded());
+        QCOMPARE(s.accounts().size(), 30);
+        const auto asked = m_gw.requestsTo("finance/v1/account/list");
+        QCOMPARE(asked.size(), size_t(1));
+        QCOMPARE(asked.front().param("limit"), std::string("30"));
+        QCOMPARE(asked.front().param("skip"), std::string("0"));
+        s.chooseAccount(3);
+        QCOMPARE(closes.count(), 1);
+        QCOMPARE(steps, QList<QString>{"replace /igreja/ibe-001/manager/finance/accounts/detalhes/acc-3"});
+
+        // A new account leaves the sheet and its page for the module; leaving the form does not.
+        steps.clear();
+        QVariant formAnswer;
+        s.setNavigate([&](QString, QVariant) { return detailAnswer(formAnswer); });
+        s.createAccount();
+        QTest::qWait(20);
+        QVERIFY(steps.isEmpty());
+        formAnswer = QVariant::fromValue(detailAccount());
+        s.createAccount();
+        QTRY_COMPARE(steps, (QList<QString>{"pop", "replace /igreja/ibe-001/manager/finance"}));
+        QCOMPARE(closes.count(), 2);
+    }
+
+    void archiveFlipsTheFlagAndKeepsTheRest_data() {
+        QTest::addColumn<bool>("archived");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("explains");
+        QTest::newRow("active") << false << "Arquivar conta" << true;
+        QTest::newRow("archived") << true << "Desarquivar conta" << false;
+    }
+    void archiveFlipsTheFlagAndKeepsTheRest() {
+        QFETCH(bool, archived);
+        QFETCH(QString, title);
+        QFETCH(bool, explains);
+        m_gw.on("PUT", "finance/v1/account/update", [](const GatewayRequest& r) {
+            Json back = r.json();
+            back["_id"] = "acc-1";
+            return GatewayReply::envelope(back);
+        });
+        ArchiveAccountFinanceState s;
+        s.setAccount(QVariant::fromValue(detailAccount(archived)));
+        QCOMPARE(s.texts().value("title").toString(), title);
+        QCOMPARE(s.texts().value("explains").toBool(), explains);
+        QVariant closedWith;
+        s.setClose([&](QVariant v) { closedWith = v; });
+        s.confirm();
+        QTRY_VERIFY(closedWith.isValid());
+        QCOMPARE(closedWith.value<AccountFinanceEntity>().isArchived, !archived);
+        const Json sent = m_gw.lastRequest().json();
+        QVERIFY(sent["isArchived"] == !archived);
+        // The other keys carry the account's values, not null.
+        QVERIFY(sent["nickname"] == "Conta principal");
+        QVERIFY(sent["color"] == "#1E6F5C");
+    }
+};
+
+VELMAR_TEST_MAIN(TestAccountFinanceDetail)
+#include "tst_account_finance_detail.moc"

@@ -1,0 +1,118 @@
+#include "support/test_support.h"
+
+#include "finance_test_setup.h"
+
+#include "transactions_by_account_controller.h"
+#include "support/sample_service.h"
+
+#include <QAbstractItemModelTester>
+
+using namespace velmar;
+using namespace velmar::finance;
+using velmar::test::GatewayReply;
+using velmar::test::GatewayRequest;
+
+namespace {
+Json byAccountTransaction(int n, const std::string& type) {
+    return Json{{"_id", "tx-" + std::to_string(n)}, {"type", type}, {"status", "open"}, {"amount", 1000 + n},
+                {"dueDate", "2026-12-10T03:00:00.000Z"}, {"competenceDate", "2026-12-01T03:00:00.000Z"},
+                {"account", {{"_id", "acc-1"}, {"nickname", "Conta principal"}}}};
+}
+// A full first page of 75: expenses and one transfer, with a second page to come.
+GatewayReply byAccountPage(const GatewayRequest& r) {
+    const int skip = r.json()["skip"].get<int>();
+    Json items = Json::array();
+    for (int i = skip; i < skip + 75; ++i) items.push_back(byAccountTransaction(i, i == 0 ? "transfer" : "expense"));
+    return GatewayReply::envelope(Json{{"items", items}, {"totalCount", 150}, {"totalPages", 2}});
+}
+QCoro::Task<QVariant> byAccountAnswer(QVariant value) { co_return value; }
+}  // namespace
+
+// One account's transactions: its own account always asked for, the chips over the loaded
+// pages, and a saved transaction put in place by its id.
+class TestTransactionsByAccount : public QObject, private test::UsesSampleService {
+    Q_OBJECT
+private slots:
+    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
+    void init() {
+        m_service.reset();
+        test::startOnSampleChurch();
+    }
+
+    void theAccountReplacesTheChosenAccounts() {
+        QCOMPARE(filtersForAccount({{"accounts", QStringList{"acc-9", "acc-8"}}, {"search", "luz"}}, "acc-1"),
+                 (QVariantMap{{"accounts", QStringList{"acc-1"}}, {"search", "luz"}}));
+
+        m_gw.on("POST", "finance/v1/transaction/list", byAccountPage);
+        TransactionsByAccountController c;
+        c.setAccount(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-1"}, {"nickname", "Conta principal"}})));
+        c.initState();
+        QTRY_VERIFY(c.loaded());
+        QVERIFY(m_gw.lastRequest().json()["accounts"] == Json::array({"acc-1"}));
+        QVERIFY(m_gw.lastRequest().json()["status"] == Json::array({"open", "paid", "overdue"}));
+
+        c.answerFilters(QVariantMap{{"accounts", QStringList{"acc-9"}}, {"type", QStringList{"expense"}}});
+        QTRY_COMPARE(m_gw.requestsTo("finance/v1/transaction/list").size(), size_t(2));
+        const Json sent = m_gw.lastRequest().json();
+        QVERIFY(sent["accounts"] == Json::array({"acc-1"}));
+        QVERIFY(sent["skip"] == 0);
+        // The screen gets its own choice back next time.
+        QCOMPARE(c.filters().value("accounts").toStringList(), QStringList{"acc-9"});
+        c.answerFilters(QVariant());  // dismissed
+        QTest::qWait(20);
+        QCOMPARE(m_gw.requestsTo("finance/v1/transaction/list").size(), size_t(2));
+    }
+
+    void chipsFilterTheLoadedPagesOnly() {
+        m_gw.on("POST", "finance/v1/transaction/list", byAccountPage);
+        TransactionsByAccountController c;
+        c.setAccount(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-1"}})));
+        QAbstractItemModelTester tester(c.shown());
+        c.initState();
+        QTRY_VERIFY(c.loaded());
+        QCOMPARE(c.shown()->count(), 75);
+        c.setSelectedFilter("Receitas");
+        QCOMPARE(c.shown()->count(), 0);
+        QCOMPARE(c.emptyText(), QStringLiteral("Ainda não há receitas registradas."));
+        QVERIFY(c.transactions()->canLoadMore());
+        c.setSelectedFilter("Despesas");
+        QCOMPARE(c.shown()->count(), 74);  // the transfer shows under "Todas" only
+        c.setSelectedFilter("Nenhuma");
+        QCOMPARE(c.selectedFilter(), QStringLiteral("Despesas"));
+        QCOMPARE(m_gw.requestsTo("finance/v1/transaction/list").size(), size_t(1));
+    }
+
+    void aSavedTransactionTakesThePlaceOfItsId() {
+        m_gw.on("POST", "finance/v1/transaction/list", byAccountPage);
+        TransactionsByAccountController c;
+        c.setAccount(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-1"}})));
+        c.initState();
+        QTRY_VERIFY(c.loaded());
+        c.setSelectedFilter("Despesas");
+        QVariant answer = QVariant(true);
+        QString opened;
+        c.setNavigate([&](QString location, QVariant) {
+            opened = location;
+            return byAccountAnswer(answer);
+        });
+        // Shown row 0 is tx-1 (tx-0 is the transfer).
+        c.editTransaction(0, "tx-1");
+        QTRY_COMPARE(opened, QStringLiteral("/igreja/ibe-001/manager/finance/transaction/detalhes/tx-1/edit"));
+        QCOMPARE(c.transactions()->model()->count(), 75);  // a removal stays listed
+
+        Json edited = byAccountTransaction(1, "expense");
+        edited["description"] = "Conta de luz";
+        answer = QVariant::fromValue(TransactionFinanceEntity::fromMap(edited));
+        c.editTransaction(0, "tx-1");
+        QTRY_COMPARE(c.transactions()->model()->get(1).value("descriptionText").toString(), QStringLiteral("Conta de luz"));
+        QCOMPARE(c.shown()->count(), 74);
+        QCOMPARE(c.selectedFilter(), QStringLiteral("Despesas"));
+        opened.clear();
+        c.editTransaction(5, "tx-1");  // the row does not hold that id: refused
+        QTest::qWait(20);
+        QVERIFY(opened.isEmpty());
+    }
+};
+
+VELMAR_TEST_MAIN(TestTransactionsByAccount)
+#include "tst_transactions_by_account.moc"

@@ -1,0 +1,68 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.People
+import Velmar.Test
+
+// The form editor, import, results, record sheet, addresses, card and commemorations open
+// clean against the sample data; the shared sheet is drawn 360 wide.
+Item {
+    id: suite
+    width: 1280
+    height: 800
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: formComponent; FormNewsPeoplesPage { anchors.fill: parent } }
+    Component { id: importComponent; ImportPeoplePage { anchors.fill: parent } }
+    Component { id: resultsComponent; ResultImportPeoplePage { anchors.fill: parent } }
+    Component { id: sheetComponent; PeopleDetailsPage { anchors.fill: parent; record: suite.person(0) } }
+    Component { id: addressesComponent; AddressByPeopleInChurchPage { anchors.fill: parent; record: suite.person(0) } }
+    Component { id: cardComponent; MembershipPage { anchors.fill: parent; record: suite.person(0) } }
+    Component { id: datesComponent; CommemorativeDatesPage { anchors.fill: parent } }
+    Component { id: sectionComponent; EditSectionScreen { anchors.fill: parent; section: ({ title: "Contato", description: "d", fields: [] }); usedElsewhere: ["name"] } }
+
+    function person(index) { return testSetup.sampleRecord("People", "peoples/v1/connections", index) }
+
+    TestCase {
+        name: "PeopleRecords"
+        when: windowShown
+
+        function init() {
+            Theme.dark = false
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        function test_pagesOpen() {
+            for (const c of [formComponent, importComponent, resultsComponent, cardComponent, sectionComponent]) {
+                const page = createTemporaryObject(c, suite)
+                verify(page !== null)
+                wait(50)
+            }
+            const form = createTemporaryObject(formComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(form, "sectionList")))
+            const dates = createTemporaryObject(datesComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(dates, "commemorationsGrid")) || Probe.shown(Probe.find(dates, "commemorationsEmpty")), 10000)
+            verify(Probe.shown(Probe.find(dates, "chip birthday")))
+            const addresses = createTemporaryObject(addressesComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(addresses, "addressesHeading")), 10000)
+        }
+
+        function test_sheetSharedAt360() {
+            const page = createTemporaryObject(sheetComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "recordSheet")))
+            verify(JSON.stringify(Probe.find(page, "recordSheet").sections).indexOf("Código de Aprovação") >= 0)
+            const shared = JSON.stringify(Probe.find(page, "shareContent").sections)
+            verify(shared.indexOf("Informações do Sistema") >= 0 && shared.indexOf("Código de Aprovação") < 0)
+            const captured = signalSpy.createObject(suite, { target: page.capture, signalName: "captured" })
+            mouseClick(Probe.find(page, "shareSheetButton"))
+            captured.wait(10000)
+            const path = captured.signalArguments[0][0]
+            verify(path.indexOf("velmar-") >= 0, path)
+            compare(Probe.find(page, "shareSheet").width, 360)
+            tryCompare(page.capture, "busy", false, 10000)
+        }
+    }
+
+    Component { id: signalSpy; SignalSpy {} }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.People
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 1280
+    height: 800
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: reportComponent; ReportPeoplePage { anchors.fill: parent } }
+    Component { id: settingsComponent; SettingsPeoplePage { anchors.fill: parent } }
+    Component { id: exportComponent; ExportReportListPage { anchors.fill: parent } }
+    Component { id: resultComponent; ResultReportPeoples { anchors.fill: parent; link: "https://files.velmar.app/x.xlsx" } }
+
+    function resize(w, h) {
+        suite.width = w
+        suite.height = h
+        KitState.windowWidth = w
+        KitState.windowHeight = h
+    }
+
+    TestCase {
+        name: "PeopleReports"
+        when: windowShown
+
+        function init() {
+            resize(1280, 800)
+            Theme.dark = false
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        // Before the statistics only the placeholder; then the cards, two charts a row above 1050.
+        function test_reportsLayout() {
+            const page = createTemporaryObject(reportComponent, suite)
+            verify(!Probe.shown(Probe.find(page, "exportButton")))
+            tryVerify(() => Probe.shown(Probe.find(page, "exportButton")), 10000)
+            verify(!Probe.shown(Probe.find(page, "reportLoading")))
+            const gender = Probe.find(page, "genderCard")
+            const marital = Probe.find(page, "maritalCard")
+            tryVerify(() => gender.width > 0)
+            compare(gender.y, marital.y)
+            verify(marital.x > gender.x)
+            compare(Probe.findAll(page, "recentRow").length, 3)
+            resize(900, 800)
+            tryVerify(() => marital.y > gender.y)
+            compare(marital.x, gender.x)
+        }
+
+        function test_exportSheetCounts() {
+            const sheet = createTemporaryObject(exportComponent, suite)
+            tryVerify(() => Probe.findAll(sheet, "exportSection").length === 3)
+            verify(Probe.shown(Probe.find(sheet, "downloadButton")))
+            verify(Probe.find(sheet, "field_name") !== null)
+        }
+
+        function test_settingsCards() {
+            const page = createTemporaryObject(settingsComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "approvalCard")))
+            verify(Probe.shown(Probe.find(page, "importCard")))
+            verify(Probe.find(page, "policy_member") !== null)
+        }
+
+        // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
+        function test_pictures_data() {
+            const pages = [{ name: "report", c: reportComponent }, { name: "settings", c: settingsComponent },
+                           { name: "export", c: exportComponent }, { name: "result", c: resultComponent }]
+            const out = []
+            for (const p of pages)
+                for (const v of [{ t: "wide-light", w: 1280, dark: false }, { t: "narrow-dark", w: 480, dark: true },
+                                 { t: "wide-dark", w: 1280, dark: true }, { t: "narrow-light", w: 480, dark: false }])
+                    out.push({ tag: p.name + "-" + v.t, c: p.c, w: v.w, dark: v.dark })
+            return out
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            resize(data.w, 800)
+            Theme.dark = data.dark
+            const page = createTemporaryObject(data.c, suite)
+            wait(2500)
+            let done = false
+            suite.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/people-reports-" + data.tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+        }
+    }
+}
