@@ -21,13 +21,16 @@ Item {
     Component { id: accountsPage; AccountsFinanceHomePage { onRefreshAll: () => finance.refreshAllScreen() } }
     // ledger
     Component { id: morePage; MoreFinancePage {} }
+    // dashboard: the overview and the reports.
+    Component { id: overviewPage; DashboardFinancePage { onRefreshAll: () => finance.refreshAllScreen() } }
+    Component { id: reportsPage; ReportsFinanceHomePage {} }
 
     function destinationsFor(owner) {
         return [
-            destinationComponent.createObject(owner, { label: "Visão Geral", icon: "EvaIcons.gridOtline", widget: placeholderPage }),
+            destinationComponent.createObject(owner, { label: "Visão Geral", icon: "EvaIcons.gridOtline", widget: overviewPage }),
             destinationComponent.createObject(owner, { label: "Lançamentos", icon: "EvaIcons.swapOtline", widget: transactionsPage }),
             destinationComponent.createObject(owner, { label: "Contas", icon: "EvaIcons.creditCardOtline", widget: accountsPage }),
-            destinationComponent.createObject(owner, { label: "Relatórios", icon: "EvaIcons.pieChartOtline", widget: placeholderPage }),
+            destinationComponent.createObject(owner, { label: "Relatórios", icon: "EvaIcons.pieChartOtline", widget: reportsPage }),
             destinationComponent.createObject(owner, { label: "Mais", icon: "EvaIcons.moreHorizotnalOtline", widget: morePage })
         ]
     }

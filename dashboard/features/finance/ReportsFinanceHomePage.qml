@@ -1,0 +1,200 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Presenter.Pages
+import Velmar.Presenter.Components
+import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Finance
+
+// "Relatórios": the period's tiles, four pies, the ranked lists and the timeline.
+VScaffold {
+    id: page
+    objectName: "reportsFinanceHomePage"
+    property var params: ({})
+    property var record
+    property var query: ({})
+
+    ReportsFinanceHomePageState { id: reports }
+    Component.onCompleted: reports.initState()
+    Component { id: filtersScreen; FiltersTransactionsScreen {} }
+    FinanceInk { id: ink }
+
+    appBar: VAppBar {
+        title: "Relatórios"
+        HeaderIconButton {
+            objectName: "filterButton"
+            visible: reports.loaded
+            icon: "EvaIcons.funnelOutline"
+            tooltip: "Filtrar"
+            onClicked: VModal.openModalPage(filtersScreen,
+                                            { values: reports.filterValues, hiddenFields: reports.hiddenFilterFields },
+                                            (answer) => reports.answerFilters(answer))
+        }
+        bottomContent: Component {
+            Item {
+                implicitHeight: 120
+                FinancePeriodChip { anchors.centerIn: parent; periodState: reports; active: reports.loaded }
+            }
+        }
+    }
+
+    // The movement lines every block shows: income and expense on the left, the count right.
+    component Movements: Item {
+        property var row: ({})
+        property string rightExtra: ""
+        width: parent ? parent.width : 0
+        height: Math.max(left.implicitHeight, right.implicitHeight)
+        Column {
+            id: left
+            VText { visible: (row.incomeText || "") !== ""; text: row.incomeText || ""; color: Theme.greenColor }
+            VText { visible: (row.expenseText || "") !== ""; text: row.expenseText || ""; color: Theme.error }
+        }
+        Column {
+            id: right
+            anchors.right: parent.right
+            VText { anchors.right: parent.right; text: row.countText || ""; color: Theme.onSurfaceVariant }
+            VText { anchors.right: parent.right; visible: rightExtra !== ""; text: rightExtra; color: Theme.onSurfaceVariant }
+        }
+    }
+    component Heading: Item {
+        property string name
+        property string amount
+        property color amountColor: Theme.onSurface
+        width: parent ? parent.width : 0
+        height: nameText.implicitHeight
+        VText { id: nameText; width: parent.width - amountText.implicitWidth - 12; text: name; maxLines: 1 }
+        VText { id: amountText; anchors.right: parent.right; text: amount; font.bold: true; color: amountColor }
+    }
+    Component {
+        id: rankedBlock
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 4
+            Heading { name: row.name; amount: row.total; amountColor: ink.color(row.totalTone) }
+            Movements { row: parent.row }
+            readonly property var row: parent ? parent.row : ({})
+        }
+    }
+    Component {
+        id: accountBlock
+        Column {
+            readonly property var row: parent ? parent.row : ({})
+            width: parent ? parent.width : 0
+            spacing: 4
+            Heading { name: row.name; amount: row.total; amountColor: ink.color(row.totalTone) }
+            Movements { row: parent.row; rightExtra: parent.row.averageText || "" }
+            Item {
+                width: parent.width
+                height: paid.implicitHeight
+                VText { id: paid; text: row.paidText || ""; color: Theme.greenColor }
+                VText { anchors.right: parent.right; text: row.openText || ""; color: Theme.error }
+            }
+        }
+    }
+    Component {
+        id: methodBlock
+        Column {
+            readonly property var row: parent ? parent.row : ({})
+            width: parent ? parent.width : 0
+            spacing: 4
+            Heading { name: row.name; amount: row.percent }
+            Movements { row: parent.row; rightExtra: parent.row.averageText || "" }
+            VText { visible: (row.mostUsedCategories || []).length > 0; text: "Categorias mais usadas:"; font.bold: true }
+            Repeater {
+                model: row.mostUsedCategories || []
+                Heading { required property var modelData; name: modelData.name; amount: modelData.usage }
+            }
+            VText { visible: (row.mostUsedAccounts || []).length > 0; text: "Contas mais usadas:"; font.bold: true }
+            Repeater {
+                model: row.mostUsedAccounts || []
+                Heading { required property var modelData; name: modelData.name; amount: modelData.usage }
+            }
+        }
+    }
+    Component {
+        id: timelineBlock
+        Column {
+            readonly property var row: parent ? parent.row : ({})
+            width: parent ? parent.width : 0
+            spacing: 4
+            Heading { name: row.date; amount: row.net; amountColor: ink.color(row.netTone) }
+            Movements { row: parent.row }
+        }
+    }
+
+    body: Item {
+        CardLoadingPage { anchors.fill: parent; theme: 2; visible: !reports.loaded }
+        VScrollView {
+            id: scroll
+            anchors.fill: parent
+            visible: reports.loaded
+            Column {
+                id: content
+                width: scroll.width
+                padding: 16
+                spacing: 16
+                readonly property real inner: width - 32
+
+                QzGrid {
+                    objectName: "summaryTiles"
+                    width: content.inner
+                    breakpoints: [350, 760, 761]
+                    horizontalSpacing: 16
+                    verticalSpacing: 16
+                    Repeater {
+                        model: reports.summary
+                        Rectangle {
+                            required property var modelData
+                            FinanceTone { id: tileTone; tone: modelData.tone }
+                            implicitHeight: tile.implicitHeight + 32
+                            radius: 16
+                            color: Qt.alpha(tileTone.container, 0.6)
+                            Column {
+                                id: tile
+                                x: 16; y: 16
+                                width: parent.width - 32
+                                VText { text: modelData.label; font.bold: true; font.pixelSize: VType.titleMedium; color: tileTone.onContainer }
+                                VText { text: modelData.value; font.bold: true; font.pixelSize: VType.headlineSmall; color: tileTone.onContainer }
+                            }
+                        }
+                    }
+                }
+
+                FinanceCard {
+                    objectName: "chartsSection"
+                    width: content.inner
+                    title: "Exibir Gráficos por"
+                    SegmentToggle {
+                        objectName: "chartViewToggle"
+                        labels: ["Todos", "Entradas", "Saídas"]
+                        selectedIndex: ["all", "income", "expense"].indexOf(reports.chartView)
+                        onSegmentPressed: (index) => reports.chartView = ["all", "income", "expense"][index]
+                    }
+                    QzGrid {
+                        width: parent.width
+                        breakpoints: [850]
+                        horizontalSpacing: 24
+                        verticalSpacing: 24
+                        Repeater {
+                            model: reports.charts
+                            ReportPieChartCard {
+                                required property var modelData
+                                required property int index
+                                chart: modelData
+                                onModeToggled: reports.toggleAmountMode(index)
+                            }
+                        }
+                    }
+                }
+
+                ReportBlocks { objectName: "categoriesCard"; width: content.inner; title: "Categorias"; rows: reports.categories; block: rankedBlock }
+                ReportBlocks { objectName: "costCentersCard"; width: content.inner; title: "Centros de Custo"; rows: reports.costCenters; block: rankedBlock }
+                ReportBlocks { objectName: "accountsCard"; width: content.inner; title: "Contas"; rows: reports.accounts; block: accountBlock }
+                ReportBlocks { objectName: "paymentMethodsCard"; width: content.inner; title: "Métodos de Pagamento"; rows: reports.paymentMethods; block: methodBlock }
+                ReportBlocks { objectName: "timelineCard"; width: content.inner; title: "Linha do Tempo"; rows: reports.timeline; block: timelineBlock }
+                Item { width: 1; height: 48 }
+            }
+        }
+    }
+}
