@@ -57,11 +57,11 @@ void showValidation(const QString& message) {
 }
 }  // namespace detail_people_detail_page
 
-using namespace detail_people_detail_page;
 
 PeopleDetailPageController::PeopleDetailPageController(QObject* parent) : PersonRecordController(parent) {}
 
 void PeopleDetailPageController::recordSet() {
+    using namespace detail_people_detail_page;
     const People& p = m_link;
     m_photo = p.photo.value_or(p.user.avatar.value_or(QString()));
     m_registrationNumber = p.registrationNumber ? QString::number(*p.registrationNumber) : QString();
@@ -93,6 +93,7 @@ QString PeopleDetailPageController::personalUpdatedLine() const {
 }
 
 QVariantList PeopleDetailPageController::infoCards() const {
+    using namespace detail_people_detail_page;
     const People& p = m_link;
     const User& u = p.user;
     // A marital-status key without a label counts as no value.
@@ -158,6 +159,7 @@ QVariantList PeopleDetailPageController::masonry(const QVariantList& heights, in
 }
 
 bool PeopleDetailPageController::isValid() {
+    using namespace detail_people_detail_page;
     const QDate today = QDate::currentDate();
     bool ok = true;
     for (const QString* field : {&m_receptionDate, &m_acceptedJesus, &m_memberSince, &m_shutdownDate}) {
@@ -224,6 +226,7 @@ void PeopleDetailPageController::removeTag(const QString& tag) {
 }
 
 void PeopleDetailPageController::copy(const QString& what) {
+    using namespace detail_people_detail_page;
     const User& u = m_link.user;
     QString text;
     QString toast;

@@ -86,9 +86,11 @@ private slots:
     }
 
     void aMonthChangeSupersedesTheRefreshStillRunning() {
-        // The first request (a refresh of the start month) answers after the second.
-        m_gw.replySequence("GET", "finance/v1/balance/account",
-                           {GatewayReply::delayed(balanceOfMonth(6, 111), 400), balanceOfMonth(7, 222)});
+        // The first request (a refresh of the start month) answers after the second. Replies go
+        // by the month asked, not by arrival: two connections may reach the gateway in any order.
+        m_gw.on("GET", "finance/v1/balance/account", [](const GatewayRequest& r) {
+            return r.param("month") == "6" ? GatewayReply::delayed(balanceOfMonth(6, 111), 400) : balanceOfMonth(7, 222);
+        });
         AccountFinanceDetailController c;
         c.setAccount(QVariant::fromValue(detailAccount()));
         c.setMonth({6, 2026});
