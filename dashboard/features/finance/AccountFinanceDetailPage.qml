@@ -121,7 +121,7 @@ Item {
                                     colorSystem: "secondary"
                                     onTap: () => detail.openReconciliation()
                                     badge: soonBadge
-                                    child: Component { VIcon { name: "EvaIcons.swapOtline"; size: 28; color: parent ? parent.contentColor : Theme.onSecondary } }
+                                    child: Component { VIcon { name: "EvaIcons.swapOutline"; size: 28; color: parent ? parent.contentColor : Theme.onSecondary } }
                                 }
                             }
                         }

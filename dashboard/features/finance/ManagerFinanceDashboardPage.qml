@@ -27,11 +27,11 @@ Item {
 
     function destinationsFor(owner) {
         return [
-            destinationComponent.createObject(owner, { label: "Visão Geral", icon: "EvaIcons.gridOtline", widget: overviewPage }),
-            destinationComponent.createObject(owner, { label: "Lançamentos", icon: "EvaIcons.swapOtline", widget: transactionsPage }),
-            destinationComponent.createObject(owner, { label: "Contas", icon: "EvaIcons.creditCardOtline", widget: accountsPage }),
-            destinationComponent.createObject(owner, { label: "Relatórios", icon: "EvaIcons.pieChartOtline", widget: reportsPage }),
-            destinationComponent.createObject(owner, { label: "Mais", icon: "EvaIcons.moreHorizotnalOtline", widget: morePage })
+            destinationComponent.createObject(owner, { label: "Visão Geral", icon: "EvaIcons.gridOutline", widget: overviewPage }),
+            destinationComponent.createObject(owner, { label: "Lançamentos", icon: "EvaIcons.swapOutline", widget: transactionsPage }),
+            destinationComponent.createObject(owner, { label: "Contas", icon: "EvaIcons.creditCardOutline", widget: accountsPage }),
+            destinationComponent.createObject(owner, { label: "Relatórios", icon: "EvaIcons.pieChartOutline", widget: reportsPage }),
+            destinationComponent.createObject(owner, { label: "Mais", icon: "EvaIcons.moreHorizotnalOutline", widget: morePage })
         ]
     }
 

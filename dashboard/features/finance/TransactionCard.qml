@@ -33,7 +33,7 @@ Rectangle {
                 anchors.right: parent.right; anchors.bottom: parent.bottom
                 anchors.rightMargin: -4; anchors.bottomMargin: -4
                 color: Theme.alertColorContainer
-                VIcon { anchors.centerIn: parent; name: "EvaIcons.clockOtline"; size: 15; color: Theme.onAlertColorContainer }
+                VIcon { anchors.centerIn: parent; name: "EvaIcons.clockOutline"; size: 15; color: Theme.onAlertColorContainer }
             }
         }
         VText {

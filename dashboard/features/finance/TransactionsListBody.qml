@@ -42,7 +42,7 @@ Item {
                 width: content.width - 32
                 topPadding: 48
                 spacing: 16
-                VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "EvaIcons.swapOtline"; size: 64; color: Theme.primary }
+                VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "EvaIcons.swapOutline"; size: 64; color: Theme.primary }
                 VText { width: parent.width; textAlign: Text.AlignHCenter
                         color: Theme.onSurface; text: body.emptyText }
             }

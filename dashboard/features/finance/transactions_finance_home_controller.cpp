@@ -71,7 +71,7 @@ FinanceApi::TransactionFilters filtersFrom(const QVariantMap& m) {
 QString iconNameOf(const QString& kind) {
     if (kind == QLatin1String("income")) return QStringLiteral("EvaIcons.trendingUp");
     if (kind == QLatin1String("expense")) return QStringLiteral("EvaIcons.trendingDown");
-    return QStringLiteral("EvaIcons.clockOtline");
+    return QStringLiteral("EvaIcons.clockOutline");
 }
 
 QVariantMap transactionRow(const TransactionFinanceEntity& t) {
