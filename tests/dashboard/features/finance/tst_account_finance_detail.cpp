@@ -7,6 +7,7 @@
 #include "support/sample_service.h"
 
 #include <QSignalSpy>
+#include <set>
 
 using namespace velmar;
 using namespace velmar::finance;
@@ -105,9 +106,12 @@ private slots:
         QCOMPARE(c.balanceRecord()->cashInflow, 222);
         const auto sent = m_gw.requestsTo("finance/v1/balance/account");
         QCOMPARE(sent.size(), size_t(2));
-        QCOMPARE(sent.back().param("month"), std::string("7"));
-        QCOMPARE(sent.back().param("account"), std::string("acc-1"));
-        QCOMPARE(sent.back().param("church"), std::string("ibe-001"));
+        // Either may have arrived first.
+        QCOMPARE((std::set<std::string>{sent[0].param("month"), sent[1].param("month")}), (std::set<std::string>{"6", "7"}));
+        for (const auto& r : sent) {
+            QCOMPARE(r.param("account"), std::string("acc-1"));
+            QCOMPARE(r.param("church"), std::string("ibe-001"));
+        }
     }
 
     void pickerAnswersAndAFailureClosesThePage() {
