@@ -25,7 +25,6 @@ GatewayReply balanceOfMonth(int month, int cashInflow) {
                                        {"month", month}, {"year", 2026},
                                        {"cashInflow", cashInflow}, {"cashOutflow", 100}});
 }
-QCoro::Task<QVariant> detailAnswer(QVariant value) { co_return value; }
 }  // namespace
 
 // One account's page, the switcher and the archive sheet.
@@ -138,7 +137,7 @@ private slots:
         QVariant answer;
         c.setNavigate([&](QString location, QVariant) {
             opened = location;
-            return detailAnswer(answer);
+            return test::readyValue(answer);
         });
         QList<QVariant> closed;
         c.setClose([&](QVariant v) { closed.append(v); });
@@ -178,7 +177,7 @@ private slots:
         // A new account leaves the sheet and its page for the module; leaving the form does not.
         steps.clear();
         QVariant formAnswer;
-        s.setNavigate([&](QString, QVariant) { return detailAnswer(formAnswer); });
+        s.setNavigate([&](QString, QVariant) { return test::readyValue(formAnswer); });
         s.createAccount();
         QTest::qWait(20);
         QVERIFY(steps.isEmpty());

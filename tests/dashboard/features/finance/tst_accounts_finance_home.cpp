@@ -27,7 +27,6 @@ GatewayReply accountPage(const GatewayRequest& r, int total, int totalPages) {
     for (int i = skip; i < std::min(total, skip + limit); ++i) items.push_back(accountJson(i, i % 4 == 0));
     return GatewayReply::envelope(Json{{"items", items}, {"totalCount", total}, {"totalPages", totalPages}});
 }
-QCoro::Task<QVariant> accountsAnswer(QVariant value) { co_return value; }
 }  // namespace
 
 // The accounts list: paging by 30, the active/archived chips, the row tones and the rebuild
@@ -114,7 +113,7 @@ private slots:
         QString opened;
         c.setNavigate([&, result](QString location, QVariant) {
             opened = location;
-            return accountsAnswer(result);
+            return test::readyValue(result);
         });
         QSignalSpy rebuild(&c, &AccountsFinanceHomeController::refreshAllRequested);
         c.initState();

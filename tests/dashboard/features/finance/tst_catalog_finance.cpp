@@ -30,7 +30,6 @@ GatewayReply catalogCategoryPage(const GatewayRequest& r, int total, int totalPa
 Json catalogCostCenter(int n) {
     return Json{{"_id", "cc-" + std::to_string(n)}, {"title", "Centro " + std::to_string(n)}, {"church", "ibe-001"}};
 }
-QCoro::Task<QVariant> catalogAnswer(QVariant value) { co_return value; }
 }  // namespace
 
 // Categories and cost centres: their lists (paging, chips, edits in place) and their forms.
@@ -97,7 +96,7 @@ private slots:
         QVariant answer;
         c.setNavigate([&](QString location, QVariant) {
             opened.append(location);
-            return catalogAnswer(answer);
+            return test::readyValue(answer);
         });
         c.openShown(0, "cat-1");  // system
         QTest::qWait(20);
@@ -127,7 +126,7 @@ private slots:
         c.initState();
         QTRY_VERIFY(c.loaded());
         QVERIFY(!c.items()->canLoadMore());
-        c.setNavigate([](QString, QVariant) { return catalogAnswer(QVariant(true)); });
+        c.setNavigate([](QString, QVariant) { return test::readyValue(QVariant(true)); });
         c.openRow(29, "cc-29");
         QTRY_COMPARE(c.items()->model()->count(), 29);
         c.openRow(10, "cc-10");

@@ -37,7 +37,6 @@ GatewayReply auditPage(const velmar::test::FixtureStore& fixtures, const char* c
     page["totalPages"] = totalPages;
     return GatewayReply::envelope(page);
 }
-QCoro::Task<QVariant> auditAnswer(QVariant value) { co_return value; }
 }  // namespace
 
 // The audit trail and its details, and the payments assistant.
@@ -191,7 +190,7 @@ private slots:
         audit.setNavigate([&](QString location, QVariant record) {
             opened = location;
             handed = record;
-            return auditAnswer(QVariant());
+            return test::readyValue(QVariant());
         });
         audit.initState();
         QTRY_VERIFY(audit.loaded());
@@ -274,7 +273,7 @@ private slots:
         QString opened;
         assistant.setNavigate([&, result = QVariant::fromValue(*saved)](QString location, QVariant) {
             opened = location;
-            return auditAnswer(result);
+            return test::readyValue(result);
         });
         assistant.editTransaction(2, before.value("id").toString());
         QTRY_COMPARE(assistant.transactions()->model()->get(2).value("status").toString(), QStringLiteral("paid"));

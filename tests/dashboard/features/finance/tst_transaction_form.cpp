@@ -56,7 +56,6 @@ std::string txParam(const GatewayRequest& r, const std::string& key) {
     const auto it = r.params.find(key);
     return it == r.params.end() ? std::string() : it->second;
 }
-QCoro::Task<QVariant> txAnswer(QVariant value) { co_return value; }
 }  // namespace
 
 // The transaction form: what it computes while typed in, the ordered checks, the two bodies,
@@ -266,8 +265,8 @@ private slots:
         c.setNavigate([&](QString location, QVariant) {
             ++opened;
             [&] { QCOMPARE(location, QStringLiteral("/igreja/ibe-001/manager/finance/accounts/new")); }();
-            if (opened == 1) return txAnswer({});
-            return txAnswer(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-new"}, {"nickname", "Nova"}})));
+            if (opened == 1) return test::readyValue({});
+            return test::readyValue(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-new"}, {"nickname", "Nova"}})));
         });
         bool closed = false;
         c.setClose([&](QVariant) { closed = true; });
@@ -283,7 +282,7 @@ private slots:
     void givingUpTheFirstAccountClosesTheForm() {
         m_gw.reply("GET", "finance/v1/account/list", m_fixtures.reply("finance/v1/account/list", "empty"));
         TransactionFinanceCrudPageController c;
-        c.setNavigate([](QString, QVariant) { return txAnswer({}); });
+        c.setNavigate([](QString, QVariant) { return test::readyValue({}); });
         std::optional<QVariant> closedWith;
         c.setClose([&](QVariant v) { closedWith = v; });
         QSignalSpy asked(&c, &TransactionFinanceCrudPageController::firstAccountDialogRequested);

@@ -25,7 +25,6 @@ GatewayReply byAccountPage(const GatewayRequest& r) {
     for (int i = skip; i < skip + 75; ++i) items.push_back(byAccountTransaction(i, i == 0 ? "transfer" : "expense"));
     return GatewayReply::envelope(Json{{"items", items}, {"totalCount", 150}, {"totalPages", 2}});
 }
-QCoro::Task<QVariant> byAccountAnswer(QVariant value) { co_return value; }
 }  // namespace
 
 // One account's transactions: its own account always asked for, the chips over the loaded
@@ -93,7 +92,7 @@ private slots:
         QString opened;
         c.setNavigate([&](QString location, QVariant) {
             opened = location;
-            return byAccountAnswer(answer);
+            return test::readyValue(answer);
         });
         // Shown row 0 is tx-1 (tx-0 is the transfer).
         c.editTransaction(0, "tx-1");
