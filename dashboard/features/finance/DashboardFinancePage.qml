@@ -59,7 +59,16 @@ VScaffold {
     }
 
     body: Item {
-        CardLoadingPage { anchors.fill: parent; theme: 2; visible: !overview.loaded }
+        CardLoadingPage { anchors.fill: parent; theme: 2; visible: !overview.loaded && overview.loading }
+        // A first load that failed (the dialog has gone): a way to ask again.
+        BoxTryAgain {
+            objectName: "overviewRetry"
+            visible: !overview.loaded && !overview.loading
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 420)
+            message: "Não foi possível carregar a visão geral."
+            onRetry: overview.callApi()
+        }
 
         Column {
             anchors.fill: parent
