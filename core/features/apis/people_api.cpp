@@ -8,22 +8,28 @@ namespace velmar {
 
 using namespace apis;
 
+namespace {
+// The church and every list filter, in the order the people list and the export send them.
+Json peopleFilterBody(const QString& church, const PeopleListFilters& f) {
+    return Json{{"church", json::write(church)},
+                {"roles", json::write(f.roles)},
+                {"genders", json::write(f.genders)},
+                {"maritalStatuses", json::write(f.maritalStatuses)},
+                {"admissionTypes", json::write(f.admissionTypes)},
+                {"schoolings", json::write(f.schoolings)},
+                {"module", json::write(f.module)},
+                {"search", json::write(f.search)},
+                {"ageMin", json::write(f.ageMin)},
+                {"ageMax", json::write(f.ageMax)},
+                {"commemorativeDateTypes", json::write(f.commemorativeDateTypes)},
+                {"dateDay", json::write(f.dateDay)},
+                {"dateMonth", json::write(f.dateMonth)}};
+}
+}  // namespace
+
 QCoro::Task<ListResponse<People>> PeopleApi::list(QString church, qint64 skip, PeopleListFilters f) {
-    const Json body{{"skip", skip},
-                    {"limit", kPageSize},
-                    {"church", json::write(church)},
-                    {"roles", json::write(f.roles)},
-                    {"genders", json::write(f.genders)},
-                    {"maritalStatuses", json::write(f.maritalStatuses)},
-                    {"admissionTypes", json::write(f.admissionTypes)},
-                    {"schoolings", json::write(f.schoolings)},
-                    {"module", json::write(f.module)},
-                    {"search", json::write(f.search)},
-                    {"ageMin", json::write(f.ageMin)},
-                    {"ageMax", json::write(f.ageMax)},
-                    {"commemorativeDateTypes", json::write(f.commemorativeDateTypes)},
-                    {"dateDay", json::write(f.dateDay)},
-                    {"dateMonth", json::write(f.dateMonth)}};
+    Json body{{"skip", skip}, {"limit", kPageSize}};
+    body.update(peopleFilterBody(church, f));
     return run(makeRemoteListPeoples(), body);
 }
 
@@ -99,20 +105,13 @@ QCoro::Task<StatisticsPeopleChurch> PeopleApi::statistics(QString church) {
 }
 
 QCoro::Task<QString> PeopleApi::reports(QString church, QStringList selectedFields, PeopleListFilters f) {
-    const Json body{{"selectedFields", json::write(selectedFields)},
-                    {"church", json::write(church)},
-                    {"roles", json::write(f.roles)},
-                    {"genders", json::write(f.genders)},
-                    {"maritalStatuses", json::write(f.maritalStatuses)},
-                    {"admissionTypes", json::write(f.admissionTypes)},
-                    {"schoolings", json::write(f.schoolings)},
-                    {"module", nullptr},
-                    {"search", json::write(f.search)},
-                    {"ageMin", json::write(f.ageMin)},
-                    {"ageMax", json::write(f.ageMax)},
-                    {"commemorativeDateTypes", nullptr},
-                    {"dateDay", nullptr},
-                    {"dateMonth", nullptr}};
+    // The export has no module or commemorative-date filter: those keys always go as null.
+    f.module.reset();
+    f.commemorativeDateTypes.reset();
+    f.dateDay.reset();
+    f.dateMonth.reset();
+    Json body{{"selectedFields", json::write(selectedFields)}};
+    body.update(peopleFilterBody(church, f));
     return run(makeRemotePeopleReports(), body);
 }
 
