@@ -120,6 +120,7 @@ Item {
         model: chart.series.length
         Item {
             id: line
+            objectName: "series"
             required property int index
             readonly property var entry: chart.series[index]
             readonly property var points: chart.pointsOf(index)
@@ -189,12 +190,15 @@ Item {
                     }
                 }
             }
+            // Keyed by the count, so new values move the dots instead of building them again.
             Repeater {
-                model: chart.dots ? line.points : []
+                model: chart.dots ? line.points.length : 0
                 Rectangle {
-                    required property var modelData
-                    x: modelData.x - width / 2
-                    y: modelData.y - height / 2
+                    objectName: "dot"
+                    required property int index
+                    readonly property point at: line.points[index] || Qt.point(0, 0)
+                    x: at.x - width / 2
+                    y: at.y - height / 2
                     width: 2 * (chart.dotRadius + chart.dotRing)
                     height: width
                     radius: width / 2
