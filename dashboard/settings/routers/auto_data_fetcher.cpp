@@ -48,6 +48,12 @@ QList<AutoDataFetcher::Entry> buildEntries() {
         e("profileGeneral", "/perfil/:profileId", "profileId", "/perfil"),
         // member: the member's own notes (the church row above has no route)
         e("note", "/u/:userId/profile/notes/detalhes/:noteId", "noteId", "/u/:userId/profile/notes"),
+        // people: a person of the church and the pages under it, opened without the link
+        e("people", "/igreja/:churchId/manager/peoples/detalhes/:peopleId", "peopleId", "/igreja/:churchId/manager/peoples"),
+        e("people", "/igreja/:churchId/manager/peoples/detalhes/:peopleId/address", "peopleId",
+          "/igreja/:churchId/manager/peoples"),
+        e("people", "/igreja/:churchId/manager/peoples/detalhes/:peopleId/carteirinhas", "peopleId",
+          "/igreja/:churchId/manager/peoples"),
     };
     return list;
 }

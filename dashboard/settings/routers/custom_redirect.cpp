@@ -74,6 +74,7 @@ QString recordTypeForTarget(const QString& target) {
         {{QStringLiteral("/devotionals/detalhes/"), QStringLiteral("/devocionais/detalhes/"),
           QStringLiteral("/posts/detalhes/"), QStringLiteral("/notes/detalhes/")},
          QStringLiteral("PostEntity")},
+        {{QStringLiteral("/peoples/detalhes/")}, QStringLiteral("People")},  // people
     };
     static const QList<FragmentRule> afterProfile = {
         {{QStringLiteral("/donations/detalhes/")}, QStringLiteral("DonationDetail")},

@@ -97,7 +97,9 @@ void registerShellRecordLoaders(AutoDataFetcher& fetcher, RecordTypes& types) {
     // people
     types.registerType<People>(QStringLiteral("People"));
     types.registerType<CheckIfPeopleExistsParams>(QStringLiteral("CheckIfPeopleExistsParams"));
-    fetcher.registerLoader(QStringLiteral("connection"), [](QString id) { return loadedRecord(Api::people().find(id)); });
+    const AutoDataFetcher::Loader person = [](QString id) { return loadedRecord(Api::people().find(id)); };
+    fetcher.registerLoader(QStringLiteral("connection"), person);
+    fetcher.registerLoader(QStringLiteral("people"), person);
     // records: an import's verdict travels with the results route only
     types.registerType<PeopleImportsResultEntity>(QStringLiteral("PeopleImportsResultEntity"));
     // finance: the ledger's records travel with their routes; no loader fetches them by id.

@@ -1,7 +1,10 @@
 #include "probe.h"
 
+#include <QFile>
 #include <QQuickWindow>
 #include <QSet>
+
+#include <sys/stat.h>
 
 namespace velmar::test {
 
@@ -99,6 +102,12 @@ QStringList Probe::texts(QObject* root) const {
         return true;
     });
     return out;
+}
+
+int Probe::fileMode(const QString& path) const {
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return int(st.st_mode & 0777);
 }
 
 }  // namespace velmar::test

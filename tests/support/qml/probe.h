@@ -32,6 +32,10 @@ public:
     // The texts of the shown items under root that have a text, in tree order.
     Q_INVOKABLE QStringList texts(QObject* root) const;
 
+    // The permission bits of a file (0600 for one only its owner may read and write); -1 when
+    // there is no such file. For pictures and files a page hands to other programs.
+    Q_INVOKABLE int fileMode(const QString& path) const;
+
 private:
     template <typename Visit>
     void walk(QObject* root, Visit&& visit) const;

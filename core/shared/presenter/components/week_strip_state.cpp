@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace velmar::presenter {
 
 WeekStripState::WeekStripState(QObject* parent)
@@ -35,9 +37,12 @@ QVariantList WeekStripState::days() const {
 }
 
 QString WeekStripState::title() const {
+    // The first day that can be picked names the month, so the first week of the range does
+    // not show the month before it.
     const QList<dates::DayCell> week = dates::weekOf(m_shown, m_min, m_max);
-    if (week.isEmpty()) return {};
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(week.first().date, QStringLiteral("MMMM 'de' yyyy"));
+    const auto first = std::find_if(week.begin(), week.end(), [](const dates::DayCell& c) { return c.selectable; });
+    if (first == week.end()) return {};
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(first->date, QStringLiteral("MMMM 'de' yyyy"));
 }
 
 bool WeekStripState::canGoBack() const {

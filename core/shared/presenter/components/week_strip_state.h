@@ -18,7 +18,7 @@ class WeekStripState : public QObject {
     Q_PROPERTY(QDate maximumDate MEMBER m_max NOTIFY changed)
     // [{iso, day, weekDay ("Dom".."Sáb"), selected, today, weekend, selectable}], Sunday first.
     Q_PROPERTY(QVariantList days READ days NOTIFY changed)
-    // "dezembro de 2026" for the shown week's Sunday.
+    // "dezembro de 2026" for the shown week's first selectable day ("" when none is).
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY changed)
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY changed)

@@ -56,7 +56,8 @@ private slots:
     }
 
     void entriesMatchRealRoutes() {
-        QCOMPARE(AutoDataFetcher::entries().size(), 25);  // care: the church pastoral-care details; member: the member's notes
+        // care: the church pastoral-care details; member: the member's notes; people: the person pages
+        QCOMPARE(AutoDataFetcher::entries().size(), 28);
         // Church entries whose pattern is a route open that route's details page.
         for (const auto& entry : AutoDataFetcher::entries()) {
             const QString path = fillPlaceholders(entry.pattern, {{"churchId", "c1"}, {"userId", "u1"}, {entry.parameter, "x1"}});

@@ -4,7 +4,9 @@
 #include "support/gateway/fixture_store.h"
 #include "support/test_support.h"
 
+#include "core/features/people/domain/entities/people.h"
 #include "core/features/user/domain/entities/user.h"
+#include "custom_redirect.h"
 
 using namespace velmar;
 using namespace velmar::routers;
@@ -88,6 +90,27 @@ private slots:
         const QByteArray extra = location->section(QStringLiteral("&extra="), 1).toLatin1();
         const Json record = Json::parse(QByteArray::fromBase64(extra, QByteArray::Base64UrlEncoding).toStdString());
         QCOMPARE(json::readText(record, {"id", "_id"}), id);
+    }
+
+    // people: a person's page opened without the link (typed in, restored) loads it and the
+    // redirect page rebuilds it as the link the page needs.
+    void personPagesReopenWithTheLink() {
+        m_gw.reply("GET", "peoples/v1/find", m_fixtures.reply("peoples/v1/find"));
+        for (const QString suffix : {QString(), QStringLiteral("/address"), QStringLiteral("/carteirinhas")}) {
+            const QString path = QStringLiteral("/igreja/ibe-001/manager/peoples/detalhes/ppl-000") + suffix;
+            const auto location = check(path, {{"churchId", "ibe-001"}, {"peopleId", "ppl-000"}});
+            QVERIFY2(location && location->startsWith(QStringLiteral("/redirect?r=") + path + QStringLiteral("&extra=")),
+                     qPrintable(location.value_or("none")));
+            const RedirectPlan plan = planRedirect(
+                {{QStringLiteral("r"), path}, {QStringLiteral("extra"), location->section(QStringLiteral("&extra="), 1)}});
+            QCOMPARE(plan.target, path);
+            QCOMPARE(RecordTypes::instance().nameOf(plan.record), QStringLiteral("People"));
+            QCOMPARE(plan.record.value<People>().id, QStringLiteral("ppl-000"));
+        }
+        m_gw.reply("GET", "peoples/v1/find", GatewayReply::failure("Pessoa não encontrada"));
+        QCOMPARE(check(QStringLiteral("/igreja/ibe-001/manager/peoples/detalhes/zz/carteirinhas"),
+                       {{"churchId", "ibe-001"}, {"peopleId", "zz"}}),
+                 std::optional<QString>("/igreja/ibe-001/manager/peoples"));
     }
 
     void unknownProfileFallsBackToTheList() {

@@ -59,8 +59,11 @@ Item {
             captured.wait(10000)
             const path = captured.signalArguments[0][0]
             verify(path.indexOf("velmar-") >= 0, path)
+            compare(Probe.fileMode(path), 0o600)
             compare(Probe.find(page, "shareSheet").width, 360)
             tryCompare(page.capture, "busy", false, 10000)
+            // Handed to the share sheet, the picture is removed.
+            tryVerify(() => Probe.fileMode(path) === -1, 5000)
         }
     }
 
