@@ -7,7 +7,8 @@ import Velmar.Theme
 // person's data in pairs.
 Rectangle {
     id: card
-    property var data: ({})
+    // The card's values (MembershipPageController.card); not "data", which holds an item's children.
+    property var info: ({})
     implicitWidth: 300
     implicitHeight: 300 * 54 / 85
     radius: 12
@@ -36,13 +37,13 @@ Rectangle {
                 radius: 12
                 color: Theme.primary
                 clip: true
-                Image { anchors.fill: parent; visible: card.data.churchLogo !== ""; source: card.data.churchLogo || ""; fillMode: Image.PreserveAspectCrop }
-                Text { anchors.centerIn: parent; visible: card.data.churchLogo === ""; text: card.data.churchInitial || ""; font.bold: true; color: Theme.onPrimary }
+                Image { anchors.fill: parent; visible: card.info.churchLogo !== ""; source: card.info.churchLogo || ""; fillMode: Image.PreserveAspectCrop }
+                Text { anchors.centerIn: parent; visible: card.info.churchLogo === ""; text: card.info.churchInitial || ""; font.bold: true; color: Theme.onPrimary }
             }
             Text {
                 objectName: "cardChurchName"
                 Layout.maximumWidth: card.width - 60
-                text: card.data.churchName || ""
+                text: card.info.churchName || ""
                 font.bold: true
                 font.pixelSize: 12
                 wrapMode: Text.WordWrap
@@ -64,8 +65,8 @@ Rectangle {
                     radius: 8
                     color: Theme.primary
                     clip: true
-                    Image { anchors.fill: parent; visible: card.data.photo !== ""; source: card.data.photo || ""; fillMode: Image.PreserveAspectCrop }
-                    Text { anchors.centerIn: parent; visible: card.data.photo === ""; text: card.data.initial || ""; font.pixelSize: 20; font.bold: true; color: Theme.onPrimary }
+                    Image { anchors.fill: parent; visible: card.info.photo !== ""; source: card.info.photo || ""; fillMode: Image.PreserveAspectCrop }
+                    Text { anchors.centerIn: parent; visible: card.info.photo === ""; text: card.info.initial || ""; font.pixelSize: 20; font.bold: true; color: Theme.onPrimary }
                 }
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -75,14 +76,14 @@ Rectangle {
                     height: badge.implicitHeight + 4
                     radius: 4
                     color: Theme.primary
-                    Text { id: badge; objectName: "cardRole"; anchors.centerIn: parent; text: card.data.role || ""; font.bold: true; font.pixelSize: 9; color: Theme.onPrimary; elide: Text.ElideRight }
+                    Text { id: badge; objectName: "cardRole"; anchors.centerIn: parent; text: card.info.role || ""; font.bold: true; font.pixelSize: 9; color: Theme.onPrimary; elide: Text.ElideRight }
                 }
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignBottom
                 spacing: 4
-                InfoText { Layout.fillWidth: true; label: "Nome"; value: card.data.name || "" }
+                InfoText { Layout.fillWidth: true; label: "Nome"; value: card.info.name || "" }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 8
@@ -90,15 +91,15 @@ Rectangle {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         spacing: 4
-                        InfoText { Layout.fillWidth: true; label: "Nascimento"; value: card.data.birthday || "" }
-                        InfoText { Layout.fillWidth: true; label: "Documento"; value: card.data.document || "" }
+                        InfoText { Layout.fillWidth: true; label: "Nascimento"; value: card.info.birthday || "" }
+                        InfoText { Layout.fillWidth: true; label: "Documento"; value: card.info.document || "" }
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         spacing: 4
-                        InfoText { Layout.fillWidth: true; label: "Membro desde"; value: card.data.memberSince || "" }
-                        InfoText { Layout.fillWidth: true; label: "Registro"; value: card.data.registration || "" }
+                        InfoText { Layout.fillWidth: true; label: "Membro desde"; value: card.info.memberSince || "" }
+                        InfoText { Layout.fillWidth: true; label: "Registro"; value: card.info.registration || "" }
                     }
                 }
             }

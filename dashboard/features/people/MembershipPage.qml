@@ -35,7 +35,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     Layout.preferredWidth: Math.min(300, parent.width)
                     Layout.preferredHeight: Layout.preferredWidth * 54 / 85
-                    data: ctrl.card
+                    info: ctrl.card
                 }
                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
                 VText { Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: "Validador"; font.bold: true; color: Theme.onSurface }

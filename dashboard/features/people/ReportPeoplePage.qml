@@ -87,7 +87,8 @@ Item {
         id: pieRoot
         width: 240
         height: 240
-        radiusScale: 0.8
+        // The whole pie at 80 %: titles and badges shrink with the slices, so they keep apart.
+        scale: 0.8
         sliceRadius: 100
         highlightRadius: 110
         titleSize: 16

@@ -48,6 +48,16 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(addresses, "addressesHeading")), 10000)
         }
 
+        // The card draws the person's values, not an empty frame.
+        function test_membershipCardShowsThePerson() {
+            const card = Probe.find(createTemporaryObject(cardComponent, suite), "membershipCard")
+            tryVerify(() => Probe.shown(Probe.find(card, "cardChurchName")))
+            verify(Probe.find(card, "cardChurchName").text !== "")
+            const texts = Probe.texts(card)
+            for (const label of ["Nome", "Nascimento", "Documento", "Membro desde", "Registro"])
+                verify(texts.indexOf(label) >= 0, label)
+        }
+
         function test_sheetSharedAt360() {
             const page = createTemporaryObject(sheetComponent, suite)
             tryVerify(() => Probe.shown(Probe.find(page, "recordSheet")))
