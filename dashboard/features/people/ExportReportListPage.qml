@@ -10,6 +10,7 @@ import Velmar.Dashboard.People
 Item {
     id: sheet
     objectName: "exportReportListPage"
+    implicitHeight: 10000  // a sheet is as tall as its page asks: as tall as it may be
 
     ExportReportListController {
         id: ctrl

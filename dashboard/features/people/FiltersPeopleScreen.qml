@@ -11,6 +11,7 @@ import Velmar.Dashboard.People
 Item {
     id: screen
     objectName: "filtersPeopleScreen"
+    implicitHeight: 10000  // a sheet is as tall as its page asks: as tall as it may be
     required property var values
 
     FiltersPeopleScreenController { id: state; values: screen.values }

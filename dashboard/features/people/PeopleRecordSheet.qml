@@ -64,7 +64,18 @@ ColumnLayout {
                             Layout.fillWidth: true
                             implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
                             VText { id: label; width: parent.width * 2 / 5 - 8; text: modelData.label; color: Theme.onSurfaceVariant }
-                            VText { id: value; x: parent.width * 2 / 5; width: parent.width * 3 / 5; text: modelData.value; font.bold: true; color: Theme.onSurface }
+                            // A long e-mail breaks anywhere rather than being cut, so the shared picture keeps it whole.
+                            Text {
+                                id: value
+                                x: parent.width * 2 / 5
+                                width: parent.width * 3 / 5
+                                text: modelData.value
+                                textFormat: Text.PlainText
+                                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                                font.bold: true
+                                font.pixelSize: VType.bodyMedium
+                                color: Theme.onSurface
+                            }
                             MouseArea {
                                 anchors.fill: parent
                                 enabled: sheet.copyable

@@ -7,6 +7,7 @@ import Velmar.Dashboard.People
 Item {
     id: sheet
     objectName: "resultReportPeoples"
+    implicitHeight: 10000  // a sheet is as tall as its page asks: as tall as it may be
     required property string link
 
     ResultReportPeoplesController { id: ctrl; link: sheet.link }

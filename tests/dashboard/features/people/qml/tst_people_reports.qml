@@ -15,6 +15,7 @@ Item {
     Component { id: settingsComponent; SettingsPeoplePage { anchors.fill: parent } }
     Component { id: exportComponent; ExportReportListPage { anchors.fill: parent } }
     Component { id: resultComponent; ResultReportPeoples { anchors.fill: parent; link: "https://files.velmar.app/x.xlsx" } }
+    Component { id: resultSheetComponent; ResultReportPeoples {} }
 
     function resize(w, h) {
         suite.width = w
@@ -48,6 +49,25 @@ Item {
             resize(900, 800)
             tryVerify(() => marital.y > gender.y)
             compare(marital.x, gender.x)
+        }
+
+        // The export, its filters and its result open as sheets of the page, each drawn at a size.
+        function test_exportOpensAsSheets() {
+            const page = createTemporaryObject(reportComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "exportButton")), 10000)
+            const shownSheet = (name) => { const s = Probe.find(host, name); return s !== null && s.height > 200 && Probe.shown(s) }
+            page.openExport()
+            tryVerify(() => shownSheet("exportReportListPage"))
+            tryVerify(() => Probe.shown(Probe.find(host, "downloadButton")))
+            Probe.find(host, "exportReportListPage").openFilters()
+            tryVerify(() => shownSheet("filtersPeopleScreen"))
+            VModal.closeTop(undefined)
+            VModal.closeTop(undefined)
+            tryVerify(() => Probe.find(host, "exportReportListPage") === null)
+            VModal.openBottomSheet(resultSheetComponent, { link: "https://files.velmar.app/x.xlsx" })
+            tryVerify(() => shownSheet("resultReportPeoples"))
+            verify(Probe.shown(Probe.find(host, "downloadAgain")))
+            VModal.closeTop(undefined)
         }
 
         function test_exportSheetCounts() {
