@@ -50,7 +50,7 @@ Item {
                         objectName: "exportSection"
                         required property var modelData
                         required property int index
-                        width: parent.width
+                        width: parent ? parent.width : 0  // no parent while the sheet closes
                         height: header.height + (body.visible ? body.height : 0)
                         radius: 16
                         color: Theme.surfaceContainerLowest

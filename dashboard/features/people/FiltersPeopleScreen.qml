@@ -14,14 +14,15 @@ Item {
     implicitHeight: 10000  // a sheet is as tall as its page asks: as tall as it may be
     required property var values
 
-    FiltersPeopleScreenController { id: state; values: screen.values }
+    // Not "state": inside the chips that name is the item's own state text.
+    FiltersPeopleScreenController { id: filters; values: screen.values }
 
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Filtros"
             leading: Component { IconAction { objectName: "closeFilters"; glyph: "EvaIcons.close"; tip: "Fechar"; onClicked: VModal.closeTop(undefined) } }
-            ToolButton { text: "Aplicar"; palette.buttonText: Theme.primary; onClicked: VModal.closeTop(state.result()) }
+            ToolButton { text: "Aplicar"; palette.buttonText: Theme.primary; onClicked: VModal.closeTop(filters.result()) }
         }
         body: VScrollView {
             id: scroll
@@ -31,7 +32,7 @@ Item {
                 spacing: 12
                 Item { implicitHeight: 4 }
                 Repeater {
-                    model: state.sections
+                    model: filters.sections
                     ColumnLayout {
                         id: section
                         required property var modelData
@@ -47,14 +48,14 @@ Item {
                                     required property var modelData
                                     title: modelData.label
                                     // Read again whenever the working copies change (ageText shares their signal).
-                                    selected: { state.ageText; return state.isSelected(section.modelData.key, modelData.value) }
-                                    onTapped: state.toggle(section.modelData.key, modelData.value)
+                                    selected: { filters.ageText; return filters.isSelected(section.modelData.key, modelData.value) }
+                                    onTapped: filters.toggle(section.modelData.key, modelData.value)
                                 }
                             }
                         }
                     }
                 }
-                Text { text: state.ageText; font.bold: true; font.pixelSize: 16; color: Theme.onSurface }
+                Text { text: filters.ageText; font.bold: true; font.pixelSize: 16; color: Theme.onSurface }
                 RangeSlider {
                     objectName: "ageSlider"
                     Layout.fillWidth: true
@@ -62,23 +63,23 @@ Item {
                     to: 120
                     stepSize: 1
                     snapMode: RangeSlider.SnapAlways
-                    first.value: state.ageStart
-                    second.value: state.ageEnd
-                    first.onMoved: state.setAgeRange(first.value, second.value)
-                    second.onMoved: state.setAgeRange(first.value, second.value)
+                    first.value: filters.ageStart
+                    second.value: filters.ageEnd
+                    first.onMoved: filters.setAgeRange(first.value, second.value)
+                    second.onMoved: filters.setAgeRange(first.value, second.value)
                 }
                 Text { text: "Buscar por nome/matrícula"; font.bold: true; font.pixelSize: 16; color: Theme.onSurface }
                 VTextField {
                     Layout.fillWidth: true
                     labelText: "Nome/Matrícula"
-                    text: state.searchText
-                    onChanged: (text) => state.searchText = text
+                    text: filters.searchText
+                    onChanged: (text) => filters.searchText = text
                 }
                 Item { implicitHeight: 16 }
             }
         }
         bottomBar: VBottomAppBar {
-            VButton { width: parent ? parent.width : implicitWidth; label: "Aplicar"; onClicked: VModal.closeTop(state.result()) }
+            VButton { width: parent ? parent.width : implicitWidth; label: "Aplicar"; onClicked: VModal.closeTop(filters.result()) }
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Presenter.Components
 import Velmar.Dashboard.People
 import Velmar.Test
 
@@ -69,13 +70,26 @@ Item {
             captured.wait(10000)
             const path = captured.signalArguments[0][0]
             verify(path.indexOf("velmar-") >= 0, path)
-            compare(Probe.fileMode(path), 0o600)
-            compare(Probe.find(page, "shareSheet").width, 360)
             tryCompare(page.capture, "busy", false, 10000)
             // Handed to the share sheet, the picture is removed.
             tryVerify(() => Probe.fileMode(path) === -1, 5000)
+
+            // The same sheet captured again and kept: a private file with a picture 360 wide.
+            const own = createTemporaryObject(captureComponent, suite)
+            const kept = signalSpy.createObject(suite, { target: own, signalName: "captured" })
+            own.capture(Probe.find(page, "shareSheet"))
+            kept.wait(10000)
+            const file = kept.signalArguments[0][0]
+            compare(Probe.fileMode(file), 0o600)
+            const picture = createTemporaryObject(pictureComponent, suite, { source: "file://" + file })
+            tryCompare(picture, "status", Image.Ready)
+            compare(picture.implicitWidth, 360)
+            own.release(file)
+            compare(Probe.fileMode(file), -1)
         }
     }
 
     Component { id: signalSpy; SignalSpy {} }
+    Component { id: captureComponent; ItemCapture {} }
+    Component { id: pictureComponent; Image { cache: false } }
 }
