@@ -5,9 +5,11 @@ import Velmar.Presenter
 import Velmar.Theme
 
 // The catalogue fields not yet used, required first; a row closes the sheet with its variable.
-Item {
+// Its own surface: the narrow window's sheet frame draws none.
+Rectangle {
     id: picker
     objectName: "fieldPicker"
+    color: Theme.surface
     // {mandatory: [{variable, name}], optional: [...]}
     property var lists: ({ mandatory: [], optional: [] })
     implicitWidth: 520
