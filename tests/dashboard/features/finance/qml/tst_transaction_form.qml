@@ -42,7 +42,7 @@ Item {
             if (item.cents !== undefined && item.setValue) item.setValue(0)
             item.input.forceActiveFocus()
             item.input.selectAll()
-            for (const c of keys) keyClick(c)
+            for (const c of keys) keyClick(c)  // ASCII only: the test keyboard knows no accents
         }
         function textShown(page, text) { return Probe.find(page, o => o.text === text && o.visible) !== null }
 
@@ -72,7 +72,7 @@ Item {
                 // Paid on its due day: the payment shows, interest and fines stay closed (not late);
                 // competence and recurrence are fixed once stored.
                 { tag: "edit income", type: "income", stored: 0, title: "Editar Lançamento",
-                  condition: "Condição de recebimento", received: "Valor recebido",
+                  condition: "Condição de recebimento", received: "Valor recebido", amount: "R$ 3.500,00",
                   shown: newShown.concat(["deleteButton", "paymentSection", "paymentDateField", "interestField",
                                           "finesField", "discountField", "receivedField"]),
                   enabled: ["deleteButton", "amountField", "categoryField", "costCenterField", "descriptionField",
@@ -80,7 +80,7 @@ Item {
                             "paymentDateField", "discountField"] },
                 // Open and recurring by count: the recurrence shows, read only; no payment section.
                 { tag: "edit expense", type: "expense", stored: 1, title: "Editar Lançamento",
-                  condition: "Condição de pagamento",
+                  condition: "Condição de pagamento", amount: "R$ 489,90",
                   shown: newShown.concat(["deleteButton", "recurrenceSection", "recurrenceTypeField", "intervalField",
                                           "limitField", "countField", "recurrenceSummary"]),
                   enabled: ["deleteButton", "amountField", "categoryField", "costCenterField", "descriptionField",
@@ -102,13 +102,15 @@ Item {
                 if (item.visible) compare(item.enabled, data.enabled.indexOf(name) >= 0, name + " enabled")
             }
             if (data.received) compare(field(page, "receivedField").labelText, data.received)
+            // A stored amount shows whole, not read as digits typed into "R$ 0,00".
+            compare(field(page, "amountField").text, data.amount || "R$ 0,00")
         }
 
         // The form refuses the save with its message and every field keeps what was typed.
         function test_refusedSaveKeepsTheTyping_data() {
             return [
                 // No category chosen yet.
-                { tag: "new expense", type: "expense", description: "Conta de água",
+                { tag: "new expense", type: "expense", description: "Conta de luz",
                   message: "É necessário informar uma categoria para o lançamento." },
                 // A description of two letters.
                 { tag: "edit income", type: "income", stored: 0, description: "ab",
