@@ -60,7 +60,6 @@ Item {
                 }
             }
         }
-    }
 
         // The button again above the dim layer, turned into the close mark.
         Loader {
