@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace velmar::json {
 
@@ -21,11 +22,18 @@ const Json& requireObject(const Json& value, const char* what) {
 
 void throw_wrong_kind(Keys keys) { throw DataFormatError(QString::fromUtf8(*keys.begin())); }
 
+// The object keeps its entries in a vector: compare lengths before bytes, which rules out most
+// entries at once (the library's own lookup measures and compares the key at every entry).
 const Json* find(const Json& map, Keys keys) {
     if (!map.is_object()) throw DataFormatError(QString());
+    const Json::object_t& entries = map.get_ref<const Json::object_t&>();
     for (const char* key : keys) {
-        const auto it = map.find(key);
-        if (it != map.end() && !it->is_null()) return &*it;
+        const std::string_view wanted(key);
+        for (const auto& [name, value] : entries) {
+            if (std::string_view(name) != wanted) continue;
+            if (!value.is_null()) return &value;
+            break;
+        }
     }
     return nullptr;
 }

@@ -8,6 +8,10 @@ Item {
     property var shortcuts: []
     property bool open: false
     signal picked(int index)
+    // Where the button sits in the window, taken on opening: the layer above lives in the
+    // window's content item, and a mapping in a binding would not follow the layout.
+    property point windowPos: Qt.point(0, 0)
+    onOpenChanged: if (open) windowPos = root.mapToItem(root.Window.contentItem, 0, 0)
 
     implicitWidth: 56
     implicitHeight: 56
@@ -24,8 +28,8 @@ Item {
         MouseArea { anchors.fill: parent; onClicked: root.open = false }
 
         Column {
-            x: root.mapToItem(parent, 0, 0).x + root.width - width
-            y: root.mapToItem(parent, 0, 0).y - height - 12
+            x: root.windowPos.x + root.width - width
+            y: root.windowPos.y - height - 12
             spacing: 12
             Repeater {
                 model: root.shortcuts
@@ -56,21 +60,32 @@ Item {
                 }
             }
         }
+
+        // The button again above the dim layer, turned into the close mark.
+        Loader {
+            x: root.windowPos.x
+            y: root.windowPos.y
+            width: root.width
+            height: root.height
+            sourceComponent: fab
+        }
     }
 
-    Rectangle {
-        anchors.fill: parent
-        radius: 16
-        color: Theme.primary
-        z: 901
-        Text {
-            anchors.centerIn: parent
-            text: "+"
-            color: Theme.onPrimary
-            font.pixelSize: 30
-            rotation: root.open ? 45 : 0
-            Behavior on rotation { NumberAnimation { duration: 150 } }
+    Loader { anchors.fill: parent; sourceComponent: fab }
+    Component {
+        id: fab
+        Rectangle {
+            radius: 16
+            color: Theme.primary
+            Text {
+                anchors.centerIn: parent
+                text: "+"
+                color: Theme.onPrimary
+                font.pixelSize: 30
+                rotation: root.open ? 45 : 0
+                Behavior on rotation { NumberAnimation { duration: 150 } }
+            }
+            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.open = !root.open }
         }
-        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.open = !root.open }
     }
 }

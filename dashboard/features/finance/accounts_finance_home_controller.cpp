@@ -35,26 +35,14 @@ QVariantMap accountRow(const AccountFinanceEntity& a) {
     return row;
 }
 
-ArchivedAccountsModel::ArchivedAccountsModel(QObject* parent) : QSortFilterProxyModel(parent) {
-    connect(this, &QAbstractItemModel::rowsInserted, this, &ArchivedAccountsModel::countChanged);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, &ArchivedAccountsModel::countChanged);
-    connect(this, &QAbstractItemModel::modelReset, this, &ArchivedAccountsModel::countChanged);
-    connect(this, &QAbstractItemModel::layoutChanged, this, &ArchivedAccountsModel::countChanged);
-}
-
 void ArchivedAccountsModel::setArchived(bool on) {
     if (on == m_archived) return;
     m_archived = on;
-    invalidateRowsFilter();
+    refilter();
     emit archivedChanged();
-    emit countChanged();
 }
 
-int ArchivedAccountsModel::sourceRow(int row) const { return mapToSource(index(row, 0)).row(); }
-
-bool ArchivedAccountsModel::filterAcceptsRow(int row, const QModelIndex& parent) const {
-    const QVariantMap record =
-        sourceModel()->data(sourceModel()->index(row, 0, parent), presenter::RecordListModel::kRecordRole).toMap();
+bool ArchivedAccountsModel::accepts(const QVariantMap& record) const {
     return record.value(QStringLiteral("isArchived")).toBool() == m_archived;
 }
 

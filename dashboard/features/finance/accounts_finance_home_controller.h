@@ -3,7 +3,8 @@
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
-#include <QSortFilterProxyModel>
+#include "record_filter_model.h"
+
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -16,26 +17,21 @@ namespace velmar::finance {
 QVariantMap accountRow(const AccountFinanceEntity& account);
 
 // The loaded accounts that are archived, or those that are not; filtering asks nothing.
-class ArchivedAccountsModel : public QSortFilterProxyModel {
+class ArchivedAccountsModel : public RecordFilterModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the accounts list")
     Q_PROPERTY(bool archived READ archived WRITE setArchived NOTIFY archivedChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    explicit ArchivedAccountsModel(QObject* parent = nullptr);
+    using RecordFilterModel::RecordFilterModel;
     bool archived() const { return m_archived; }
     void setArchived(bool on);
-    int count() const { return rowCount(); }
-    // The row of the underlying list for a shown row.
-    Q_INVOKABLE int sourceRow(int row) const;
 
 signals:
     void archivedChanged();
-    void countChanged();
 
 protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool accepts(const QVariantMap& record) const override;
 
 private:
     bool m_archived = false;

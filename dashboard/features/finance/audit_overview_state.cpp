@@ -37,12 +37,9 @@ void AuditOverviewState::reload() {
 }
 
 void AuditOverviewState::answerFilters(const QVariant& answer) {
-    if (answer.metaType() != QMetaType::fromType<QVariantMap>()) return;
-    const QVariantMap map = answer.toMap();
-    QVariantMap next;
-    for (const QString& key : transactionFilterKeys())
-        if (map.contains(key) && !map.value(key).isNull()) next.insert(key, map.value(key));
-    m_filters = next;
+    std::optional<QVariantMap> next = filtersOfAnswer(answer);
+    if (!next) return;
+    m_filters = std::move(*next);
     emit filtersChanged();
     reload();
 }

@@ -32,28 +32,17 @@ QString assistantEmptyText(const QString& chip) {
     return QStringLiteral("Ainda não há transações financeiras registradas.");
 }
 
-TransactionTypeChipModel::TransactionTypeChipModel(QObject* parent) : QSortFilterProxyModel(parent) {
-    connect(this, &QAbstractItemModel::rowsInserted, this, &TransactionTypeChipModel::countChanged);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, &TransactionTypeChipModel::countChanged);
-    connect(this, &QAbstractItemModel::modelReset, this, &TransactionTypeChipModel::countChanged);
-    connect(this, &QAbstractItemModel::layoutChanged, this, &TransactionTypeChipModel::countChanged);
-}
-
 void TransactionTypeChipModel::setChip(const QString& chip) {
     const bool known = chip == QLatin1String("Todas") || chip == QLatin1String("Receitas") || chip == QLatin1String("Despesas");
     if (!known || chip == m_chip) return;
     m_chip = chip;
-    invalidateFilter();
+    refilter();
     emit chipChanged();
-    emit countChanged();
 }
 
-int TransactionTypeChipModel::sourceRow(int row) const { return mapToSource(index(row, 0)).row(); }
-
-bool TransactionTypeChipModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+bool TransactionTypeChipModel::accepts(const QVariantMap& record) const {
     if (m_chip == QLatin1String("Todas")) return true;
-    const QModelIndex i = sourceModel()->index(sourceRow, 0, sourceParent);
-    const QString type = i.data(presenter::RecordListModel::kRecordRole).toMap().value(QStringLiteral("type")).toString();
+    const QString type = record.value(QStringLiteral("type")).toString();
     return type == (m_chip == QLatin1String("Receitas") ? QLatin1String("income") : QLatin1String("expense"));
 }
 

@@ -5,8 +5,9 @@
 #include "core/features/finance/domain/entities/ledger_records.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
+#include "record_filter_model.h"
+
 #include <QCoro/QCoroTask>
-#include <QSortFilterProxyModel>
 
 #include <functional>
 
@@ -22,26 +23,22 @@ QString assistantEmptyText(const QString& chip);
 
 // The loaded transactions narrowed by the type chips: "Todas", "Receitas" (income),
 // "Despesas" (expense); other types show only under "Todas".
-class TransactionTypeChipModel : public QSortFilterProxyModel {
+class TransactionTypeChipModel : public RecordFilterModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the payments assistant")
     Q_PROPERTY(QString chip READ chip WRITE setChip NOTIFY chipChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    explicit TransactionTypeChipModel(QObject* parent = nullptr);
+    using RecordFilterModel::RecordFilterModel;
     QString chip() const { return m_chip; }
     // An unknown label is ignored, so one chip is always selected.
     void setChip(const QString& chip);
-    int count() const { return rowCount(); }
-    Q_INVOKABLE int sourceRow(int row) const;
 
 signals:
     void chipChanged();
-    void countChanged();
 
 protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool accepts(const QVariantMap& record) const override;
 
 private:
     QString m_chip = QStringLiteral("Todas");

@@ -20,10 +20,10 @@ struct ShortcutRow {
     const char* path;
 };
 const ShortcutRow kShortcuts[] = {
-    {"Lançamento", "Icons.attach_money", "transaction/new"},
-    {"Conta", "Icons.account_balance", "accounts/new"},
-    {"Categoria", "Icons.category", "category/new"},
-    {"Centro de Custos", "Icons.wallet", "cost-center/new"},
+    {"Lançamento", "Icons.attachMoney", "transaction/new"},
+    {"Conta", "Icons.account_balance_outlined", "accounts/new"},
+    {"Categoria", "EvaIcons.gridOutline", "category/new"},
+    {"Centro de Custos", "Icons.wallet_outlined", "cost-center/new"},
 };
 
 }  // namespace detail_finance_shell

@@ -1,27 +1,12 @@
 #include "kind_chip_model.h"
 
-#include "core/shared/presenter/state/record_list_model.h"
-
 namespace velmar::finance {
-
-KindChipModel::KindChipModel(QObject* parent) : QSortFilterProxyModel(parent) {
-    connect(this, &QAbstractItemModel::rowsInserted, this, &KindChipModel::countChanged);
-    connect(this, &QAbstractItemModel::rowsRemoved, this, &KindChipModel::countChanged);
-    connect(this, &QAbstractItemModel::modelReset, this, &KindChipModel::countChanged);
-    connect(this, &QAbstractItemModel::layoutChanged, this, &KindChipModel::countChanged);
-}
 
 void KindChipModel::setKind(const QString& kind) {
     if (kind == m_kind) return;
     m_kind = kind;
-    invalidateRowsFilter();
+    refilter();
     emit kindChanged();
-    emit countChanged();
-}
-
-int KindChipModel::sourceRow(int row) const {
-    const QModelIndex shown = index(row, 0);
-    return shown.isValid() ? mapToSource(shown).row() : -1;
 }
 
 std::optional<QString> KindChipModel::kindOfLabel(const QString& label) {
@@ -37,11 +22,8 @@ QString KindChipModel::labelOfKind(const QString& kind) {
     return QStringLiteral("Todas");
 }
 
-bool KindChipModel::filterAcceptsRow(int row, const QModelIndex& parent) const {
-    if (m_kind.isEmpty()) return true;
-    const QVariantMap record =
-        sourceModel()->data(sourceModel()->index(row, 0, parent), presenter::RecordListModel::kRecordRole).toMap();
-    return record.value(QStringLiteral("type")).toString().toLower() == m_kind;
+bool KindChipModel::accepts(const QVariantMap& record) const {
+    return m_kind.isEmpty() || record.value(QStringLiteral("type")).toString().toLower() == m_kind;
 }
 
 }  // namespace velmar::finance

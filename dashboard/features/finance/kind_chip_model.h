@@ -1,26 +1,25 @@
 #pragma once
 
-#include <QSortFilterProxyModel>
+#include "record_filter_model.h"
+
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace velmar::finance {
 
 // The loaded rows of one kind ("income", "expense"; "" for all), by the rows' `type`, whatever
 // its case; the chips "Todas", "Receitas" and "Despesas" of the ledger's lists. Filtering asks
 // nothing of the service.
-class KindChipModel : public QSortFilterProxyModel {
+class KindChipModel : public RecordFilterModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by a finance list")
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    explicit KindChipModel(QObject* parent = nullptr);
+    using RecordFilterModel::RecordFilterModel;
     QString kind() const { return m_kind; }
     void setKind(const QString& kind);
-    int count() const { return rowCount(); }
-    // The row of the underlying list for a shown row (-1 when there is none).
-    Q_INVOKABLE int sourceRow(int row) const;
 
     // "Todas" -> "", "Receitas" -> "income", "Despesas" -> "expense"; none for another label.
     static std::optional<QString> kindOfLabel(const QString& label);
@@ -28,10 +27,9 @@ public:
 
 signals:
     void kindChanged();
-    void countChanged();
 
 protected:
-    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool accepts(const QVariantMap& record) const override;
 
 private:
     QString m_kind;

@@ -57,7 +57,11 @@ void TransactionFinanceCrudPageController::setTransaction(const QVariant& record
     m_transaction = record;
     if (record.metaType() == QMetaType::fromType<TransactionFinanceEntity>()) m_stored = record.value<TransactionFinanceEntity>();
     else m_stored.reset();
+    // The fields take the record's values from their first binding: a masked money field that
+    // starts at "R$ 0,00" and then receives "R$ 3.500,00" reads the jump as typed digits.
+    m_form = m_stored ? transactionFormOf(*m_stored) : newTransactionForm(QDate::currentDate());
     emit transactionChanged();
+    changed();
 }
 
 void TransactionFinanceCrudPageController::initState() {

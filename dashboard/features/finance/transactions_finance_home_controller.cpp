@@ -49,6 +49,15 @@ const QStringList& transactionFilterKeys() {
     return keys;
 }
 
+std::optional<QVariantMap> filtersOfAnswer(const QVariant& answer) {
+    if (answer.metaType() != QMetaType::fromType<QVariantMap>()) return std::nullopt;
+    const QVariantMap map = answer.toMap();
+    QVariantMap kept;
+    for (const QString& key : transactionFilterKeys())
+        if (map.contains(key) && !map.value(key).isNull()) kept.insert(key, map.value(key));
+    return kept;
+}
+
 FinanceApi::TransactionFilters filtersFrom(const QVariantMap& m) {
     using namespace detail_transactions_home;
     return {.startDate = textOf(m, "startDate"),
@@ -124,17 +133,14 @@ void TransactionsFinanceHomeController::reload() {
     else m_list->setFilters(m_filters);
 }
 
-void TransactionsFinanceHomeController::applyFilters(const QVariantMap& map) {
-    QVariantMap next;
-    for (const QString& key : transactionFilterKeys())
-        if (map.contains(key) && !map.value(key).isNull()) next.insert(key, map.value(key));
-    m_filters = next;
-    emit filtersChanged();
-    reload();
-}
+void TransactionsFinanceHomeController::applyFilters(const QVariantMap& map) { answerFilters(map); }
 
 void TransactionsFinanceHomeController::answerFilters(const QVariant& answer) {
-    if (answer.metaType() == QMetaType::fromType<QVariantMap>()) applyFilters(answer.toMap());
+    std::optional<QVariantMap> next = filtersOfAnswer(answer);
+    if (!next) return;
+    m_filters = std::move(*next);
+    emit filtersChanged();
+    reload();
 }
 
 QString TransactionsFinanceHomeController::money(qint64 cents, bool hidden) const {

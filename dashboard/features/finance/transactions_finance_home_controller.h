@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 namespace velmar::finance {
 
@@ -13,6 +14,9 @@ namespace velmar::finance {
 const QStringList& transactionFilterKeys();
 // The list's filters from the filter screen's map; a missing key leaves that filter unset.
 FinanceApi::TransactionFilters filtersFrom(const QVariantMap& map);
+// What a filter-screen answer sets: its known keys that hold a value; none for a dismissal (an
+// answer that is not a map), which changes nothing.
+std::optional<QVariantMap> filtersOfAnswer(const QVariant& answer);
 // The glyph of an icon kind of transaction_presentation.h ("income", "expense", "pending").
 QString iconNameOf(const QString& kind);
 // A transaction as its list row: the record's map plus what the cards and the table show

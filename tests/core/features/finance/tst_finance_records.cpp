@@ -157,13 +157,18 @@ private slots:
     }
 
     // Every fixture the gateway serves reads, and its records read back from their own maps.
+    // Each reply is held in a local: a range over a member of a temporary would read freed memory.
     void fixturesRoundTrip() {
-        for (const Json& t : fixtures.message("finance/v1/transaction/list.post")["items"]) QVERIFY(test::roundTrips<TransactionFinanceEntity>(t));
-        const Json withReference{{"_id", "tx-9"}, {"transactionReference", fixtures.message("finance/v1/transaction/list.post")["items"][0]}};
+        const Json transactions = fixtures.message("finance/v1/transaction/list.post");
+        for (const Json& t : transactions["items"]) QVERIFY(test::roundTrips<TransactionFinanceEntity>(t));
+        const Json withReference{{"_id", "tx-9"}, {"transactionReference", transactions["items"][0]}};
         QVERIFY(test::roundTrips<TransactionFinanceEntity>(withReference));
-        for (const Json& a : fixtures.message("finance/v1/account/list")["items"]) QVERIFY(test::roundTrips<AccountFinanceEntity>(a));
-        for (const Json& c : fixtures.message("finance/v1/category/list")["items"]) QVERIFY(test::roundTrips<CategoryFinanceEntity>(c));
-        for (const Json& c : fixtures.message("finance/v1/costCenter/list")["items"]) QVERIFY(test::roundTrips<CostCenterFinanceEntity>(c));
+        const Json accounts = fixtures.message("finance/v1/account/list");
+        for (const Json& a : accounts["items"]) QVERIFY(test::roundTrips<AccountFinanceEntity>(a));
+        const Json categories = fixtures.message("finance/v1/category/list");
+        for (const Json& c : categories["items"]) QVERIFY(test::roundTrips<CategoryFinanceEntity>(c));
+        const Json costCentres = fixtures.message("finance/v1/costCenter/list");
+        for (const Json& c : costCentres["items"]) QVERIFY(test::roundTrips<CostCenterFinanceEntity>(c));
         for (const Json& b : fixtures.message("finance/v1/account/bank-resource")) QVERIFY(test::roundTrips<BankResourceEntity>(b));
         for (const Json& l : fixtures.message("finance/v1/transaction/trial-balance.post")) QVERIFY(test::roundTrips<TrialBalanceFinanceEntity>(l));
         QVERIFY(test::roundTrips<BalanceFinanceEntity>(fixtures.message("finance/v1/balance/account")));

@@ -22,15 +22,9 @@ AccountFinanceEntity storedAccount() {
 }  // namespace
 
 // The account form: its checks in order, the two bodies and the icon picker's choice.
-class TestAccountFinanceCrud : public QObject, private test::UsesSampleService {
+class TestAccountFinanceCrud : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
-    }
-
     void checksRunInTheirOrder_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("resource");

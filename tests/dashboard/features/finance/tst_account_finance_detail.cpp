@@ -28,15 +28,9 @@ GatewayReply balanceOfMonth(int month, int cashInflow) {
 }  // namespace
 
 // One account's page, the switcher and the archive sheet.
-class TestAccountFinanceDetail : public QObject, private test::UsesSampleService {
+class TestAccountFinanceDetail : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
-    }
-
     void monthsStepWithoutBounds_data() {
         QTest::addColumn<int>("month");
         QTest::addColumn<int>("year");

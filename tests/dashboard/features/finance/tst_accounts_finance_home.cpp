@@ -31,15 +31,9 @@ GatewayReply accountPage(const GatewayRequest& r, int total, int totalPages) {
 
 // The accounts list: paging by 30, the active/archived chips, the row tones and the rebuild
 // after an account changed.
-class TestAccountsFinanceHome : public QObject, private test::UsesSampleService {
+class TestAccountsFinanceHome : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
-    }
-
     void pagesBy30AndEndsAtTheLastPage_data() {
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("totalPages");

@@ -33,15 +33,9 @@ Json catalogCostCenter(int n) {
 }  // namespace
 
 // Categories and cost centres: their lists (paging, chips, edits in place) and their forms.
-class TestCatalogFinance : public QObject, private test::UsesSampleService {
+class TestCatalogFinance : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
-    }
-
     void categoriesPageBy75_data() {
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("totalPages");

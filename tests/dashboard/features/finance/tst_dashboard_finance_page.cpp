@@ -30,15 +30,9 @@ CashFlowMonth overviewMonth(qint64 month, qint64 income, qint64 expense, qint64 
 }  // namespace
 
 // The overview's figures, the annual chart's bounds and stops, the views and the page's fetch.
-class TestDashboardFinancePage : public QObject, private test::UsesSampleService {
+class TestDashboardFinancePage : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
-    }
-
     void monthResultPerView_data() {
         QTest::addColumn<int>("regime");
         QTest::addColumn<qint64>("in");

@@ -17,16 +17,14 @@ using velmar::test::GatewayReply;
 
 // The filter screen's working copy: what "Aplicar" answers, what "Limpar" clears, the two
 // range checks and a failed load of the options.
-class TestFiltersTransactionsScreen : public QObject, private test::UsesSampleService {
+class TestFiltersTransactionsScreen : public test::FinanceTestCase {
     Q_OBJECT
-private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
+    void startEach() override {
+        FinanceTestCase::startEach();
         m_gw.reply("GET", "finance/v1/transaction/filters", m_fixtures.reply("finance/v1/transaction/filters"));
     }
 
+private slots:
     void rulesOfTheFields_data() {
         QTest::addColumn<QString>("iso");
         QTest::addColumn<QString>("shown");

@@ -40,16 +40,14 @@ GatewayReply auditPage(const velmar::test::FixtureStore& fixtures, const char* c
 }  // namespace
 
 // The audit trail and its details, and the payments assistant.
-class TestFinanceAuditAssistant : public QObject, private test::UsesSampleService {
+class TestFinanceAuditAssistant : public test::FinanceTestCase {
     Q_OBJECT
-private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
+    void startEach() override {
+        FinanceTestCase::startEach();
         presenter::UiFeedback::instance()->resetForTests();
     }
 
+private slots:
     void directionLabelsAndAmounts_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("status");

@@ -1,4 +1,7 @@
 #include "support/test_support.h"
+
+#include "finance_test_setup.h"
+
 #include <algorithm>
 
 #include "core/shared/configs/globals.h"
@@ -37,15 +40,9 @@ QVariant recordOf() { return QVariant::fromValue(T{}); }
 
 // The finance frame and the transaction list: paging, filters, stale replies, the edit round
 // trip and the frame's renewal rule.
-class TestFinancePages : public QObject, private test::UsesSampleService {
+class TestFinancePages : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        churchSM()->setCurrent(Church("ibe-001", "ibe", "IBE", std::nullopt));
-    }
-
     void transactionsPageBy75UntilTotalPages_data() {
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("totalPages");

@@ -26,15 +26,9 @@ Json toolsLineJson(const std::string& name, const std::string& classification, i
 }  // namespace
 
 // The tools menu's pages: the recalculation and the trial balance.
-class TestFinanceTools : public QObject, private test::UsesSampleService {
+class TestFinanceTools : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
-    }
-
     void recalculationClosesWithTrueOrShowsTheRefusal() {
         TransactionRecalculationController c;
         QList<QVariant> closed;

@@ -29,15 +29,9 @@ std::string reportsUtcMidnight(int y, int m, int d) {
 }  // namespace
 
 // The report page (period, body, admission, shares, sorts, failure) and the income statement.
-class TestReportsFinanceHome : public QObject, private test::UsesSampleService {
+class TestReportsFinanceHome : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
-    }
-
     void defaultPeriodIsTheCalendarMonth_data() {
         QTest::addColumn<QDate>("today");
         QTest::addColumn<QString>("text");

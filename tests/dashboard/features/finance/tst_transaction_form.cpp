@@ -60,16 +60,14 @@ std::string txParam(const GatewayRequest& r, const std::string& key) {
 
 // The transaction form: what it computes while typed in, the ordered checks, the two bodies,
 // and the controller's loads, first-account flow, save and removal against the gateway.
-class TestTransactionForm : public QObject, private test::UsesSampleService {
+class TestTransactionForm : public test::FinanceTestCase {
     Q_OBJECT
-private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
+    void startEach() override {
+        FinanceTestCase::startEach();
         userSM()->setCurrentUser(User::fromMap(Json{{"_id", "u-admin"}, {"name", "Ana"}}));
     }
 
+private slots:
     void summarySpeaksOfTheRecurrence_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("interval");

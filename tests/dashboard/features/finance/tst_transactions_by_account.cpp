@@ -29,15 +29,9 @@ GatewayReply byAccountPage(const GatewayRequest& r) {
 
 // One account's transactions: its own account always asked for, the chips over the loaded
 // pages, and a saved transaction put in place by its id.
-class TestTransactionsByAccount : public QObject, private test::UsesSampleService {
+class TestTransactionsByAccount : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_service.start(test::SampleService::Replies::SetByTest); }
-    void init() {
-        m_service.reset();
-        test::startOnSampleChurch();
-    }
-
     void theAccountReplacesTheChosenAccounts() {
         QCOMPARE(filtersForAccount({{"accounts", QStringList{"acc-9", "acc-8"}}, {"search", "luz"}}, "acc-1"),
                  (QVariantMap{{"accounts", QStringList{"acc-1"}}, {"search", "luz"}}));
