@@ -15,6 +15,11 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return f.fileName();
 }
 
+bool libraryMapped(const QByteArray& fileName) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(fileName);
+}
+
 void initTestEnvironment() {
     // A child process started by a test shares its parent's folders (restart tests).
     if (qEnvironmentVariableIsSet("VELMAR_TEST_KEEP_ENV")) return;
