@@ -1,39 +1,11 @@
 #include "core/shared/utils/phone.h"
 
+#include "core/shared/utils/on_demand_library.h"
 #include "core/shared/utils/phone_backend.h"
-
-#include <QDir>
-#include <QFileInfo>
-
-#include <dlfcn.h>
 
 namespace velmar::phone {
 
 namespace detail_phone {
-
-// Kept loaded for the life of the process: the answers' region list lives in it.
-const Backend* openBackend(const QString& path) {
-    void* handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return nullptr;
-    const auto entry = reinterpret_cast<BackendEntry>(dlsym(handle, kBackendEntrySymbol));
-    const Backend* backend = entry ? entry() : nullptr;
-    if (backend && backend->abi == kBackendAbi) return backend;
-    dlclose(handle);
-    return nullptr;
-}
-
-// Beside the binary that holds this code (App beside the program), else where the dynamic loader
-// looks for this binary's own libraries (a test in the build tree).
-const Backend* loadBackend() {
-    Dl_info self{};
-    if (dladdr(reinterpret_cast<void*>(&loadBackend), &self) && self.dli_fname) {
-        const QDir beside = QFileInfo(QFile::decodeName(self.dli_fname)).absoluteDir();
-        if (const Backend* backend = openBackend(beside.filePath(QLatin1String(kBackendLibraryFile)))) return backend;
-    }
-    if (const Backend* backend = openBackend(QLatin1String(kBackendLibraryFile))) return backend;
-    qWarning("velmar: the phone library %s could not be loaded: %s", kBackendLibraryFile, dlerror());
-    return nullptr;
-}
 
 // Without the library no phone is valid and nothing is laid out: forms refuse the number
 // instead of storing one that was never checked.
@@ -52,7 +24,7 @@ const Backend kUnavailable{
 };
 
 const Backend& backend() {
-    static const Backend* loaded = loadBackend();
+    static const Backend* loaded = openOnDemandTable<Backend>(kBackendLibraryFile, kBackendEntrySymbol, kBackendAbi);
     return loaded ? *loaded : kUnavailable;
 }
 }  // namespace detail_phone

@@ -22,6 +22,4 @@ struct Backend {
     int (*callingCode)(const QString& region);
 };
 
-using BackendEntry = const Backend* (*)();
-
 }  // namespace velmar::phone

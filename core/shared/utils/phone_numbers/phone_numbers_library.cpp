@@ -133,7 +133,7 @@ int callingCode(const QString& region) {
 
 }  // namespace velmar::phone::detail_phone_numbers
 
-extern "C" Q_DECL_EXPORT const velmar::phone::Backend* velmar_phone_numbers_backend() {
+extern "C" Q_DECL_EXPORT const void* velmar_phone_numbers_backend() {
     namespace impl = velmar::phone::detail_phone_numbers;
     static const velmar::phone::Backend backend{velmar::phone::kBackendAbi, impl::parse, impl::parseStored,
                                                 impl::formatTyping, impl::tooLong, impl::regions, impl::callingCode};

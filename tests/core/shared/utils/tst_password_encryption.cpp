@@ -65,6 +65,13 @@ private slots:
         m_pair.publicPem = publicPemOf(m_pair.key);
     }
 
+    // OpenSSL's part of the core stays out of a process until a password is first encrypted.
+    void libraryLoadedOnFirstUse() {
+        QVERIFY(!test::libraryMapped("libvelmar_password_crypto"));
+        QVERIFY(!encryptWithPublicKey(QStringLiteral("x"), m_pair.publicPem).isEmpty());
+        QVERIFY(test::libraryMapped("libvelmar_password_crypto"));
+    }
+
     void roundTrip_data() {
         QTest::addColumn<QString>("password");
         QTest::newRow("empty") << QString();
