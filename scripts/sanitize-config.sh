@@ -8,6 +8,7 @@ velmar_san_build="${velmar_san_build:-${VELMAR_SANITIZE_DIR:-$here/build-san}}"
 velmar_san_opt="${velmar_san_opt:--O0 -g0}"
 # Unity batches: no other build shares this one's compiler cache, so fewer, larger steps win.
 # No precompiled headers: clang refuses a header reused across targets whose flags differ.
+# QML is compiled at run time, as in the CI build: ahead-of-time QML adds a thousand C++ steps.
 velmar_san_configure() {
   [ -f "$velmar_san_build/build.ninja" ] && return 0
   local compilers=() flags="$velmar_san_opt -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=undefined"
@@ -18,7 +19,7 @@ velmar_san_configure() {
     flags="$flags -fno-sanitize=function -fsanitize=fuzzer-no-link"
   fi
   cmake -S "$here" -B "$velmar_san_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compilers[@]}" \
-    -DVELMAR_UNITY_BUILD=ON -DVELMAR_PCH=OFF -DVELMAR_BUILD_BENCH=OFF \
+    -DVELMAR_UNITY_BUILD=ON -DVELMAR_PCH=OFF -DVELMAR_QML_CACHEGEN=OFF -DVELMAR_BUILD_BENCH=OFF \
     -DCMAKE_C_FLAGS_DEBUG="$flags" -DCMAKE_CXX_FLAGS_DEBUG="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
     -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null

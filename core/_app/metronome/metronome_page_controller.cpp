@@ -72,7 +72,10 @@ QPair<QString, QString> MetronomePageController::soundSources(bool fromWebHost) 
 }
 
 void MetronomePageController::initMetronome(const QVariantMap& query) {
-    const auto [click, accent] = soundSources(query.contains(QStringLiteral("url")));
+    // Plain copies: a lambda cannot capture structured bindings on every compiler we build with.
+    const auto sources = soundSources(query.contains(QStringLiteral("url")));
+    const auto click = sources.first;
+    const auto accent = sources.second;
     RunOptions options = quietRun();
     options.onError = [this](const QString& message) {
         qCWarning(lcMetronomePage).noquote() << QStringLiteral("Erro ao inicializar metrônomo: ") + message;
