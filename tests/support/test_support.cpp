@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "support/mapped_libraries.h"
+
 #include "embedding/method_channel.h"
 
 #include <QDir>

@@ -23,9 +23,6 @@ void await(QCoro::Task<void> task, int timeoutMs = 30000);
 // Writes bytes to a new file in dir and returns its path.
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes);
 
-// True when a library whose file name contains the text is mapped into this process.
-bool libraryMapped(const QByteArray& fileName);
-
 // Runs a task that must fail and returns the message of what it threw ("" when it succeeded).
 template <typename T>
 QString failureOf(QCoro::Task<T> task, int timeoutMs = 30000);

@@ -1,4 +1,5 @@
 #include "core/shared/utils/password_encryption.h"
+#include "support/mapped_libraries.h"
 #include "support/test_support.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+#include "support/mapped_libraries.h"
 #include "support/test_support.h"
 
 #include "core/shared/utils/phone.h"
