@@ -5,7 +5,8 @@
 // benchmark's own, inside its own D-Bus session.
 //   velmar-bench-startup [runs=10] [folder of an earlier build]
 // With an earlier build's folder, its Velmar joins the same alternation, so a change is
-// measured before and after in one run.
+// measured before and after in one run. A run that fails is counted and left out of the figures;
+// the benchmark then ends with status 1.
 #include "preferences/preferences_plugin.h"
 #include "secure_store/secure_store_plugin.h"
 
@@ -54,6 +55,7 @@ struct Run {
     double ms = 0;
     long peakKb = 0;
     bool ok = false;
+    std::string failure;  // how a run that is not ok ended
 };
 
 // A program and the environment it is started with (NAME=value, on top of this process's own).
@@ -112,10 +114,19 @@ Run runOnce(const Program& program) {
     }
     ended.notify_one();
     watchdog.join();
-    if (!waited) return run;
+    if (!waited) {
+        run.failure = "not awaited";
+        return run;
+    }
     run.ms = std::chrono::duration<double, std::milli>(end - start).count();
     run.peakKb = usage.ru_maxrss;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (WIFSIGNALED(status))
+        run.failure = WTERMSIG(status) == SIGKILL && run.ms >= kRunTimeoutSeconds * 1000.0
+            ? "ended after " + std::to_string(kRunTimeoutSeconds) + " s"
+            : "signal " + std::to_string(WTERMSIG(status));
+    else if (!run.ok)
+        run.failure = "exit code " + std::to_string(WEXITSTATUS(status));
     return run;
 }
 
@@ -211,9 +222,12 @@ std::vector<std::string> folders(const QDir& base, const QString& name) {
     return env;
 }
 
+// A failed run is not measured but counted, so one crash does not lose the others' figures.
 struct Series {
     std::vector<double> times;
     std::vector<long> peaks;
+    std::vector<std::string> failures;
+    bool measured() const { return !times.empty(); }
     double medianMs() const { return median(times); }
     double peakMiB() const { return *std::max_element(peaks.begin(), peaks.end()) / 1024.0; }
 };
@@ -266,16 +280,22 @@ int main(int argc, char** argv) {
     }
 
     // One unmeasured start each, so all meet the same warm file and shader caches.
-    for (const Program& p : programs) {
-        if (!runOnce(p).ok) fail(QStringLiteral("%1 did not start and close cleanly (run it by hand to see why)")
-                                     .arg(QString::fromStdString(p.label)));
-    }
     std::vector<Series> series(programs.size());
+    for (size_t k = 0; k < programs.size(); ++k) {
+        const Run r = runOnce(programs[k]);
+        if (r.ok) continue;
+        // Without the baseline no figure means anything.
+        if (k == 0) fail(QStringLiteral("the minimal window did not start and close cleanly (%1)").arg(QString::fromStdString(r.failure)));
+        series[k].failures.push_back(r.failure);
+    }
     for (int i = 0; i < runs; ++i) {
         for (size_t k = 0; k < programs.size(); ++k) {
             const size_t which = (k + size_t(i)) % programs.size();
             const Run r = runOnce(programs[which]);
-            if (!r.ok) fail(QStringLiteral("%1 did not start and close cleanly").arg(QString::fromStdString(programs[which].label)));
+            if (!r.ok) {
+                series[which].failures.push_back(r.failure);
+                continue;
+            }
             series[which].times.push_back(r.ms);
             series[which].peaks.push_back(r.peakKb);
         }
@@ -286,14 +306,28 @@ int main(int argc, char** argv) {
     const char* platform = getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "display";
     std::printf("platform:          %s, %d runs each (alternating)\n", platform, runs);
     for (size_t k = 0; k < programs.size(); ++k) {
-        std::printf("%-40s median %7.1f ms, peak memory %6.1f MiB\n", (programs[k].label + ":").c_str(),
-                    series[k].medianMs(), series[k].peakMiB());
+        if (series[k].measured())
+            std::printf("%-40s median %7.1f ms, peak memory %6.1f MiB\n", (programs[k].label + ":").c_str(),
+                        series[k].medianMs(), series[k].peakMiB());
+        else
+            std::printf("%-40s no clean run\n", (programs[k].label + ":").c_str());
     }
     const Series& m = series[0];
+    if (!m.measured()) fail(QStringLiteral("the minimal window did not close cleanly in any run"));
     // Every Velmar time against the minimal window's first frame, memory against its peak.
     for (size_t k = 1; k < programs.size(); ++k) {
+        if (!series[k].measured()) continue;
         std::printf("%-40s time %.2fx, memory %.2fx\n", (programs[k].label + " / minimal:").c_str(),
                     series[k].medianMs() / m.medianMs(), series[k].peakMiB() / m.peakMiB());
     }
-    return 0;
+    bool clean = true;
+    for (size_t k = 0; k < programs.size(); ++k) {
+        if (series[k].failures.empty()) continue;
+        clean = false;
+        std::string how;
+        for (const std::string& f : series[k].failures) how += (how.empty() ? "" : ", ") + f;
+        std::printf("%-40s %zu run(s) failed, warm-up included: %s\n", (programs[k].label + ":").c_str(),
+                    series[k].failures.size(), how.c_str());
+    }
+    return clean ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+#include "support/mapped_libraries.h"
 #include "support/test_support.h"
 
 #include "embedding/view_controller.h"
@@ -78,10 +79,7 @@ private slots:
     // that links, on the first call; a library that is not there is a clear refusal, and a later
     // call with it in place is answered by the plug-in itself.
     void pluginLibraryLoadedOnFirstCall() {
-        const auto mapped = [] {
-            QFile maps(QStringLiteral("/proc/self/maps"));
-            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libZXing");
-        };
+        const auto mapped = [] { return test::libraryMapped("libZXing"); };
         const auto errorOf = [](const QVariantMap& args) {
             try {
                 test::await(embedding::ChannelHub::channel(QStringLiteral("code_scanner"))

@@ -1,5 +1,7 @@
 #include "support/test_support.h"
 
+#include "support/mapped_libraries.h"
+
 #include "embedding/method_channel.h"
 
 #include <QDir>
@@ -13,6 +15,11 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     QFile f(dir.filePath(name));
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("could not write %s", qPrintable(f.fileName()));
     return f.fileName();
+}
+
+bool libraryMapped(const QByteArray& fileName) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(fileName);
 }
 
 void initTestEnvironment() {

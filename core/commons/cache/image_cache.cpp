@@ -3,6 +3,7 @@
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -180,16 +181,25 @@ ImageCache::ImageCache(Options options, QNetworkAccessManager* network, QObject*
                                       QStringLiteral("velmar_image_cache_%1").arg(serial.fetch_add(1)));
 }
 
-ImageCache::~ImageCache() {
+ImageCache::~ImageCache() { closeIndex(); }
+
+void ImageCache::closeIndex() {
     // Started, not waited on as a future: a waiting future may run the job on this thread, and
-    // the index connection belongs to the worker.
+    // the index connection belongs to the worker. Work queued before it finishes first.
     auto store = m_store;
     m_worker->start([store] { store->close(); });
     m_worker->waitForDone();
 }
 
 ImageCache* ImageCache::instance() {
-    static ImageCache* cache = new ImageCache(Options{});
+    static ImageCache* cache = [] {
+        auto* made = new ImageCache(Options{});
+        // Never destroyed, but its index must be closed on its worker before the application
+        // tears down the SQL connections on exit: a store still running then crashed the exit.
+        if (auto* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, made, [made] { made->closeIndex(); });
+        return made;
+    }();
     return cache;
 }
 

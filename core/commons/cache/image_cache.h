@@ -47,6 +47,10 @@ public:
 
     QString directory() const { return m_options.directory; }
 
+    // Closes the index connection on the worker, after the work queued before; a later fetch
+    // opens it again. The process's cache does it when the application is about to quit.
+    void closeIndex();
+
 private:
     class Store;
     QCoro::Task<QByteArray> download(const QUrl& url);

@@ -10,6 +10,7 @@
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 using velmar::cache::ImageCache;
@@ -156,6 +157,18 @@ private slots:
     }
 
     // The QML provider decodes what the cache returns, at the requested size.
+    // The process's cache closes its index when the application is about to quit, before the
+    // exit tears the SQL connections down under a store that may still be running.
+    void processCacheClosesItsIndexOnQuit() {
+        const std::string bytes = png(Qt::green);
+        gw.reply("GET", "/img/quit.png", image(bytes));
+        const auto openIndexes = [] { return QSqlDatabase::connectionNames().filter("velmar_image_cache").size(); };
+        QCOMPARE(velmar::test::await(ImageCache::instance()->fetch(url("/img/quit.png"))).toStdString(), bytes);
+        QCOMPARE(openIndexes(), 1);
+        QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+        QCOMPARE(openIndexes(), 0);
+    }
+
     void providerServesDecodedImages() {
         gw.reply("GET", "/img/e.png", image(png(Qt::red, 64)));
         ImageCache cache(options());

@@ -1,4 +1,5 @@
 #include "core/shared/utils/password_encryption.h"
+#include "support/mapped_libraries.h"
 #include "support/test_support.h"
 
 #include <QFile>
@@ -63,6 +64,13 @@ private slots:
         m_pair.key = EVP_RSA_gen(1024);
         QVERIFY(m_pair.key);
         m_pair.publicPem = publicPemOf(m_pair.key);
+    }
+
+    // OpenSSL's part of the core stays out of a process until a password is first encrypted.
+    void libraryLoadedOnFirstUse() {
+        QVERIFY(!test::libraryMapped("libvelmar_password_crypto"));
+        QVERIFY(!encryptWithPublicKey(QStringLiteral("x"), m_pair.publicPem).isEmpty());
+        QVERIFY(test::libraryMapped("libvelmar_password_crypto"));
     }
 
     void roundTrip_data() {

@@ -1,3 +1,4 @@
+#include "support/mapped_libraries.h"
 #include "support/test_support.h"
 
 #include "core/shared/utils/phone.h"
@@ -7,6 +8,14 @@ using namespace velmar;
 class TstPhone : public QObject {
     Q_OBJECT
 private slots:
+    // libphonenumber stays out of a process until a phone is first read (it runs first here).
+    void libraryLoadedOnFirstUse() {
+        QVERIFY(!test::libraryMapped("libphonenumber"));
+        QVERIFY(!test::libraryMapped("libvelmar_phone_numbers"));
+        QCOMPARE(phone::callingCode(QStringLiteral("PT")), 351);
+        QVERIFY(test::libraryMapped("libphonenumber"));
+    }
+
     // Phones as the service stores them: Brazilian first, a country code only when that fails.
     void parseStored_data() {
         QTest::addColumn<QString>("stored");
