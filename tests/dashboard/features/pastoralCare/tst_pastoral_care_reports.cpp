@@ -140,7 +140,7 @@ private slots:
         page.initState();
         QCOMPARE(page.periodText(), QStringLiteral("01/02/2025 - 15/03/2025"));
         QVERIFY(changed.wait());
-        const auto& asked = m_gw.requestsTo("pastoral_care/v1/report").back();
+        const auto asked = m_gw.requestsTo("pastoral_care/v1/report").back();  // a copy: the list is a temporary
         QCOMPARE(asked.param("startDate"), std::string("2025-02-01"));
         QCOMPARE(asked.param("endDate"), std::string("2025-03-15"));
         QCOMPARE(asked.param("churchId"), std::string("ibe-001"));
