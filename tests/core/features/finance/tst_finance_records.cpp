@@ -29,10 +29,10 @@ private slots:
     void referencesAcceptObjectsOrIds() {
         const auto t = TransactionFinanceEntity::fromMap(
             Json::parse(R"({"church": "ibe-001", "account": {"nickname": "Caixa", "_id": "acc-2"}, "user": "u-1"})"));
-        QCOMPARE(t.church.id, QStringLiteral("ibe-001"));
+        QCOMPARE(t.church->id, QStringLiteral("ibe-001"));
         QCOMPARE(t.account.nickname, QStringLiteral("Caixa"));
         QCOMPARE(t.account.id, std::optional<QString>("acc-2"));
-        QCOMPARE(t.user.id, QStringLiteral("u-1"));
+        QCOMPARE(t.user->id, QStringLiteral("u-1"));
         QVERIFY(!t.costCenter.id);        // absent: the cost centre's own default
         QCOMPARE(t.category.id, QString());  // the category's is empty
         // Written back whole, never as the bare id.
@@ -44,7 +44,7 @@ private slots:
 
         QVERIFY(!CategoryFinanceEntity::fromMap(Json::object()).church);
         QVERIFY(CategoryFinanceEntity::fromMap(Json::object()).toMap()["church"].is_null());
-        QCOMPARE(AccountFinanceEntity::fromMap(Json::object()).church.id, QString());
+        QCOMPARE(AccountFinanceEntity::fromMap(Json::object()).church->id, QString());
     }
 
     void identifiersAndOwnersByRecord() {

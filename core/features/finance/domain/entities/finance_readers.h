@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/domain/linked_records.h"
+#include "core/shared/domain/record_map.h"
 #include "core/shared/utils/json_readers.h"
 
 namespace velmar::finance_read {
@@ -10,14 +11,16 @@ inline qint64 whole(const Json& map, const char* key) { return json::readTruncat
 inline std::optional<qint64> optWhole(const Json& map, const char* key) { return json::readOptTruncatedInt(map, {key}); }
 
 // A referred record given whole or by its id; an absent one is the record read from an empty
-// object (its own default identifier).
+// object (its own default identifier). Asked for as record::Boxed<R>, the record is held shared
+// with the equal ones read just before it.
 template <typename T>
 T reference(const Json& map, const char* key) {
     if (!json::find(map, {key})) {
         static const T blank = T::fromMap(Json::object());
         return blank;
     }
-    return record::readLinked<T>(map, key);
+    if constexpr (record::isBoxed<T>) return record::readSharedLinked<typename T::element_type>(map, key);
+    else return record::readLinked<T>(map, key);
 }
 
 // An element that must be an object, read as T.

@@ -15,7 +15,7 @@ AccountFinanceEntity AccountFinanceEntity::fromMap(const Json& map) {
     a.nickname = readText(map, {"nickname"});
     a.resource = readText(map, {"resource"});
     a.type = readText(map, {"type"});
-    a.church = reference<Church>(map, "church");
+    a.church = reference<record::Boxed<Church>>(map, "church");
     a.balance = whole(map, "balance");
     a.initialBalance = whole(map, "initialBalance");
     a.showBalanceStart = readBool(map, {"showBalanceStart"});
@@ -43,7 +43,7 @@ CategoryFinanceEntity CategoryFinanceEntity::fromMap(const Json& map) {
     CategoryFinanceEntity c;
     c.name = readText(map, {"name"});
     c.type = readText(map, {"type"});
-    c.church = record::readOptLinked<Church>(map, "church");
+    c.church = record::readOptSharedLinked<Church>(map, "church");
     c.description = readOptText(map, {"description"});
     c.system = readBool(map, {"system"});
     c.isArchived = readBool(map, {"isArchived"});
@@ -71,7 +71,7 @@ CostCenterFinanceEntity CostCenterFinanceEntity::fromMap(const Json& map) {
     requireObject(map, "costCenter");
     CostCenterFinanceEntity c;
     c.title = readText(map, {"title"});
-    c.church = reference<Church>(map, "church");
+    c.church = reference<record::Boxed<Church>>(map, "church");
     c.description = readOptText(map, {"description"});
     c.id = readOptText(map, {"id", "_id"});
     c.owner = readOptText(map, {"owner"});
@@ -110,11 +110,11 @@ TransactionFinanceEntity TransactionFinanceEntity::fromMap(const Json& map) {
     t.dueDate = readText(map, {"dueDate"});
     t.competenceDate = readText(map, {"competenceDate"});
     t.amount = whole(map, "amount");
-    t.church = reference<Church>(map, "church");
+    t.church = reference<record::Boxed<Church>>(map, "church");
     t.account = reference<AccountFinanceEntity>(map, "account");
     t.costCenter = reference<CostCenterFinanceEntity>(map, "costCenter");
     t.category = reference<CategoryFinanceEntity>(map, "category");
-    t.user = reference<User>(map, "user");
+    t.user = reference<record::Boxed<User>>(map, "user");
     t.paymentDate = readOptText(map, {"paymentDate"});
     t.paymentMethod = readOptText(map, {"paymentMethod"});
     t.fileUrl = readOptText(map, {"fileUrl"});

@@ -21,7 +21,7 @@ struct AccountFinanceEntity {
     QString nickname;
     QString resource;  // a bank logo address or a generic icon name ("Icons.wallet_outlined")
     QString type;      // the app writes "bankAccount"
-    Church church;
+    record::Boxed<Church> church;
     qint64 balance = 0;
     qint64 initialBalance = 0;
     bool showBalanceStart = false;
@@ -76,7 +76,7 @@ struct AccountFinanceEntity {
 struct CategoryFinanceEntity {
     QString name;
     QString type;  // "income" or "expense"
-    std::optional<Church> church;
+    std::optional<record::Boxed<Church>> church;
     std::optional<QString> description;
     bool system = false;
     bool isArchived = false;
@@ -121,7 +121,7 @@ struct CategoryFinanceEntity {
 // A cost centre: a part of the church's work that spending is booked against.
 struct CostCenterFinanceEntity {
     QString title;
-    Church church;
+    record::Boxed<Church> church;
     std::optional<QString> description;
     std::optional<QString> id;
     std::optional<QString> owner;
@@ -177,11 +177,12 @@ struct TransactionFinanceEntity {
     QString dueDate;
     QString competenceDate;
     qint64 amount = 0;
-    Church church;
+    // The church and the user are held shared: a page of transactions refers to a few of each.
+    record::Boxed<Church> church;
     AccountFinanceEntity account;
     CostCenterFinanceEntity costCenter;
     CategoryFinanceEntity category;
-    User user;
+    record::Boxed<User> user;
     std::optional<QString> paymentDate;
     std::optional<QString> paymentMethod;
     std::optional<QString> fileUrl;
