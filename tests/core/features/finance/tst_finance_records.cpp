@@ -7,6 +7,7 @@
 #include "support/gateway/fixture_store.h"
 #include "support/record_checks.h"
 
+#include <cmath>
 #include <functional>
 
 using namespace velmar;
@@ -45,6 +46,40 @@ private slots:
         QVERIFY(!CategoryFinanceEntity::fromMap(Json::object()).church);
         QVERIFY(CategoryFinanceEntity::fromMap(Json::object()).toMap()["church"].is_null());
         QCOMPARE(AccountFinanceEntity::fromMap(Json::object()).church->id, QString());
+    }
+
+    // A page refers to the same church and user again and again: one record each, shared, and
+    // still compared, hashed and printed by value.
+    void repeatedReferencesShareOneRecord() {
+        const auto read = [](const char* church) {
+            Json map = Json::parse(R"({"account": {"church": "ibe-001"}, "costCenter": {"church": "ibe-001"}, "user": {"_id": "u-1"}})");
+            map["church"] = Json::parse(church);
+            return TransactionFinanceEntity::fromMap(map);
+        };
+        const auto a = read(R"({"_id": "ibe-001", "name": "Esperança", "pixFee": 0.0})");
+        const auto b = read(R"({"_id": "ibe-001", "name": "Esperança", "pixFee": 0.0})");
+        QCOMPARE(a.church.value, b.church.value);
+        QCOMPARE(a.user.value, b.user.value);
+        QCOMPARE(a.account.church.value, b.costCenter.church.value);
+        QCOMPARE(a.account.church->id, QStringLiteral("ibe-001"));
+
+        // Another value, or the same number written another way, is read on its own.
+        const auto renamed = read(R"({"_id": "ibe-001", "name": "Nova Esperança", "pixFee": 0.0})");
+        QCOMPARE(renamed.church->name, QStringLiteral("Nova Esperança"));
+        QVERIFY(!(renamed == a));
+        const auto negativeZero = read(R"({"_id": "ibe-001", "name": "Esperança", "pixFee": -0.0})");
+        QVERIFY(negativeZero.church.value != a.church.value);
+        QVERIFY(std::signbit(*negativeZero.church->pixFee));
+
+        // A separate copy of the same church is the same value.
+        TransactionFinanceEntity copy = a;
+        copy.church = Church(*a.church);
+        QVERIFY(copy.church.value != a.church.value);
+        QCOMPARE(copy, a);
+        QCOMPARE(qHash(copy), qHash(a));
+        QCOMPARE(copy.toString(), a.toString());
+        QCOMPARE(TransactionFinanceEntity{}.church->id, QString());
+        QCOMPARE(TransactionFinanceEntity{}, TransactionFinanceEntity{});
     }
 
     void identifiersAndOwnersByRecord() {
