@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.App.Tuner
@@ -86,7 +87,7 @@ VScaffold {
                     model: tuner.instrumentNames
                     currentIndex: tuner.instrumentNames.indexOf(tuner.selectedInstrument)
                     font.pixelSize: 18
-                    palette.buttonText: "white"
+                    Material.foreground: "white"
                     palette.button: page.panel
                     onActivated: tuner.chooseInstrument(currentText)
                 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Theme
@@ -37,7 +38,7 @@ Item {
                 text: "+  Novo "
                 ToolTip.text: "Adicionar endereço"
                 ToolTip.visible: hovered
-                palette.buttonText: Theme.primary
+                Material.foreground: Theme.primary
                 onClicked: page.openDetails(-1)
             }
         }

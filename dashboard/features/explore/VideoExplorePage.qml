@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
 import QtMultimedia
@@ -99,7 +100,7 @@ Item {
                         ToolButton {
                             objectName: "videoSpeed"
                             text: ctrl.speed + "x"
-                            palette.buttonText: "white"
+                            Material.foreground: "white"
                             onClicked: speedMenu.open()
                             Menu {
                                 id: speedMenu

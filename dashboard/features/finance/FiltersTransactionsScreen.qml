@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Presenter.Cards
@@ -89,7 +90,7 @@ Item {
                 objectName: "clearFilters"
                 visible: !ctrl.loading && !ctrl.loadFailed
                 text: "Limpar"
-                palette.buttonText: Theme.error
+                Material.foreground: Theme.error
                 onClicked: ctrl.clearFilters()
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Presenter.Cards
@@ -96,7 +97,7 @@ Item {
             ToolButton {
                 objectName: "clearFilters"
                 text: "Limpar"
-                palette.buttonText: Theme.error
+                Material.foreground: Theme.error
                 onClicked: ctrl.clear()
             }
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Presenter.Cards
@@ -22,7 +23,7 @@ Item {
         appBar: VAppBar {
             title: "Filtros"
             leading: Component { IconAction { objectName: "closeFilters"; glyph: "EvaIcons.close"; tip: "Fechar"; onClicked: VModal.closeTop(undefined) } }
-            ToolButton { text: "Aplicar"; palette.buttonText: Theme.primary; onClicked: VModal.closeTop(filters.result()) }
+            ToolButton { text: "Aplicar"; Material.foreground: Theme.primary; onClicked: VModal.closeTop(filters.result()) }
         }
         body: VScrollView {
             id: scroll

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
@@ -147,7 +148,7 @@ Item {
                             objectName: "moreInfo"
                             flat: true
                             text: ctrl.showMoreInfo ? "Menos informações" : "Mais informações"
-                            palette.buttonText: Theme.onSurfaceVariant
+                            Material.foreground: Theme.onSurfaceVariant
                             onClicked: ctrl.toggleMoreInfo()
                         }
                     }
