@@ -13,7 +13,7 @@
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
-#include <QCoro/QCoroTimer>
+#include "core/shared/utils/pause.h"
 #include <QDateTime>
 #include <QPointer>
 #include <QUuid>
@@ -252,7 +252,7 @@ void SettingsPageController::startBugReport() {
 void SettingsPageController::sendBugReport(QString text, QByteArray screenshotPng) {
     QPointer<SettingsPageController> self(this);
     run([self, text, screenshotPng]() -> QCoro::Task<void> {
-        auto pause = QCoro::sleepFor(std::chrono::milliseconds(250));
+        auto pause = pauseFor(std::chrono::milliseconds(250));
         co_await std::move(pause);
         if (!self) co_return;
         if (text.trimmed().size() < kMinimumReportLength) {

@@ -7,7 +7,7 @@
 #include "faq_list_controller.h"
 #include "support_session.h"
 
-#include <QCoro/QCoroTimer>
+#include "core/shared/utils/pause.h"
 
 namespace velmar::support {
 
@@ -206,7 +206,7 @@ QCoro::Task<void> AiSearchCardController::pollAiResponse(presenter::RequestGuard
     const QString agent = agents::nerio();
     const auto pause = std::chrono::milliseconds(m_pollMs);
     for (int poll = 0; poll < kMaxPolls; ++poll) {
-        if (poll > 0) co_await QCoro::sleepFor(pause);
+        if (poll > 0) co_await pauseFor(pause);
         if (!guard.current()) co_return;  // closed, or another query took over
         try {
             auto call = Api::nerio().list(agent, church, id);

@@ -196,8 +196,12 @@ ImageCache* ImageCache::instance() {
         auto* made = new ImageCache(Options{});
         // Never destroyed, but its index must be closed on its worker before the application
         // tears down the SQL connections on exit: a store still running then crashed the exit.
-        if (auto* app = QCoreApplication::instance())
+        if (auto* app = QCoreApplication::instance()) {
             QObject::connect(app, &QCoreApplication::aboutToQuit, made, [made] { made->closeIndex(); });
+            // Tests end without aboutToQuit: a lookup still running on the worker when the SQL
+            // connections are torn down crashed the exit.
+            QObject::connect(app, &QObject::destroyed, made, [made] { made->closeIndex(); });
+        }
         return made;
     }();
     return cache;
@@ -207,6 +211,8 @@ QCoro::Task<QByteArray> ImageCache::fetch(QUrl url) {
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty())
         throw std::runtime_error(kLoadFailure);
+    // Shutting down: no index work starts (it would outlive the SQL connections).
+    if (QCoreApplication::closingDown()) throw std::runtime_error(kLoadFailure);
     const QString key = keyFor(url);
     const qint64 now = m_options.now().toMSecsSinceEpoch();
     const qint64 maxAge = std::chrono::duration_cast<std::chrono::milliseconds>(m_options.maxAge).count();
@@ -218,7 +224,7 @@ QCoro::Task<QByteArray> ImageCache::fetch(QUrl url) {
     if (hit) co_return *hit;
     if (!self) throw std::runtime_error(kLoadFailure);
     QByteArray bytes = co_await download(url);
-    if (!self) co_return bytes;
+    if (!self || QCoreApplication::closingDown()) co_return bytes;
     const qint64 stored = m_options.now().toMSecsSinceEpoch();
     const qint64 maxBytes = m_options.maxBytes;
     const QString text = url.toString(QUrl::FullyEncoded);

@@ -323,6 +323,8 @@ QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, R
     QNetworkAccessManager* const client = m_client;  // the adapter may be gone while the call waits
     const QUrl target(url);
     qCInfo(lcHttp).noquote() << method << target.path();
+    // Shutting down: nothing is probed, renewed or sent, and the caller ends at once.
+    if (closing()) throw Failure(kConnectFailed);
 
     auto probe = ConnectivityUtil::isConnected();
     if (!(co_await std::move(probe))) {

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -74,12 +75,21 @@ QCoro::Task<void> load(QPointer<cache::ImageCache> cache, QString url, QSize req
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
     }
-    QMutexLocker lock(&shared->mutex);
-    shared->image = image;
-    shared->error = error;
-    // Queued: the response lives on the loader's thread. A response deleted meanwhile takes
-    // its pending events with it.
-    if (shared->response) QMetaObject::invokeMethod(shared->response, &QQuickImageResponse::finished, Qt::QueuedConnection);
+    QQuickImageResponse* orphan = nullptr;
+    {
+        QMutexLocker lock(&shared->mutex);
+        shared->image = image;
+        shared->error = error;
+        if (QQuickImageResponse* response = shared->response) {
+            const QThread* loader = response->thread();
+            // The image loader has gone with its engine: nobody is left to take the response.
+            if (!loader || loader->isFinished()) orphan = response;
+            // Queued: the response lives on the loader's thread. A response deleted meanwhile
+            // takes its pending events with it.
+            else QMetaObject::invokeMethod(response, &QQuickImageResponse::finished, Qt::QueuedConnection);
+        }
+    }
+    delete orphan;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/settings/routers/router.h"
 
-#include <QCoro/QCoroTimer>
+#include "core/shared/utils/pause.h"
 #include <QDateTime>
 #include <QPointer>
 
@@ -71,7 +71,7 @@ void FinanceShellController::openShortcut(int index) {
     const auto shortcut = static_cast<Shortcut>(index);
     run([this, shortcut]() -> QCoro::Task<void> {
         QPointer<FinanceShellController> self(this);
-        auto pause = QCoro::sleepFor(std::chrono::milliseconds(m_delayMs));
+        auto pause = pauseFor(std::chrono::milliseconds(m_delayMs));
         co_await std::move(pause);
         if (!self) co_return;
         auto opened = m_navigate(shortcutLocation(shortcut, currentChurchId()));

@@ -12,7 +12,7 @@
 #include "dashboard/settings/routers/router.h"
 
 #include <QCoro/QCoroSignal>
-#include <QCoro/QCoroTimer>
+#include "core/shared/utils/pause.h"
 #include <QTimer>
 
 namespace velmar::finance {
@@ -258,7 +258,7 @@ void TransactionFinanceCrudPageController::fetchCategories() {
             m_form.categoryId.reset();
             emit choicesChanged();
             changed();
-            co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+            co_await pauseFor(std::chrono::milliseconds(100));
             if (self) emit focusRequested(QStringLiteral("category"));
         },
         detail_transaction_crud::withOverlay(this));
@@ -279,7 +279,7 @@ void TransactionFinanceCrudPageController::fetchCostCenters() {
             m_form.costCenterId.reset();
             emit choicesChanged();
             changed();
-            co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+            co_await pauseFor(std::chrono::milliseconds(100));
             if (self) emit focusRequested(QStringLiteral("costCenter"));
         },
         detail_transaction_crud::withOverlay(this));

@@ -7,9 +7,9 @@
 #include <QJSValue>
 #include <QQmlEngine>
 #include <QCoro/QCoroQml>
-#include <QCoro/QCoroSignal>
 
 #include <cmath>
+#include <utility>
 
 namespace velmar::routers {
 
@@ -219,9 +219,14 @@ Router::Router(QObject* parent)
 Router::~Router() { finishAllWaiters(); }
 
 void Router::finishAllWaiters() {
-    // Pushers waiting for a page's result get nothing rather than waiting forever.
-    const auto keys = m_waiters.keys();
-    for (int key : keys) finishWaiter(key, QVariant());
+    // Now rather than queued: no event loop may run again to resume them (quit, teardown), and a
+    // suspended pusher is never freed.
+    const auto waiting = std::exchange(m_waiters, {});
+    for (const QPointer<detail::PopWaiter>& waiter : waiting)
+        if (waiter) waiter->finish(QVariant(), true);
+    // Closed pages whose pushers have not resumed yet.
+    for (detail::PopWaiter* waiter : findChildren<detail::PopWaiter*>(Qt::FindDirectChildrenOnly))
+        waiter->finish(QVariant(), true);
 }
 
 Router* Router::instance() {
@@ -269,11 +274,7 @@ QCoro::Task<QVariant> Router::pushForResult(QString location, QVariant record) {
     if (!self || serial != self->m_goSerial) co_return QVariant();
     QPointer<detail::PopWaiter> waiter = new detail::PopWaiter(this);
     applyPush(std::move(entry), waiter);
-    // An observer may already have closed the page.
-    if (!waiter) co_return QVariant();
-    if (waiter->result) co_return *waiter->result;
-    const QVariant result = co_await qCoro(waiter.data(), &detail::PopWaiter::finished);
-    co_return result;
+    co_return co_await waitFor(waiter);
 }
 
 QCoro::Task<QVariant> Router::pushPageForResult(QUrl page, QVariantMap properties) {
@@ -299,8 +300,7 @@ QCoro::Task<QVariant> Router::pushPageForResult(QUrl page, QVariantMap propertie
 QCoro::Task<QVariant> Router::waitFor(QPointer<detail::PopWaiter> waiter) {
     // An observer may already have closed the page.
     if (!waiter) co_return QVariant();
-    if (waiter->result) co_return *waiter->result;
-    const QVariant result = co_await qCoro(waiter.data(), &detail::PopWaiter::finished);
+    const QVariant result = co_await waiter->wait();
     co_return result;
 }
 
@@ -421,13 +421,37 @@ void Router::popTop(const QVariant& result) {
 
 void Router::finishWaiter(int key, const QVariant& result) {
     const QPointer<detail::PopWaiter> waiter = m_waiters.take(key);
-    if (!waiter) return;
-    waiter->result = result;
-    // The awaiting coroutine resumes through a queued call: it must be posted before the
-    // deletion, or a pop made from inside an event (a tap) loses its result.
-    emit waiter->finished(result);
-    waiter->deleteLater();
+    if (waiter) waiter->finish(result);
 }
+
+namespace detail {
+PopWaiter::~PopWaiter() { resume(); }
+
+bool PopWaiter::Awaiter::await_ready() const noexcept { return !m_waiter || m_waiter->m_result; }
+
+void PopWaiter::Awaiter::await_suspend(std::coroutine_handle<> awaiting) noexcept {
+    m_waiter->m_awaiting = awaiting;
+    m_waiter->m_awaiter = this;
+}
+
+void PopWaiter::finish(const QVariant& result, bool now) {
+    if (!m_result) {
+        m_result = result;
+        // Queued, so that a pop made from inside an event (a tap) ends before its pusher goes on.
+        if (!now) QMetaObject::invokeMethod(this, &PopWaiter::resume, Qt::QueuedConnection);
+        deleteLater();
+    }
+    if (now) resume();
+}
+
+void PopWaiter::resume() {
+    if (!m_awaiting) return;
+    const std::coroutine_handle<> awaiting = std::exchange(m_awaiting, {});
+    m_awaiter->m_result = m_result.value_or(QVariant());
+    m_awaiter = nullptr;
+    awaiting.resume();
+}
+}  // namespace detail
 
 void Router::notify(const NavigationEvent& event) {
     m_history.record(event);

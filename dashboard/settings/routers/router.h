@@ -12,6 +12,9 @@
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
+#include <coroutine>
+#include <optional>
+
 class QQmlEngine;
 class QJSEngine;
 
@@ -79,13 +82,40 @@ private:
 };
 
 namespace detail {
+// What a pusher waits on: the result of its page, handed over once. The pusher resumes from the
+// event loop (after the pop that closed the page has finished); a waiter destroyed before that
+// resumes it there and then, so a pusher is never left suspended with its frames unfreed.
 class PopWaiter : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    std::optional<QVariant> result;  // set just before finished
-signals:
-    void finished(const QVariant& result);
+    ~PopWaiter() override;
+
+    class Awaiter {
+    public:
+        explicit Awaiter(PopWaiter* waiter) : m_waiter(waiter) {}
+        bool await_ready() const noexcept;
+        void await_suspend(std::coroutine_handle<> awaiting) noexcept;
+        QVariant await_resume() const { return m_result; }
+
+    private:
+        friend class PopWaiter;
+        QPointer<PopWaiter> m_waiter;
+        QVariant m_result;
+    };
+    // Ends with the result, or an empty QVariant when the waiter goes without one.
+    Awaiter wait() { return Awaiter(this); }
+
+    // The page closed: its pusher resumes from the event loop, or before this returns when
+    // `now` (no event loop may run again: quit, teardown).
+    void finish(const QVariant& result, bool now = false);
+
+private:
+    void resume();
+
+    std::optional<QVariant> m_result;
+    std::coroutine_handle<> m_awaiting;
+    Awaiter* m_awaiter = nullptr;
 };
 }  // namespace detail
 
@@ -157,7 +187,8 @@ public:
 
     // Back to a fresh router: empty stack and history, no services or observers (tests).
     void reset();
-    // Every page's pusher gets its (empty) result now.
+    // Every pusher still waiting resumes before this returns: those of open pages with an empty
+    // result, those of closed pages with the result their page gave.
     void finishAllWaiters();
 
 signals:

@@ -14,9 +14,16 @@ namespace velmar {
 namespace {
 void cancelWaitingReplies(QNetworkAccessManager* client) {
     HttpAdapter::setClosing(true);
-    // Aborting finishes each reply, so the requests waiting on them end (with the failure) and
-    // are freed instead of staying suspended forever.
-    for (QNetworkReply* reply : client->findChildren<QNetworkReply*>()) reply->abort();
+    // A reply that has already failed may still have its notice queued, and no event loop runs
+    // again to deliver it: deliver it now (aborting a finished reply tells nobody).
+    QList<QPointer<QNetworkReply>> replies;
+    for (QNetworkReply* reply : client->findChildren<QNetworkReply*>()) replies << reply;
+    for (const QPointer<QNetworkReply>& reply : replies)
+        if (reply) QCoreApplication::sendPostedEvents(reply, QEvent::MetaCall);
+    // Aborting finishes each reply still under way, so the requests waiting on them end (with the
+    // failure) and are freed instead of staying suspended forever.
+    for (const QPointer<QNetworkReply>& reply : replies)
+        if (reply) reply->abort();
 }
 
 // The process's client: what still waits when the program quits is cancelled, not leaked.

@@ -10,6 +10,8 @@
 #include <QQuickImageResponse>
 #include <QQuickTextureFactory>
 #include <QSignalSpy>
+#include <QPointer>
+#include <QThread>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 
@@ -187,6 +189,22 @@ private slots:
         QSignalSpy failedSpy(failed.get(), &QQuickImageResponse::finished);
         QVERIFY(failedSpy.wait(10000));
         QCOMPARE(failed->errorString(), QStringLiteral("Não foi possível carregar a imagem."));
+    }
+
+    // A response whose image loader has gone (its engine closed) is freed when its load ends:
+    // nobody is left to take it.
+    void responseOfAGoneLoaderIsFreed() {
+        gw.reply("GET", "/img/late.png", GatewayReply::delayed(image(png(Qt::blue)), 200));
+        ImageCache cache(options());
+        velmar::presenter::NetworkImageProvider provider(&cache);
+        const QString source = velmar::presenter::NetworkImageProvider::sourceFor(url("/img/late.png").toString());
+        const QString id = source.mid(QStringLiteral("image://netimage/").size());
+        QPointer<QQuickImageResponse> response;
+        std::unique_ptr<QThread> loader(QThread::create([&] { response = provider.requestImageResponse(id, QSize()); }));
+        loader->start();
+        QVERIFY(loader->wait(5000));
+        QVERIFY(response);
+        QTRY_VERIFY_WITH_TIMEOUT(response.isNull(), 10000);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/main/factories/http/make_http_adapter.h"
 #include "support/gateway/test_gateway.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 using namespace velmar;
@@ -379,6 +380,26 @@ private slots:
             test::failureOf(makeHttpAdapter().request("get", makeApiUrl(QString::fromStdString(kPath))));
         qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
         QCOMPARE(failure, http_texts::kOffline);
+    }
+
+    // Quitting cancels what still waits for the gateway: the caller ends at once with the
+    // failure instead of staying suspended (and unfreed), and nothing new is sent afterwards.
+    void quitCancelsWaitingRequests() {
+        m_gw.reply("GET", kPath, GatewayReply::delayed(GatewayReply::envelope("tarde"), 3000));
+        const QString url = makeApiUrl(QString::fromStdString(kPath));
+        auto waiting = makeHttpAdapter().request("get", url);
+        QTRY_COMPARE(m_gw.requestsTo(kPath).size(), size_t(1));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+        const QString cancelled = test::failureOf(std::move(waiting), 2000);
+        const qint64 cancelledAfter = clock.elapsed();
+        const QString afterwards = test::failureOf(makeHttpAdapter().request("get", url), 2000);
+        HttpAdapter::setClosing(false);
+        QCOMPARE(cancelled, http_texts::kConnectFailed);
+        QVERIFY2(cancelledAfter < 1000, qPrintable(QString::number(cancelledAfter)));
+        QCOMPARE(afterwards, http_texts::kConnectFailed);
+        QCOMPARE(m_gw.requestsTo(kPath).size(), size_t(1));
     }
 
 private:

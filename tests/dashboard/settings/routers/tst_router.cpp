@@ -299,6 +299,40 @@ private slots:
         QVERIFY(!result->isValid());
     }
 
+    // A pusher never stays suspended (its frames unfreed): when the router goes or is reset
+    // before the event loop has resumed it, it resumes there and then, with the result its page
+    // gave if the page had closed.
+    void waitingPushEndsWithTheRouter_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("byFile");
+        QTest::addColumn<QVariant>("expected");
+        const QVariant none;
+        QTest::newRow("router goes, page open") << "destroy" << false << none;
+        QTest::newRow("router goes, page popped") << "pop+destroy" << false << QVariant(QStringLiteral("salvo"));
+        QTest::newRow("router goes, page by file") << "destroy" << true << none;
+        QTest::newRow("reset, page open") << "reset" << false << none;
+        QTest::newRow("reset, page popped") << "pop+reset" << true << QVariant(QStringLiteral("salvo"));
+    }
+    void waitingPushEndsWithTheRouter() {
+        QFETCH(QString, how);
+        QFETCH(bool, byFile);
+        QFETCH(QVariant, expected);
+        velmar::test::await(router->goTo(QStringLiteral("/jogos")));
+        std::optional<QVariant> result;
+        auto waiting = [](Router* r, bool byFile, std::optional<QVariant>& out) -> QCoro::Task<void> {
+            if (byFile) out = co_await r->pushPageForResult(QUrl(QStringLiteral("qrc:/picker/Picker.qml")));
+            else out = co_await r->pushForResult(QStringLiteral("/jogos/2048"));
+        }(router.get(), byFile, result);
+        QTRY_COMPARE(router->depth(), 2);
+        if (how.startsWith(QLatin1String("pop+"))) router->popWithResult(QStringLiteral("salvo"));
+        QVERIFY(!result);
+        if (how.endsWith(QLatin1String("reset"))) router->reset();
+        else router.reset();
+        QVERIFY(result.has_value());
+        QCOMPARE(*result, expected);
+        QVERIFY(waiting.isReady());
+    }
+
     void laterGoWins() {
         // "/home" waits for the stored user; "/jogos", asked after it, opens at once.
         stores.userInStore = false;
