@@ -14,8 +14,10 @@ struct SampleService {
         SetByTest,  // only what the test registers; anything else is a 404
     };
 
-    TestGateway gateway;
+    // Before the gateway, so the gateway (and any handler still reading fixtures on its
+    // threads) is gone first.
     FixtureStore fixtures;
+    TestGateway gateway;
     PlatformFakes platform;
 
     void start(Replies replies = Replies::Sample) {
