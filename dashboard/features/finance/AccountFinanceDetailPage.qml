@@ -165,7 +165,7 @@ Item {
                                     height: 32
                                     radius: 16
                                     color: pillTone.container
-                                    VText { id: pillText; anchors.centerIn: parent; text: modelData.text; color: pillTone.onContainer; font.bold: true }
+                                    VText { id: pillText; anchors.centerIn: parent; text: modelData.text; color: pillTone.contentColor; font.bold: true }
                                 }
                             }
                         }

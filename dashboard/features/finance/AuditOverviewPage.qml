@@ -84,7 +84,7 @@ VScaffold {
                         { title: "Pagamento em", role: "paymentDateText", width: 130 }
                     ]
                     rowTint: (row, record) => page.toneOf(record.tone).tint
-                    cellIcon: (role, value, record) => ({ name: value, color: page.toneOf(record.tone).onContainer })
+                    cellIcon: (role, value, record) => ({ name: value, color: page.toneOf(record.tone).contentColor })
                     cellText: (role, value, record) => role === "signedAmount" ? audit.money(value, page.hidden)
                                                      : (value === undefined || value === null ? "" : String(value))
                     onRowTapped: (row, record) => audit.openTransaction(row, record.id || "")

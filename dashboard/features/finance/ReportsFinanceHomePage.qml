@@ -154,8 +154,8 @@ VScaffold {
                                 id: tile
                                 x: 16; y: 16
                                 width: parent.width - 32
-                                VText { text: modelData.label; font.bold: true; font.pixelSize: VType.titleMedium; color: tileTone.onContainer }
-                                VText { text: modelData.value; font.bold: true; font.pixelSize: VType.headlineSmall; color: tileTone.onContainer }
+                                VText { text: modelData.label; font.bold: true; font.pixelSize: VType.titleMedium; color: tileTone.contentColor }
+                                VText { text: modelData.value; font.bold: true; font.pixelSize: VType.headlineSmall; color: tileTone.contentColor }
                             }
                         }
                     }

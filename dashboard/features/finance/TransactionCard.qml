@@ -26,7 +26,7 @@ Rectangle {
         Rectangle {
             width: 48; height: 48; radius: 24
             color: tone.container
-            VIcon { anchors.centerIn: parent; name: card.transaction.iconName || ""; color: tone.onContainer }
+            VIcon { anchors.centerIn: parent; name: card.transaction.iconName || ""; color: tone.contentColor }
             Rectangle {
                 visible: card.transaction.recurring === true
                 width: 22; height: 22; radius: 11

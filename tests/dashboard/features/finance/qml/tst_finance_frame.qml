@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Presenter
 import Velmar.Dashboard.Finance
 import Velmar.Test
+import Velmar.Theme
 
 Item {
     id: suite
@@ -14,6 +15,8 @@ Item {
         ManagerFinanceDashboardPage { anchors.fill: parent }
     }
 
+    Component { id: toneComponent; FinanceTone {} }
+
     TestCase {
         name: "FinanceFrame"
         when: windowShown
@@ -21,6 +24,24 @@ Item {
         function init() {
             KitState.windowWidth = 1280
             KitState.windowHeight = 800
+        }
+
+        // Each tone's badge and its content take the theme's pair, in light and dark alike.
+        function test_toneColours_data() {
+            return [{ tag: "success", container: "greenColorContainer", content: "onGreenColorContainer" },
+                    { tag: "error", container: "errorContainer", content: "onErrorContainer" },
+                    { tag: "warning", container: "alertColorContainer", content: "onAlertColorContainer" }]
+        }
+        function test_toneColours(row) {
+            const tone = createTemporaryObject(toneComponent, suite, { tone: row.tag })
+            const wasDark = Theme.dark
+            for (const dark of [false, true]) {
+                Theme.dark = dark
+                verify(Qt.colorEqual(tone.container, Theme[row.container]), row.container)
+                verify(Qt.colorEqual(tone.contentColor, Theme[row.content]), row.content)
+                verify(!Qt.colorEqual(tone.contentColor, tone.container))
+            }
+            Theme.dark = wasDark
         }
 
         function test_transactionsListAsCardsAndTable() {
