@@ -427,7 +427,12 @@ void Router::finishWaiter(int key, const QVariant& result) {
 namespace detail {
 PopWaiter::~PopWaiter() { resume(); }
 
-bool PopWaiter::Awaiter::await_ready() const noexcept { return !m_waiter || m_waiter->m_result; }
+bool PopWaiter::Awaiter::await_ready() noexcept {
+    if (!m_waiter) return true;
+    // The page closed before its pusher came to wait (an observer popped it): take its result.
+    if (m_waiter->m_result) m_result = *m_waiter->m_result;
+    return m_waiter->m_result.has_value();
+}
 
 void PopWaiter::Awaiter::await_suspend(std::coroutine_handle<> awaiting) noexcept {
     m_waiter->m_awaiting = awaiting;

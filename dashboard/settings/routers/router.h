@@ -94,7 +94,7 @@ public:
     class Awaiter {
     public:
         explicit Awaiter(PopWaiter* waiter) : m_waiter(waiter) {}
-        bool await_ready() const noexcept;
+        bool await_ready() noexcept;
         void await_suspend(std::coroutine_handle<> awaiting) noexcept;
         QVariant await_resume() const { return m_result; }
 

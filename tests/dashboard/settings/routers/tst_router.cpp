@@ -278,6 +278,23 @@ private slots:
         QCOMPARE(router->depth(), 1);
     }
 
+    // A page closed while it is being pushed still hands its result to the pusher.
+    void pageClosedDuringItsPushGivesItsResult() {
+        velmar::test::await(router->goTo(QStringLiteral("/jogos")));
+        Router* r = router.get();
+        router->addObserver([r](const NavigationEvent& e) {
+            if (e.kind == NavigationEvent::Push && e.route.name == QLatin1String("/jogos/2048"))
+                r->popWithResult(QStringLiteral("já"));
+        });
+        std::optional<QVariant> result;
+        auto waiting = [](Router* r, std::optional<QVariant>& out) -> QCoro::Task<void> {
+            out = co_await r->pushForResult(QStringLiteral("/jogos/2048"));
+        }(r, result);
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(result->toString(), QStringLiteral("já"));
+        QCOMPARE(router->depth(), 1);
+    }
+
     void closedWithoutResultGivesNothing_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("pop") << "pop";
