@@ -1,15 +1,18 @@
 #include "embedding/app_entry_api.h"
+#include "module_libraries.h"
 
 #include "core/commons/icons/icon_adapter.h"
 #include "core/shared/presenter/network_image_provider.h"
 #include "dashboard/main/main_start.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 
+#include <dlfcn.h>
 #include <stdexcept>
 
 namespace {
@@ -35,6 +38,13 @@ void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container) {
     root->forceActiveFocus();
 }
 
+// The folder App was loaded from: the modules' libraries lie beside it.
+QString libraryFolder() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&runRoot), &info) == 0 || !info.dli_fname) return QString();
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+}
+
 QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container) {
     auto start = velmar::shell::Main::start([engine, container] { runRoot(engine, container); },
                                             [] { return velmar::shell::Main::preload(); });
@@ -46,6 +56,9 @@ extern "C" Q_DECL_EXPORT int velmar_app_main(VelmarAppContext* context) {
     if (!context || context->abiVersion != VELMAR_APP_ABI_VERSION || !context->engine || !context->container)
         return 1;
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    // Lives as long as the process: the engine consults it until it is destroyed.
+    static velmar::app::ModuleLibraries modules(velmar::app::ModuleLibraries::programModules(), libraryFolder());
+    context->engine->addUrlInterceptor(&modules);
     velmar::registerIconFonts();
     velmar::presenter::registerPresenterImageProvider(context->engine);
     velmar::shell::installRouterServices();

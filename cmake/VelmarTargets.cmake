@@ -15,10 +15,27 @@ function(velmar_discover_subdirs root)
   endforeach()
 endfunction()
 
-# A static library that is also a QML module, linked into App.
+# Our shared libraries export every symbol (the modules call into the core and into each
+# other) and need no export macro. A library's calls to its own functions are bound when it is
+# linked, so loading it costs no look-up by name for them. Each names every library it uses: a
+# symbol left undefined fails the link, not the user's first click on a page (the instrumented
+# builds leave their runtime's symbols to the executable, so they are exempt).
+function(velmar_shared_library target)
+  set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+  if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_DEBUG}" MATCHES "-fsanitize")
+    target_link_options(${target} PRIVATE -Wl,-z,defs)
+  endif()
+endfunction()
+
+# A QML module: a shared library with the module's QML, resources and C++ side by side.
 #   velmar_qml_module(TARGET velmar_presenter URI Velmar.Presenter
 #                     QML_FILES VButton.qml ... SOURCES x.cpp x.h RESOURCES ... LIBS ...)
 # QML_FILES and SOURCES default to every .qml / .cpp / .h in the folder.
+# The program loads a module's library only when the engine first asks for one of its files
+# (app/module_libraries.cpp), so start-up costs the same however many modules exist. Its
+# plug-in is optional and static: the library registers the module's types itself; tests and
+# tools that import the plug-in link the library at start.
 function(velmar_qml_module)
   cmake_parse_arguments(M "" "TARGET;URI" "QML_FILES;SOURCES;RESOURCES;LIBS;SINGLETONS" ${ARGN})
   if(NOT M_QML_FILES)
@@ -33,7 +50,9 @@ function(velmar_qml_module)
   string(REPLACE "." "_" class "${M_URI}")
   string(REPLACE "." "/" uri_path "${M_URI}")
   set(class "${class}Plugin")
-  qt_add_library(${M_TARGET} STATIC)
+  qt_add_library(${M_TARGET} SHARED)
+  velmar_shared_library(${M_TARGET})
+  qt_add_plugin(${M_TARGET}plugin STATIC PLUGIN_TYPE qml_plugin CLASS_NAME ${class})
   set(cachegen)
   if(NOT VELMAR_QML_CACHEGEN)
     set(cachegen NO_CACHEGEN)
@@ -43,6 +62,7 @@ function(velmar_qml_module)
     URI ${M_URI}
     VERSION 1.0
     CLASS_NAME ${class}
+    PLUGIN_TARGET ${M_TARGET}plugin
     QML_FILES ${M_QML_FILES}
     SOURCES ${M_SOURCES}
     RESOURCES ${M_RESOURCES}

@@ -17,7 +17,6 @@
 #include "network_status/network_status_plugin.h"
 #include "preferences/preferences_plugin.h"
 #include "push_messaging/push_messaging_plugin.h"
-#include "secure_store/secure_store_plugin.h"
 #include "sqlite/sqlite_plugin.h"
 #include "standard_paths/standard_paths_plugin.h"
 #include "share_sheet/share_sheet_plugin.h"
@@ -26,8 +25,9 @@ namespace velmar::host {
 
 using namespace velmar::plugins;
 
-// Speech, audio playback and recording, the code scanner and the device password load their
-// libraries (media, speech, PAM) on first use; see plugin_loader.h.
+// Speech, audio playback and recording, the code scanner, the device password and the secure
+// store load their libraries (media, speech, PAM, the keychain client) on first use; see
+// plugin_loader.h.
 void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     auto r = [registry](const char* name) { return registry->registrarForPlugin(QLatin1String(name)); };
     UnavailablePlugin::registerWithRegistrar(r(names::kAppSettings));
@@ -43,7 +43,7 @@ void RegisterGeneratedPlugins(embedding::PluginRegistry* registry) {
     CrashReportingPlugin::registerWithRegistrar(r(names::kCrashReporting));
     PushMessagingPlugin::registerWithRegistrar(r(names::kPushMessaging));
     UnavailablePlugin::registerWithRegistrar(r(names::kWebView));
-    SecureStorePlugin::registerWithRegistrar(r(names::kSecureStore));
+    registerOnFirstUse(r(names::kSecureStore));
     registerOnFirstUse(r(names::kTextToSpeech));
     UnavailablePlugin::registerWithRegistrar(r(names::kGeolocation));
     registerOnFirstUse(r(names::kAudioPlayback));

@@ -36,14 +36,19 @@ void NetworkStatusPlugin::registerWithRegistrar(embedding::PluginRegistrar* regi
     bindPlugin(registrar, std::make_unique<NetworkStatusPlugin>(registrar->channel()));
 }
 
-NetworkStatusPlugin::NetworkStatusPlugin(embedding::MethodChannel* channel) : m_channel(channel) {
+NetworkStatusPlugin::NetworkStatusPlugin(embedding::MethodChannel* channel) : m_channel(channel) {}
+
+void NetworkStatusPlugin::ensureBackend() {
+    // Loaded with the first question, not at start-up: the backend brings the system's network
+    // service client with it, which the first screen never needs.
+    if (m_started) return;
+    m_started = true;
     m_backend = QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance();
     if (m_backend) {
         auto* info = QNetworkInformation::instance();
         connect(info, &QNetworkInformation::reachabilityChanged, this, &NetworkStatusPlugin::recheck);
         connect(info, &QNetworkInformation::transportMediumChanged, this, &NetworkStatusPlugin::recheck);
     }
-    m_last = currentKinds();
 }
 
 QStringList NetworkStatusPlugin::kindsFromInterfaces(const QList<Interface>& interfaces) {
@@ -94,6 +99,7 @@ void NetworkStatusPlugin::recheck() {
 
 QCoro::Task<QVariant> NetworkStatusPlugin::handle(QString method, QVariant) {
     if (method == QLatin1String("connectionKinds")) {
+        ensureBackend();
         m_last = currentKinds();
         co_return m_last;
     }

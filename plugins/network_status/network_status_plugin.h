@@ -28,9 +28,11 @@ public:
     QStringList currentKinds() const;
 
 private:
+    void ensureBackend();
     void recheck();
 
     embedding::MethodChannel* m_channel;
+    bool m_started = false;  // the backend was asked for (it may still be missing)
     bool m_backend = false;
     QStringList m_last;
 };
