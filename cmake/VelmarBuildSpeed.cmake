@@ -39,6 +39,10 @@ if(VELMAR_FAST_LINKER AND NOT VELMAR_FUZZ)
   find_program(VELMAR_MOLD mold)
   if(VELMAR_MOLD)
     add_link_options(-fuse-ld=mold)
+    # Start-up code (static initialisers, .text.startup) and cold paths stay in sections of
+    # their own: run at load, the initialisers then touch a few pages instead of one in
+    # every stretch of a library's code.
+    add_link_options(-Wl,-z,keep-text-section-prefix)
   endif()
 endif()
 
