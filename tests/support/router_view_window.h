@@ -15,7 +15,7 @@
 inline const QString kTestStartRoute = QStringLiteral("/teste/pagina");
 
 // "/" shown by the placeholder page: these tests do not carry the splash page, and a page that
-// cannot be loaded makes the stack view lose, unfreed, the page it was to replace.
+// cannot be loaded makes the stack view drop, unfreed, the page it was leaving.
 inline velmar::routers::RouteDef splashStandIn() {
     return {QStringLiteral("/"), QStringLiteral("VPluginSplashPage"), velmar::routers::kPlaceholder, {}};
 }
