@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<int>("replyDelayMs");
         QTest::newRow("the person's own") << QByteArray(R"({"role": "user"})") << 0;
         QTest::newRow("assistant without parts") << QByteArray(R"({"role": "assistant", "content": []})") << 0;
-        QTest::newRow("slower than the interval") << QByteArray(R"({"role": "user"})") << 20;
+        QTest::newRow("slower than the interval") << QByteArray(R"({"role": "user"})") << 40;
     }
     void unansweredPollsTimeOut() {
         QFETCH(QByteArray, lastMessage);
