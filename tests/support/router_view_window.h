@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dashboard/settings/routers/route_table.h"
 #include "dashboard/settings/routers/router.h"
 
 #include <QQmlComponent>
@@ -9,6 +10,22 @@
 #include <QTest>
 
 #include <memory>
+
+// Where the view tests start: a placeholder page of their own, open to visitors, which stays.
+inline const QString kTestStartRoute = QStringLiteral("/teste/pagina");
+
+// "/" shown by the placeholder page: these tests do not carry the splash page, and a page that
+// cannot be loaded makes the stack view drop, unfreed, the page it was leaving.
+inline velmar::routers::RouteDef splashStandIn() {
+    return {QStringLiteral("/"), QStringLiteral("VPluginSplashPage"), velmar::routers::kPlaceholder, {}};
+}
+
+// Before the first view opens.
+inline void startViewsOnTestPage() {
+    velmar::routers::setExtraRoutes(
+        {{kTestStartRoute, QStringLiteral("TestPage"), velmar::routers::kPlaceholder, {}}, splashStandIn()});
+    qputenv("VELMAR_START_ROUTE", kTestStartRoute.toUtf8());
+}
 
 // A RouterView in a window and engine of its own, as the shell shows one; what the router's
 // stack holds is read back from the view's StackView.

@@ -21,6 +21,9 @@ namespace dac = detail_assistant_conversation;
 AssistantConversationController::AssistantConversationController(QObject* parent)
     : PageController(parent), m_bubbles(new presenter::RecordListModel(this)) {
     m_bubbles->setRoleKeys({QStringLiteral("id"), QStringLiteral("text"), QStringLiteral("mine")});
+    // One poll at a time: the next one is timed from the reply of the last, so a slow service
+    // never has polls piling up and each unanswered reply is one attempt.
+    m_timer.setSingleShot(true);
     m_timer.setInterval(2000);
     connect(&m_timer, &QTimer::timeout, this, &AssistantConversationController::poll);
 }
@@ -158,6 +161,7 @@ void AssistantConversationController::poll() {
             }
             ++m_attempts;
             if (m_attempts < kMaxAttempts) {
+                m_timer.start();
                 emit stateChanged();
                 co_return;
             }

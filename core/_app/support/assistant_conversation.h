@@ -9,7 +9,8 @@
 namespace velmar::support {
 
 // One conversation with an assistant: the first message opens it, later ones join it, and the
-// answer is polled every `pollIntervalMs` until the assistant replies or 30 polls have missed.
+// answer is polled `pollIntervalMs` after the last poll's reply until the assistant replies or 30
+// polls have missed.
 // The chat pages and the module box run it; `box` switches to the box's variant (trimmed text,
 // field cleared on send, success only with more messages than shown, one bubble per message
 // and a "pensando..." bubble while waiting).
@@ -36,7 +37,7 @@ class AssistantConversationController : public presenter::PageController {
     Q_PROPERTY(bool polling READ polling NOTIFY stateChanged)
     // Unsuccessful polls of the current wait.
     Q_PROPERTY(int attempts READ attempts NOTIFY stateChanged)
-    // Time between polls; tests shorten it.
+    // Time from a poll's reply to the next poll; tests shorten it.
     Q_PROPERTY(int pollIntervalMs READ pollIntervalMs WRITE setPollIntervalMs NOTIFY pollIntervalMsChanged)
 public:
     static constexpr int kMaxAttempts = 30;

@@ -9,6 +9,7 @@
 #include "core/features/moduleSection/domain/entities/module_section.h"
 #include "core/features/user/domain/entities/personal_data_user.h"
 #include "core/features/user/domain/entities/user.h"
+#include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/containers/kit_session.h"
 #include "core/shared/presenter/kit_state.h"
@@ -22,6 +23,9 @@
 #include "support/sample_service.h"
 #include "support/test_support.h"
 
+#include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
@@ -142,6 +146,18 @@ public slots:
         if (has("data_saving")) SettingsSMStore::instance()->setDataSavingMode(true);
         // leisure: a speech engine that reads nothing aloud and ends a text when told.
         if (has("speech")) m_service.platform.installSpeech();
+    }
+    // After the last test file, before the application goes. Qt 6.4 drops the clean-up a
+    // finished or aborted request queues on its HTTP thread when the client is destroyed right
+    // after (leaking the request's connection), and loses the answer of some concurrent host
+    // lookups (the request then waits for good). So the downloads the images started end, those
+    // still waiting are aborted, and the HTTP thread gets a moment.
+    void cleanupTestCase() {
+        QNetworkAccessManager* client = httpClientForThisThread();
+        const QDeadlineTimer deadline(3000);
+        while (!client->findChildren<QNetworkReply*>().isEmpty() && !deadline.hasExpired()) QTest::qWait(10);
+        for (QNetworkReply* reply : client->findChildren<QNetworkReply*>()) reply->abort();
+        QTest::qWait(200);
     }
     Q_INVOKABLE void finishSpeech() { m_service.platform.finishSpeech(); }
     Q_INVOKABLE QStringList spokenTexts() const { return m_service.platform.speech.spoken; }

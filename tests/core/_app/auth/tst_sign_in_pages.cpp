@@ -1,6 +1,7 @@
 #include "auth_test_fixture.h"
 #include "support/sample_service.h"
 #include "support/page_driver.h"
+#include "support/router_view_window.h"
 
 #include "core/commons/icons/icon_adapter.h"
 #include "core/shared/configs/globals.h"
@@ -27,6 +28,7 @@ class TestSignInPages : public QObject, private test::UsesSampleService {
 private slots:
     void initTestCase() {
         qputenv("VELMAR_START_ROUTE", "/auth/user/onboarding");  // where the view opens
+        routers::setExtraRoutes({splashStandIn()});  // where signing in ends
         sim::registerSimHandlers(m_gw, m_fixtures);
         m_service.start(test::SampleService::Replies::SetByTest);
         registerIconFonts();

@@ -129,18 +129,23 @@ private slots:
     }
 
     // Replies that are no answer yet count as attempts; the 30th gives up with the dialog once.
+    // A reply slower than the poll interval holds the next poll back: polls never overlap.
     void unansweredPollsTimeOut_data() {
         QTest::addColumn<QByteArray>("lastMessage");
-        QTest::newRow("the person's own") << QByteArray(R"({"role": "user"})");
-        QTest::newRow("assistant without parts") << QByteArray(R"({"role": "assistant", "content": []})");
+        QTest::addColumn<int>("replyDelayMs");
+        QTest::newRow("the person's own") << QByteArray(R"({"role": "user"})") << 0;
+        QTest::newRow("assistant without parts") << QByteArray(R"({"role": "assistant", "content": []})") << 0;
+        QTest::newRow("slower than the interval") << QByteArray(R"({"role": "user"})") << 40;
     }
     void unansweredPollsTimeOut() {
         QFETCH(QByteArray, lastMessage);
+        QFETCH(int, replyDelayMs);
         Json last = supportMessage("m2", "assistant", "x");
         const Json changes = Json::parse(lastMessage.toStdString());
         for (auto it = changes.begin(); it != changes.end(); ++it) last[it.key()] = it.value();
         m_gw.reply("POST", "nerio/v1/create", supportConversation(Json::array()));
-        m_gw.reply("GET", "nerio/v1/list-messages", supportConversation(Json::array({last})));
+        m_gw.reply("GET", "nerio/v1/list-messages",
+                   GatewayReply::delayed(supportConversation(Json::array({last})), replyDelayMs));
         QSignalSpy dialogs(ErrorSink::instance(), &ErrorSink::dialogRequested);
         support::AssistantConversationController chat;
         chat.setAgent("nerio");

@@ -26,7 +26,7 @@ class TstRouterPushPage : public QObject, private RouterViewWindow {
 
 private slots:
     void initTestCase() {
-        qputenv("VELMAR_START_ROUTE", "/suporte/home");
+        startViewsOnTestPage();
         QVERIFY(dir.isValid());
         QFile page(dir.filePath(QStringLiteral("PickerPage.qml")));
         QVERIFY(page.open(QIODevice::WriteOnly));
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(top()->objectName(), QStringLiteral("picker"));
         QCOMPARE(top()->property("question").toString(), QStringLiteral("Qual?"));
         // It stands over the location below it.
-        QCOMPARE(router()->stack().last().path, QStringLiteral("/suporte/home"));
+        QCOMPARE(router()->stack().last().path, kTestStartRoute);
         QVERIFY(router()->stack().last().routeless);
 
         const QVariant chosen = QVariantMap{{QStringLiteral("id"), QStringLiteral("x1")}};
@@ -82,7 +82,7 @@ private slots:
         }(router(), pickerUrl, properties, result);
         QTRY_COMPARE(shownDepth(), 2);
         if (how == QLatin1String("pop")) router()->pop();
-        else velmar::test::await(router()->goTo(QStringLiteral("/suporte/home")));
+        else velmar::test::await(router()->goTo(kTestStartRoute));
         QTRY_VERIFY(result.has_value());
         QVERIFY(!result->isValid());
     }

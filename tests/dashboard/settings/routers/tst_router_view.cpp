@@ -24,12 +24,9 @@ class TstRouterView : public QObject, private RouterViewWindow {
     QObject* homeButton() { return top()->findChild<QObject*>(QStringLiteral("homeButton")); }
 
 private slots:
-    // "/" opens the real splash page, which leaves at once; these tests start on a placeholder
-    // page of their own, open to visitors, which stays.
-    void initTestCase() {
-        setExtraRoutes({{QStringLiteral("/teste/pagina"), QStringLiteral("TestPage"), kPlaceholder, {}}});
-        qputenv("VELMAR_START_ROUTE", "/teste/pagina");
-    }
+    // "/" opens the real splash page, which leaves at once; these tests start on a page of
+    // their own.
+    void initTestCase() { startViewsOnTestPage(); }
     void cleanupTestCase() { setExtraRoutes({}); }
 
     void init() { openView(); }
@@ -71,7 +68,7 @@ private slots:
         QTRY_VERIFY(top() && top()->findChild<QObject*>(QStringLiteral("notFoundTitle")) && button());
         QCOMPARE(button()->property("text").toString(), QStringLiteral("Ir para início"));
         QMetaObject::invokeMethod(button(), "clicked");
-        // "Ir para início" goes to "/", whose splash page this test does not carry.
+        // "Ir para início" goes to "/" (the placeholder here, see splashStandIn).
         QTRY_COMPARE(router()->stack().last().path, QStringLiteral("/"));
         QCOMPARE(router()->depth(), 1);
     }

@@ -301,6 +301,7 @@ private slots:
         service.serve(gw, [](int) { return 100; });
         auto* feedback = UiFeedback::instance();
         const int before = feedback->loadingCount();
+        QSignalSpy answered(&nam, &QNetworkAccessManager::finished);
         {
             ModuleListController list(30, canteenFetchFrom(gw, &nam), {});
             list.setLoadingOverlay(true);
@@ -313,6 +314,10 @@ private slots:
             QCOMPARE(feedback->loadingCount(), before + 1);
         }
         // Closed with the page while its fetch was running.
+        QCOMPARE(feedback->loadingCount(), before);
+        // The fetch still ends (a reply destroyed with the manager would leave it suspended for
+        // good) and changes nothing.
+        QTRY_COMPARE(answered.count(), 2);
         QCOMPARE(feedback->loadingCount(), before);
     }
 };

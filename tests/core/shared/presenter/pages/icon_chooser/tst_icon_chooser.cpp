@@ -44,7 +44,7 @@ class TstIconChooser : public QObject, RouterViewWindow {
 
 private slots:
     void initTestCase() {
-        qputenv("VELMAR_START_ROUTE", "/suporte/home");
+        startViewsOnTestPage();
         velmar::registerIconFonts();
     }
     void init() {
