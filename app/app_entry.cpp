@@ -1,4 +1,5 @@
 #include "embedding/app_entry_api.h"
+#include "embedding/view_controller.h"
 #include "module_libraries.h"
 
 #include "core/commons/icons/icon_adapter.h"
@@ -12,7 +13,6 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 
-#include <dlfcn.h>
 #include <stdexcept>
 
 namespace {
@@ -38,13 +38,6 @@ void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container) {
     root->forceActiveFocus();
 }
 
-// The folder App was loaded from: the modules' libraries lie beside it.
-QString libraryFolder() {
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&runRoot), &info) == 0 || !info.dli_fname) return QString();
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-}
-
 QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container) {
     auto start = velmar::shell::Main::start([engine, container] { runRoot(engine, container); },
                                             [] { return velmar::shell::Main::preload(); });
@@ -56,8 +49,11 @@ extern "C" Q_DECL_EXPORT int velmar_app_main(VelmarAppContext* context) {
     if (!context || context->abiVersion != VELMAR_APP_ABI_VERSION || !context->engine || !context->container)
         return 1;
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    // Lives as long as the process: the engine consults it until it is destroyed.
-    static velmar::app::ModuleLibraries modules(velmar::app::ModuleLibraries::programModules(), libraryFolder());
+    // Lives as long as the process: the engine consults it until it is destroyed. The modules'
+    // libraries lie beside App.
+    static velmar::app::ModuleLibraries modules(
+        velmar::app::ModuleLibraries::programModules(),
+        QFileInfo(velmar::embedding::ViewController::appLibraryPath()).absolutePath());
     context->engine->addUrlInterceptor(&modules);
     velmar::registerIconFonts();
     velmar::presenter::registerPresenterImageProvider(context->engine);

@@ -38,7 +38,6 @@ public:
     static std::span<const ModuleLibrary> programModules();
 
 private:
-
     std::span<const ModuleLibrary> m_modules;
     QString m_folder;
     std::mutex m_mutex;
