@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QWindow>
 
+#include <memory>
+
 namespace velmar::host {
 
 namespace {
@@ -30,15 +32,16 @@ void AppDelegate::manageRestorableState(QWindow* window) {
         }
         if (visible) window->setGeometry(saved);
     }
-    connect(qApp, &QCoreApplication::aboutToQuit, window, [window] {
-        auto state = windowState();
-        state.setValue(QStringLiteral("mainWindow/frame"), window->geometry());
-    });
-    connect(window, &QWindow::visibleChanged, window, [window](bool visible) {
-        if (!visible) {
-            auto state = windowState();
-            state.setValue(QStringLiteral("mainWindow/frame"), window->geometry());
-        }
+    // Hiding the window and quitting both save; the second finds nothing new to write.
+    auto written = std::make_shared<QRect>(saved);
+    auto save = [window, written] {
+        if (window->geometry() == *written) return;
+        *written = window->geometry();
+        windowState().setValue(QStringLiteral("mainWindow/frame"), *written);
+    };
+    connect(qApp, &QCoreApplication::aboutToQuit, window, save);
+    connect(window, &QWindow::visibleChanged, window, [save](bool visible) {
+        if (!visible) save();
     });
 }
 

@@ -1,5 +1,6 @@
 #include "embedding/view_controller.h"
 #include "host/app_delegate.h"
+#include "host/app_fonts.h"
 #include "host/main_window.h"
 #include "host/shown_item.h"
 
@@ -12,6 +13,7 @@
 using namespace velmar;
 
 int main(int argc, char** argv) {
+    host::useProgramFonts();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmar"));
     // No display name: the window system would append it to every title ("… — Velmar").

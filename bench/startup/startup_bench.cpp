@@ -275,8 +275,15 @@ int main(int argc, char** argv) {
     if (argc > 2) {
         const std::string earlier = QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("Velmar")).toStdString();
         if (access(earlier.c_str(), X_OK) != 0) fail(QStringLiteral("no Velmar in %1").arg(QString::fromLocal8Bit(argv[2])));
-        programs.push_back({"earlier Velmar, first frame", earlier, firstFrame});
-        programs.push_back({"earlier Velmar, \"/home\"", earlier, signedIn});
+        // Its libraries name this build's folder as where to find each other; the earlier
+        // build's own are found first.
+        const std::string own = "LD_LIBRARY_PATH=" + QDir(QString::fromLocal8Bit(argv[2])).absolutePath().toStdString();
+        auto withOwn = [&own](std::vector<std::string> env) {
+            env.push_back(own);
+            return env;
+        };
+        programs.push_back({"earlier Velmar, first frame", earlier, withOwn(firstFrame)});
+        programs.push_back({"earlier Velmar, \"/home\"", earlier, withOwn(signedIn)});
     }
 
     // One unmeasured start each, so all meet the same warm file and shader caches.

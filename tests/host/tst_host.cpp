@@ -8,12 +8,14 @@
 #include "support/test_registry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 using namespace velmar;
 
@@ -49,6 +51,18 @@ int runVelmar(QString* errors = nullptr) {
     }
     if (errors) *errors = QString::fromLocal8Bit(velmar.readAllStandardError());
     return velmar.exitStatus() == QProcess::NormalExit ? velmar.exitCode() : -102;
+}
+// A fontconfig tool's output under the program's font configuration.
+QString fontTool(const char* tool, const QStringList& args) {
+    const QString path = QStandardPaths::findExecutable(QLatin1String(tool));
+    if (path.isEmpty()) return QString();
+    QProcess process;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("FONTCONFIG_FILE", QStringLiteral(VELMAR_FONTS_CONF));
+    process.setProcessEnvironment(env);
+    process.start(path, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 }  // namespace
 
@@ -153,6 +167,28 @@ private slots:
         }
         QCOMPARE(runVelmar(), 0);
         QCOMPARE(windowState().value("mainWindow/frame").toRect(), expected);
+    }
+
+    // The program's own font configuration: the few families it draws with, and any other
+    // family (Material's Roboto, a face named in rich text) drawn in its sans-serif.
+    void fontConfigurationResolvesToTheProgramsFonts_data() {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("default") << "Sans Serif" << "NotoSans-Regular.ttf";
+        QTest::newRow("bold") << "Sans Serif:bold" << "NotoSans-Bold.ttf";
+        QTest::newRow("missing family") << "Roboto" << "NotoSans-Regular.ttf";
+        QTest::newRow("serif") << "serif" << "NotoSerif-Regular.ttf";
+        QTest::newRow("monospace") << "monospace" << "DejaVuSansMono.ttf";
+        QTest::newRow("emoji") << "emoji" << "NotoColorEmoji.ttf";
+    }
+    void fontConfigurationResolvesToTheProgramsFonts() {
+        QFETCH(QString, request);
+        QFETCH(QString, file);
+        QCOMPARE(QFileInfo(fontTool("fc-match", {"--format=%{file}", request})).fileName(), file);
+    }
+    void fontConfigurationListsAFewFonts() {
+        const QStringList fonts = fontTool("fc-list", {"--format=%{file}\n"}).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(fonts.size() >= 4 && fonts.size() <= 40, qPrintable(fonts.join(", ")));
     }
 
     // What the benchmark waits for: the named item as a frame draws it.

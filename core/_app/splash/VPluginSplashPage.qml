@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Window
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.App.Splash
@@ -19,6 +20,7 @@ VScaffold {
         id: ctl
         signedInRoute: page.signedInRoute
         signedOutRoute: page.signedOutRoute
+        window: page.Window.window
         onAuthenticationError: (title, text, canConfigure) => {
             const buttons = [{ label: "Fechar", value: "close", primary: true }]
             if (canConfigure) buttons.push({ label: "Configurar", value: "configure", outlined: true })
@@ -27,7 +29,7 @@ VScaffold {
             })
         }
     }
-    // verify runs once, after the first frame.
+    // verify runs once; where it leads is shown after the splash's first frame.
     Timer { interval: 0; running: true; onTriggered: ctl.verify() }
 
     backgroundColor: Theme.surface

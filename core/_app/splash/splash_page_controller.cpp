@@ -10,6 +10,7 @@
 #include "plugins/plugin_names.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace velmar::app {
 
@@ -61,10 +62,38 @@ void SplashPageController::setStatus(const QString& text) {
     emit statusTextChanged();
 }
 
+void SplashPageController::setWindow(QQuickWindow* window) {
+    if (window == m_window) return;
+    if (m_window) disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
+    m_shown = false;
+    if (window) {
+        // Emitted on the render thread when it has one.
+        connect(window, &QQuickWindow::frameSwapped, this, [this] {
+            if (m_shown) return;
+            m_shown = true;
+            // On the loop's next turn, so what the frame itself set off goes first.
+            if (auto pending = std::exchange(m_pending, nullptr)) QTimer::singleShot(0, this, pending);
+        }, Qt::QueuedConnection);
+    }
+    emit windowChanged();
+}
+
 void SplashPageController::navigate(const QString& mode, const QString& location) {
-    emit navigated(mode, location);
-    navigatorKey()->go(location, mode == QLatin1String("replace") ? NavigatorKey::Mode::Replace
-                                                                  : NavigatorKey::Mode::ClearStack);
+    auto go = [this, mode, location] {
+        emit navigated(mode, location);
+        navigatorKey()->go(location, mode == QLatin1String("replace") ? NavigatorKey::Mode::Replace
+                                                                      : NavigatorKey::Mode::ClearStack);
+    };
+    if (!m_window || m_shown) {
+        go();
+        return;
+    }
+    m_pending = [this, go] {
+        // Closed meanwhile: the program is ending, there is nothing to show it in.
+        if (m_window && m_window->isVisible()) go();
+    };
+    m_window->update();
 }
 
 QString SplashPageController::authErrorText(const QString& code) {

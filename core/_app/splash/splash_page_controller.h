@@ -2,8 +2,12 @@
 
 #include "core/shared/presenter/state/page_controller.h"
 
+#include <QPointer>
+#include <QQuickWindow>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace velmar::app {
 
@@ -22,6 +26,9 @@ class SplashPageController : public presenter::PageController {
     Q_PROPERTY(bool authenticating READ authenticating NOTIFY authenticatingChanged)
     // The line under the logo.
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    // The window the splash is shown in: it moves on only once it has been on screen there,
+    // so the first frame does not wait for the next page. Without one it moves on at once.
+    Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
 
 public:
     static constexpr const char* kAuthReason = "Por favor, autentique-se para acessar o aplicativo.";
@@ -36,6 +43,8 @@ public:
     bool skipExplanation() const { return m_skip; }
     bool authenticating() const { return m_authenticating; }
     QString statusText() const { return m_status; }
+    QQuickWindow* window() const { return m_window; }
+    void setWindow(QQuickWindow* window);
 
     // Once, after the first frame.
     Q_INVOKABLE void verify();
@@ -57,6 +66,7 @@ signals:
     void skipExplanationChanged();
     void authenticatingChanged();
     void statusTextChanged();
+    void windowChanged();
     // "replace" (the splash leaves the history) or "go", with the target.
     void navigated(const QString& mode, const QString& location);
     // showErrorDialog: title "Erro de autenticação"; "Configurar" only when canConfigure.
@@ -77,6 +87,9 @@ private:
     bool m_skip = false;
     bool m_authenticating = false;
     bool m_verified = false;
+    QPointer<QQuickWindow> m_window;
+    bool m_shown = false;  // a frame with the splash has been presented in m_window
+    std::function<void()> m_pending;  // the navigation waiting for that frame
     QString m_status = QStringLiteral("Carregando...");
 };
 

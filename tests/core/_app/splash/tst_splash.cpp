@@ -6,6 +6,7 @@
 #include "dashboard/settings/routers/router.h"
 
 #include <QCoro/QCoroTimer>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 using namespace velmar;
@@ -103,6 +104,39 @@ private slots:
             QCOMPARE(splash.statusText(), QStringLiteral("Obtendo informações atualizadas..."));
             QCOMPARE(userSM()->current()->refreshToken, QStringLiteral("r2"));
             QTRY_COMPARE(m_platform.secure.value("refreshToken").toString(), QStringLiteral("r2"));
+        }
+    }
+
+    // In a window, where the start leads waits for a frame with the splash on screen, and is
+    // dropped when the window closes right after that frame (the program is ending).
+    void movesOnAfterItsFirstFrame_data() {
+        QTest::addColumn<bool>("closedAfterFrame");
+        QTest::newRow("shown") << false;
+        QTest::newRow("closed after the frame") << true;
+    }
+    void movesOnAfterItsFirstFrame() {
+        QFETCH(bool, closedAfterFrame);
+        QQuickWindow window;
+        window.resize(200, 200);
+        SplashPageController splash;
+        splash.setWindow(&window);
+        QSignalSpy navigated(&splash, &SplashPageController::navigated);
+        splash.verify();
+        QTest::qWait(150);
+        QVERIFY(navigated.isEmpty());
+
+        if (closedAfterFrame)
+            connect(&window, &QQuickWindow::frameSwapped, &window, [&window] { window.close(); },
+                    Qt::SingleShotConnection);
+        QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+        window.show();
+        QTRY_VERIFY(!frames.isEmpty());
+        if (closedAfterFrame) {
+            QTest::qWait(150);
+            QVERIFY(navigated.isEmpty());
+        } else {
+            QTRY_COMPARE(navigated.size(), 1);
+            QCOMPARE(navigated.first().at(1).toString(), QStringLiteral("/auth/user/welcome"));
         }
     }
 
