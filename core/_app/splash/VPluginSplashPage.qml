@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import QtQuick.Window
 import Velmar.Theme
 import Velmar.Presenter
@@ -51,7 +49,14 @@ VScaffold {
     body: Item {
         Loader {
             anchors.fill: parent
-            sourceComponent: ctl.lockScreenShown ? withSafety : withoutSecurity
+            active: !ctl.lockScreenShown
+            sourceComponent: withoutSecurity
+        }
+        // By address: its controls compile only when the app lock is on.
+        Loader {
+            anchors.fill: parent
+            active: ctl.lockScreenShown
+            Component.onCompleted: setSource("SplashLockScreen.qml", { controller: ctl })
         }
     }
 
@@ -79,77 +84,6 @@ VScaffold {
                     font.bold: true
                     font.pixelSize: 22 * Theme.fontScale
                     color: Theme.onSurface
-                }
-            }
-        }
-    }
-
-    Component {
-        id: withSafety
-        Item {
-            objectName: "splashLock"
-            ColumnLayout {
-                anchors.fill: parent
-                spacing: 0
-                ScrollView {
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
-                    contentWidth: availableWidth
-                    Item {
-                        width: parent.width
-                        implicitHeight: Math.max(headline.implicitHeight + 48, page.height * 0.5)
-                        VText {
-                            id: headline
-                            anchors.centerIn: parent
-                            width: parent.width - 48
-                            textAlign: Text.AlignHCenter
-                            font.bold: true
-                            font.pixelSize: 24 * Theme.fontScale
-                            color: Theme.onSurface
-                            text: "Para deixarmos sua conta ainda mais segura, sempre vamos pedir sua senha do celular para acessar o aplicativo."
-                        }
-                    }
-                }
-                VButton {
-                    objectName: "unlockButton"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: 25
-                    Layout.rightMargin: 25
-                    fullWidth: true
-                    label: "Usar senha do celular"
-                    onClicked: ctl.authenticateUser()
-                }
-                VText {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 25
-                    Layout.leftMargin: 25
-                    Layout.rightMargin: 25
-                    textAlign: Text.AlignHCenter
-                    color: Theme.onSurfaceVariant
-                    text: "Essa senha é a mesma forma de validação que você usa para desbloquear seu celular."
-                }
-                Rectangle {
-                    Layout.fillWidth: true
-                    Layout.topMargin: 16
-                    color: Theme.secondaryContainer
-                    implicitHeight: band.implicitHeight + 24
-                    RowLayout {
-                        id: band
-                        anchors.fill: parent
-                        anchors.margins: 12
-                        anchors.leftMargin: 25
-                        anchors.rightMargin: 25
-                        VText {
-                            Layout.fillWidth: true
-                            color: Theme.onSecondaryContainer
-                            text: "Pular esta explicação da próxima vez que eu abrir o aplicativo Velmar."
-                        }
-                        Switch {
-                            objectName: "skipSwitch"
-                            checked: ctl.skipExplanation
-                            onToggled: ctl.setSkipExplanation(checked)
-                        }
-                    }
                 }
             }
         }

@@ -12,7 +12,6 @@ Item {
     property Item blurSource
     property bool followsWindow: true
     property var modals: []
-    property alias helperTextComponent: helperTextComponent
     readonly property bool loadingShown: overlayLoader.active
     readonly property real sheetMaxWidth: 640
     readonly property real windowWidth: KitState.windowWidth > 0 ? KitState.windowWidth : width
@@ -46,7 +45,7 @@ Item {
         return track(popup, onClosed)
     }
     function openDialog(title, options, onClosed) {
-        const popup = dialogComponent.createObject(root, {
+        const popup = kitComponent("VDialog.qml").createObject(root, {
             title: title,
             description: options.description || "",
             content: options.content || null,
@@ -73,8 +72,19 @@ Item {
         if (modals.length && modals[modals.length - 1].suspended !== undefined) modals[modals.length - 1].suspended = on
     }
 
-    Component { id: dialogComponent; VDialog {} }
-    Component { id: helperTextComponent; VHelperText {} }
+    // The kit's dialog and helper-text page compile when first opened: neither is on the
+    // first screen, and they bring the buttons, icons and scroll views with them.
+    property var kitComponents: ({})
+    function kitComponent(file) {
+        let component = kitComponents[file]
+        if (!component) {
+            component = Qt.createComponent(Qt.resolvedUrl(file), Component.PreferSynchronous, root)
+            if (component.status === Component.Error) console.warn(component.errorString())
+            kitComponents[file] = component
+        }
+        return component
+    }
+    function helperTextComponent() { return kitComponent("VHelperText.qml") }
 
     // Wide windows: a dialog half the window wide (at least 470), clipped to 15.
     Component {

@@ -23,7 +23,7 @@ QtObject {
         return host.openDialog(title, options || {}, onClosed)
     }
     function showHelperText(text, title, onClosed) {
-        return openModalPage(host ? host.helperTextComponent : null, { text: text, title: title }, onClosed)
+        return openModalPage(host ? host.helperTextComponent() : null, { text: text, title: title }, onClosed)
     }
     // Closes the most recent modal with a value.
     function closeTop(value) { if (host) host.closeTop(value) }

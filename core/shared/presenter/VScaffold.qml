@@ -40,6 +40,14 @@ Item {
     readonly property color windowColor: Qt.tint(Theme.surface, Qt.alpha(Theme.secondaryContainer, 0.3))
 
     function pick(index) { if (typeof selectDestination === "function") selectDestination(index) }
+    // The menus load by address when the plan shows them, so a page without them neither
+    // compiles nor builds them.
+    function bindMenu(menu, chips) {
+        menu.destinations = Qt.binding(() => root.destinations)
+        menu.selectedIndex = Qt.binding(() => root.selectedIndex)
+        menu.selectDestination = Qt.binding(() => root.selectDestination)
+        if (chips) menu.border = Qt.binding(() => root.border)
+    }
     function place(item, slot) {
         if (!item) return
         item.parent = slot
@@ -76,16 +84,15 @@ Item {
             height: root.header ? root.header.implicitHeight : 0
             Component.onCompleted: root.place(root.header, headerSlot)
         }
-        MenuTopBarWidget {
+        Loader {
             id: topChips
             objectName: "topChips"
             width: parent.width
             visible: root.plan.chips === "top"
             height: visible ? implicitHeight : 0
-            destinations: root.destinations
-            selectedIndex: root.selectedIndex
-            selectDestination: root.selectDestination
-            border: root.border
+            active: visible
+            source: "qrc:/Velmar/Presenter/MenuTopBarWidget.qml"
+            onLoaded: root.bindMenu(item, true)
         }
         Item {
             width: parent.width
@@ -97,11 +104,10 @@ Item {
                 active: root.plan.sideBar
                 height: parent.height
                 width: item ? item.implicitWidth : 0
-                sourceComponent: MenuSideWebWidget {
-                    destinations: root.destinations
-                    selectedIndex: root.selectedIndex
-                    selectDestination: root.selectDestination
-                    framed: root.plan.frame
+                source: "qrc:/Velmar/Presenter/MenuSideWebWidget.qml"
+                onLoaded: {
+                    root.bindMenu(item, false)
+                    item.framed = Qt.binding(() => root.plan.frame)
                 }
             }
 
@@ -183,15 +189,14 @@ Item {
                                   : root.plan.bottomNav === "watch" ? 58 : 0
                             Component.onCompleted: root.place(root.bottomBar, bottomSlot)
 
-                            MenuTopBarWidget {
+                            Loader {
                                 id: bottomChips
                                 objectName: "bottomChips"
                                 visible: root.plan.chips === "bottom"
+                                active: visible
                                 anchors.fill: parent
-                                destinations: root.destinations
-                                selectedIndex: root.selectedIndex
-                                selectDestination: root.selectDestination
-                                border: root.border
+                                source: "qrc:/Velmar/Presenter/MenuTopBarWidget.qml"
+                                onLoaded: root.bindMenu(item, true)
                             }
                             Rectangle {
                                 id: navBar
