@@ -6,6 +6,7 @@
 #include "core/shared/presenter/network_image_provider.h"
 #include "dashboard/main/main_start.h"
 
+#include <QCoro/QCoroSignal>
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlComponent>
@@ -18,18 +19,18 @@
 namespace {
 constexpr const char* kRootUrl = "qrc:/Velmar/Dashboard/Main/MyApp.qml";
 
-// Creates MyApp inside the embedding's container; throws when it cannot.
-void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container) {
-    if (!engine || !container) throw std::runtime_error("no view to show the application in");
-    QQmlComponent component(engine, QUrl(QLatin1String(kRootUrl)));
-    if (component.isError()) {
-        qCritical("velmar: %s", qPrintable(component.errorString()));
+// Creates MyApp inside the embedding's container from its compiled component; throws when it
+// cannot.
+void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container, QPointer<QQmlComponent> component) {
+    if (!engine || !container || !component) throw std::runtime_error("no view to show the application in");
+    if (component->isError()) {
+        qCritical("velmar: %s", qPrintable(component->errorString()));
         throw std::runtime_error("root view failed to load");
     }
-    QObject* created = component.createWithInitialProperties({}, engine->rootContext());
+    QObject* created = component->createWithInitialProperties({}, engine->rootContext());
     auto* root = qobject_cast<QQuickItem*>(created);
     if (!root) {
-        qCritical("velmar: %s", qPrintable(component.errorString()));
+        qCritical("velmar: %s", qPrintable(component->errorString()));
         delete created;
         throw std::runtime_error("root view failed to load");
     }
@@ -38,10 +39,26 @@ void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container) {
     root->forceActiveFocus();
 }
 
+QCoro::Task<void> compiled(QPointer<QQmlComponent> component) {
+    while (component && component->isLoading()) co_await qCoro(component.data(), &QQmlComponent::statusChanged);
+}
+
 QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container) {
-    auto start = velmar::shell::Main::start([engine, container] { runRoot(engine, container); },
-                                            [] { return velmar::shell::Main::preload(); });
+    // The root view compiles on the engine's loading thread while the preload reads the stored
+    // session (the keyring's answer is the slowest step of a signed-in start); it is created
+    // once both are done.
+    QPointer<QQmlComponent> component =
+        new QQmlComponent(engine, QUrl(QLatin1String(kRootUrl)), QQmlComponent::Asynchronous, engine);
+    auto start = velmar::shell::Main::start(
+        [engine, container, component] { runRoot(engine, container, component); },
+        [component]() -> QCoro::Task<void> {
+            auto preload = velmar::shell::Main::preload();
+            co_await std::move(preload);
+            auto root = compiled(component);
+            co_await std::move(root);
+        });
     co_await std::move(start);
+    if (component) component->deleteLater();
 }
 }  // namespace
 

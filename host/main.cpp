@@ -28,9 +28,10 @@ int main(int argc, char** argv) {
     window.awakeFromNib();
 
     // For the start-up benchmark, the host test and looking at pages: once App's first frame
-    // is on screen, optionally save a picture of the window (VELMAR_SCREENSHOT=file.png, after
-    // VELMAR_SCREENSHOT_DELAY_MS) and close it, as a user closing it would.
-    // VELMAR_CLOSE_WHEN_SHOWN=<objectName> waits instead for the first frame that draws that item.
+    // is on screen (the first that draws App's root view), optionally save a picture of the
+    // window (VELMAR_SCREENSHOT=file.png, after VELMAR_SCREENSHOT_DELAY_MS) and close it, as a
+    // user closing it would. VELMAR_CLOSE_WHEN_SHOWN=<objectName> waits instead for the first
+    // frame that draws that item.
     const bool closeAfterFirstFrame = qEnvironmentVariableIsSet("VELMAR_CLOSE_AFTER_FIRST_FRAME");
     const QString screenshot = qEnvironmentVariable("VELMAR_SCREENSHOT");
     const QString awaited = qEnvironmentVariable("VELMAR_CLOSE_WHEN_SHOWN");
@@ -43,16 +44,16 @@ int main(int argc, char** argv) {
                 window.close();
             });
         };
-        QObject::connect(controller, &embedding::ViewController::appStarted, &window, [&window, awaited, finish] {
-            if (awaited.isEmpty()) {
-                QObject::connect(&window, &QQuickWindow::frameSwapped, &window, finish, Qt::SingleShotConnection);
-                window.update();
-                return;
-            }
+        // App builds its root view after it has started, on the event loop.
+        auto isShown = [&window, controller, awaited] {
+            if (awaited.isEmpty()) return !controller->view()->childItems().isEmpty();
+            return host::findShownItem(window.contentItem(), awaited) != nullptr;
+        };
+        QObject::connect(controller, &embedding::ViewController::appStarted, &window, [&window, isShown, finish] {
             // Checked as each frame is prepared; the frame after which it was shown ends the wait.
             auto shown = std::make_shared<bool>(false);
-            QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [&window, awaited, shown] {
-                if (!*shown) *shown = host::findShownItem(window.contentItem(), awaited) != nullptr;
+            QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [isShown, shown] {
+                if (!*shown) *shown = isShown();
             });
             auto done = std::make_shared<bool>(false);
             QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [shown, done, finish] {

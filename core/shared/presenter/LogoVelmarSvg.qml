@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Velmar.Theme
 import Velmar.Presenter
 
@@ -19,26 +18,34 @@ Item {
         anchors.fill: parent
         radius: root.size + 8
         color: Theme.primaryContainer
-        // The mark of icons/logo.svg (a disc with the cross cut out), drawn as a shape so
-        // it takes the theme's colour on every scene graph back end.
-        Shape {
+        // The mark of icons/logo.svg (a disc with the cross cut out, in a 48 × 48 box), drawn
+        // with rectangles so it takes the theme's colour and needs no shape module at start.
+        Item {
             id: mark
             anchors.fill: parent
             anchors.margins: root.size * 0.2
-            antialiasing: true
-            // The software back end smooths shapes itself; the others need samples.
-            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
-            layer.samples: 4
+            readonly property real unit: width / 48
             Accessible.name: "Velmar Logo"
             Accessible.role: Accessible.Graphic
-            ShapePath {
-                fillColor: Theme.onPrimaryContainer
-                fillRule: ShapePath.OddEvenFill
-                strokeColor: "transparent"
-                strokeWidth: 0
-                // The drawing's own 48 × 48 box, fitted to the mark.
-                scale: Qt.size(mark.width / 48, mark.height / 48)
-                PathSvg { path: "M 2 24 A 22 22 0 1 1 46 24 A 22 22 0 1 1 2 24 Z M 21 9 H 27 V 18 H 36 V 24 H 27 V 39 H 21 V 24 H 12 V 18 H 21 Z" }
+            Rectangle {
+                x: 2 * mark.unit; y: 2 * mark.unit
+                width: 44 * mark.unit; height: width
+                radius: width / 2
+                antialiasing: true
+                color: Theme.onPrimaryContainer
+            }
+            // The cut-out cross: the background's colour over the disc.
+            Rectangle {
+                x: 21 * mark.unit; y: 9 * mark.unit
+                width: 6 * mark.unit; height: 30 * mark.unit
+                antialiasing: true
+                color: Theme.primaryContainer
+            }
+            Rectangle {
+                x: 12 * mark.unit; y: 18 * mark.unit
+                width: 24 * mark.unit; height: 6 * mark.unit
+                antialiasing: true
+                color: Theme.primaryContainer
             }
         }
     }
