@@ -20,7 +20,10 @@ Item {
 
     Binding { target: KitState; property: "windowWidth"; value: root.width; when: root.followsWindow }
     Binding { target: KitState; property: "windowHeight"; value: root.height; when: root.followsWindow }
-    Component.onCompleted: VModal.host = root
+    Component.onCompleted: {
+        VModal.host = root
+        if (loadingWanted) loadingDelay.start()
+    }
     Component.onDestruction: if (VModal.host === root) VModal.host = null
 
     function track(popup, onClosed) {
@@ -172,10 +175,18 @@ Item {
     }
 
     // Loading overlay, one for however many are open.
+    // Built from the event loop's next turn: an overlay opened and closed again within one
+    // turn (a route guard that finds the user already restored) is never built.
+    readonly property bool loadingWanted: UiFeedback.loadingCount > 0
+    onLoadingWantedChanged: {
+        if (loadingWanted) loadingDelay.restart()
+        else { loadingDelay.stop(); overlayLoader.active = false }
+    }
+    Timer { id: loadingDelay; interval: 0; onTriggered: overlayLoader.active = root.loadingWanted }
     Loader {
         id: overlayLoader
         anchors.fill: parent
-        active: UiFeedback.loadingCount > 0
+        active: false
         // By address: its blur's effects module loads with the first overlay, not at start.
         source: "qrc:/Velmar/Presenter/LoadingOverlay.qml"
         onLoaded: {

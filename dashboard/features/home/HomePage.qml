@@ -3,9 +3,6 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Headers
 import Velmar.Dashboard.Home
-import Velmar.Dashboard.Explore
-import Velmar.Dashboard.Empower
-import Velmar.Dashboard.Roadmap
 
 // "/home": the signed-in shell with its destinations, the wide-window header and the back rule.
 VScaffold {
@@ -51,20 +48,26 @@ VScaffold {
         label: "Explorar"
         icon: "EvaIcons.compassOutline"
         selectedIcon: "EvaIcons.compass"
-        widget: Component { ExploreHomePage { selectDestination: index => shell.onItemChanged(index) } }
+        // The other tabs load by address when first opened, so "Inicio" does not wait for them.
+        widget: Component {
+            Loader {
+                source: "qrc:/Velmar/Dashboard/Explore/ExploreHomePage.qml"
+                onLoaded: item.selectDestination = index => shell.onItemChanged(index)
+            }
+        }
     }
     MenuItemDestination {
         id: empower
         label: "Capacitar"
         icon: "EvaIcons.shakeOutline"
         selectedIcon: "EvaIcons.shake"
-        widget: Component { EmpowerHomePage {} }
+        widget: Component { Loader { source: "qrc:/Velmar/Dashboard/Empower/EmpowerHomePage.qml" } }
     }
     MenuItemDestination {
         id: roadmap
         label: "Roteiro"
         icon: "EvaIcons.archiveOutline"
-        widget: Component { RoadmapHomePage {} }
+        widget: Component { Loader { source: "qrc:/Velmar/Dashboard/Roadmap/RoadmapHomePage.qml" } }
     }
     MenuItemDestination {
         id: admin

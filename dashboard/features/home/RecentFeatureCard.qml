@@ -1,7 +1,6 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Roadmap
 import Velmar.Icons
 
 // One launched feature: badge, modules, name and subtitle; a tap opens its details.
@@ -52,7 +51,8 @@ Rectangle {
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler {
         id: tap
-        onTapped: VModal.openModalPage(details, { item: root.item }, null)
+        // By address: the roadmap module compiles when a card is first opened.
+        onTapped: VModal.openModalPage(Qt.createComponent("qrc:/Velmar/Dashboard/Roadmap/RoadmapDetailsPage.qml"),
+                                       { item: root.item }, null)
     }
-    Component { id: details; RoadmapDetailsPage {} }
 }
