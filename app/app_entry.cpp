@@ -54,6 +54,8 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
         [component]() -> QCoro::Task<void> {
             auto preload = velmar::shell::Main::preload();
             co_await std::move(preload);
+            // The splash's next page compiles while the root view and the splash are built.
+            velmar::shell::prepareFirstDestination();
             auto root = compiled(component);
             co_await std::move(root);
         });

@@ -232,6 +232,14 @@ QCoro::Task<void> signOut() {
     co_await std::move(removal);
 }
 
+void prepareFirstDestination() {
+    const routers::RouteMatch first = routers::matchRoute(QStringLiteral("/"));
+    if (!first.route) return;
+    const QString key = userSM()->current() ? QStringLiteral("signedInRoute") : QStringLiteral("signedOutRoute");
+    const QString next = first.route->arguments.value(key).toString();
+    if (!next.isEmpty()) routers::Router::instance()->prepare(next);
+}
+
 void installRouterServices() {
     auto services = std::make_shared<routers::RouterServices>();
     services->hasUser = [] { return userSM()->current().has_value(); };

@@ -43,4 +43,8 @@ QCoro::Task<void> signOut();
 // Connects the router to the stores, the church fetch and the loading overlay.
 void installRouterServices();
 
+// Has the router compile the page the first page ("/") will lead to: its signed-in route when
+// a user is current, else its signed-out one.
+void prepareFirstDestination();
+
 }  // namespace velmar::shell

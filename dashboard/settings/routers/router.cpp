@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QJSValue>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QCoro/QCoroQml>
 
@@ -241,8 +242,9 @@ Router* Router::instance() {
     return router;
 }
 
-Router* Router::create(QQmlEngine*, QJSEngine*) {
+Router* Router::create(QQmlEngine* engine, QJSEngine*) {
     QCoro::Qml::registerTypes();
+    instance()->m_engine = engine;
     QQmlEngine::setObjectOwnership(instance(), QQmlEngine::CppOwnership);
     return instance();
 }
@@ -360,7 +362,26 @@ void Router::addObserver(std::function<void(const NavigationEvent&)> observer) {
     m_observers << std::move(observer);
 }
 
+void Router::prepare(const QString& location) {
+    if (!m_engine) return;
+    const auto parsed = Location::parse(location);
+    if (!parsed) return;
+    const RouteMatch match = matchRoute(parsed->path);
+    if (!match.route || match.route->isPlaceholder()) return;
+    const QString url = match.route->pageUrl();
+    if (m_prepared.value(url)) return;
+    m_prepared.insert(url, new QQmlComponent(m_engine, QUrl(url), QQmlComponent::Asynchronous, m_engine));
+}
+
+// Once the view has built the page, the engine's own cache keeps what was compiled.
+void Router::dropPrepared(const QString& pageUrl) {
+    if (QPointer<QQmlComponent> component = m_prepared.take(pageUrl)) component->deleteLater();
+}
+
 void Router::reset() {
+    for (const QPointer<QQmlComponent>& component : std::as_const(m_prepared))
+        if (component) component->deleteLater();
+    m_prepared.clear();
     ++m_goSerial;
     finishAllWaiters();
     m_stack.clear();
@@ -380,6 +401,7 @@ void Router::applyPush(RouteEntry entry, detail::PopWaiter* waiter) {
     m_stack.append(entry);
     emit pushed(entry.toVariantMap());
     emit stackChanged();
+    dropPrepared(entry.pageUrl);
     notify({NavigationEvent::Push, RouteSnapshot::of(entry), previous});
 }
 
@@ -393,6 +415,7 @@ void Router::applyReplace(RouteEntry entry) {
     m_stack.last() = entry;
     emit replaced(entry.toVariantMap());
     emit stackChanged();
+    dropPrepared(entry.pageUrl);
     finishWaiter(old.key, QVariant());
     notify({NavigationEvent::Replace, RouteSnapshot::of(entry), RouteSnapshot::of(old)});
 }
@@ -403,6 +426,7 @@ void Router::applyGo(RouteEntry entry) {
     m_stack = {entry};
     emit cleared(entry.toVariantMap());
     emit stackChanged();
+    dropPrepared(entry.pageUrl);
     for (auto it = old.crbegin(); it != old.crend(); ++it) {
         finishWaiter(it->key, QVariant());
         notify({NavigationEvent::Remove, RouteSnapshot::of(*it), std::nullopt});

@@ -16,6 +16,7 @@
 #include <optional>
 
 class QQmlEngine;
+class QQmlComponent;
 class QJSEngine;
 
 namespace velmar::routers {
@@ -185,6 +186,10 @@ public:
 
     void addObserver(std::function<void(const NavigationEvent&)> observer);
 
+    // Compiles the page a location opens on the engine's loading thread, so opening it later
+    // does not wait for that. Runs no guards; a location without a page of its own is ignored.
+    void prepare(const QString& location);
+
     // Back to a fresh router: empty stack and history, no services or observers (tests).
     void reset();
     // Every pusher still waiting resumes before this returns: those of open pages with an empty
@@ -207,6 +212,7 @@ private:
     void popTop(const QVariant& result);
     void finishWaiter(int key, const QVariant& result);
     void notify(const NavigationEvent& event);
+    void dropPrepared(const QString& pageUrl);
 
     ServicesPtr m_services;
     const AutoDataFetcher* m_fetcher;
@@ -218,6 +224,9 @@ private:
     NavigationHistory m_history;
     int m_nextKey = 0;
     quint64 m_goSerial = 0;
+    QPointer<QQmlEngine> m_engine;
+    // Prepared pages by address, until the page is shown; owned by the engine.
+    QHash<QString, QPointer<QQmlComponent>> m_prepared;
 };
 
 }  // namespace velmar::routers

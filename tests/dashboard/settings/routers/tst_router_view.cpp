@@ -61,6 +61,23 @@ private slots:
         QVERIFY(top()->property("params").toMap().isEmpty());
     }
 
+    // A page compiled ahead (while the start waits on something else) opens as it would have;
+    // locations without a page of their own are ignored.
+    void preparedPageOpensAsItWould() {
+        QTRY_COMPARE(shownDepth(), 1);
+        router()->prepare(QStringLiteral("/nada"));
+        router()->prepare(QStringLiteral("not a location"));
+        router()->prepare(QStringLiteral("/teste/pagina?nivel=3"));
+        auto pushed = router()->pushForResult(QStringLiteral("/teste/pagina?nivel=3"));
+        QTRY_COMPARE(shownDepth(), 2);
+        QCOMPARE(topRoute(), QStringLiteral("/teste/pagina"));
+        QCOMPARE(top()->property("query").toMap().value(QStringLiteral("nivel")).toString(), QStringLiteral("3"));
+        // Prepared again once shown: a second page of that address opens too.
+        router()->prepare(QStringLiteral("/teste/pagina"));
+        auto again = router()->pushForResult(QStringLiteral("/teste/pagina"));
+        QTRY_COMPARE(shownDepth(), 3);
+    }
+
     void unknownLocationShowsNotFound() {
         QTRY_COMPARE(shownDepth(), 1);
         router()->go(QStringLiteral("/nada"));
