@@ -6,7 +6,6 @@
 #include "core/shared/presenter/network_image_provider.h"
 #include "dashboard/main/main_start.h"
 
-#include <QCoro/QCoroSignal>
 #include <QFileInfo>
 #include <QPointer>
 #include <QQmlComponent>
@@ -20,9 +19,10 @@ namespace {
 constexpr const char* kRootUrl = "qrc:/Velmar/Dashboard/Main/MyApp.qml";
 
 // Creates MyApp inside the embedding's container from its compiled component; throws when it
-// cannot.
-void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container, QPointer<QQmlComponent> component) {
+// cannot. The component is done with afterwards.
+void createRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container, QPointer<QQmlComponent> component) {
     if (!engine || !container || !component) throw std::runtime_error("no view to show the application in");
+    component->deleteLater();
     if (component->isError()) {
         qCritical("velmar: %s", qPrintable(component->errorString()));
         throw std::runtime_error("root view failed to load");
@@ -39,8 +39,23 @@ void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container, QPoint
     root->forceActiveFocus();
 }
 
-QCoro::Task<void> compiled(QPointer<QQmlComponent> component) {
-    while (component && component->isLoading()) co_await qCoro(component.data(), &QQmlComponent::statusChanged);
+// The start's root step: MyApp at once when its component has compiled, else as soon as it
+// has. A failure then is logged the way the start logs its own.
+void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container, QPointer<QQmlComponent> component) {
+    if (!component || !component->isLoading()) {
+        createRoot(engine, container, component);
+        return;
+    }
+    // Tied to the component: a view closed before it compiles takes the wait along.
+    QObject::connect(component, &QQmlComponent::statusChanged, component,
+                     [engine, container, component](QQmlComponent::Status status) {
+                         if (status == QQmlComponent::Loading) return;
+                         try {
+                             createRoot(engine, container, component);
+                         } catch (const std::exception&) {
+                             qWarning("%s", velmar::shell::Main::kSystemLine);
+                         }
+                     });
 }
 
 QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container) {
@@ -51,16 +66,13 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
         new QQmlComponent(engine, QUrl(QLatin1String(kRootUrl)), QQmlComponent::Asynchronous, engine);
     auto start = velmar::shell::Main::start(
         [engine, container, component] { runRoot(engine, container, component); },
-        [component]() -> QCoro::Task<void> {
+        []() -> QCoro::Task<void> {
             auto preload = velmar::shell::Main::preload();
             co_await std::move(preload);
             // The splash's next page compiles while the root view and the splash are built.
             velmar::shell::prepareFirstDestination();
-            auto root = compiled(component);
-            co_await std::move(root);
         });
     co_await std::move(start);
-    if (component) component->deleteLater();
 }
 }  // namespace
 
