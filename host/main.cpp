@@ -14,6 +14,10 @@ using namespace velmar;
 
 int main(int argc, char** argv) {
     host::useProgramFonts();
+    // A start runs many small script functions a few times each: compiling each to machine code
+    // after its third call (the engine's default) costs more than it saves. Functions that stay
+    // hot are still compiled; a value the user set is kept.
+    if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD")) qputenv("QV4_JIT_CALL_THRESHOLD", "20");
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmar"));
     // No display name: the window system would append it to every title ("… — Velmar").

@@ -123,8 +123,10 @@ VScaffold {
                     spacing: 8
                     VText { anchors.verticalCenter: parent.verticalCenter; text: dash.greeting + ","
                             color: Theme.onSurfaceVariant; font.pixelSize: VType.titleLarge }
+                    // Decoded off the UI thread, like the verse's picture: the first image a
+                    // start reads makes Qt look through every image plug-in.
                     Image { objectName: "greetingImage"; anchors.verticalCenter: parent.verticalCenter
-                            width: 28; height: 28; sourceSize: Qt.size(56, 56)
+                            width: 28; height: 28; sourceSize: Qt.size(56, 56); asynchronous: true
                             source: "qrc:/Velmar/Dashboard/Home/images/" + dash.greetingImage + ".svg" }
                 }
                 VText { objectName: "firstName"; width: content.width - 48; text: dash.firstNameLine
