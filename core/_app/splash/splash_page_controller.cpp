@@ -72,8 +72,13 @@ void SplashPageController::setWindow(QQuickWindow* window) {
         connect(window, &QQuickWindow::frameSwapped, this, [this] {
             if (m_shown) return;
             m_shown = true;
-            // On the loop's next turn, so what the frame itself set off goes first.
-            if (auto pending = std::exchange(m_pending, nullptr)) QTimer::singleShot(0, this, pending);
+            if (!m_pending) return;
+            // On the loop's next turn, so what the frame itself set off goes first. A window
+            // closed meanwhile means the program is ending: there is nothing to show it in.
+            QTimer::singleShot(0, this, [this] {
+                const auto pending = std::exchange(m_pending, nullptr);
+                if (pending && m_window && m_window->isVisible()) pending();
+            });
         }, Qt::QueuedConnection);
     }
     emit windowChanged();
@@ -89,10 +94,7 @@ void SplashPageController::navigate(const QString& mode, const QString& location
         go();
         return;
     }
-    m_pending = [this, go] {
-        // Closed meanwhile: the program is ending, there is nothing to show it in.
-        if (m_window && m_window->isVisible()) go();
-    };
+    m_pending = std::move(go);
     m_window->update();
 }
 
