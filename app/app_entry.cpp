@@ -5,6 +5,7 @@
 #include "core/commons/icons/icon_adapter.h"
 #include "core/shared/presenter/network_image_provider.h"
 #include "dashboard/main/main_start.h"
+#include "dashboard/settings/routers/router.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -64,14 +65,11 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
     // once both are done.
     QPointer<QQmlComponent> component =
         new QQmlComponent(engine, QUrl(QLatin1String(kRootUrl)), QQmlComponent::Asynchronous, engine);
+    // A signed-in start also compiles the page the splash will lead to meanwhile.
+    velmar::shell::prepareSignedInDestination();
     auto start = velmar::shell::Main::start(
         [engine, container, component] { runRoot(engine, container, component); },
-        []() -> QCoro::Task<void> {
-            auto preload = velmar::shell::Main::preload();
-            co_await std::move(preload);
-            // The splash's next page compiles while the root view and the splash are built.
-            velmar::shell::prepareFirstDestination();
-        });
+        [] { return velmar::shell::Main::preload(); });
     co_await std::move(start);
 }
 }  // namespace
@@ -89,6 +87,7 @@ extern "C" Q_DECL_EXPORT int velmar_app_main(VelmarAppContext* context) {
     velmar::registerIconFonts();
     velmar::presenter::registerPresenterImageProvider(context->engine);
     velmar::shell::installRouterServices();
+    velmar::routers::Router::instance()->setEngine(context->engine);
 
     QPointer<QQmlEngine> engine(context->engine);
     QPointer<QQuickItem> container(context->container);

@@ -232,12 +232,19 @@ QCoro::Task<void> signOut() {
     co_await std::move(removal);
 }
 
-void prepareFirstDestination() {
-    const routers::RouteMatch first = routers::matchRoute(QStringLiteral("/"));
-    if (!first.route) return;
-    const QString key = userSM()->current() ? QStringLiteral("signedInRoute") : QStringLiteral("signedOutRoute");
-    const QString next = first.route->arguments.value(key).toString();
-    if (!next.isEmpty()) routers::Router::instance()->prepare(next);
+void prepareSignedInDestination() {
+    []() -> QCoro::Task<void> {
+        try {
+            auto stored = UserDB::hasStoredUser();
+            if (!co_await std::move(stored)) co_return;
+            const routers::RouteMatch first = routers::matchRoute(QStringLiteral("/"));
+            if (!first.route) co_return;
+            const QString next = first.route->arguments.value(QStringLiteral("signedInRoute")).toString();
+            if (!next.isEmpty()) routers::Router::instance()->prepare(next);
+        } catch (const std::exception& e) {
+            qInfo("velmar: first page not prepared: %s", e.what());
+        }
+    }();
 }
 
 void installRouterServices() {

@@ -43,8 +43,10 @@ QCoro::Task<void> signOut();
 // Connects the router to the stores, the church fetch and the loading overlay.
 void installRouterServices();
 
-// Has the router compile the page the first page ("/") will lead to: its signed-in route when
-// a user is current, else its signed-out one.
-void prepareFirstDestination();
+// With a user stored, has the router compile the first page's ("/") signed-in route while the
+// preload still reads the session from the secure store. A signed-out start prepares nothing:
+// its first frame would wait for the compile. Runs to its end on its own; a session that then
+// cannot be restored costs only the compile.
+void prepareSignedInDestination();
 
 }  // namespace velmar::shell

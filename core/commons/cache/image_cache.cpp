@@ -46,8 +46,12 @@ class ImageCache::Store {
 public:
     Store(QString directory, QString connection) : m_dir(std::move(directory)), m_connection(std::move(connection)) {}
 
+    // From the closing on, queued work is skipped: the program is ending, and a cache may lose
+    // what it had not yet written.
+    void beginClosing() { m_closing = true; }
+
     std::optional<QByteArray> lookup(const QString& key, qint64 nowMs, qint64 maxAgeMs) {
-        if (!open()) return std::nullopt;
+        if (m_closing || !open()) return std::nullopt;
         QSqlQuery q(db());
         q.prepare(QStringLiteral("SELECT size, digest, fetched_at FROM images WHERE key = ?"));
         q.addBindValue(key);
@@ -77,7 +81,7 @@ public:
     }
 
     void put(const QString& key, const QString& url, const QByteArray& bytes, qint64 nowMs, qint64 maxBytes) {
-        if (!open() || bytes.size() > maxBytes) return;
+        if (m_closing || !open() || bytes.size() > maxBytes) return;
         QSaveFile file(pathOf(key));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
             qCWarning(lcImageCache, "could not write an entry");
@@ -100,7 +104,7 @@ public:
     }
 
     void clear() {
-        if (!open()) return;
+        if (m_closing || !open()) return;
         QSqlQuery q(db());
         q.exec(QStringLiteral("SELECT key FROM images"));
         QStringList keys;
@@ -165,6 +169,7 @@ private:
     QString m_dir;
     QString m_connection;
     bool m_open = false;
+    std::atomic<bool> m_closing{false};
 };
 
 ImageCache::ImageCache(Options options, QNetworkAccessManager* network, QObject* parent)
@@ -185,8 +190,10 @@ ImageCache::~ImageCache() { closeIndex(); }
 
 void ImageCache::closeIndex() {
     // Started, not waited on as a future: a waiting future may run the job on this thread, and
-    // the index connection belongs to the worker. Work queued before it finishes first.
+    // the index connection belongs to the worker. Work queued before it is skipped; the job
+    // running now finishes first.
     auto store = m_store;
+    store->beginClosing();
     m_worker->start([store] { store->close(); });
     m_worker->waitForDone();
 }

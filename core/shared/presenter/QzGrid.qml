@@ -16,6 +16,14 @@ Item {
     readonly property int columns: KitRules.columnCount(width, breakpoints)
     readonly property real itemWidth: KitRules.itemWidth(width - 2 * padding, columns, horizontalSpacing)
     property var rowHeights: ({})     // row -> tallest measured height
+    // What of the grid is in view, in its own coordinates, for cells built on reaching it
+    // (LazyGridCell); viewHeight -1: no view given, every cell is in reach.
+    property real viewTop: 0
+    property real viewHeight: -1
+    property real rowHeightHint: 0    // a row's expected height before it is measured
+    function inReach(index) {
+        return KitRules.cellInReach(index, columns, rowHeightHint, verticalSpacing, viewTop, viewHeight)
+    }
     property int itemTotal: 0
 
     implicitHeight: wrap.height + 2 * padding

@@ -12,24 +12,28 @@ Item {
     property color color: Theme.onSurface
     readonly property var resolved: KitIcons.resolve(name)
     readonly property bool empty: name === ""
+    readonly property bool isImage: !empty && resolved.source !== ""
 
     implicitWidth: empty ? 0 : size
     implicitHeight: empty ? 0 : size
 
     Text {
         anchors.centerIn: parent
-        visible: !root.empty && root.resolved.source === ""
+        visible: !root.empty && !root.isImage
         text: root.resolved.glyph
         font.family: root.resolved.fontFamily
         font.pixelSize: root.size
         color: root.color
         renderType: Text.QtRendering
     }
-    IconImage {
+    // Most icons are glyphs: the image item is made only for an image icon.
+    Loader {
         anchors.fill: parent
-        visible: root.resolved.source !== ""
-        source: root.resolved.source
-        sourceSize: Qt.size(root.size, root.size)
-        color: root.color
+        active: root.isImage
+        sourceComponent: IconImage {
+            source: root.resolved.source
+            sourceSize: Qt.size(root.size, root.size)
+            color: root.color
+        }
     }
 }

@@ -44,6 +44,13 @@ qreal itemWidth(qreal width, int columns, qreal spacing) {
     return std::max<qreal>(0, (width - (columns - 1) * spacing) / columns);
 }
 
+bool cellInReach(int index, int columns, qreal rowHeight, qreal spacing, qreal viewTop, qreal viewHeight) {
+    if (viewHeight < 0 || index < 0) return true;
+    if (columns < 1) columns = 1;
+    const qreal top = (index / columns) * (std::max<qreal>(0, rowHeight) + spacing);
+    return top < viewTop + viewHeight && top + rowHeight > viewTop;
+}
+
 namespace {
 const QString kMark = QStringLiteral("#@!");
 const QString kHidden = QStringLiteral("••••");

@@ -62,6 +62,9 @@ qreal modalWidth(qreal windowWidth);
 int columnCount(qreal width, const QList<qreal>& breakpoints);
 // Width of one item when n columns and their gaps fill the row exactly.
 qreal itemWidth(qreal width, int columns, qreal spacing);
+// Whether the grid cell at index, in rows of rowHeight plus spacing, reaches into the view
+// [viewTop, viewTop + viewHeight] (grid coordinates). A negative viewHeight: no view, all are.
+bool cellInReach(int index, int columns, qreal rowHeight, qreal spacing, qreal viewTop, qreal viewHeight);
 
 // The double-brace value marking of kit texts: braces dropped, or "••••" while hidden.
 QString maskValues(const QString& text, bool hide);
@@ -96,6 +99,10 @@ public:
     Q_INVOKABLE int columnCount(qreal width, const QVariantList& breakpoints) const;
     Q_INVOKABLE qreal itemWidth(qreal width, int columns, qreal spacing) const {
         return rules::itemWidth(width, columns, spacing);
+    }
+    Q_INVOKABLE bool cellInReach(int index, int columns, qreal rowHeight, qreal spacing, qreal viewTop,
+                                 qreal viewHeight) const {
+        return rules::cellInReach(index, columns, rowHeight, spacing, viewTop, viewHeight);
     }
     Q_INVOKABLE QString maskValues(const QString& text, bool hide) const { return rules::maskValues(text, hide); }
     Q_INVOKABLE bool hasValueMarkers(const QString& text) const { return rules::hasValueMarkers(text); }

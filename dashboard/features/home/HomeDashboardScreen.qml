@@ -61,13 +61,17 @@ VScaffold {
     body: Item {
         id: bodyRoot
 
-        BoxTryAgain {
+        // The retry box and the welcome view are built only when shown.
+        Loader {
             objectName: "homeError"
             visible: churchList.firstPageFailed && !churchList.model.loading
+            active: visible
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
-            message: churchList.model.error
-            onRetry: churchList.retry()
+            sourceComponent: BoxTryAgain {
+                message: churchList.model.error
+                onRetry: churchList.retry()
+            }
         }
         BusyIndicator {
             objectName: "homeLoading"
@@ -77,27 +81,30 @@ VScaffold {
         }
 
         // Welcome view: no church yet.
-        CenteredScroll {
+        Loader {
             objectName: "welcomeView"
             anchors.fill: parent
             visible: churchList.empty
-            maxContentWidth: 560
-            Confetti { width: 180; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
-            Item { width: 1; height: 16 }
-            VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface
-                    font.pixelSize: VType.px(24); font.bold: true
-                    text: "Bem-vindo a Velmar - Gestão de Igrejas!" }
-            Item { width: 1; height: 12 }
-            VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurfaceVariant
-                    font.pixelSize: VType.bodyLarge
-                    text: "Aqui é onde o amor encontra a tecnologia para uma gestão eficaz da sua igreja. Pronto para começar?" }
-            Item { width: 1; height: 24 }
-            VButton { objectName: "addChurchButton"; anchors.horizontalCenter: parent.horizontalCenter
-                      label: "Adicionar igreja"; onClicked: Router.push("/auth/church/onboarding") }
-            Item { width: 1; height: 12 }
-            VButton { objectName: "pendingConnectionsButton"; anchors.horizontalCenter: parent.horizontalCenter
-                      outlined: true; primary: false; label: "Ver vínculos pendentes"
-                      onClicked: Router.push("/u/" + dash.userId + "/profile/connections") }
+            active: visible
+            sourceComponent: CenteredScroll {
+                maxContentWidth: 560
+                Confetti { width: 180; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
+                Item { width: 1; height: 16 }
+                VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface
+                        font.pixelSize: VType.px(24); font.bold: true
+                        text: "Bem-vindo a Velmar - Gestão de Igrejas!" }
+                Item { width: 1; height: 12 }
+                VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurfaceVariant
+                        font.pixelSize: VType.bodyLarge
+                        text: "Aqui é onde o amor encontra a tecnologia para uma gestão eficaz da sua igreja. Pronto para começar?" }
+                Item { width: 1; height: 24 }
+                VButton { objectName: "addChurchButton"; anchors.horizontalCenter: parent.horizontalCenter
+                          label: "Adicionar igreja"; onClicked: Router.push("/auth/church/onboarding") }
+                Item { width: 1; height: 12 }
+                VButton { objectName: "pendingConnectionsButton"; anchors.horizontalCenter: parent.horizontalCenter
+                          outlined: true; primary: false; label: "Ver vínculos pendentes"
+                          onClicked: Router.push("/u/" + dash.userId + "/profile/connections") }
+            }
         }
 
         VScrollView {
@@ -135,21 +142,31 @@ VScaffold {
                 CardEnvironment { width: content.width - 48; leftMargin: 0; rightMargin: 0 }
                 VText { text: "Igrejas"; color: Theme.onSurface; font.pixelSize: VType.titleLarge; font.bold: true }
                 QzGrid {
-                    id: grid
+                    id: churchGrid
                     objectName: "churchGrid"
                     width: content.width - 48
                     breakpoints: [500, 1250, 1600]
                     verticalSpacing: 20
                     horizontalSpacing: 24
+                    // Cards below the first screen are built as they come into view.
+                    viewTop: scroll.contentY - y
+                    viewHeight: scroll.height
+                    rowHeightHint: 105
                     Repeater {
                         model: churchList.model
-                        delegate: CardChurchDashboard {
+                        delegate: LazyGridCell {
+                            id: cell
                             required property var record
                             required property int index
-                            church: record
-                            onChosen: {
-                                const navigation = dash.openChurch(index, record.id || "")
-                                if (navigation.location) Router.push(navigation.location)
+                            grid: churchGrid
+                            cellIndex: index
+                            placeholderHeight: 105
+                            sourceComponent: CardChurchDashboard {
+                                church: cell.record
+                                onChosen: {
+                                    const navigation = dash.openChurch(cell.index, cell.record.id || "")
+                                    if (navigation.location) Router.push(navigation.location)
+                                }
                             }
                         }
                     }
@@ -164,7 +181,20 @@ VScaffold {
                     label: churchList.model.loading ? "Carregando..." : "Carregar mais"
                     onClicked: churchList.fetchMore()
                 }
-                RecentFeaturesCards { width: content.width - 48 }
+                // The launches below the churches load (and fetch) once the grid is laid out and
+                // they come into view, so the churches do not wait for them.
+                Loader {
+                    id: launches
+                    objectName: "recentFeaturesLoader"
+                    width: content.width - 48
+                    property bool built: false
+                    // From the grid's bottom: the column places this loader only after the grid grew.
+                    readonly property bool inView: churchGrid.height > 0
+                        && churchGrid.y + churchGrid.height < scroll.contentY + scroll.height
+                    onInViewChanged: if (inView) built = true
+                    active: built
+                    source: "qrc:/Velmar/Dashboard/Home/RecentFeaturesCards.qml"
+                }
                 // Room for the floating button, so it never covers the last card.
                 Item { width: 1; height: fab.height + 32 }
             }

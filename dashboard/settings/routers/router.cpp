@@ -362,6 +362,8 @@ void Router::addObserver(std::function<void(const NavigationEvent&)> observer) {
     m_observers << std::move(observer);
 }
 
+void Router::setEngine(QQmlEngine* engine) { m_engine = engine; }
+
 void Router::prepare(const QString& location) {
     if (!m_engine) return;
     const auto parsed = Location::parse(location);

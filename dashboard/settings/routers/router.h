@@ -187,8 +187,12 @@ public:
     void addObserver(std::function<void(const NavigationEvent&)> observer);
 
     // Compiles the page a location opens on the engine's loading thread, so opening it later
-    // does not wait for that. Runs no guards; a location without a page of its own is ignored.
+    // does not wait for that. Runs no guards; a location without a page of its own is ignored,
+    // and so is every location while the router knows no engine.
     void prepare(const QString& location);
+    // The engine pages are compiled in. QML hands it over when it first reads the router; the
+    // start gives it earlier, so that pages can be prepared before the root view exists.
+    void setEngine(QQmlEngine* engine);
 
     // Back to a fresh router: empty stack and history, no services or observers (tests).
     void reset();

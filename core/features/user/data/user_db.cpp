@@ -100,12 +100,27 @@ QCoro::Task<void> userDbInTurn(std::function<QCoro::Task<void>()> work) {
 }
 }  // namespace
 
-QCoro::Task<std::optional<User>> UserDB::get() {
+namespace {
+// The stored record's text, as the preferences store holds it (null when there is none).
+QCoro::Task<QVariant> readStoredRecord() {
     QVariantMap args;
     args.insert(QStringLiteral("key"), kUserKey);
     args.insert(QStringLiteral("type"), QStringLiteral("string"));
     auto call = channel(QLatin1String(names::kPreferences))->invokeMethod(QStringLiteral("get"), args);
-    const QVariant stored = co_await std::move(call);
+    QVariant stored = co_await std::move(call);
+    co_return stored;
+}
+}  // namespace
+
+QCoro::Task<bool> UserDB::hasStoredUser() {
+    auto read = readStoredRecord();
+    const QVariant stored = co_await std::move(read);
+    co_return stored.typeId() == QMetaType::QString && !stored.toString().isEmpty();
+}
+
+QCoro::Task<std::optional<User>> UserDB::get() {
+    auto read = readStoredRecord();
+    const QVariant stored = co_await std::move(read);
     if (!stored.isValid() || stored.isNull() || stored.typeId() != QMetaType::QString) co_return std::nullopt;
     std::optional<User> user;
     try {

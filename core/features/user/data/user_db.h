@@ -14,6 +14,8 @@ class UserDB {
 public:
     // None when nothing is stored or the stored text cannot be read back.
     static QCoro::Task<std::optional<User>> get();
+    // Whether a user record is stored, without reading its session from the secure store.
+    static QCoro::Task<bool> hasStoredUser();
     // Store failures reach the caller.
     static QCoro::Task<void> insert(User user);
     // Makes the user current at once; store failures are logged, not reported.

@@ -18,10 +18,14 @@ Item {
     VerseBoxState { id: state }
     Component.onCompleted: state.callApi()
 
+    // The screen (and the glass effects it draws with) compiles when first opened, not with
+    // the home page.
+    property Component screen
     function openScreen() {
-        VModal.openModalPage(screen, {})
+        if (!screen) screen = Qt.createComponent("qrc:/Velmar/Presenter/Sections/VerseBoxScreen.qml", Component.PreferSynchronous, root)
+        if (screen.status === Component.Ready) VModal.openModalPage(screen, { verse: root.verse })
+        else console.warn(screen.errorString())
     }
-    Component { id: screen; VerseBoxScreen { verse: root.verse } }
 
     Rectangle {
         id: panel

@@ -85,6 +85,32 @@ private slots:
         QCOMPARE(rules::columnCount(width, breakpoints), columns);
     }
 
+    void cellsInReach_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<qreal>("viewTop");
+        QTest::addColumn<qreal>("viewHeight");
+        QTest::addColumn<bool>("inReach");
+        // Rows of 100 with 20 between: row r spans [120 r, 120 r + 100].
+        QTest::newRow("first cell, view at the top") << 0 << 2 << 0.0 << 500.0 << true;
+        QTest::newRow("last row starting inside the view") << 9 << 2 << 0.0 << 500.0 << true;
+        QTest::newRow("row starting at the view's bottom") << 10 << 2 << 0.0 << 600.0 << false;
+        QTest::newRow("far below") << 23 << 2 << 0.0 << 500.0 << false;
+        QTest::newRow("scrolled past") << 0 << 2 << 300.0 << 500.0 << false;
+        QTest::newRow("scrolled to it") << 23 << 2 << 1300.0 << 500.0 << true;
+        QTest::newRow("no view yet: everything") << 23 << 2 << 0.0 << -1.0 << true;
+        QTest::newRow("no columns counts as one") << 4 << 0 << 0.0 << 500.0 << true;
+        QTest::newRow("empty view reaches nothing") << 0 << 1 << 0.0 << 0.0 << false;
+    }
+    void cellsInReach() {
+        QFETCH(int, index);
+        QFETCH(int, columns);
+        QFETCH(qreal, viewTop);
+        QFETCH(qreal, viewHeight);
+        QFETCH(bool, inReach);
+        QCOMPARE(rules::cellInReach(index, columns, 100, 20, viewTop, viewHeight), inReach);
+    }
+
     void itemWidthFillsTheRow() {
         QCOMPARE(rules::itemWidth(1000, 3, 20), (1000.0 - 40) / 3);
         QCOMPARE(rules::itemWidth(300, 1, 20), 300.0);

@@ -41,6 +41,36 @@ Item {
         }
     }
 
+    // Thirty cells of 100 in one column, rows 20 apart, seen through a 300-high window.
+    Component {
+        id: lazyOf
+        Flickable {
+            id: view
+            width: 400
+            height: 300
+            contentHeight: lazyGrid.height
+            property alias grid: lazyGrid
+            QzGrid {
+                id: lazyGrid
+                width: 400
+                verticalSpacing: 20
+                viewTop: view.contentY
+                viewHeight: view.height
+                rowHeightHint: 100
+                Repeater {
+                    model: 30
+                    LazyGridCell {
+                        required property int index
+                        grid: lazyGrid
+                        cellIndex: index
+                        placeholderHeight: 100
+                        sourceComponent: Rectangle { implicitHeight: 100 }
+                    }
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "Grid"
         when: windowShown
@@ -83,6 +113,23 @@ Item {
             for (let i = 0; i < 4; ++i) fourRows.append({ h: 50 })
             tryCompare(g.cells()[3], "y", 50)
             compare(g.cells()[1].x, 300)
+        }
+
+        // Only the cells in view are built; scrolling builds the ones it reaches, and a built
+        // cell stays when it leaves the view.
+        function test_lazyCellsBuildOnReachingTheView() {
+            const view = createTemporaryObject(lazyOf, suite)
+            const cells = () => view.grid.cells()
+            tryCompare(view.grid, "height", 30 * 100 + 29 * 20)
+            const built = () => cells().filter(c => c.item !== null).length
+            compare(built(), 3)                      // rows at 0, 120 and 240 reach into 300
+            compare(cells()[29].height, 100)         // the unbuilt keep their room
+            view.contentY = view.contentHeight - view.height
+            tryVerify(() => cells()[29].item !== null)
+            verify(cells()[15].item === null)
+            view.contentY = 0
+            verify(cells()[29].item !== null)
+            compare(cells()[0].item.height, 100)
         }
 
         function test_builderMode() {
