@@ -19,17 +19,10 @@ Item {
     property var variables: ({})
     readonly property string shownText: KitRules.maskValues(KitRules.fillVariables(text, variables), maskValues)
 
-    implicitWidth: Math.ceil(natural.implicitWidth) + 2 * padding
+    // A wrapped text's implicit width is its unwrapped width: it does not follow the width given.
+    implicitWidth: Math.ceil(label.implicitWidth) + 2 * padding
     implicitHeight: label.implicitHeight + 2 * padding
 
-    // Unwrapped width, so the implicit width does not follow the width it is given.
-    Text {
-        id: natural
-        visible: false
-        text: label.text
-        font: label.font
-        textFormat: Text.PlainText
-    }
     Text {
         id: label
         x: root.padding
