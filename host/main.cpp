@@ -35,13 +35,15 @@ int main(int argc, char** argv) {
     // is on screen (the first that draws App's root view), optionally save a picture of the
     // window (VELMAR_SCREENSHOT=file.png, after VELMAR_SCREENSHOT_DELAY_MS) and close it, as a
     // user closing it would. VELMAR_CLOSE_WHEN_SHOWN=<objectName> waits instead for the first
-    // frame that draws that item.
+    // frame that draws that item. VELMAR_SHOWN_MARK=file receives that frame's moment (steady
+    // clock, nanoseconds), so the benchmark times what the user waits for, not the exit after it.
     const bool closeAfterFirstFrame = qEnvironmentVariableIsSet("VELMAR_CLOSE_AFTER_FIRST_FRAME");
     const QString screenshot = qEnvironmentVariable("VELMAR_SCREENSHOT");
     const QString awaited = qEnvironmentVariable("VELMAR_CLOSE_WHEN_SHOWN");
     if (closeAfterFirstFrame || !screenshot.isEmpty() || !awaited.isEmpty()) {
         auto* controller = window.contentViewController();
         auto finish = [&window, screenshot] {
+            host::writeShownMark(qEnvironmentVariable("VELMAR_SHOWN_MARK"));
             const int delay = screenshot.isEmpty() ? 0 : qEnvironmentVariableIntValue("VELMAR_SCREENSHOT_DELAY_MS");
             QTimer::singleShot(delay, &window, [&window, screenshot] {
                 if (!screenshot.isEmpty()) window.grabWindow().save(screenshot);

@@ -1,5 +1,9 @@
 #include "host/shown_item.h"
 
+#include <QFile>
+
+#include <chrono>
+
 namespace velmar::host {
 
 namespace {
@@ -18,6 +22,14 @@ QQuickItem* findShownBelow(QQuickItem* item, const QString& objectName, qreal op
 QQuickItem* findShownItem(QQuickItem* root, const QString& objectName) {
     if (objectName.isEmpty()) return nullptr;
     return findShownBelow(root, objectName, 1.0);
+}
+
+void writeShownMark(const QString& path) {
+    if (path.isEmpty()) return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    QFile mark(path);
+    if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        mark.write(QByteArray::number(qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())));
 }
 
 }  // namespace velmar::host

@@ -9,4 +9,7 @@ namespace velmar::host {
 // with all its parents, of some size and not wholly transparent. Null when there is none.
 QQuickItem* findShownItem(QQuickItem* root, const QString& objectName);
 
+// Writes the steady clock's present reading, in nanoseconds, to the file (none when empty).
+void writeShownMark(const QString& path);
+
 }  // namespace velmar::host

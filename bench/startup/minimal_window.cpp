@@ -1,10 +1,14 @@
 // The baseline: one Qt Quick Controls window (Material, like Velmar) with one label, closed
-// right after its first frame is on screen.
+// right after its first frame is on screen. VELMAR_SHOWN_MARK=file receives that frame's
+// moment (steady clock, nanoseconds), as Velmar writes it.
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
+
+#include <chrono>
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
@@ -20,7 +24,15 @@ int main(int argc, char** argv) {
     if (engine.rootObjects().isEmpty()) return 1;
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [window] { QTimer::singleShot(0, window, &QWindow::close); },
+        window, &QQuickWindow::frameSwapped, window,
+        [window] {
+            QFile mark(qEnvironmentVariable("VELMAR_SHOWN_MARK"));
+            if (!mark.fileName().isEmpty() && mark.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                mark.write(QByteArray::number(qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())));
+            }
+            QTimer::singleShot(0, window, &QWindow::close);
+        },
         Qt::SingleShotConnection);
     return app.exec();
 }

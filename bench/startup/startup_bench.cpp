@@ -1,7 +1,8 @@
 // Times what a user waits for against the minimal window's first frame, alternating the
 // programs: Velmar's first frame (signed out), and a signed-in cold start until "/home" draws
-// the church list from the sample gateway. Prints the medians, the ratios and each one's peak
-// memory. Every run uses private folders; the stored session lives in a Secret Service of the
+// the church list from the sample gateway. Each is timed to the frame that shows what it waits
+// for (the moment the program writes to its mark file) and to its exit; prints the medians, the
+// ratios and each one's peak memory. Every run uses private folders; the stored session lives in a Secret Service of the
 // benchmark's own, inside its own D-Bus session.
 //   velmar-bench-startup [runs=10] [folder of an earlier build]
 // With an earlier build's folder, its Velmar joins the same alternation, so a change is
@@ -31,6 +32,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -52,7 +54,8 @@ constexpr const char* kChurchListName = "churchesView";
 constexpr int kRunTimeoutSeconds = 60;
 
 struct Run {
-    double ms = 0;
+    double ms = 0;       // to the exit
+    double shownMs = -1; // to the frame awaited; -1 when the program wrote no mark
     long peakKb = 0;
     bool ok = false;
     std::string failure;  // how a run that is not ok ended
@@ -77,9 +80,21 @@ std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overr
     return out;
 }
 
-Run runOnce(const Program& program) {
+// The steady clock's reading the program wrote, in nanoseconds since the clock's start.
+std::optional<long long> readMark(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    bool ok = false;
+    const long long ns = file.readAll().trimmed().toLongLong(&ok);
+    return ok ? std::optional<long long>(ns) : std::nullopt;
+}
+
+Run runOnce(const Program& program, const std::string& markPath) {
     Run run;
-    std::vector<std::string> env = mergedEnvironment(program.env);
+    std::remove(markPath.c_str());
+    std::vector<std::string> overrides = program.env;
+    overrides.push_back("VELMAR_SHOWN_MARK=" + markPath);
+    std::vector<std::string> env = mergedEnvironment(overrides);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -119,6 +134,10 @@ Run runOnce(const Program& program) {
         return run;
     }
     run.ms = std::chrono::duration<double, std::milli>(end - start).count();
+    if (const auto mark = readMark(markPath)) {
+        const auto shown = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(*mark));
+        run.shownMs = std::chrono::duration<double, std::milli>(shown - start).count();
+    }
     run.peakKb = usage.ru_maxrss;
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (WIFSIGNALED(status))
@@ -225,10 +244,13 @@ std::vector<std::string> folders(const QDir& base, const QString& name) {
 // A failed run is not measured but counted, so one crash does not lose the others' figures.
 struct Series {
     std::vector<double> times;
+    std::vector<double> shown;  // of the runs that wrote a mark
     std::vector<long> peaks;
     std::vector<std::string> failures;
     bool measured() const { return !times.empty(); }
     double medianMs() const { return median(times); }
+    bool marked() const { return !shown.empty(); }
+    double medianShownMs() const { return median(shown); }
     double peakMiB() const { return *std::max_element(peaks.begin(), peaks.end()) / 1024.0; }
 };
 }  // namespace
@@ -286,10 +308,11 @@ int main(int argc, char** argv) {
         programs.push_back({"earlier Velmar, \"/home\"", earlier, withOwn(signedIn)});
     }
 
+    const std::string markPath = base.filePath(QStringLiteral("shown-mark")).toStdString();
     // One unmeasured start each, so all meet the same warm file and shader caches.
     std::vector<Series> series(programs.size());
     for (size_t k = 0; k < programs.size(); ++k) {
-        const Run r = runOnce(programs[k]);
+        const Run r = runOnce(programs[k], markPath);
         if (r.ok) continue;
         // Without the baseline no figure means anything.
         if (k == 0) fail(QStringLiteral("the minimal window did not start and close cleanly (%1)").arg(QString::fromStdString(r.failure)));
@@ -298,12 +321,13 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         for (size_t k = 0; k < programs.size(); ++k) {
             const size_t which = (k + size_t(i)) % programs.size();
-            const Run r = runOnce(programs[which]);
+            const Run r = runOnce(programs[which], markPath);
             if (!r.ok) {
                 series[which].failures.push_back(r.failure);
                 continue;
             }
             series[which].times.push_back(r.ms);
+            if (r.shownMs >= 0) series[which].shown.push_back(r.shownMs);
             series[which].peaks.push_back(r.peakKb);
         }
     }
@@ -313,19 +337,27 @@ int main(int argc, char** argv) {
     const char* platform = getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "display";
     std::printf("platform:          %s, %d runs each (alternating)\n", platform, runs);
     for (size_t k = 0; k < programs.size(); ++k) {
-        if (series[k].measured())
-            std::printf("%-40s median %7.1f ms, peak memory %6.1f MiB\n", (programs[k].label + ":").c_str(),
-                        series[k].medianMs(), series[k].peakMiB());
+        if (series[k].measured() && series[k].marked())
+            std::printf("%-40s median shown %7.1f ms, closed %7.1f ms, peak memory %6.1f MiB\n",
+                        (programs[k].label + ":").c_str(), series[k].medianShownMs(), series[k].medianMs(),
+                        series[k].peakMiB());
+        else if (series[k].measured())
+            std::printf("%-40s median shown     (no mark), closed %7.1f ms, peak memory %6.1f MiB\n",
+                        (programs[k].label + ":").c_str(), series[k].medianMs(), series[k].peakMiB());
         else
             std::printf("%-40s no clean run\n", (programs[k].label + ":").c_str());
     }
     const Series& m = series[0];
     if (!m.measured()) fail(QStringLiteral("the minimal window did not close cleanly in any run"));
-    // Every Velmar time against the minimal window's first frame, memory against its peak.
+    // Every Velmar time against the minimal window's, shown against shown and closed against
+    // closed; memory against its peak.
     for (size_t k = 1; k < programs.size(); ++k) {
         if (!series[k].measured()) continue;
-        std::printf("%-40s time %.2fx, memory %.2fx\n", (programs[k].label + " / minimal:").c_str(),
-                    series[k].medianMs() / m.medianMs(), series[k].peakMiB() / m.peakMiB());
+        char shown[16] = "-";
+        if (series[k].marked() && m.marked())
+            std::snprintf(shown, sizeof shown, "%.2fx", series[k].medianShownMs() / m.medianShownMs());
+        std::printf("%-40s shown %s, closed %.2fx, memory %.2fx\n", (programs[k].label + " / minimal:").c_str(),
+                    shown, series[k].medianMs() / m.medianMs(), series[k].peakMiB() / m.peakMiB());
     }
     bool clean = true;
     for (size_t k = 0; k < programs.size(); ++k) {
