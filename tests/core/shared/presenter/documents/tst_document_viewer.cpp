@@ -70,6 +70,23 @@ class TstDocumentViewer : public QObject {
     static DocumentPageViewerCloudState* stateOf(QQuickItem* viewer) {
         return viewer->property("state").value<DocumentPageViewerCloudState*>();
     }
+    // Whether every page image below the item has been drawn (Image.Ready), and there is one.
+    static bool pagesDrawn(QQuickItem* item, int* images) {
+        for (QQuickItem* child : item->childItems()) {
+            if (QByteArray(child->metaObject()->className()).contains("PdfPageImage")) {
+                ++*images;
+                if (child->property("status").toInt() != 1) return false;
+            }
+            if (!pagesDrawn(child, images)) return false;
+        }
+        return true;
+    }
+    // The PDF view draws its pages on the image loader's thread from the viewer's own document;
+    // a viewer closed while a page is being drawn would take the document from under it.
+    static bool pagesDrawn(QQuickItem* viewer) {
+        int images = 0;
+        return pagesDrawn(viewer, &images) && images > 0;
+    }
 
 private slots:
     void initTestCase() {
@@ -95,6 +112,7 @@ private slots:
         QCOMPARE(state->failure(), QString());
         QVERIFY(pdfLibraryMapped());
         QCOMPARE(m_gw.requestsTo("/files/ata.pdf").size(), size_t(1));
+        QTRY_VERIFY_WITH_TIMEOUT(pagesDrawn(viewer.get()), 10000);
     }
 
     void failures_data() {
@@ -138,6 +156,7 @@ private slots:
         QVERIFY(state->loading());
         QCOMPARE(state->failure(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(state->pageCount(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pagesDrawn(viewer.get()), 10000);
     }
 };
 
