@@ -3,6 +3,7 @@
 #include "plugin_names.h"
 
 #include <QNetworkInformation>
+#include <QTimer>
 
 namespace velmar::plugins {
 
@@ -39,8 +40,8 @@ void NetworkStatusPlugin::registerWithRegistrar(embedding::PluginRegistrar* regi
 NetworkStatusPlugin::NetworkStatusPlugin(embedding::MethodChannel* channel) : m_channel(channel) {}
 
 void NetworkStatusPlugin::ensureBackend() {
-    // Loaded with the first question, not at start-up: the backend brings the system's network
-    // service client with it, which the first screen never needs.
+    // Loaded just after the first question, not at start-up: the backend brings the system's
+    // network service client with it, which the first screen never needs.
     if (m_started) return;
     m_started = true;
     m_backend = QNetworkInformation::loadDefaultBackend() && QNetworkInformation::instance();
@@ -99,7 +100,17 @@ void NetworkStatusPlugin::recheck() {
 
 QCoro::Task<QVariant> NetworkStatusPlugin::handle(QString method, QVariant) {
     if (method == QLatin1String("connectionKinds")) {
-        ensureBackend();
+        // The first request of a start waits for this answer, and loading the backend takes
+        // milliseconds: the first answer comes from the interfaces, as it does without a
+        // backend, and the backend loads right after. What it then sees otherwise goes out as
+        // a change.
+        if (!m_started && !m_loadQueued) {
+            m_loadQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                ensureBackend();
+                recheck();
+            });
+        }
         m_last = currentKinds();
         co_return m_last;
     }

@@ -33,6 +33,7 @@ private:
 
     embedding::MethodChannel* m_channel;
     bool m_started = false;  // the backend was asked for (it may still be missing)
+    bool m_loadQueued = false;
     bool m_backend = false;
     QStringList m_last;
 };
