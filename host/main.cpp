@@ -40,10 +40,11 @@ int main(int argc, char** argv) {
     const bool closeAfterFirstFrame = qEnvironmentVariableIsSet("VELMAR_CLOSE_AFTER_FIRST_FRAME");
     const QString screenshot = qEnvironmentVariable("VELMAR_SCREENSHOT");
     const QString awaited = qEnvironmentVariable("VELMAR_CLOSE_WHEN_SHOWN");
+    const QString shownMark = qEnvironmentVariable("VELMAR_SHOWN_MARK");
     if (closeAfterFirstFrame || !screenshot.isEmpty() || !awaited.isEmpty()) {
         auto* controller = window.contentViewController();
-        auto finish = [&window, screenshot] {
-            host::writeShownMark(qEnvironmentVariable("VELMAR_SHOWN_MARK"));
+        auto finish = [&window, screenshot, shownMark] {
+            host::writeShownMark(shownMark);
             const int delay = screenshot.isEmpty() ? 0 : qEnvironmentVariableIntValue("VELMAR_SCREENSHOT_DELAY_MS");
             QTimer::singleShot(delay, &window, [&window, screenshot] {
                 if (!screenshot.isEmpty()) window.grabWindow().save(screenshot);

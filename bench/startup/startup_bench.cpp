@@ -2,8 +2,8 @@
 // programs: Velmar's first frame (signed out), and a signed-in cold start until "/home" draws
 // the church list from the sample gateway. Each is timed to the frame that shows what it waits
 // for (the moment the program writes to its mark file) and to its exit; prints the medians, the
-// ratios and each one's peak memory. Every run uses private folders; the stored session lives in a Secret Service of the
-// benchmark's own, inside its own D-Bus session.
+// ratios and each one's peak memory. Every run uses private folders; the stored session lives
+// in a Secret Service of the benchmark's own, inside its own D-Bus session.
 //   velmar-bench-startup [runs=10] [folder of an earlier build]
 // With an earlier build's folder, its Velmar joins the same alternation, so a change is
 // measured before and after in one run. A run that fails is counted and left out of the figures;

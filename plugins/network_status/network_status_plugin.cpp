@@ -104,7 +104,7 @@ QCoro::Task<QVariant> NetworkStatusPlugin::handle(QString method, QVariant) {
         // milliseconds: the first answer comes from the interfaces, as it does without a
         // backend, and the backend loads right after. What it then sees otherwise goes out as
         // a change.
-        if (!m_started && !m_loadQueued) {
+        if (!m_loadQueued) {
             m_loadQueued = true;
             QTimer::singleShot(0, this, [this] {
                 ensureBackend();

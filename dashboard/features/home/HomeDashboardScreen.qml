@@ -160,7 +160,6 @@ VScaffold {
                             required property int index
                             grid: churchGrid
                             cellIndex: index
-                            placeholderHeight: 105
                             sourceComponent: CardChurchDashboard {
                                 church: cell.record
                                 onChosen: {

@@ -63,7 +63,6 @@ Item {
                         required property int index
                         grid: lazyGrid
                         cellIndex: index
-                        placeholderHeight: 100
                         sourceComponent: Rectangle { implicitHeight: 100 }
                     }
                 }
