@@ -34,11 +34,8 @@ Item {
     Component.onCompleted: Shell.attach(true)
     Component.onDestruction: Shell.attach(false)
 
-    Shortcut {
-        sequence: "Alt+Left"
-        context: Qt.ApplicationShortcut
-        onActivated: Shell.back()
-    }
+    // Alt+Left goes back through the router view's own shortcut: a second one on the same keys
+    // would make both ambiguous, and neither would fire.
 
     FeedbackScope {
         id: scope

@@ -123,11 +123,6 @@ void Shell::attach(bool shown) {
     });
 }
 
-void Shell::back() {
-    Router* router = Router::instance();
-    if (router->canPop()) router->pop();
-}
-
 }  // namespace velmar::shell
 
 #include "moc_shell_bindings.cpp"

@@ -23,8 +23,6 @@ public:
 
     // Called by the root view when it is shown (true) and when it goes (false).
     Q_INVOKABLE void attach(bool shown);
-    // Alt+Left: back when there is a page to go back to.
-    Q_INVOKABLE void back();
 
     bool dark() const;
     // Seed, brightness and font scale of the Theme singleton from the settings store.
