@@ -145,8 +145,10 @@ Json pageOf(const Json& message, const test::GatewayRequest& request) {
     Json slice = Json::array();
     for (long long i = from; i < to; ++i) slice.push_back((*items)[size_t(i)]);
     if (message.is_array()) return slice;
-    Json out = message;
-    out["items"] = slice;
+    // Copied key by key: the whole list is not copied only to be replaced by its page.
+    Json out = Json::object();
+    for (auto it = message.begin(); it != message.end(); ++it)
+        out[it.key()] = it.key() == "items" ? slice : it.value();
     out["totalCount"] = total;
     out["totalPages"] = size ? (total + *size - 1) / *size : (total > 0 ? 1 : 0);
     return out;
@@ -175,13 +177,36 @@ std::optional<Json> SampleRecords::recordLocked(const std::string& module, const
     std::error_code error;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::ifstream in(it->path());
-        const Json message = Json::parse(in, nullptr, false);
+        const Json& message = fileLocked(it->path().string());
         if (const Json* items = itemsOf(message))
             for (const Json& r : *items)
                 if (idOf(r) == id) return r;
     }
     return std::nullopt;
+}
+
+const SampleRecords::Json& SampleRecords::fileLocked(const std::string& path) const {
+    const auto known = m_files.find(path);
+    if (known != m_files.end()) return known->second;
+    std::ifstream in(path);
+    return m_files.emplace(path, Json::parse(in, nullptr, false)).first->second;
+}
+
+std::shared_ptr<const SampleRecords::Fixture> SampleRecords::fixtureFor(const std::string& method,
+                                                                       const std::string& endpoint) {
+    std::lock_guard lock(m_fixturesMutex);
+    const std::string key = method + ' ' + endpoint;
+    if (const auto known = m_fixtureCache.find(key); known != m_fixtureCache.end()) return known->second;
+    auto fixture = std::make_shared<Fixture>();
+    fixture->reply = m_fixtures.find(method, endpoint, "sample");
+    if (!fixture->reply) fixture->reply = m_fixtures.find(method, endpoint);
+    if (fixture->reply && fixture->reply->status == 200 && fixture->reply->contentType == "application/json") {
+        fixture->envelope = Json::parse(fixture->reply->body, nullptr, false);
+        fixture->records = fixture->envelope.is_object() && !fixture->envelope.value("error", true) &&
+                           fixture->envelope.contains("message");
+    }
+    m_fixtureCache.emplace(key, fixture);
+    return fixture;
 }
 
 Json SampleRecords::overlay(const Changes& changes, Json message) const {
@@ -208,17 +233,15 @@ Json SampleRecords::overlay(const Changes& changes, Json message) const {
 
 std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayRequest& request, const std::string& endpoint) {
     using namespace detail_sample_records;
-    auto fixture = m_fixtures.find(request.method, endpoint, "sample");
-    if (!fixture) fixture = m_fixtures.find(request.method, endpoint);
-    if (!fixture) return std::nullopt;
-    if (fixture->status != 200 || fixture->contentType != "application/json") return fixture;
-    Json envelope = Json::parse(fixture->body, nullptr, false);
-    if (!envelope.is_object() || envelope.value("error", true) || !envelope.contains("message")) return fixture;
+    const std::shared_ptr<const Fixture> fixture = fixtureFor(request.method, endpoint);
+    if (!fixture->reply) return std::nullopt;
+    if (!fixture->records) return fixture->reply;
 
     const std::string module = endpoint.substr(0, endpoint.find('/'));
     const std::string action = endpoint.substr(endpoint.rfind('/') + 1);
-    Json& message = envelope["message"];
+    const Json& given = fixture->envelope["message"];
     const Json body = request.json();
+    Json message;
 
     std::lock_guard lock(m_mutex);
     Changes& changes = m_modules[module];
@@ -228,7 +251,10 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
             if (auto found = recordLocked(linked, id)) return found;
         return std::nullopt;
     };
-    switch (kindOf(request.method, action)) {
+    const Kind kind = kindOf(request.method, action);
+    // A change answers with the fixture's message, or the record it stored.
+    if (kind != Kind::Read) message = given;
+    switch (kind) {
     case Kind::Remove: {
         const std::string id = requestedId(request, module);
         if (id.empty()) break;
@@ -266,15 +292,22 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
     case Kind::Read: {
         // A record asked by id is that record, not the fixture's one example. An answer with no id
         // of its own (a church's balance, asked by the church's id) is not a record of the module.
-        if (message.is_object() && !message.contains("items") && !idOf(message).empty()) {
+        const Json* source = &given;
+        std::optional<Json> found;
+        if (given.is_object() && !given.contains("items") && !idOf(given).empty()) {
             const std::string id = requestedId(request, module);
-            if (!id.empty() && id != idOf(message))
-                if (auto found = recordLocked(module, id)) message = *found;
+            if (!id.empty() && id != idOf(given)) found = recordLocked(module, id);
+            if (found) source = &*found;
         }
-        message = pageOf(overlay(changes, message), request);
+        const bool changed = !changes.inserted.empty() || !changes.updated.empty() || !changes.removed.empty();
+        if (changed) message = pageOf(overlay(changes, *source), request);
+        else message = pageOf(*source, request);
         break;
     }
     }
+    Json envelope = Json::object();
+    for (auto it = fixture->envelope.begin(); it != fixture->envelope.end(); ++it)
+        envelope[it.key()] = it.key() == "message" ? message : it.value();
     return test::GatewayReply::json(envelope);
 }
 

@@ -37,12 +37,24 @@ private:
         std::map<std::string, Json> updated;  // by id
         std::set<std::string> removed;
     };
+    // An endpoint's fixture as read once for the run: a list of hundreds of records took the
+    // gateway milliseconds to read and parse again for every page asked.
+    struct Fixture {
+        std::optional<test::GatewayReply> reply;  // as the file gives it; none without a file
+        Json envelope;                            // parsed, when it is an envelope with a message
+        bool records = false;                     // answered through the run's memory
+    };
+    std::shared_ptr<const Fixture> fixtureFor(const std::string& method, const std::string& endpoint);
     Json overlay(const Changes& changes, Json message) const;
     std::optional<Json> recordLocked(const std::string& module, const std::string& id) const;
+    const Json& fileLocked(const std::string& path) const;
 
     test::FixtureStore m_fixtures;
+    std::mutex m_fixturesMutex;
+    std::map<std::string, std::shared_ptr<const Fixture>> m_fixtureCache;
     mutable std::mutex m_mutex;
     std::map<std::string, Changes> m_modules;
+    mutable std::map<std::string, Json> m_files;  // list files read by record lookups
 };
 
 // One page of a list message. The page is asked by "skip" (an offset) with "limit", or by a

@@ -31,7 +31,6 @@
 #include <optional>
 #include <string>
 #include <random>
-#include <regex>
 #include <vector>
 
 namespace velmar::sim {
@@ -272,20 +271,71 @@ QString simClipsFolder() {
 #endif
 }
 
+namespace {
+constexpr std::string_view kSecureScheme = "https://";
+
+bool hostChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
+bool pathChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           c == '/' || c == '-';
+}
+
+// A sample address at `at` (where "https://" stands): a host of dotted labels, then a path of
+// which the longest start ending in ".png", ".jpg", ".jpeg" or ".pdf" is taken.
+struct SampleAddress {
+    size_t end = 0;     // one past the address; 0 when there is none
+    size_t path = 0;    // where the path starts
+    bool document = false;
+};
+
+SampleAddress sampleAddressAt(const std::string& text, size_t at) {
+    size_t i = at + kSecureScheme.size();
+    size_t labels = 0;
+    while (true) {
+        const size_t label = i;
+        while (i < text.size() && hostChar(text[i])) ++i;
+        if (i == label) return {};
+        ++labels;
+        if (i < text.size() && text[i] == '.') {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    if (labels < 2 || i >= text.size() || text[i] != '/') return {};
+    const size_t path = ++i;
+    while (i < text.size() && pathChar(text[i])) ++i;
+    // The path's longest start that is followed by an extension the pictures are made for.
+    for (size_t k = i; k-- > path + 1;) {
+        if (text[k] != '.') continue;
+        for (const std::string_view ext : {std::string_view(".png"), std::string_view(".jpeg"),
+                                           std::string_view(".jpg"), std::string_view(".pdf")})
+            if (text.compare(k, ext.size(), ext) == 0)
+                return {k + ext.size(), path, ext == ".pdf"};
+    }
+    return {};
+}
+}  // namespace
+
 test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string& host) {
     if (reply.contentType != "application/json") return reply;
     // Sample pictures and documents (PDFs) are made here, so the program shows them offline.
-    static const std::regex sample(R"(https://[a-z0-9-]+(?:\.[a-z0-9-]+)+/([A-Za-z0-9_./-]+\.(png|jpe?g|pdf)))");
+    // Scanned by hand: a regular expression over a long list took the gateway milliseconds a reply.
+    const std::string& body = reply.body;
     std::string out;
-    auto last = reply.body.cbegin();
-    for (std::sregex_iterator it(reply.body.begin(), reply.body.end(), sample), end; it != end; ++it) {
-        std::string name = (*it)[1].str();
+    size_t last = 0;
+    for (size_t at = body.find(kSecureScheme); at != std::string::npos; at = body.find(kSecureScheme, at + 1)) {
+        const SampleAddress address = sampleAddressAt(body, at);
+        if (!address.end) continue;
+        std::string name = body.substr(address.path, address.end - address.path);
         std::replace(name.begin(), name.end(), '/', '-');
-        out.append(last, (*it)[0].first);
-        out += "http://" + host + ((*it)[2].str() == "pdf" ? "/_sim/document?name=" : "/_sim/picture?name=") + name;
-        last = (*it)[0].second;
+        out.append(body, last, at - last);
+        out += "http://" + host + (address.document ? "/_sim/document?name=" : "/_sim/picture?name=") + name;
+        last = address.end;
+        at = address.end - 1;
     }
-    out.append(last, reply.body.cend());
+    if (last == 0) return reply;
+    out.append(body, last, std::string::npos);
     reply.body = std::move(out);
     return reply;
 }

@@ -72,6 +72,37 @@ private slots:
         }
     }
 
+    // Picture and document addresses of the fixtures become the gateway's own; what only looks
+    // like one is left as it stands.
+    void localPictures_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("expected");
+        const QString pic = "http://sim:1/_sim/picture?name=";
+        QTest::newRow("picture") << "[https://img.example.org/churches/ibe.png]"
+                                 << "[" + pic + "churches-ibe.png]";
+        QTest::newRow("document") << "https://files.example.org/doc/term.pdf"
+                                  << "http://sim:1/_sim/document?name=doc-term.pdf";
+        QTest::newRow("jpeg and jpg, side by side")
+            << "https://a.example.org/x.jpeg,https://a.example.org/y.jpg"
+            << pic + "x.jpeg," + pic + "y.jpg";
+        QTest::newRow("longest start with an extension") << "https://a.b/p.png.v2.jpg?x=1" << pic + "p.png.v2.jpg?x=1";
+        QTest::newRow("extension inside the path") << "https://a.b/p.png.txt," << pic + "p.png.txt,";
+        QTest::newRow("host of one label") << "https://localhost/p.png" << "https://localhost/p.png";
+        QTest::newRow("upper-case host") << "https://Img.example.org/p.png" << "https://Img.example.org/p.png";
+        QTest::newRow("empty label") << "https://a..b/p.png" << "https://a..b/p.png";
+        QTest::newRow("no extension") << "https://a.b/page" << "https://a.b/page";
+        QTest::newRow("nothing before the extension") << "https://a.b/.png" << "https://a.b/.png";
+        QTest::newRow("plain http") << "http://a.b/p.png" << "http://a.b/p.png";
+        QTest::newRow("cut short") << "https://a.b" << "https://a.b";
+    }
+    void localPictures() {
+        QFETCH(QString, body);
+        QFETCH(QString, expected);
+        test::GatewayReply reply = test::GatewayReply::json(Json::object());
+        reply.body = body.toStdString();
+        QCOMPARE(QString::fromStdString(sim::withLocalPictures(reply, "sim:1").body), expected);
+    }
+
     // The "/home" church list holds three pages of its page size.
     void homeChurchesInThreePages() {
         const qint64 size = ChurchApi::kDashboardPageSize;
