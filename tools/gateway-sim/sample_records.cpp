@@ -115,6 +115,17 @@ void mergeInto(Json& record, const Json& body, const FindLinked& find) {
     }
 }
 
+// The object with one key's value replaced, in its place. Built key by key: a large value
+// (a whole list) is not copied only to be thrown away.
+Json withKey(const Json& object, const std::string& key, Json value) {
+    Json out = Json::object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == key) out[it.key()] = std::move(value);
+        else out[it.key()] = it.value();
+    }
+    return out;
+}
+
 // An inserted record joins a list whose records look like it (share most of its keys).
 bool looksLike(const Json& record, const Json& list) {
     if (list.empty() || !list.front().is_object() || !record.is_object()) return false;
@@ -145,10 +156,7 @@ Json pageOf(const Json& message, const test::GatewayRequest& request) {
     Json slice = Json::array();
     for (long long i = from; i < to; ++i) slice.push_back((*items)[size_t(i)]);
     if (message.is_array()) return slice;
-    // Copied key by key: the whole list is not copied only to be replaced by its page.
-    Json out = Json::object();
-    for (auto it = message.begin(); it != message.end(); ++it)
-        out[it.key()] = it.key() == "items" ? slice : it.value();
+    Json out = withKey(message, "items", std::move(slice));
     out["totalCount"] = total;
     out["totalPages"] = size ? (total + *size - 1) / *size : (total > 0 ? 1 : 0);
     return out;
@@ -305,10 +313,7 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         break;
     }
     }
-    Json envelope = Json::object();
-    for (auto it = fixture->envelope.begin(); it != fixture->envelope.end(); ++it)
-        envelope[it.key()] = it.key() == "message" ? message : it.value();
-    return test::GatewayReply::json(envelope);
+    return test::GatewayReply::json(withKey(fixture->envelope, "message", std::move(message)));
 }
 
 std::shared_ptr<SampleRecords> serveSampleData(test::TestGateway& gateway, const test::FixtureStore& fixtures) {
