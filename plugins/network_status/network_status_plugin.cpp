@@ -5,9 +5,14 @@
 #include <QNetworkInformation>
 #include <QTimer>
 
+#include <chrono>
+
 namespace velmar::plugins {
 
 namespace {
+// After the first question: the first screen's requests are answered well within it.
+constexpr std::chrono::milliseconds kBackendDelay{2000};
+
 const QStringList kOrder{QStringLiteral("wifi"), QStringLiteral("ethernet"), QStringLiteral("mobile"),
                          QStringLiteral("vpn"), QStringLiteral("other")};
 
@@ -40,7 +45,7 @@ void NetworkStatusPlugin::registerWithRegistrar(embedding::PluginRegistrar* regi
 NetworkStatusPlugin::NetworkStatusPlugin(embedding::MethodChannel* channel) : m_channel(channel) {}
 
 void NetworkStatusPlugin::ensureBackend() {
-    // Loaded just after the first question, not at start-up: the backend brings the system's
+    // Loaded a while after the first question, not at start-up: the backend brings the system's
     // network service client with it, which the first screen never needs.
     if (m_started) return;
     m_started = true;
@@ -101,12 +106,12 @@ void NetworkStatusPlugin::recheck() {
 QCoro::Task<QVariant> NetworkStatusPlugin::handle(QString method, QVariant) {
     if (method == QLatin1String("connectionKinds")) {
         // The first request of a start waits for this answer, and loading the backend takes
-        // milliseconds: the first answer comes from the interfaces, as it does without a
-        // backend, and the backend loads right after. What it then sees otherwise goes out as
-        // a change.
+        // 5-25 ms of the UI thread: the first answer comes from the interfaces, as it does
+        // without a backend. The backend loads once the start has settled, not while the
+        // first screen waits for its replies; what it then sees otherwise goes out as a change.
         if (!m_loadQueued) {
             m_loadQueued = true;
-            QTimer::singleShot(0, this, [this] {
+            QTimer::singleShot(kBackendDelay, this, [this] {
                 ensureBackend();
                 recheck();
             });
