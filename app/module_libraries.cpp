@@ -1,5 +1,7 @@
 #include "module_libraries.h"
 
+#include "core/shared/presenter/picture_address.h"
+
 #include <QDir>
 #include <QLibrary>
 #include <QUrl>
@@ -39,7 +41,10 @@ bool ModuleLibraries::ensureLoadedFor(const QString& resourcePath) {
 }
 
 QUrl ModuleLibraries::intercept(const QUrl& url, DataType) {
-    if (url.scheme() == QLatin1String("qrc")) {
+    // A picture of a module ("image://picture/Velmar/...") is one of its resources too.
+    const bool resource = url.scheme() == QLatin1String("qrc") ||
+                          (url.scheme() == QLatin1String("image") && url.host() == QLatin1String(presenter::kPictureHost));
+    if (resource) {
         const QString path = url.path();
         if (path.startsWith(QLatin1String("/Velmar/"))) ensureLoadedFor(path);
     }

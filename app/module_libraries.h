@@ -17,9 +17,10 @@ struct ModuleLibrary {
 };
 
 // Loads a module's library the first time the engine asks for one of its files (its qmldir
-// when a QML file imports it, a page by its address, a file of it named in a URL), so only the
-// modules of the pages a user opens are ever mapped. It changes no address. The engine asks
-// from its loader thread too, so loading is serialised; a library, once loaded, stays.
+// when a QML file imports it, a page by its address, a file of it named in a URL, its picture
+// as "image://picture/..."), so only the modules of the pages a user opens are ever mapped. It
+// changes no address. The engine asks from its loader thread too, so loading is serialised; a
+// library, once loaded, stays.
 class ModuleLibraries : public QQmlAbstractUrlInterceptor {
 public:
     ModuleLibraries(std::span<const ModuleLibrary> modules, QString folder);

@@ -65,6 +65,18 @@ private slots:
         QVERIFY(libraries.ensureLoadedFor(QStringLiteral("/Velmar/App/Games/TicTacToe/TicTacToeHomeScreen.qml")));
     }
 
+    void askingForAPictureLoadsItsModule() {
+        ModuleLibraries libraries = programLibraries();
+        const QUrl picture(QStringLiteral("image://picture/Velmar/App/Games/Game2048/qmldir"));
+        QVERIFY(!QFile::exists(QStringLiteral(":/Velmar/App/Games/Game2048/qmldir")));
+        QCOMPARE(libraries.intercept(picture, QQmlAbstractUrlInterceptor::UrlString), picture);
+        QVERIFY(QFile::exists(QStringLiteral(":/Velmar/App/Games/Game2048/qmldir")));
+        // Another provider's address names no resource.
+        const QUrl other(QStringLiteral("image://netimage/Velmar/App/Games/WhoAmI/qmldir"));
+        QCOMPARE(libraries.intercept(other, QQmlAbstractUrlInterceptor::UrlString), other);
+        QVERIFY(!QFile::exists(QStringLiteral(":/Velmar/App/Games/WhoAmI/qmldir")));
+    }
+
     void anImportInQmlLoadsTheModuleAndWhatItImports() {
         ModuleLibraries libraries = programLibraries();
         QVERIFY(!QFile::exists(QStringLiteral(":/Velmar/App/Games/Wordle/qmldir")));

@@ -23,9 +23,9 @@ Window {
 
     Component { id: optionsSheet; MoreOptionsWidget {
         options: [
-            OptionsMenu { label: "Visualizar imagem"; icon: "qrc:/Velmar/Presenter/icons/circle.svg" },
-            OptionsMenu { label: "Trocar imagem"; icon: "qrc:/Velmar/Presenter/icons/square.svg" },
-            OptionsMenu { label: "Excluir"; icon: "qrc:/Velmar/Presenter/icons/close.svg" }
+            OptionsMenu { label: "Visualizar imagem"; icon: "image://picture/Velmar/Presenter/icons/circle.svg" },
+            OptionsMenu { label: "Trocar imagem"; icon: "image://picture/Velmar/Presenter/icons/square.svg" },
+            OptionsMenu { label: "Excluir"; icon: "image://picture/Velmar/Presenter/icons/close.svg" }
         ] } }
 
     Item {
@@ -37,9 +37,9 @@ Window {
             selectedIndex: window.tab
             selectDestination: (i) => window.tab = i
             destinations: [
-                MenuItemDestination { label: "Controles"; icon: "qrc:/Velmar/Presenter/icons/circle.svg"; selectedIcon: "qrc:/Velmar/Presenter/icons/square.svg" },
-                MenuItemDestination { label: "Campos"; icon: "qrc:/Velmar/Presenter/icons/square.svg" },
-                MenuItemDestination { label: "Grade"; icon: "qrc:/Velmar/Presenter/icons/menu.svg" }
+                MenuItemDestination { label: "Controles"; icon: "image://picture/Velmar/Presenter/icons/circle.svg"; selectedIcon: "image://picture/Velmar/Presenter/icons/square.svg" },
+                MenuItemDestination { label: "Campos"; icon: "image://picture/Velmar/Presenter/icons/square.svg" },
+                MenuItemDestination { label: "Grade"; icon: "image://picture/Velmar/Presenter/icons/menu.svg" }
             ]
             appBar: VAppBar {
                 title: "Kit de controles"
@@ -75,10 +75,10 @@ Window {
                             VButton { label: "Contorno"; primary: false; outlined: true }
                             VButton { label: "Simples"; primary: false }
                             VButton { label: "Desativado"; enabled: false }
-                            VButton { label: "Com ícones"; leadingIcon: "qrc:/Velmar/Presenter/icons/circle.svg"; trailingIcon: "qrc:/Velmar/Presenter/icons/expand_more.svg" }
+                            VButton { label: "Com ícones"; leadingIcon: "image://picture/Velmar/Presenter/icons/circle.svg"; trailingIcon: "image://picture/Velmar/Presenter/icons/expand_more.svg" }
                             VButton { label: "Cor própria"; primary: false; outlined: true; backgroundColor: Theme.error; foregroundColor: Theme.error }
                         }
-                        VButton { width: parent.width; label: "Largura total"; fullWidth: true; leadingIcon: "qrc:/Velmar/Presenter/icons/square.svg" }
+                        VButton { width: parent.width; label: "Largura total"; fullWidth: true; leadingIcon: "image://picture/Velmar/Presenter/icons/square.svg" }
                     }
                     GallerySection {
                         title: "Campos de texto"
@@ -109,11 +109,11 @@ Window {
                             selectedIndex: 2
                             selectDestination: (i) => {}
                             destinations: [
-                                MenuItemDestination { label: "Detalhes"; icon: "qrc:/Velmar/Presenter/icons/circle.svg" },
-                                MenuItemDestination { label: "Imagens"; icon: "qrc:/Velmar/Presenter/icons/square.svg" },
-                                MenuItemDestination { label: "Divulgação"; icon: "qrc:/Velmar/Presenter/icons/menu.svg" },
-                                MenuItemDestination { label: "Playlists"; icon: "qrc:/Velmar/Presenter/icons/circle.svg" },
-                                MenuItemDestination { label: "Sermões"; icon: "qrc:/Velmar/Presenter/icons/square.svg" }
+                                MenuItemDestination { label: "Detalhes"; icon: "image://picture/Velmar/Presenter/icons/circle.svg" },
+                                MenuItemDestination { label: "Imagens"; icon: "image://picture/Velmar/Presenter/icons/square.svg" },
+                                MenuItemDestination { label: "Divulgação"; icon: "image://picture/Velmar/Presenter/icons/menu.svg" },
+                                MenuItemDestination { label: "Playlists"; icon: "image://picture/Velmar/Presenter/icons/circle.svg" },
+                                MenuItemDestination { label: "Sermões"; icon: "image://picture/Velmar/Presenter/icons/square.svg" }
                             ]
                         }
                     }
@@ -134,8 +134,8 @@ Window {
                         MoreOptionsWidget {
                             width: parent.width
                             options: [
-                                OptionsMenu { label: "Câmera"; icon: "qrc:/Velmar/Presenter/icons/circle.svg" },
-                                OptionsMenu { label: "Galeria"; icon: "qrc:/Velmar/Presenter/icons/square.svg" }
+                                OptionsMenu { label: "Câmera"; icon: "image://picture/Velmar/Presenter/icons/circle.svg" },
+                                OptionsMenu { label: "Galeria"; icon: "image://picture/Velmar/Presenter/icons/square.svg" }
                             ]
                         }
                         VButton { label: "Abrir opções"; primary: false; secondary: true; onClicked: VModal.openModalPage(optionsSheet, {}, null) }
@@ -181,8 +181,8 @@ Window {
                                           selectedIndex: 0
                                           selectDestination: (i) => {}
                                           destinations: [
-                                              MenuItemDestination { label: "Início"; icon: "qrc:/Velmar/Presenter/icons/circle.svg" },
-                                              MenuItemDestination { label: "Pessoas"; icon: "qrc:/Velmar/Presenter/icons/square.svg" }
+                                              MenuItemDestination { label: "Início"; icon: "image://picture/Velmar/Presenter/icons/circle.svg" },
+                                              MenuItemDestination { label: "Pessoas"; icon: "image://picture/Velmar/Presenter/icons/square.svg" }
                                           ]
                                           body: Rectangle { color: Theme.surfaceContainerHighest }
                                       }

@@ -5,7 +5,7 @@
 namespace velmar::games {
 
 namespace detail_games_home {
-QString picture(const char* name) { return QStringLiteral("qrc:/Velmar/App/Games/images/") + QLatin1String(name); }
+QString picture(const char* name) { return QStringLiteral("image://picture/Velmar/App/Games/images/") + QLatin1String(name); }
 
 QVariantList toList(const QList<Game>& games) {
     QVariantList out;

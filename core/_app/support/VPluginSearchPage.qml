@@ -115,7 +115,7 @@ Item {
                         padding: 24
                         Image {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            source: "qrc:/Velmar/App/Support/images/3d_zoom.svg"
+                            source: "image://picture/Velmar/App/Support/images/3d_zoom.svg"
                             width: 150; height: 150
                             sourceSize: Qt.size(300, 300)
                         }

@@ -18,7 +18,7 @@ Item {
     // The product logo in the on-primary colour.
     component TintedLogo: Item {
         Accessible.name: "Velmar Logo"
-        Image { id: logo; anchors.fill: parent; source: "qrc:/Velmar/Presenter/icons/logo.svg"; sourceSize: Qt.size(32, 32); visible: false }
+        Image { id: logo; anchors.fill: parent; source: "image://picture/Velmar/Presenter/icons/logo.svg"; sourceSize: Qt.size(32, 32); visible: false }
         ColorOverlay { anchors.fill: logo; source: logo; color: Theme.onPrimary }
     }
 

@@ -41,7 +41,7 @@ FocusScope {
         anchors.centerIn: parent
         width: 44
         height: 44
-        source: "qrc:/Velmar/Presenter/icons/logo.svg"
+        source: "image://picture/Velmar/Presenter/icons/logo.svg"
         sourceSize: Qt.size(88, 88)
         transform: Rotation {
             id: spin

@@ -252,7 +252,7 @@ Item {
                 x: 20
                 anchors.verticalCenter: parent.verticalCenter
                 width: 44; height: 44
-                source: "qrc:/Velmar/Presenter/icons/logo.svg"
+                source: "image://picture/Velmar/Presenter/icons/logo.svg"
                 sourceSize: Qt.size(88, 88)
             }
             Column {

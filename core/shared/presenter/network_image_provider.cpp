@@ -1,5 +1,7 @@
 #include "network_image_provider.h"
 
+#include "picture_provider.h"
+
 #include "core/commons/cache/image_cache.h"
 
 #include <QCoro/QCoroFuture>
@@ -50,11 +52,25 @@ private:
     std::shared_ptr<Shared> m_shared;
 };
 
+// Telling the reader the format spares it asking every image plug-in of the system (loading
+// each, PDF's and TIFF's among them) whether it knows the bytes.
+QByteArray pictureFormatOf(const QByteArray& bytes) {
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n")) return "png";
+    if (bytes.startsWith("\xff\xd8\xff")) return "jpeg";
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
+    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP") return "webp";
+    return {};
+}
+
 QImage decode(const QByteArray& bytes, const QSize& requested) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    if (const QByteArray format = pictureFormatOf(bytes); !format.isEmpty()) {
+        reader.setFormat(format);
+        reader.setAutoDetectImageFormat(false);
+    }
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (requested.isValid() && full.isValid() && requested.width() > 0 && requested.height() > 0 &&
@@ -116,6 +132,7 @@ void registerPresenterImageProvider(QQmlEngine* engine, cache::ImageCache* cache
     if (!engine) return;
     engine->addImageProvider(QLatin1String(NetworkImageProvider::kName),
                              new NetworkImageProvider(cache ? cache : cache::ImageCache::instance()));
+    engine->addImageProvider(QLatin1String(PictureProvider::kName), new PictureProvider);
 }
 
 }  // namespace velmar::presenter

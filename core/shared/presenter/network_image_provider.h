@@ -26,8 +26,9 @@ private:
     cache::ImageCache* m_cache;
 };
 
-// Installs the provider ImageNetwork loads through. App's entry calls it once per engine;
-// without `cache` the process's cache is used.
+// Installs the providers the kit's images load through: ImageNetwork's, and the program's own
+// pictures (picture_provider.h). App's entry calls it once per engine; without `cache` the
+// process's cache is used.
 void registerPresenterImageProvider(QQmlEngine* engine, cache::ImageCache* cache = nullptr);
 
 }  // namespace velmar::presenter

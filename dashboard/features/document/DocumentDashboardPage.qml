@@ -186,7 +186,7 @@ Item {
                         topPadding: 24
                         Image {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            source: "qrc:/Velmar/Dashboard/Document/images/empty.svg"
+                            source: "image://picture/Velmar/Dashboard/Document/images/empty.svg"
                             sourceSize.height: 150
                             height: 150
                             fillMode: Image.PreserveAspectFit

@@ -55,8 +55,8 @@ Item {
                         width: 200; height: 200
                         sourceSize: Qt.size(400, 400)
                         fillMode: Image.PreserveAspectFit
-                        source: noticePage.refused ? "qrc:/Velmar/Dashboard/Donation/images/maintenance.svg"
-                                        : "qrc:/Velmar/Dashboard/Donation/images/3d_money.svg"
+                        source: noticePage.refused ? "image://picture/Velmar/Dashboard/Donation/images/maintenance.svg"
+                                        : "image://picture/Velmar/Dashboard/Donation/images/3d_money.svg"
                     }
                     Item { width: 1; height: 32 }
                     VText {

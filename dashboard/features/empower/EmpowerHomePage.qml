@@ -103,7 +103,7 @@ Item {
                                 color: "transparent"
                                 Image {
                                     anchors.fill: parent
-                                    source: "qrc:/Velmar/Dashboard/Empower/" + modelData.image
+                                    source: "image://picture/Velmar/Dashboard/Empower/" + modelData.image
                                     sourceSize: Qt.size(580, 174)
                                     fillMode: Image.PreserveAspectCrop
                                 }

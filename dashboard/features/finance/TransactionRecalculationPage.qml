@@ -39,7 +39,7 @@ Item {
                 spacing: 16
                 Image {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    source: "qrc:/Velmar/Dashboard/Finance/images/3d_calculator.svg"
+                    source: "image://picture/Velmar/Dashboard/Finance/images/3d_calculator.svg"
                     sourceSize: Qt.size(200, 200)
                     width: 180; height: 180
                     fillMode: Image.PreserveAspectFit

@@ -134,7 +134,7 @@ VScaffold {
                     // start reads makes Qt look through every image plug-in.
                     Image { objectName: "greetingImage"; anchors.verticalCenter: parent.verticalCenter
                             width: 28; height: 28; sourceSize: Qt.size(56, 56); asynchronous: true
-                            source: "qrc:/Velmar/Dashboard/Home/images/" + dash.greetingImage + ".svg" }
+                            source: "image://picture/Velmar/Dashboard/Home/images/" + dash.greetingImage + ".svg" }
                 }
                 VText { objectName: "firstName"; width: content.width - 48; text: dash.firstNameLine
                         color: Theme.onSurface; font.pixelSize: VType.px(30); font.bold: true }

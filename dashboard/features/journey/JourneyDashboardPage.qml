@@ -39,7 +39,7 @@ Item {
                 title: "Jornadas"
                 emptyTitle: "Nenhuma jornada encontrada"
                 emptyText: ctrl.emptyText
-                emptyImage: "qrc:/Velmar/Dashboard/Journey/images/3d_location.svg"
+                emptyImage: "image://picture/Velmar/Dashboard/Journey/images/3d_location.svg"
                 newLabel: "Nova Jornada"
                 columns: [{ title: "Título", role: "title", width: 150 },
                           { title: "Descrição", role: "description", width: 250 },

@@ -48,7 +48,7 @@ VScaffold {
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: 150
                 fillMode: Image.PreserveAspectFit
-                source: "qrc:/Velmar/Dashboard/ManagerApp/images/empty.svg"
+                source: "image://picture/Velmar/Dashboard/ManagerApp/images/empty.svg"
             }
             VText { width: parent.width; textAlign: Text.AlignHCenter; font.bold: true; font.pixelSize: VType.px(20); text: "Tô vazio" }
             VText {

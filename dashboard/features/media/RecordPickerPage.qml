@@ -88,7 +88,7 @@ Item {
                         width: parent.width
                         topPadding: 30
                         spacing: 8
-                        VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "qrc:/Velmar/Presenter/icons/square.svg"; size: 150; color: Theme.onSurface }
+                        VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: "image://picture/Velmar/Presenter/icons/square.svg"; size: 150; color: Theme.onSurface }
                         VText { anchors.horizontalCenter: parent.horizontalCenter; text: ctrl.emptyTitle; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
                         VText { anchors.horizontalCenter: parent.horizontalCenter; text: ctrl.emptyText; color: Theme.onSurfaceVariant }
                     }

@@ -34,7 +34,7 @@ Item {
                 height: 130
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: 260
-                source: "qrc:/Velmar/Dashboard/People/images/3d_zoom.svg"
+                source: "image://picture/Velmar/Dashboard/People/images/3d_zoom.svg"
             }
             Item { width: 1; height: 16 }
             VText {

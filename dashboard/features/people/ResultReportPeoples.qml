@@ -30,7 +30,7 @@ Item {
                     height: 130
                     sourceSize: Qt.size(260, 260)
                     fillMode: Image.PreserveAspectFit
-                    source: "qrc:/Velmar/Dashboard/People/images/3d_file_text.svg"
+                    source: "image://picture/Velmar/Dashboard/People/images/3d_file_text.svg"
                 }
                 VText { width: parent.width; textAlign: Text.AlignHCenter; text: "Planilha gerada com sucesso"; font.bold: true; font.pixelSize: 20; color: Theme.onSurface }
                 VText {

@@ -36,7 +36,7 @@ Item {
                 height: 180
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: 360
-                source: "qrc:/Velmar/Dashboard/People/images/3d_link.svg"
+                source: "image://picture/Velmar/Dashboard/People/images/3d_link.svg"
             }
             Item { width: 1; height: 16 }
             VText {

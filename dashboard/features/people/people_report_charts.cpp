@@ -45,8 +45,8 @@ QList<PieSlice> genderSlices(const GendersStatisticsPeopleChurch& g) {
     if (total <= 0) return {emptySlice()};
     const double male = shareOf(static_cast<double>(g.maleCount), total);
     const double female = shareOf(static_cast<double>(g.femaleCount), total);
-    return {{male, presenter::percentText(male), kBlue, QStringLiteral("qrc:/Velmar/Dashboard/People/images/gender_man.svg"), QStringLiteral("#1976D2")},
-            {female, presenter::percentText(female), kPink, QStringLiteral("qrc:/Velmar/Dashboard/People/images/gender_woman.svg"), QStringLiteral("#C2185B")}};
+    return {{male, presenter::percentText(male), kBlue, QStringLiteral("image://picture/Velmar/Dashboard/People/images/gender_man.svg"), QStringLiteral("#1976D2")},
+            {female, presenter::percentText(female), kPink, QStringLiteral("image://picture/Velmar/Dashboard/People/images/gender_woman.svg"), QStringLiteral("#C2185B")}};
 }
 
 QList<LegendRow> genderLegend(const GendersStatisticsPeopleChurch& g) {

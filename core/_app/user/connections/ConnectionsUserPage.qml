@@ -37,7 +37,7 @@ Item {
             bottomPadding: 8
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
-                source: "qrc:/Velmar/App/User/Member/images/3d_link.svg"
+                source: "image://picture/Velmar/App/User/Member/images/3d_link.svg"
                 width: 120
                 height: 110
                 sourceSize: Qt.size(240, 220)

@@ -21,7 +21,7 @@ Item {
         anchors.fill: parent
         controller: ctrl
         title: "Minhas contribuições"
-        emptyImage: "qrc:/Velmar/App/User/Member/images/3d_heart.svg"
+        emptyImage: "image://picture/Velmar/App/User/Member/images/3d_heart.svg"
         emptyTitle: "Contribuições"
         delegate: Item {
             id: row

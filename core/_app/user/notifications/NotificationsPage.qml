@@ -23,7 +23,7 @@ Item {
         controller: ctrl
         title: "Notificações"
         titleShown: true
-        emptyImage: "qrc:/Velmar/App/User/Member/images/3d_bell.svg"
+        emptyImage: "image://picture/Velmar/App/User/Member/images/3d_bell.svg"
         emptyTitle: "Sem notificações"
         delegate: Item {
             id: row

@@ -20,7 +20,7 @@ Item {
         controller: ctrl
         title: "Atendimentos pastorais"
         showsHelp: false
-        emptyImage: "qrc:/Velmar/App/User/Member/images/3d_heart.svg"
+        emptyImage: "image://picture/Velmar/App/User/Member/images/3d_heart.svg"
         emptyTitle: "Nenhum Atendimento Encontrado"
         emptyText: "No momento, não há atendimentos pastorais vinculados a você. Assim que houver, eles aparecerão aqui."
         delegate: MemberRow {

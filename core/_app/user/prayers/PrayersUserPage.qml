@@ -22,12 +22,12 @@ Item {
         anchors.fill: parent
         controller: ctrl
         title: "Minhas orações"
-        emptyImage: "qrc:/Velmar/App/User/Member/images/3d_chat_text.svg"
+        emptyImage: "image://picture/Velmar/App/User/Member/images/3d_chat_text.svg"
         emptyTitle: "Orações"
         delegate: MemberRow {
             objectName: "prayerRow_" + model.id
             badgeIcon: ""
-            badgePicture: "qrc:/Velmar/App/User/Member/images/praying.svg"
+            badgePicture: "image://picture/Velmar/App/User/Member/images/praying.svg"
             cornerImage: model.churchLogo
             tag: model.prayed ? "Orada" : ""
             heading: model.title

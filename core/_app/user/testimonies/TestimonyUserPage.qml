@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
         controller: ctrl
         title: "Meus testemunhos"
-        emptyImage: "qrc:/Velmar/App/User/Member/images/3d_chat_text.svg"
+        emptyImage: "image://picture/Velmar/App/User/Member/images/3d_chat_text.svg"
         emptyTitle: "Testemunhos"
         delegate: MemberRow {
             objectName: "testimonyRow_" + model.id

@@ -21,7 +21,7 @@ Item {
         anchors.fill: parent
         controller: ctrl
         title: "Meus ingressos"
-        emptyImage: "qrc:/Velmar/App/User/Tickets/images/3d_pin.svg"
+        emptyImage: "image://picture/Velmar/App/User/Tickets/images/3d_pin.svg"
         emptyTitle: "Ingressos"
         spacing: 12
         delegate: Item {

@@ -27,7 +27,7 @@ VScaffold {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 120
                 Layout.preferredHeight: 120
-                source: "qrc:/Velmar/Commons/Errors/Page/3d_link.svg"
+                source: "image://picture/Velmar/Commons/Errors/Page/3d_link.svg"
                 sourceSize.width: 120
                 fillMode: Image.PreserveAspectFit
             }

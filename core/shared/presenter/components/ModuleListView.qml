@@ -21,7 +21,7 @@ Item {
     property var cellIcon: null              // DataTable's icon columns
     property string emptyTitle
     property string emptyText
-    property string emptyImage: "qrc:/Velmar/Presenter/icons/square.svg"
+    property string emptyImage: "image://picture/Velmar/Presenter/icons/square.svg"
     property string newLabel
     property real sidePadding: 25
     property real chipBandHeight: 60 * Math.max(controller.chipRows.length, 1)

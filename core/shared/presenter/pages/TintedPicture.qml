@@ -9,7 +9,7 @@ Item {
     Image {
         id: image
         anchors.fill: parent
-        source: "qrc:/Velmar/Presenter/Pages/images/" + root.picture + ".svg"
+        source: "image://picture/Velmar/Presenter/Pages/images/" + root.picture + ".svg"
         sourceSize: Qt.size(root.width * 2, root.height * 2)
         fillMode: Image.PreserveAspectFit
         visible: false

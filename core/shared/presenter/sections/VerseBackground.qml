@@ -11,7 +11,7 @@ Item {
         color: "#3b2a1a"
         Image {
             anchors.fill: parent
-            source: "qrc:/Velmar/Presenter/Sections/images/background_verse_of_day.svg"
+            source: "image://picture/Velmar/Presenter/Sections/images/background_verse_of_day.svg"
             sourceSize: Qt.size(1200, 800)
             fillMode: Image.PreserveAspectCrop
             asynchronous: true

@@ -65,13 +65,13 @@ Item {
     Component { id: option; OptionsMenu {
         property var action
         onTap: { VModal.closeTop(); action() }
-        Component.onCompleted: icon = "qrc:/Velmar/Presenter/Ui/icons/" + icon + ".svg"
+        Component.onCompleted: icon = "image://picture/Velmar/Presenter/Ui/icons/" + icon + ".svg"
     } }
     Component { id: viewMenu; MoreOptionsWidget {
         options: [
-            OptionsMenu { label: root.audio ? "Reproduzir áudio" : "Visualizar vídeo"; icon: "qrc:/Velmar/Presenter/Ui/icons/image.svg"
+            OptionsMenu { label: root.audio ? "Reproduzir áudio" : "Visualizar vídeo"; icon: "image://picture/Velmar/Presenter/Ui/icons/image.svg"
                           onTap: { VModal.closeTop(); VModal.openModalPage(player, {}, null) } },
-            OptionsMenu { label: root.audio ? "Trocar áudio" : "Trocar vídeo"; icon: "qrc:/Velmar/Presenter/Ui/icons/swap.svg"
+            OptionsMenu { label: root.audio ? "Trocar áudio" : "Trocar vídeo"; icon: "image://picture/Velmar/Presenter/Ui/icons/swap.svg"
                           onTap: { VModal.closeTop(); root.openSources() } }
         ] } }
 

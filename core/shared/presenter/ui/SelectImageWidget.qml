@@ -61,15 +61,15 @@ Item {
         list.push(galleryOption.createObject(sheet))
         return list
     }
-    Component { id: cameraOption; OptionsMenu { label: "Câmera"; icon: "qrc:/Velmar/Presenter/Ui/icons/camera.svg"
+    Component { id: cameraOption; OptionsMenu { label: "Câmera"; icon: "image://picture/Velmar/Presenter/Ui/icons/camera.svg"
         onTap: { VModal.closeTop(); VModal.openModalPage(cameraDialog, { mode: "photo" }, (path) => { if (path) picker.uploadCaptured(path) }) } } }
-    Component { id: galleryOption; OptionsMenu { label: "Galeria"; icon: "qrc:/Velmar/Presenter/Ui/icons/media.svg"
+    Component { id: galleryOption; OptionsMenu { label: "Galeria"; icon: "image://picture/Velmar/Presenter/Ui/icons/media.svg"
         onTap: { VModal.closeTop(); picker.pickFromGallery() } } }
     Component { id: viewMenu; MoreOptionsWidget {
         options: [
-            OptionsMenu { label: "Visualizar imagem"; icon: "qrc:/Velmar/Presenter/Ui/icons/image.svg"
+            OptionsMenu { label: "Visualizar imagem"; icon: "image://picture/Velmar/Presenter/Ui/icons/image.svg"
                           onTap: { VModal.closeTop(); VModal.openModalPage(viewer, { imageUrl: picker.url }, null) } },
-            OptionsMenu { label: "Trocar imagem"; icon: "qrc:/Velmar/Presenter/Ui/icons/swap.svg"
+            OptionsMenu { label: "Trocar imagem"; icon: "image://picture/Velmar/Presenter/Ui/icons/swap.svg"
                           onTap: { VModal.closeTop(); VModal.openModalPage(sourceMenu, {}, null) } }
         ] } }
     Component { id: viewer; FullScreenImageDialog { implicitWidth: KitState.windowWidth; implicitHeight: KitState.windowHeight } }

@@ -41,7 +41,7 @@ VScaffold {
                     width: 140; height: 140
                     sourceSize.width: 140
                     fillMode: Image.PreserveAspectFit
-                    source: "qrc:/Velmar/Dashboard/Church/Admin/images/3d_pin.svg"
+                    source: "image://picture/Velmar/Dashboard/Church/Admin/images/3d_pin.svg"
                 }
                 VText {
                     width: parent.width; maxLines: 3

@@ -228,7 +228,7 @@ Item {
                 id: menuRow
                 anchors.centerIn: parent
                 spacing: 10
-                VIcon { name: "qrc:/Velmar/Presenter/icons/menu.svg"; size: 22; color: Theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
+                VIcon { name: "image://picture/Velmar/Presenter/icons/menu.svg"; size: 22; color: Theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
                 VText { text: "Menu"; color: Theme.onPrimary; font.pixelSize: VType.labelLarge; font.bold: true
                         anchors.verticalCenter: parent.verticalCenter }
             }

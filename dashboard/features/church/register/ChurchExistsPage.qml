@@ -39,7 +39,7 @@ VScaffold {
                     width: 220; height: 200
                     sourceSize.width: 220
                     fillMode: Image.PreserveAspectFit
-                    source: "qrc:/Velmar/Dashboard/Church/Register/images/3d_heart.svg"
+                    source: "image://picture/Velmar/Dashboard/Church/Register/images/3d_heart.svg"
                 }
                 VText {
                     width: parent.width; textAlign: Text.AlignHCenter

@@ -23,7 +23,7 @@ RegisterChurchStepFrame {
         width: 140; height: 140
         sourceSize.width: 140
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/Velmar/Dashboard/Church/Register/images/3d_target.svg"
+        source: "image://picture/Velmar/Dashboard/Church/Register/images/3d_target.svg"
     }
     VText {
         width: parent.width

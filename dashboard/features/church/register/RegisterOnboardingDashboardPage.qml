@@ -24,7 +24,7 @@ RegisterChurchStepFrame {
         width: 140; height: 140
         sourceSize.width: 140
         fillMode: Image.PreserveAspectFit
-        source: "qrc:/Velmar/Dashboard/Church/Register/images/3d_flag.svg"
+        source: "image://picture/Velmar/Dashboard/Church/Register/images/3d_flag.svg"
     }
     VText { width: parent.width; text: "Ponto de partida"; font.pixelSize: VType.px(26); font.bold: true }
     VText {

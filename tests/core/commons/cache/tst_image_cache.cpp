@@ -20,15 +20,17 @@ using velmar::test::GatewayReply;
 using velmar::test::TestGateway;
 
 namespace {
-std::string png(const QColor& colour, int side = 8) {
-    QImage image(side, side, QImage::Format_ARGB32);
+std::string encoded(const QColor& colour, int side, const char* format) {
+    QImage image(side, side, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes.toStdString();
 }
+
+std::string png(const QColor& colour, int side = 8) { return encoded(colour, side, "PNG"); }
 
 GatewayReply image(const std::string& bytes) { return GatewayReply::text(200, bytes, "image/png"); }
 }  // namespace
@@ -189,6 +191,32 @@ private slots:
         QSignalSpy failedSpy(failed.get(), &QQuickImageResponse::finished);
         QVERIFY(failedSpy.wait(10000));
         QCOMPARE(failed->errorString(), QStringLiteral("Não foi possível carregar a imagem."));
+    }
+
+    // Pictures the provider knows by their first bytes are read with that format alone; others
+    // are left to the reader to recognise.
+    void providerDecodesEachFormat_data() {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << QByteArray("PNG");
+        QTest::newRow("jpeg") << QByteArray("JPEG");
+        QTest::newRow("bmp, recognised by the reader") << QByteArray("BMP");
+    }
+    void providerDecodesEachFormat() {
+        QFETCH(QByteArray, format);
+        const QString path = QStringLiteral("/img/format.") + QString::fromLatin1(format).toLower();
+        gw.reply("GET", path.toStdString(), image(encoded(Qt::blue, 40, format.constData())));
+        ImageCache cache(options());
+        velmar::presenter::NetworkImageProvider provider(&cache);
+        const QString source = velmar::presenter::NetworkImageProvider::sourceFor(url(path.toStdString()).toString());
+        std::unique_ptr<QQuickImageResponse> response(
+            provider.requestImageResponse(source.mid(QStringLiteral("image://netimage/").size()), QSize(20, 20)));
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        QVERIFY(finished.wait(10000));
+        QVERIFY2(response->errorString().isEmpty(), qPrintable(response->errorString()));
+        std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
+        QCOMPARE(texture->textureSize(), QSize(20, 20));
+        const QColor pixel = texture->image().pixelColor(10, 10);
+        QVERIFY2(pixel.blue() > 200 && pixel.red() < 50, qPrintable(pixel.name()));
     }
 
     // A response whose image loader has gone (its engine closed) is freed when its load ends:

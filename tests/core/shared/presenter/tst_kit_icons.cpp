@@ -20,6 +20,7 @@ private slots:
         QTest::newRow("full name") << "EvaIcons.homeOutline" << "EvaIcons.homeOutline";
         QTest::newRow("unknown") << "noSuchIcon" << "EvaIcons.const";
         QTest::newRow("image") << "qrc:/Velmar/Presenter/icons/logo.svg" << "";
+        QTest::newRow("picture") << "image://picture/Velmar/Presenter/icons/logo.svg" << "";
     }
     void namesResolve() {
         QFETCH(QString, name);
