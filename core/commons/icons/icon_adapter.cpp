@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QRegularExpression>
+
+#include <cctype>
+#include <cstring>
 
 namespace velmar {
 
@@ -19,14 +21,57 @@ QByteArray resource(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Reads the code point lists by hand: they are parsed at the first icon of a start, and
+// expressions over the whole text took a few milliseconds of it.
+class Scanner {
+public:
+    explicit Scanner(const QByteArray& text) : m_text(text) {}
+    bool find(const char* literal) {
+        const qsizetype at = m_text.indexOf(literal, m_at);
+        if (at < 0) return false;
+        m_at = at + qsizetype(qstrlen(literal));
+        return true;
+    }
+    bool expect(const char* literal) {
+        if (!QByteArrayView(m_text).sliced(m_at).startsWith(literal)) return false;
+        m_at += qsizetype(qstrlen(literal));
+        return true;
+    }
+    // `literal` after any white space.
+    bool spaced(const char* literal) {
+        while (m_at < m_text.size() && std::isspace(static_cast<unsigned char>(m_text[m_at]))) ++m_at;
+        return expect(literal);
+    }
+    // The longest run of characters from `set`, empty when there is none.
+    QByteArrayView take(const char* set) {
+        const qsizetype from = m_at;
+        while (m_at < m_text.size() && m_text[m_at] != 0 && std::strchr(set, m_text[m_at])) ++m_at;
+        return QByteArrayView(m_text).sliced(from, m_at - from);
+    }
+    qsizetype position() const { return m_at; }
+    void moveTo(qsizetype at) { m_at = at; }
+
+private:
+    const QByteArray& m_text;
+    qsizetype m_at = 0;
+};
+
+constexpr const char* kHex = "0123456789abcdef";
+
+char32_t codePointOf(QByteArrayView hex) { return char32_t(hex.toUInt(nullptr, 16)); }
+
 // "name": e9e4 lines of the Material font's code point list.
 QHash<QString, char32_t> materialCodePoints() {
     QHash<QString, char32_t> out;
-    static const QRegularExpression re(QStringLiteral(R"re("([a-z0-9_]+)":\s*([0-9a-f]+))re"));
-    const QString text = QString::fromUtf8(resource(QStringLiteral(":/velmar/icons/material-codepoints.scss")));
-    for (auto it = re.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        out.insert(m.captured(1), char32_t(m.captured(2).toUInt(nullptr, 16)));
+    const QByteArray text = resource(QStringLiteral(":/velmar/icons/material-codepoints.scss"));
+    Scanner in(text);
+    while (in.find("\"")) {
+        const qsizetype after = in.position();
+        const QByteArrayView name = in.take("abcdefghijklmnopqrstuvwxyz0123456789_");
+        const bool ok = !name.isEmpty() && in.expect("\":") && in.spaced("");
+        const QByteArrayView hex = ok ? in.take(kHex) : QByteArrayView();
+        if (!hex.isEmpty()) out.insert(QString::fromLatin1(name), codePointOf(hex));
+        else in.moveTo(after);
     }
     return out;
 }
@@ -34,11 +79,16 @@ QHash<QString, char32_t> materialCodePoints() {
 // .eva-name::before { content: "\ea01"; } rules of the Eva stylesheet.
 QHash<QString, char32_t> evaCodePoints() {
     QHash<QString, char32_t> out;
-    static const QRegularExpression re(QStringLiteral(R"re(\.eva-([a-z0-9-]+)::before\s*\{\s*content:\s*"\\([0-9a-f]+)")re"));
-    const QString text = QString::fromUtf8(resource(QStringLiteral(":/velmar/icons/eva-icons.css")));
-    for (auto it = re.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        out.insert(m.captured(1), char32_t(m.captured(2).toUInt(nullptr, 16)));
+    const QByteArray text = resource(QStringLiteral(":/velmar/icons/eva-icons.css"));
+    Scanner in(text);
+    while (in.find(".eva-")) {
+        const qsizetype after = in.position();
+        const QByteArrayView name = in.take("abcdefghijklmnopqrstuvwxyz0123456789-");
+        const bool ok = !name.isEmpty() && in.expect("::before") && in.spaced("{") && in.spaced("content:") &&
+                        in.spaced("\"\\");
+        const QByteArrayView hex = ok ? in.take(kHex) : QByteArrayView();
+        if (!hex.isEmpty() && in.expect("\"")) out.insert(QString::fromLatin1(name), codePointOf(hex));
+        else in.moveTo(after);
     }
     return out;
 }
@@ -62,8 +112,11 @@ QString materialGlyphName(QString name) {
     if (name == u"attachMoney") return QStringLiteral("attach_money");
     if (name == u"attachMoneyOutline" || name == u"pointOfSaleOutlined")
         name = name == u"attachMoneyOutline" ? QStringLiteral("attach_money") : QStringLiteral("point_of_sale");
-    static const QRegularExpression style(QStringLiteral("_(outlined|rounded)$"));
-    name.remove(style);
+    for (QLatin1StringView style : {QLatin1StringView("_outlined"), QLatin1StringView("_rounded")})
+        if (name.endsWith(style)) {
+            name.chop(style.size());
+            break;
+        }
     return name;
 }
 
