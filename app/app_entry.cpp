@@ -3,6 +3,7 @@
 #include "module_libraries.h"
 
 #include "core/commons/icons/icon_adapter.h"
+#include "core/shared/presenter/kit_icons.h"
 #include "core/shared/presenter/network_image_provider.h"
 #include "dashboard/main/main_start.h"
 #include "dashboard/settings/routers/router.h"
@@ -13,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -67,6 +69,9 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
         new QQmlComponent(engine, QUrl(QLatin1String(kRootUrl)), QQmlComponent::Asynchronous, engine);
     // A signed-in start also compiles the page the splash will lead to meanwhile.
     velmar::shell::prepareSignedInDestination();
+    // The root view's first icon builds the icon tables (a few milliseconds): built now, on the
+    // loop's next turn, they take time the UI thread would spend waiting for the compile.
+    QTimer::singleShot(0, [] { velmar::presenter::resolveIcon(QStringLiteral("home")); });
     auto start = velmar::shell::Main::start(
         [engine, container, component] { runRoot(engine, container, component); },
         [] { return velmar::shell::Main::preload(); });
