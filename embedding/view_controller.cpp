@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -13,6 +14,13 @@ namespace velmar::embedding {
 ViewController::ViewController(QObject* parent) : QObject(parent), m_engine(std::make_unique<QQmlEngine>()) {
     // Qt 6.4 has no default import path inside the resources; App's modules live there.
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+    // While App's library loads, Qt Quick's own types register on the engine's loading thread
+    // (engine_warmup.qml).
+    auto* warmup = new QQmlComponent(m_engine.get(), QUrl(QStringLiteral("qrc:/velmar/embedding/engine_warmup.qml")),
+                                     QQmlComponent::Asynchronous, m_engine.get());
+    connect(warmup, &QQmlComponent::statusChanged, warmup, [warmup](QQmlComponent::Status status) {
+        if (status != QQmlComponent::Loading) warmup->deleteLater();
+    });
     m_view = new QQuickItem();
     QQmlEngine::setObjectOwnership(m_view, QQmlEngine::CppOwnership);
     QTimer::singleShot(0, this, [this] {
