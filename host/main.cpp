@@ -3,6 +3,7 @@
 #include "host/app_fonts.h"
 #include "host/main_window.h"
 #include "host/shown_item.h"
+#include "host/software_raster.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     host::MainWindow window(QRect(120, 80, 1280, 800), Qt::Window);
     window.setTitle(QStringLiteral("Velmar"));
     window.setMinimumSize(QSize(360, 480));
+    host::keepRasterThreadsFew(&window);
     delegate.manageRestorableState(&window);
     window.awakeFromNib();
 

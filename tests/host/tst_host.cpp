@@ -5,6 +5,7 @@
 #include "host/main_window.h"
 #include "host/register_generated_plugins.h"
 #include "host/shown_item.h"
+#include "host/software_raster.h"
 #include "support/test_registry.h"
 
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSGRendererInterface>
+#include <QThreadPool>
 
 using namespace velmar;
 
@@ -140,6 +143,33 @@ private slots:
         QCOMPARE(window.geometry(), frame);
         QCOMPARE(controller->view()->size(), QSizeF(frame.size()));
         qunsetenv("VELMAR_APP_LIBRARY");
+    }
+
+    // Drawn without a GPU, the window leaves the global pool at most two threads and never
+    // raises a smaller count; drawn on a GPU, it leaves the pool as it was.
+    void rasterThreadsFollowTheRenderer_data() {
+        QTest::addColumn<int>("poolBefore");
+        QTest::addColumn<int>("softwareAfter");
+        QTest::newRow("many cores") << 8 << host::kSoftwareRasterThreads;
+        QTest::newRow("one core") << 1 << 1;
+    }
+    void rasterThreadsFollowTheRenderer() {
+        QFETCH(int, poolBefore);
+        QFETCH(int, softwareAfter);
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int original = pool->maxThreadCount();
+        pool->setMaxThreadCount(poolBefore);
+        {
+            QQuickWindow window;
+            window.setGeometry(0, 0, 320, 240);
+            host::keepRasterThreadsFew(&window);
+            QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+            window.show();
+            QTRY_VERIFY(!swapped.isEmpty());
+            const bool software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+            QCOMPARE(pool->maxThreadCount(), software ? softwareAfter : poolBefore);
+        }
+        pool->setMaxThreadCount(original);
     }
 
     void closingTheWindowEndsTheProgram() {
