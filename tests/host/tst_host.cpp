@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -157,19 +158,16 @@ private slots:
         QFETCH(int, poolBefore);
         QFETCH(int, softwareAfter);
         QThreadPool* pool = QThreadPool::globalInstance();
-        const int original = pool->maxThreadCount();
+        const auto restore = qScopeGuard([pool, original = pool->maxThreadCount()] { pool->setMaxThreadCount(original); });
         pool->setMaxThreadCount(poolBefore);
-        {
-            QQuickWindow window;
-            window.setGeometry(0, 0, 320, 240);
-            host::keepRasterThreadsFew(&window);
-            QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
-            window.show();
-            QTRY_VERIFY(!swapped.isEmpty());
-            const bool software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-            QCOMPARE(pool->maxThreadCount(), software ? softwareAfter : poolBefore);
-        }
-        pool->setMaxThreadCount(original);
+        QQuickWindow window;
+        window.setGeometry(0, 0, 320, 240);
+        host::keepRasterThreadsFew(&window);
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        window.show();
+        QTRY_VERIFY(!swapped.isEmpty());
+        const bool software = window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+        QCOMPARE(pool->maxThreadCount(), software ? softwareAfter : poolBefore);
     }
 
     void closingTheWindowEndsTheProgram() {
