@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QSGRendererInterface>
 #include <QThreadPool>
 
@@ -174,6 +175,51 @@ private slots:
         QString errors;
         QCOMPARE(runVelmar(&errors), 0);
         QVERIFY2(!errors.contains(QLatin1String("velmar:")), qPrintable(errors));
+    }
+
+    // What the user starts hands over to the program beside it, with its arguments, adding the
+    // allocator's huge-page setting unless the environment already makes that choice.
+    void launcherStartsTheProgramBesideIt_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none set") << QString() << "glibc.malloc.hugetlb=1";
+        QTest::newRow("others kept") << "glibc.malloc.arena_max=2" << "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1";
+        QTest::newRow("user's choice kept") << "glibc.malloc.hugetlb=0" << "glibc.malloc.hugetlb=0";
+    }
+    void launcherStartsTheProgramBesideIt() {
+        QFETCH(QString, given);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString launcher = folder.filePath("Velmar");
+        QVERIFY(QFile::copy(QStringLiteral(VELMAR_BINARY), launcher));
+        QFile program(folder.filePath("velmar-host"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\nprintf '%s|%s|%s' \"$GLIBC_TUNABLES\" \"$0\" \"$*\"\n");
+        program.close();
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+
+        QProcess run;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.remove("GLIBC_TUNABLES");
+        if (!given.isEmpty()) env.insert("GLIBC_TUNABLES", given);
+        run.setProcessEnvironment(env);
+        run.start(launcher, {"uma página", "--x"});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(run.readAllStandardOutput()),
+                 expected + "|" + program.fileName() + "|uma página --x");
+    }
+    void launcherWithoutTheProgramSaysSo() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString launcher = folder.filePath("Velmar");
+        QVERIFY(QFile::copy(QStringLiteral(VELMAR_BINARY), launcher));
+        QProcess run;
+        run.start(launcher, {});
+        QVERIFY(run.waitForFinished(30000));
+        QCOMPARE(run.exitCode(), 127);
+        QVERIFY(QString::fromUtf8(run.readAllStandardError()).startsWith("Velmar: não foi possível iniciar"));
     }
 
     // The frame a run ends with is the one the next run opens with, unless it lies off every screen.
