@@ -67,8 +67,15 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
     // once both are done.
     QPointer<QQmlComponent> component =
         new QQmlComponent(engine, QUrl(QLatin1String(kRootUrl)), QQmlComponent::Asynchronous, engine);
-    // A signed-in start also compiles the page the splash will lead to meanwhile.
-    velmar::shell::prepareSignedInDestination();
+    // A signed-in start also compiles the page the splash will lead to, once the root view has
+    // compiled: the engine's one loading thread would otherwise share itself between the two,
+    // and the root view, which the splash waits for, would be ready later. A view closed first
+    // takes the plug-ins with it: the engine then finishes the compile while it is destroyed.
+    auto prepareNext = [container](QQmlComponent::Status status) {
+        if (status == QQmlComponent::Ready && container) velmar::shell::prepareSignedInDestination();
+    };
+    if (component->isLoading()) QObject::connect(component, &QQmlComponent::statusChanged, component, prepareNext);
+    else prepareNext(component->status());
     // The root view's first icon builds the icon tables (a few milliseconds): built now, on the
     // loop's next turn, they take time the UI thread would spend waiting for the compile.
     QTimer::singleShot(0, [] { velmar::presenter::resolveIcon(QStringLiteral("home")); });
