@@ -57,6 +57,11 @@ int runVelmar(QString* errors = nullptr) {
     if (errors) *errors = QString::fromLocal8Bit(velmar.readAllStandardError());
     return velmar.exitStatus() == QProcess::NormalExit ? velmar.exitCode() : -102;
 }
+// A copy of what the user starts, alone in the folder; empty when it cannot be made.
+QString launcherIn(const QTemporaryDir& folder) {
+    const QString launcher = folder.filePath("Velmar");
+    return folder.isValid() && QFile::copy(QStringLiteral(VELMAR_BINARY), launcher) ? launcher : QString();
+}
 // A fontconfig tool's output under the program's font configuration.
 QString fontTool(const char* tool, const QStringList& args) {
     const QString path = QStandardPaths::findExecutable(QLatin1String(tool));
@@ -190,9 +195,8 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, expected);
         QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString launcher = folder.filePath("Velmar");
-        QVERIFY(QFile::copy(QStringLiteral(VELMAR_BINARY), launcher));
+        const QString launcher = launcherIn(folder);
+        QVERIFY(!launcher.isEmpty());
         QFile program(folder.filePath("velmar-host"));
         QVERIFY(program.open(QIODevice::WriteOnly));
         program.write("#!/bin/sh\nprintf '%s|%s|%s' \"$GLIBC_TUNABLES\" \"$0\" \"$*\"\n");
@@ -212,9 +216,8 @@ private slots:
     }
     void launcherWithoutTheProgramSaysSo() {
         QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString launcher = folder.filePath("Velmar");
-        QVERIFY(QFile::copy(QStringLiteral(VELMAR_BINARY), launcher));
+        const QString launcher = launcherIn(folder);
+        QVERIFY(!launcher.isEmpty());
         QProcess run;
         run.start(launcher, {});
         QVERIFY(run.waitForFinished(30000));
