@@ -42,19 +42,30 @@ void createRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container, QPo
     root->forceActiveFocus();
 }
 
-// The start's root step: MyApp at once when its component has compiled, else as soon as it
-// has. A failure then is logged the way the start logs its own.
+// The page the root view shows as it is created; compiled (prepared) from the first call on.
+QQmlComponent* startPage() {
+    auto* router = velmar::routers::Router::instance();
+    return router->prepare(router->startLocation());
+}
+
+// The start's root step: MyApp once its component has compiled and then the start page, which
+// MyApp creates on the spot: created while that still compiles, it would wait for the loading
+// thread, and for whatever that thread does next. A failure then is logged the way the start
+// logs its own.
 void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container, QPointer<QQmlComponent> component) {
-    if (!component || !component->isLoading()) {
+    QPointer<QQmlComponent> pending = component;
+    if (component && component->isReady()) pending = startPage();
+    if (!pending || !pending->isLoading()) {
         createRoot(engine, container, component);
         return;
     }
-    // Tied to the component: a view closed before it compiles takes the wait along.
-    QObject::connect(component, &QQmlComponent::statusChanged, component,
+    // Tied to the component: a view closed before it compiles takes the wait along. Its engine
+    // then finishes the compile while it is destroyed: nothing more may be asked of it.
+    QObject::connect(pending, &QQmlComponent::statusChanged, pending,
                      [engine, container, component](QQmlComponent::Status status) {
-                         if (status == QQmlComponent::Loading) return;
+                         if (status == QQmlComponent::Loading || !container) return;
                          try {
-                             createRoot(engine, container, component);
+                             runRoot(engine, container, component);
                          } catch (const std::exception&) {
                              qWarning("%s", velmar::shell::Main::kSystemLine);
                          }
@@ -67,12 +78,21 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
     // once both are done.
     QPointer<QQmlComponent> component =
         new QQmlComponent(engine, QUrl(QLatin1String(kRootUrl)), QQmlComponent::Asynchronous, engine);
-    // A signed-in start also compiles the page the splash will lead to, once the root view has
-    // compiled: the engine's one loading thread would otherwise share itself between the two,
-    // and the root view, which the splash waits for, would be ready later. A view closed first
-    // takes the plug-ins with it: the engine then finishes the compile while it is destroyed.
+    // Once the root view has compiled, the start page compiles, and once that has, on a
+    // signed-in start, the page the start page leads to, while the root view is created. The
+    // engine has one loading thread: compiled side by side, each would be ready later. A view
+    // closed first takes the plug-ins with it: the engine then finishes a pending compile while
+    // it is destroyed.
     auto prepareNext = [container](QQmlComponent::Status status) {
-        if (status == QQmlComponent::Ready && container) velmar::shell::prepareSignedInDestination();
+        if (status != QQmlComponent::Ready || !container) return;
+        QPointer<QQmlComponent> first = startPage();
+        auto then = [container] {
+            if (container) velmar::shell::prepareSignedInDestination();
+        };
+        if (!first || !first->isLoading()) return then();
+        QObject::connect(first, &QQmlComponent::statusChanged, container, [then](QQmlComponent::Status s) {
+            if (s != QQmlComponent::Loading) then();
+        });
     };
     if (component->isLoading()) QObject::connect(component, &QQmlComponent::statusChanged, component, prepareNext);
     else prepareNext(component->status());

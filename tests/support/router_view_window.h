@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 // Where the view tests start: a placeholder page of their own, open to visitors, which stays.
 inline const QString kTestStartRoute = QStringLiteral("/teste/pagina");
@@ -20,10 +21,10 @@ inline velmar::routers::RouteDef splashStandIn() {
     return {QStringLiteral("/"), QStringLiteral("VPluginSplashPage"), velmar::routers::kPlaceholder, {}};
 }
 
-// Before the first view opens.
-inline void startViewsOnTestPage() {
-    velmar::routers::setExtraRoutes(
-        {{kTestStartRoute, QStringLiteral("TestPage"), velmar::routers::kPlaceholder, {}}, splashStandIn()});
+// Before the first view opens; `more`: a test's own routes besides.
+inline void startViewsOnTestPage(std::vector<velmar::routers::RouteDef> more = {}) {
+    more.insert(more.begin(), {{kTestStartRoute, QStringLiteral("TestPage"), velmar::routers::kPlaceholder, {}}, splashStandIn()});
+    velmar::routers::setExtraRoutes(std::move(more));
     qputenv("VELMAR_START_ROUTE", kTestStartRoute.toUtf8());
 }
 

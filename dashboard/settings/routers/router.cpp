@@ -364,15 +364,17 @@ void Router::addObserver(std::function<void(const NavigationEvent&)> observer) {
 
 void Router::setEngine(QQmlEngine* engine) { m_engine = engine; }
 
-void Router::prepare(const QString& location) {
-    if (!m_engine) return;
+QQmlComponent* Router::prepare(const QString& location) {
+    if (!m_engine) return nullptr;
     const auto parsed = Location::parse(location);
-    if (!parsed) return;
+    if (!parsed) return nullptr;
     const RouteMatch match = matchRoute(parsed->path);
-    if (!match.route || match.route->isPlaceholder()) return;
+    if (!match.route || match.route->isPlaceholder()) return nullptr;
     const QString url = match.route->pageUrl();
-    if (m_prepared.value(url)) return;
-    m_prepared.insert(url, new QQmlComponent(m_engine, QUrl(url), QQmlComponent::Asynchronous, m_engine));
+    if (QQmlComponent* prepared = m_prepared.value(url)) return prepared;
+    auto* component = new QQmlComponent(m_engine, QUrl(url), QQmlComponent::Asynchronous, m_engine);
+    m_prepared.insert(url, component);
+    return component;
 }
 
 // Once the view has built the page, the engine's own cache keeps what was compiled.

@@ -188,8 +188,9 @@ public:
 
     // Compiles the page a location opens on the engine's loading thread, so opening it later
     // does not wait for that. Runs no guards; a location without a page of its own is ignored,
-    // and so is every location while the router knows no engine.
-    void prepare(const QString& location);
+    // and so is every location while the router knows no engine. Returns the compiling (or
+    // compiled) page, or null when nothing was prepared.
+    QQmlComponent* prepare(const QString& location);
     // The engine pages are compiled in. QML hands it over when it first reads the router; the
     // start gives it earlier, so that pages can be prepared before the root view exists.
     void setEngine(QQmlEngine* engine);

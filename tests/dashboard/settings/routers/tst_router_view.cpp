@@ -26,7 +26,11 @@ class TstRouterView : public QObject, private RouterViewWindow {
 private slots:
     // "/" opens the real splash page, which leaves at once; these tests start on a page of
     // their own.
-    void initTestCase() { startViewsOnTestPage(); }
+    void initTestCase() {
+        // A route with a page of its own, to be compiled ahead.
+        startViewsOnTestPage({{QStringLiteral("/teste/erro"), QStringLiteral("NotFoundPage"),
+                               QStringLiteral("qrc:/Velmar/Commons/Errors/Page/NotFoundPage.qml"), {}}});
+    }
     void cleanupTestCase() { setExtraRoutes({}); }
 
     void init() { openView(); }
@@ -65,16 +69,21 @@ private slots:
     // locations without a page of their own are ignored.
     void preparedPageOpensAsItWould() {
         QTRY_COMPARE(shownDepth(), 1);
-        router()->prepare(QStringLiteral("/nada"));
-        router()->prepare(QStringLiteral("not a location"));
-        router()->prepare(QStringLiteral("/teste/pagina?nivel=3"));
-        auto pushed = router()->pushForResult(QStringLiteral("/teste/pagina?nivel=3"));
+        QCOMPARE(router()->prepare(QStringLiteral("/nada")), nullptr);
+        QCOMPARE(router()->prepare(QStringLiteral("not a location")), nullptr);
+        QCOMPARE(router()->prepare(kTestStartRoute), nullptr);  // a placeholder
+        // One compile per page, whatever the query: asked again, the same one is answered.
+        QQmlComponent* prepared = router()->prepare(QStringLiteral("/teste/erro?nivel=3"));
+        QVERIFY(prepared);
+        QCOMPARE(router()->prepare(QStringLiteral("/teste/erro")), prepared);
+        auto pushed = router()->pushForResult(QStringLiteral("/teste/erro?nivel=3"));
         QTRY_COMPARE(shownDepth(), 2);
-        QCOMPARE(topRoute(), QStringLiteral("/teste/pagina"));
+        QCOMPARE(router()->stack().last().path, QStringLiteral("/teste/erro"));
+        QTRY_VERIFY(top()->findChild<QObject*>(QStringLiteral("notFoundTitle")));
         QCOMPARE(top()->property("query").toMap().value(QStringLiteral("nivel")).toString(), QStringLiteral("3"));
         // Prepared again once shown: a second page of that address opens too.
-        router()->prepare(QStringLiteral("/teste/pagina"));
-        auto again = router()->pushForResult(QStringLiteral("/teste/pagina"));
+        QVERIFY(router()->prepare(QStringLiteral("/teste/erro")));
+        auto again = router()->pushForResult(QStringLiteral("/teste/erro"));
         QTRY_COMPARE(shownDepth(), 3);
     }
 
