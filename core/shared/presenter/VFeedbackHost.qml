@@ -41,7 +41,7 @@ Item {
         const popup = frame.createObject(root, { pageComponent: component, pageProperties: properties })
         return track(popup, onClosed)
     }
-    // A bottom sheet whatever the window's width (pages the Parts draw as sheets).
+    // A bottom sheet whatever the window's width (pages drawn as sheets).
     function openSheet(component, properties, onClosed) {
         const popup = sheetFrame.createObject(root, { pageComponent: component, pageProperties: properties,
                                                       maxWidth: root.sheetMaxWidth })

@@ -17,7 +17,7 @@ Item {
     property alias subtitle: list.subtitle
     property alias columns: list.columns
     property alias cellText: list.cellText
-    // The status column's public icon colour (the theme's green unless the Part says otherwise).
+    // The status column's public icon colour (the theme's green unless the page sets another).
     property color publicColor: Theme.greenColor
     // Icons of the page's own icon columns: function(role, value) -> { name, color } or null.
     property var cellIconFor: null

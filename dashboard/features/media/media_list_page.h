@@ -28,7 +28,7 @@ MediaListKind mediaListKind() {
 
 // A list page of the media catalogue: 30 records a page with a visibility chip row, cards or
 // a table, "Carregar mais", and the details page whose result folds back (or reloads the list,
-// for the kinds whose Part asks for it). A failed load closes the page after its dialog,
+// for the kinds that ask for it). A failed load closes the page after its dialog,
 // unless the list is a section of a details page: there it stays with "Tentar novamente", so
 // unsaved edits of the other sections are not lost.
 class MediaListPage : public presenter::PageController {

@@ -64,7 +64,7 @@ public:
     // Values of the page's own controls (search text, sort) sent beside the chips'; a change
     // restarts the list at the first page.
     void setExtraFilters(const QVariantMap& filters);
-    // The full-screen loading overlay while a page loads (off unless the Part shows it).
+    // The full-screen loading overlay while a page loads (off unless the page shows one).
     void setLoadingOverlay(bool on) { m_overlay = on; }
     // A record from a "new" page joins the top of the list instead of its end.
     void setNewRecordsFirst(bool on) { m_newFirst = on; }

@@ -6,7 +6,7 @@
 
 namespace velmar::presenter {
 
-// Options for a run whose failure the page handles itself (or the Part keeps silent): no busy
+// Options for a run whose failure the page handles itself (or keeps silent): no busy
 // flag, nothing shown; `onError` gets the message.
 inline PageController::RunOptions quietRun(std::function<void(const QString&)> onError = {}) {
     PageController::RunOptions options;

@@ -255,7 +255,7 @@ std::optional<StatusCard> statusCardOf(const PayablePaymentEntity& p) {
 std::optional<Discount> discountOf(qint64 chargeAmount, qint64 receivableAmount) {
     const qint64 cents = chargeAmount - receivableAmount;
     if (cents <= 0 || chargeAmount == 0) return std::nullopt;
-    // In this order, as real numbers: the share the text shows must match the Part's example.
+    // In this order, as real numbers: another order rounds some shares differently.
     const double percent = static_cast<double>(cents) / static_cast<double>(chargeAmount) * 100.0;
     return Discount{cents, shortestDecimal(percent)};
 }
