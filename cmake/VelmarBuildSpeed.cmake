@@ -1,5 +1,9 @@
 # What makes the build cheap: the CI configuration, unity batches and a fast linker.
-# The optimised build the user runs and the benchmarks use (RelWithDebInfo) is left as it is.
+# The optimised build the user runs and the benchmarks use is Release: -O2, no debug information
+# (which roughly doubled its compile and link time), unity batches. RelWithDebInfo stays for
+# those who ask for it.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # CI: modest optimisation and no debug information; tests keep asserts off as in the
 # optimised build so both configurations run the same code.
@@ -9,10 +13,11 @@ set(CMAKE_CXX_FLAGS_CI "-O1 -DNDEBUG")
 # Imported targets carry Release, RelWithDebInfo, None or configuration-free locations; CI takes whichever exists.
 set(CMAKE_MAP_IMPORTED_CONFIG_CI Release RelWithDebInfo None "")
 
-if(CMAKE_BUILD_TYPE STREQUAL "CI")
-  set(unity_default ON)
-else()
+# Unity batches everywhere but in a debug build, where one edited source should rebuild alone.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(unity_default OFF)
+else()
+  set(unity_default ON)
 endif()
 option(VELMAR_UNITY_BUILD "Compile our sources in unity batches" ${unity_default})
 set(VELMAR_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
