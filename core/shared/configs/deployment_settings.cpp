@@ -2,7 +2,12 @@
 
 #include "deployment_defaults.h"
 
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QHostAddress>
+#include <QReadWriteLock>
+#include <QDebug>
 #include <QUrl>
 
 namespace velmar {
@@ -52,15 +57,106 @@ constexpr Entry kDefaults[] = {
     // people
     {"VELMAR_PEOPLE_TEMPLATE_URL", defaults::VELMAR_PEOPLE_TEMPLATE_URL},
 };
+
+const Entry* knownSetting(QByteArrayView name) {
+    for (const auto& e : kDefaults)
+        if (name == e.name) return &e;
+    return nullptr;
+}
+
+void report(const QString& path, int line, const QString& what) {
+    qWarning().noquote() << QStringLiteral("Velmar: %1:%2: %3; linha ignorada").arg(QDir::toNativeSeparators(path)).arg(line).arg(what);
+}
+
+// NAME=value lines; blank lines and lines starting with # are skipped. Values keep inner spaces
+// and lose the outer ones. A name given twice keeps its last value.
+void readSettingsFile(const QString& path, QHash<QByteArray, QString>& into) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    QHash<QByteArray, QString> own;
+    int number = 0;
+    while (!file.atEnd()) {
+        ++number;
+        const QByteArray line = file.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const qsizetype eq = line.indexOf('=');
+        if (eq <= 0) {
+            report(path, number, QStringLiteral("esperado NOME=valor"));
+            continue;
+        }
+        const QByteArray name = line.left(eq).trimmed();
+        if (!knownSetting(name)) {
+            report(path, number, QStringLiteral("configuração desconhecida \"%1\"").arg(QString::fromUtf8(name)));
+            continue;
+        }
+        own.insert(name, QString::fromUtf8(line.mid(eq + 1).trimmed()));
+    }
+    // A more important file read before keeps its values.
+    for (auto it = own.cbegin(); it != own.cend(); ++it)
+        if (!into.contains(it.key())) into.insert(it.key(), it.value());
+}
+
+struct FileValues {
+    QReadWriteLock lock;
+    bool loaded = false;
+    QHash<QByteArray, QString> values;
+};
+FileValues& fileValues() {
+    static FileValues values;
+    return values;
+}
+
+QHash<QByteArray, QString> readSettingsFiles() {
+    QHash<QByteArray, QString> values;
+    for (const QString& path : DeploymentSettings::settingsFiles()) readSettingsFile(path, values);
+    return values;
+}
+
+QString fileValue(const char* name) {
+    FileValues& files = fileValues();
+    {
+        QReadLocker read(&files.lock);
+        if (files.loaded) return files.values.value(name);
+    }
+    QWriteLocker write(&files.lock);
+    if (!files.loaded) {
+        files.values = readSettingsFiles();
+        files.loaded = true;
+    }
+    return files.values.value(name);
+}
 }  // namespace
+
+QStringList DeploymentSettings::settingsFiles() {
+    const QString relative = QStringLiteral("velmar/velmar.conf");
+    QStringList folders;
+    const QString home = qEnvironmentVariable("XDG_CONFIG_HOME");
+    folders << (home.isEmpty() ? QDir::home().filePath(QStringLiteral(".config")) : home);
+    QString system = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (system.isEmpty()) system = QStringLiteral("/etc/xdg");
+    for (const QString& f : system.split(u':', Qt::SkipEmptyParts)) folders << f;
+    QStringList files;
+    for (const QString& f : folders)
+        if (QDir::isAbsolutePath(f)) files << QDir(f).filePath(relative);
+    return files;
+}
+
+void DeploymentSettings::reloadSettingsFiles() {
+    QHash<QByteArray, QString> values = readSettingsFiles();
+    FileValues& files = fileValues();
+    QWriteLocker write(&files.lock);
+    files.values = std::move(values);
+    files.loaded = true;
+}
 
 QString DeploymentSettings::value(const char* name) {
     const QByteArray env = qgetenv(name);
     if (!env.isEmpty()) return QString::fromUtf8(env);
-    for (const auto& e : kDefaults) {
-        if (qstrcmp(e.name, name) == 0) return QString::fromUtf8(e.fallback);
-    }
-    return {};
+    const Entry* known = knownSetting(name);
+    if (!known) return {};
+    const QString fromFile = fileValue(name);
+    if (!fromFile.isEmpty()) return fromFile;
+    return QString::fromUtf8(known->fallback);
 }
 
 QString DeploymentSettings::gatewayHost() { return value("VELMAR_GATEWAY_HOST"); }

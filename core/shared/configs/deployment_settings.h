@@ -1,14 +1,23 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace velmar {
 
 // Deployment settings: each is read from the environment variable of its name
-// (VELMAR_GATEWAY_HOST, ...) and falls back to the build's default.
+// (VELMAR_GATEWAY_HOST, ...), then from the settings file "velmar/velmar.conf" of the user's XDG
+// configuration folder, then from the system's, and falls back to the build's default.
 class DeploymentSettings {
 public:
     static QString value(const char* name);
+
+    // The settings files, most important first (the user's, then each system folder's).
+    static QStringList settingsFiles();
+    // Reads the settings files again (start-up reads them once, at the first value asked).
+    // A line that is not NAME=value, or names no setting, is reported on standard error with
+    // its file and line, and left out.
+    static void reloadSettingsFiles();
 
     static QString gatewayHost();
     static QString apiKey();
