@@ -1,0 +1,96 @@
+import QtQuick
+import QtTest
+import Velmar.Dashboard.Routers
+import Velmar.Presenter
+import Velmar.Test
+
+// The member's own lists as a member clicks through them: a row opens its details, and what is
+// saved or removed there comes back to the list.
+Item {
+    id: suite
+    width: 900
+    height: 1000
+
+    RouterView { id: view; anchors.fill: parent }
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+
+    readonly property string me: "/u/user-ana/profile/"
+
+    function page() { return view.stackView.currentItem }
+    function rows(prefix) { return Probe.findAll(page(), i => i.objectName.startsWith(prefix) && Probe.shown(i)) }
+    function named(name) { return Probe.find(page(), i => i.objectName === name && Probe.shown(i)) }
+    function dialogButton(label) {
+        return host.modals.length ? Probe.find(host.modals[host.modals.length - 1].contentItem,
+                                               i => i.label === label && Probe.shown(i)) : null
+    }
+    // A row the list holds now (delegates kept for reuse stay in the tree after a removal).
+    function listed(name) {
+        const list = named("memberList")
+        for (let i = 0; i < list.count; ++i) if (list.itemAtIndex(i) && list.itemAtIndex(i).objectName === name) return true
+        return false
+    }
+    function toastShown(text) { return UiFeedback.toasts.some(t => t.text === text) }
+
+    TestCase {
+        name: "MemberPaths"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = suite.width
+            KitState.windowHeight = suite.height
+            UiFeedback.removeAll()
+        }
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+
+        function settle() { tryVerify(() => !view.stackView.busy && page() !== null, 5000) }
+        // The list at `route`, its rows loaded; the first row clicked opens its details.
+        function openFirst(route, prefix) {
+            Router.go(suite.me + route)
+            settle()
+            tryVerify(() => rows(prefix).length > 0, 5000, "rows of " + route)
+            const count = named("memberList").count
+            const first = rows(prefix)[0]
+            const id = first.objectName.substring(prefix.length)
+            mouseClick(first)
+            tryVerify(() => Router.current.path === suite.me + route + "/detalhes/" + id, 5000, "details of " + id)
+            settle()
+            return { count: count, id: id }
+        }
+        function backAt(route) {
+            tryVerify(() => Router.current.path === suite.me + route, 5000, "back at " + route)
+            settle()
+        }
+
+        // Pages whose details change who can see the record.
+        function visibilityRows() {
+            return [{ tag: "prayers", route: "prayers", prefix: "prayerRow_", toggle: () => named("visibilitySwitch"),
+                      toast: "Oração atualizada com sucesso" },
+                    { tag: "testimonies", route: "testimonials", prefix: "testimonyRow_", toggle: () => Probe.find(named("publicSwitch"), "switch"),
+                      toast: "Testemunho atualizado com sucesso" }]
+        }
+        function test_savingTheVisibility_data() { return visibilityRows() }
+        function test_savingTheVisibility(data) {
+            const opened = openFirst(data.route, data.prefix)
+            const toggle = data.toggle()
+            verify(toggle !== null, "the visibility switch")
+            const was = toggle.checked
+            mouseClick(toggle)
+            tryVerify(() => toggle.checked !== was, 2000, "the switch follows the click")
+            mouseClick(named("saveButton"))
+            tryVerify(() => toastShown(data.toast), 5000, data.toast)
+            backAt(data.route)
+            tryVerify(() => listed(data.prefix + opened.id), 3000, "the saved row is still listed")
+        }
+
+        function test_removingFromTheDetails_data() { return visibilityRows() }
+        function test_removingFromTheDetails(data) {
+            const opened = openFirst(data.route, data.prefix)
+            mouseClick(named("deleteButton"))
+            tryVerify(() => dialogButton("Sim, remover") !== null, 3000, "the confirmation")
+            mouseClick(dialogButton("Sim, remover"))
+            backAt(data.route)
+            tryVerify(() => named("memberList").count === opened.count - 1, 3000, "one row less")
+            verify(!listed(data.prefix + opened.id), "the removed row is gone")
+        }
+    }
+}
