@@ -38,6 +38,7 @@ Item {
                 id: scroll
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                implicitWidth: 0  // as wide as the layout: measuring the centred form loops
                 ColumnLayout {
                     width: Math.min(scroll.width, 640)
                     x: (scroll.width - width) / 2

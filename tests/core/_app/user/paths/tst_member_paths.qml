@@ -92,5 +92,39 @@ Item {
             tryVerify(() => named("memberList").count === opened.count - 1, 3000, "one row less")
             verify(!listed(data.prefix + opened.id), "the removed row is gone")
         }
+
+        function field(label) { return Probe.find(page(), i => i.labelText === label && i.visible) }
+        function typeInto(f, text) {
+            verify(f !== null, "the field")
+            f.input.forceActiveFocus()
+            for (const c of text) keyClick(c)
+        }
+
+        function test_newNoteIsSavedAndTheListReadAgain() {
+            Router.go(suite.me + "notes")
+            settle()
+            tryVerify(() => named("memberList") !== null && named("memberList").count > 0, 5000, "the notes")
+            const count = named("memberList").count
+            mouseClick(named("addNoteButton"))
+            tryVerify(() => Router.current.path === suite.me + "notes/new", 5000, "the new note page")
+            settle()
+            typeInto(named("titleField"), "Culto de domingo")
+            typeInto(named("textField"), "Levar a biblia")
+            mouseClick(named("saveButton"))
+            tryVerify(() => toastShown("Anotação criada com sucesso"), 5000, "the note saved")
+            backAt("notes")
+            // The list is read again from the service, which now holds the note.
+            tryVerify(() => named("memberList") !== null && named("memberList").count === count, 5000, "the notes read again")
+        }
+
+        function test_profileEditSaves() {
+            Router.go(suite.me + "edit")
+            settle()
+            tryVerify(() => field("Apelido") !== null && field("Apelido").text === "Ana", 5000, "the loaded profile")
+            typeInto(field("Ocupação"), " de piano")
+            mouseClick(Probe.find(page(), i => i.label === "Salvar" && Probe.shown(i)))
+            tryVerify(() => toastShown("Atualizado com sucesso."), 5000, "the profile saved")
+        }
+
     }
 }
