@@ -82,6 +82,20 @@ Item {
             tryVerify(() => listed(data.prefix + opened.id), 3000, "the saved row is still listed")
         }
 
+        // Every member list opens the row clicked, with the record it lists.
+        function test_rowOpensItsDetails_data() {
+            return visibilityRows().concat([
+                { tag: "donations", route: "donations", prefix: "donationRow_" },
+                { tag: "tickets", route: "tickets", prefix: "ticketRow_" },
+                { tag: "pastoral care", route: "pastoral-care", prefix: "pastoralCareRow_" }])
+        }
+        function test_rowOpensItsDetails(data) {
+            const opened = openFirst(data.route, data.prefix)
+            const record = Router.current.record
+            verify(record !== undefined && record !== null, "the row's record goes with the navigation")
+            tryVerify(() => Probe.texts(page()).filter(t => t !== "").length > 2, 5000, "the details are shown")
+        }
+
         function test_removingFromTheDetails_data() { return visibilityRows() }
         function test_removingFromTheDetails(data) {
             const opened = openFirst(data.route, data.prefix)
