@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Velmar.Dashboard.Main
 import Velmar.Dashboard.Routers
 import Velmar.Presenter
 import Velmar.Test
@@ -34,6 +35,15 @@ Item {
     TestCase {
         name: "MemberPaths"
         when: windowShown
+
+        // Code without a page navigates through the shell's door to the router, as in the program.
+        // The view opens on the start page, which takes a signed-in member home once it can.
+        function initTestCase() {
+            Shell.attach(true)
+            tryVerify(() => Router.current.path === "/home", 10000, "the start page done")
+            settle()
+        }
+        function cleanupTestCase() { Shell.attach(false) }
 
         function init() {
             KitState.windowWidth = suite.width
@@ -138,6 +148,39 @@ Item {
             typeInto(field("Ocupação"), " de piano")
             mouseClick(Probe.find(page(), i => i.label === "Salvar" && Probe.shown(i)))
             tryVerify(() => toastShown("Atualizado com sucesso."), 5000, "the profile saved")
+        }
+
+        function button(label) {
+            return Probe.find(page(), i => (i.label === label || (i.text === label && i.toggle !== undefined)) && i.visible)
+        }
+        // Scrolls the page's scroll view until `item` is on screen, as a member would.
+        function reveal(item) {
+            for (let v = item.parent; v; v = v.parent) {
+                if (v.flickable === undefined || !v.flickable) continue
+                const f = v.flickable
+                const y = item.mapToItem(f.contentItem, 0, 0).y
+                f.contentY = Math.max(0, Math.min(y - 16, f.contentHeight - f.height))
+                break
+            }
+            tryVerify(() => Probe.shown(item), 2000, "scrolled into view")
+        }
+
+        // The account pages whose last button sends the request and opens the next page.
+        function test_accountRequestOpensTheNextPage_data() {
+            return [{ tag: "account deletion", route: "/app/delete-account", clicks: ["PERDER MEUS DADOS", "PERDER TUDO"],
+                      next: "/auth/user/logout" }]
+        }
+        function test_accountRequestOpensTheNextPage(data) {
+            Router.go(data.route)
+            settle()
+            for (const label of data.clicks) {
+                tryVerify(() => button(label) !== null && button(label).enabled, 5000, label)
+                reveal(button(label))
+                mouseClick(button(label))
+            }
+            tryVerify(() => Router.current.path === data.next, 5000, "opens " + data.next)
+            settle()
+            testSetup.signIn()  // the deletion signs the member out
         }
 
     }
