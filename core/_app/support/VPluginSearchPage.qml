@@ -66,14 +66,15 @@ Item {
             }
         }
         body: Item {
-            CardLoadingPage { anchors.fill: parent; visible: ctrl.loading; theme: 3 }
+            // Filled by its parent: the skeleton's own width measure loops.
+            CardLoadingPage { anchors.fill: parent; implicitWidth: 0; visible: ctrl.loading; theme: 3 }
             VScrollView {
                 id: scroll
                 anchors.fill: parent
                 visible: !ctrl.loading
                 Column {
-                    width: Math.min(560, scroll.width - 32)
-                    x: (scroll.width - width) / 2
+                    width: Math.min(560, parent.width - 32)
+                    x: (parent.width - width) / 2
                     topPadding: 16
                     bottomPadding: 16
                     // Rebuilt whenever a search completes, so each result set asks again.
