@@ -55,7 +55,20 @@ Item {
             tryVerify(() => button("Continuar").enabled)
             clickNext("Continuar", "/auth/user/register/personal-information")
 
-            type("Data de Nascimento", "01011990")
+            // The calendar opens at the typed date; another day there, then OK.
+            const birth = type("Data de Nascimento", "01011990")
+            mouseClick(Probe.find(birth, i => i.cursorShape === Qt.PointingHandCursor && Probe.shown(i)))
+            const day = () => Probe.find(suite, i => i.modelData !== undefined
+                                         && i.modelData.day === 15 && i.modelData.inMonth && Probe.shown(i))
+            tryVerify(() => day() !== null, 3000, "the calendar")
+            let calendar = day()  // the window's overlay, which holds the calendar
+            while (calendar.parent && calendar.parent !== calendar.Window.contentItem) calendar = calendar.parent
+            mouseClick(day())
+            const ok = Probe.find(calendar, i => i.text === "OK" && i.clicked !== undefined && Probe.shown(i))
+            verify(ok !== null, "the calendar's OK")
+            mouseClick(ok)
+            tryVerify(() => birth.text === "15/01/1990", 3000, "the picked day in the field")
+            tryVerify(() => !calendar.visible, 3000, "the calendar closed")
             type("CPF", "52998224725")
             clickNext("Próximo", "/auth/user/register/password")
 
