@@ -45,7 +45,7 @@ VScaffold {
     body: VScrollView {
         id: scroll
         ColumnLayout {
-            width: scroll.width
+            width: parent.width
             spacing: 16
 
             RowLayout {
