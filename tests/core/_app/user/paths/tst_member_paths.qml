@@ -183,5 +183,25 @@ Item {
             testSetup.signIn()  // the deletion signs the member out
         }
 
+        // The settings a member changes: the theme's mode and data saving, each by a click.
+        function test_settingsFollowTheClicks() {
+            Router.go("/app/settings")
+            settle()
+            const dark = named("themeMode_dark")
+            verify(dark !== null, "the theme modes")
+            mouseClick(dark)
+            tryVerify(() => dark.selected, 3000, "dark chosen")
+            const light = named("themeMode_light")
+            mouseClick(light)
+            tryVerify(() => light.selected && !dark.selected, 3000, "light chosen")
+            const saving = named("dataSavingSwitch")
+            reveal(saving)
+            const was = saving.checked
+            mouseClick(saving)
+            tryVerify(() => saving.checked !== was, 3000, "data saving follows the switch")
+            mouseClick(saving)
+            tryVerify(() => saving.checked === was, 3000, "and back")
+        }
+
     }
 }
