@@ -9,7 +9,7 @@ VScrollView {
     property real inset: 24
     padding: 0
     Item {
-        width: root.width
+        width: parent.width
         height: column.implicitHeight + 2 * root.inset
         Column {
             id: column

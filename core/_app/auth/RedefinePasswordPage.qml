@@ -52,6 +52,7 @@ VScaffold {
         }
     }
     bottomBar: VBottomAppBar {
-        VButton { anchors.fill: parent; anchors.margins: 24; label: "Alterar senha"; onClicked: ctl.changePassword() }
+        padding: 24
+        VButton { width: parent ? parent.width : implicitWidth; label: "Alterar senha"; onClicked: ctl.changePassword() }
     }
 }

@@ -41,8 +41,8 @@ Item {
         Item {
             id: flight
             objectName: "sharedElementFlight"
-            property Item source
-            property Item target
+            property SharedElement source
+            property SharedElement target
             property rect start
             property real t: 0
             property real sourceOpacity: 1

@@ -162,7 +162,7 @@ VScaffold {
             anchors.fill: parent
             visible: !reader.loading
             Column {
-                width: scroll.width
+                width: parent.width
                 Item { width: 1; height: 30 }
                 Repeater {
                     model: reader.verses

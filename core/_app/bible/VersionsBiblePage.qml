@@ -32,7 +32,7 @@ Item {
             Layout.fillHeight: true
             ColumnLayout {
                 id: column
-                width: scroll.width
+                width: parent.width
                 spacing: 0
                 Item { width: 1; height: 16 }
                 VText {

@@ -31,7 +31,7 @@ VScaffold {
     body: VScrollView {
         id: scroll
         ColumnLayout {
-            width: scroll.width
+            width: parent.width
             spacing: 16
 
             Item {
@@ -93,6 +93,7 @@ VScaffold {
                 clip: true
                 model: hub.tags
                 delegate: Rectangle {
+                    id: tagChip
                     required property string modelData
                     readonly property bool selected: hub.selectedTags.indexOf(modelData) >= 0
                     objectName: "tag_" + modelData
@@ -104,10 +105,10 @@ VScaffold {
                         id: chipRow
                         anchors.centerIn: parent
                         spacing: 6
-                        VIcon { visible: parent.parent.selected; name: "EvaIcons.checkmark"; size: 16; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-                        VText { text: modelData; color: parent.parent.selected ? "white" : "#E0E0E0"; anchors.verticalCenter: parent.verticalCenter }
+                        VIcon { visible: tagChip.selected; name: "EvaIcons.checkmark"; size: 16; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+                        VText { text: tagChip.modelData; color: tagChip.selected ? "white" : "#E0E0E0"; anchors.verticalCenter: parent.verticalCenter }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: hub.setTagSelected(modelData, !parent.selected) }
+                    MouseArea { anchors.fill: parent; onClicked: hub.setTagSelected(tagChip.modelData, !tagChip.selected) }
                 }
             }
 

@@ -45,7 +45,7 @@ VScaffold {
     body: VScrollView {
         id: scroll
         ColumnLayout {
-            width: scroll.width
+            width: parent.width
             spacing: 16
 
             RowLayout {
@@ -56,7 +56,7 @@ VScaffold {
                     Layout.fillWidth: true
                     // Its children are centred, not stretched, so without this the column stays
                     // as narrow as they are and the row hugs the left edge on a wide window.
-                    Layout.maximumWidth: Number.POSITIVE_INFINITY
+                    Layout.maximumWidth: Infinity
                     Layout.alignment: Qt.AlignVCenter
                     spacing: 12
                     VText { Layout.alignment: Qt.AlignHCenter; text: "BPM" }

@@ -30,7 +30,7 @@ VScaffold {
     body: VScrollView {
         id: scroll
         Column {
-            width: scroll.width
+            width: parent.width
             spacing: 0
             Item { width: 1; height: 24 }
             LogoVelmarSvg { size: 45; anchors.horizontalCenter: parent.horizontalCenter }

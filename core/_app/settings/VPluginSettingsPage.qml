@@ -35,7 +35,7 @@ VScaffold {
     body: VScrollView {
         id: scroll
         ColumnLayout {
-            width: scroll.width
+            width: parent.width
             spacing: 16
 
             ColumnLayout {

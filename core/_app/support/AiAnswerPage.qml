@@ -27,8 +27,8 @@ Item {
         body: VScrollView {
             id: scroll
             Column {
-                width: Math.min(560, scroll.width - 48)
-                x: (scroll.width - width) / 2
+                width: Math.min(560, parent.width - 48)
+                x: (parent.width - width) / 2
                 topPadding: 24
                 bottomPadding: 24
                 Item { width: 1; height: 24 }

@@ -22,6 +22,7 @@ Item {
     CardLoadingPage {
         objectName: "faqPlaceholder"
         anchors.fill: parent
+        implicitWidth: 0  // filled by its parent: the skeleton's own width measure loops
         visible: !root.controller.loaded && !root.controller.showsRetry
         theme: 3
     }
@@ -39,7 +40,7 @@ Item {
         anchors.fill: parent
         visible: root.controller.loaded
         Column {
-            width: scroll.width
+            width: parent.width
             Loader { width: parent.width; sourceComponent: root.header }
             Column {
                 x: 16

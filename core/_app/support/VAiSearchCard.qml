@@ -36,7 +36,7 @@ Item {
                     VText { objectName: "aiCardHeading"; Layout.fillWidth: true; text: card.heading; maxLines: 2
                             color: Theme.onTertiaryContainer; font.pixelSize: VType.titleMedium; font.bold: true }
                 }
-                CardLoadingPage { visible: !card.hasAnswer; Layout.fillWidth: true; implicitHeight: 48; theme: 6 }
+                CardLoadingPage { visible: !card.hasAnswer; Layout.fillWidth: true; implicitWidth: 0; implicitHeight: 48; theme: 6 }
                 VText { objectName: "aiCardAnswer"; visible: card.hasAnswer; Layout.fillWidth: true; text: card.answer; maxLines: 2
                         color: Theme.onSurfaceVariant; font.pixelSize: VType.titleMedium }
             }

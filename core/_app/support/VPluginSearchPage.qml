@@ -12,6 +12,16 @@ Item {
     required property var params
     required property var record
     required property var query
+    property Item searchField: null
+
+    // Scroll views take the keys when they are created; the skeleton made with the page and the
+    // assistant's card come and go while the member types, so the keys go back to the field.
+    function keepTyping() { if (searchField) searchField.input.forceActiveFocus() }
+    function holdsFocus(item) {
+        for (let i = page.Window.activeFocusItem; i; i = i.parent) if (i === item) return true
+        return false
+    }
+    Component.onCompleted: Qt.callLater(keepTyping)
 
     SearchPageController { id: ctrl }
 
@@ -36,6 +46,7 @@ Item {
                     text: ctrl.text
                     onTextChanged: ctrl.text = text
                     onFieldSubmitted: t => ctrl.submit(t)
+                    Component.onCompleted: page.searchField = field
                     prefixIcon: Component {
                         ToolButton {
                             objectName: "searchBackButton"
@@ -55,14 +66,15 @@ Item {
             }
         }
         body: Item {
-            CardLoadingPage { anchors.fill: parent; visible: ctrl.loading; theme: 3 }
+            // Filled by its parent: the skeleton's own width measure loops.
+            CardLoadingPage { anchors.fill: parent; implicitWidth: 0; visible: ctrl.loading; theme: 3 }
             VScrollView {
                 id: scroll
                 anchors.fill: parent
                 visible: !ctrl.loading
                 Column {
-                    width: Math.min(560, scroll.width - 32)
-                    x: (scroll.width - width) / 2
+                    width: Math.min(560, parent.width - 32)
+                    x: (parent.width - width) / 2
                     topPadding: 16
                     bottomPadding: 16
                     // Rebuilt whenever a search completes, so each result set asks again.
@@ -70,6 +82,7 @@ Item {
                         width: parent.width
                         active: !ctrl.loading && ctrl.view !== "prompt"
                         sourceComponent: VAiSearchCard { query: ctrl.text }
+                        onLoaded: if (page.holdsFocus(item)) page.keepTyping()
                     }
                     Item {
                         visible: ctrl.view === "card"

@@ -6,7 +6,7 @@ import Velmar.Theme
 // a dust of white dots, on a 30-second loop.
 Item {
     id: root
-    property real t: 0
+    property real t  // 0..1, driven by the animation below
     readonly property real angle: t * 5 * Math.PI
     readonly property real reach: Math.sqrt(width * width + height * height) / 2
     readonly property color primaryContainer: Theme.primaryContainer.a > 0 ? Theme.primaryContainer : Theme.primary

@@ -37,7 +37,7 @@ VScaffold {
     body: VScrollView {
         id: scroll
         ColumnLayout {
-            width: scroll.width
+            width: parent.width
             spacing: 0
             Item { width: 1; height: 20 }
 

@@ -13,6 +13,8 @@ Item {
     required property var record
     required property var query
     property bool isModal: false
+    // A sheet is as tall as its page asks: the bar, the form and the button.
+    implicitHeight: bar.implicitHeight + form.implicitHeight + 2 * formView.padding + actions.implicitHeight
 
     function close(result) {
         if (isModal) VModal.closeTop(result)
@@ -29,6 +31,7 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
+            id: bar
             leading: page.isModal ? closeButton : null
             ToolButton {
                 visible: ctrl.editing
@@ -42,8 +45,10 @@ Item {
             }
         }
         body: VScrollView {
+            id: formView
             padding: 24
             ColumnLayout {
+                id: form
                 width: parent.width
                 spacing: 16
                 VText { text: "Seu endereço"; font.pixelSize: VType.px(32); font.bold: true }
@@ -135,6 +140,8 @@ Item {
             }
         }
         bottomBar: VBottomAppBar {
+            id: actions
+            padding: 24
             VButton {
                 width: parent ? parent.width : implicitWidth
                 label: ctrl.editing ? "Atualizar" : "Adicionar"

@@ -51,8 +51,15 @@ RegisterStepPage {
         labelText: "Seu nome completo"
         errorText: ctl.nameError
         capitalization: Font.Capitalize
-        text: ctl.name
-        onChanged: (t) => { ctl.name = t; if (text !== ctl.name) { text = ctl.name; input.cursorPosition = text.length } }
+        // Not bound to ctl.name: a binding would rewrite the text on every capital and put the
+        // cursor back at the start. The capitalised text replaces the typed one in place.
+        onChanged: (t) => {
+            ctl.name = t
+            if (text === ctl.name) return
+            const at = input.cursorPosition
+            text = ctl.name
+            input.cursorPosition = Math.min(at, text.length)
+        }
     }
     Gap { size: 20 }
     Row {

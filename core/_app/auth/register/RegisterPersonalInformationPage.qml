@@ -31,6 +31,7 @@ RegisterStepPage {
     }
     Gap { size: 20 }
     VTextField {
+        id: birthField
         width: parent.width
         labelText: "Data de Nascimento"
         hintText: "DD/MM/AAAA"
@@ -63,6 +64,7 @@ RegisterStepPage {
         id: picker
         minimumDate: ctl.pickerFirstDate()
         maximumDate: ctl.pickerLastDate()
-        onPicked: (date, end, text) => ctl.pickText(text)
+        // Written to the field as well: once typed into, the field no longer follows ctl.birthDate.
+        onPicked: (date, end, text) => { ctl.pickText(text); birthField.text = ctl.birthDate }
     }
 }

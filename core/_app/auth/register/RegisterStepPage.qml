@@ -19,10 +19,10 @@ VScaffold {
     }
     body: AuthColumn { id: column; maxWidth: 550 }
     bottomBar: VBottomAppBar {
-        implicitHeight: 96
+        padding: 24
         VButton {
-            anchors.fill: parent
-            anchors.margins: 24
+            objectName: "stepButton"
+            width: parent ? parent.width : implicitWidth
             label: frame.buttonLabel
             enabled: frame.buttonEnabled
             onClicked: frame.pressed()

@@ -9,7 +9,7 @@ Item {
     required property var params
     required property var record
     required property var query
-    property real t: 0  // 0..1 over the 3 s run
+    property real t  // 0..1 over the 3 s run, driven by the animation below
     NumberAnimation on t { from: 0; to: 1; duration: 3000; running: true }
 
     function phase(a, b) { return Math.max(0, Math.min(1, (t - a) / (b - a))) }
@@ -56,7 +56,7 @@ Item {
         onClicked: ctl.begin()
     }
     // Confetti thrown from the top centre for 4 s, then falling out of view.
-    property real ct: 0
+    property real ct
     NumberAnimation on ct { from: 0; to: 6; duration: 6000; running: true }
     Repeater {
         model: 90

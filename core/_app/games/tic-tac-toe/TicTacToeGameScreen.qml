@@ -41,6 +41,7 @@ VScaffold {
     }
 
     component CountCard: Rectangle {
+        id: countCard
         property string label
         property int count
         property color tint
@@ -51,8 +52,8 @@ VScaffold {
         Column {
             id: countColumn
             anchors.centerIn: parent
-            VText { anchors.horizontalCenter: parent.horizontalCenter; text: parent.parent.label; font.bold: true; color: parent.parent.tint }
-            VText { anchors.horizontalCenter: parent.horizontalCenter; text: parent.parent.count; font.pixelSize: 24; font.bold: true }
+            VText { anchors.horizontalCenter: parent.horizontalCenter; text: countCard.label; font.bold: true; color: countCard.tint }
+            VText { anchors.horizontalCenter: parent.horizontalCenter; text: countCard.count; font.pixelSize: 24; font.bold: true }
         }
     }
 

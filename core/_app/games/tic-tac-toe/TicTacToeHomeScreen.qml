@@ -49,7 +49,7 @@ VScaffold {
             id: scroll
             anchors.fill: parent
             ColumnLayout {
-                width: scroll.width
+                width: parent.width
                 spacing: 16
                 GridLayout {
                     Layout.fillWidth: true

@@ -31,7 +31,7 @@ VScaffold {
     body: VScrollView {
         id: scroll
         ColumnLayout {
-            width: scroll.width
+            width: parent.width
             spacing: 20
             Rectangle {
                 Layout.fillWidth: true

@@ -46,8 +46,8 @@ Item {
         body: VScrollView {
             id: scroll
             ColumnLayout {
-                width: Math.min(scroll.width - 48, 640)
-                x: (scroll.width - width) / 2
+                width: Math.min(parent.width - 48, 640)
+                x: (parent.width - width) / 2
                 spacing: 12
                 VText { Layout.topMargin: 8; text: "Resumo da conexão"; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
                 HighlightMessageCard { objectName: "statusCard"; text: ctrl.statusLine; colorSystem: "secondaryContainer" }

@@ -44,8 +44,8 @@ Item {
         body: VScrollView {
             id: scroll
             ColumnLayout {
-                width: Math.min(scroll.width, 640)
-                x: (scroll.width - width) / 2
+                width: Math.min(parent.width, 640)
+                x: (parent.width - width) / 2
                 spacing: 8
                 Rectangle {
                     Layout.alignment: Qt.AlignHCenter

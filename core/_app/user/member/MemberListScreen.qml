@@ -57,6 +57,7 @@ VScaffold {
         CardLoadingPage {
             objectName: "loadingPlaceholder"
             anchors.fill: parent
+            implicitWidth: 0  // filled by its parent: the skeleton's own width measure loops
             theme: 2
             visible: !root.loaded
         }

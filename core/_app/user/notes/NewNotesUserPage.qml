@@ -38,9 +38,10 @@ Item {
                 id: scroll
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                implicitWidth: 0  // as wide as the layout: measuring the centred form loops
                 ColumnLayout {
-                    width: Math.min(scroll.width, 640)
-                    x: (scroll.width - width) / 2
+                    width: Math.min(parent.width, 640)
+                    x: (parent.width - width) / 2
                     spacing: 16
                     VTextField {
                         objectName: "titleField"

@@ -24,8 +24,8 @@ Item {
         body: VScrollView {
             id: scroll
             ColumnLayout {
-                width: Math.min(scroll.width - 32, 580)
-                x: (scroll.width - width) / 2
+                width: Math.min(parent.width - 32, 580)
+                x: (parent.width - width) / 2
                 spacing: 16
                 Item { implicitHeight: 8 }
                 ImageNetwork {

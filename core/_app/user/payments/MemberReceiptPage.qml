@@ -162,7 +162,7 @@ Item {
         body: VScrollView {
             id: scroll
             Loader {
-                width: scroll.width
+                width: parent.width
                 sourceComponent: receiptContent
             }
         }

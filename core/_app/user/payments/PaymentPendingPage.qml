@@ -36,8 +36,8 @@ Item {
         body: VScrollView {
             id: scroll
             ColumnLayout {
-                width: Math.min(scroll.width - 40, 420)
-                x: (scroll.width - width) / 2
+                width: Math.min(parent.width - 40, 420)
+                x: (parent.width - width) / 2
                 y: 20
                 spacing: 12
                 Rectangle {

@@ -36,8 +36,8 @@ Item {
         body: VScrollView {
             id: scroll
             ColumnLayout {
-                width: Math.min(scroll.width, 640)
-                x: (scroll.width - width) / 2
+                width: Math.min(parent.width, 640)
+                x: (parent.width - width) / 2
                 spacing: 16
                 Item { implicitHeight: 8 }
                 VTextField { Layout.fillWidth: true; Layout.leftMargin: 24; Layout.rightMargin: 24

@@ -35,8 +35,8 @@ Item {
         body: VScrollView {
             id: scroll
             ColumnLayout {
-                width: Math.min(scroll.width, 640)
-                x: (scroll.width - width) / 2
+                width: Math.min(parent.width, 640)
+                x: (parent.width - width) / 2
                 spacing: 16
                 Item { implicitHeight: 8 }
                 VDropdown {

@@ -96,8 +96,8 @@ Item {
         body: VScrollView {
             id: scroll
             ColumnLayout {
-                width: Math.min(scroll.width - 32, 580)
-                x: (scroll.width - width) / 2
+                width: Math.min(parent.width - 32, 580)
+                x: (parent.width - width) / 2
                 spacing: 12
                 VText { objectName: "eventTitle"; Layout.fillWidth: true; Layout.topMargin: 8; textAlign: Text.AlignHCenter; text: ctrl.title
                         font.bold: true; font.pixelSize: VType.headlineSmall; color: Theme.onSurface }

@@ -1,0 +1,207 @@
+import QtQuick
+import QtTest
+import Velmar.Dashboard.Main
+import Velmar.Dashboard.Routers
+import Velmar.Presenter
+import Velmar.Test
+
+// The member's own lists as a member clicks through them: a row opens its details, and what is
+// saved or removed there comes back to the list.
+Item {
+    id: suite
+    width: 900
+    height: 1000
+
+    RouterView { id: view; anchors.fill: parent }
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+
+    readonly property string me: "/u/user-ana/profile/"
+
+    function page() { return view.stackView.currentItem }
+    function rows(prefix) { return Probe.findAll(page(), i => i.objectName.startsWith(prefix) && Probe.shown(i)) }
+    function named(name) { return Probe.find(page(), i => i.objectName === name && Probe.shown(i)) }
+    function dialogButton(label) {
+        return host.modals.length ? Probe.find(host.modals[host.modals.length - 1].contentItem,
+                                               i => i.label === label && Probe.shown(i)) : null
+    }
+    // A row the list holds now (delegates kept for reuse stay in the tree after a removal).
+    function listed(name) {
+        const list = named("memberList")
+        for (let i = 0; i < list.count; ++i) if (list.itemAtIndex(i) && list.itemAtIndex(i).objectName === name) return true
+        return false
+    }
+    function toastShown(text) { return UiFeedback.toasts.some(t => t.text === text) }
+
+    TestCase {
+        name: "MemberPaths"
+        when: windowShown
+
+        // Code without a page navigates through the shell's door to the router, as in the program.
+        // The view opens on the start page, which takes a signed-in member home once it can.
+        function initTestCase() {
+            Shell.attach(true)
+            tryVerify(() => Router.current.path === "/home", 10000, "the start page done")
+            settle()
+        }
+        function cleanupTestCase() { Shell.attach(false) }
+
+        function init() {
+            KitState.windowWidth = suite.width
+            KitState.windowHeight = suite.height
+            UiFeedback.removeAll()
+        }
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+
+        function settle() { tryVerify(() => !view.stackView.busy && page() !== null, 5000) }
+        // The list at `route`, its rows loaded; the first row clicked opens its details.
+        function openFirst(route, prefix) {
+            Router.go(suite.me + route)
+            settle()
+            tryVerify(() => rows(prefix).length > 0, 5000, "rows of " + route)
+            const count = named("memberList").count
+            const first = rows(prefix)[0]
+            const id = first.objectName.substring(prefix.length)
+            mouseClick(first)
+            tryVerify(() => Router.current.path === suite.me + route + "/detalhes/" + id, 5000, "details of " + id)
+            settle()
+            return { count: count, id: id }
+        }
+        function backAt(route) {
+            tryVerify(() => Router.current.path === suite.me + route, 5000, "back at " + route)
+            settle()
+        }
+
+        // Pages whose details change who can see the record.
+        function visibilityRows() {
+            return [{ tag: "prayers", route: "prayers", prefix: "prayerRow_", toggle: () => named("visibilitySwitch"),
+                      toast: "Oração atualizada com sucesso" },
+                    { tag: "testimonies", route: "testimonials", prefix: "testimonyRow_", toggle: () => Probe.find(named("publicSwitch"), "switch"),
+                      toast: "Testemunho atualizado com sucesso" }]
+        }
+        function test_savingTheVisibility_data() { return visibilityRows() }
+        function test_savingTheVisibility(data) {
+            const opened = openFirst(data.route, data.prefix)
+            const toggle = data.toggle()
+            verify(toggle !== null, "the visibility switch")
+            const was = toggle.checked
+            mouseClick(toggle)
+            tryVerify(() => toggle.checked !== was, 2000, "the switch follows the click")
+            mouseClick(named("saveButton"))
+            tryVerify(() => toastShown(data.toast), 5000, data.toast)
+            backAt(data.route)
+            tryVerify(() => listed(data.prefix + opened.id), 3000, "the saved row is still listed")
+        }
+
+        // Every member list opens the row clicked, with the record it lists.
+        function test_rowOpensItsDetails_data() {
+            return visibilityRows().concat([
+                { tag: "donations", route: "donations", prefix: "donationRow_" },
+                { tag: "tickets", route: "tickets", prefix: "ticketRow_" },
+                { tag: "pastoral care", route: "pastoral-care", prefix: "pastoralCareRow_" }])
+        }
+        function test_rowOpensItsDetails(data) {
+            const opened = openFirst(data.route, data.prefix)
+            const record = Router.current.record
+            verify(record !== undefined && record !== null, "the row's record goes with the navigation")
+            tryVerify(() => Probe.texts(page()).filter(t => t !== "").length > 2, 5000, "the details are shown")
+        }
+
+        function test_removingFromTheDetails_data() { return visibilityRows() }
+        function test_removingFromTheDetails(data) {
+            const opened = openFirst(data.route, data.prefix)
+            mouseClick(named("deleteButton"))
+            tryVerify(() => dialogButton("Sim, remover") !== null, 3000, "the confirmation")
+            mouseClick(dialogButton("Sim, remover"))
+            backAt(data.route)
+            tryVerify(() => named("memberList").count === opened.count - 1, 3000, "one row less")
+            verify(!listed(data.prefix + opened.id), "the removed row is gone")
+        }
+
+        function field(label) { return Probe.find(page(), i => i.labelText === label && i.visible) }
+        function typeInto(f, text) {
+            verify(f !== null, "the field")
+            f.input.forceActiveFocus()
+            for (const c of text) keyClick(c)
+        }
+
+        function test_newNoteIsSavedAndTheListReadAgain() {
+            Router.go(suite.me + "notes")
+            settle()
+            tryVerify(() => named("memberList") !== null && named("memberList").count > 0, 5000, "the notes")
+            const count = named("memberList").count
+            mouseClick(named("addNoteButton"))
+            tryVerify(() => Router.current.path === suite.me + "notes/new", 5000, "the new note page")
+            settle()
+            typeInto(named("titleField"), "Culto de domingo")
+            typeInto(named("textField"), "Levar a biblia")
+            mouseClick(named("saveButton"))
+            tryVerify(() => toastShown("Anotação criada com sucesso"), 5000, "the note saved")
+            backAt("notes")
+            // The list is read again from the service, which now holds the note.
+            tryVerify(() => named("memberList") !== null && named("memberList").count === count, 5000, "the notes read again")
+        }
+
+        function test_profileEditSaves() {
+            Router.go(suite.me + "edit")
+            settle()
+            tryVerify(() => field("Apelido") !== null && field("Apelido").text === "Ana", 5000, "the loaded profile")
+            typeInto(field("Ocupação"), " de piano")
+            mouseClick(Probe.find(page(), i => i.label === "Salvar" && Probe.shown(i)))
+            tryVerify(() => toastShown("Atualizado com sucesso."), 5000, "the profile saved")
+        }
+
+        function button(label) {
+            return Probe.find(page(), i => (i.label === label || (i.text === label && i.toggle !== undefined)) && i.visible)
+        }
+        // Scrolls the page's scroll view until `item` is on screen, as a member would.
+        function reveal(item) {
+            for (let v = item.parent; v; v = v.parent) {
+                if (v.flickable === undefined || !v.flickable) continue
+                const f = v.flickable
+                const y = item.mapToItem(f.contentItem, 0, 0).y
+                f.contentY = Math.max(0, Math.min(y - 16, f.contentHeight - f.height))
+                break
+            }
+            tryVerify(() => Probe.shown(item), 2000, "scrolled into view")
+        }
+
+        // The account pages whose last button sends the request and opens the next page.
+        function test_accountRequestOpensTheNextPage_data() {
+            return [{ tag: "account deletion", route: "/app/delete-account", clicks: ["PERDER MEUS DADOS", "PERDER TUDO"],
+                      next: "/auth/user/logout" }]
+        }
+        function test_accountRequestOpensTheNextPage(data) {
+            Router.go(data.route)
+            settle()
+            for (const label of data.clicks) {
+                tryVerify(() => button(label) !== null && button(label).enabled, 5000, label)
+                reveal(button(label))
+                mouseClick(button(label))
+            }
+            tryVerify(() => Router.current.path === data.next, 5000, "opens " + data.next)
+            settle()
+            testSetup.signIn()  // the deletion signs the member out
+        }
+
+        // The settings a member changes: the theme's mode and data saving, each by a click.
+        function test_settingsFollowTheClicks() {
+            Router.go("/app/settings")
+            settle()
+            const dark = named("themeMode_dark")
+            verify(dark !== null, "the theme modes")
+            mouseClick(dark)
+            tryVerify(() => dark.selected, 3000, "dark chosen")
+            const light = named("themeMode_light")
+            mouseClick(light)
+            tryVerify(() => light.selected && !dark.selected, 3000, "light chosen")
+            const saving = named("dataSavingSwitch")
+            reveal(saving)
+            const was = saving.checked
+            mouseClick(saving)
+            tryVerify(() => saving.checked !== was, 3000, "data saving follows the switch")
+            mouseClick(saving)
+            tryVerify(() => saving.checked === was, 3000, "and back")
+        }
+
+    }
+}
