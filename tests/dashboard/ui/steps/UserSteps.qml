@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import Velmar.Test
 
 // What a user does on a page, for the dashboard pages' QML tests: typing into a house field,
@@ -8,7 +9,7 @@ QtObject {
     required property var test
 
     function shownButton(root, text) {
-        return Probe.find(root, o => o.text === text && o.clicked !== undefined && o.enabled && Probe.shown(o))
+        return Probe.find(root, o => (o.text === text || o.label === text) && o.clicked !== undefined && o.enabled && Probe.shown(o))
     }
     // Dialogs draw in the window's overlay, beside the page: they are searched from the top item.
     function overlay() {
@@ -19,11 +20,17 @@ QtObject {
     // Until the last dialog has gone (its closing fade still takes clicks meant for the page).
     function closed() {
         const layer = Probe.find(overlay(), o => String(o).startsWith("QQuickOverlay"))
-        test.tryVerify(() => !layer.visible, 5000, "the dialog closes")
+        test.tryVerify(() => !layer.visible && !(VModal.host && VModal.host.modals.length), 5000, "the dialog closes")
     }
     function press(root, text) {
         test.tryVerify(() => shownButton(root, text) !== null, 5000, "button " + text)
         test.mouseClick(shownButton(root, text))
+    }
+    // A click on the shown text, as on a menu entry or a sheet's row.
+    function clickText(text) {
+        const shownText = () => Probe.find(overlay(), o => o.text === text && Probe.shown(o))
+        test.tryVerify(() => shownText() !== null, 5000, text)
+        test.mouseClick(shownText())
     }
     // Replaces what the field holds; ASCII only (the test keyboard knows no accents).
     function typeInto(field, keys) {
