@@ -1,5 +1,6 @@
 import QtQuick
 import Velmar.Presenter
+import Velmar.Dashboard.Routers
 import Velmar.Test
 
 // What a user does on a page, for the dashboard pages' QML tests: typing into a house field,
@@ -25,6 +26,26 @@ QtObject {
     function press(root, text) {
         test.tryVerify(() => shownButton(root, text) !== null, 5000, "button " + text)
         test.mouseClick(shownButton(root, text))
+    }
+    // A page shown as the route `location` pushed over `under` would be (the tests have no
+    // router view): `closed` holds what the page closes with once `done`.
+    function openAsRoute(under, location, component, parent, properties) {
+        const closed = { result: undefined, done: false }
+        Router.go(under)
+        Router.push(location).then(r => { closed.result = r; closed.done = true })
+        return { page: test.createTemporaryObject(component, parent, properties), closed: closed }
+    }
+    // A click on an item, scrolled into its view first as a user would.
+    function click(item) {
+        test.verify(item !== null)
+        let view = item.parent
+        while (view && (view.contentY === undefined || view.contentHeight === undefined)) view = view.parent
+        if (view && !Probe.shown(item)) {
+            const y = item.mapToItem(view.contentItem, 0, 0).y
+            view.contentY = Math.max(0, Math.min(y - 24, view.contentHeight - view.height))
+        }
+        test.tryVerify(() => Probe.shown(item), 2000, "shown")
+        test.mouseClick(item)
     }
     // A click on the shown text, as on a menu entry or a sheet's row.
     function clickText(text) {
