@@ -96,7 +96,7 @@ Item {
                                 Column {
                                     required property var modelData
                                     spacing: 4
-                                    VText { text: modelData.label; font.pixelSize: VType.labelSmall; color: Theme.onSurfaceVariant }
+                                    VText { text: modelData.label; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
                                     VDropdown {
                                         objectName: "albumFilter_" + modelData.key
                                         width: 180

@@ -79,7 +79,7 @@ VScaffold {
             padding: 0
             visible: !ctl.loading
             Item {
-                width: scroll.width
+                width: parent.width
                 height: column.implicitHeight + 48
                 Column {
                     id: column

@@ -3,7 +3,9 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Cloud
+import Velmar.Dashboard.Routers
 import Velmar.Test
+import "../../../ui/steps"
 
 Item {
     id: suite
@@ -23,7 +25,10 @@ Item {
         KitState.windowWidth = w
         KitState.windowHeight = h
     }
+    UserSteps { id: steps; test: cloudCase }
+
     TestCase {
+        id: cloudCase
         name: "CloudPages"
         when: windowShown
 
@@ -48,6 +53,54 @@ Item {
             for (const text of ["Culto de Natal.jpg", "Eventos", "Carregar mais pastas",
                                 "IMAGEM • 240.0 KB"])
                 tryVerify(() => Probe.texts(page).indexOf(text) >= 0, 10000, text)
+        }
+
+        function driveRow(page, name) {
+            return Probe.find(page, o => o.name === name && o.opened !== undefined && o.more !== undefined && Probe.shown(o))
+        }
+        function openBrowser() {
+            const page = createTemporaryObject(browserComponent, suite)
+            tryVerify(() => driveRow(page, "Eventos") !== null && driveRow(page, "Culto de Natal.jpg") !== null, 10000)
+            return page
+        }
+
+        // A click on a row opens the folder's own list or the file's viewer.
+        function test_rowOpensItsPage_data() {
+            return [{ tag: "folder", name: "Eventos", location: "/cloud/folder/fd-001" },
+                    { tag: "file", name: "Culto de Natal.jpg", location: "cf-001" }]
+        }
+        function test_rowOpensItsPage(data) {
+            const page = openBrowser()
+            const depth = Router.depth
+            mouseClick(driveRow(page, data.name))
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.indexOf(data.location) >= 0, Router.current.location)
+            Router.pop()
+        }
+
+        // "Nova Pasta" from the add menu: the name typed is saved and the new folder joins the list.
+        function test_newFolderJoinsTheList() {
+            const page = openBrowser()
+            steps.press(page, "Adicionar")
+            steps.clickText("Nova Pasta")
+            tryVerify(() => Probe.find(suite, "newFolderName") !== null, 5000)
+            steps.typeInto(Probe.find(suite, "newFolderName"), "Retiro 2027")
+            steps.press(suite, "Salvar")
+            tryVerify(() => driveRow(page, "Nova pasta") !== null, 5000)
+            steps.closed()
+        }
+
+        // The file's options: "Copiar link" copies with a toast and leaves the menu open; "Remover",
+        // once confirmed, takes the file out of the list and closes the menu.
+        function test_fileOptions() {
+            const page = openBrowser()
+            mouseClick(Probe.find(driveRow(page, "Culto de Natal.jpg"), o => o.text === "⋮"))
+            steps.clickText("Copiar link")
+            tryVerify(() => UiFeedback.toasts.some(t => t.text === "Link copiado"), 5000)
+            steps.clickText("Remover")
+            steps.press(suite, "Sim, remover")
+            tryVerify(() => driveRow(page, "Culto de Natal.jpg") === null, 5000)
+            steps.closed()
         }
 
         function test_pictures_data() {

@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Donation
 import Velmar.Test
+import "../../../ui/steps"
 
 Item {
     id: suite
@@ -17,7 +18,10 @@ Item {
     Component { id: reportsComponent; ReportsDonationPage { anchors.fill: parent } }
     Component { id: formComponent; CrudDonationDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
 
+    UserSteps { id: steps; test: donationCase }
+
     TestCase {
+        id: donationCase
         name: "DonationPages"
         when: windowShown
 
@@ -50,6 +54,39 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(sheet, "receiptChip")), 2000)
             Probe.find(sheet, "moreInformation").clicked()  // below the fold of the sheet
             tryVerify(() => Probe.findAll(sheet, "detailRow").length > 8, 3000)
+        }
+
+        function storedOption() { return testSetup.sampleRecord("Donation", "donation/v1/dashboard-list", 0) }
+        function openForm(record) {
+            const form = steps.openAsRoute("/igreja/ibe-001/donations", "/igreja/ibe-001/donations/form", formComponent, suite,
+                                           { record: record })
+            tryVerify(() => Probe.shown(Probe.find(form.page, "saveButton")), 5000)
+            return form
+        }
+
+        // A new option and a stored one are saved as typed; the form closes with the stored option.
+        function test_formSaves_data() {
+            return [{ tag: "new", stored: false, toast: "Doação criada com sucesso" },
+                    { tag: "edit", stored: true, toast: "Doação atualizada com sucesso" }]
+        }
+        function test_formSaves(data) {
+            const form = openForm(data.stored ? storedOption() : undefined)
+            steps.typeInto(Probe.find(form.page, "titleField"), "Construcao do templo")
+            steps.typeInto(Probe.find(form.page, "descriptionField"), "Campanha para a obra nova")
+            if (!data.stored) mouseClick(Probe.find(form.page, "pixSwitch"))
+            mouseClick(Probe.find(form.page, "saveButton"))
+            tryVerify(() => form.closed.done, 5000)
+            verify(form.closed.result !== undefined && form.closed.result !== true)
+            verify(UiFeedback.toasts.some(t => t.text === data.toast))
+        }
+
+        // The bin of a stored option asks first; "Sim, remover" removes it and the form closes with true.
+        function test_formRemoves() {
+            const form = openForm(storedOption())
+            mouseClick(Probe.find(form.page, "deleteButton"))
+            steps.press(suite, "Sim, remover")
+            tryVerify(() => form.closed.done, 5000)
+            compare(form.closed.result, true)
         }
 
         // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).

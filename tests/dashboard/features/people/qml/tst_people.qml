@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.People
+import Velmar.Dashboard.Routers
 import Velmar.Test
 
 Item {
@@ -66,10 +67,32 @@ Item {
         function test_backShowsPeopleBeforeLeaving() {
             const home = createTemporaryObject(homeComponent, suite)
             const shell = Probe.find(home, "peopleShell")
-            shell.state.selectedIndex = 3
+            shell.controller.selectedIndex = 3
             verify(!home.backRequested())
-            compare(shell.state.selectedIndex, 0)
+            compare(shell.controller.selectedIndex, 0)
             verify(home.backRequested())
+        }
+
+        // A pending link opens the person's page from a card and from a table row.
+        function test_pendingPersonOpens_data() {
+            return [{ tag: "cards", table: false }, { tag: "table", table: true }]
+        }
+        function test_pendingPersonOpens(data) {
+            const page = createTemporaryObject(pendingComponent, suite)
+            const card = () => Probe.find(page, o => o.name === "Úrsula Martins" && o.tapped !== undefined && Probe.shown(o))
+            tryVerify(() => card() !== null, 10000)
+            let target = card()
+            if (data.table) {
+                mouseClick(Probe.find(page, "tableViewButton"))
+                const cell = () => Probe.find(page, o => o.text === "Úrsula Martins" && o.tapped === undefined && Probe.shown(o))
+                tryVerify(() => cell() !== null, 5000)
+                target = cell()
+            }
+            const depth = Router.depth
+            mouseClick(target)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.endsWith("/detalhes/ppl-070"), Router.current.location)
+            Router.pop()
         }
 
         // The person route shows the page for the link's state; the flow's pages open clean.

@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Church.Profile
 import Velmar.Test
+import "../../../../ui/steps"
 
 // The church profile frame over the sample church: three sections, the details open first,
 // each section built when chosen and kept.
@@ -14,8 +15,13 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: frameComponent; EditChurchPage { anchors.fill: parent } }
+    Component { id: detailsComponent; EditChurchDetailsPage { anchors.fill: parent } }
+    Component { id: extrasComponent; EditComplementarDataPage { anchors.fill: parent } }
+    Component { id: addressComponent; EditAddressPage { anchors.fill: parent } }
+    UserSteps { id: steps; test: profileCase }
 
     TestCase {
+        id: profileCase
         name: "EditChurchPage"
         when: windowShown
 
@@ -23,6 +29,31 @@ Item {
             KitState.windowWidth = 1280
             KitState.windowHeight = 800
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        // Each section saves what was typed: the details and the complementary data with the
+        // toast, the address by closing with the stored address.
+        function test_sectionSaves_data() {
+            return [{ tag: "details", component: detailsComponent, field: "nameField", keys: "Igreja Esperanca",
+                      save: "saveDetails", toast: "Atualizado com sucesso." },
+                    { tag: "complementary", component: extrasComponent, save: "saveComplementar", toast: "Atualizado com sucesso." },
+                    // The sample church has no complement nor reference point: "Não tem" for both.
+                    { tag: "address", component: addressComponent, field: o => o.field === "number", keys: "200",
+                      clicks: ["noComplement", "noReferencePoint"], save: "saveAddress", closes: true }]
+        }
+        function test_sectionSaves(data) {
+            const shown = steps.openAsRoute("/igreja/ibe-001/profile/edit", "/igreja/ibe-001/profile/address", data.component, suite, {})
+            const save = Probe.find(shown.page, data.save)
+            tryVerify(() => Probe.shown(save) && save.enabled, 5000)
+            if (data.field) steps.typeInto(Probe.find(shown.page, data.field), data.keys)
+            for (const name of data.clicks || []) steps.click(Probe.find(shown.page, name))
+            steps.click(save)
+            if (data.closes) {
+                tryVerify(() => shown.closed.done, 5000)
+                verify(shown.closed.result !== undefined && shown.closed.result !== null)
+            } else {
+                tryVerify(() => UiFeedback.toasts.some(t => t.text === data.toast), 5000)
+            }
         }
 
         function test_detailsFirstThenComplementary() {
@@ -34,14 +65,14 @@ Item {
             verify(Probe.shown(Probe.find(frame, "saveDetails")))
             verify(Probe.find(frame, "editComplementarDataPage") === null, "built only when chosen")
 
-            frame.state.selectedIndex = 1
+            frame.controller.selectedIndex = 1
             tryVerify(() => Probe.find(frame, "editComplementarDataPage") !== null)
             const extras = Probe.find(frame, "editComplementarDataPage")
             tryVerify(() => Probe.shown(extras))
             compare(extras.controller.category, "baptist")
             compare(extras.controller.features, ["parking"])  // the sample's other two are no member
 
-            frame.state.selectedIndex = 0
+            frame.controller.selectedIndex = 0
             compare(Probe.find(frame, "editChurchDetailsPage"), details, "the details page is kept")
         }
     }
