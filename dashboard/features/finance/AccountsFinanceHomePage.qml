@@ -96,7 +96,7 @@ VScaffold {
                     visible: accState.isGridView || page.list.empty
                     Column {
                         id: content
-                        width: scroll.width
+                        width: parent.width
                         padding: 16
                         spacing: 16
 
