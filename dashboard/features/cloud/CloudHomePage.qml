@@ -16,10 +16,10 @@ Item {
     required property var query
 
     CloudHomePageState {
-        id: state
+        id: controller
         folder: page.record
     }
-    Component.onCompleted: state.initState()
+    Component.onCompleted: controller.initState()
 
     function go(destination) {
         if (destination && destination.location) Router.push(destination.location, destination.record)
@@ -45,7 +45,7 @@ Item {
     }
 
     Connections {
-        target: state
+        target: controller
         function onFileRemoved() { VModal.closeTop(true) }
         function onFolderRemoved() { VModal.closeTop(true) }
         function onFolderDialogDone() { VModal.closeTop(undefined) }
@@ -58,16 +58,16 @@ Item {
             property string itemId
             options: [
                 OptionsMenu { label: "Visualizar arquivo"; icon: "visibility"
-                              onTap: page.goFromMenu(state.fileDestination(row, itemId, false)) },
+                              onTap: page.goFromMenu(controller.fileDestination(row, itemId, false)) },
                 OptionsMenu { label: "Detalhes e atividade"; icon: "info"
-                              onTap: page.goFromMenu(state.fileDestination(row, itemId, true)) },
-                OptionsMenu { label: "Copiar link"; icon: "link"; onTap: state.copyFileLink(row, itemId) },
-                OptionsMenu { label: "Compartilhar link"; icon: "share"; onTap: state.shareFileLink(row, itemId) },
-                OptionsMenu { label: "Download"; icon: "download"; onTap: state.downloadFile(row, itemId) },
+                              onTap: page.goFromMenu(controller.fileDestination(row, itemId, true)) },
+                OptionsMenu { label: "Copiar link"; icon: "link"; onTap: controller.copyFileLink(row, itemId) },
+                OptionsMenu { label: "Compartilhar link"; icon: "share"; onTap: controller.shareFileLink(row, itemId) },
+                OptionsMenu { label: "Download"; icon: "download"; onTap: controller.downloadFile(row, itemId) },
                 OptionsMenu { label: "Remover"; icon: "delete"
                               onTap: page.confirmRemoval("Deseja remover este arquivo?",
                                   "A exclusão permanente de arquivos é irreversível. Portanto, verifique se esses arquivos não estão sendo utilizados em um site ou de qualquer outra maneira, pois, uma vez excluídos, eles não poderão mais ser acessados.",
-                                  function () { state.removeFile(row, itemId) }) }
+                                  function () { controller.removeFile(row, itemId) }) }
             ]
         }
     }
@@ -78,12 +78,12 @@ Item {
             property string itemId
             options: [
                 OptionsMenu { label: "Abrir pasta"; icon: "folder_open"
-                              onTap: page.goFromMenu(state.folderDestination(row, itemId)) },
-                OptionsMenu { label: "Download da pasta"; icon: "download"; onTap: state.downloadFolder(row, itemId) },
+                              onTap: page.goFromMenu(controller.folderDestination(row, itemId)) },
+                OptionsMenu { label: "Download da pasta"; icon: "download"; onTap: controller.downloadFolder(row, itemId) },
                 OptionsMenu { label: "Remover pasta"; icon: "delete"
                               onTap: page.confirmRemoval("Deseja remover esta pasta?",
                                   "A exclusão permanente de pastas é irreversível. Portanto, verifique se o conteúdo dessas pastas não está sendo utilizado em um site ou de qualquer outra maneira, pois, uma vez excluídas, as pastas e seus arquivos não poderão mais ser acessados. Quando uma pasta é excluída, os arquivos contidos nela também são excluídos.",
-                                  function () { state.removeFolder(row, itemId) }) }
+                                  function () { controller.removeFolder(row, itemId) }) }
             ]
         }
     }
@@ -104,7 +104,7 @@ Item {
                     Layout.alignment: Qt.AlignRight
                     spacing: 8
                     VButton { label: "Cancelar"; primary: false; secondary: true; onClicked: VModal.closeTop(undefined) }
-                    VButton { label: "Salvar"; onClicked: state.createFolder(nameField.text) }
+                    VButton { label: "Salvar"; onClicked: controller.createFolder(nameField.text) }
                 }
             }
         }
@@ -168,23 +168,23 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            title: state.title
+            title: controller.title
             centerTitle: false
             ToolButton {
-                visible: !state.loading
-                text: state.favorite ? "📌" : "📍"
+                visible: !controller.loading
+                text: controller.favorite ? "📌" : "📍"
                 ToolTip.visible: hovered
                 ToolTip.text: "Fixar no início"
-                onClicked: state.toggleFavorite()
+                onClicked: controller.toggleFavorite()
             }
             ToolButton {
-                visible: !state.loading && state.topLevel
+                visible: !controller.loading && controller.topLevel
                 text: "ⓘ"
-                onClicked: Router.push("/igreja/" + state.churchId() + "/cloud/info")
+                onClicked: Router.push("/igreja/" + controller.churchId() + "/cloud/info")
             }
         }
         floatingActionButton: VButton {
-            visible: !state.loading
+            visible: !controller.loading
             label: "Adicionar"
             leadingIcon: "add"
             onClicked: addMenu.open()
@@ -200,19 +200,19 @@ Item {
                 MenuItem {
                     text: "Novo Arquivo"
                     onTriggered: {
-                        const target = state.uploadDestination()
-                        Router.push(target.location, target.record).then(function () { state.reloadFilesAfterUpload() })
+                        const target = controller.uploadDestination()
+                        Router.push(target.location, target.record).then(function () { controller.reloadFilesAfterUpload() })
                     }
                 }
             }
         }
         body: Item {
-            CardLoadingPage { width: parent.width; height: parent.height; theme: 2; visible: state.loading }
+            CardLoadingPage { width: parent.width; height: parent.height; theme: 2; visible: controller.loading }
             VScrollView {
                 id: scroll
                 width: parent.width
                 height: parent.height
-                visible: !state.loading
+                visible: !controller.loading
                 ColumnLayout {
                     width: parent.width
                     spacing: 12
@@ -224,8 +224,8 @@ Item {
                         Layout.preferredWidth: Math.min(450, parent.width - 32)
                         hintText: "Pesquisar nos arquivos"
                         prefixIcon: Component { VIcon { name: "search"; size: 20 } }
-                        text: state.searchText
-                        onTextChanged: state.searchText = text
+                        text: controller.searchText
+                        onTextChanged: controller.searchText = text
                     }
                     Flickable {
                         Layout.fillWidth: true
@@ -238,9 +238,9 @@ Item {
                             spacing: 12
                             Repeater {
                                 model: [
-                                    { caption: "Tipo de Arquivo", items: state.mediaTypeOptions, value: state.mediaTypeChoice, which: 0 },
-                                    { caption: "Ordenar Por", items: state.sortFieldOptions, value: state.sortFieldChoice, which: 1 },
-                                    { caption: "Ordem", items: state.sortOrderOptions, value: state.sortOrderChoice, which: 2 }
+                                    { caption: "Tipo de Arquivo", items: controller.mediaTypeOptions, value: controller.mediaTypeChoice, which: 0 },
+                                    { caption: "Ordenar Por", items: controller.sortFieldOptions, value: controller.sortFieldChoice, which: 1 },
+                                    { caption: "Ordem", items: controller.sortOrderOptions, value: controller.sortOrderChoice, which: 2 }
                                 ]
                                 ColumnLayout {
                                     required property var modelData
@@ -250,63 +250,63 @@ Item {
                                         Layout.fillWidth: true
                                         items: modelData.items
                                         value: modelData.value
-                                        onChanged: (v) => modelData.which === 0 ? state.chooseMediaType(v)
-                                                         : modelData.which === 1 ? state.chooseSortField(v)
-                                                         : state.chooseSortOrder(v)
+                                        onChanged: (v) => modelData.which === 0 ? controller.chooseMediaType(v)
+                                                         : modelData.which === 1 ? controller.chooseSortField(v)
+                                                         : controller.chooseSortOrder(v)
                                     }
                                 }
                             }
                         }
                     }
                     RowLayout {
-                        visible: state.hasActiveFilters
+                        visible: controller.hasActiveFilters
                         Layout.alignment: Qt.AlignHCenter
                         spacing: 12
-                        VButton { label: "Aplicar Filtros"; onClicked: state.applyFilters() }
-                        VButton { label: "Limpar Filtros"; primary: false; secondary: true; onClicked: state.clearFilters() }
+                        VButton { label: "Aplicar Filtros"; onClicked: controller.applyFilters() }
+                        VButton { label: "Limpar Filtros"; primary: false; secondary: true; onClicked: controller.clearFilters() }
                     }
                     RowLayout {
                         Layout.alignment: Qt.AlignRight
                         Layout.rightMargin: 16
                         spacing: 0
-                        VButton { label: "Lista"; leadingIcon: "view_list"; primary: !state.gridMode; outlined: state.gridMode
-                                  radius: 8; onClicked: state.gridMode = false }
-                        VButton { label: "Grade"; leadingIcon: "grid_view"; primary: state.gridMode; outlined: !state.gridMode
-                                  radius: 8; onClicked: state.gridMode = true }
+                        VButton { label: "Lista"; leadingIcon: "view_list"; primary: !controller.gridMode; outlined: controller.gridMode
+                                  radius: 8; onClicked: controller.gridMode = false }
+                        VButton { label: "Grade"; leadingIcon: "grid_view"; primary: controller.gridMode; outlined: !controller.gridMode
+                                  radius: 8; onClicked: controller.gridMode = true }
                     }
 
                     VText { Layout.leftMargin: 16; text: "Pastas"; font.pixelSize: VType.titleMedium; font.bold: true }
                     Column {
                         Layout.fillWidth: true
                         Layout.leftMargin: 8; Layout.rightMargin: 8
-                        visible: !state.gridMode
+                        visible: !controller.gridMode
                         Repeater {
-                            model: state.gridMode ? null : state.shownFolders
+                            model: controller.gridMode ? null : controller.shownFolders
                             DriveRow {
                                 required property int index
                                 required property var model
                                 icon: "folder"
                                 name: model.displayName
                                 modified: model.modifiedText
-                                onOpened: page.go(state.folderDestination(index, model.id))
+                                onOpened: page.go(controller.folderDestination(index, model.id))
                                 onMore: page.openFolderOptions(index, model.id)
                             }
                         }
                     }
                     QzGrid {
                         Layout.fillWidth: true
-                        visible: state.gridMode
+                        visible: controller.gridMode
                         breakpoints: [650, 800, 950, 1200, 1600]
                         padding: 16; horizontalSpacing: 16; verticalSpacing: 16
-                        itemCount: state.gridMode ? state.shownFolders.count : 0
+                        itemCount: controller.gridMode ? controller.shownFolders.count : 0
                         itemBuilder: Component {
                             Rectangle {
                                 required property int index
-                                readonly property var item: state.shownFolders.get(index)
+                                readonly property var item: controller.shownFolders.get(index)
                                 implicitHeight: 56
                                 radius: 12
                                 color: Theme.primaryContainer
-                                MouseArea { anchors.fill: parent; onClicked: page.go(state.folderDestination(index, item.id)) }
+                                MouseArea { anchors.fill: parent; onClicked: page.go(controller.folderDestination(index, item.id)) }
                                 RowLayout {
                                     anchors.fill: parent; anchors.margins: 8
                                     VIcon { name: "folder"; color: Theme.onPrimaryContainer }
@@ -317,16 +317,16 @@ Item {
                             }
                         }
                     }
-                    ListEnd { Layout.fillWidth: true; kind: state.foldersEnd; emptyText: "Nenhuma pasta encontrada."
-                              moreText: "Carregar mais pastas"; onMore: state.loadMoreFolders() }
+                    ListEnd { Layout.fillWidth: true; kind: controller.foldersEnd; emptyText: "Nenhuma pasta encontrada."
+                              moreText: "Carregar mais pastas"; onMore: controller.loadMoreFolders() }
 
                     VText { Layout.leftMargin: 16; text: "Arquivos"; font.pixelSize: VType.titleMedium; font.bold: true }
                     Column {
                         Layout.fillWidth: true
                         Layout.leftMargin: 8; Layout.rightMargin: 8
-                        visible: !state.gridMode
+                        visible: !controller.gridMode
                         Repeater {
-                            model: state.gridMode ? null : state.shownFiles
+                            model: controller.gridMode ? null : controller.shownFiles
                             DriveRow {
                                 required property int index
                                 required property var model
@@ -335,26 +335,26 @@ Item {
                                 status: model.statusText
                                 detail: model.operationStatus === "READY" ? model.typeText + " • " + model.sizeText : ""
                                 modified: model.operationStatus === "READY" ? model.modifiedText : ""
-                                onOpened: page.go(state.fileDestination(index, model.id, false))
+                                onOpened: page.go(controller.fileDestination(index, model.id, false))
                                 onMore: page.openFileOptions(index, model.id)
                             }
                         }
                     }
                     QzGrid {
                         Layout.fillWidth: true
-                        visible: state.gridMode
+                        visible: controller.gridMode
                         breakpoints: [500, 850, 950, 1200, 1600]
                         padding: 16; horizontalSpacing: 16; verticalSpacing: 16
-                        itemCount: state.gridMode ? state.shownFiles.count : 0
+                        itemCount: controller.gridMode ? controller.shownFiles.count : 0
                         itemBuilder: Component {
                             Rectangle {
                                 id: card
                                 required property int index
-                                readonly property var item: state.shownFiles.get(index)
+                                readonly property var item: controller.shownFiles.get(index)
                                 implicitHeight: cardColumn.implicitHeight
                                 radius: 12
                                 color: Theme.surfaceContainer
-                                MouseArea { anchors.fill: parent; onClicked: page.go(state.fileDestination(card.index, card.item.id, false)) }
+                                MouseArea { anchors.fill: parent; onClicked: page.go(controller.fileDestination(card.index, card.item.id, false)) }
                                 ColumnLayout {
                                     id: cardColumn
                                     width: parent.width
@@ -385,16 +385,16 @@ Item {
                             }
                         }
                     }
-                    ListEnd { Layout.fillWidth: true; kind: state.filesEnd; emptyText: "Nenhum arquivo encontrado."
-                              moreText: "Carregar mais arquivos"; onMore: state.loadMoreFiles() }
+                    ListEnd { Layout.fillWidth: true; kind: controller.filesEnd; emptyText: "Nenhum arquivo encontrado."
+                              moreText: "Carregar mais arquivos"; onMore: controller.loadMoreFiles() }
                     Item { Layout.preferredHeight: 96 }
                 }
             }
             PullToRefresh {
                 anchors.fill: scroll
                 flickable: scroll.flickable
-                refreshing: state.files.refreshing || state.folders.refreshing
-                onRefresh: state.refresh()
+                refreshing: controller.files.refreshing || controller.folders.refreshing
+                onRefresh: controller.refresh()
             }
         }
     }

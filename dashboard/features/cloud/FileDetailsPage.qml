@@ -15,7 +15,7 @@ Item {
     required property var query
 
     FileDetailsPageState {
-        id: state
+        id: controller
         file: page.record
         onRemoved: Router.popWithResult(true)
     }
@@ -23,9 +23,9 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            ToolButton { text: "🔗"; ToolTip.visible: hovered; ToolTip.text: "Copiar link"; onClicked: state.copyLink() }
-            ToolButton { text: "⤴"; ToolTip.visible: hovered; ToolTip.text: "Compartilhar"; onClicked: state.shareFile() }
-            ToolButton { text: "⬇"; ToolTip.visible: hovered; ToolTip.text: "Download"; onClicked: state.downloadFile() }
+            ToolButton { text: "🔗"; ToolTip.visible: hovered; ToolTip.text: "Copiar link"; onClicked: controller.copyLink() }
+            ToolButton { text: "⤴"; ToolTip.visible: hovered; ToolTip.text: "Compartilhar"; onClicked: controller.shareFile() }
+            ToolButton { text: "⬇"; ToolTip.visible: hovered; ToolTip.text: "Download"; onClicked: controller.downloadFile() }
             ToolButton {
                 text: "🗑"
                 ToolTip.visible: hovered
@@ -34,7 +34,7 @@ Item {
                     description: "A exclusão permanente de arquivos é irreversível. Portanto, verifique se esses arquivos não estão sendo utilizados em um site ou de qualquer outra maneira, pois, uma vez excluídos, eles não poderão mais ser acessados.",
                     buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },
                               { label: "Sim, remover", value: true, primary: true }]
-                }, function (answer) { if (answer === true) state.removeFile() })
+                }, function (answer) { if (answer === true) controller.removeFile() })
             }
         }
         body: VScrollView {
@@ -51,8 +51,8 @@ Item {
                     radius: 20
                     color: Theme.primaryContainer
                     clip: true
-                    ImageNetwork { anchors.fill: parent; visible: state.showsThumbnail; url: state.showsThumbnail ? state.fileMap.thumbnailUrl : "" }
-                    VIcon { anchors.centerIn: parent; visible: !state.showsThumbnail; name: state.icon; size: 100; color: Theme.primary }
+                    ImageNetwork { anchors.fill: parent; visible: controller.showsThumbnail; url: controller.showsThumbnail ? controller.fileMap.thumbnailUrl : "" }
+                    VIcon { anchors.centerIn: parent; visible: !controller.showsThumbnail; name: controller.icon; size: 100; color: Theme.primary }
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
@@ -66,15 +66,15 @@ Item {
                     }
                     TapHandler {
                         onTapped: {
-                            const target = state.viewerDestination()
+                            const target = controller.viewerDestination()
                             Router.push(target.location, target.record)
                         }
                     }
                 }
-                VText { Layout.fillWidth: true; text: state.fileMap.displayName || ""; font.pixelSize: VType.titleLarge
+                VText { Layout.fillWidth: true; text: controller.fileMap.displayName || ""; font.pixelSize: VType.titleLarge
                         font.bold: true }
                 Repeater {
-                    model: state.rows
+                    model: controller.rows
                     BasicHorizontalCard {
                         required property var modelData
                         Layout.fillWidth: true

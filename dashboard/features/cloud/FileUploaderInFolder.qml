@@ -24,7 +24,7 @@ Item {
     readonly property color successColor: "#2e7d32"
 
     FileUploaderInFolderState {
-        id: state
+        id: controller
         type: page.type
         typeProfile: page.typeProfile
         isPrivate: page.isPrivate
@@ -36,9 +36,9 @@ Item {
     Connections {
         target: FileDropEvents
         function inside(x, y) { const p = dropArea.mapFromItem(null, x, y); return dropArea.contains(p) }
-        function onDragMoved(x, y) { state.isDragging = inside(x, y) }
-        function onDragExited() { state.isDragging = false }
-        function onDropped(paths, x, y) { state.isDragging = false; if (inside(x, y)) state.handleDroppedFiles(paths) }
+        function onDragMoved(x, y) { controller.isDragging = inside(x, y) }
+        function onDragExited() { controller.isDragging = false }
+        function onDropped(paths, x, y) { controller.isDragging = false; if (inside(x, y)) controller.handleDroppedFiles(paths) }
     }
 
     VScaffold {
@@ -57,36 +57,36 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 300
                     radius: 20
-                    color: state.isUploading ? Qt.alpha(page.busyColor, 0.15)
-                         : state.isDragging ? Qt.alpha(Theme.primary, 0.18) : Qt.alpha(Theme.primary, 0.05)
-                    border.width: state.isUploading || state.isDragging ? 3 : 1
-                    border.color: state.isUploading ? page.busyColor
-                                : state.isDragging ? Theme.primary : Qt.alpha(Theme.primary, 0.35)
-                    TapHandler { enabled: !state.isUploading; onTapped: state.selectAndUploadFile() }
+                    color: controller.isUploading ? Qt.alpha(page.busyColor, 0.15)
+                         : controller.isDragging ? Qt.alpha(Theme.primary, 0.18) : Qt.alpha(Theme.primary, 0.05)
+                    border.width: controller.isUploading || controller.isDragging ? 3 : 1
+                    border.color: controller.isUploading ? page.busyColor
+                                : controller.isDragging ? Theme.primary : Qt.alpha(Theme.primary, 0.35)
+                    TapHandler { enabled: !controller.isUploading; onTapped: controller.selectAndUploadFile() }
                     ColumnLayout {
                         anchors.centerIn: parent
                         spacing: 8
-                        BusyIndicator { Layout.alignment: Qt.AlignHCenter; visible: state.isUploading; running: visible }
-                        VIcon { Layout.alignment: Qt.AlignHCenter; visible: !state.isUploading; name: "cloud_upload"; size: 64
-                                color: state.isDragging ? Theme.primary : Theme.onSurfaceVariant }
+                        BusyIndicator { Layout.alignment: Qt.AlignHCenter; visible: controller.isUploading; running: visible }
+                        VIcon { Layout.alignment: Qt.AlignHCenter; visible: !controller.isUploading; name: "cloud_upload"; size: 64
+                                color: controller.isDragging ? Theme.primary : Theme.onSurfaceVariant }
                         VText {
                             Layout.alignment: Qt.AlignHCenter
-                            text: state.isUploading ? "Processando arquivos..."
-                                : state.isDragging ? "Solte os arquivos aqui!" : "Arraste arquivos aqui"
+                            text: controller.isUploading ? "Processando arquivos..."
+                                : controller.isDragging ? "Solte os arquivos aqui!" : "Arraste arquivos aqui"
                             font.pixelSize: 18; font.bold: true
-                            color: state.isUploading ? page.busyColor : state.isDragging ? Theme.primary : Theme.onSurface
+                            color: controller.isUploading ? page.busyColor : controller.isDragging ? Theme.primary : Theme.onSurface
                         }
                         VText {
                             Layout.alignment: Qt.AlignHCenter
-                            text: state.isUploading ? "Aguarde enquanto os arquivos são enviados" : "Ou clique para selecionar"
+                            text: controller.isUploading ? "Aguarde enquanto os arquivos são enviados" : "Ou clique para selecionar"
                             font.pixelSize: 14
-                            color: state.isUploading ? page.busyColor : Theme.onSurfaceVariant
+                            color: controller.isUploading ? page.busyColor : Theme.onSurfaceVariant
                         }
                     }
                 }
                 Rectangle {
                     objectName: "successBox"
-                    visible: state.uploadedCount > 0
+                    visible: controller.uploadedCount > 0
                     Layout.fillWidth: true
                     implicitHeight: successColumn.implicitHeight + 32
                     radius: 16
@@ -100,9 +100,9 @@ Item {
                         VIcon { name: "check_circle"; color: page.successColor; size: 32 }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            VText { Layout.fillWidth: true; text: "Arquivos enviados com sucesso (" + state.uploadedCount + ")"
+                            VText { Layout.fillWidth: true; text: "Arquivos enviados com sucesso (" + controller.uploadedCount + ")"
                                     font.bold: true; color: page.successColor }
-                            VText { Layout.fillWidth: true; visible: state.lastBatchComplete
+                            VText { Layout.fillWidth: true; visible: controller.lastBatchComplete
                                     text: "Todos os arquivos foram processados e enviados para o servidor." }
                         }
                     }

@@ -13,7 +13,7 @@ Item {
     required property var record
     required property var query
 
-    InfoCloudPageState { id: state }
+    InfoCloudPageState { id: controller }
 
     component Framed: Rectangle {
         property alias text: label.text
@@ -49,7 +49,7 @@ Item {
                 Heading { text: "Exclusão de arquivos" }
                 Paragraph { text: "Por último, ao excluir um arquivo de nossa plataforma, é importante entender que pode haver um período de espera até que a exclusão seja definitivamente processada. Esse intervalo permite que sistemas internos verifiquem e finalizem o processo de remoção, garantindo que os dados sejam eliminados de forma segura e irrecuperável. Apreciamos sua paciência e compreensão de que essa etapa é crucial para manter a integridade e a segurança dos seus dados." }
                 Framed { text: "A segurança dos seus dados é nossa prioridade, e estamos comprometidos em fornecer um ambiente digital seguro e eficiente. Ao mesmo tempo, a conscientização e a adesão às práticas recomendadas são fundamentais. Encorajamos você a gerenciar seus arquivos com prudência, selecionar o plano adequado às suas necessidades e estar ciente das limitações técnicas da plataforma." }
-                VButton { Layout.alignment: Qt.AlignHCenter; label: "Transparência e políticas"; onClicked: state.openPolicies() }
+                VButton { Layout.alignment: Qt.AlignHCenter; label: "Transparência e políticas"; onClicked: controller.openPolicies() }
                 Item { Layout.preferredHeight: 32 }
             }
         }

@@ -15,19 +15,19 @@ VScaffold {
     required property var record
     required property var query
 
-    CrudDonationPageController { id: state; record: page.record }
+    CrudDonationPageController { id: controller; record: page.record }
 
     appBar: VAppBar {
         title: "Opção de doação"
         ToolButton {
-            objectName: state.editing ? "deleteButton" : "helpButton"
-            contentItem: VIcon { name: state.editing ? "EvaIcons.trash2Outline" : "EvaIcons.bulbOutline"; size: 22; color: Theme.onSurface }
+            objectName: controller.editing ? "deleteButton" : "helpButton"
+            contentItem: VIcon { name: controller.editing ? "EvaIcons.trash2Outline" : "EvaIcons.bulbOutline"; size: 22; color: Theme.onSurface }
             onClicked: {
-                if (state.editing) {
+                if (controller.editing) {
                     VModal.showVDialog("Deseja remover este item?", {
                         description: "Ao deletar, você não terá acesso ao item.",
                         buttons: [{ label: "Não, manter", value: false, outlined: true }, { label: "Sim, remover", value: true, primary: true }]
-                    }, confirmed => { if (confirmed === true) state.remove() })
+                    }, confirmed => { if (confirmed === true) controller.remove() })
                 } else {
                     VModal.showHelperText("Cadastre opções de doação para que seus membros e visitantes possam contribuir com a igreja. Inclua categorias como Dízimo, Ofertas, Missões, ou campanhas específicas, como construção ou melhorias.\n\nIsso facilita e incentiva a participação financeira.", "Opção de Doação")
                 }
@@ -50,8 +50,8 @@ VScaffold {
                 labelText: "Título"
                 hintText: "ex.: Dízimo, Oferta, etc"
                 maxLength: 100
-                text: state.title
-                onTextChanged: state.title = text
+                text: controller.title
+                onTextChanged: controller.title = text
             }
             VTextField {
                 objectName: "descriptionField"
@@ -61,8 +61,8 @@ VScaffold {
                 maxLength: 260
                 minLines: 3
                 maxLines: 5
-                text: state.description
-                onTextChanged: state.description = text
+                text: controller.description
+                onTextChanged: controller.description = text
             }
             SelectImageWidget {
                 objectName: "coverPicker"
@@ -71,10 +71,10 @@ VScaffold {
                 typeProfile: "church"
                 title: "Capa (Opcional)"
                 subtitle: "Proporção sugerida: 4x3"
-                initialUrl: state.cover
+                initialUrl: controller.cover
                 aspectRatio: 4 / 3
                 borderRadius: 16
-                onChanged: url => state.setCoverUrl(url)
+                onChanged: url => controller.setCoverUrl(url)
             }
             Item { width: 1; height: 6 }
             Column {
@@ -84,9 +84,9 @@ VScaffold {
                 VText { text: "Formas de pagamento"; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onSurface }
                 VText { width: parent.width; text: "Defina quais são as formas de pagamento aceitas para essa opção de doação"; color: Theme.onSurfaceVariant }
             }
-            SwitchRow { objectName: "creditCardSwitch"; x: 25; width: parent.width - 50; title: "Cartão de crédito"; checked: state.creditCard; onToggled: on => state.creditCard = on }
-            SwitchRow { objectName: "pixSwitch"; x: 25; width: parent.width - 50; title: "Pix"; checked: state.pix; onToggled: on => state.pix = on }
-            SwitchRow { objectName: "boletoSwitch"; x: 25; width: parent.width - 50; title: "Boleto"; checked: state.boleto; onToggled: on => state.boleto = on }
+            SwitchRow { objectName: "creditCardSwitch"; x: 25; width: parent.width - 50; title: "Cartão de crédito"; checked: controller.creditCard; onToggled: on => controller.creditCard = on }
+            SwitchRow { objectName: "pixSwitch"; x: 25; width: parent.width - 50; title: "Pix"; checked: controller.pix; onToggled: on => controller.pix = on }
+            SwitchRow { objectName: "boletoSwitch"; x: 25; width: parent.width - 50; title: "Boleto"; checked: controller.boleto; onToggled: on => controller.boleto = on }
             Item { width: 1; height: 25 }
             VText { x: 24; text: "Visibilidade"; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onSurface }
             SwitchRow {
@@ -94,14 +94,14 @@ VScaffold {
                 x: 25; width: parent.width - 50
                 title: "Publicar?"
                 line: "Caso desmarcado, será salvo como rascunho."
-                checked: state.publish
-                onToggled: on => state.publish = on
+                checked: controller.publish
+                onToggled: on => controller.publish = on
             }
             Item { width: 1; height: 36 }
         }
     }
     bottomBar: VBottomAppBar {
         padding: 24
-        VButton { objectName: "saveButton"; label: "Salvar"; onClicked: state.save() }
+        VButton { objectName: "saveButton"; label: "Salvar"; onClicked: controller.save() }
     }
 }

@@ -14,12 +14,12 @@ Item {
     property var record
     property var query
 
-    DonationsDashboardPageState { id: state }
-    Component.onCompleted: state.initState()
+    DonationsDashboardPageState { id: controller }
+    Component.onCompleted: controller.initState()
 
     Loader {
         anchors.fill: parent
-        sourceComponent: state.gate === "menu" ? shell : notice
+        sourceComponent: controller.gate === "menu" ? shell : notice
     }
 
     Component {
@@ -38,8 +38,8 @@ Item {
         id: notice
         VScaffold {
             id: noticePage
-            objectName: state.gate === "refused" ? "refusedNotice" : "incompleteNotice"
-            readonly property bool refused: state.gate === "refused"
+            objectName: controller.gate === "refused" ? "refusedNotice" : "incompleteNotice"
+            readonly property bool refused: controller.gate === "refused"
             appBar: VAppBar {}
             body: Flickable {
                 contentHeight: Math.max(column.implicitHeight + 48, height)
@@ -84,7 +84,7 @@ Item {
                             objectName: "resolveButton"
                             label: "Resolver"
                             leadingIcon: noticePage.refused ? "EvaIcons.headphonesOutline" : "EvaIcons.settings2Outline"
-                            onClicked: state.resolve()
+                            onClicked: controller.resolve()
                         }
                         VButton {
                             objectName: "backButton"
@@ -92,7 +92,7 @@ Item {
                             primary: false
                             outlined: true
                             leadingIcon: "EvaIcons.arrowBackOutline"
-                            onClicked: state.goBack()
+                            onClicked: controller.goBack()
                         }
                     }
                 }

@@ -12,17 +12,17 @@ Item {
     id: page
     objectName: "donationsListPage"
 
-    DonationsListPageController { id: state }
+    DonationsListPageController { id: controller }
     ModuleHomeShellState { id: where }
-    Component.onCompleted: state.initState()
+    Component.onCompleted: controller.initState()
 
     ModuleListView {
         anchors.fill: parent
-        controller: state.list
+        controller: controller.list
         title: "Doações"
         showsBack: !where.embedded
         emptyTitle: "Nenhuma doação encontrada"
-        emptyText: state.emptyText
+        emptyText: controller.emptyText
         newLabel: "Nova opção"
         columns: [{ title: "Nome", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
                   { title: "Status", role: "visibility", width: 90, align: "center" }]
@@ -31,8 +31,8 @@ Item {
             objectName: "favoritePin"
             ToolTip.visible: hovered
             ToolTip.text: "Fixar no início"
-            contentItem: VIcon { name: state.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
-            onClicked: state.toggleFavorite()
+            contentItem: VIcon { name: controller.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
+            onClicked: controller.toggleFavorite()
         }
         card: Rectangle {
             property var record
@@ -77,8 +77,8 @@ Item {
                 }
             }
         }
-        onOpenRequested: (record, row) => state.open(row)
-        onCreateRequested: state.create()
+        onOpenRequested: (record, row) => controller.open(row)
+        onCreateRequested: controller.create()
     }
-    ListStates { anchors.fill: parent; list: state.list; showsBack: !where.embedded; title: "Doações" }
+    ListStates { anchors.fill: parent; list: controller.list; showsBack: !where.embedded; title: "Doações" }
 }

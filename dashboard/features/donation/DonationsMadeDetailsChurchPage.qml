@@ -16,7 +16,7 @@ ModalPanel {
     signal closeRequested()
     implicitHeight: Math.min(scroller.contentHeight + bar.height + handleSpace, KitState.windowHeight * 0.9)
 
-    DonationDetailsSheetState { id: state; donation: page.donation }
+    DonationDetailsSheetState { id: controller; donation: page.donation }
     Component { id: receiptSheet; ReceiptOfPaymentDonationPage {} }
 
     // Support pushes a route: the sheets go first, so the page is not left behind them.
@@ -57,23 +57,23 @@ ModalPanel {
             DonationStatusCircle {
                 objectName: "statusCircle"
                 anchors.horizontalCenter: parent.horizontalCenter
-                kind: state.statusGlyph
+                kind: controller.statusGlyph
                 glyphSize: 36
                 ring: 24
             }
-            CardTextSpotlight { anchors.horizontalCenter: parent.horizontalCenter; text: state.statusLabel }
-            VText { anchors.horizontalCenter: parent.horizontalCenter; text: state.gross; font.strikeout: true; color: Theme.onSurfaceVariant }
+            CardTextSpotlight { anchors.horizontalCenter: parent.horizontalCenter; text: controller.statusLabel }
+            VText { anchors.horizontalCenter: parent.horizontalCenter; text: controller.gross; font.strikeout: true; color: Theme.onSurfaceVariant }
             VText {
                 objectName: "netAmount"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: state.net
+                text: controller.net
                 font.pixelSize: VType.px(28)
                 font.bold: true
-                font.strikeout: state.failure
+                font.strikeout: controller.failure
                 color: Theme.onSurface
             }
             Rectangle {
-                visible: state.observation !== ""
+                visible: controller.observation !== ""
                 x: 24
                 width: parent.width - 48
                 height: visible ? note.implicitHeight + 32 : 0
@@ -85,12 +85,12 @@ ModalPanel {
                     width: parent.width - 32
                     spacing: 4
                     VText { text: "Descrição"; font.bold: true; color: Theme.onPrimaryContainer }
-                    VText { width: parent.width; text: state.observation; color: Theme.onPrimaryContainer }
+                    VText { width: parent.width; text: controller.observation; color: Theme.onPrimaryContainer }
                 }
             }
             CardFilter {
                 objectName: "receiptChip"
-                visible: state.paid
+                visible: controller.paid
                 anchors.horizontalCenter: parent.horizontalCenter
                 title: "Ver comprovante"
                 icon: "EvaIcons.fileTextOutline"
@@ -100,7 +100,7 @@ ModalPanel {
                 width: parent.width
                 Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
                 Repeater {
-                    model: page.moreInformation ? state.rows.concat(state.paymentRows) : state.rows
+                    model: page.moreInformation ? controller.rows.concat(controller.paymentRows) : controller.rows
                     Column {
                         required property var modelData
                         width: column.width
@@ -146,7 +146,7 @@ ModalPanel {
                     x: 24; y: 24
                     width: parent.width - 48
                     spacing: 12
-                    VText { objectName: "transactionLine"; visible: state.transactionLine !== ""; width: parent.width; text: state.transactionLine; font.bold: true; color: Theme.onSurface }
+                    VText { objectName: "transactionLine"; visible: controller.transactionLine !== ""; width: parent.width; text: controller.transactionLine; font.bold: true; color: Theme.onSurface }
                     VText { width: parent.width; text: "Estamos aqui para ajudar se você tiver alguma dúvida."; color: Theme.onSurface }
                     VButton { label: "Me ajuda"; onClicked: page.openSupport() }
                     VButton {

@@ -12,12 +12,12 @@ Item {
     id: page
     objectName: "donationsMadeListPage"
 
-    DonationsMadeListPageController { id: state }
+    DonationsMadeListPageController { id: controller }
     ModuleHomeShellState { id: where }
-    Component.onCompleted: state.initState()
+    Component.onCompleted: controller.initState()
 
     function openDetails(row) {
-        const donation = state.recordAt(row)
+        const donation = controller.recordAt(row)
         if (donation !== undefined)
             VModal.openBottomSheet(detailsSheet, { donation: donation })
     }
@@ -25,7 +25,7 @@ Item {
 
     ModuleListView {
         anchors.fill: parent
-        controller: state.list
+        controller: controller.list
         title: "Contribuições"
         showsBack: !where.embedded
         emptyTitle: "Nenhuma doação encontrada"
@@ -76,5 +76,5 @@ Item {
         }
         onOpenRequested: (record, row) => page.openDetails(row)
     }
-    ListStates { anchors.fill: parent; list: state.list; showsBack: !where.embedded; title: "Contribuições" }
+    ListStates { anchors.fill: parent; list: controller.list; showsBack: !where.embedded; title: "Contribuições" }
 }

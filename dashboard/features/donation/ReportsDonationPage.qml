@@ -13,9 +13,9 @@ Item {
     id: page
     objectName: "reportsDonationPage"
 
-    ReportsDonationPageState { id: state }
+    ReportsDonationPageState { id: controller }
     ModuleHomeShellState { id: where }
-    Component.onCompleted: state.initState()
+    Component.onCompleted: controller.initState()
 
     VAppBar {
         id: bar
@@ -24,11 +24,11 @@ Item {
         automaticallyImplyLeading: !where.embedded
         titleSpacing: where.embedded ? 20 : 8
     }
-    CardLoadingPage { anchors.top: bar.bottom; width: parent.width; visible: !state.loaded; theme: 2 }
+    CardLoadingPage { anchors.top: bar.bottom; width: parent.width; visible: !controller.loaded; theme: 2 }
 
     Flickable {
         objectName: "reportsScroll"
-        visible: state.loaded
+        visible: controller.loaded
         anchors.top: bar.bottom
         width: parent.width
         height: parent.height - bar.height
@@ -47,7 +47,7 @@ Item {
                 horizontalSpacing: 16
                 verticalSpacing: 16
                 Repeater {
-                    model: state.countCards
+                    model: controller.countCards
                     Rectangle {
                         required property var modelData
                         implicitHeight: cardColumn.implicitHeight + 32
@@ -98,23 +98,23 @@ Item {
                                 objectName: "typesToggle"
                                 anchors.right: parent.right
                                 labels: ["%", "R$"]
-                                selectedIndex: state.typeShowPercentage ? 0 : 1
-                                onSegmentPressed: index => state.typeShowPercentage = index === 0
+                                selectedIndex: controller.typeShowPercentage ? 0 : 1
+                                onSegmentPressed: index => controller.typeShowPercentage = index === 0
                             }
                         }
                         PieChart {
                             objectName: "typesPie"
                             width: parent.width
                             height: 250
-                            slices: state.pieSlices
+                            slices: controller.pieSlices
                             sliceRadius: 90
                             highlightRadius: 100
                             holeRadius: 40
                             sectionGap: 2
                             titleSize: 14
                             highlightTitleSize: 18
-                            titleText: (i, percent) => state.pieSlices[i].title
-                            tooltipText: i => state.pieSlices[i].label + ": " + state.pieSlices[i].title
+                            titleText: (i, percent) => controller.pieSlices[i].title
+                            tooltipText: i => controller.pieSlices[i].label + ": " + controller.pieSlices[i].title
                             emptyText: ""
                             highlightIndex: touched
                             property int touched: -1
@@ -125,7 +125,7 @@ Item {
                             width: parent.width
                             spacing: 10
                             Repeater {
-                                model: state.legend
+                                model: controller.legend
                                 Row {
                                     required property var modelData
                                     spacing: 4
@@ -161,12 +161,12 @@ Item {
                                 anchors.rightMargin: 24
                                 y: 24
                                 labels: ["%", "#"]
-                                selectedIndex: state.methodShowPercentage ? 0 : 1
-                                onSegmentPressed: state.flipMethodPercentage()
+                                selectedIndex: controller.methodShowPercentage ? 0 : 1
+                                onSegmentPressed: controller.flipMethodPercentage()
                             }
                         }
                         Repeater {
-                            model: state.bars
+                            model: controller.bars
                             Column {
                                 required property var modelData
                                 objectName: "methodBar"
@@ -221,26 +221,26 @@ Item {
                             objectName: "metricChoice"
                             anchors.right: parent.right
                             width: 220
-                            model: state.metricLabels
-                            currentIndex: state.metric
-                            onActivated: index => state.metric = index
+                            model: controller.metricLabels
+                            currentIndex: controller.metric
+                            onActivated: index => controller.metric = index
                         }
                     }
                     VText {
                         objectName: "noStatistics"
-                        visible: state.months.length === 0
+                        visible: controller.months.length === 0
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: "Nenhuma estatística disponível."
                         color: Theme.onSurfaceVariant
                     }
                     LineChart {
                         objectName: "monthsLine"
-                        visible: state.months.length > 0
+                        visible: controller.months.length > 0
                         width: parent.width - 24
                         height: 300
-                        categories: state.months
-                        series: [{ name: state.metricLabels[state.metric], values: state.lineValues, color: Theme.primary }]
-                        valueText: v => state.valueLabel(v)
+                        categories: controller.months
+                        series: [{ name: controller.metricLabels[controller.metric], values: controller.lineValues, color: Theme.primary }]
+                        valueText: v => controller.valueLabel(v)
                         lineWidth: 3
                         dots: true
                         area: true

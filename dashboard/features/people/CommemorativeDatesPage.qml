@@ -16,14 +16,14 @@ Item {
     property var record
     property var query: ({})
 
-    CommemorativeDatesPageController { id: state }
-    Component.onCompleted: state.initState()
+    CommemorativeDatesPageController { id: controller }
+    Component.onCompleted: controller.initState()
 
     DatePicker {
         id: datePicker
         minimumDate: new Date(1900, 0, 1)
         maximumDate: new Date(2100, 0, 1)
-        onPicked: (day, end, text) => state.onDateSelected(text)
+        onPicked: (day, end, text) => controller.onDateSelected(text)
     }
 
     VScaffold {
@@ -34,16 +34,16 @@ Item {
                 objectName: "pickDate"
                 glyph: "EvaIcons.calendarOutline"
                 tip: "Selecione o dia e mês"
-                onClicked: datePicker.openAt(state.dayLine.substring(4))
+                onClicked: datePicker.openAt(controller.dayLine.substring(4))
             }
-            ViewToggle { visible: state.ready; gridView: state.gridView; onChosen: (grid) => state.gridView = grid }
+            ViewToggle { visible: controller.ready; gridView: controller.gridView; onChosen: (grid) => controller.gridView = grid }
         }
         body: ColumnLayout {
             spacing: 8
             VText {
                 objectName: "dayLine"
                 Layout.leftMargin: 20
-                text: state.dayLine
+                text: controller.dayLine
                 color: Theme.onSurfaceVariant
             }
             WeekStrip {
@@ -51,8 +51,8 @@ Item {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
-                selectedDate: Date.fromLocaleString(Qt.locale("en_US"), state.selectedDay, "yyyy-MM-dd")
-                onPicked: (iso) => state.onDateSelected(iso)
+                selectedDate: Date.fromLocaleString(Qt.locale("en_US"), controller.selectedDay, "yyyy-MM-dd")
+                onPicked: (iso) => controller.onDateSelected(iso)
             }
             Flickable {
                 Layout.fillWidth: true
@@ -66,13 +66,13 @@ Item {
                     y: 6
                     spacing: 10
                     Repeater {
-                        model: state.chips
+                        model: controller.chips
                         CardFilter {
                             required property var modelData
                             objectName: "chip " + modelData.key
                             title: modelData.label
                             selected: modelData.selected
-                            onTapped: state.onDateTypeChanged(!modelData.selected, modelData.key)
+                            onTapped: controller.onDateTypeChanged(!modelData.selected, modelData.key)
                         }
                     }
                 }
@@ -80,10 +80,10 @@ Item {
             CardFilter {
                 objectName: "applyFilters"
                 Layout.alignment: Qt.AlignHCenter
-                visible: state.filtersChanged
+                visible: controller.filtersChanged
                 selected: true
                 title: "Aplicar"
-                onTapped: state.applyFilters()
+                onTapped: controller.applyFilters()
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
             Item {
@@ -91,18 +91,18 @@ Item {
                 Layout.fillHeight: true
                 CardLoadingPage {
                     x: 16; y: 16; width: parent.width - 32; theme: 2
-                    visible: !state.ready && !state.list.firstPageFailed
+                    visible: !controller.ready && !controller.list.firstPageFailed
                 }
                 ColumnLayout {
                     anchors.centerIn: parent
-                    visible: state.list.firstPageFailed && !state.ready
+                    visible: controller.list.firstPageFailed && !controller.ready
                     BusyIndicator { Layout.alignment: Qt.AlignHCenter }
-                    VButton { objectName: "retryFirstPage"; label: "Carregar mais"; onClicked: state.list.retry() }
+                    VButton { objectName: "retryFirstPage"; label: "Carregar mais"; onClicked: controller.list.retry() }
                 }
                 VScrollView {
                     id: scroll
                     anchors.fill: parent
-                    visible: state.ready
+                    visible: controller.ready
                     ColumnLayout {
                         x: 20
                         width: scroll.width - 40
@@ -111,19 +111,19 @@ Item {
                         EmptyPage {
                             objectName: "commemorationsEmpty"
                             Layout.fillWidth: true
-                            visible: state.list.empty
+                            visible: controller.list.empty
                             title: "Nenhuma data comemorativa encontrada"
                             description: "Nenhuma pessoa encontrada com os filtros aplicados."
                         }
                         QzGrid {
                             objectName: "commemorationsGrid"
                             Layout.fillWidth: true
-                            visible: state.gridView && !state.list.empty
+                            visible: controller.gridView && !controller.list.empty
                             breakpoints: [460, 880, 1200, 1600]
                             horizontalSpacing: 16
                             verticalSpacing: 16
                             Repeater {
-                                model: state.gridView ? state.list.model : null
+                                model: controller.gridView ? controller.list.model : null
                                 delegate: PersonCard {
                                     required property int index
                                     required property var model
@@ -131,7 +131,7 @@ Item {
                                     photo: model.photo
                                     firstLine: model.numberLine
                                     secondLine: model.sinceLine
-                                    onTapped: state.openPerson(index, model.id)
+                                    onTapped: controller.openPerson(index, model.id)
                                 }
                             }
                         }
@@ -139,8 +139,8 @@ Item {
                             objectName: "commemorationsTable"
                             Layout.fillWidth: true
                             Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 120))
-                            visible: !state.gridView && !state.list.empty
-                            model: state.gridView ? null : state.list.model
+                            visible: !controller.gridView && !controller.list.empty
+                            model: controller.gridView ? null : controller.list.model
                             columns: [
                                 { title: "Matrícula", role: "registration", width: 50 },
                                 { title: "Foto", role: "photoMark", width: 35 },
@@ -150,13 +150,13 @@ Item {
                                 { title: "Email", role: "email", width: 150 }
                             ]
                             cellText: (role, value, record) => role === "photoMark" ? (record.photo !== "" ? "●" : "○") : (value === undefined || value === null ? "" : String(value))
-                            onRowTapped: (row, record) => state.openPerson(row, record.id)
+                            onRowTapped: (row, record) => controller.openPerson(row, record.id)
                         }
                         LoadMoreFooter {
                             Layout.fillWidth: true
-                            loading: state.list.model.loading && state.ready
-                            canLoadMore: state.canLoadMore
-                            onLoadMore: state.loadMore()
+                            loading: controller.list.model.loading && controller.ready
+                            canLoadMore: controller.canLoadMore
+                            onLoadMore: controller.loadMore()
                         }
                         Item { implicitHeight: 24 }
                     }
@@ -165,8 +165,8 @@ Item {
                     anchors.fill: scroll
                     visible: scroll.visible
                     flickable: scroll.flickable
-                    refreshing: !state.ready
-                    onRefresh: state.refreshPeoples()
+                    refreshing: !controller.ready
+                    onRefresh: controller.refreshPeoples()
                 }
             }
         }

@@ -11,7 +11,7 @@ Item {
     property var record
     property var query: ({})
 
-    function backRequested() { return shell.state.requestBack() }
+    function backRequested() { return shell.controller.requestBack() }
 
     ModuleHomeShell {
         id: shell

@@ -15,12 +15,12 @@ Item {
     property var record
     property var query: ({})
 
-    PeopleListPageController { id: state }
-    Component.onCompleted: state.initState()
+    PeopleListPageController { id: controller }
+    Component.onCompleted: controller.initState()
 
     function openFilters() {
-        VModal.openModalPage(filtersComponent, { values: state.filterValues }, function (result) {
-            if (result) state.applyFilters(result)
+        VModal.openModalPage(filtersComponent, { values: controller.filterValues }, function (result) {
+            if (result) controller.applyFilters(result)
         })
     }
     Component { id: filtersComponent; FiltersPeopleScreen {} }
@@ -29,23 +29,23 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Pessoas"
-            IconAction { objectName: "refreshButton"; visible: state.ready; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: state.reload() }
+            IconAction { objectName: "refreshButton"; visible: controller.ready; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: controller.reload() }
             IconAction {
                 objectName: "pinButton"
-                visible: state.ready
-                glyph: state.pinned ? "EvaIcons.pin" : "EvaIcons.pinOutline"
+                visible: controller.ready
+                glyph: controller.pinned ? "EvaIcons.pin" : "EvaIcons.pinOutline"
                 tip: "Fixar no início"
-                onClicked: state.toggleFavorite()
+                onClicked: controller.toggleFavorite()
             }
-            IconAction { objectName: "filterButton"; visible: state.ready; glyph: "EvaIcons.funnelOutline"; tip: "Filtros"; onClicked: page.openFilters() }
-            ViewToggle { visible: state.ready; gridView: state.gridView; onChosen: (grid) => state.gridView = grid }
+            IconAction { objectName: "filterButton"; visible: controller.ready; glyph: "EvaIcons.funnelOutline"; tip: "Filtros"; onClicked: page.openFilters() }
+            ViewToggle { visible: controller.ready; gridView: controller.gridView; onChosen: (grid) => controller.gridView = grid }
         }
         body: Item {
-            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !state.ready }
+            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !controller.ready }
             VScrollView {
                 id: scroll
                 anchors.fill: parent
-                visible: state.ready
+                visible: controller.ready
                 ColumnLayout {
                     x: 16
                     width: scroll.width - 32
@@ -53,25 +53,25 @@ Item {
                     Item { implicitHeight: 4 }
                     EmptyPage {
                         Layout.fillWidth: true
-                        visible: state.list.empty
+                        visible: controller.list.empty
                         title: "Nenhuma pessoa encontrada"
                         description: "Nenhuma pessoa encontrada com os filtros aplicados."
                     }
                     Column {
                         objectName: "peopleHeader"
-                        visible: !state.list.empty
-                        Text { objectName: "countLine"; text: state.countLine; font.bold: true; font.pixelSize: 20; color: Theme.onSurface }
-                        Text { text: state.caredLine; color: Theme.onSurfaceVariant }
+                        visible: !controller.list.empty
+                        Text { objectName: "countLine"; text: controller.countLine; font.bold: true; font.pixelSize: 20; color: Theme.onSurface }
+                        Text { text: controller.caredLine; color: Theme.onSurfaceVariant }
                     }
                     QzGrid {
                         objectName: "peopleGrid"
                         Layout.fillWidth: true
-                        visible: state.gridView && !state.list.empty
+                        visible: controller.gridView && !controller.list.empty
                         breakpoints: [650, 1150, 1600, 1950]
                         horizontalSpacing: 16
                         verticalSpacing: 16
                         Repeater {
-                            model: state.gridView ? state.list.model : null
+                            model: controller.gridView ? controller.list.model : null
                             delegate: PersonCard {
                                 required property int index
                                 required property var model
@@ -79,7 +79,7 @@ Item {
                                 photo: model.photo
                                 firstLine: model.numberLine
                                 secondLine: model.sinceLine
-                                onTapped: state.openPerson(index, model.id)
+                                onTapped: controller.openPerson(index, model.id)
                             }
                         }
                     }
@@ -87,8 +87,8 @@ Item {
                         objectName: "peopleTable"
                         Layout.fillWidth: true
                         Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 120))
-                        visible: !state.gridView && !state.list.empty
-                        model: state.gridView ? null : state.list.model
+                        visible: !controller.gridView && !controller.list.empty
+                        model: controller.gridView ? null : controller.list.model
                         columns: [
                             { title: "Matrícula", role: "registration", width: 90 },
                             { title: "Foto", role: "photoMark", width: 60 },
@@ -98,13 +98,13 @@ Item {
                             { title: "Email", role: "email", width: 220 }
                         ]
                         cellText: (role, value, record) => role === "photoMark" ? (record.photo !== "" ? "●" : "○") : (value === undefined || value === null ? "" : String(value))
-                        onRowTapped: (row, record) => state.openPerson(row, record.id)
+                        onRowTapped: (row, record) => controller.openPerson(row, record.id)
                     }
                     LoadMoreFooter {
                         Layout.fillWidth: true
-                        loading: state.list.model.loading && state.ready
-                        canLoadMore: state.canLoadMore
-                        onLoadMore: state.loadMore()
+                        loading: controller.list.model.loading && controller.ready
+                        canLoadMore: controller.canLoadMore
+                        onLoadMore: controller.loadMore()
                     }
                     Item { implicitHeight: 86 }
                 }
@@ -113,16 +113,16 @@ Item {
                 anchors.fill: scroll
                 visible: scroll.visible
                 flickable: scroll.flickable
-                refreshing: !state.ready
-                onRefresh: state.reload()
+                refreshing: !controller.ready
+                onRefresh: controller.reload()
             }
         }
         floatingActionButton: VButton {
             objectName: "addPersonButton"
-            visible: state.ready
+            visible: controller.ready
             label: "Adicionar"
             leadingIcon: "EvaIcons.plus"
-            onClicked: state.addPerson()
+            onClicked: controller.addPerson()
         }
     }
 }

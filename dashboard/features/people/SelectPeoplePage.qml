@@ -16,12 +16,12 @@ Item {
     required property var record
     property var query: ({})
 
-    SelectPeoplePageController { id: state; options: page.record }
-    Component.onCompleted: state.initState()
+    SelectPeoplePageController { id: controller; options: page.record }
+    Component.onCompleted: controller.initState()
 
     function openFilters() {
-        VModal.openModalPage(filtersComponent, { values: state.filterValues }, function (result) {
-            if (result) state.applyFilters(result)
+        VModal.openModalPage(filtersComponent, { values: controller.filterValues }, function (result) {
+            if (result) controller.applyFilters(result)
         })
     }
     Component { id: filtersComponent; FiltersPeopleScreen {} }
@@ -29,14 +29,14 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            ViewToggle { visible: state.ready; gridView: state.gridView; onChosen: (grid) => state.gridView = grid }
+            ViewToggle { visible: controller.ready; gridView: controller.gridView; onChosen: (grid) => controller.gridView = grid }
         }
         body: Item {
-            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !state.ready }
+            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !controller.ready }
             VScrollView {
                 id: scroll
                 anchors.fill: parent
-                visible: state.ready
+                visible: controller.ready
                 ColumnLayout {
                     x: 16
                     width: scroll.width - 32
@@ -46,7 +46,7 @@ Item {
                         Column {
                             Layout.fillWidth: true
                             Text { text: "Você pode selecionar"; color: Theme.onSurfaceVariant }
-                            Text { objectName: "limitLine"; text: state.limitLine; font.bold: true; font.pixelSize: 18; color: Theme.onSurface }
+                            Text { objectName: "limitLine"; text: controller.limitLine; font.bold: true; font.pixelSize: 18; color: Theme.onSurface }
                         }
                         CardFilter { title: "Filtros"; icon: "EvaIcons.funnelOutline"; onTapped: page.openFilters() }
                     }
@@ -55,23 +55,23 @@ Item {
                         Layout.fillWidth: true
                         hintText: "Buscar por nome"
                         prefixIcon: Component { VIcon { name: "EvaIcons.search"; size: 20; color: Theme.onSurfaceVariant } }
-                        onChanged: (text) => state.onSearchChanged(text)
+                        onChanged: (text) => controller.onSearchChanged(text)
                     }
                     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
                     EmptyPage {
                         Layout.fillWidth: true
-                        visible: state.list.empty
+                        visible: controller.list.empty
                         title: "Nenhuma pessoa encontrada"
                         description: "Ainda não há pessoas cadastradas."
                     }
                     QzGrid {
                         Layout.fillWidth: true
-                        visible: state.gridView && !state.list.empty
+                        visible: controller.gridView && !controller.list.empty
                         breakpoints: [630, 980, 1200, 1600]
                         horizontalSpacing: 16
                         verticalSpacing: 16
                         Repeater {
-                            model: state.gridView ? state.list.model : null
+                            model: controller.gridView ? controller.list.model : null
                             delegate: Rectangle {
                                 id: pick
                                 required property int index
@@ -82,28 +82,28 @@ Item {
                                 RowLayout {
                                     anchors.fill: parent
                                     anchors.margins: 8
-                                    CheckBox { checked: pick.model.selected; onToggled: state.onPeopleSelected(pick.index, pick.model.id) }
+                                    CheckBox { checked: pick.model.selected; onToggled: controller.onPeopleSelected(pick.index, pick.model.id) }
                                     Text { Layout.fillWidth: true; text: pick.model.name; font.bold: true; elide: Text.ElideRight; color: Theme.onPrimaryContainer; textFormat: Text.PlainText }
                                 }
-                                TapHandler { onTapped: state.onPeopleSelected(pick.index, pick.model.id) }
+                                TapHandler { onTapped: controller.onPeopleSelected(pick.index, pick.model.id) }
                             }
                         }
                     }
                     DataTable {
                         Layout.fillWidth: true
                         Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 160))
-                        visible: !state.gridView && !state.list.empty
-                        model: state.gridView ? null : state.list.model
+                        visible: !controller.gridView && !controller.list.empty
+                        model: controller.gridView ? null : controller.list.model
                         columns: [{ title: "Nome", role: "name", width: 280 }, { title: "Função", role: "role", width: 160 }]
                         cellText: (role, value, record) => role === "name" ? (record.selected ? "☑  " : "☐  ") + value : String(value)
                         rowTint: (row, record) => record.selected ? Theme.secondaryContainer : "transparent"
-                        onRowTapped: (row, record) => state.onPeopleSelected(row, record.id)
+                        onRowTapped: (row, record) => controller.onPeopleSelected(row, record.id)
                     }
                     LoadMoreFooter {
                         Layout.fillWidth: true
-                        loading: state.list.model.loading && state.ready
-                        canLoadMore: state.canLoadMore
-                        onLoadMore: state.loadMore()
+                        loading: controller.list.model.loading && controller.ready
+                        canLoadMore: controller.canLoadMore
+                        onLoadMore: controller.loadMore()
                     }
                     Item { implicitHeight: 86 }
                 }
@@ -111,10 +111,10 @@ Item {
         }
         floatingActionButton: VButton {
             objectName: "confirmSelection"
-            visible: state.selectedCount > 0
+            visible: controller.selectedCount > 0
             label: "Confirmar Seleção"
             leadingIcon: "EvaIcons.checkmark"
-            onClicked: state.onConfirmSelection()
+            onClicked: controller.onConfirmSelection()
         }
     }
 }

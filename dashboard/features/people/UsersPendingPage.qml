@@ -16,21 +16,21 @@ Item {
     property var record
     property var query: ({})
 
-    UsersPendingPageController { id: state }
-    Component.onCompleted: state.initState()
+    UsersPendingPageController { id: controller }
+    Component.onCompleted: controller.initState()
 
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Pendentes"
-            IconAction { visible: state.ready; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: state.reload() }
-            ViewToggle { visible: state.ready; gridView: state.gridView; onChosen: (grid) => state.gridView = grid }
+            IconAction { visible: controller.ready; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: controller.reload() }
+            ViewToggle { visible: controller.ready; gridView: controller.gridView; onChosen: (grid) => controller.gridView = grid }
         }
         body: Item {
-            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !state.ready }
+            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !controller.ready }
             ColumnLayout {
                 anchors.fill: parent
-                visible: state.ready
+                visible: controller.ready
                 spacing: 8
                 Flickable {
                     Layout.fillWidth: true
@@ -44,13 +44,13 @@ Item {
                         y: 6
                         spacing: 10
                         Repeater {
-                            model: state.chips
+                            model: controller.chips
                             CardFilter {
                                 required property string modelData
                                 objectName: "chip " + modelData
                                 title: modelData
-                                selected: state.chip === modelData
-                                onTapped: state.filterPeople(modelData)
+                                selected: controller.chip === modelData
+                                onTapped: controller.filterPeople(modelData)
                             }
                         }
                     }
@@ -68,43 +68,43 @@ Item {
                             Layout.fillWidth: true
                             visible: shownCount.count === 0
                             title: "Nenhuma pessoa encontrada"
-                            description: state.emptyText
+                            description: controller.emptyText
                         }
                         QzGrid {
                             Layout.fillWidth: true
-                            visible: state.gridView && shownCount.count > 0
+                            visible: controller.gridView && shownCount.count > 0
                             breakpoints: [460, 880, 1200, 1600]
                             horizontalSpacing: 16
                             verticalSpacing: 16
                             Repeater {
                                 id: shownCount
-                                model: state.shown
+                                model: controller.shown
                                 delegate: PersonCard {
                                     required property int index
                                     required property var model
-                                    visible: state.gridView
+                                    visible: controller.gridView
                                     avatarWithoutPhoto: false
                                     name: model.name
                                     photo: model.photo
                                     firstLine: model.stateLine
                                     secondLine: model.sinceLine
-                                    onTapped: state.openPerson(state.loadedRow(index), model.id)
+                                    onTapped: controller.openPerson(controller.loadedRow(index), model.id)
                                 }
                             }
                         }
                         DataTable {
                             Layout.fillWidth: true
                             Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 120))
-                            visible: !state.gridView && shownCount.count > 0
-                            model: state.gridView ? null : state.shown
+                            visible: !controller.gridView && shownCount.count > 0
+                            model: controller.gridView ? null : controller.shown
                             columns: [{ title: "Nome", role: "name", width: 150 }, { title: "Status", role: "status", width: 250 }]
-                            onRowTapped: (row, record) => state.openPerson(state.loadedRow(row), record.id)
+                            onRowTapped: (row, record) => controller.openPerson(controller.loadedRow(row), record.id)
                         }
                         LoadMoreFooter {
                             Layout.fillWidth: true
-                            loading: state.list.model.loading && state.ready
-                            canLoadMore: state.canLoadMore
-                            onLoadMore: state.loadMore()
+                            loading: controller.list.model.loading && controller.ready
+                            canLoadMore: controller.canLoadMore
+                            onLoadMore: controller.loadMore()
                         }
                         Item { implicitHeight: 24 }
                     }
@@ -112,10 +112,10 @@ Item {
             }
             PullToRefresh {
                 anchors.fill: parent
-                visible: state.ready
+                visible: controller.ready
                 flickable: scroll.flickable
-                refreshing: !state.ready
-                onRefresh: state.reload()
+                refreshing: !controller.ready
+                onRefresh: controller.reload()
             }
         }
     }

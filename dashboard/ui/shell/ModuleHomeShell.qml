@@ -12,10 +12,10 @@ Item {
     property list<MenuItemDestination> destinations
     // The module's floating button (a "+" with shortcuts), when it has one.
     property Item floatingActionButton
-    readonly property alias state: state
-    readonly property bool showsHeader: state.showsHeader(KitState.windowWidth, state.embedded)
+    readonly property alias controller: controller
+    readonly property bool showsHeader: controller.showsHeader(KitState.windowWidth, controller.embedded)
 
-    ModuleHomeShellState { id: state }
+    ModuleHomeShellState { id: controller }
 
     VScaffold {
         id: scaffold
@@ -28,12 +28,12 @@ Item {
         }
         leadingPanel: Item { implicitWidth: 0 }
         borderRadius: 16
-        border: state.embedded ? "hidden" : "automatic"
+        border: controller.embedded ? "hidden" : "automatic"
         menuType: "dynamic"
         menuSide: "show"
         destinations: root.destinations
-        selectedIndex: state.selectedIndex
-        selectDestination: (index) => state.selectedIndex = index
+        selectedIndex: controller.selectedIndex
+        selectDestination: (index) => controller.selectedIndex = index
         floatingActionButton: root.floatingActionButton
     }
 }

@@ -66,9 +66,9 @@ Item {
         function test_backShowsPeopleBeforeLeaving() {
             const home = createTemporaryObject(homeComponent, suite)
             const shell = Probe.find(home, "peopleShell")
-            shell.state.selectedIndex = 3
+            shell.controller.selectedIndex = 3
             verify(!home.backRequested())
-            compare(shell.state.selectedIndex, 0)
+            compare(shell.controller.selectedIndex, 0)
             verify(home.backRequested())
         }
 

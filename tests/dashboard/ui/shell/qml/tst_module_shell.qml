@@ -52,8 +52,8 @@ Item {
 
         function test_wideOpensOnTheListWithHeaderAndSideMenu() {
             const shell = createTemporaryObject(shellComponent, suite)
-            verify(!shell.state.embedded)
-            compare(shell.state.selectedIndex, 0)
+            verify(!shell.controller.embedded)
+            compare(shell.controller.selectedIndex, 0)
             verify(shown(Probe.find(shell, "headerChurchWidget")))
             verify(Probe.find(shell, "sideBar").item !== null)
             verify(!shown(Probe.find(shell, "bottomNav")))
@@ -80,7 +80,7 @@ Item {
             compare(scaffold.border, "automatic")
             compare(Probe.find(shell, "framedContent").anchors.margins, 8)
             Router.go("/igreja/c1")
-            tryVerify(() => shell.state.embedded)
+            tryVerify(() => shell.controller.embedded)
             compare(Probe.find(shell, "headerChurchWidget"), null)
             compare(scaffold.border, "hidden")
             compare(Probe.find(shell, "framedContent").anchors.margins, 0)
@@ -90,7 +90,7 @@ Item {
             Router.go("/igreja/c2")
             tryVerify(() => Router.current.path === "/igreja/c2")
             const shell = createTemporaryObject(shellComponent, suite)
-            verify(!shell.state.embedded)
+            verify(!shell.controller.embedded)
             verify(shown(Probe.find(shell, "headerChurchWidget")))
         }
 
@@ -98,10 +98,10 @@ Item {
         function test_pagesAreKept() {
             const shell = createTemporaryObject(shellComponent, suite)
             compare(suite.listBuilds, 1)
-            shell.state.selectedIndex = 1
+            shell.controller.selectedIndex = 1
             tryVerify(() => shown(Probe.find(shell, "reportsPage")))
             verify(!shown(Probe.find(shell, "listPage")))
-            shell.state.selectedIndex = 0
+            shell.controller.selectedIndex = 0
             verify(shown(Probe.find(shell, "listPage")))
             compare(suite.listBuilds, 1)
             compare(suite.reportBuilds, 1)
