@@ -47,9 +47,9 @@ Item {
             floatingActionButton: createButton
             Component.onCompleted: {
                 destinations = page.destinationsFor(shell)
-                state.selectedIndex = finance.selectedIndex
+                shell.controller.selectedIndex = finance.selectedIndex
             }
-            Connections { target: shell.state; function onSelectedIndexChanged() { finance.selectedIndex = shell.state.selectedIndex } }
+            Connections { target: shell.controller; function onSelectedIndexChanged() { finance.selectedIndex = shell.controller.selectedIndex } }
         }
     }
     FinanceCreateButton {
