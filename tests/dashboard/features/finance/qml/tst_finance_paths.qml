@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Finance
 import Velmar.Test
 import "../../steps/UserSteps.js" as Steps
@@ -19,6 +20,9 @@ Item {
     Component { id: costCenterForm; CostCenterFinanceCrudPage { anchors.fill: parent; params: ({}); query: ({}) } }
     Component { id: transactionsList; TransactionsFinanceHomePage { anchors.fill: parent } }
     Component { id: reportsPage; ReportsFinanceHomePage { anchors.fill: parent } }
+    Component { id: accountsList; AccountsFinanceHomePage { anchors.fill: parent } }
+    Component { id: categoriesList; CategoriesFinanceHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: costCentersList; CostCenterFinanceHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
 
     TestCase {
         id: tc
@@ -151,6 +155,33 @@ Item {
             tryCompare(host.modals, "length", 0)
             const body = Steps.lastSent(tc, data.path).body
             compare(body.type, ["expense"])
+        }
+
+        // What a click on a list opens: the record's page, or the new record's form.
+        function test_listOpensThePage_data() {
+            const card = prefix => (o => o.objectName.startsWith(prefix) && Probe.shown(o))
+            return [
+                { tag: "transaction", page: transactionsList, target: o => o.transaction !== undefined && o.amountText !== undefined
+                                                                  && Probe.shown(o),
+                  path: "/manager/finance/transaction/detalhes/tx-1/edit" },
+                { tag: "account", page: accountsList, target: "accountCard_acc-1", path: "/manager/finance/accounts/detalhes/acc-1" },
+                { tag: "new category", page: categoriesList, target: "newButton", path: "/manager/finance/category/new" },
+                { tag: "category", page: categoriesList, target: o => o.objectName.startsWith("categoryCard_") && Probe.shown(o),
+                  path: /\/manager\/finance\/category\/detalhes\/cat-\d+\/edit$/ },
+                { tag: "new cost centre", page: costCentersList, target: "newButton", path: "/manager/finance/cost-center/new" },
+                { tag: "cost centre", page: costCentersList, target: "costCenterCard_0", path: "/manager/finance/cost-center/detalhes/cc-1/edit" }]
+        }
+        function test_listOpensThePage(data) {
+            Router.go("/igreja/ibe-001/manager/finance")
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/manager/finance")
+            const page = createTemporaryObject(data.page, suite)
+            let target = null
+            tryVerify(() => (target = Probe.find(page, data.target)) !== null && Probe.shown(target), 10000, "the list shows")
+            Steps.tap(tc, page, target)
+            const expected = "/igreja/ibe-001" + (typeof data.path === "string" ? data.path : "")
+            tryVerify(() => typeof data.path === "string" ? Router.current.path === expected : data.path.test(Router.current.path),
+                      5000, String(Router.current.path))
+            Router.pop()
         }
     }
 }
