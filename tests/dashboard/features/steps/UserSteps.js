@@ -11,23 +11,40 @@ function item(tc, root, name) {
 // A click on the shown item named `name` (or on the item itself).
 function tap(tc, root, name) {
     const target = typeof name === "string" ? item(tc, root, name) : name
-    tc.tryVerify(() => Probe.shown(target) && target.enabled, 5000, "clickable: " + (target.objectName || name))
+    tc.tryVerify(() => reveal(target) && Probe.shown(target) && target.enabled, 5000, "clickable: " + (target.objectName || name))
     settle(tc, target)
     tc.mouseClick(target)
     return target
 }
 
-// Waits until `target` stays in place: an item that has just appeared may still be moving
-// while its row lays out, and a click there lands beside it.
+// Scrolls the nearest house scroll view so `target` sits in its middle, as a user would before
+// a click (the bars over the view's edges take clicks there); true once it is wholly in sight.
+// Asked again while the page still lays out and the view has not measured its content.
+function reveal(target) {
+    for (let p = target ? target.parent : null; p; p = p.parent) {
+        if (typeof p.ensureVisible !== "function" || p.flickable === undefined) continue
+        const f = p.flickable
+        const top = target.mapToItem(f.contentItem, 0, 0).y
+        f.contentY = Math.max(0, Math.min(f.contentHeight - f.height, top - (f.height - target.height) / 2))
+        const shown = target.mapToItem(p, 0, 0)
+        return shown.y >= 0 && shown.y + Math.min(target.height, p.height) <= p.height
+    }
+    return true
+}
+
+// Waits until `target` stays in place, in sight: an item that has just appeared may still be
+// moving while its page lays out, and a click there lands beside it.
 function settle(tc, target) {
     let last = ""
+    let still = 0
     tc.tryVerify(() => {
+        reveal(target)
         const p = target.mapToItem(null, 0, 0)
         const now = p.x + "," + p.y + "," + target.width + "," + target.height
-        const still = now === last
+        still = now === last ? still + 1 : 0
         last = now
-        if (!still) tc.wait(50)
-        return still
+        if (still < 3) tc.wait(60)
+        return still >= 3
     }, 5000, "settles")
 }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Schedule
 import Velmar.Dashboard.Group
 import Velmar.Dashboard.Ministry
@@ -75,6 +76,29 @@ Item {
             compare(request.method, "DELETE")
             compare(request.query.id, data.id)
             compare(Steps.sent(tc, data.service + "/v1/delete").length, 1)
+        }
+
+        // A group's people: "Adicionar" opens the people picker, a chip's cross drops that person
+        // from the next save.
+        function test_groupPeople() {
+            Router.go("/igreja/ibe-001/groups")
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/groups")
+            const page = open(forms()[1])
+            const leaders = Steps.item(tc, page, "leaderChips")
+            Steps.tap(tc, leaders, "addPeopleChip")
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/manager/peoples/select", 5000, String(Router.current.path))
+            Router.pop()
+            const participants = Steps.item(tc, page, "participantChips")
+            const before = participants.people.length
+            verify(before > 1, "the sample group has participants")
+            const dropped = participants.people[0].id
+            const cross = Probe.find(participants, o => o.contentItem && o.contentItem.name === "close")
+            Steps.tap(tc, participants, cross)
+            tryCompare(participants.people, "length", before - 1)
+            Steps.tap(tc, page, "saveButton")
+            const body = Steps.lastSent(tc, "group/v1/update").body
+            compare(body.participants.map(p => p.id), participants.people.map(p => p.id))
+            verify(body.participants.every(p => p.id !== dropped), dropped + " left the group")
         }
     }
 }

@@ -80,5 +80,30 @@ Item {
             compare(request.method, "DELETE")
             compare(request.query.id, data.id)
         }
+
+        // The picker sheet of a form: the ticked records join the form's chips and its next save.
+        function test_pickerAddsToTheSave_data() {
+            // tile: the picker's entry ticked, one the stored record does not hold yet.
+            return [{ tag: "sermon playlists", form: sermonForm, type: "Sermon", service: "sermon", chips: "playlistChips",
+                      tile: 1, key: "playlist", kept: ["pl-001"], picked: "pl-002" },
+                    { tag: "playlist sermons", form: playlistForm, type: "Playlist", service: "playlist", chips: "sermonChips",
+                      tile: 0, key: "sermon", kept: ["se-002", "se-003"], picked: "se-001" }]
+        }
+        function test_pickerAddsToTheSave(data) {
+            const page = createTemporaryObject(data.form, suite, { record: testSetup.sampleRecord(data.type, data.service + "/v1/dashboard-list", 0) })
+            const chips = Steps.item(tc, page, data.chips)
+            tryVerify(() => Probe.find(page, "titleField").text !== "", 5000)
+            const before = chips.chips.length
+            Steps.tap(tc, chips, "addChip")
+            let box = null
+            tryVerify(() => (box = Probe.find(host, o => o.objectName === "pickerTile" + data.tile)) !== null && Probe.shown(box), 10000, "the picker lists")
+            mouseClick(Probe.find(box, o => o.checked !== undefined && o.toggle !== undefined))
+            Steps.tap(tc, host, "confirmSelectionButton")
+            tryCompare(host.modals, "length", 0)
+            tryVerify(() => chips.chips.length > before, 5000, "the picked record joins the chips")
+            Steps.tap(tc, page, "saveButton")
+            const body = Steps.lastSent(tc, data.service + "/v1/update").body
+            compare(body[data.key], data.kept.concat([data.picked]))
+        }
     }
 }
