@@ -22,8 +22,10 @@ Dialog {
     onAccepted: {
         hour = hours.currentIndex
         minute = minutes.currentIndex * minuteStep
-        picked(hour, minute, DatePickerState.timeText(hour, minute))
+        picked(hour, minute, clock.timeText(hour, minute))
     }
+    // timeText is static, and QML reaches a static method only through an instance.
+    DatePickerState { id: clock }
     Component.onCompleted: {
         const ok = standardButton(Dialog.Ok)
         if (ok) ok.text = "OK"

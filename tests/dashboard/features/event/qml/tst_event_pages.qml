@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Event
 import Velmar.Test
+import "../../../ui/steps"
 
 Item {
     id: suite
@@ -29,7 +30,10 @@ Item {
         KitState.windowHeight = h
     }
 
+    UserSteps { id: steps; test: eventCase }
+
     TestCase {
+        id: eventCase
         name: "EventPages"
         when: windowShown
 
@@ -65,6 +69,28 @@ Item {
             verify(!Probe.shown(address))
             mouseClick(Probe.find(page, "type_hibrid"))
             tryVerify(() => Probe.shown(address) && Probe.shown(url), 2000)
+        }
+
+        // The whole form as a user fills it: both dates through the day and time pickers, then
+        // "Criar evento" sends them with the rest and the page closes with a toast.
+        function test_newEventIsCreatedWithThePickedDates() {
+            const page = createTemporaryObject(newComponent, suite)
+            steps.typeInto(Probe.find(page, "titleField"), "Culto de Ano Novo")
+            steps.typeInto(Probe.find(page, "descriptionField"), "Culto de passagem de ano")
+            mouseClick(Probe.find(page, "type_online"))
+            steps.typeInto(Probe.find(page, "urlField"), "https://meet.example.org/culto")
+            mouseClick(Probe.find(page, "startField"))
+            const start = steps.pickDay(1)
+            steps.pickTime(19, 30)
+            mouseClick(Probe.find(page, "endField"))
+            const end = steps.pickDay(2)
+            steps.pickTime(21, 5)
+            const startText = Probe.find(page, "startField").text
+            const endText = Probe.find(page, "endField").text
+            verify(/^\d\d\/\d\d\/\d{4} 19:30$/.test(startText), startText)
+            verify(/^\d\d\/\d\d\/\d{4} 21:05$/.test(endText), endText)
+            mouseClick(Probe.find(page, "createButton"))
+            tryVerify(() => UiFeedback.toasts.some(t => t.text === "Evento criado com sucesso"), 5000)
         }
 
         function test_infoPageSaysWhy() {

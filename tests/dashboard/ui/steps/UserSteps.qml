@@ -1,0 +1,61 @@
+import QtQuick
+import Velmar.Test
+
+// What a user does on a page, for the dashboard pages' QML tests: typing into a house field,
+// pressing a shown button by its text, choosing a day and a time in the pickers.
+QtObject {
+    // The running TestCase: its mouse and keys.
+    required property var test
+
+    function shownButton(root, text) {
+        return Probe.find(root, o => o.text === text && o.clicked !== undefined && o.enabled && Probe.shown(o))
+    }
+    // Dialogs draw in the window's overlay, beside the page: they are searched from the top item.
+    function overlay() {
+        let top = test
+        while (top.parent) top = top.parent
+        return top
+    }
+    // Until the last dialog has gone (its closing fade still takes clicks meant for the page).
+    function closed() {
+        const layer = Probe.find(overlay(), o => String(o).startsWith("QQuickOverlay"))
+        test.tryVerify(() => !layer.visible, 5000, "the dialog closes")
+    }
+    function press(root, text) {
+        test.tryVerify(() => shownButton(root, text) !== null, 5000, "button " + text)
+        test.mouseClick(shownButton(root, text))
+    }
+    // Replaces what the field holds; ASCII only (the test keyboard knows no accents).
+    function typeInto(field, keys) {
+        test.verify(field !== null)
+        field.input.forceActiveFocus()
+        field.input.selectAll()
+        for (const c of keys) test.keyClick(c)
+    }
+    // In the open date picker: the first day of the month shown after `monthsAhead` presses of
+    // "›" that can be chosen, then OK; its date is returned.
+    function pickDay(monthsAhead) {
+        for (let i = 0; i < monthsAhead; ++i) press(overlay(), "›")
+        const findDay = () => Probe.find(overlay(), o => o.modelData !== undefined && o.modelData !== null
+                                                         && o.modelData.selectable === true && o.modelData.inMonth === true
+                                                         && Probe.shown(o))
+        test.tryVerify(() => findDay() !== null, 5000, "a day to choose")
+        const day = findDay()
+        const date = day.modelData.date
+        test.mouseClick(day)
+        press(overlay(), "OK")
+        test.tryVerify(() => findDay() === null, 5000, "the date picker closes")
+        return date
+    }
+    // In the open time picker: hour and minute on the wheels, then OK.
+    function pickTime(hour, minute) {
+        const findWheels = () => Probe.findAll(overlay(), o => o.visibleItemCount !== undefined && o.currentIndex !== undefined
+                                                               && Probe.shown(o))
+        test.tryVerify(() => findWheels().length === 2, 5000, "hour and minute wheels")
+        const wheels = findWheels()
+        wheels[0].currentIndex = hour
+        wheels[1].currentIndex = minute
+        press(overlay(), "OK")
+        closed()
+    }
+}
