@@ -94,6 +94,20 @@ function answer(tc, host, label) {
     tc.mouseClick(button)
 }
 
+// In the time picker that `root` opened: the hour and minute on the wheels, then its OK.
+function pickTime(tc, root, hour, minute) {
+    const wheels = () => Probe.findAll(root, o => o.visibleItemCount !== undefined && o.currentIndex !== undefined && Probe.shown(o))
+    tc.tryVerify(() => wheels().length === 2, 5000, "hour and minute wheels")
+    wheels()[0].currentIndex = hour
+    wheels()[1].currentIndex = minute
+    // Its OK sits in the dialog's button row, beside the wheels.
+    let ok = null
+    for (let p = wheels()[0].parent; p && !ok; p = p.parent) ok = Probe.find(p, o => o.text === "OK" && o.clicked !== undefined)
+    tc.verify(ok !== null, "the time picker's OK")
+    tap(tc, root, ok)
+    tc.tryVerify(() => wheels().length === 0, 5000, "the time picker closes")
+}
+
 // True once a toast with this text is up.
 function toasted(text) { return UiFeedback.toasts.some(t => t.text === text) }
 

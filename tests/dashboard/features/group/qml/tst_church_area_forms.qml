@@ -100,5 +100,27 @@ Item {
             compare(body.participants.map(p => p.id), participants.people.map(p => p.id))
             verify(body.participants.every(p => p.id !== dropped), dropped + " left the group")
         }
+
+        // A new weekly programme: its title and text, a weekday, and the start and end from the time picker.
+        function test_newWeeklyProgramme() {
+            const page = createTemporaryObject(scheduleForm, suite, { record: undefined })
+            Steps.type(tc, page, "titleField", "Culto jovem")
+            Steps.type(tc, page, "descriptionField", "Louvor e palavra para os jovens")
+            Steps.tap(tc, page, "frequency-weekly")
+            Steps.tap(tc, page, "weekday5")
+            Steps.tap(tc, page, "startRow")
+            Steps.pickTime(tc, page, 19, 30)
+            Steps.tap(tc, page, "endRow")
+            Steps.pickTime(tc, page, 21, 0)
+            tryVerify(() => Probe.texts(page).indexOf("19:30") >= 0, 5000, "the start shows")
+            Steps.tap(tc, page, "saveButton")
+            const body = Steps.lastSent(tc, "schedule/v1/insert").body
+            compare(body.title, "Culto jovem")
+            compare(body.frequency, "weekly")
+            compare(body.dayOfWeek, 6)  // the sixth chip, Friday, counted from Sunday as 1
+            compare(body.startTime, "19:30")
+            compare(body.endTime, "21:00")
+            compare(body.church, "ibe-001")
+        }
     }
 }
