@@ -47,7 +47,7 @@ Item {
         anchors.fill: parent
         visible: ctrl.loaded && ctrl.errorMessage === ""
         ColumnLayout {
-            width: scroll.width
+            width: parent.width
             spacing: 12
 
             Rectangle {

@@ -61,7 +61,7 @@ Item {
         physics: "clamping"
         visible: ctrl.loaded && ctrl.errorText === ""
         ColumnLayout {
-            width: scroll.width
+            width: parent.width
             spacing: 0
 
             // Header on the primary colour, holding the article carousel.

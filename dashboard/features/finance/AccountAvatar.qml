@@ -22,7 +22,8 @@ Rectangle {
     VIcon {
         anchors.centerIn: parent
         visible: root.account.hasLogo !== true
-        name: root.account.resource || ""
+        // A logo is an address for the picture above, never an icon name.
+        name: root.account.hasLogo !== true ? (root.account.resource || "") : ""
         size: root.size / 2
         color: root.account.hasColor ? Theme.contrastingColor(root.account.color) : Theme.onSurfaceVariant
     }

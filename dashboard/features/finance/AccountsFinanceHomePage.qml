@@ -12,12 +12,12 @@ import Velmar.Dashboard.Finance
 VScaffold {
     id: page
     objectName: "accountsFinanceHomePage"
-    // The frame's refreshAllScreen.
-    property var onRefreshAll: null
+    // Asks the frame to renew every destination page.
+    signal refreshAllRequested()
 
     AccountsFinanceHomeController {
         id: accState
-        onRefreshAllRequested: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
+        onRefreshAllRequested: page.refreshAllRequested()
     }
     Component.onCompleted: accState.initState()
     readonly property var list: accState.accounts
@@ -32,7 +32,7 @@ VScaffold {
             visible: accState.loaded
             icon: "EvaIcons.sync"
             tooltip: "Atualizar"
-            onClicked: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
+            onClicked: page.refreshAllRequested()
         }
         HeaderIconButton {
             objectName: "hideAmountButton"
@@ -96,7 +96,7 @@ VScaffold {
                     visible: accState.isGridView || page.list.empty
                     Column {
                         id: content
-                        width: scroll.width
+                        width: parent.width
                         padding: 16
                         spacing: 16
 

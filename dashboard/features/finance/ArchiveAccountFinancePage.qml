@@ -49,7 +49,7 @@ Item {
         body: VScrollView {
             id: scroll
             Column {
-                width: scroll.width
+                width: parent.width
                 padding: 24
                 spacing: 16
                 Rectangle {

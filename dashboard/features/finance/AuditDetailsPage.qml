@@ -36,7 +36,7 @@ VScaffold {
     body: VScrollView {
         id: scroll
         Column {
-            width: scroll.width
+            width: parent.width
             spacing: 16
             topPadding: 16
             bottomPadding: 32

@@ -96,7 +96,7 @@ VScaffold {
                     visible: page.controller.isGridView || page.rows.count === 0
                     Column {
                         id: content
-                        width: scroll.width
+                        width: parent.width
                         padding: 16
                         spacing: 16
                         Column {

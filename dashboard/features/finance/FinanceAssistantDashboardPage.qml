@@ -35,7 +35,7 @@ VScaffold {
             visible: assistant.loaded
             Column {
                 id: content
-                width: scroll.width
+                width: parent.width
                 Item { width: 1; height: 24 }
                 VText { x: 24; text: "Lançamentos programados"; font.bold: true; font.pixelSize: VType.titleMedium }
                 Item { width: 1; height: 6 }

@@ -124,7 +124,7 @@ VScaffold {
                 width: parent.width
                 height: parent.height - 48
                 Column {
-                    width: scroll.width
+                    width: parent.width
                     SectionHeader { objectName: "incomesHeader"; title: "Receitas"; expanded: results.incomesExpanded
                                     onToggled: results.incomesExpanded = !results.incomesExpanded }
                     CategoryList { objectName: "incomeRows"; visible: results.incomesExpanded; items: results.incomes }

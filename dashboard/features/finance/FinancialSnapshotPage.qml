@@ -91,7 +91,7 @@ Item {
                     width: parent.width
                     height: parent.height - y
                     Flickable {
-                        width: scroll.width
+                        width: parent.width
                         height: table.height
                         contentWidth: page.tableWidth
                         flickableDirection: Flickable.HorizontalFlick

@@ -17,8 +17,8 @@ Item {
 
     Component { id: destinationComponent; MenuItemDestination {} }
     Component { id: placeholderPage; PlaceholderPage { params: ({}); record: undefined; query: ({}) } }
-    Component { id: transactionsPage; TransactionsFinanceHomePage { onRefreshAll: () => finance.refreshAllScreen() } }
-    Component { id: accountsPage; AccountsFinanceHomePage { onRefreshAll: () => finance.refreshAllScreen() } }
+    Component { id: transactionsPage; TransactionsFinanceHomePage { onRefreshAllRequested: finance.refreshAllScreen() } }
+    Component { id: accountsPage; AccountsFinanceHomePage { onRefreshAllRequested: finance.refreshAllScreen() } }
     // ledger
     Component { id: morePage; MoreFinancePage {} }
     // dashboard: the overview and the reports.
@@ -47,9 +47,9 @@ Item {
             floatingActionButton: createButton
             Component.onCompleted: {
                 destinations = page.destinationsFor(shell)
-                state.selectedIndex = finance.selectedIndex
+                shell.controller.selectedIndex = finance.selectedIndex
             }
-            Connections { target: shell.state; function onSelectedIndexChanged() { finance.selectedIndex = shell.state.selectedIndex } }
+            Connections { target: shell.controller; function onSelectedIndexChanged() { finance.selectedIndex = shell.controller.selectedIndex } }
         }
     }
     FinanceCreateButton {

@@ -34,7 +34,7 @@ VScaffold {
     body: VScrollView {
         id: scroll
         Column {
-            width: scroll.width
+            width: parent.width
             padding: 16
             spacing: 16
             Repeater {

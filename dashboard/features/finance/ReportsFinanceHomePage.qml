@@ -131,7 +131,7 @@ VScaffold {
             visible: reports.loaded
             Column {
                 id: content
-                width: scroll.width
+                width: parent.width
                 padding: 16
                 spacing: 16
                 readonly property real inner: width - 32

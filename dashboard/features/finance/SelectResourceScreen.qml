@@ -34,7 +34,7 @@ Item {
                 anchors.fill: parent
                 visible: picker.loaded
                 Column {
-                    width: scroll.width
+                    width: parent.width
                     padding: 16
                     spacing: 16
                     SegmentToggle {

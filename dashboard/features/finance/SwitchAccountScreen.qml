@@ -39,7 +39,7 @@ Item {
                 anchors.fill: parent
                 visible: switcher.loaded
                 Column {
-                    width: scroll.width
+                    width: parent.width
                     Repeater {
                         model: switcher.accounts
                         Rectangle {

@@ -12,12 +12,12 @@ import Velmar.Dashboard.Finance
 VScaffold {
     id: page
     objectName: "transactionsFinanceHomePage"
-    // The frame's refreshAllScreen.
-    property var onRefreshAll: null
+    // Asks the frame to renew every destination page.
+    signal refreshAllRequested()
 
     TransactionsFinanceHomeController {
         id: txState
-        onRefreshAllRequested: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
+        onRefreshAllRequested: page.refreshAllRequested()
     }
     Component.onCompleted: txState.initState()
     Component { id: filtersScreen; FiltersTransactionsScreen {} }
@@ -41,7 +41,7 @@ VScaffold {
             visible: txState.loaded
             icon: "EvaIcons.sync"
             tooltip: "Atualizar"
-            onClicked: if (typeof page.onRefreshAll === "function") page.onRefreshAll()
+            onClicked: page.refreshAllRequested()
         }
         HeaderIconButton {
             objectName: "hideAmountButton"

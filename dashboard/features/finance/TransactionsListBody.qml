@@ -32,7 +32,7 @@ Item {
         }
         Column {
             id: content
-            width: scroll.width
+            width: parent.width
             padding: 16
             spacing: 16
 

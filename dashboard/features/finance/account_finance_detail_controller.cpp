@@ -1,5 +1,6 @@
 #include "account_finance_detail_controller.h"
 
+#include "modal_answer.h"
 #include "accounts_finance_home_controller.h"
 #include "finance_navigation.h"
 
@@ -129,8 +130,9 @@ void AccountFinanceDetailController::previousMonth() { showMonth(m_month.previou
 void AccountFinanceDetailController::nextMonth() { showMonth(m_month.next()); }
 
 void AccountFinanceDetailController::answerMonthPicker(const QVariant& answer) {
-    if (answer.metaType() != QMetaType::fromType<QVariantMap>()) return;
-    const QVariantMap map = answer.toMap();
+    const std::optional<QVariantMap> answered = answerMap(answer);
+    if (!answered) return;
+    const QVariantMap& map = *answered;
     bool monthOk = false, yearOk = false;
     const int month = map.value(QStringLiteral("month")).toInt(&monthOk);
     const int year = map.value(QStringLiteral("year")).toInt(&yearOk);

@@ -1,5 +1,6 @@
 #include "finance_tools_controllers.h"
 
+#include "modal_answer.h"
 #include "current_church_id.h"
 
 #include "core/features/apis/api.h"
@@ -200,8 +201,9 @@ QStringList FinancialSnapshotController::hiddenFilterFields() const {
 }
 
 void FinancialSnapshotController::answerFilters(const QVariant& answer) {
-    if (answer.metaType() != QMetaType::fromType<QVariantMap>()) return;
-    const QVariantMap map = answer.toMap();
+    const std::optional<QVariantMap> answered = answerMap(answer);
+    if (!answered) return;
+    const QVariantMap& map = *answered;
     m_accounts = detail_finance_tools::listIn(map, QStringLiteral("accounts"));
     m_costCenters = detail_finance_tools::listIn(map, QStringLiteral("costCenters"));
     emit selectionChanged();

@@ -1,5 +1,6 @@
 #include "financial_results_page_state.h"
 
+#include "modal_answer.h"
 #include "current_church_id.h"
 #include "filters_transactions_screen_state.h"
 
@@ -108,8 +109,9 @@ void FinancialResultsPageState::initState() {
 }
 
 void FinancialResultsPageState::answerFilters(const QVariant& answer) {
-    if (answer.metaType() != QMetaType::fromType<QVariantMap>()) return;
-    const QVariantMap map = answer.toMap();
+    const std::optional<QVariantMap> answered = answerMap(answer);
+    if (!answered) return;
+    const QVariantMap& map = *answered;
     m_accounts = map.value(QStringLiteral("accounts")).toStringList();
     m_costCenters = map.value(QStringLiteral("costCenters")).toStringList();
     emit filtersChanged();

@@ -1,5 +1,6 @@
 #include "reports_finance_home_state.h"
 
+#include "modal_answer.h"
 #include "current_church_id.h"
 #include "transactions_finance_home_controller.h"
 
@@ -302,8 +303,9 @@ void ReportsFinanceHomePageState::initState() {
 }
 
 void ReportsFinanceHomePageState::answerFilters(const QVariant& answer) {
-    if (answer.metaType() != QMetaType::fromType<QVariantMap>()) return;
-    const QVariantMap map = answer.toMap();
+    const std::optional<QVariantMap> answered = answerMap(answer);
+    if (!answered) return;
+    const QVariantMap& map = *answered;
     QVariantMap next;
     for (const QString& key : detail_reports_home::reportFilterKeys())
         if (map.contains(key) && !map.value(key).isNull()) next.insert(key, map.value(key));

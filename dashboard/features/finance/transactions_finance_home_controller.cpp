@@ -1,5 +1,6 @@
 #include "transactions_finance_home_controller.h"
 
+#include "modal_answer.h"
 #include "current_church_id.h"
 
 #include "core/features/apis/api.h"
@@ -50,8 +51,9 @@ const QStringList& transactionFilterKeys() {
 }
 
 std::optional<QVariantMap> filtersOfAnswer(const QVariant& answer) {
-    if (answer.metaType() != QMetaType::fromType<QVariantMap>()) return std::nullopt;
-    const QVariantMap map = answer.toMap();
+    const std::optional<QVariantMap> answered = answerMap(answer);
+    if (!answered) return std::nullopt;
+    const QVariantMap& map = *answered;
     QVariantMap kept;
     for (const QString& key : transactionFilterKeys())
         if (map.contains(key) && !map.value(key).isNull()) kept.insert(key, map.value(key));

@@ -122,7 +122,7 @@ VScaffold {
 
             Column {
                 id: content
-                width: scroll.width
+                width: parent.width
                 padding: 24
                 spacing: 16
 

@@ -23,7 +23,7 @@ VScaffold {
     body: VScrollView {
         id: scroll
         Column {
-            width: scroll.width
+            width: parent.width
             Rectangle {
                 width: parent.width
                 height: top.implicitHeight + 48

@@ -28,7 +28,7 @@ VScaffold {
         id: scroll
         padding: 0
         Item {
-            width: scroll.width
+            width: parent.width
             height: column.implicitHeight + 24
             Column {
                 id: column

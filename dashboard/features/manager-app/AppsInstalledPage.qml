@@ -64,7 +64,7 @@ VScaffold {
             padding: 0
             visible: ctl.loaded && ctl.list.model.count > 0
             Item {
-                width: scroll.width
+                width: parent.width
                 height: column.implicitHeight + 48
                 Column {
                     id: column

@@ -48,7 +48,7 @@ VScaffold {
         id: scroll
         padding: 0
         Item {
-            width: scroll.width
+            width: parent.width
             height: column.implicitHeight + 48
             Column {
                 id: column

@@ -109,7 +109,7 @@ VScaffold {
             padding: 0
             visible: ctl.loaded
             Item {
-                width: scroll.width
+                width: parent.width
                 height: column.implicitHeight + 48
                 Column {
                     id: column

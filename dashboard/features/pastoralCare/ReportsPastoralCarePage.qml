@@ -130,7 +130,7 @@ Item {
                 anchors.fill: parent
                 visible: ctrl.loaded
                 Column {
-                    width: scroll.width
+                    width: parent.width
                     spacing: 24
                     topPadding: 24
                     bottomPadding: 24

@@ -4,6 +4,7 @@
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
 #include "core/shared/utils/qz_format.h"
+#include "dashboard/features/finance/modal_answer.h"
 
 #include <QSet>
 
@@ -130,8 +131,9 @@ void PastoralCareListPageController::setFilters(PastoralCareFilters filters) {
 }
 
 void PastoralCareListPageController::applyFilterResult(const QVariant& result) {
-    if (result.typeId() != QMetaType::QVariantMap) return;
-    setFilters(PastoralCareFilters::fromResult(result.toMap()));
+    const std::optional<QVariantMap> map = finance::answerMap(result);
+    if (!map) return;
+    setFilters(PastoralCareFilters::fromResult(*map));
 }
 
 void PastoralCareListPageController::removeFilter(const QString& key) {

@@ -36,7 +36,7 @@ Item {
         anchors.fill: parent
         visible: ctrl.loaded && ctrl.error === ""
         ColumnLayout {
-            width: scroll.width
+            width: parent.width
             spacing: 0
             Text {
                 Layout.fillWidth: true

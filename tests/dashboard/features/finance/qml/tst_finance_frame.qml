@@ -69,7 +69,7 @@ Item {
             Probe.find(frame, "moduleShellScaffold").selectDestination(1)
             tryVerify(() => Probe.find(frame, "transactionsFinanceHomePage") !== null)
             const before = Probe.find(frame, "transactionsFinanceHomePage")
-            before.onRefreshAll()
+            before.refreshAllRequested()
             tryVerify(() => Probe.find(frame, "transactionsFinanceHomePage") !== null
                             && Probe.find(frame, "transactionsFinanceHomePage") !== before)
         }

@@ -1,0 +1,187 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Finance
+import Velmar.Test
+import "../../steps/UserSteps.js" as Steps
+
+// What a treasurer does on the finance pages, from the click to the request the gateway got.
+Item {
+    id: suite
+    width: 1280
+    height: 800
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: transactionForm; TransactionFinanceCrudPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: accountForm; AccountFinanceCrudPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: categoryForm; CategoryFinanceCrudPage { anchors.fill: parent; params: ({}); query: ({}) } }
+    Component { id: costCenterForm; CostCenterFinanceCrudPage { anchors.fill: parent; params: ({}); query: ({}) } }
+    Component { id: transactionsList; TransactionsFinanceHomePage { anchors.fill: parent } }
+    Component { id: reportsPage; ReportsFinanceHomePage { anchors.fill: parent } }
+    Component { id: accountsList; AccountsFinanceHomePage { anchors.fill: parent } }
+    Component { id: categoriesList; CategoriesFinanceHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: costCentersList; CostCenterFinanceHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+
+    TestCase {
+        id: tc
+        name: "FinancePaths"
+        when: windowShown
+
+        function sample(type, endpoint, index) { return testSetup.sampleRecord(type, endpoint, index) }
+
+        function init() {
+            KitState.windowWidth = 1280
+            KitState.windowHeight = 800
+            testSetup.serveSampleData()
+            Steps.clearSent()
+            UiFeedback.removeAll()
+            // The sample's pictures live on hosts that do not answer. The kit's loading skeleton and
+            // date-range picker still loop on their implicit width on wide windows (a kit fix).
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error|.*(CardLoadingPage|DateRangePicker): Binding loop).*/)
+        }
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+
+        // A new expense: type, amount, category from its list, description; the account comes chosen.
+        function test_newExpenseIsSent() {
+            const page = createTemporaryObject(transactionForm, suite, { record: undefined })
+            Steps.tap(tc, page, "type_expense")
+            tryCompare(Probe.find(page, "type_expense"), "selected", true)
+            Steps.type(tc, page, "amountField", "4990")
+            Steps.pick(tc, page, "categoryField", "Energia elétrica")
+            Steps.type(tc, page, "descriptionField", "Conta de luz")
+            tryVerify(() => Probe.find(page, "accountField").value === "acc-1")
+            Steps.tap(tc, page, "saveButton")
+            tryVerify(() => Steps.toasted("Item salvo"), 5000)
+            const body = Steps.lastSent(tc, "finance/v1/transaction/insert").body
+            compare(body.type, "expense")
+            compare(body.amount, 4990)
+            compare(body.category, "cat-3")
+            compare(body.account, "acc-1")
+            compare(body.description, "Conta de luz")
+            compare(body.church, "ibe-001")
+        }
+
+        // Removing asks first; only "Sim, remover" sends the removal of that record.
+        function test_removeAsksThenSends() {
+            const page = createTemporaryObject(transactionForm, suite,
+                                               { record: sample("TransactionFinanceEntity", "finance/v1/transaction/list.post", 0) })
+            Steps.tap(tc, page, "deleteButton")
+            Steps.answer(tc, host, "Não, manter")
+            tryCompare(host.modals, "length", 0)
+            compare(Steps.sent(tc, "finance/v1/transaction/delete").length, 0)
+            Steps.tap(tc, page, "deleteButton")
+            Steps.answer(tc, host, "Sim, remover")
+            const request = Steps.lastSent(tc, "finance/v1/transaction/delete")
+            compare(request.method, "DELETE")
+            compare(request.query.id, "tx-1")
+        }
+
+        // A new account: its icon from the picker sheet, a name, then "Adicionar conta".
+        function test_newAccountWithAPickedIcon() {
+            const page = createTemporaryObject(accountForm, suite)
+            mouseClick(Steps.item(tc, page, "resourceSelector"), 50, 50)
+            tryVerify(() => Probe.find(host, "resource_0") !== null, 5000, "the icons load")
+            const tile = Probe.find(host, "resource_0")
+            Steps.tap(tc, host, tile)
+            tryCompare(host.modals, "length", 0)
+            Steps.type(tc, page, "accountNameField", "Caixa da cantina")
+            Steps.tap(tc, page, "saveAccountButton")
+            const body = Steps.lastSent(tc, "finance/v1/account/insert").body
+            compare(body.nickname, "Caixa da cantina")
+            verify(String(body.resource).length > 0, "the picked icon is sent")
+        }
+
+        // A new category: its icon from the sheet, a name, a colour and the kind "Despesas".
+        function test_newExpenseCategory() {
+            const page = createTemporaryObject(categoryForm, suite, { record: undefined })
+            mouseClick(Steps.item(tc, page, "iconSelector"), 50, 50)
+            let icon = null
+            tryVerify(() => (icon = Probe.find(host, o => o.objectName.startsWith("iconTile_") && Probe.shown(o))) !== null, 5000)
+            const iconName = icon.objectName.slice("iconTile_".length)
+            mouseClick(icon)
+            tryCompare(host.modals, "length", 0)
+            Steps.type(tc, page, "categoryNameField", "Transporte")
+            const colour = Probe.find(page, o => o.objectName.startsWith("color_") && Probe.shown(o))
+            mouseClick(colour)
+            Steps.tap(tc, page, "segment1")
+            Steps.tap(tc, page, "saveCategoryButton")
+            const body = Steps.lastSent(tc, "finance/v1/category/insert").body
+            compare(body.name, "Transporte")
+            compare(body.type, "expense")
+            compare(body.icon, iconName)
+            compare(String(body.color).toLowerCase(), colour.objectName.slice("color_".length).toLowerCase())
+        }
+
+        // A cost centre: a new one is inserted, a stored one updated with its id and removed after the question.
+        function test_costCenter_data() {
+            return [{ tag: "new", record: -1, path: "finance/v1/costCenter/insert", method: "POST" },
+                    { tag: "edit", record: 0, path: "finance/v1/costCenter/update", method: "PUT" }]
+        }
+        function test_costCenter(data) {
+            const record = data.record < 0 ? undefined : sample("CostCenterFinanceEntity", "finance/v1/costCenter/list", data.record)
+            const page = createTemporaryObject(costCenterForm, suite, { record: record })
+            Steps.type(tc, page, "costCenterNameField", "Juventude")
+            Steps.tap(tc, page, "saveCostCenterButton")
+            const request = Steps.lastSent(tc, data.path)
+            compare(request.method, data.method)
+            compare(request.body.title, "Juventude")
+            compare(request.body.id, record ? "cc-1" : undefined)
+        }
+        function test_costCenterRemove() {
+            const page = createTemporaryObject(costCenterForm, suite,
+                                               { record: sample("CostCenterFinanceEntity", "finance/v1/costCenter/list", 0) })
+            Steps.tap(tc, page, "deleteCostCenterButton")
+            Steps.answer(tc, host, "Sim, remover")
+            compare(Steps.lastSent(tc, "finance/v1/costCenter/delete").query.id, "cc-1")
+        }
+
+        // The filters sheet of the transactions and of the reports: a chip chosen and "Aplicar"
+        // reach the next request of that page.
+        function test_filtersReachTheRequest_data() {
+            return [{ tag: "transactions", page: transactionsList, path: "finance/v1/transaction/list" },
+                    { tag: "reports", page: reportsPage, path: "finance/v1/transaction/reports" }]
+        }
+        function test_filtersReachTheRequest(data) {
+            const page = createTemporaryObject(data.page, suite)
+            Steps.lastSent(tc, data.path)
+            Steps.tap(tc, page, "filterButton")
+            let chip = null
+            tryVerify(() => (chip = Probe.find(host, "type_expense")) !== null && Probe.shown(chip), 5000, "the filter chips")
+            mouseClick(chip)
+            Steps.clearSent()
+            Steps.tap(tc, host, "applyFilters")
+            tryCompare(host.modals, "length", 0)
+            const body = Steps.lastSent(tc, data.path).body
+            compare(body.type, ["expense"])
+        }
+
+        // What a click on a list opens: the record's page, or the new record's form.
+        function test_listOpensThePage_data() {
+            const card = prefix => (o => o.objectName.startsWith(prefix) && Probe.shown(o))
+            return [
+                { tag: "transaction", page: transactionsList, target: o => o.transaction !== undefined && o.amountText !== undefined
+                                                                  && Probe.shown(o),
+                  path: "/manager/finance/transaction/detalhes/tx-1/edit" },
+                { tag: "account", page: accountsList, target: "accountCard_acc-1", path: "/manager/finance/accounts/detalhes/acc-1" },
+                { tag: "new category", page: categoriesList, target: "newButton", path: "/manager/finance/category/new" },
+                { tag: "category", page: categoriesList, target: o => o.objectName.startsWith("categoryCard_") && Probe.shown(o),
+                  path: /\/manager\/finance\/category\/detalhes\/cat-\d+\/edit$/ },
+                { tag: "new cost centre", page: costCentersList, target: "newButton", path: "/manager/finance/cost-center/new" },
+                { tag: "cost centre", page: costCentersList, target: "costCenterCard_0", path: "/manager/finance/cost-center/detalhes/cc-1/edit" }]
+        }
+        function test_listOpensThePage(data) {
+            Router.go("/igreja/ibe-001/manager/finance")
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/manager/finance")
+            const page = createTemporaryObject(data.page, suite)
+            let target = null
+            tryVerify(() => (target = Probe.find(page, data.target)) !== null && Probe.shown(target), 10000, "the list shows")
+            Steps.tap(tc, page, target)
+            const expected = "/igreja/ibe-001" + (typeof data.path === "string" ? data.path : "")
+            tryVerify(() => typeof data.path === "string" ? Router.current.path === expected : data.path.test(Router.current.path),
+                      5000, String(Router.current.path))
+            Router.pop()
+        }
+    }
+}

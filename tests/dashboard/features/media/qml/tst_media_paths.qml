@@ -1,0 +1,109 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Media
+import Velmar.Test
+import "../../steps/UserSteps.js" as Steps
+
+// The media forms as an editor uses them: a stored record renamed and saved, or removed after
+// the question, each reaching the gateway as its own update or removal.
+Item {
+    id: suite
+    width: 1440
+    height: 900
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: sermonForm; SermonDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: playlistForm; PlaylistDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: episodeForm; EpisodeDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: worshipForm; WorshipDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: radioForm; RadioDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: channelForm; ChannelDetailsCrudPage { anchors.fill: parent } }
+    Component { id: podcastForm; PodcastDetailsCrudPage { anchors.fill: parent } }
+
+    TestCase {
+        id: tc
+        name: "MediaPaths"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = 1440
+            KitState.windowHeight = 900
+            testSetup.serveSampleData()
+            Steps.clearSent()
+            UiFeedback.removeAll()
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+
+        // prop: how the form receives its record; service: the endpoints' folder; id: the sample's
+        // first record; keeps: the form offers no removal.
+        function forms() {
+            return [{ tag: "sermon", form: sermonForm, type: "Sermon", service: "sermon", prop: "record", id: "se-001", keeps: true },
+                    { tag: "playlist", form: playlistForm, type: "Playlist", service: "playlist", prop: "record", id: "pl-001",
+                      keeps: true },
+                    { tag: "episode", form: episodeForm, type: "Episode", service: "episode", prop: "record", id: "ep-001" },
+                    { tag: "worship", form: worshipForm, type: "OnlineWorship", service: "online_worship", prop: "record", id: "ow-001" },
+                    { tag: "radio", form: radioForm, type: "OnlineRadio", service: "online_radio", prop: "record", id: "or-001" },
+                    { tag: "channel", form: channelForm, type: "Channel", service: "channel", prop: "channel", id: "ch-001" },
+                    { tag: "podcast", form: podcastForm, type: "Podcast", service: "podcast", prop: "podcast", id: "pod-001" }]
+        }
+        function open(data) {
+            const record = testSetup.sampleRecord(data.type, data.service + "/v1/dashboard-list", 0)
+            verify(record !== undefined && record !== null, data.type)
+            const props = {}
+            props[data.prop] = record
+            const page = createTemporaryObject(data.form, suite, props)
+            verify(page !== null)
+            return page
+        }
+
+        function test_renameAndSave_data() { return forms() }
+        function test_renameAndSave(data) {
+            const page = open(data)
+            tryVerify(() => Probe.find(page, "titleField").text !== "", 5000, "the stored title shows")
+            Steps.type(tc, page, "titleField", "Novo titulo")
+            Steps.tap(tc, page, "saveButton")
+            const request = Steps.lastSent(tc, data.service + "/v1/update")
+            compare(request.method, "PUT")
+            compare(request.body.title, "Novo titulo")
+            compare(request.body.id, data.id)
+        }
+
+        function test_removeAfterTheQuestion_data() { return forms().filter(f => !f.keeps) }
+        function test_removeAfterTheQuestion(data) {
+            const page = open(data)
+            Steps.tap(tc, page, "deleteButton")
+            Steps.answer(tc, host, "Sim, remover")
+            const request = Steps.lastSent(tc, data.service + "/v1/delete")
+            compare(request.method, "DELETE")
+            compare(request.query.id, data.id)
+        }
+
+        // The picker sheet of a form: the ticked records join the form's chips and its next save.
+        function test_pickerAddsToTheSave_data() {
+            // tile: the picker's entry ticked, one the stored record does not hold yet.
+            return [{ tag: "sermon playlists", form: sermonForm, type: "Sermon", service: "sermon", chips: "playlistChips",
+                      tile: 1, key: "playlist", kept: ["pl-001"], picked: "pl-002" },
+                    { tag: "playlist sermons", form: playlistForm, type: "Playlist", service: "playlist", chips: "sermonChips",
+                      tile: 0, key: "sermon", kept: ["se-002", "se-003"], picked: "se-001" }]
+        }
+        function test_pickerAddsToTheSave(data) {
+            const page = createTemporaryObject(data.form, suite, { record: testSetup.sampleRecord(data.type, data.service + "/v1/dashboard-list", 0) })
+            const chips = Steps.item(tc, page, data.chips)
+            tryVerify(() => Probe.find(page, "titleField").text !== "", 5000)
+            const before = chips.chips.length
+            Steps.tap(tc, chips, "addChip")
+            let box = null
+            tryVerify(() => (box = Probe.find(host, o => o.objectName === "pickerTile" + data.tile)) !== null && Probe.shown(box), 10000, "the picker lists")
+            mouseClick(Probe.find(box, o => o.checked !== undefined && o.toggle !== undefined))
+            Steps.tap(tc, host, "confirmSelectionButton")
+            tryCompare(host.modals, "length", 0)
+            tryVerify(() => chips.chips.length > before, 5000, "the picked record joins the chips")
+            Steps.tap(tc, page, "saveButton")
+            const body = Steps.lastSent(tc, data.service + "/v1/update").body
+            compare(body[data.key], data.kept.concat([data.picked]))
+        }
+    }
+}
