@@ -68,13 +68,25 @@ std::optional<long long> number(const std::string& text) {
 std::string requestedId(const test::GatewayRequest& r, const std::string& module) {
     for (const std::string& key : {std::string("id"), std::string("_id"), module})
         if (const std::string v = given(r, key); !v.empty()) return v;
-    return idOf(r.json());
+    if (const std::string id = idOf(r.json()); !id.empty()) return id;
+    // Or the one it names by kind ("fileId", "folderId"), besides the church's and member's ids.
+    for (const auto& [key, value] : r.params)
+        if (key.size() > 2 && key.compare(key.size() - 2, 2, "Id") == 0 && key != "churchId" && key != "userId" &&
+            !value.empty() && value != "null")
+            return value;
+    return {};
 }
 
 const Json* itemsOf(const Json& message) {
     if (message.is_array()) return &message;
     if (message.is_object() && message.contains("items") && message["items"].is_array()) return &message["items"];
     return nullptr;
+}
+
+// A record's id, under the key its kind uses ("_id", or "id" for the drive's folders and files).
+void setId(Json& record, const std::string& id) {
+    if (record.contains("id") && !record.contains("_id")) record["id"] = id;
+    else record["_id"] = id;
 }
 
 std::string now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(); }
@@ -109,23 +121,32 @@ Json linkedValue(const std::string& key, const Json& value, const Json& before, 
     return out;
 }
 
-// The one object a record nests that holds `key` (a person's "name" lives in its "user"); none
-// when the record holds it itself, or more than one nested object does.
-Json* nestedHolder(Json& record, const std::string& key) {
+// The object a record nests that holds `key` (a person's "name" lives in its "user"): of those
+// that hold it, the one holding most of the body's keys (the person's "user" over its church's
+// record, which has a "name" too); none when the record holds the key itself or no one object wins.
+Json* nestedHolder(Json& record, const std::string& key, const Json& body) {
     if (record.contains(key)) return nullptr;
     Json* holder = nullptr;
-    for (auto& [name, value] : record.items()) {
-        if (!value.is_object() || !value.contains(key)) continue;
-        if (holder) return nullptr;
-        holder = &value;
+    size_t best = 0;
+    bool tied = false;
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        if (!it->is_object() || !it->contains(key)) continue;
+        size_t shared = 0;
+        for (auto b = body.begin(); b != body.end(); ++b) shared += it->contains(b.key()) ? 1 : 0;
+        if (shared == best) tied = true;
+        if (shared > best) {
+            best = shared;
+            holder = &*it;
+            tied = false;
+        }
     }
-    return holder;
+    return tied ? nullptr : holder;
 }
 
 void mergeInto(Json& record, const Json& body, const FindLinked& find) {
     for (auto it = body.begin(); it != body.end(); ++it) {
         if (keptOut(it.key())) continue;
-        Json* holder = nestedHolder(record, it.key());
+        Json* holder = nestedHolder(record, it.key(), body);
         Json& target = holder ? *holder : record;
         const auto before = target.find(it.key());
         target[it.key()] = before == target.end() ? it.value() : linkedValue(it.key(), it.value(), *before, find);
@@ -421,7 +442,7 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         if (id.empty()) id = idOf(message);
         Json stored = recordLocked(module, id).value_or(message.is_object() ? message : Json::object());
         mergeInto(stored, body, findLinked);
-        stored["_id"] = id;
+        setId(stored, id);
         stored["_updatedDate"] = now();
         const auto inserted = std::find_if(changes.inserted.begin(), changes.inserted.end(),
                                            [&id](const Json& r) { return idOf(r) == id; });
@@ -434,7 +455,7 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         if (!body.is_object()) break;
         Json stored = message;
         mergeInto(stored, body, findLinked);
-        stored["_id"] = "sim-" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString();
+        setId(stored, "sim-" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString());
         stored["_createdDate"] = now();
         stored["_updatedDate"] = stored["_createdDate"];
         changes.inserted.insert(changes.inserted.begin(), stored);

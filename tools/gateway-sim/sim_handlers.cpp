@@ -620,6 +620,18 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             return fixtures.find(method, endpoint, next ? "last" : "").value_or(test::GatewayReply::empty(404));
         };
     };
+    // cloud: a new folder is named and placed with the drive's own keys.
+    on("POST", "cloud/v1/create-folder", [accounts, fixtures](const GatewayRequest& r) {
+        if (!accounts->records) return fixtures.find("post", "cloud/v1/create-folder").value_or(GatewayReply::empty(404));
+        const Json body = r.json();
+        if (!body.is_object()) return GatewayReply::failure("Dados da pasta ausentes.");
+        GatewayRequest named = r;
+        const Json parent = body.value("folderId", Json());
+        named.body = Json{{"church", body.value("church", Json())},
+                          {"displayName", body.value("title", Json())},
+                          {"parentFolderId", parent.is_string() ? parent : Json("")}}.dump();
+        return accounts->records->answer(named, "cloud/v1/create-folder").value_or(GatewayReply::empty(404));
+    });
     on("GET", "cloud/v1/list-folders", cloudPage("get", "cloud/v1/list-folders", false));
     on("POST", "cloud/v1/list-files", cloudPage("post", "cloud/v1/list-files", true));
     // content: an album's photos page the same way
