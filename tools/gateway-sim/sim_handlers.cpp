@@ -673,6 +673,31 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             .value_or(test::GatewayReply::empty(404));
     });
 
+    // prayers: the chips ask for prayed ("finished") or not yet prayed ("unfinished") requests,
+    // which the service tells by who marked them prayed.
+    on("GET", "prayer/v1/dashboard-list", [accounts, fixtures](const GatewayRequest& r) {
+        if (!accounts->records) return fixtures.find("get", "prayer/v1/dashboard-list").value_or(GatewayReply::empty(404));
+        const std::string type = r.param("type");
+        GatewayRequest whole = r;
+        for (const char* key : {"type", "skip", "limit"}) whole.params.erase(key);
+        auto reply = accounts->records->answer(whole, "prayer/v1/dashboard-list");
+        if (!reply) return GatewayReply::empty(404);
+        Json envelope = Json::parse(reply->body, nullptr, false);
+        if (!envelope.is_object() || !envelope.contains("message")) return *reply;
+        Json& message = envelope["message"];
+        if ((type == "finished" || type == "unfinished") && message.is_object() && message.contains("items")) {
+            Json kept = Json::array();
+            for (const Json& p : message["items"]) {
+                const Json by = p.value("validatedBy", Json());
+                const bool prayed = (by.is_string() && !by.get<std::string>().empty()) || by.is_object();
+                if (prayed == (type == "finished")) kept.push_back(p);
+            }
+            message["items"] = std::move(kept);
+        }
+        envelope["message"] = pageOf(message, r);
+        return GatewayReply::json(envelope);
+    });
+
     // "/home": the churches the signed-in person manages; the plain member manages none.
     on("GET", "church/v1/dashboard", [accounts, fixtures](const GatewayRequest& r) {
         const std::string subject = subjectOfToken(r.header("Authorization"));

@@ -220,6 +220,17 @@ private slots:
         }
     }
 
+    // The prayer chips: prayed requests are those someone marked, the rest are waiting.
+    void prayerChipsSplitTheList() {
+        const auto count = [this](const QString& type) {
+            const Json listed = call("GET prayer/v1/dashboard-list?id=ibe-001&skip=0&limit=30" + type, "");
+            return listed["message"]["items"].size();
+        };
+        const size_t all = count(""), prayed = count("&type=finished"), waiting = count("&type=unfinished");
+        QVERIFY(prayed > 0 && waiting > 0);
+        QCOMPARE(prayed + waiting, all);
+    }
+
     // A removal the service answers without a record (the drive's {"code": 204}) is kept too,
     // found by the id the request names ("folderId").
     void drivesRemovalIsKept() {
