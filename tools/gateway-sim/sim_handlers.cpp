@@ -382,6 +382,10 @@ SampleAddress sampleAddressAt(const std::string& text, size_t at) {
             if (text.compare(k, media.extension.size(), media.extension) == 0)
                 return {k + media.extension.size(), path, media.served};
     }
+    // A live stream has no extension; the sample hosts name what they carry.
+    const std::string_view host(text.data() + at + kSecureScheme.size(), path - 1 - at - kSecureScheme.size());
+    if (i > path && host.rfind("stream.", 0) == 0) return {i, path, "/_sim/audio?name="};
+    if (i > path && host.rfind("videos.", 0) == 0) return {i, path, "/_sim/clip?name=video&of="};
     return {};
 }
 }  // namespace

@@ -96,6 +96,10 @@ private slots:
         QTest::newRow("no extension") << "https://a.b/page" << "https://a.b/page";
         QTest::newRow("nothing before the extension") << "https://a.b/.png" << "https://a.b/.png";
         QTest::newRow("plain http") << "http://a.b/p.png" << "http://a.b/p.png";
+        QTest::newRow("live stream") << R"("https://stream.exemplo.com.br/esperanca")"
+                                     << R"("http://sim:1/_sim/audio?name=esperanca")";
+        QTest::newRow("page of another host") << "https://igrejas.example.org/batistaesperanca"
+                                              << "https://igrejas.example.org/batistaesperanca";
         QTest::newRow("audio") << "https://static.exemplo.com.br/midia/se-001.mp3"
                                << "http://sim:1/_sim/audio?name=midia-se-001.mp3";
         QTest::newRow("video") << "https://videos.example.org/ibe/institucional.mp4"
