@@ -66,9 +66,12 @@ std::optional<long long> number(const std::string& text) {
 
 // The id a read, update or remove is about: in the query, or in the body.
 std::string requestedId(const test::GatewayRequest& r, const std::string& module) {
-    for (const std::string& key : {std::string("id"), std::string("_id"), module})
+    const Json body = r.json();
+    for (const std::string& key : {std::string("id"), std::string("_id"), module}) {
         if (const std::string v = given(r, key); !v.empty()) return v;
-    if (const std::string id = idOf(r.json()); !id.empty()) return id;
+        if (body.is_object() && body.contains(key) && body[key].is_string() && !body[key].get<std::string>().empty())
+            return body[key].get<std::string>();
+    }
     // Or the one it names by kind ("fileId", "folderId"), besides the church's and member's ids.
     for (const auto& [key, value] : r.params)
         if (key.size() > 2 && key.compare(key.size() - 2, 2, "Id") == 0 && key != "churchId" && key != "userId" &&
@@ -412,7 +415,8 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         return std::nullopt;
     };
     Kind kind = kindOf(request.method, given);
-    if (kind == Kind::Insert && !idOf(body).empty() && recordLocked(module, idOf(body))) kind = Kind::Update;
+    // A POST about a record the run knows (a church's payment details, by "church") changes it.
+    if (kind == Kind::Insert && recordLocked(module, requestedId(request, module))) kind = Kind::Update;
     // A removal the service answers without an envelope (an empty 204) is kept all the same.
     if (!fixture->records) {
         const bool succeeded = fixture->reply->status >= 200 && fixture->reply->status < 300;

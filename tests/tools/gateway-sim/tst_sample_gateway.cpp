@@ -224,6 +224,16 @@ private slots:
         }
     }
 
+    // A POST that names a record the run knows changes that record instead of making another.
+    void postAboutAKnownRecordUpdatesIt() {
+        const auto churches = [this] { return call("GET church/v1/dashboard", "")["message"]["items"].size(); };
+        const size_t before = churches();
+        const Json saved = call("POST church/v1/register-payments", R"({"church": "smp-050", "bankAccountBank": "341"})");
+        QCOMPARE(saved["message"]["_id"].get<std::string>(), std::string("smp-050"));
+        QCOMPARE(churches(), before);
+        QCOMPARE(m_records->record("church", "smp-050").value_or(Json::object()).value("bankAccountBank", ""), "341");
+    }
+
     // The prayer chips: prayed requests are those someone marked, the rest are waiting.
     void prayerChipsSplitTheList() {
         const auto count = [this](const QString& type) {
