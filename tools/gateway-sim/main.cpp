@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
         sim::registerSimHandlers(gateway, fixtures, sim::serveSampleData(gateway, fixtures));
         std::signal(SIGINT, [](int) { g_stop = 1; });
         std::signal(SIGTERM, [](int) { g_stop = 1; });
-        std::printf("velmar-gateway-sim: http://127.0.0.1:%d/_functions/\n", gateway.port());
+        std::printf("velmar-gateway-sim: http://127.0.0.1:%d/_functions/\n%s", gateway.port(),
+                    sim::sampleAccountsNotice().c_str());
         std::fflush(stdout);
         while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(200));
     } catch (const std::exception& e) {

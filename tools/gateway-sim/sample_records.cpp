@@ -17,15 +17,17 @@ using Json = nlohmann::ordered_json;
 
 enum class Kind { Read, Insert, Update, Remove };
 
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+std::string idOf(const Json& record);
+const Json* itemsOf(const Json& message);
 
-Kind kindOf(const std::string& method, const std::string& action) {
-    if (method == "DELETE" || startsWith(action, "delete") || startsWith(action, "remove")) return Kind::Remove;
-    if (method == "PUT" || method == "PATCH" || startsWith(action, "update") || startsWith(action, "edit"))
-        return Kind::Update;
-    if (method == "POST" && (startsWith(action, "insert") || startsWith(action, "create") ||
-                             startsWith(action, "add") || startsWith(action, "install")))
-        return Kind::Insert;
+// One rule for every endpoint, read from the request's method and what the endpoint answers:
+// DELETE removes, PUT and PATCH update, a POST answered with one record (an object with an id of
+// its own) makes that record, and everything else (lists asked with a body, summaries, reports)
+// is a read. A POST that names a record the run knows changes it instead (see answer()).
+Kind kindOf(const std::string& method, const Json& answered) {
+    if (method == "DELETE") return Kind::Remove;
+    if (method == "PUT" || method == "PATCH") return Kind::Update;
+    if (method == "POST" && !itemsOf(answered) && !idOf(answered).empty()) return Kind::Insert;
     return Kind::Read;
 }
 
@@ -64,15 +66,30 @@ std::optional<long long> number(const std::string& text) {
 
 // The id a read, update or remove is about: in the query, or in the body.
 std::string requestedId(const test::GatewayRequest& r, const std::string& module) {
-    for (const std::string& key : {std::string("id"), std::string("_id"), module})
+    const Json body = r.json();
+    for (const std::string& key : {std::string("id"), std::string("_id"), module}) {
         if (const std::string v = given(r, key); !v.empty()) return v;
-    return idOf(r.json());
+        if (body.is_object() && body.contains(key) && body[key].is_string() && !body[key].get<std::string>().empty())
+            return body[key].get<std::string>();
+    }
+    // Or the one it names by kind ("fileId", "folderId"), besides the church's and member's ids.
+    for (const auto& [key, value] : r.params)
+        if (key.size() > 2 && key.compare(key.size() - 2, 2, "Id") == 0 && key != "churchId" && key != "userId" &&
+            !value.empty() && value != "null")
+            return value;
+    return {};
 }
 
 const Json* itemsOf(const Json& message) {
     if (message.is_array()) return &message;
     if (message.is_object() && message.contains("items") && message["items"].is_array()) return &message["items"];
     return nullptr;
+}
+
+// A record's id, under the key its kind uses ("_id", or "id" for the drive's folders and files).
+void setId(Json& record, const std::string& id) {
+    if (record.contains("id") && !record.contains("_id")) record["id"] = id;
+    else record["_id"] = id;
 }
 
 std::string now() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(); }
@@ -107,12 +124,120 @@ Json linkedValue(const std::string& key, const Json& value, const Json& before, 
     return out;
 }
 
+// The object a record nests that holds `key` (a person's "name" lives in its "user"): of those
+// that hold it, the one holding most of the body's keys (the person's "user" over its church's
+// record, which has a "name" too); none when the record holds the key itself or no one object wins.
+Json* nestedHolder(Json& record, const std::string& key, const Json& body) {
+    if (record.contains(key)) return nullptr;
+    Json* holder = nullptr;
+    size_t best = 0;
+    bool tied = false;
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        if (!it->is_object() || !it->contains(key)) continue;
+        size_t shared = 0;
+        for (auto b = body.begin(); b != body.end(); ++b) shared += it->contains(b.key()) ? 1 : 0;
+        if (shared == best) tied = true;
+        if (shared > best) {
+            best = shared;
+            holder = &*it;
+            tied = false;
+        }
+    }
+    return tied ? nullptr : holder;
+}
+
 void mergeInto(Json& record, const Json& body, const FindLinked& find) {
     for (auto it = body.begin(); it != body.end(); ++it) {
         if (keptOut(it.key())) continue;
-        const auto before = record.find(it.key());
-        record[it.key()] = before == record.end() ? it.value() : linkedValue(it.key(), it.value(), *before, find);
+        Json* holder = nestedHolder(record, it.key(), body);
+        Json& target = holder ? *holder : record;
+        const auto before = target.find(it.key());
+        target[it.key()] = before == target.end() ? it.value() : linkedValue(it.key(), it.value(), *before, find);
     }
+}
+
+// --- filters -----------------------------------------------------------------------------------
+
+// Keys that page a list or name whose list it is (the church, the member), never what it holds.
+bool pagingOrScope(const std::string& key) {
+    static const std::set<std::string> keys{"skip", "limit", "page", "size", "count", "cursor", "screen",
+                                            "church", "churchId", "id", "_id", "user", "userId", "owner"};
+    return keys.count(key) > 0;
+}
+
+std::string lower(const std::string& text) { return QString::fromStdString(text).toLower().toStdString(); }
+
+bool isSearchKey(const std::string& key) { return lower(key).find("search") != std::string::npos; }
+
+// A value that asks for nothing: absent, "null", empty, or the chips' "all".
+bool asksNothing(const Json& value) {
+    if (value.is_null()) return true;
+    if (value.is_array()) return value.empty();
+    if (!value.is_string()) return false;
+    const std::string text = lower(value.get<std::string>());
+    return text.empty() || text == "null" || text == "all" || text == "todos" || text == "todas";
+}
+
+// Dates and times are ranges (from, until), which a sample list does not narrow by equality.
+bool looksLikeDate(const Json& value) {
+    if (!value.is_string()) return false;
+    const std::string& t = value.get_ref<const std::string&>();
+    return t.size() >= 10 && std::isdigit(static_cast<unsigned char>(t[0])) && t[4] == '-' && t[7] == '-';
+}
+
+std::string textOf(const Json& value) {
+    if (value.is_string()) return lower(value.get<std::string>());
+    if (value.is_object()) return lower(idOf(value));
+    return value.dump();
+}
+
+// A filter value as the service compares it: a text sent as "true" matches the flag true.
+bool sameValue(const Json& held, const Json& wanted) {
+    if (wanted.is_array()) {
+        for (const Json& w : wanted)
+            if (sameValue(held, w)) return true;
+        return false;
+    }
+    if (held.is_array()) {
+        for (const Json& h : held)
+            if (sameValue(h, wanted)) return true;
+        return false;
+    }
+    return textOf(held) == textOf(wanted);
+}
+
+// Where a record holds what a filter key asks about: the key itself, or its singular ("roles" ->
+// "role", "maritalStatuses" -> "maritalStatus"), in the record or one object it nests.
+const Json* fieldFor(const Json& record, const std::string& key) {
+    if (!record.is_object()) return nullptr;
+    std::vector<std::string> names{key};
+    if (key.size() > 2 && key.compare(key.size() - 2, 2, "es") == 0) names.push_back(key.substr(0, key.size() - 2));
+    if (key.size() > 1 && key.back() == 's') names.push_back(key.substr(0, key.size() - 1));
+    for (const std::string& name : names) {
+        if (const auto it = record.find(name); it != record.end()) return &*it;
+        for (const auto& [nested, value] : record.items())
+            if (value.is_object())
+                if (const auto it = value.find(name); it != value.end()) return &*it;
+    }
+    return nullptr;
+}
+
+bool containsText(const Json& value, const QString& text, int depth = 0) {
+    if (value.is_string()) return QString::fromStdString(value.get<std::string>()).contains(text, Qt::CaseInsensitive);
+    if (depth < 3 && value.is_structured())
+        for (const Json& child : value)
+            if (containsText(child, text, depth + 1)) return true;
+    return false;
+}
+
+// The filters a request carries: its query values and the top-level keys of its body.
+std::vector<std::pair<std::string, Json>> filtersOf(const test::GatewayRequest& r) {
+    std::vector<std::pair<std::string, Json>> out;
+    for (const auto& [key, value] : r.params) out.emplace_back(key, Json(value));
+    const Json body = r.json();
+    if (body.is_object())
+        for (auto it = body.begin(); it != body.end(); ++it) out.emplace_back(it.key(), it.value());
+    return out;
 }
 
 // The object with one key's value replaced, in its place. Built key by key: a large value
@@ -162,6 +287,34 @@ Json pageOf(const Json& message, const test::GatewayRequest& request) {
     return out;
 }
 
+Json filteredList(const Json& message, const test::GatewayRequest& request) {
+    using namespace detail_sample_records;
+    const Json* items = itemsOf(message);
+    if (!items || items->empty()) return message;
+    std::vector<std::function<bool(const Json&)>> tests;
+    for (auto& [key, value] : filtersOf(request)) {
+        if (pagingOrScope(key) || asksNothing(value) || looksLikeDate(value)) continue;
+        if (isSearchKey(key)) {
+            if (!value.is_string()) continue;
+            const QString text = QString::fromStdString(value.get<std::string>()).trimmed();
+            if (!text.isEmpty()) tests.push_back([text](const Json& r) { return containsText(r, text); });
+            continue;
+        }
+        // A key no record of the list holds is no filter of this list (an order, a range bound).
+        if (std::none_of(items->begin(), items->end(), [&key](const Json& r) { return fieldFor(r, key); })) continue;
+        tests.push_back([key, value](const Json& r) {
+            const Json* field = fieldFor(r, key);
+            return field && sameValue(*field, value);
+        });
+    }
+    if (tests.empty()) return message;
+    Json kept = Json::array();
+    for (const Json& r : *items)
+        if (std::all_of(tests.begin(), tests.end(), [&r](const auto& test) { return test(r); })) kept.push_back(r);
+    if (message.is_array()) return kept;
+    return withKey(message, "items", std::move(kept));
+}
+
 SampleRecords::SampleRecords(test::FixtureStore fixtures) : m_fixtures(std::move(fixtures)) {}
 
 std::optional<Json> SampleRecords::record(const std::string& module, const std::string& id) const {
@@ -172,8 +325,9 @@ std::optional<Json> SampleRecords::record(const std::string& module, const std::
 std::optional<Json> SampleRecords::recordLocked(const std::string& module, const std::string& id) const {
     using namespace detail_sample_records;
     if (id.empty()) return std::nullopt;
-    const auto changes = m_modules.find(module);
-    if (changes != m_modules.end()) {
+    // The run's changes to any collection of the module ("finance/v1/transaction" of "finance").
+    for (auto changes = m_modules.lower_bound(module + '/');
+         changes != m_modules.end() && changes->first.rfind(module + '/', 0) == 0; ++changes) {
         if (changes->second.removed.count(id)) return std::nullopt;
         for (const Json& r : changes->second.inserted)
             if (idOf(r) == id) return r;
@@ -243,23 +397,37 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
     using namespace detail_sample_records;
     const std::shared_ptr<const Fixture> fixture = fixtureFor(request.method, endpoint);
     if (!fixture->reply) return std::nullopt;
-    if (!fixture->records) return fixture->reply;
 
     const std::string module = endpoint.substr(0, endpoint.find('/'));
-    const std::string action = endpoint.substr(endpoint.rfind('/') + 1);
-    const Json& given = fixture->envelope["message"];
+    // Records of one kind share the endpoint's path up to its action ("finance/v1/transaction").
+    const std::string collection = endpoint.substr(0, endpoint.rfind('/'));
+    static const Json kNone = Json::object();
+    const Json& given = fixture->records ? fixture->envelope["message"] : kNone;
     const Json body = request.json();
     Json message;
 
     std::lock_guard lock(m_mutex);
-    Changes& changes = m_modules[module];
+    Changes& changes = m_modules[collection];
     // A link's key names its module, singular or plural ("speaker" links records of "speakers").
     const FindLinked findLinked = [this](const std::string& key, const std::string& id) -> std::optional<Json> {
         for (const std::string& linked : {key, key + "s"})
             if (auto found = recordLocked(linked, id)) return found;
         return std::nullopt;
     };
-    const Kind kind = kindOf(request.method, action);
+    Kind kind = kindOf(request.method, given);
+    // A POST about a record the run knows (a church's payment details, by "church") changes it.
+    if (kind == Kind::Insert && recordLocked(module, requestedId(request, module))) kind = Kind::Update;
+    // A removal the service answers without an envelope (an empty 204) is kept all the same.
+    if (!fixture->records) {
+        const bool succeeded = fixture->reply->status >= 200 && fixture->reply->status < 300;
+        if (kind == Kind::Remove && succeeded)
+            if (const std::string id = requestedId(request, module); !id.empty()) {
+                changes.removed.insert(id);
+                changes.updated.erase(id);
+                std::erase_if(changes.inserted, [&id](const Json& r) { return idOf(r) == id; });
+            }
+        return fixture->reply;
+    }
     // A change answers with the fixture's message, or the record it stored.
     if (kind != Kind::Read) message = given;
     switch (kind) {
@@ -274,10 +442,11 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
     case Kind::Update: {
         if (!body.is_object()) break;
         std::string id = idOf(body);
+        if (id.empty()) id = requestedId(request, module);
         if (id.empty()) id = idOf(message);
         Json stored = recordLocked(module, id).value_or(message.is_object() ? message : Json::object());
         mergeInto(stored, body, findLinked);
-        stored["_id"] = id;
+        setId(stored, id);
         stored["_updatedDate"] = now();
         const auto inserted = std::find_if(changes.inserted.begin(), changes.inserted.end(),
                                            [&id](const Json& r) { return idOf(r) == id; });
@@ -287,10 +456,10 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         break;
     }
     case Kind::Insert: {
-        if (!body.is_object() || !message.is_object()) break;
+        if (!body.is_object()) break;
         Json stored = message;
         mergeInto(stored, body, findLinked);
-        stored["_id"] = "sim-" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString();
+        setId(stored, "sim-" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString());
         stored["_createdDate"] = now();
         stored["_updatedDate"] = stored["_createdDate"];
         changes.inserted.insert(changes.inserted.begin(), stored);
@@ -308,8 +477,7 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
             if (found) source = &*found;
         }
         const bool changed = !changes.inserted.empty() || !changes.updated.empty() || !changes.removed.empty();
-        if (changed) message = pageOf(overlay(changes, *source), request);
-        else message = pageOf(*source, request);
+        message = pageOf(filteredList(changed ? overlay(changes, *source) : *source, request), request);
         break;
     }
     }

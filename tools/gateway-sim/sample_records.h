@@ -16,7 +16,7 @@
 namespace velmar::sim {
 
 // The sample gateway's memory for its run: what was inserted, updated and removed through it,
-// by module (the endpoint's first segment), laid over the fixtures on every later read, so a
+// by collection (the endpoint's path up to its action), laid over the fixtures on every later read, so a
 // page that saves and reloads sees its own change. Lists come back page by page.
 // A fixture case named "sample" ("action@sample.json") is the sample gateway's own data for an
 // endpoint, where it holds more than the tests' fixture (the "/home" church list).
@@ -62,6 +62,13 @@ private:
 // {"items": [...]} answers its page with "totalCount" and "totalPages"; a bare list answers the
 // page alone. Without a page size the whole list is one page.
 nlohmann::ordered_json pageOf(const nlohmann::ordered_json& message, const test::GatewayRequest& request);
+
+// The records of a list message that the request's filters keep: each query value or body key
+// that some record holds (itself, singular, or in an object it nests) keeps the records with that
+// value (any of a list of values); a key naming a search keeps the records with that text in any
+// of their texts. Paging and scope keys (the church, the member), empty values, "all" and dates
+// filter nothing.
+nlohmann::ordered_json filteredList(const nlohmann::ordered_json& message, const test::GatewayRequest& request);
 
 // Answers every request no handler takes ("/_functions/..." and "/_functions-dev/...") from the
 // fixtures through the run's memory, with the fixtures' pictures served by the gateway itself.

@@ -24,6 +24,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -259,7 +260,65 @@ std::string documentBytes(const std::string& name) {
     });
 }
 
+// A short melody (16-bit mono WAV) made from its name: a sermon or an episode plays for a few
+// seconds, and the same name always plays the same notes.
+std::string audioBytes(const std::string& name) {
+    constexpr int kRate = 22050;
+    constexpr int kNotes = 8;
+    constexpr int kNoteSamples = kRate / 2;
+    constexpr double kScale[] = {261.63, 293.66, 329.63, 392.00, 440.00, 523.25};  // a pentatonic run
+    uint seed = qHash(QByteArray::fromStdString(name));
+    QByteArray samples;
+    samples.reserve(kNotes * kNoteSamples * 2);
+    for (int n = 0; n < kNotes; ++n) {
+        seed = seed * 1103515245u + 12345u;
+        const double frequency = kScale[(seed >> 16) % std::size(kScale)];
+        for (int i = 0; i < kNoteSamples; ++i) {
+            const double t = double(i) / kRate;
+            const double envelope = std::min(1.0, i / 400.0) * (1.0 - double(i) / kNoteSamples);
+            const auto v = qint16(std::sin(2 * M_PI * frequency * t) * envelope * 12000);
+            samples.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
+        }
+    }
+    const auto le = [](QByteArray& out, quint32 value, int bytes) {
+        for (int b = 0; b < bytes; ++b) out.append(char((value >> (8 * b)) & 0xff));
+    };
+    QByteArray wav("RIFF");
+    le(wav, quint32(36 + samples.size()), 4);
+    wav.append("WAVEfmt ");
+    le(wav, 16, 4);
+    le(wav, 1, 2);  // PCM
+    le(wav, 1, 2);  // mono
+    le(wav, kRate, 4);
+    le(wav, kRate * 2, 4);
+    le(wav, 2, 2);
+    le(wav, 16, 2);
+    wav.append("data");
+    le(wav, quint32(samples.size()), 4);
+    wav.append(samples);
+    return wav.toStdString();
+}
+
 }  // namespace
+
+const std::vector<SampleAccount>& sampleAccounts() {
+    // Each name matches its e-mail, initials and greeting.
+    static const std::vector<SampleAccount> accounts{
+        {"user-demo-001", "Ana Souza", "ana@velmar.app", "+5511987654321",
+         "administradora da Igreja Batista Esperança", true, true},
+        {"user-demo-003", "Carlos Pereira", "membro@velmar.app", "+5531998765432", "membro, sem igreja para administrar",
+         true, false},
+        {"user-demo-002", "Bruno Lima", "pendente@velmar.app", "+5521912345678", "cadastro por completar", false, false},
+    };
+    return accounts;
+}
+
+std::string sampleAccountsNotice() {
+    std::string out = "velmar-gateway-sim: dados de exemplo, guardados só enquanto este gateway roda.\n";
+    for (const SampleAccount& a : sampleAccounts())
+        out += "velmar-gateway-sim: conta de exemplo " + a.email + " / " + kSamplePassword + " (" + a.role + ")\n";
+    return out;
+}
 
 // The clips the sample gateway serves are made at build time beside it; the tests that build
 // these handlers into themselves serve none.
@@ -280,12 +339,23 @@ bool pathChar(char c) {
            c == '/' || c == '-';
 }
 
+// What the gateway serves for an address of the fixtures, by its extension.
+struct SampleMedia {
+    std::string_view extension;
+    std::string_view served;  // the gateway's own address, the name following
+};
+constexpr SampleMedia kSampleMedia[] = {
+    {".png", "/_sim/picture?name="},   {".jpeg", "/_sim/picture?name="}, {".jpg", "/_sim/picture?name="},
+    {".pdf", "/_sim/document?name="},  {".mp3", "/_sim/audio?name="},    {".m4a", "/_sim/audio?name="},
+    {".wav", "/_sim/audio?name="},     {".mp4", "/_sim/clip?name=video&of="}, {".mov", "/_sim/clip?name=video&of="},
+};
+
 // A sample address at `at` (where "https://" stands): a host of dotted labels, then a path of
-// which the longest start ending in ".png", ".jpg", ".jpeg" or ".pdf" is taken.
+// which the longest start ending in one of the extensions above is taken.
 struct SampleAddress {
     size_t end = 0;     // one past the address; 0 when there is none
     size_t path = 0;    // where the path starts
-    bool document = false;
+    std::string_view served;
 };
 
 SampleAddress sampleAddressAt(const std::string& text, size_t at) {
@@ -305,21 +375,25 @@ SampleAddress sampleAddressAt(const std::string& text, size_t at) {
     if (labels < 2 || i >= text.size() || text[i] != '/') return {};
     const size_t path = ++i;
     while (i < text.size() && pathChar(text[i])) ++i;
-    // The path's longest start that is followed by an extension the pictures are made for.
+    // The path's longest start that is followed by an extension the gateway makes files for.
     for (size_t k = i; k-- > path + 1;) {
         if (text[k] != '.') continue;
-        for (const std::string_view ext : {std::string_view(".png"), std::string_view(".jpeg"),
-                                           std::string_view(".jpg"), std::string_view(".pdf")})
-            if (text.compare(k, ext.size(), ext) == 0)
-                return {k + ext.size(), path, ext == ".pdf"};
+        for (const SampleMedia& media : kSampleMedia)
+            if (text.compare(k, media.extension.size(), media.extension) == 0)
+                return {k + media.extension.size(), path, media.served};
     }
+    // A live stream has no extension; the sample hosts name what they carry.
+    const std::string_view host(text.data() + at + kSecureScheme.size(), path - 1 - at - kSecureScheme.size());
+    if (i > path && host.rfind("stream.", 0) == 0) return {i, path, "/_sim/audio?name="};
+    if (i > path && host.rfind("videos.", 0) == 0) return {i, path, "/_sim/clip?name=video&of="};
     return {};
 }
 }  // namespace
 
 test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string& host) {
     if (reply.contentType != "application/json") return reply;
-    // Sample pictures and documents (PDFs) are made here, so the program shows them offline.
+    // Sample pictures, documents (PDFs), audio and video are made here, so the program shows and
+    // plays them offline.
     // Scanned by hand: a regular expression over a long list took the gateway milliseconds a reply.
     const std::string& body = reply.body;
     std::string out;
@@ -330,7 +404,9 @@ test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string
         std::string name = body.substr(address.path, address.end - address.path);
         std::replace(name.begin(), name.end(), '/', '-');
         out.append(body, last, at - last);
-        out += "http://" + host + (address.document ? "/_sim/document?name=" : "/_sim/picture?name=") + name;
+        out += "http://" + host;
+        out += address.served;
+        out += name;
         last = address.end;
         at = address.end - 1;
     }
@@ -342,15 +418,19 @@ test::GatewayReply withLocalPictures(test::GatewayReply reply, const std::string
 
 void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& fixtures,
                          std::shared_ptr<SampleRecords> records) {
+    // Every reply, whichever handler made it, names only pictures and media this gateway serves.
+    const std::string host = gateway.host().toStdString();
+    const auto on = [&gateway, host](const std::string& method, const std::string& path, test::TestGateway::Handler handler) {
+        gateway.on(method, path, [handler = std::move(handler), host](const GatewayRequest& r) {
+            return withLocalPictures(handler(r), host);
+        });
+    };
     auto accounts = std::make_shared<Accounts>();
     accounts->records = std::move(records);
-    // One sample person: her e-mail, initials and greeting all say "Ana".
-    accounts->byEmail["ana@velmar.app"] =
-        Account{makeUser("user-demo-001", "Ana Souza", "ana@velmar.app", "+5511987654321"), "Velmar@2026", true};
-    accounts->byEmail["pendente@velmar.app"] =
-        Account{makeUser("user-demo-002", "Bruno Lima", "pendente@velmar.app", "+5521912345678"), "Velmar@2026", false};
+    for (const SampleAccount& a : sampleAccounts())
+        accounts->byEmail[a.email] = Account{makeUser(a.id, a.name, a.email, a.phone), kSamplePassword, a.completed};
 
-    gateway.on("GET", "auth/v1/check-email-exists", [accounts](const GatewayRequest& r) {
+    on("GET", "auth/v1/check-email-exists", [accounts](const GatewayRequest& r) {
         const std::string email = r.param("email");
         std::lock_guard lock(accounts->mutex);
         const auto it = accounts->byEmail.find(email);
@@ -365,7 +445,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
 
     // people: the CPF check knows one registered person; any other CPF comes back as the
     // message, which the client reads as "not registered".
-    gateway.on("POST", "peoples/v1/check-if-exists", [](const GatewayRequest& r) {
+    on("POST", "peoples/v1/check-if-exists", [](const GatewayRequest& r) {
         const Json body = r.json();
         const std::string document = body.is_object() ? body.value("documentNumber", std::string()) : std::string();
         const QString digits = QString::fromStdString(document).remove(QRegularExpression(QStringLiteral("\\D")));
@@ -378,7 +458,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return GatewayReply::envelope(signedJwt(payload));
     });
 
-    gateway.on("POST", "auth/v1/login", [accounts](const GatewayRequest& r) {
+    on("POST", "auth/v1/login", [accounts](const GatewayRequest& r) {
         const Json body = r.json();
         if (!body.is_object()) return GatewayReply::failure("Dados de acesso ausentes.");
         const std::string email = body.value("email", std::string());
@@ -392,7 +472,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return sessionReply(*accounts, it->second);
     });
 
-    gateway.on("POST", "auth/v1/refresh-token", [accounts](const GatewayRequest& r) {
+    on("POST", "auth/v1/refresh-token", [accounts](const GatewayRequest& r) {
         const Json body = r.json();
         const std::string refresh = body.is_object() ? body.value("refreshToken", std::string()) : std::string();
         std::lock_guard lock(accounts->mutex);
@@ -404,7 +484,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return sessionReply(*accounts, account->second);
     });
 
-    gateway.on("POST", "auth/v1/register", [accounts](const GatewayRequest& r) {
+    on("POST", "auth/v1/register", [accounts](const GatewayRequest& r) {
         const Json body = r.json();
         if (!body.is_object()) return GatewayReply::failure("Dados de cadastro ausentes.");
         const std::string email = body.value("email", std::string());
@@ -426,7 +506,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return sessionReply(*accounts, account);
     });
 
-    gateway.on("GET", "auth/v1/forgot-password", [](const GatewayRequest&) { return GatewayReply::empty(200); });
+    on("GET", "auth/v1/forgot-password", [](const GatewayRequest&) { return GatewayReply::empty(200); });
 
     // support: the assistants answer a conversation's last question after a few polls; a
     // question that asks for no answer ("sem resposta") is never answered.
@@ -465,9 +545,9 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         threads->polls[thread] = 0;
         return nerioReply(thread, list);
     };
-    gateway.on("POST", "nerio/v1/create", [nerioAsk](const GatewayRequest& r) { return nerioAsk(r, true); });
-    gateway.on("POST", "nerio/v1/insert-message", [nerioAsk](const GatewayRequest& r) { return nerioAsk(r, false); });
-    gateway.on("GET", "nerio/v1/list-messages", [threads, nerioMessage, nerioReply](const GatewayRequest& r) {
+    on("POST", "nerio/v1/create", [nerioAsk](const GatewayRequest& r) { return nerioAsk(r, true); });
+    on("POST", "nerio/v1/insert-message", [nerioAsk](const GatewayRequest& r) { return nerioAsk(r, false); });
+    on("GET", "nerio/v1/list-messages", [threads, nerioMessage, nerioReply](const GatewayRequest& r) {
         const std::string thread = r.param("id");
         std::lock_guard lock(threads->mutex);
         const auto found = threads->messages.find(thread);
@@ -488,7 +568,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return nerioReply(thread, list);
     });
     // support: a category's questions, and the search over every category.
-    gateway.on("GET", "faq_question/v1/list", [fixtures](const GatewayRequest& r) {
+    on("GET", "faq_question/v1/list", [fixtures](const GatewayRequest& r) {
         Json message = fixtures.message("faq_question/v1/list");
         const std::string category = r.param("id");
         const QString search = QString::fromStdString(r.param("search"));
@@ -507,10 +587,9 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     });
 
     auto stored = std::make_shared<StoredFiles>();
-    const std::string host = gateway.host().toStdString();
 
     // The upload addresses point back at this gateway, so a picked file really uploads.
-    gateway.on("POST", "cloud/v1/get-upload-url", [fixtures, host, stored](const test::GatewayRequest& request) {
+    on("POST", "cloud/v1/get-upload-url", [fixtures, host, stored](const test::GatewayRequest& request) {
         const Json body = request.json();
         const Json slot = fixtures.message("cloud/v1/get-upload-url").at(0);
         Json out = Json::array();
@@ -529,9 +608,10 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return test::GatewayReply::envelope(out);
     });
 
-    // cloud: a cursor asks for the next page, which the "@last" fixture of each list holds.
-    const auto cloudPage = [fixtures](const char* method, const char* endpoint, bool cursorInBody) {
-        return [fixtures, method, endpoint, cursorInBody](const test::GatewayRequest& request) {
+    // cloud: a cursor asks for the next page, which the "@last" fixture of each list holds; the
+    // first page is the run's, with its new and removed folders and files.
+    const auto cloudPage = [fixtures, accounts](const char* method, const char* endpoint, bool cursorInBody) {
+        return [fixtures, accounts, method, endpoint, cursorInBody](const test::GatewayRequest& request) {
             std::string cursor = request.param("cursor");
             if (cursorInBody) {
                 const Json body = request.json();
@@ -539,17 +619,31 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
                 cursor = it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
             }
             const bool next = !cursor.empty() && cursor != "null";
+            if (!next && accounts->records)
+                if (auto reply = accounts->records->answer(request, endpoint)) return *reply;
             return fixtures.find(method, endpoint, next ? "last" : "").value_or(test::GatewayReply::empty(404));
         };
     };
-    gateway.on("GET", "cloud/v1/list-folders", cloudPage("get", "cloud/v1/list-folders", false));
-    gateway.on("POST", "cloud/v1/list-files", cloudPage("post", "cloud/v1/list-files", true));
+    // cloud: a new folder is named and placed with the drive's own keys.
+    on("POST", "cloud/v1/create-folder", [accounts, fixtures](const GatewayRequest& r) {
+        if (!accounts->records) return fixtures.find("post", "cloud/v1/create-folder").value_or(GatewayReply::empty(404));
+        const Json body = r.json();
+        if (!body.is_object()) return GatewayReply::failure("Dados da pasta ausentes.");
+        GatewayRequest named = r;
+        const Json parent = body.value("folderId", Json());
+        named.body = Json{{"church", body.value("church", Json())},
+                          {"displayName", body.value("title", Json())},
+                          {"parentFolderId", parent.is_string() ? parent : Json("")}}.dump();
+        return accounts->records->answer(named, "cloud/v1/create-folder").value_or(GatewayReply::empty(404));
+    });
+    on("GET", "cloud/v1/list-folders", cloudPage("get", "cloud/v1/list-folders", false));
+    on("POST", "cloud/v1/list-files", cloudPage("post", "cloud/v1/list-files", true));
     // content: an album's photos page the same way
-    gateway.on("POST", "album/v1/list-files", cloudPage("post", "album/v1/list-files", true));
+    on("POST", "album/v1/list-files", cloudPage("post", "album/v1/list-files", true));
 
     // account: the receivables page by page, 200 at a time: a full first page, a short second
     // one, then nothing.
-    gateway.on("GET", "church/v1/payables", [fixtures](const test::GatewayRequest& request) {
+    on("GET", "church/v1/payables", [fixtures](const test::GatewayRequest& request) {
         const std::string skip = request.param("skip");
         if (skip == "1") return fixtures.find("get", "church/v1/payables", "page200").value_or(test::GatewayReply::empty(404));
         if (skip == "2") return fixtures.find("get", "church/v1/payables").value_or(test::GatewayReply::empty(404));
@@ -558,7 +652,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
 
     // wallet: 59 withdrawals, 30 a page by "page"; a church per state of its payment account
     // (ibe-002 unregistered, ibe-003 refused, ibe-004 pending, any other approved).
-    gateway.on("GET", "church/v1/list-withdrawals", [fixtures](const test::GatewayRequest& request) {
+    on("GET", "church/v1/list-withdrawals", [fixtures](const test::GatewayRequest& request) {
         const auto all = fixtures.find("get", "church/v1/list-withdrawals", "pages");
         if (!all) return test::GatewayReply::empty(404);
         const Json list = Json::parse(all->body).value("message", Json::array());
@@ -572,15 +666,51 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             slice.push_back(list[size_t(i)]);
         return test::GatewayReply::envelope(slice);
     });
-    gateway.on("GET", "church/v1/consult", [fixtures, accounts, host](const test::GatewayRequest& request) {
+    on("GET", "church/v1/consult", [fixtures, accounts, host](const test::GatewayRequest& request) {
         static const std::map<std::string, std::string> states{
             {"ibe-002", "unregistered"}, {"ibe-003", "refused"}, {"ibe-004", "pending"}};
         const auto state = states.find(request.param("church"));
         // Any other church is the sample's record of that id, as every other read.
         if (state == states.end())
-            if (auto reply = accounts->records->answer(request, "church/v1/consult")) return withLocalPictures(*reply, host);
+            if (auto reply = accounts->records->answer(request, "church/v1/consult")) return *reply;
         return fixtures.find("get", "church/v1/consult", state == states.end() ? std::string() : state->second)
             .value_or(test::GatewayReply::empty(404));
+    });
+
+    // prayers: the chips ask for prayed ("finished") or not yet prayed ("unfinished") requests,
+    // which the service tells by who marked them prayed.
+    on("GET", "prayer/v1/dashboard-list", [accounts, fixtures](const GatewayRequest& r) {
+        if (!accounts->records) return fixtures.find("get", "prayer/v1/dashboard-list").value_or(GatewayReply::empty(404));
+        const std::string type = r.param("type");
+        GatewayRequest whole = r;
+        for (const char* key : {"type", "skip", "limit"}) whole.params.erase(key);
+        auto reply = accounts->records->answer(whole, "prayer/v1/dashboard-list");
+        if (!reply) return GatewayReply::empty(404);
+        Json envelope = Json::parse(reply->body, nullptr, false);
+        if (!envelope.is_object() || !envelope.contains("message")) return *reply;
+        Json& message = envelope["message"];
+        if ((type == "finished" || type == "unfinished") && message.is_object() && message.contains("items")) {
+            Json kept = Json::array();
+            for (const Json& p : message["items"]) {
+                const Json by = p.value("validatedBy", Json());
+                const bool prayed = (by.is_string() && !by.get<std::string>().empty()) || by.is_object();
+                if (prayed == (type == "finished")) kept.push_back(p);
+            }
+            message["items"] = std::move(kept);
+        }
+        envelope["message"] = pageOf(message, r);
+        return GatewayReply::json(envelope);
+    });
+
+    // "/home": the churches the signed-in person manages; the plain member manages none.
+    on("GET", "church/v1/dashboard", [accounts, fixtures](const GatewayRequest& r) {
+        const std::string subject = subjectOfToken(r.header("Authorization"));
+        const auto& all = sampleAccounts();
+        const auto account = std::find_if(all.begin(), all.end(), [&subject](const SampleAccount& a) { return a.id == subject; });
+        if (account != all.end() && !account->managesChurch)
+            return GatewayReply::envelope(Json{{"items", Json::array()}, {"totalCount", 0}, {"totalPages", 0}});
+        if (!accounts->records) return fixtures.find("get", "church/v1/dashboard").value_or(GatewayReply::empty(404));
+        return accounts->records->answer(r, "church/v1/dashboard").value_or(GatewayReply::empty(404));
     });
 
     // member: the sample's pending donation and ticket order turn paid after a few polls, so
@@ -595,11 +725,22 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
                 std::lock_guard lock(pendingPolls->first);
                 polls = ++pendingPolls->second[endpoint];
             }
-            return fixtures.find("get", endpoint, polls > 5 ? "paid" : "pending").value_or(test::GatewayReply::empty(404));
+            auto reply = fixtures.find("get", endpoint, polls > 5 ? "paid" : "pending");
+            if (!reply) return test::GatewayReply::empty(404);
+            // The charge is for the record's own amount and falls due a few days from now.
+            Json envelope = Json::parse(reply->body, nullptr, false);
+            Json* charge = envelope.is_object() && envelope.contains("message") && envelope["message"].is_object()
+                               ? &envelope["message"]
+                               : nullptr;
+            if (!charge || !charge->contains("lastTransaction") || !(*charge)["lastTransaction"].is_object()) return *reply;
+            Json& last = (*charge)["lastTransaction"];
+            if (charge->contains("amount")) last["amount"] = (*charge)["amount"];
+            last["expiresAt"] = QDateTime::currentDateTimeUtc().addDays(3).toString(Qt::ISODate).toStdString();
+            return test::GatewayReply::json(envelope);
         };
     };
-    gateway.on("GET", "donation_detail/v1/find", settlingFind("donation_detail/v1/find", "dd-u01"));
-    gateway.on("GET", "ticket_details/v1/find", settlingFind("ticket_details/v1/find", "td-u01"));
+    on("GET", "donation_detail/v1/find", settlingFind("donation_detail/v1/find", "dd-u01"));
+    on("GET", "ticket_details/v1/find", settlingFind("ticket_details/v1/find", "td-u01"));
     // member: a member's own lists answer only the signed-in member's id; another id (or no
     // session) gets an empty page. The sample lists stand for whoever is signed in.
     const auto ownList = [accounts](std::string endpoint) {
@@ -610,10 +751,10 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             return accounts->records->answer(request, endpoint).value_or(test::GatewayReply::empty(404));
         };
     };
-    gateway.on("GET", "donation_detail/v1/list-by-user", ownList("donation_detail/v1/list-by-user"));
-    gateway.on("GET", "ticket_details/v1/list-by-user", ownList("ticket_details/v1/list-by-user"));
+    on("GET", "donation_detail/v1/list-by-user", ownList("donation_detail/v1/list-by-user"));
+    on("GET", "ticket_details/v1/list-by-user", ownList("ticket_details/v1/list-by-user"));
 
-    gateway.on("POST", "/_sim/upload", [host, stored](const test::GatewayRequest& request) {
+    on("POST", "/_sim/upload", [host, stored](const test::GatewayRequest& request) {
         const std::string slot = safeId(request.param("slot"));
         const auto bytes = filePart(request);
         std::lock_guard lock(stored->mutex);
@@ -625,7 +766,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     });
 
     // explore: a deck holds the cards of its type; the feed's clips are served from the build.
-    gateway.on("GET", "cards/v1/list", [fixtures](const GatewayRequest& r) {
+    on("GET", "cards/v1/list", [fixtures](const GatewayRequest& r) {
         Json message = fixtures.message("cards/v1/list");
         const std::string type = r.param("type");
         Json kept = Json::array();
@@ -635,15 +776,15 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         message["totalCount"] = kept.size();
         return GatewayReply::envelope(pageOf(message, r));
     });
-    gateway.on("GET", "explore/v1/list", [fixtures, host](const GatewayRequest& r) {
+    on("GET", "explore/v1/list", [fixtures, host](const GatewayRequest& r) {
         Json message = fixtures.message("explore/v1/list");
         for (Json& item : message["items"]) {
             const std::string kind = item.value("type", std::string()) == "short" ? "short" : "video";
             fill(item, {{"clip", "http://" + host + "/_sim/clip?name=" + kind}});
         }
-        return withLocalPictures(GatewayReply::envelope(pageOf(message, r)), host);
+        return GatewayReply::envelope(pageOf(message, r));
     });
-    gateway.on("GET", "/_sim/clip", [](const test::GatewayRequest& request) {
+    on("GET", "/_sim/clip", [](const test::GatewayRequest& request) {
         const std::string name = request.param("name");
         if (name != "short" && name != "video") return test::GatewayReply::empty(404);
         QFile clip(simClipsFolder() + QStringLiteral("/") + QString::fromStdString(name) + QStringLiteral(".mp4"));
@@ -651,13 +792,19 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return test::GatewayReply::text(200, clip.readAll().toStdString(), "video/mp4");
     });
 
-    gateway.on("GET", "/_sim/picture", [](const test::GatewayRequest& request) {
+    on("GET", "/_sim/picture", [](const test::GatewayRequest& request) {
         const std::string name = request.param("name");
         if (name.empty() || name.size() > 128) return test::GatewayReply::empty(404);
         return test::GatewayReply::text(200, pictureBytes(name), "image/png");
     });
 
-    gateway.on("GET", "/_sim/document", [](const test::GatewayRequest& request) {
+    on("GET", "/_sim/audio", [](const test::GatewayRequest& request) {
+        const std::string name = request.param("name");
+        if (name.empty() || name.size() > 128) return test::GatewayReply::empty(404);
+        return test::GatewayReply::text(200, audioBytes(name), "audio/wav");
+    });
+
+    on("GET", "/_sim/document", [](const test::GatewayRequest& request) {
         const std::string name = request.param("name");
         if (name.empty() || name.size() > 128) return test::GatewayReply::empty(404);
         return test::GatewayReply::text(200, documentBytes(name), "application/pdf");
@@ -665,11 +812,11 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
 
     // church: the outside bank-list service of the payment-account wizard, for
     // VELMAR_BANK_LIST_HOST pointed at the sample gateway.
-    gateway.on("GET", "/api/banks/v1", [fixtures](const test::GatewayRequest&) {
+    on("GET", "/api/banks/v1", [fixtures](const test::GatewayRequest&) {
         return fixtures.find("get", "banks/v1/list").value_or(test::GatewayReply::empty(404));
     });
 
-    gateway.on("GET", "/_sim/file", [stored](const test::GatewayRequest& request) {
+    on("GET", "/_sim/file", [stored](const test::GatewayRequest& request) {
         std::lock_guard lock(stored->mutex);
         const auto it = stored->files.find(safeId(request.param("id")));
         if (it == stored->files.end()) return test::GatewayReply::empty(404);

@@ -2,6 +2,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api.h"
 #include "core/features/apis/church_api.h"
+#include "core/features/apis/cloud_api.h"
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/user_api.h"
@@ -13,6 +14,8 @@
 #include "support/test_support.h"
 
 #include <QSet>
+
+#include <httplib.h>
 #include <QUrlQuery>
 
 using namespace velmar;
@@ -93,6 +96,14 @@ private slots:
         QTest::newRow("no extension") << "https://a.b/page" << "https://a.b/page";
         QTest::newRow("nothing before the extension") << "https://a.b/.png" << "https://a.b/.png";
         QTest::newRow("plain http") << "http://a.b/p.png" << "http://a.b/p.png";
+        QTest::newRow("live stream") << R"("https://stream.exemplo.com.br/esperanca")"
+                                     << R"("http://sim:1/_sim/audio?name=esperanca")";
+        QTest::newRow("page of another host") << "https://igrejas.example.org/batistaesperanca"
+                                              << "https://igrejas.example.org/batistaesperanca";
+        QTest::newRow("audio") << "https://static.exemplo.com.br/midia/se-001.mp3"
+                               << "http://sim:1/_sim/audio?name=midia-se-001.mp3";
+        QTest::newRow("video") << "https://videos.example.org/ibe/institucional.mp4"
+                               << "http://sim:1/_sim/clip?name=video&of=ibe-institucional.mp4";
         QTest::newRow("cut short") << "https://a.b" << "https://a.b";
     }
     void localPictures() {
@@ -168,6 +179,109 @@ private slots:
         QCOMPARE(test::await(Api::address().listByUser("user-demo-001")).last().road, "Rua Augusta");
     }
 
+    // What a page saves shows in its list at once and on every later read: a person (whose
+    // name lives in the person's "user"), a transaction, an event and a folder of the drive.
+    void savesShowInTheirLists_data() {
+        QTest::addColumn<QString>("save");      // "METHOD endpoint"
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("list");      // "METHOD endpoint"
+        QTest::addColumn<QString>("listBody");
+        QTest::addColumn<QString>("field");     // where the list shows what was typed
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("person") << "POST peoples/v1/insert"
+                                << R"({"name": "Joana Prado", "email": "joana@exemplo.com.br", "church": "ibe-001", "role": "member"})"
+                                << "POST peoples/v1/list-by-church" << R"({"skip": 0, "limit": 30, "church": "ibe-001"})"
+                                << "user.name" << "Joana Prado";
+        QTest::newRow("transaction") << "POST finance/v1/transaction/insert"
+                                     << R"({"description": "Cantina do retiro", "amount": 4200, "church": "ibe-001", "type": "income"})"
+                                     << "POST finance/v1/transaction/list" << R"({"church": "ibe-001", "limit": 20, "skip": 0})"
+                                     << "description" << "Cantina do retiro";
+        QTest::newRow("event") << "POST event/v1/insert" << R"({"title": "Vigília de oração", "church": "ibe-001"})"
+                               << "GET event/v1/dashboard-list" << "" << "title" << "Vigília de oração";
+        QTest::newRow("folder") << "POST cloud/v1/create-folder"
+                                << R"({"church": "ibe-001", "title": "Reuniões 2027", "folderId": null})"
+                                << "GET cloud/v1/list-folders" << "" << "displayName" << "Reuniões 2027";
+    }
+    void savesShowInTheirLists() {
+        QFETCH(QString, save);
+        QFETCH(QString, body);
+        QFETCH(QString, list);
+        QFETCH(QString, listBody);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        const Json saved = call(save, body);
+        QCOMPARE(saved.value("error", true), false);
+        const Json& record = saved["message"];
+        const std::string id = record.contains("_id") ? record["_id"].get<std::string>() : record["id"].get<std::string>();
+        QVERIFY(id.rfind("sim-", 0) == 0);
+        for (int read = 0; read < 2; ++read) {  // at once, and after "Atualizar"
+            const Json listed = call(list, listBody)["message"];
+            const Json& items = listed.is_array() ? listed : listed["items"];
+            QVERIFY(!items.empty());
+            Json first = items.front();
+            for (const QString& key : field.split('.')) first = first[key.toStdString()];
+            QCOMPARE(QString::fromStdString(first.get<std::string>()), typed);
+        }
+    }
+
+    // A POST that names a record the run knows changes that record instead of making another.
+    void postAboutAKnownRecordUpdatesIt() {
+        const auto churches = [this] { return call("GET church/v1/dashboard", "")["message"]["items"].size(); };
+        const size_t before = churches();
+        const Json saved = call("POST church/v1/register-payments", R"({"church": "smp-050", "bankAccountBank": "341"})");
+        QCOMPARE(saved["message"]["_id"].get<std::string>(), std::string("smp-050"));
+        QCOMPARE(churches(), before);
+        QCOMPARE(m_records->record("church", "smp-050").value_or(Json::object()).value("bankAccountBank", ""), "341");
+    }
+
+    // The prayer chips: prayed requests are those someone marked, the rest are waiting.
+    void prayerChipsSplitTheList() {
+        const auto count = [this](const QString& type) {
+            const Json listed = call("GET prayer/v1/dashboard-list?id=ibe-001&skip=0&limit=30" + type, "");
+            return listed["message"]["items"].size();
+        };
+        const size_t all = count(""), prayed = count("&type=finished"), waiting = count("&type=unfinished");
+        QVERIFY(prayed > 0 && waiting > 0);
+        QCOMPARE(prayed + waiting, all);
+    }
+
+    // A removal the service answers without a record (the drive's {"code": 204}) is kept too,
+    // found by the id the request names ("folderId").
+    void drivesRemovalIsKept() {
+        const auto ids = [this] {
+            QStringList out;
+            const Json listed = call("GET cloud/v1/list-folders", "");
+            for (const Json& f : listed["message"]) out << QString::fromStdString(f["id"].get<std::string>());
+            return out;
+        };
+        QVERIFY(ids().contains("fd-002"));
+        QVERIFY(test::await(Api::cloud().removeFolder("ibe-001", "fd-002")));
+        QVERIFY(!ids().contains("fd-002"));
+    }
+
+    // "/home" lists the churches the person manages: the administrator's, none for the member.
+    void memberManagesNoChurch() {
+        const auto churches = [](const char* email) {
+            const QString password = test::await(encriptarTexto(QStringLiteral("Velmar@2026")));
+            const User user = test::await(Api::auth().login("device-1", email, password, "velmar-test"));
+            UserSMStore::instance()->setCurrentUser(user);
+            return test::await(Api::church().dashboard(0)).size();
+        };
+        QVERIFY(churches("ana@velmar.app") > 0);
+        QCOMPARE(churches("membro@velmar.app"), 0);
+        UserSMStore::instance()->setCurrentUser(std::nullopt);
+    }
+
+    // The pending charge is for the record's own amount and falls due a few days ahead.
+    void pendingChargeMatchesItsRecord() {
+        const DonationDetail pending = test::await(Api::donationDetails().find("dd-u01"));
+        QVERIFY(pending.lastTransaction.has_value());
+        QCOMPARE(pending.lastTransaction->amount.value_or(0), pending.amount.get<qint64>());
+        const QDateTime due = QDateTime::fromString(pending.lastTransaction->expiresAt.value_or(""), Qt::ISODate);
+        QVERIFY(due > QDateTime::currentDateTimeUtc().addDays(1));
+        QVERIFY(due < QDateTime::currentDateTimeUtc().addDays(7));
+    }
+
     // A saved profile is what the next read brings back, without the session's tokens.
     // A save names linked records by id; the reply carries them whole, as the pages read them.
     void savedLinksComeBackAsRecords() {
@@ -198,6 +312,19 @@ private slots:
     }
 
 private:
+    // "METHOD endpoint?query" with a JSON body or none, sent to the gateway as the program sends it.
+    Json call(const QString& what, const QString& body) {
+        httplib::Client client("127.0.0.1", m_gw.port());
+        const std::string method = what.section(' ', 0, 0).toStdString();
+        const std::string path = "/_functions/" + what.section(' ', 1).toStdString();
+        const std::string text = body.toStdString();
+        const httplib::Result reply = method == "GET"      ? client.Get(path)
+                                      : method == "DELETE" ? client.Delete(path)
+                                      : method == "PUT"    ? client.Put(path, text, "application/json")
+                                                           : client.Post(path, text, "application/json");
+        return reply ? Json::parse(reply->body, nullptr, false) : Json();
+    }
+
     test::TestGateway m_gw;
     test::FixtureStore m_fixtures;
     test::PlatformFakes m_platform;
