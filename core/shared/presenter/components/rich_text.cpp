@@ -125,7 +125,8 @@ QString allowListed(const QString& html) {
     const auto& tags = allowedTags();
     const QSet<QString> everywhere = tags.value(QStringLiteral("*"));
     QString out = QStringLiteral("<html><head><meta name=\"qrichtext\" content=\"1\" /><style type=\"text/css\">"
-                                 "p, li { white-space: pre-wrap; }</style></head>");
+                                 "p, li { white-space: pre-wrap; } li.unchecked::marker { content: \"\\2610\"; } "
+                                 "li.checked::marker { content: \"\\2612\"; }</style></head>");
     // Only the body is read: the head holds the writer's style sheet, which the fixed head replaces.
     int at = html.indexOf(QLatin1String("<body"), 0, Qt::CaseInsensitive);
     if (at < 0) at = 0;

@@ -110,6 +110,7 @@ private slots:
         QTest::newRow("cell span") << "<table><tr><td colspan=\"2\">a</td></tr></table>" << "colspan=\"2\"";
         QTest::newRow("inline image") << "<p>a <img src=\"data:image/png;base64,iVBORw0KGgo=\"></p>" << "src=\"data:image/png";
         QTest::newRow("link") << "<p><a href=\"https://velmar.example/a\">a</a></p>" << "href=\"https://velmar.example/a\"";
+        QTest::newRow("task") << "<ul><li class=\"unchecked\">a</li></ul>" << "class=\"unchecked\"";
     }
     void allowListKeepsTheLook() {
         QFETCH(QString, source);
