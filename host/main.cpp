@@ -4,6 +4,7 @@
 #include "host/main_window.h"
 #include "host/shown_item.h"
 #include "host/software_raster.h"
+#include "host/termination_signals.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setOrganizationName(QStringLiteral("Velmar"));
     QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
 
+    host::quitOnTerminationSignals();
     host::AppDelegate delegate;
     host::MainWindow window(QRect(120, 80, 1280, 800), Qt::Window);
     window.setTitle(QStringLiteral("Velmar"));
@@ -38,15 +40,18 @@ int main(int argc, char** argv) {
     // window (VELMAR_SCREENSHOT=file.png, after VELMAR_SCREENSHOT_DELAY_MS) and close it, as a
     // user closing it would. VELMAR_CLOSE_WHEN_SHOWN=<objectName> waits instead for the first
     // frame that draws that item. VELMAR_SHOWN_MARK=file receives that frame's moment (steady
-    // clock, nanoseconds), so the benchmark times what the user waits for, not the exit after it.
+    // clock, nanoseconds), so the benchmark times what the user waits for, not the exit after it;
+    // given alone, the program writes it and goes on running.
     const bool closeAfterFirstFrame = qEnvironmentVariableIsSet("VELMAR_CLOSE_AFTER_FIRST_FRAME");
     const QString screenshot = qEnvironmentVariable("VELMAR_SCREENSHOT");
     const QString awaited = qEnvironmentVariable("VELMAR_CLOSE_WHEN_SHOWN");
     const QString shownMark = qEnvironmentVariable("VELMAR_SHOWN_MARK");
-    if (closeAfterFirstFrame || !screenshot.isEmpty() || !awaited.isEmpty()) {
+    const bool closes = closeAfterFirstFrame || !screenshot.isEmpty() || !awaited.isEmpty();
+    if (closes || !shownMark.isEmpty()) {
         auto* controller = window.contentViewController();
-        auto finish = [&window, screenshot, shownMark] {
+        auto finish = [&window, screenshot, shownMark, closes] {
             host::writeShownMark(shownMark);
+            if (!closes) return;
             const int delay = screenshot.isEmpty() ? 0 : qEnvironmentVariableIntValue("VELMAR_SCREENSHOT_DELAY_MS");
             QTimer::singleShot(delay, &window, [&window, screenshot] {
                 if (!screenshot.isEmpty()) window.grabWindow().save(screenshot);

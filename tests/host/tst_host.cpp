@@ -22,6 +22,8 @@
 #include <QSGRendererInterface>
 #include <QThreadPool>
 
+#include <csignal>
+
 using namespace velmar;
 
 namespace {
@@ -180,6 +182,38 @@ private slots:
         QString errors;
         QCOMPARE(runVelmar(&errors), 0);
         QVERIFY2(!errors.contains(QLatin1String("velmar:")), qPrintable(errors));
+    }
+
+    // A session's logout (SIGTERM) or Ctrl+C (SIGINT) ends the program as closing its window
+    // does: a normal exit, with the window's frame saved on the way out.
+    void terminationSignalsQuitThroughTheEventLoop_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void terminationSignalsQuitThroughTheEventLoop() {
+        QFETCH(int, signal);
+        windowState().clear();
+        QTemporaryDir dir;
+        const QString mark = dir.filePath("shown");
+        QProcess velmar;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("VELMAR_SHOWN_MARK", mark);
+        velmar.setProcessEnvironment(env);
+        velmar.start(QStringLiteral(VELMAR_BINARY));
+        QVERIFY(velmar.waitForStarted(10000));
+        auto stop = qScopeGuard([&velmar] {
+            if (velmar.state() == QProcess::NotRunning) return;
+            velmar.kill();
+            velmar.waitForFinished();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark), 60000);
+        QCOMPARE(::kill(pid_t(velmar.processId()), signal), 0);
+        QVERIFY(velmar.waitForFinished(20000));
+        QCOMPARE(velmar.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(velmar.exitCode(), 0);
+        QCOMPARE(windowState().value("mainWindow/frame").toRect(), QRect(120, 80, 1280, 800));
     }
 
     // What the user starts hands over to the program beside it, with its arguments, adding the

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include "core/infra/http/bounded_download.h"
 #include "core/main/factories/http/make_http_adapter.h"
 
 #include <QNetworkAccessManager>
@@ -242,20 +243,17 @@ QCoro::Task<QByteArray> ImageCache::fetch(QUrl url) {
 }
 
 QCoro::Task<QByteArray> ImageCache::download(const QUrl& url) {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(59000);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     // Without a client of its own the cache shares the HTTP adapter's.
     QNetworkAccessManager* network = m_network ? m_network.data() : httpClientForThisThread();
-    QNetworkReply* reply = network->get(request);
-    co_await reply;
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
-        qCWarning(lcImageCache, "GET %s failed (%d)", qPrintable(url.path()), status);
-        throw std::runtime_error(kLoadFailure);
+    std::optional<QByteArray> bytes;
+    try {
+        auto fetching = http::downloadBytes(network, url, {m_options.maxImageBytes, m_options.deadline});
+        bytes = co_await std::move(fetching);
+    } catch (const http::DownloadFailed& e) {
+        qCWarning(lcImageCache, "GET %s failed: %s", qPrintable(url.path()), e.what());
     }
-    co_return reply->readAll();
+    if (!bytes) throw std::runtime_error(kLoadFailure);
+    co_return std::move(*bytes);
 }
 
 QCoro::Task<void> ImageCache::clear() {

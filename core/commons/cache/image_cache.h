@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/infra/http/bounded_download.h"
+
 #include <QCoro/QCoroTask>
 
 #include <QByteArray>
@@ -30,6 +32,8 @@ public:
         qint64 maxBytes = 200LL * 1024 * 1024;
         std::chrono::seconds maxAge = std::chrono::hours(24 * 30);
         std::function<QDateTime()> now;  // empty: the system clock
+        qint64 maxImageBytes = http::download_limits::kPicture;  // one picture; a larger one is refused
+        std::chrono::milliseconds deadline{59000};               // one whole download
     };
 
     explicit ImageCache(Options options, QNetworkAccessManager* network = nullptr, QObject* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "core/shared/domain/failure.h"
 #include "core/shared/domain/http_error.h"
 #include "core/shared/utils/jwt_decoder.h"
+#include "core/shared/utils/off_thread.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -70,23 +71,52 @@ bool restatesHttpStatus(QNetworkReply::NetworkError error, int status) {
     }
 }
 
-// Watches one attempt: the whole-attempt deadline and the bound on the reply's size.
+std::chrono::milliseconds& queueTimeoutValue() {
+    static std::chrono::milliseconds value{120000};
+    return value;
+}
+
+// Watches one attempt: the wait for a connection, the deadline from the moment the request is on
+// the wire (the client sends a few at a time per host, so the others queue), and the bound on
+// the reply's size.
 struct AttemptGuard {
     qint64 limit = 0;
     bool tooLarge = false;
+    bool onWire = false;
+    bool queuedTooLong = false;
 };
 
 void guardAttempt(QNetworkReply* reply, const std::shared_ptr<AttemptGuard>& guard) {
+    auto* queued = new QTimer(reply);
+    queued->setSingleShot(true);
+    QObject::connect(queued, &QTimer::timeout, reply, [reply, guard] {
+        guard->queuedTooLong = true;
+        reply->abort();
+    });
+    queued->start(queueTimeoutValue());
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(timeoutValue());
+    auto sent = [guard, queued, deadline] {
+        if (guard->onWire) return;
+        guard->onWire = true;
+        queued->stop();
+        deadline->start(timeoutValue());
+    };
+    // Whichever comes first: a new connection opening, the body going out, or the whole request
+    // written on a connection already open.
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, reply, sent);
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, sent);
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [sent](qint64 bytes, qint64) {
+        if (bytes > 0) sent();
+    });
     auto overLimit = [reply, guard](qint64 bytes) {
         if (bytes <= guard->limit || guard->tooLarge) return;
         guard->tooLarge = true;
         reply->abort();
     };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, overLimit] {
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, overLimit, sent] {
+        sent();
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid()) overLimit(length.toLongLong());
     });
@@ -99,7 +129,6 @@ QCoro::Task<Reply> send(QNetworkAccessManager* client, const QString& method, co
     if (HttpAdapter::closing()) throw SendFailed{};
     QNetworkRequest request(url);
     for (const auto& [name, value] : headers) request.setRawHeader(name, value);
-    request.setTransferTimeout(static_cast<int>(timeoutValue().count()));
     // Our headers go to the gateway only: a redirect elsewhere is refused, not followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
@@ -116,6 +145,10 @@ QCoro::Task<Reply> send(QNetworkAccessManager* client, const QString& method, co
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(raw, [](QNetworkReply* r) { r->deleteLater(); });
     guardAttempt(reply.get(), guard);
     co_await reply.get();
+    if (guard->queuedTooLong) {
+        qCInfo(lcHttp).noquote() << method << url.path() << "found no free connection in time";
+        throw SendFailed{};
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid() || guard->tooLarge) throw SendFailed{};
     const QNetworkReply::NetworkError error = reply->error();
@@ -127,9 +160,15 @@ QCoro::Task<Reply> send(QNetworkAccessManager* client, const QString& method, co
     co_return out;
 }
 
-Json decode(const QByteArray& body, const QByteArray& contentType) {
+// The parsed body; discarded when it is no JSON. Free of state, so it may run on any thread.
+Json parse(const QByteArray& body, const QByteArray& contentType) {
     const QString text = HttpAdapter::decodeText(body, contentType);
-    Json value = Json::parse(text.toStdString(), nullptr, false);
+    return Json::parse(text.toStdString(), nullptr, false);
+}
+
+// The body as JSON: parsed ahead (large replies, on the pool) or now.
+Json decode(const QByteArray& body, const QByteArray& contentType, Json* parsed) {
+    Json value = parsed ? std::move(*parsed) : parse(body, contentType);
     if (value.is_discarded()) throw DataFormatError(QString());
     return value;
 }
@@ -263,8 +302,14 @@ HttpAdapter::HttpAdapter(QNetworkAccessManager* client) : m_client(client) {}
 
 std::chrono::milliseconds HttpAdapter::attemptTimeout() { return timeoutValue(); }
 void HttpAdapter::setAttemptTimeout(std::chrono::milliseconds timeout) { timeoutValue() = timeout; }
+std::chrono::milliseconds HttpAdapter::queueTimeout() { return queueTimeoutValue(); }
+void HttpAdapter::setQueueTimeout(std::chrono::milliseconds timeout) { queueTimeoutValue() = timeout; }
 
 Json HttpAdapter::handleResponse(int status, const QByteArray& body, const QByteArray& contentType) {
+    return respond(status, body, contentType, nullptr);
+}
+
+Json HttpAdapter::respond(int status, const QByteArray& body, const QByteArray& contentType, Json* parsed) {
     const bool empty = body.isEmpty();
     const QString unavailable = startup().devGateway ? kUnavailableDev : kUnavailable;
     switch (status) {
@@ -272,22 +317,22 @@ Json HttpAdapter::handleResponse(int status, const QByteArray& body, const QByte
     case 201:
     case 204:
         if (empty) return nullptr;
-        return decode(body, contentType);
+        return decode(body, contentType, parsed);
     case 400:
         if (empty) throw HttpError(HttpError::badRequest);
-        return decode(body, contentType);
+        return decode(body, contentType, parsed);
     case 401:
         if (empty) throw HttpError(HttpError::unauthorized);
-        return decode(body, contentType);
+        return decode(body, contentType, parsed);
     case 403:
         if (empty) throw HttpError(HttpError::forbidden);
-        return forbiddenRules(decode(body, contentType));
+        return forbiddenRules(decode(body, contentType, parsed));
     case 404:
         if (empty) throw Failure(unavailable);
-        return decode(body, contentType);
+        return decode(body, contentType, parsed);
     case 406:
         if (empty) throw HttpError(HttpError::notAcceptable);
-        return decode(body, contentType);
+        return decode(body, contentType, parsed);
     default:
         if (empty) throw Failure(unavailable);
         throw Failure(kTryAgain);
@@ -369,7 +414,16 @@ QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, R
             throw Failure(kResendFailed);
         }
     }
-    co_return handleResponse(reply.status, reply.body, reply.contentType);
+    // A large body is parsed on the pool, so the window keeps answering; the status rules
+    // (which may navigate and toast) still run here.
+    constexpr qsizetype kLargeBody = 64 * 1024;
+    if (reply.body.size() < kLargeBody) co_return handleResponse(reply.status, reply.body, reply.contentType);
+    // Handed back by pointer: a large value is never copied on this thread.
+    auto parsing = runOffThread([body = reply.body, type = reply.contentType] {
+        return std::make_shared<Json>(parse(body, type));
+    });
+    const std::shared_ptr<Json> parsed = co_await std::move(parsing);
+    co_return respond(reply.status, reply.body, reply.contentType, parsed.get());
 }
 
 }  // namespace velmar

@@ -57,13 +57,21 @@ public:
     static bool closing();
     static void setClosing(bool closing);
 
-    // Bound of one attempt from send to the reply's last byte (59 s; tests shorten it).
+    // Bound of one attempt from the moment it is on the wire to the reply's last byte (59 s;
+    // tests shorten it).
     static std::chrono::milliseconds attemptTimeout();
     static void setAttemptTimeout(std::chrono::milliseconds timeout);
+    // Bound of the wait for a free connection before that (120 s); past it the attempt fails
+    // like one that could not connect.
+    static std::chrono::milliseconds queueTimeout();
+    static void setQueueTimeout(std::chrono::milliseconds timeout);
 
     QNetworkAccessManager* client() const { return m_client; }
 
 private:
+    // The status table over a body already parsed (taken from parsed; null to parse it here).
+    static Json respond(int status, const QByteArray& body, const QByteArray& contentType, Json* parsed);
+
     QNetworkAccessManager* m_client;
 };
 

@@ -19,6 +19,17 @@ const Json& message(const Json& reply) {
     return *it;
 }
 
+bool isLarge(const Json& reply) {
+    constexpr size_t kManyRecords = 200;
+    if (!reply.is_object()) return false;
+    const auto m = reply.find("message");
+    if (m == reply.end()) return false;
+    if (m->is_array()) return m->size() >= kManyRecords;
+    if (!m->is_object()) return false;
+    const auto items = m->find("items");
+    return items != m->end() && items->is_array() && items->size() >= kManyRecords;
+}
+
 }  // namespace velmar::envelope
 
 namespace velmar {

@@ -3,6 +3,7 @@
 #include "core/infra/http/http_adapter.h"
 #include "core/shared/data/list_response.h"
 #include "core/shared/domain/failure.h"
+#include "core/shared/utils/off_thread.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +15,20 @@ namespace envelope {
 void throwIfError(const Json& reply);
 // The envelope's "message"; a null reply or one without it fails the call.
 const Json& message(const Json& reply);
+// A reply whose message (or its page's items) holds many records: converting it would hold the
+// window's thread for a noticeable time.
+bool isLarge(const Json& reply);
 }  // namespace envelope
+
+// The reply converted by shape: small ones at once, large ones on the shared pool, so the
+// window keeps answering while thousands of records are read; the result (or the failure)
+// comes back to the caller's thread.
+template <typename Shape>
+QCoro::Task<typename Shape::Result> convertReply(Json reply) {
+    if (!envelope::isLarge(reply)) co_return Shape::convert(reply);
+    auto converting = runOffThread([reply = std::move(reply)] { return Shape::convert(reply); });
+    co_return co_await std::move(converting);
+}
 
 // What exec makes of the envelope, one shape per kind of result.
 template <typename T>
@@ -105,8 +119,9 @@ public:
 
 private:
     static QCoro::Task<Result> read(QCoro::Task<Json> call) {
-        const Json reply = co_await std::move(call);
-        co_return Shape::convert(reply);
+        Json reply = co_await std::move(call);
+        auto converting = convertReply<Shape>(std::move(reply));
+        co_return co_await std::move(converting);
     }
 };
 

@@ -12,7 +12,7 @@
 #include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace velmar {
@@ -160,9 +160,9 @@ void toast(const QString& text) {
     if (const auto& f = VFile::feedback().showToast) f(text);
 }
 
-QVariantMap shareArgs(const QString& path, const QString& name, const QString& mime) {
+QVariantMap shareArgs(const QString& path, const QString& name, const QString& mime, const QString& shownName) {
     return {{QStringLiteral("paths"), QStringList{path}},
-            {QStringLiteral("text"), QStringLiteral("Confira este arquivo: ") + name},
+            {QStringLiteral("text"), QStringLiteral("Confira este arquivo: ") + shownName},
             {QStringLiteral("mimeType"), mime},
             {QStringLiteral("name"), name}};
 }
@@ -197,30 +197,90 @@ QString VFile::shareName(const QString& cachedPath, const QString& mimeType) {
     return QFileInfo(cachedPath).completeBaseName() + u'.' + mimeType.section(u'/', 1);
 }
 
+VFile::ShareForm VFile::shareForm(const SharedFile& file) {
+    // The media entry names the source of the extension: a map holding it under its own kind
+    // for pictures, the text itself for the others.
+    const auto textOf = [](const Json& value, const char* kind) -> QString {
+        const Json& v = value.is_object() && value.contains(kind) ? value.at(kind) : value;
+        return v.is_string() ? json::toQString(v.get_ref<const std::string&>()) : QString();
+    };
+    QString kind;
+    QString source = file.url;
+    for (const char* k : {"image", "video", "document"}) {
+        if (!file.media.is_object() || !file.media.contains(k)) continue;
+        kind = QString::fromLatin1(k);
+        source = textOf(file.media.at(k), k);
+        break;
+    }
+    const QString segment = QUrl(source.section(u'#', 0, 0)).path().section(u'/', -1);
+    const qsizetype dot = segment.lastIndexOf(u'.');
+    const QString extension = dot >= 0 ? segment.mid(dot) : QString();
+    QString base = file.displayName;
+    base.remove(u' ');
+    const qsizetype own = base.lastIndexOf(u'.');
+    if (own > 0) base.truncate(own);
+    ShareForm form;
+    form.name = safeFileName(base + extension);
+    // Without a kind or an extension there is no "kind/extension" text: the extension's type stands in.
+    const QString known = mimeTable().value(extension.mid(1).toLower(), kDefaultMime);
+    form.mimeType = !kind.isEmpty() && extension.size() > 1 ? kind + u'/' + extension.mid(1) : known;
+    form.maxBytes = http::download_limits::forKind(kind.isEmpty() ? known : kind);
+    return form;
+}
+
 void VFile::setFeedback(ShareFeedback feedback) { feedbackSlot() = std::move(feedback); }
 
 const ShareFeedback& VFile::feedback() { return feedbackSlot(); }
 
-QCoro::Task<void> VFile::share(QString address) {
+namespace {
+// A copy of the cached file under the name it is shared by, beside it (the cache's own copy
+// keeps its name, so later look-ups still find it).
+QCoro::Task<QString> copyNamed(QString cached, QString name) {
+    auto copying = runOffThread([cached, name] {
+        const QString target = QFileInfo(cached).absolutePath() + u'/' + name;
+        if (target == cached) return target;
+        QFile::remove(target);
+        if (!QFile::copy(cached, target)) return QString();
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return target;
+    });
+    const QString copy = co_await std::move(copying);
+    if (copy.isEmpty()) throw VFileError("Não foi possível salvar o arquivo no dispositivo.");
+    co_return copy;
+}
+
+QCoro::Task<void> shareFrom(QString address, std::optional<SharedFile> stored) {
     auto* channel = embedding::channel(QLatin1String(plugins::names::kShareSheet));
     QString failure;  // co_await is not allowed inside a handler: fall back after it
     try {
-        call(feedback().showLoading);
+        call(VFile::feedback().showLoading);
         toast(QStringLiteral("Baixando conteúdo"));
-        const QString mime = determineMimeType(address);
-        auto download = NetworkFileCache::file(QUrl(address));
-        const QString cached = co_await std::move(download);
-        const QString name = shareName(cached, mime);
-        call(feedback().closeAll);
+        VFile::ShareForm form;
+        if (stored) {
+            form = VFile::shareForm(*stored);
+        } else {
+            form.mimeType = VFile::determineMimeType(address);
+            form.maxBytes = http::download_limits::forKind(form.mimeType);
+        }
+        auto download = NetworkFileCache::file(QUrl(address), form.maxBytes);
+        QString path = co_await std::move(download);
+        if (stored) {
+            auto copying = copyNamed(path, form.name);
+            path = co_await std::move(copying);
+        } else {
+            form.name = VFile::shareName(path, form.mimeType);
+        }
+        const QString text = stored ? stored->displayName : form.name;
+        call(VFile::feedback().closeAll);
         // Tasks are named before co_await: temporaries inside a co_await expression are
         // mishandled by this compiler.
-        auto sharing = channel->invokeMethod(QStringLiteral("shareFiles"), shareArgs(cached, name, mime));
+        auto sharing = channel->invokeMethod(QStringLiteral("shareFiles"), shareArgs(path, form.name, form.mimeType, text));
         co_await std::move(sharing);
         co_return;
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
-    call(feedback().closeAll);
+    call(VFile::feedback().closeAll);
     bool copied = true;
     try {
         auto copying = channel->invokeMethod(QStringLiteral("shareText"), textArgs(address));
@@ -232,11 +292,27 @@ QCoro::Task<void> VFile::share(QString address) {
     toast(failure);
 }
 
+std::chrono::milliseconds& deadlineValue() {
+    static std::chrono::milliseconds value{std::chrono::minutes(5)};
+    return value;
+}
+}  // namespace
+
+QCoro::Task<void> VFile::share(QString address) { return shareFrom(std::move(address), std::nullopt); }
+
+QCoro::Task<void> VFile::share(SharedFile file) {
+    QString address = file.url;
+    return shareFrom(std::move(address), std::move(file));
+}
+
 QString NetworkFileCache::folder() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/network_files");
 }
 
-QCoro::Task<QString> NetworkFileCache::file(QUrl url) {
+std::chrono::milliseconds NetworkFileCache::deadline() { return deadlineValue(); }
+void NetworkFileCache::setDeadline(std::chrono::milliseconds deadline) { deadlineValue() = deadline; }
+
+QCoro::Task<QString> NetworkFileCache::file(QUrl url, qint64 maxBytes) {
     const QString scheme = url.scheme();
     if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
         throw VFileError("Endereço de arquivo inválido.");
@@ -247,24 +323,17 @@ QCoro::Task<QString> NetworkFileCache::file(QUrl url) {
     const bool cached = co_await std::move(lookUp);
     if (cached) co_return path;
 
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setTransferTimeout(59000);
-    QNetworkReply* pending = httpClientForThisThread()->get(request);
-    std::unique_ptr<QNetworkReply> reply(co_await pending);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
-        throw VFileError("Não foi possível baixar o arquivo. Verifique sua conexão e tente novamente.");
-    QByteArray body = reply->readAll();
-    auto write = runOffThread([path, body = std::move(body)] {
-        if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly)) return false;
-        out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return out.write(body) == body.size() && out.commit();
-    });
-    const bool written = co_await std::move(write);
-    if (!written) throw VFileError("Não foi possível salvar o arquivo no dispositivo.");
+    using Reason = http::DownloadFailed::Reason;
+    std::optional<Reason> broken;
+    try {
+        auto download = http::downloadToFile(httpClientForThisThread(), url, {maxBytes, deadline()}, path);
+        co_await std::move(download);
+    } catch (const http::DownloadFailed& e) {
+        broken = e.reason();
+    }
+    if (broken == Reason::Write) throw VFileError("Não foi possível salvar o arquivo no dispositivo.");
+    if (broken == Reason::TooLarge) throw VFileError("O arquivo é grande demais para ser baixado.");
+    if (broken) throw VFileError("Não foi possível baixar o arquivo. Verifique sua conexão e tente novamente.");
     co_return path;
 }
 

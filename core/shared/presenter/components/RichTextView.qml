@@ -2,10 +2,11 @@ import QtQuick
 import Velmar.Presenter.Components
 import Velmar.Theme
 
-// Markdown or HTML shown as rich text. Images from outside and unsafe links never load or open:
-// RichTextDocument keeps only inline images and sends links through the link rule. Pages may
-// size heading levels 1 to 6 and the other blocks, and make links inert where nothing handles them.
-Text {
+// Markdown or HTML shown as rich text. Nothing the markup names is ever fetched: RichTextDocument
+// keeps an allow-list of tags and attributes, and RichTextItem draws from a document that loads
+// only inline images; links go through the link rule. Pages may size heading levels 1 to 6 and
+// the other blocks, and make links inert where nothing handles them.
+RichTextItem {
     id: view
     property alias source: doc.text
     property alias format: doc.format
@@ -18,8 +19,6 @@ Text {
     RichTextDocument { id: doc }
 
     text: doc.html
-    textFormat: Text.RichText
-    wrapMode: Text.Wrap
     color: Theme.onSurface
     linkColor: Theme.primary
     onLinkActivated: link => doc.openLink(link)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
+#include <QQuickPaintedItem>
 #include <QString>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -9,8 +12,9 @@
 namespace velmar::presenter {
 
 namespace richtext {
-// Markdown or HTML turned into the HTML a Text item shows, with every image that is not inline
-// data removed, so showing a text never loads anything from the network or the disk.
+// Markdown or HTML turned into the HTML the view shows: only the tags and attributes of an
+// allow-list survive, images only as inline data, styles only as layout and colour, so showing
+// a text never loads anything from the network or the disk.
 QString toSafeHtml(const QString& source, bool markdown);
 // Sizes in pixels and link handling applied over the document's own look.
 struct Style {
@@ -22,6 +26,16 @@ QString toSafeHtml(const QString& source, bool markdown, const Style& style);
 QString toPlain(const QString& source, bool markdown);
 // A link leaves the program only as http or https, or as mailto:/tel: where the page allows it.
 bool isOpenable(const QUrl& url, bool allowMailto, bool allowTel);
+
+// A document that loads nothing but inline images and the program's own resources: a style
+// sheet link, a background or an image elsewhere comes back empty.
+class ClosedTextDocument : public QTextDocument {
+public:
+    using QTextDocument::QTextDocument;
+
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+};
 }  // namespace richtext
 
 // The rich-text view's model: the source text in, safe HTML out, links opened by the link rule
@@ -73,6 +87,60 @@ private:
     bool m_markdown = true;
     bool m_allowMailto = false;
     bool m_allowTel = false;
+};
+
+// Draws rich text from a closed document, so whatever the markup names is never fetched; links
+// are reported by linkActivated and shown by hoveredLink as with a Text item.
+class RichTextItem : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    // The HTML to show (normally RichTextDocument's safe form).
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
+    Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY colorChanged)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    // The link under the pointer; empty when none.
+    Q_PROPERTY(QString hoveredLink READ hoveredLink NOTIFY hoveredLinkChanged)
+public:
+    explicit RichTextItem(QQuickItem* parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString& html);
+    QColor color() const { return m_color; }
+    void setColor(const QColor& c);
+    QColor linkColor() const { return m_linkColor; }
+    void setLinkColor(const QColor& c);
+    QFont font() const { return m_doc.defaultFont(); }
+    void setFont(const QFont& f);
+    QString hoveredLink() const { return m_hoveredLink; }
+
+    void paint(QPainter* painter) override;
+
+signals:
+    void textChanged();
+    void colorChanged();
+    void fontChanged();
+    void hoveredLinkChanged();
+    void linkActivated(const QString& link);
+
+protected:
+    void geometryChange(const QRectF& next, const QRectF& old) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void hoverMoveEvent(QHoverEvent* e) override;
+    void hoverLeaveEvent(QHoverEvent* e) override;
+
+private:
+    void relayout();
+    QString linkAt(const QPointF& p) const;
+    void setHoveredLink(const QString& link);
+
+    richtext::ClosedTextDocument m_doc;
+    QString m_text;
+    QColor m_color = Qt::black;
+    QColor m_linkColor = Qt::blue;
+    QString m_hoveredLink;
+    QString m_pressedLink;
 };
 
 }  // namespace velmar::presenter

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QQuickImageResponse>
@@ -151,6 +152,33 @@ private slots:
         QCOMPARE(velmar::test::failureOf(cache.fetch(url("/img/d.png"))), QStringLiteral("Não foi possível carregar a imagem."));
         velmar::test::await(cache.fetch(url("/img/d.png")));
         QCOMPARE(gw.requestsTo("/img/d.png").size(), size_t(2));
+    }
+
+    // A picture past its size or its one deadline is refused, stored nowhere, and asked again next time.
+    void boundsRefuseAndKeepNothing_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("trickled");
+        QTest::newRow("over its size") << "/img/big.png" << false;
+        QTest::newRow("trickled past the deadline") << "/img/slow.png" << true;
+    }
+    void boundsRefuseAndKeepNothing() {
+        QFETCH(QString, path);
+        QFETCH(bool, trickled);
+        const std::string bytes = png(Qt::green, 64);
+        const std::string p = path.toStdString();
+        gw.reply("GET", p, trickled ? GatewayReply::trickled(image(bytes), 20) : image(bytes));
+        ImageCache::Options o = options();
+        o.maxImageBytes = trickled ? 1 << 20 : qint64(bytes.size()) - 1;
+        o.deadline = std::chrono::milliseconds(300);
+        ImageCache cache(o);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(velmar::test::failureOf(cache.fetch(url(p))), QStringLiteral("Não foi possível carregar a imagem."));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        const QStringList stored = QDir(o.directory).entryList(QDir::Files | QDir::NoDotAndDotDot);
+        for (const QString& f : stored) QVERIFY2(f.startsWith(QLatin1String("index.sqlite")), qPrintable(f));
+        QVERIFY(!velmar::test::failureOf(cache.fetch(url(p))).isEmpty());
+        QCOMPARE(gw.requestsTo(p).size(), size_t(2));
     }
 
     void onlyWebAddressesAreFetched() {

@@ -382,6 +382,36 @@ private slots:
         QCOMPARE(failure, http_texts::kOffline);
     }
 
+    // The client sends six at a time per host, so most of fifty wait in its queue: the bound
+    // counts from the moment each is on the wire, and every one arrives.
+    void queuedRequestsKeepTheirWholeBound() {
+        m_gw.reply("GET", kPath, GatewayReply::delayed(GatewayReply::envelope("ok"), 500));
+        HttpAdapter::setAttemptTimeout(std::chrono::milliseconds(2000));
+        const QString url = makeApiUrl(QString::fromStdString(kPath));
+        std::vector<QCoro::Task<Json>> calls;
+        for (int i = 0; i < 50; ++i) calls.push_back(makeHttpAdapter().request("get", url));
+        int answered = 0;
+        for (auto& call : calls)
+            if (test::await(std::move(call), 30000) == Json{{"error", false}, {"message", "ok"}}) ++answered;
+        QCOMPARE(answered, 50);
+        QCOMPARE(m_gw.requestsTo(kPath).size(), size_t(50));
+    }
+
+    // The wait for a connection has a bound of its own, and ends in the connection failure.
+    void aQueueThatNeverMovesFails() {
+        m_gw.reply("GET", kPath, GatewayReply::delayed(GatewayReply::envelope("ok"), 1500));
+        HttpAdapter::setQueueTimeout(std::chrono::milliseconds(300));
+        const QString url = makeApiUrl(QString::fromStdString(kPath));
+        std::vector<QCoro::Task<Json>> calls;
+        for (int i = 0; i < 7; ++i) calls.push_back(makeHttpAdapter().request("get", url));
+        QStringList outcomes;
+        for (auto& call : calls) outcomes << test::failureOf(std::move(call), 5000);
+        HttpAdapter::setQueueTimeout(std::chrono::milliseconds(120000));
+        QCOMPARE(outcomes.count(QString()), 6);
+        QCOMPARE(outcomes.count(http_texts::kConnectFailed), 1);
+        QCOMPARE(m_gw.requestsTo(kPath).size(), size_t(6));
+    }
+
     // Quitting cancels what still waits for the gateway: the caller ends at once with the
     // failure instead of staying suspended (and unfreed), and nothing new is sent afterwards.
     void quitCancelsWaitingRequests() {

@@ -8,6 +8,9 @@
 #include "core/shared/data/remote_use_case.h"
 #include "support/gateway/test_gateway.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
+
 using namespace velmar;
 using velmar::test::GatewayReply;
 
@@ -17,6 +20,44 @@ struct Item {
     static Item fromMap(const Json& map) { return {json::readText(json::requireObject(map, "item"), {"id", "_id"})}; }
     bool operator==(const Item&) const = default;
 };
+// A ledger-like row: enough fields that ten thousand of them take a while to read.
+struct LedgerRow {
+    QString id, description, category, account, method, createdBy, note;
+    qint64 amount = 0;
+    bool reconciled = false;
+    QDateTime date, created, updated;
+    QStringList tags;
+    static LedgerRow fromMap(const Json& map) {
+        const Json& m = json::requireObject(map, "row");
+        LedgerRow r;
+        r.id = json::readText(m, {"_id", "id"});
+        r.description = json::readText(m, {"description"});
+        r.category = json::readText(m, {"category"});
+        r.account = json::readText(m, {"account"});
+        r.method = json::readText(m, {"method"});
+        r.createdBy = json::readText(m, {"createdBy"});
+        r.note = json::readText(m, {"observation"});
+        r.amount = json::readCents(m, {"amount"});
+        r.reconciled = json::readBool(m, {"isReconciled"});
+        r.date = json::readDate(m, {"date"});
+        r.created = json::readDate(m, {"_createdDate"});
+        r.updated = json::readDate(m, {"_updatedDate"});
+        r.tags = json::readTextList(m, {"tags"});
+        return r;
+    }
+};
+
+Json ledgerPage(int rows) {
+    Json items = Json::array();
+    for (int i = 0; i < rows; ++i)
+        items.push_back({{"_id", "t" + std::to_string(i)}, {"description", "Dízimo de culto número " + std::to_string(i)},
+                         {"category", "Dízimos"}, {"account", "Conta principal"}, {"method", "pix"},
+                         {"createdBy", "u-tesouraria"}, {"observation", std::string(60, 'o')}, {"amount", 1234 + i},
+                         {"isReconciled", i % 2 == 0}, {"date", "2026-03-01T10:00:00.000Z"},
+                         {"_createdDate", "2026-03-01T10:00:00.000Z"}, {"_updatedDate", "2026-03-02T11:30:00.000Z"},
+                         {"tags", {"culto", "domingo"}}});
+    return Json{{"items", items}, {"totalCount", rows}, {"totalPages", 1}};
+}
 }  // namespace
 
 class TestUseCases : public QObject, private test::UsesSampleService {
@@ -52,6 +93,52 @@ private slots:
             QFAIL("accepted a malformed page");
         } catch (const DataFormatError& e) {
             QCOMPARE(e.field(), field);
+        }
+    }
+
+    // Ten thousand rows are read off the window's thread: a timer keeps firing while they are,
+    // never held for as long as reading them here takes, and the rows come back whole.
+    void largeRepliesLeaveTheEventLoopFree() {
+        const Json page = ledgerPage(10000);
+        const Json envelope{{"error", false}, {"message", page}};
+        QElapsedTimer clock;
+        clock.start();
+        const auto here = ListResponse<LedgerRow>::fromMap(Json::parse(envelope.dump())["message"]);
+        const qint64 decodeHere = clock.elapsed();
+        QVERIFY2(decodeHere >= 40, qPrintable(QString::number(decodeHere)));  // a decode worth moving
+
+        m_gw.reply("GET", "t/v1/ledger", GatewayReply::json(envelope));
+        qint64 last = 0, longestGap = 0;
+        QTimer tick;
+        tick.setInterval(5);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longestGap = std::max(longestGap, now - last);
+            last = now;
+        });
+        RemotePage<LedgerRow> list(makeHttpAdapter(), makeApiUrl("t/v1/ledger"), "get");
+        auto call = list.exec();
+        clock.restart();
+        tick.start();
+        const ListResponse<LedgerRow> result = test::await(std::move(call));
+        tick.stop();
+        QCOMPARE(result.items.size(), 10000);
+        QCOMPARE(result.items.last().id, here.items.last().id);
+        QCOMPARE(result.items.last().amount, here.items.last().amount);
+        QVERIFY2(longestGap < decodeHere / 2,
+                 qPrintable(QStringLiteral("gap %1 ms, decode %2 ms").arg(longestGap).arg(decodeHere)));
+    }
+
+    // A large malformed reply fails as a small one does, on the caller's side.
+    void largeMalformedRepliesStillFail() {
+        Json page = ledgerPage(500);
+        page["items"][499] = 7;
+        m_gw.reply("GET", "t/v1/bad-ledger", GatewayReply::envelope(page));
+        RemotePage<LedgerRow> list(makeHttpAdapter(), makeApiUrl("t/v1/bad-ledger"), "get");
+        try {
+            test::await(list.exec());
+            QFAIL("accepted a malformed page");
+        } catch (const DataFormatError&) {
         }
     }
 

@@ -4,6 +4,8 @@
 #include "plugins/plugin_names.h"
 #include "support/test_support.h"
 
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -92,6 +94,98 @@ private slots:
         test::await(VFile::share(url));
         QCOMPARE(m_gw.requestsTo("/docs/Relatorio.PDF").size(), size_t(1));
         QCOMPARE(m_calls.size(), 2);
+    }
+
+    // A stored file is shared under its display name with the media's extension and kind.
+    void sharesAStoredFileByItsDisplayName_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<QByteArray>("media");  // JSON, %1 the server's origin
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mimeType");
+        QTest::newRow("document") << "/s/0f3a9" << "Ata da reunião.docx" << QByteArray("{\"document\":\"%1/d/0f3a9.pdf\"}")
+                                  << "Atadareunião.pdf" << "document/pdf";
+        QTest::newRow("picture map, fragment") << "/s/p81" << "Foto do culto" << QByteArray("{\"image\":{\"image\":\"%1/i/p81.jpg#v2\"}}")
+                                               << "Fotodoculto.jpg" << "image/jpg";
+        QTest::newRow("video before document") << "/s/v7" << "Culto.mov" << QByteArray("{\"video\":\"%1/v/v7.mp4\",\"document\":\"%1/x.pdf\"}")
+                                               << "Culto.mp4" << "video/mp4";
+        QTest::newRow("no media: the address") << "/s/Planilha.xlsx" << "Planilha Final.xlsx" << QByteArray("{}")
+                                               << "PlanilhaFinal.xlsx"
+                                               << "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+        QTest::newRow("folders in the name") << "/s/n1" << "../../segredo.txt" << QByteArray("{\"document\":\"%1/d/n1.txt\"}")
+                                             << "segredo.txt" << "document/txt";
+    }
+    void sharesAStoredFileByItsDisplayName() {
+        QFETCH(QString, path);
+        QFETCH(QString, displayName);
+        QFETCH(QByteArray, media);
+        QFETCH(QString, name);
+        QFETCH(QString, mimeType);
+        m_gw.reply("GET", path.toStdString(), GatewayReply::text(200, "conteudo " + path.toStdString()));
+        const QString origin = address("");
+        const SharedFile file{address(path.toUtf8().constData()), displayName,
+                              Json::parse(QString::fromUtf8(media).arg(origin).toStdString())};
+        test::await(VFile::share(file));
+
+        QCOMPARE(m_calls.size(), 1);
+        QCOMPARE(m_calls[0].first, QStringLiteral("shareFiles"));
+        const QVariantMap args = m_calls[0].second;
+        const QString shared = args.value("paths").toStringList().value(0);
+        QVERIFY2(shared.startsWith(NetworkFileCache::folder() + u'/'), qPrintable(shared));
+        QCOMPARE(QFileInfo(shared).fileName(), name);
+        QCOMPARE(args.value("name").toString(), name);
+        QCOMPARE(args.value("mimeType").toString(), mimeType);
+        QCOMPARE(args.value("text").toString(), QStringLiteral("Confira este arquivo: ") + displayName);
+        QFile f(shared);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("conteudo ") + path.toUtf8());
+        QCOMPARE(int(f.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup)), 0);
+    }
+
+    // A download past its kind's size or its one deadline ends as a failed share (the link
+    // copied, then why), and nothing of it stays in the cache; a document may be larger than a
+    // picture.
+    void boundsEndInTheShareFailure_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("media");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("trickleMs");  // 0: at once; else a byte this often, past a 400 ms deadline
+        QTest::addColumn<QString>("failure");  // empty: shared
+        const int overPicture = int(http::download_limits::kPicture) + 1;
+        QTest::newRow("picture over its bound") << "/b/foto.jpg" << QByteArray("{\"image\":{\"image\":\"x.jpg\"}}") << overPicture << 0
+                                                << "O arquivo é grande demais para ser baixado.";
+        QTest::newRow("document of that size") << "/b/ata.pdf" << QByteArray("{\"document\":\"x.pdf\"}") << overPicture << 0
+                                               << "";
+        QTest::newRow("trickled past the deadline") << "/b/lento.pdf" << QByteArray("{\"document\":\"x.pdf\"}") << 200 << 20
+                                                    << "Não foi possível baixar o arquivo. Verifique sua conexão e tente novamente.";
+    }
+    void boundsEndInTheShareFailure() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, media);
+        QFETCH(int, bytes);
+        QFETCH(int, trickleMs);
+        QFETCH(QString, failure);
+        const std::string p = path.toStdString();
+        GatewayReply reply = GatewayReply::text(200, std::string(size_t(bytes), 'x'), "application/octet-stream");
+        m_gw.reply("GET", p, trickleMs ? GatewayReply::trickled(reply, trickleMs) : reply);
+        NetworkFileCache::setDeadline(std::chrono::milliseconds(trickleMs ? 400 : 20000));
+        QElapsedTimer clock;
+        clock.start();
+        test::await(VFile::share(SharedFile{address(p.c_str()), QStringLiteral("Arquivo"), Json::parse(media.toStdString())}));
+        NetworkFileCache::setDeadline(std::chrono::minutes(5));
+        if (trickleMs) QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        const QString served = QFileInfo(path).fileName();
+        QStringList left;
+        for (QDirIterator it(NetworkFileCache::folder(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            if (const QString f = QFileInfo(it.next()).fileName(); f.startsWith(served)) left << f;
+        if (failure.isEmpty()) {
+            QVERIFY2(m_calls.value(0).first == QStringLiteral("shareFiles"), qPrintable(m_events.join(", ")));
+            QCOMPARE(left, QStringList{served});
+            return;
+        }
+        QCOMPARE(m_calls.value(0).first, QStringLiteral("shareText"));
+        QCOMPARE(m_events.mid(m_events.size() - 2), (QStringList{"toast:Link copiado", "toast:" + failure}));
+        QCOMPARE(left, QStringList{});
     }
 
     void unknownExtensionSharesAsOctetStream() {

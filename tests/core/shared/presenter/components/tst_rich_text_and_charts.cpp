@@ -4,14 +4,121 @@
 #include "core/shared/presenter/components/rich_text.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
+#include "support/gateway/test_gateway.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QSignalSpy>
 
 using namespace velmar::presenter;
 
+namespace {
+// Shows html in a window and lets it paint and settle, so any fetch it starts has time to arrive.
+void showFor(QQuickItem* item, int ms = 300) {
+    QQuickWindow window;
+    window.resize(400, 300);
+    item->setParentItem(window.contentItem());
+    item->setWidth(400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.grabWindow();
+    QTest::qWait(ms);
+    window.grabWindow();
+    item->setParentItem(nullptr);
+}
+}  // namespace
+
 class TstRichTextAndCharts : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    // %1 is the origin of a local server that counts what reaches it.
+    void nothingTheMarkupNamesIsFetched_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("markdown");
+        const auto row = [](const char* name, const char* source, bool markdown = false) {
+            QTest::newRow(name) << QString::fromUtf8(source) << markdown;
+        };
+        row("table background", "<table background=\"%1/t.png\"><tr><td>a</td></tr></table>");
+        row("cell background", "<table><tr><td background=\"%1/c.png\">a</td></tr></table>");
+        row("body background", "<body background=\"%1/b.png\"><p>a</p></body>");
+        row("style background-image", "<p style=\"background-image:url(%1/s.png)\">a</p>");
+        row("style background shorthand", "<div style=\"background: #fff url('%1/d.png')\">a</div>");
+        row("escaped url in style", "<p style=\"background-image:u\\72l(%1/e.png)\">a</p>");
+        row("style sheet url", "<style>p { background-image: url(%1/y.png) }</style><p>a</p>");
+        row("import", "<style>@import url(%1/i.css);</style><p>a</p>");
+        row("link", "<p>a</p><link rel=\"stylesheet\" href=\"%1/l.css\">");
+        row("object", "<object data=\"%1/o.svg\"></object><p>a</p>");
+        row("svg xlink", "<svg><image xlink:href=\"%1/x.png\"/></svg><p>a</p>");
+        row("img", "<p>a <img src=\"%1/i.png\"></p>");
+        row("markdown image", "a ![x](%1/mi.png)", true);
+        row("markdown raw table", "texto\n\n<table background=\"%1/mt.png\"><tr><td>a</td></tr></table>\n", true);
+        row("markdown raw style", "**a** <span style=\"background-image:url(%1/ms.png)\">b</span>", true);
+        row("markdown raw link", "a\n\n<link rel=\"stylesheet\" href=\"%1/ml.css\">\n", true);
+    }
+    void nothingTheMarkupNamesIsFetched() {
+        QFETCH(QString, source);
+        QFETCH(bool, markdown);
+        velmar::test::TestGateway server;
+        const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+        source = source.arg(origin);
+
+        const QString html = richtext::toSafeHtml(source, markdown);
+        QVERIFY2(!html.contains(QLatin1String("127.0.0.1")), qPrintable(html));
+        QVERIFY2(richtext::toPlain(html, false).contains(QLatin1Char('a')), qPrintable(html));
+
+        // What the view shows, and (for HTML) the raw markup handed straight to its document.
+        RichTextItem shown;
+        shown.setText(html);
+        showFor(&shown);
+        if (!markdown) {
+            RichTextItem raw;
+            raw.setText(source);
+            showFor(&raw);
+        }
+        QCOMPARE(server.requestCount(), size_t(0));
+    }
+
+    // The counting server does see what an open document fetches, so a zero above means something.
+    void anOpenTextItemWouldFetch() {
+        velmar::test::TestGateway server;
+        QQmlEngine engine;
+        QQmlComponent c(&engine);
+        c.setData("import QtQuick\nText { textFormat: Text.RichText }", QUrl());
+        std::unique_ptr<QObject> o(c.create());
+        auto* text = qobject_cast<QQuickItem*>(o.get());
+        QVERIFY(text);
+        text->setProperty("text", QStringLiteral("<table background=\"http://127.0.0.1:%1/t.png\"><tr><td>a</td></tr></table>")
+                                      .arg(server.port()));
+        QQuickWindow window;
+        text->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(server.requestCount() > 0);
+        text->setParentItem(nullptr);
+    }
+
+    void allowListKeepsTheLook_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("colour") << "<p><span style=\"color:#ff0000\">a</span></p>" << "color:#ff0000";
+        QTest::newRow("background colour") << "<p><span style=\"background-color:rgba(1,2,3,0.5)\">a</span></p>" << "background-color";
+        QTest::newRow("cell span") << "<table><tr><td colspan=\"2\">a</td></tr></table>" << "colspan=\"2\"";
+        QTest::newRow("inline image") << "<p>a <img src=\"data:image/png;base64,iVBORw0KGgo=\"></p>" << "src=\"data:image/png";
+        QTest::newRow("link") << "<p><a href=\"https://velmar.example/a\">a</a></p>" << "href=\"https://velmar.example/a\"";
+        QTest::newRow("task") << "<ul><li class=\"unchecked\">a</li></ul>" << "class=\"unchecked\"";
+    }
+    void allowListKeepsTheLook() {
+        QFETCH(QString, source);
+        QFETCH(QString, kept);
+        const QString html = richtext::toSafeHtml(source, false);
+        QVERIFY2(html.contains(kept), qPrintable(html));
+    }
+
     void remoteImagesAreDropped_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("markdown");
