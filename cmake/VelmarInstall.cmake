@@ -74,7 +74,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, \
 qml6-module-qtquick-controls, qml6-module-qtquick-templates, qml6-module-qtquick-layouts, \
 qml6-module-qtquick-window, qml6-module-qtquick-dialogs, qml6-module-qtquick-shapes, \
-qml6-module-qt5compat-graphicaleffects, qml6-module-qtmultimedia, qml6-module-qtquick-pdf, \
+qml6-module-qt5compat-graphicaleffects, qml6-module-qtmultimedia, qml6-module-qtquick-pdf, qml6-module-qtwebengine, \
 qt6-image-formats-plugins, qt6-speech-speechd-plugin, libqt6sql6-sqlite, \
 fonts-noto-core, fonts-dejavu-core, fonts-noto-color-emoji, gnome-keyring | libsecret-1-0")
 include(CPack)
