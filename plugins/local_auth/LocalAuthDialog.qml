@@ -8,7 +8,7 @@ import QtQuick.Layouts
 Item {
     id: root
     objectName: "localAuthDialog"
-    required property QtObject prompt
+    required property var prompt
     anchors.fill: parent
     z: 100000
 

@@ -18,7 +18,7 @@ Window {
 
     Component.onCompleted: {
         KitState.canGoBack = true
-        if (showSheet) Qt.callLater(() => VModal.openModalPage(optionsSheet, {}, null))
+        if (showSheet) Qt.callLater(() => VModal.openModalPage(optionsSheet, {}, null)) // qmllint disable type
     }
 
     Component { id: optionsSheet; MoreOptionsWidget {
@@ -170,14 +170,15 @@ Window {
                               Repeater {
                                   model: [{ w: 360, h: 220, label: "estreita (360)" }, { w: 620, h: 220, label: "larga (620)" }, { w: 300, h: 300, label: "relógio (300 × 300)" }]
                                   delegate: Column {
+                                      id: entry
                                       required property var modelData
                                       spacing: 4
-                                      VText { text: "Janela " + modelData.label; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                      VText { text: "Janela " + entry.modelData.label; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                                       VScaffold {
-                                          width: modelData.w
-                                          height: modelData.h
-                                          windowWidth: modelData.w
-                                          windowHeight: modelData.h
+                                          width: entry.modelData.w
+                                          height: entry.modelData.h
+                                          windowWidth: entry.modelData.w
+                                          windowHeight: entry.modelData.h
                                           selectedIndex: 0
                                           selectDestination: (i) => {}
                                           destinations: [

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
@@ -26,16 +27,17 @@ Column {
                     { label: "CVV", kind: MaskedInput.Cvv, value: "" }
                 ]
                 delegate: Column {
+                    id: entry
                     required property var modelData
                     width: 280
                     spacing: 2
                     VMaskedField {
                         id: field
                         width: parent.width
-                        kind: modelData.kind
-                        labelText: modelData.label
+                        kind: entry.modelData.kind
+                        labelText: entry.modelData.label
                         errorText: text !== "" && !valid && kind !== MaskedInput.Money ? "Valor inválido" : ""
-                        Component.onCompleted: setValue(modelData.value)
+                        Component.onCompleted: setValue(entry.modelData.value)
                     }
                     VText {
                         x: 16
@@ -59,11 +61,12 @@ Column {
                         "EvaIcons.heartOutline", "speed", "attachMoney", "volunteer_activism_outlined", "arrowBack",
                         "chevronDown", "close", "menu", "moreVertical"]
                 delegate: Column {
+                    id: entry2
                     required property string modelData
                     width: 84
                     spacing: 4
-                    VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: modelData; size: 28; color: Theme.primary }
-                    VText { width: parent.width; text: modelData; maxLines: 1; textAlign: Text.AlignHCenter
+                    VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: entry2.modelData; size: 28; color: Theme.primary }
+                    VText { width: parent.width; text: entry2.modelData; maxLines: 1; textAlign: Text.AlignHCenter
                             color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                 }
             }

@@ -33,8 +33,8 @@ Window {
             }
         }
     }
-    Component { id: listPage; Loader { sourceComponent: samplePage; onLoaded: item.heading = "Atendimentos" } }
-    Component { id: reportsPage; Loader { sourceComponent: samplePage; onLoaded: item.heading = "Relatórios" } }
+    Component { id: listPage; Loader { sourceComponent: samplePage; onLoaded: item.heading = "Atendimentos" } } // qmllint disable unqualified
+    Component { id: reportsPage; Loader { sourceComponent: samplePage; onLoaded: item.heading = "Relatórios" } } // qmllint disable unqualified
 
     Item {
         id: content

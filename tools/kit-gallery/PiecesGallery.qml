@@ -146,7 +146,7 @@ Window {
                             width: Math.min(parent.width, 420); height: 250
                             categories: ["01/12", "02/12", "03/12", "04/12", "05/12"]
                             series: [{ name: "Saldo", values: [120.5, -40, 80, 30.25, -15],
-                                       colors: [0, 1, 2, 3, 4].map(i => window.selectedDay >= 0 ? (i === window.selectedDay ? Theme.outlineVariant : Theme.outline)
+                                       colors: [0, 1, 2, 3, 4].map(i => window.selectedDay >= 0 ? (i === window.selectedDay ? Theme.outlineVariant : Theme.outline) // qmllint disable type
                                                                                        : ([120.5, -40, 80, 30.25, -15][i] < 0 ? Theme.error : Theme.greenColor)) }]
                             barWidth: 30; radius: 3; leftAxis: false; showGrid: false
                             selectable: true; selectedIndex: window.selectedDay
@@ -194,7 +194,7 @@ Window {
                             width: Math.min(parent.width, 420); height: 220
                             categories: ["01/12", "02/12", "03/12", "04/12", "05/12"]
                             series: [{ name: "Saldo", values: [120, 40, -30, -10, 60],
-                                       colors: [120, 40, -30, -10, 60].map(v => Qt.alpha(v < 0 ? Theme.error : Theme.greenColor, 0.5)),
+                                       colors: [120, 40, -30, -10, 60].map(v => Qt.alpha(v < 0 ? Theme.error : Theme.greenColor, 0.5)), // qmllint disable type
                                        areaColors: [120, 40, -30, -10, 60].map(v => Qt.alpha(v < 0 ? Theme.error : Theme.greenColor, 0.5)) }]
                             lineWidth: 4; dots: true; area: true; verticalGrid: true
                             valueText: v => "R$ " + Math.trunc(v)

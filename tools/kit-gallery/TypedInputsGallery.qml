@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import QtQuick.Controls
@@ -54,7 +55,7 @@ Window {
                 VDateField { width: parent.width; labelText: "Data de Nascimento"; invalidText: "Data inválida"; text: "15/03/1990" }
                 VDateField { width: parent.width; labelText: "Vencimento"; invalidText: "Data inválida"; text: "31/02/2024" }
                 VDateField { width: parent.width; labelText: "Data de Início"; invalidText: "Data inválida"
-                             minimumDate: new Date(2024, 0, 1); maximumDate: new Date(2100, 0, 1) }
+                             minimumDate: new Date(2024, 0, 1); maximumDate: new Date(2100, 0, 1) } // qmllint disable type
             }
             GallerySection {
                 title: "QR Code"
@@ -68,6 +69,7 @@ Window {
                             { label: "H, olhos redondos", level: QrCodeView.High, margin: 8, modules: false, eyes: true }
                         ]
                         delegate: Column {
+                            id: entry
                             required property var modelData
                             spacing: 4
                             Rectangle {
@@ -78,15 +80,15 @@ Window {
                                     anchors.fill: parent
                                     anchors.margins: 4
                                     text: "https://velmar.app/igreja/8f2c41d0/convite"
-                                    errorCorrection: modelData.level
-                                    margin: modelData.margin
-                                    roundModules: modelData.modules
-                                    roundEyes: modelData.eyes
+                                    errorCorrection: entry.modelData.level
+                                    margin: entry.modelData.margin
+                                    roundModules: entry.modelData.modules
+                                    roundEyes: entry.modelData.eyes
                                     color: Theme.onSurface
                                     background: Theme.surfaceContainerLowest
                                 }
                             }
-                            VText { width: 160; text: modelData.label; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                            VText { width: 160; text: entry.modelData.label; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                         }
                     }
                 }

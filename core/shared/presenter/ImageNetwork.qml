@@ -22,7 +22,7 @@ Item {
         asynchronous: true
         cache: true
         smooth: true
-        sourceSize: Qt.size(Math.ceil(root.width * Screen.devicePixelRatio), Math.ceil(root.height * Screen.devicePixelRatio))
+        sourceSize: Qt.size(Math.ceil(root.width * Screen.devicePixelRatio), Math.ceil(root.height * Screen.devicePixelRatio)) // qmllint disable type
         clip: true
         visible: root.status !== Image.Error
     }

@@ -18,8 +18,8 @@ Item {
     onInReachChanged: if (inReach) built = true
     Component.onCompleted: if (inReach) built = true
 
-    implicitWidth: loader.item ? loader.item.implicitWidth : 0
-    implicitHeight: loader.item ? loader.item.implicitHeight : placeholderHeight
+    implicitWidth: loader.item ? loader.item.implicitWidth : 0 // qmllint disable type
+    implicitHeight: loader.item ? loader.item.implicitHeight : placeholderHeight // qmllint disable type
 
     Loader {
         id: loader

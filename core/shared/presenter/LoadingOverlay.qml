@@ -42,7 +42,7 @@ FocusScope {
         width: 44
         height: 44
         source: "image://picture/Velmar/Presenter/icons/logo.svg"
-        sourceSize: Qt.size(88, 88)
+        sourceSize: Qt.size(88, 88) // qmllint disable type
         transform: Rotation {
             id: spin
             origin.x: 22

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter
 import QtQuick.Controls
@@ -61,7 +62,7 @@ Item {
                 ToolTip.text: item.destination.label
                 TapHandler {
                     enabled: typeof root.selectDestination === "function"
-                    onTapped: root.selectDestination(item.index)
+                    onTapped: root.selectDestination(item.index) // qmllint disable type
                 }
             }
         }

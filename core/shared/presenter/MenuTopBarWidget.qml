@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter
 import QtQuick.Controls.impl
@@ -55,7 +56,7 @@ Rectangle {
                     }
                     TapHandler {
                         enabled: typeof root.selectDestination === "function"
-                        onTapped: if (!chip.selected) root.selectDestination(chip.index)
+                        onTapped: if (!chip.selected) root.selectDestination(chip.index) // qmllint disable type
                     }
                 }
             }

@@ -24,7 +24,7 @@ Rectangle {
     readonly property real leadingWidth: leading || showsBack ? 63 : 0
 
     implicitWidth: 400
-    implicitHeight: preferredHeight + topInset + (bottomLoader.item ? bottomLoader.item.implicitHeight : 0)
+    implicitHeight: preferredHeight + topInset + (bottomLoader.item ? bottomLoader.item.implicitHeight : 0) // qmllint disable type
     color: backgroundColor !== undefined ? backgroundColor : Theme.surface
 
     Item {

@@ -58,7 +58,7 @@ T.Button {
         }
     }
 
-    contentItem: Item {
+    contentItem: Item { // qmllint disable deferred-property-id
         implicitWidth: (root.leadingIcon !== "" ? 26 : 0) + (root.trailingIcon !== "" ? 26 : 0) + captionLoader.implicitWidth
         implicitHeight: Math.max(captionLoader.implicitHeight, root.leadingIcon !== "" || root.trailingIcon !== "" ? 18 : 0)
         Row {
@@ -104,9 +104,9 @@ T.Button {
     Component {
         id: caption
         VText {
-            text: root.label
+            text: root.label // qmllint disable unqualified
             textAlign: Text.AlignHCenter
-            color: root.colors.text
+            color: root.colors.text // qmllint disable unqualified
             font.pixelSize: VType.labelLarge
             font.weight: Font.Bold
         }

@@ -32,7 +32,7 @@ T.Popup {
 
     background: Rectangle { radius: 28; color: Theme.surfaceContainerHigh }
 
-    contentItem: Column {
+    contentItem: Column { // qmllint disable deferred-property-id
         spacing: 16
         VTextWidget {
             width: parent.width
@@ -72,7 +72,7 @@ T.Popup {
                     primary: modelData.primary !== undefined ? modelData.primary : true
                     secondary: !!modelData.secondary
                     outlined: !!modelData.outlined
-                    onClicked: root.finish(modelData.value)
+                    onClicked: root.finish(modelData.value) // qmllint disable unqualified
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter
 import QtQuick.Templates as T
@@ -64,7 +65,7 @@ FocusScope {
                 border.color: !root.enabled ? Qt.alpha(Theme.outline, 0.3)
                             : root.hasError ? Theme.error : Qt.alpha(Theme.surfaceContainerHighest, 0.3)
             }
-            contentItem: Item {
+            contentItem: Item { // qmllint disable deferred-property-id
                 Text {
                     id: labelItem
                     visible: root.hasLabel

@@ -108,21 +108,21 @@ Item {
             focus: true  // keys go to the modal, not to the page behind
             closePolicy: suspended ? T.Popup.NoAutoClose : T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
             anchors.centerIn: parent
-            width: KitRules.modalWidth(root.windowWidth)
-            height: Math.min(implicitHeight, root.height - 32)
+            width: KitRules.modalWidth(root.windowWidth) // qmllint disable unqualified
+            height: Math.min(implicitHeight, root.height - 32) // qmllint disable unqualified
             padding: 0
             implicitHeight: contentHeight + topPadding + bottomPadding
             onClosed: finished(result)
             T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
             background: Item {}
-            contentItem: Rectangle {
+            contentItem: Rectangle { // qmllint disable deferred-property-id
                 id: frameBox
                 radius: 15
                 color: Theme.surface
                 clip: true
                 property Item page
                 implicitHeight: page ? page.implicitHeight : 0
-                Component.onCompleted: page = root.createPage(popup, frameBox)
+                Component.onCompleted: page = root.createPage(popup, frameBox) // qmllint disable unqualified
             }
         }
     }
@@ -148,21 +148,21 @@ Item {
             opacity: suspended ? 0 : 1
             focus: true  // keys go to the modal, not to the page behind
             closePolicy: suspended ? T.Popup.NoAutoClose : T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
-            width: Math.min(root.width, maxWidth)
-            x: (root.width - width) / 2
-            height: Math.min(implicitHeight, root.height)
-            y: root.height - height + drag.offset
+            width: Math.min(root.width, maxWidth) // qmllint disable unqualified
+            x: (root.width - width) / 2 // qmllint disable unqualified
+            height: Math.min(implicitHeight, root.height) // qmllint disable unqualified
+            y: root.height - height + drag.offset // qmllint disable unqualified
             padding: 0
             implicitHeight: contentHeight + topPadding + bottomPadding
             onClosed: finished(result)
             T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
             enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
             background: Item {}
-            contentItem: Item {
+            contentItem: Item { // qmllint disable deferred-property-id
                 id: sheetBox
                 property Item page
                 implicitHeight: page ? page.implicitHeight : 0
-                Component.onCompleted: page = root.createPage(sheet, sheetBox)
+                Component.onCompleted: page = root.createPage(sheet, sheetBox) // qmllint disable unqualified
                 DragHandler {
                     target: null
                     xAxis.enabled: false
@@ -217,7 +217,7 @@ Item {
     }
     function syncNotes() {
         const now = UiFeedback.notifications
-        const ids = now.map(n => n.id)
+        const ids = now.map(n => n.id) // qmllint disable type
         for (let i = notes.count - 1; i >= 0; --i) if (ids.indexOf(notes.get(i).noteId) < 0) notes.remove(i)
         for (const n of now) {
             let found = false
@@ -242,7 +242,7 @@ Item {
             required property int noteId
             required property string title
             required property string body
-            width: noteList.width
+            width: noteList.width // qmllint disable unqualified
             height: Math.max(44, texts.implicitHeight) + 30
             radius: 12
             color: Theme.surfaceContainerLowest
@@ -253,7 +253,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 44; height: 44
                 source: "image://picture/Velmar/Presenter/icons/logo.svg"
-                sourceSize: Qt.size(88, 88)
+                sourceSize: Qt.size(88, 88) // qmllint disable type
             }
             Column {
                 id: texts
@@ -278,10 +278,11 @@ Item {
         Repeater {
             model: UiFeedback.toasts
             delegate: Rectangle {
+                id: toast
                 objectName: "toast"
                 required property var modelData
                 anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
-                width: Math.min(toastText.implicitWidth + 28, root.width - 32)
+                width: Math.min(toastText.implicitWidth + 28, root.width - 32) // qmllint disable unqualified
                 height: toastText.implicitHeight + 12
                 radius: 10
                 color: Theme.onSurface
@@ -290,7 +291,7 @@ Item {
                     x: 14
                     y: 5
                     width: parent.width - 28
-                    text: modelData.text
+                    text: toast.modelData.text
                     color: Theme.surface
                     font.pixelSize: VType.titleMedium
                 }

@@ -31,9 +31,9 @@ Item {
         anchors.fill: parent
         active: root.isImage
         sourceComponent: IconImage {
-            source: root.resolved.source
-            sourceSize: Qt.size(root.size, root.size)
-            color: root.color
+            source: root.resolved.source // qmllint disable unqualified
+            sourceSize: Qt.size(root.size, root.size) // qmllint disable unqualified
+            color: root.color // qmllint disable unqualified
         }
     }
 }

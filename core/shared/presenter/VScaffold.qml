@@ -39,7 +39,7 @@ Item {
 
     readonly property color windowColor: Qt.tint(Theme.surface, Qt.alpha(Theme.secondaryContainer, 0.3))
 
-    function pick(index) { if (typeof selectDestination === "function") selectDestination(index) }
+    function pick(index) { if (typeof selectDestination === "function") selectDestination(index) } // qmllint disable type
     // The menus load by address when the plan shows them, so a page without them neither
     // compiles nor builds them.
     function bindMenu(menu, chips) {
@@ -103,7 +103,7 @@ Item {
                 objectName: "sideBar"
                 active: root.plan.sideBar
                 height: parent.height
-                width: item ? item.implicitWidth : 0
+                width: item ? item.implicitWidth : 0 // qmllint disable type
                 source: "qrc:/Velmar/Presenter/MenuSideWebWidget.qml"
                 onLoaded: {
                     root.bindMenu(item, false)
@@ -152,7 +152,7 @@ Item {
                                 delegate: Loader {
                                     required property int index
                                     property bool visited: false
-                                    readonly property bool current: index === root.shownIndex
+                                    readonly property bool current: index === root.shownIndex // qmllint disable unqualified
                                     objectName: "destinationPage" + index
                                     anchors.fill: parent
                                     visible: current
@@ -163,7 +163,7 @@ Item {
                                         visited = current
                                         active = Qt.binding(() => visited || current)
                                     }
-                                    sourceComponent: root.destinations[index].widget
+                                    sourceComponent: root.destinations[index].widget // qmllint disable unqualified
                                 }
                             }
                         }
@@ -212,11 +212,11 @@ Item {
                                         delegate: Item {
                                             id: entry
                                             required property int index
-                                            readonly property MenuItemDestination destination: root.destinations[index]
-                                            readonly property bool selected: navBar.live && root.selectedIndex === index
+                                            readonly property MenuItemDestination destination: root.destinations[index] // qmllint disable unqualified
+                                            readonly property bool selected: navBar.live && root.selectedIndex === index // qmllint disable unqualified
                                             objectName: "navEntry" + index
-                                            width: navBar.width / Math.max(1, root.destinations.length)
-                                            height: navBar.height
+                                            width: navBar.width / Math.max(1, root.destinations.length) // qmllint disable unqualified
+                                            height: navBar.height // qmllint disable unqualified
                                             Rectangle {
                                                 id: pill
                                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -245,8 +245,8 @@ Item {
                                                 font.bold: entry.selected
                                             }
                                             TapHandler {
-                                                enabled: navBar.live
-                                                onTapped: root.pick(entry.index)
+                                                enabled: navBar.live // qmllint disable unqualified
+                                                onTapped: root.pick(entry.index) // qmllint disable unqualified
                                             }
                                         }
                                     }

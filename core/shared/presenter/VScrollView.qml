@@ -18,11 +18,24 @@ FocusScope {
     property alias contentY: flick.contentY
     property alias contentX: flick.contentX
 
-    implicitWidth: vertical ? holder.childrenRect.width + 2 * padding + (scrollbar ? 15 : 0) : 200
+    // A vertical view's preferred width is its content's preferred width: the children are sized
+    // from the view, so their actual width would feed the view's width back into itself.
+    readonly property real contentImplicitWidth: {
+        let widest = 0
+        for (let i = 0; i < holder.children.length; ++i) widest = Math.max(widest, holder.children[i].implicitWidth)
+        return widest
+    }
+    implicitWidth: vertical ? contentImplicitWidth + 2 * padding + (scrollbar ? 15 : 0) : 200
     implicitHeight: vertical ? 200 : holder.childrenRect.height + 2 * padding
     focus: true
     activeFocusOnTab: true
-    Component.onCompleted: forceActiveFocus()
+    // Takes the keys for scrolling, unless a field is being typed into: a view that appears later
+    // (a loading skeleton, a card of results) must not take them from it.
+    Component.onCompleted: {
+        const current = Window.activeFocusItem
+        const typing = current !== null && current.visible && (current instanceof TextInput || current instanceof TextEdit)
+        if (!typing) forceActiveFocus()
+    }
 
     Flickable {
         id: flick
@@ -91,7 +104,7 @@ FocusScope {
         const move = KitRules.scrollMove(step, down, offset, windowHeight, extent)
         scrollAnimation.stop()
         scrollAnimation.from = offset
-        scrollAnimation.to = Math.max(0, Math.min(extent, move.target))
+        scrollAnimation.to = Math.max(0, Math.min(extent, move.target)) // qmllint disable type
         scrollAnimation.duration = move.duration
         scrollAnimation.start()
     }

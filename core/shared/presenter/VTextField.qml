@@ -111,7 +111,7 @@ FocusScope {
 
                 Item {
                     id: prefixSlot
-                    width: prefixLoader.item ? prefixLoader.item.implicitWidth + root.prefixLeftPadding + root.prefixRightPadding
+                    width: prefixLoader.item ? prefixLoader.item.implicitWidth + root.prefixLeftPadding + root.prefixRightPadding // qmllint disable type
                          : prefixTextItem.visible ? prefixTextItem.implicitWidth + 16 : 16
                     height: parent.height
                     Loader {
@@ -236,7 +236,7 @@ FocusScope {
 
                 Item {
                     id: suffixSlot
-                    width: suffixLoader.item ? Math.max(suffixLoader.item.implicitWidth, suffixLoader.item.width) + 8 : 0
+                    width: suffixLoader.item ? Math.max(suffixLoader.item.implicitWidth, suffixLoader.item.width) + 8 : 0 // qmllint disable type
                     height: parent.height
                     Loader {
                         id: suffixLoader

@@ -76,6 +76,6 @@ Item {
     TapHandler {
         id: tap
         enabled: root.tappable
-        onTapped: { root.onTap(); root.tapped() }
+        onTapped: { root.onTap(); root.tapped() } // qmllint disable type
     }
 }

@@ -112,6 +112,6 @@ Item {
     TapHandler {
         id: tap
         enabled: root.enabledTap
-        onTapped: { root.onTap(); root.tapped() }
+        onTapped: { root.onTap(); root.tapped() } // qmllint disable type
     }
 }

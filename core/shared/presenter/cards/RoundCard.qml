@@ -36,7 +36,7 @@ Item {
         TapHandler {
             id: tap
             enabled: typeof root.onTap === "function"
-            onTapped: { root.onTap(); root.tapped() }
+            onTapped: { root.onTap(); root.tapped() } // qmllint disable type
         }
     }
     Loader {

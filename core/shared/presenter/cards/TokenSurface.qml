@@ -18,6 +18,6 @@ Rectangle {
     TapHandler {
         id: tap
         enabled: root.tappable
-        onTapped: { root.onTap(); root.tapped() }
+        onTapped: { root.onTap(); root.tapped() } // qmllint disable type
     }
 }

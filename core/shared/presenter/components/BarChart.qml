@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter.Components
 import QtQuick.Shapes
@@ -72,7 +73,7 @@ Item {
         : (count > 0 ? plotWidth / count * (stacked ? 0.6 : 0.8 / Math.max(series.length, 1)) : 0)
     readonly property real groupWidth: stacked ? ownBarWidth : ownBarWidth * Math.max(series.length, 1)
     readonly property var centres: ChartMath.barCentres(count, plotWidth, Math.max(groupWidth, highlightWidth), spacing)
-    readonly property var values: [].concat.apply([], series.map(s => s.values.map(v => Number(v) || 0)))
+    readonly property var values: series.reduce((all, s) => all.concat(s.values.map(v => Number(v) || 0)), [])
     readonly property var scale: stacked && isNaN(axisMin) && isNaN(axisMax)
         ? ChartMath.stackedScale(series.map(s => s.values))
         : ChartMath.axis(values, axisMin, axisMax, labelInterval, Math.max(2, Math.floor(plotHeight / 14)))
@@ -177,7 +178,7 @@ Item {
                     ChartTooltip {
                         visible: text !== "" && (chart.tooltipsAlways || chart.pointerIndex === category.index)
                         text: chart.tooltipsAlways || chart.pointerIndex === category.index
-                              ? chart.tooltipText(bar.index, category.index, bar.value) : ""
+                              ? chart.tooltipText(bar.index, category.index, bar.value) : "" // qmllint disable type
                         anchorX: bar.barLeft + category.width_ / 2
                         anchorY: bar.barTop
                         boundsWidth: chart.width

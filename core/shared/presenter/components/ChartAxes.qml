@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter.Components
 import Velmar.Theme
@@ -66,6 +67,7 @@ Item {
     Repeater {
         model: axes.leftLabels || axes.rightLabels ? axes.scale.ticks : []
         Item {
+            id: tick
             required property real modelData
             y: axes.yOf(modelData)
             Text {
@@ -74,7 +76,7 @@ Item {
                 width: axes.labelWidth - 6
                 y: -height / 2
                 horizontalAlignment: Text.AlignRight
-                text: axes.valueText(modelData)
+                text: axes.valueText(tick.modelData) // qmllint disable type
                 font.pixelSize: axes.fontSize
                 font.bold: axes.boldLabels
                 color: axes.labelColor
@@ -84,7 +86,7 @@ Item {
                 x: axes.plotX + axes.plotWidth + 6
                 width: axes.labelWidth - 6
                 y: -height / 2
-                text: axes.valueText(modelData)
+                text: axes.valueText(tick.modelData) // qmllint disable type
                 font.pixelSize: axes.fontSize
                 font.bold: axes.boldLabels
                 color: axes.labelColor

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter.Components
 import Velmar.Theme
@@ -22,6 +23,7 @@ Item {
     Component {
         id: entry
         Row {
+            id: item
             required property var modelData
             spacing: 6
             Rectangle {
@@ -29,11 +31,11 @@ Item {
                 width: legend.markSize
                 height: legend.markSize
                 radius: legend.markRadius
-                color: modelData.color
+                color: item.modelData.color
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: modelData.text
+                text: item.modelData.text
                 font.bold: legend.bold
                 font.pixelSize: legend.fontSize
                 color: legend.textColor

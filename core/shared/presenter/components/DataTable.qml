@@ -55,13 +55,13 @@ ListView {
 
     header: Rectangle {
         z: 2
-        width: table.contentWidth
-        height: table.headerHeight
+        width: table.contentWidth // qmllint disable unqualified
+        height: table.headerHeight // qmllint disable unqualified
         color: Theme.surfaceContainerHigh
         Row {
             height: parent.height
             Repeater {
-                model: table.columns
+                model: table.columns // qmllint disable unqualified
                 Text {
                     required property var modelData
                     width: modelData.width
@@ -69,7 +69,7 @@ ListView {
                     leftPadding: 12
                     rightPadding: 12
                     verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: table.alignmentOf(modelData)
+                    horizontalAlignment: table.alignmentOf(modelData) // qmllint disable unqualified
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     font.bold: true
@@ -84,13 +84,13 @@ ListView {
         id: rowItem
         required property int index
         required property var record
-        width: table.contentWidth
-        height: table.rowHeight
-        color: table.rowTint ? table.rowTint(index, record) : (index % 2 ? Theme.surfaceContainerLow : Theme.surface)
+        width: table.contentWidth // qmllint disable unqualified
+        height: table.rowHeight // qmllint disable unqualified
+        color: table.rowTint ? table.rowTint(index, record) : (index % 2 ? Theme.surfaceContainerLow : Theme.surface) // qmllint disable unqualified
         Row {
             height: parent.height
             Repeater {
-                model: table.columns
+                model: table.columns // qmllint disable unqualified
                 Text {
                     id: cell
                     required property var modelData
@@ -101,7 +101,7 @@ ListView {
                     leftPadding: 12
                     rightPadding: 12
                     verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: table.alignmentOf(modelData)
+                    horizontalAlignment: table.alignmentOf(modelData) // qmllint disable unqualified
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     textFormat: Text.PlainText

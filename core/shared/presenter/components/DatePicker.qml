@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter.Components
 import QtQuick.Controls
@@ -6,7 +7,7 @@ import Velmar.Theme
 
 // The calendar dialog in pt_BR. mode: DatePickerState.Single, .Range or .MonthYear.
 // open(typedText) opens at the typed date, or at the nearest bound when it lies outside the range.
-Dialog {
+Dialog { // qmllint disable alias
     id: dialog
     property alias mode: picker.mode
     property alias minimumDate: picker.minimumDate
@@ -29,7 +30,7 @@ Dialog {
     anchors.centerIn: Overlay.overlay
     standardButtons: Dialog.Cancel | Dialog.Ok
     onAccepted: {
-        if (picker.mode === DatePickerState.Range) picked(picker.rangeStart, picker.rangeEnd, picker.selectedText)
+        if (picker.mode === DatePickerState.Range) picked(picker.rangeStart, picker.rangeEnd, picker.selectedText) // qmllint disable type
         else picked(picker.selectedDate, picker.selectedDate, picker.selectedText)
     }
     Component.onCompleted: {
@@ -41,7 +42,7 @@ Dialog {
 
     DatePickerState { id: picker }
 
-    contentItem: ColumnLayout {
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: 8
         Label {
             text: picker.selectedText !== "" ? picker.selectedText : "Selecione"
@@ -76,6 +77,7 @@ Dialog {
             Repeater {
                 model: picker.days
                 AbstractButton {
+                    id: dayCell
                     required property var modelData
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
@@ -84,13 +86,13 @@ Dialog {
                     onClicked: picker.choose(modelData.date)
                     background: Rectangle {
                         radius: 20
-                        color: modelData.selected ? Theme.primary : modelData.inRange ? Theme.secondaryContainer : "transparent"
+                        color: dayCell.modelData.selected ? Theme.primary : dayCell.modelData.inRange ? Theme.secondaryContainer : "transparent"
                     }
                     contentItem: Label {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        text: modelData.day
-                        color: modelData.selected ? Theme.onPrimary : parent.enabled ? Theme.onSurface : Theme.outline
+                        text: dayCell.modelData.day
+                        color: dayCell.modelData.selected ? Theme.onPrimary : dayCell.enabled ? Theme.onSurface : Theme.outline
                     }
                 }
             }

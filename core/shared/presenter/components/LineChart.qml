@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter.Components
 import QtQuick.Shapes
@@ -64,7 +65,7 @@ Item {
     readonly property real plotWidth: Math.max(0, width - plotX - (rightAxis ? axisWidth : 0))
     readonly property real plotHeight: Math.max(0, height - labelHeight - 4)
     readonly property int count: Math.max(categories.length, ...series.map(s => s.values.length), 0)
-    readonly property var scale: ChartMath.axis([].concat.apply([], series.map(s => s.values.map(v => Number(v) || 0))),
+    readonly property var scale: ChartMath.axis(series.reduce((all, s) => all.concat(s.values.map(v => Number(v) || 0)), []),
                                                 axisMin, axisMax, labelInterval, Math.max(2, Math.floor(plotHeight / 14)))
     readonly property var xs: {
         const out = []
@@ -146,6 +147,7 @@ Item {
             Repeater {
                 model: chart.area && line.entry.areaColors ? ChartMath.areaPieces(line.points, chart.curved, line.floorY) : []
                 Shape {
+                    id: area
                     required property int index
                     required property string modelData
                     readonly property var colours: line.entry.areaColors
@@ -153,12 +155,12 @@ Item {
                     ShapePath {
                         strokeWidth: -1
                         fillGradient: LinearGradient {
-                            x1: line.points[index].x; y1: 0
-                            x2: line.points[index + 1].x; y2: 0
-                            GradientStop { position: 0; color: chart.shadeAt(colours, index / Math.max(line.points.length - 1, 1)) }
-                            GradientStop { position: 1; color: chart.shadeAt(colours, (index + 1) / Math.max(line.points.length - 1, 1)) }
+                            x1: line.points[area.index].x; y1: 0
+                            x2: line.points[area.index + 1].x; y2: 0
+                            GradientStop { position: 0; color: chart.shadeAt(area.colours, area.index / Math.max(line.points.length - 1, 1)) }
+                            GradientStop { position: 1; color: chart.shadeAt(area.colours, (area.index + 1) / Math.max(line.points.length - 1, 1)) }
                         }
-                        PathSvg { path: modelData }
+                        PathSvg { path: area.modelData }
                     }
                 }
             }
@@ -178,15 +180,16 @@ Item {
             Repeater {
                 model: line.entry.colors ? ChartMath.linePieces(line.points, chart.curved) : []
                 Shape {
+                    id: piece
                     required property int index
                     required property string modelData
                     anchors.fill: parent
                     ShapePath {
-                        strokeColor: chart.shadeAt(line.entry.colors, line.points.length > 1 ? (index + 0.5) / (line.points.length - 1) : 0)
+                        strokeColor: chart.shadeAt(line.entry.colors, line.points.length > 1 ? (piece.index + 0.5) / (line.points.length - 1) : 0)
                         strokeWidth: chart.lineWidth
                         fillColor: "transparent"
                         capStyle: ShapePath.RoundCap
-                        PathSvg { path: modelData }
+                        PathSvg { path: piece.modelData }
                     }
                 }
             }
@@ -212,7 +215,7 @@ Item {
 
     ChartTooltip {
         objectName: "lineTooltip"
-        text: chart.pointerIndex >= 0 ? chart.tooltipText(chart.pointerIndex) : ""
+        text: chart.pointerIndex >= 0 ? chart.tooltipText(chart.pointerIndex) : "" // qmllint disable type
         anchorX: chart.pointerIndex >= 0 ? chart.plotX + chart.xs[chart.pointerIndex] : 0
         anchorY: chart.pointerIndex >= 0 && chart.series.length ? chart.yOf(chart.series[0].values[chart.pointerIndex]) : 0
         boundsWidth: chart.width

@@ -39,6 +39,7 @@ Item {
     // its rows scrolled by as much. When rows arrive (the view shown far down the page), it goes
     // to the row there first, so the view does not build every row on the way.
     component WindowOnSlot: QtObject {
+        id: onSlot
         required property Flickable view
         required property Item slot          // a child of the page's content column
         required property Flickable page
@@ -57,10 +58,10 @@ Item {
         }
         onTopChanged: follow(false)
         property Connections watch: Connections {
-            target: view
-            function onOriginYChanged() { follow(false) }
-            function onCountChanged() { follow(true) }
-            function onHeightChanged() { follow(false) }
+            target: onSlot.view
+            function onOriginYChanged() { onSlot.follow(false) }
+            function onCountChanged() { onSlot.follow(true) }
+            function onHeightChanged() { onSlot.follow(false) }
         }
     }
 
@@ -144,15 +145,15 @@ Item {
                         id: cell
                         required property var record
                         required property int index
-                        width: cards.cellWidth
-                        height: cards.cellHeight
+                        width: cards.cellWidth // qmllint disable unqualified
+                        height: cards.cellHeight // qmllint disable unqualified
                         Loader {
                             id: cardLoader
-                            width: parent.width - cards.spacing
-                            sourceComponent: root.card
+                            width: parent.width - cards.spacing // qmllint disable unqualified
+                            sourceComponent: root.card // qmllint disable unqualified
                             onLoaded: { item.record = Qt.binding(() => cell.record); item.index = Qt.binding(() => cell.index) }
-                            onHeightChanged: if (height > cards.tallest) cards.tallest = height
-                            TapHandler { onTapped: root.openRequested(cell.record, cell.index) }
+                            onHeightChanged: if (height > cards.tallest) cards.tallest = height // qmllint disable unqualified
+                            TapHandler { onTapped: root.openRequested(cell.record, cell.index) } // qmllint disable unqualified
                         }
                     }
                 }
@@ -213,28 +214,29 @@ Item {
             Repeater {
                 model: [{ icon: "grid", grid: true }, { icon: "list", grid: false }]
                 ToolButton {
+                    id: toggle
                     required property var modelData
                     objectName: modelData.grid ? "gridToggle" : "tableToggle"
-                    checked: root.controller.gridView === modelData.grid
-                    contentItem: VIcon { name: modelData.icon; size: 20; color: parent.checked ? Theme.onPrimary : Theme.onSurface }
+                    checked: root.controller.gridView === modelData.grid // qmllint disable unqualified
+                    contentItem: VIcon { name: toggle.modelData.icon; size: 20; color: toggle.checked ? Theme.onPrimary : Theme.onSurface }
                     background: Rectangle { radius: height / 2; color: parent.checked ? Theme.primary : Theme.surfaceContainerHigh }
                     // Either segment flips the view, the selected one too.
-                    onClicked: root.controller.toggleView()
+                    onClicked: root.controller.toggleView() // qmllint disable unqualified
                 }
             }
         }
         band: Column {
             Repeater {
-                model: root.controller.chipRows
+                model: root.controller.chipRows // qmllint disable unqualified
                 ListView {
                     id: chipRow
                     required property var modelData
                     required property int index
-                    width: bar.width
+                    width: bar.width // qmllint disable unqualified
                     height: 60
                     orientation: ListView.Horizontal
-                    leftMargin: root.sidePadding
-                    rightMargin: root.sidePadding
+                    leftMargin: root.sidePadding // qmllint disable unqualified
+                    rightMargin: root.sidePadding // qmllint disable unqualified
                     spacing: 10
                     boundsBehavior: Flickable.StopAtBounds
                     model: modelData

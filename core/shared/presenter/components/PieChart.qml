@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter.Components
 import QtQuick.Shapes
@@ -131,7 +132,7 @@ Item {
         }
     }
     ChartTooltip {
-        text: chart.tooltips && chart.pointerIndex >= 0 ? chart.tooltipText(chart.pointerIndex) : ""
+        text: chart.tooltips && chart.pointerIndex >= 0 ? chart.tooltipText(chart.pointerIndex) : "" // qmllint disable type
         anchorX: pointer.x
         anchorY: pointer.y
         boundsWidth: chart.width

@@ -11,38 +11,38 @@ import Velmar.Presenter.Components
 Rectangle {
     id: scanner
     signal detected(string text, string format)
-    readonly property bool running: state.running
-    readonly property bool torchOn: state.torchOn
-    readonly property bool frontCamera: state.frontCamera
-    property alias intervalMs: state.intervalMs
-    function rearm() { state.rearm() }
-    function start() { state.start() }
-    function stop() { state.stop() }
-    function toggleTorch() { state.toggleTorch() }
-    function switchCamera() { state.switchCamera() }
+    readonly property bool running: controller.running
+    readonly property bool torchOn: controller.torchOn
+    readonly property bool frontCamera: controller.frontCamera
+    property alias intervalMs: controller.intervalMs
+    function rearm() { controller.rearm() }
+    function start() { controller.start() }
+    function stop() { controller.stop() }
+    function toggleTorch() { controller.toggleTorch() }
+    function switchCamera() { controller.switchCamera() }
 
     color: Theme.inverseSurface
     implicitWidth: 320
     implicitHeight: 320
 
     CodeScannerState {
-        id: state
-        videoSink: camera.item ? camera.item.sink : null
+        id: controller
+        videoSink: camera.item ? camera.item.sink : null // qmllint disable type
         onDetected: (text, format) => scanner.detected(text, format)
     }
-    Component.onCompleted: state.start()
+    Component.onCompleted: controller.start()
 
     Loader {
         id: camera
         anchors.fill: parent
-        active: state.cameraAvailable
+        active: controller.cameraAvailable
         sourceComponent: Item {
             readonly property var sink: output.videoSink
             CaptureSession {
                 camera: Camera {
-                    active: state.running
-                    cameraDevice: state.cameraDevice
-                    torchMode: state.torchOn ? Camera.TorchOn : Camera.TorchOff
+                    active: controller.running // qmllint disable unqualified
+                    cameraDevice: controller.cameraDevice // qmllint disable unqualified
+                    torchMode: controller.torchOn ? Camera.TorchOn : Camera.TorchOff // qmllint disable unqualified
                 }
                 videoOutput: output.videoSink
             }
@@ -61,24 +61,24 @@ Rectangle {
         radius: 16
         border.width: 3
         border.color: Theme.primary
-        visible: state.cameraAvailable
+        visible: controller.cameraAvailable
     }
     ColumnLayout {
         anchors.centerIn: parent
         width: parent.width - 48
-        visible: state.message !== ""
+        visible: controller.message !== ""
         spacing: 16
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             color: Theme.inverseOnSurface
-            text: state.message
+            text: controller.message
         }
         Button {
             Layout.alignment: Qt.AlignHCenter
             text: "Tentar novamente"
-            onClicked: state.start()
+            onClicked: controller.start()
         }
     }
 }

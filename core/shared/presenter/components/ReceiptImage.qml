@@ -31,13 +31,13 @@ Item {
         id: holder
         active: false
         // Beside the window, not over it: drawn for the image only.
-        x: -imageWidth - 10000
+        x: -root.imageWidth - 10000
         width: root.imageWidth
         sourceComponent: Rectangle {
-            width: root.imageWidth
-            implicitHeight: inner.item ? inner.item.implicitHeight : 0
+            width: root.imageWidth // qmllint disable unqualified
+            implicitHeight: inner.item ? inner.item.implicitHeight : 0 // qmllint disable type
             color: Theme.surface
-            Loader { id: inner; width: parent.width; sourceComponent: root.content }
+            Loader { id: inner; width: parent.width; sourceComponent: root.content } // qmllint disable unqualified
         }
         onLoaded: sharer.share(item)
     }

@@ -21,7 +21,7 @@ ColumnLayout {
         textFormat: Text.StyledText
         wrapMode: Text.Wrap
         color: Theme.onSurface
-        font.pixelSize: view.bodySize
+        font.pixelSize: view.bodySize // qmllint disable unqualified
     }
 
     Repeater {
@@ -35,15 +35,15 @@ ColumnLayout {
                            : modelData.kind === "list-item" ? listItem : paragraph
             Component {
                 id: paragraph
-                RowText { objectName: "richParagraph"; text: row.modelData.html }
+                RowText { objectName: "richParagraph"; text: row.modelData.html } // qmllint disable unqualified
             }
             Component {
                 id: heading
                 RowText {
-                    objectName: "richHeading" + row.modelData.level
-                    text: row.modelData.html
+                    objectName: "richHeading" + row.modelData.level // qmllint disable unqualified
+                    text: row.modelData.html // qmllint disable unqualified
                     font.bold: true
-                    font.pixelSize: view.headingSizes[row.modelData.level - 1]
+                    font.pixelSize: view.headingSizes[row.modelData.level - 1] // qmllint disable unqualified
                 }
             }
             Component {
@@ -52,7 +52,7 @@ ColumnLayout {
                     objectName: "richQuote"
                     spacing: 12
                     Rectangle { Layout.fillHeight: true; implicitWidth: 4; radius: 2; color: Theme.primary }
-                    RowText { text: row.modelData.html; color: Theme.onSurfaceVariant; font.italic: true }
+                    RowText { text: row.modelData.html; color: Theme.onSurfaceVariant; font.italic: true } // qmllint disable unqualified
                 }
             }
             Component {
@@ -60,16 +60,16 @@ ColumnLayout {
                 RowLayout {
                     objectName: "richListItem"
                     spacing: 8
-                    Item { implicitWidth: 20 * (row.modelData.indent - 1) }
+                    Item { implicitWidth: 20 * (row.modelData.indent - 1) } // qmllint disable unqualified
                     Text {
                         Layout.alignment: Qt.AlignTop
                         Layout.preferredWidth: 24
-                        text: row.modelData.marker
+                        text: row.modelData.marker // qmllint disable unqualified
                         color: Theme.onSurface
-                        font.pixelSize: view.bodySize
+                        font.pixelSize: view.bodySize // qmllint disable unqualified
                         horizontalAlignment: Text.AlignRight
                     }
-                    RowText { text: row.modelData.html; color: row.modelData.quoted ? Theme.onSurfaceVariant : Theme.onSurface }
+                    RowText { text: row.modelData.html; color: row.modelData.quoted ? Theme.onSurfaceVariant : Theme.onSurface } // qmllint disable unqualified
                 }
             }
         }

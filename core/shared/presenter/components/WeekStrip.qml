@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,7 +7,7 @@ import Velmar.Theme
 
 // One week, Sunday first, with arrows to the weeks around it; weekends in the error tone, today
 // ringed, the picked day filled. picked(iso) gives the day as "yyyy-MM-dd".
-Item {
+Item { // qmllint disable alias
     id: strip
     property alias selectedDate: week.selectedDate
     property alias minimumDate: week.minimumDate
@@ -42,6 +43,7 @@ Item {
             Repeater {
                 model: week.days
                 delegate: Rectangle {
+                    id: dayCell
                     required property var modelData
                     objectName: "weekDay " + modelData.iso
                     Layout.fillWidth: true
@@ -56,22 +58,22 @@ Item {
                         spacing: 2
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.weekDay
+                            text: dayCell.modelData.weekDay
                             font.pixelSize: 11
-                            color: modelData.selected ? Theme.onPrimary : (modelData.weekend ? Theme.error : Theme.onSurfaceVariant)
+                            color: dayCell.modelData.selected ? Theme.onPrimary : (dayCell.modelData.weekend ? Theme.error : Theme.onSurfaceVariant)
                         }
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            text: modelData.day
+                            text: dayCell.modelData.day
                             font.bold: true
-                            color: modelData.selected ? Theme.onPrimary : (modelData.weekend ? Theme.error : Theme.onSurface)
+                            color: dayCell.modelData.selected ? Theme.onPrimary : (dayCell.modelData.weekend ? Theme.error : Theme.onSurface)
                         }
                     }
                     MouseArea {
                         anchors.fill: parent
-                        enabled: modelData.selectable
+                        enabled: dayCell.modelData.selectable
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: week.choose(modelData.iso)
+                        onClicked: week.choose(dayCell.modelData.iso)
                     }
                 }
             }

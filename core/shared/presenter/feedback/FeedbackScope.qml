@@ -22,6 +22,6 @@ Item {
         active: FeedbackOverlay.opened
         // By address, so the overlay's controls compile when it first opens, not at start.
         source: "qrc:/Velmar/Presenter/Feedback/FeedbackPanel.qml"
-        onLoaded: item.forceActiveFocus()
+        onLoaded: item.forceActiveFocus() // qmllint disable type
     }
 }

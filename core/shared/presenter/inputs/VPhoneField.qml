@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -18,7 +19,7 @@ Item {
     readonly property string international: phoneState.international
     readonly property bool valid: phoneState.valid
     // The chosen country's dialling code, without "+".
-    readonly property string callingCode: String(phoneState.country.callingCode || "")
+    readonly property string callingCode: String(phoneState.country.callingCode || "") // qmllint disable type
     signal phoneChanged(string international, bool valid)
 
     // Starts from a phone as the service stores it.
@@ -42,7 +43,7 @@ Item {
             flat: true
             Layout.alignment: Qt.AlignTop
             font.bold: true
-            text: (phoneState.country.flag || "") + " +" + (phoneState.country.callingCode || "")
+            text: (phoneState.country.flag || "") + " +" + (phoneState.country.callingCode || "") // qmllint disable type
             onClicked: countries.open()
         }
         VTextField {
@@ -67,7 +68,7 @@ Item {
         width: Math.min(parent ? parent.width - 32 : 360, 420)
         height: Math.min(parent ? parent.height - 64 : 480, 560)
         onOpened: { search.text = ""; search.forceActiveFocus() }
-        contentItem: ColumnLayout {
+        contentItem: ColumnLayout { // qmllint disable deferred-property-id
             spacing: 8
             TextField {
                 id: search

@@ -9,7 +9,7 @@ Rectangle {
     property string message
     property var onTap
     signal retry()
-    function run() { if (typeof onTap === "function") onTap(); retry() }
+    function run() { if (typeof onTap === "function") onTap(); retry() } // qmllint disable type
 
     implicitWidth: 360
     implicitHeight: col.implicitHeight + 32

@@ -15,34 +15,40 @@ VScrollView {
     Column {
         id: column
         objectName: "loadingColumn"
-        width: root.width
+        // The view's holder, which the view sizes: never the view's own width, which follows
+        // this column's width back on wide windows.
+        width: parent.width
         spacing: 10
         Repeater {
             model: root.plan
             delegate: Item {
                 id: line
                 required property var modelData
-                readonly property real inner: column.width - 2 * root.margin
-                width: column.width
+                readonly property real inner: column.width - 2 * root.margin // qmllint disable unqualified
+                width: column.width // qmllint disable unqualified
                 height: modelData.height
                 Loader {
-                    x: root.margin
+                    id: piece
+                    x: root.margin // qmllint disable unqualified
                     width: line.inner
                     height: line.height
                     sourceComponent: line.modelData.kind === "bar" ? barLine
                                    : line.modelData.kind === "circles" ? circlesLine
                                    : line.modelData.kind === "pair" ? pairLine
                                    : line.modelData.kind === "tileRow" ? tileRow : dotRow
-                    property var spec: line.modelData
+                    Binding { target: piece.item; property: "spec"; value: line.modelData; when: piece.item !== null }
                 }
             }
         }
     }
 
     Component { id: barLine; Item {
-        PlaceholderBar { barHeight: spec.height; widthFactor: spec.widthFactor; availableWidth: parent.width
-                         borderRadius: spec.square ? 0 : 16 } } }
+        id: bar
+        property var spec: ({})
+        PlaceholderBar { barHeight: bar.spec.height || 0; widthFactor: bar.spec.widthFactor || 1; availableWidth: bar.width
+                         borderRadius: bar.spec.square ? 0 : 16 } } }
     Component { id: circlesLine; Flickable {
+        property var spec: ({})
         clip: true
         contentWidth: circles.width
         flickableDirection: Flickable.HorizontalFlick
@@ -50,20 +56,27 @@ VScrollView {
               Repeater { model: 7; PlaceholderBar { barHeight: 95; availableWidth: 95; borderRadius: 95 } } } } }
     Component { id: pairLine; Item {
         id: pair
-        readonly property real total: spec.widthFactor + spec.secondFactor
+        property var spec: ({})
+        readonly property real total: (spec.widthFactor || 0) + (spec.secondFactor || 0)
         readonly property real usable: (spec.rightEdge ? width + root.margin : width) - 10
-        PlaceholderBar { barHeight: spec.height; availableWidth: pair.usable * spec.widthFactor / pair.total }
-        PlaceholderBar { x: pair.usable * spec.widthFactor / pair.total + 10; barHeight: spec.height
-                         availableWidth: pair.usable * spec.secondFactor / pair.total
+        PlaceholderBar { barHeight: pair.spec.height || 0
+                         availableWidth: pair.total > 0 ? pair.usable * pair.spec.widthFactor / pair.total : 0 }
+        PlaceholderBar { x: (pair.total > 0 ? pair.usable * pair.spec.widthFactor / pair.total : 0) + 10
+                         barHeight: pair.spec.height || 0
+                         availableWidth: pair.total > 0 ? pair.usable * pair.spec.secondFactor / pair.total : 0
                          borderRadius: 16 } } }
     Component { id: tileRow; Item {
+        id: tile
+        property var spec: ({})
         PlaceholderBar { barHeight: 80; availableWidth: 80 }
-        Column { x: 90; width: parent.width - 90; anchors.verticalCenter: parent.verticalCenter; spacing: 8
+        Column { x: 90; width: tile.width - 90; anchors.verticalCenter: tile.verticalCenter; spacing: 8
                  PlaceholderBar { barHeight: 22; widthFactor: 0.4; borderRadius: 0 }
                  PlaceholderBar { barHeight: 22; widthFactor: 0.8; borderRadius: 0 } } } }
     Component { id: dotRow; Item {
+        id: dot
+        property var spec: ({})
         PlaceholderBar { barHeight: 30; availableWidth: 30; borderRadius: 15; color: Theme.surfaceContainerLowest }
-        Column { x: 40; width: parent.width - 40; anchors.verticalCenter: parent.verticalCenter; spacing: 6
+        Column { x: 40; width: dot.width - 40; anchors.verticalCenter: dot.verticalCenter; spacing: 6
                  PlaceholderBar { barHeight: 16; widthFactor: 0.4; borderRadius: 0; color: Theme.surfaceContainerLowest }
                  PlaceholderBar { barHeight: 16; widthFactor: 0.8; borderRadius: 0; color: Theme.surfaceContainerLowest } } } }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
@@ -43,16 +44,17 @@ VScaffold {
                 Repeater {
                     model: root.reasons
                     delegate: Row {
+                        id: reason
                         required property var modelData
                         width: reasonsCol.width
                         spacing: 12
                         Rectangle { width: 36; height: 36; radius: 8; color: Theme.primaryContainer
-                                    KitGlyph { anchors.centerIn: parent; size: 20; name: modelData.icon; color: Theme.onPrimaryContainer } }
+                                    KitGlyph { anchors.centerIn: parent; size: 20; name: reason.modelData.icon; color: Theme.onPrimaryContainer } }
                         Column {
                             width: parent.width - 48
-                            VText { width: parent.width; text: modelData.title; color: Theme.onSurface
+                            VText { width: parent.width; text: reason.modelData.title; color: Theme.onSurface
                                     font.pixelSize: VType.bodyMedium; font.weight: 500 }
-                            VText { width: parent.width; text: modelData.text; color: Theme.onSurfaceVariant
+                            VText { width: parent.width; text: reason.modelData.text; color: Theme.onSurfaceVariant
                                     font.pixelSize: VType.bodySmall }
                         }
                     }

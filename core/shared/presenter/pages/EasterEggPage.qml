@@ -10,7 +10,7 @@ VScaffold {
     signal closeRequested()
     implicitHeight: 560
     EasterEggPageController {
-        id: state
+        id: controller
         onSaved: root.closeRequested()
     }
     appBar: VAppBar { title: "Easter egg active"; automaticallyImplyLeading: false }
@@ -30,12 +30,12 @@ VScaffold {
             }
             SwitchRow { width: parent.width - 48; objectName: "highVersionRow"; title: "Versão mínima"
                         line: "Alterar a versão miníma para valor elevado"
-                        checked: state.highVersion; onToggled: (on) => state.highVersion = on }
+                        checked: controller.highVersion; onToggled: (on) => controller.highVersion = on }
             SwitchRow { width: parent.width - 48; objectName: "sandboxRow"; title: "Ambiente de Sandbox"
                         line: "Alterar para modo de desenvolvimento, com ambiente isolado"
-                        checked: state.sandbox; onToggled: (on) => state.sandbox = on }
+                        checked: controller.sandbox; onToggled: (on) => controller.sandbox = on }
             VButton { objectName: "saveButton"; width: parent.width - 48; fullWidth: true; label: "Salvar e prosseguir"
-                      onClicked: state.save() }
+                      onClicked: controller.save() }
         }
     }
 }

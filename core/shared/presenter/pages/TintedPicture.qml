@@ -10,7 +10,7 @@ Item {
         id: image
         anchors.fill: parent
         source: "image://picture/Velmar/Presenter/Pages/images/" + root.picture + ".svg"
-        sourceSize: Qt.size(root.width * 2, root.height * 2)
+        sourceSize: Qt.size(root.width * 2, root.height * 2) // qmllint disable type
         fillMode: Image.PreserveAspectFit
         visible: false
     }

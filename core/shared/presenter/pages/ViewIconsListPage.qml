@@ -15,13 +15,12 @@ Item {
     property var params
     property var record
     property var query
-    readonly property alias state: state
     readonly property real windowWidth: KitState.windowWidth > 0 ? KitState.windowWidth : width
 
     implicitWidth: 400
     implicitHeight: 640
 
-    ViewIconsListPageState { id: state }
+    ViewIconsListPageState { id: controller }
 
     function finish(name) {
         if (inSheet) VModal.closeTop(name)
@@ -39,13 +38,13 @@ Item {
             GridView {
                 id: grid
                 objectName: "iconGrid"
-                readonly property int columns: state.columnsFor(root.windowWidth)
+                readonly property int columns: controller.columnsFor(root.windowWidth)
                 anchors.fill: parent
                 anchors.margins: 16
                 // Each cell carries the 10 of spacing on its right, so the last column's ends at the margin.
                 anchors.rightMargin: 6
                 clip: true
-                model: state.iconNames
+                model: controller.iconNames
                 cellWidth: width / columns
                 cellHeight: cellWidth
                 delegate: Rectangle {
@@ -53,12 +52,12 @@ Item {
                     required property string modelData
                     required property int index
                     objectName: "iconTile_" + modelData
-                    width: grid.cellWidth - 10
+                    width: grid.cellWidth - 10 // qmllint disable unqualified
                     height: width
                     radius: 15
                     color: tap.pressed ? Qt.darker(Theme.secondaryContainer, 1.08) : Theme.secondaryContainer
                     VIcon { anchors.centerIn: parent; name: tile.modelData; size: 30; color: Theme.onSecondaryContainer }
-                    TapHandler { id: tap; onTapped: root.finish(tile.modelData) }
+                    TapHandler { id: tap; onTapped: root.finish(tile.modelData) } // qmllint disable unqualified
                 }
             }
         }
@@ -71,7 +70,7 @@ Item {
             width: 48
             height: 48
             VIcon { anchors.centerIn: parent; name: "EvaIcons.close"; size: 24; color: Theme.onSurface }
-            TapHandler { onTapped: root.finish(undefined) }
+            TapHandler { onTapped: root.finish(undefined) } // qmllint disable unqualified
         }
     }
 }

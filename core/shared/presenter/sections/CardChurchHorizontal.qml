@@ -20,7 +20,7 @@ Item {
     opacity: enabledCard ? 1 : 0.5
 
     function press() {
-        if (hasAction) onTap()
+        if (hasAction) onTap() // qmllint disable type
         else root.chosen()
     }
 

@@ -22,10 +22,11 @@ Item {
         Repeater {
             model: root.modules
             delegate: RoundedRectangularCard {
+                id: entry
                 required property var modelData
-                width: SectionRules.lgm01ItemWidth(root.inner)
+                width: SectionRules.lgm01ItemWidth(root.inner) // qmllint disable unqualified
                 title: modelData.title || ""
-                icon: Component { ModuleIcon { iconName: modelData.icon || ""; color: parent ? parent.contentColor : "black" } }
+                icon: Component { ModuleIcon { iconName: entry.modelData.icon || ""; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
                 onTap: () => root.moduleOpened(modelData.id)
             }
         }

@@ -21,13 +21,13 @@ Item {
         itemBuilder: Component {
             Item {
                 required property int index
-                readonly property var module: root.modules[index]
+                readonly property var module: root.modules[index] // qmllint disable unqualified
                 implicitHeight: card.implicitHeight
                 RoundCard {
                     id: card
                     anchors.horizontalCenter: parent.horizontalCenter
                     label: parent.module.title || ""
-                    child: Component { ModuleIcon { iconName: card.parent.module.icon || ""; color: parent ? parent.contentColor : "black" } }
+                    child: Component { ModuleIcon { iconName: card.parent.module.icon || ""; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
                     onTap: () => root.moduleOpened(parent.module.id)
                 }
             }

@@ -24,10 +24,10 @@ Item {
                 id: tile
                 objectName: "menuTile"
                 required property int index
-                readonly property var module: root.modules[index]
+                readonly property var module: root.modules[index] // qmllint disable unqualified
                 colorSystem: "surface"
                 title: module.title || ""
-                icon: Component { ModuleIcon { iconName: tile.module.icon || ""; color: parent ? parent.contentColor : "black" } }
+                icon: Component { ModuleIcon { iconName: tile.module.icon || ""; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
                 onTap: () => { root.moduleOpened(module.id); root.moduleChosen() }
             }
         }

@@ -20,7 +20,7 @@ Item {
             Item {
                 id: cell
                 required property int index
-                readonly property var module: root.modules[index]
+                readonly property var module: root.modules[index] // qmllint disable unqualified
                 readonly property bool titleShown: SectionRules.shown(module.title)
                 readonly property bool descriptionShown: SectionRules.shown(module.description)
                 implicitHeight: col.implicitHeight

@@ -6,19 +6,19 @@ import Velmar.Presenter.Sections
 Item {
     id: root
     property var modules: []
-    implicitHeight: state.schedules.length > 0 ? strip.implicitHeight : 0
+    implicitHeight: controller.schedules.length > 0 ? strip.implicitHeight : 0
 
-    LHWS01State { id: state }
-    Component.onCompleted: state.load()
+    LHWS01State { id: controller }
+    Component.onCompleted: controller.load()
 
     SectionStrip {
         id: strip
-        visible: state.schedules.length > 0
+        visible: controller.schedules.length > 0
         width: root.width
         height: implicitHeight
         Repeater {
             id: cards
-            model: state.schedules
+            model: controller.schedules
             delegate: CardWSHorizontalWidget {
                 required property var modelData
                 schedule: modelData

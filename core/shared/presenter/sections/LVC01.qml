@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
@@ -10,17 +11,17 @@ Item {
     id: root
     property var modules: []
     implicitWidth: 400
-    implicitHeight: !state.loaded ? placeholder.implicitHeight
-                  : state.churches.length === 0 ? empty.height
+    implicitHeight: !controller.loaded ? placeholder.implicitHeight
+                  : controller.churches.length === 0 ? empty.height
                   : list.implicitHeight
 
-    LVC01State { id: state }
+    LVC01State { id: controller }
     function go(navigation) { if (navigation.location) Router.push(navigation.location, navigation.record) }
-    Component.onCompleted: state.load()
+    Component.onCompleted: controller.load()
 
     CardLoadingPage {
         id: placeholder
-        visible: !state.loaded
+        visible: !controller.loaded
         theme: 5
         width: root.width
         height: visible ? implicitHeight : 0
@@ -29,7 +30,7 @@ Item {
     Rectangle {
         id: empty
         objectName: "churchesEmpty"
-        visible: state.loaded && state.churches.length === 0
+        visible: controller.loaded && controller.churches.length === 0
         x: 24
         width: root.width - 48
         height: emptyColumn.implicitHeight + 40
@@ -65,16 +66,16 @@ Item {
 
     Column {
         id: list
-        visible: state.loaded && state.churches.length > 0
+        visible: controller.loaded && controller.churches.length > 0
         width: root.width
         Repeater {
-            model: state.churches
+            model: controller.churches
             delegate: CardChurchHorizontal {
                 required property var modelData
                 required property int index
                 width: list.width
                 church: modelData
-                onChosen: root.go(state.open(index, modelData.id || ""))
+                onChosen: root.go(controller.open(index, modelData.id || ""))
             }
         }
     }

@@ -21,14 +21,14 @@ Item {
             delegate: FullRectangularCard {
                 id: card
                 required property var modelData
-                width: rows.width
+                width: rows.width // qmllint disable unqualified
                 colorSystem: "background"
                 title: SectionRules.cleanText(modelData.title || "")
                 description: SectionRules.cleanText(modelData.description || "")
                 leading: SectionRules.shown(modelData.icon) ? lead : null
                 onTap: () => root.moduleOpened(modelData.id)
                 Component { id: lead; Item { implicitWidth: i.width + 25; implicitHeight: i.height
-                    ModuleIcon { id: i; iconName: card.modelData.icon; color: root.colors.onColor } } }
+                    ModuleIcon { id: i; iconName: card.modelData.icon; color: root.colors.onColor } } } // qmllint disable unqualified
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter
 import Velmar.Dashboard.Routers
@@ -7,15 +8,15 @@ import Velmar.Presenter.Sections
 Item {
     id: root
     property var modules: []
-    readonly property var connections: state.connections
+    readonly property var connections: controller.connections
     readonly property int count: connections.length
-    readonly property bool drawn: !state.isLoading && count > 0
+    readonly property bool drawn: !controller.isLoading && count > 0
     readonly property real window: KitState.windowWidth > 0 ? KitState.windowWidth : width
     implicitHeight: drawn ? strip.implicitHeight + SectionRules.sectionGap : 0
 
-    MyChurchBoxState { id: state }
+    MyChurchBoxState { id: controller }
     function go(navigation) { if (navigation.location) Router.push(navigation.location, navigation.record) }
-    Component.onCompleted: state.load()
+    Component.onCompleted: controller.load()
 
     SectionStrip {
         id: strip
@@ -32,7 +33,7 @@ Item {
                 required property int index
                 width: Math.min(SectionRules.myChurchCardWidth(root.window, root.count), root.width)
                 church: modelData.church || ({})
-                onChosen: root.go(state.open(index, church.id || ""))
+                onChosen: root.go(controller.open(index, church.id || ""))
             }
         }
     }

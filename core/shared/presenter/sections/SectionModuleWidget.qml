@@ -68,7 +68,7 @@ Item {
             id: body
             objectName: "sectionBody"
             width: parent.width
-            height: item ? item.implicitHeight : 0
+            height: item ? item.implicitHeight : 0 // qmllint disable type
             source: root.file !== "" ? Qt.resolvedUrl(root.file) : ""
             onLoaded: item.modules = Qt.binding(() => root.modules)
         }

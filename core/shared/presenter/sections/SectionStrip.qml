@@ -19,7 +19,7 @@ VScrollView {
         id: row
         x: root.endSpace
         spacing: root.spacing
-        onChildrenChanged: Qt.callLater(root.place)
+        onChildrenChanged: Qt.callLater(root.place) // qmllint disable type
         onHeightChanged: root.place()
     }
     Item { x: row.x + row.width + (root.trailingGap && row.children.length ? root.spacing : 0); width: root.endSpace; height: 1 }

@@ -12,7 +12,7 @@ Item {
         Image {
             anchors.fill: parent
             source: "image://picture/Velmar/Presenter/Sections/images/background_verse_of_day.svg"
-            sourceSize: Qt.size(1200, 800)
+            sourceSize: Qt.size(1200, 800) // qmllint disable type
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
         }

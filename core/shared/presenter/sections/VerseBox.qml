@@ -7,16 +7,16 @@ import Velmar.Presenter.Sections
 Item {
     id: root
     property var modules: []
-    readonly property var verse: state.verse
-    readonly property bool shownVerse: state.visible
+    readonly property var verse: controller.verse
+    readonly property bool shownVerse: controller.visible
 
     implicitWidth: 400
     implicitHeight: shownVerse ? panel.height : 0
     clip: true
     Behavior on implicitHeight { NumberAnimation { duration: 600; easing.type: Easing.InOutQuad } }
 
-    VerseBoxState { id: state }
-    Component.onCompleted: state.callApi()
+    VerseBoxState { id: controller }
+    Component.onCompleted: controller.callApi()
 
     // The screen (and the glass effects it draws with) compiles when first opened, not with
     // the home page.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
@@ -17,13 +18,14 @@ Flickable {
         Repeater {
             model: root.extensions
             delegate: Rectangle {
+                id: pill
                 required property string modelData
                 width: pillText.implicitWidth + 20
                 height: pillText.implicitHeight + 6
                 radius: height / 2
                 color: "transparent"
                 border.color: Theme.primary
-                Text { id: pillText; anchors.centerIn: parent; text: modelData; color: Theme.primary; font.pixelSize: VType.bodySmall }
+                Text { id: pillText; anchors.centerIn: parent; text: pill.modelData; color: Theme.primary; font.pixelSize: VType.bodySmall }
             }
         }
     }

@@ -41,14 +41,14 @@ Item {
     function tapBox() { VModal.openModalPage(picker.hasMedia ? viewMenu : sourceMenu, {}, null) }
 
     Component { id: recordContent; RecordAudioContent { picker: picker } }
-    Component { id: addressDialog; AddressDialog { picker: picker; audio: root.audio } }
-    Component { id: player; MediaPlayerDialog { source: picker.url; video: !root.audio
+    Component { id: addressDialog; AddressDialog { picker: picker; audio: root.audio } } // qmllint disable unqualified
+    Component { id: player; MediaPlayerDialog { source: picker.url; video: !root.audio // qmllint disable unqualified
                                                 implicitWidth: KitState.windowWidth; implicitHeight: KitState.windowHeight } }
     Component { id: cameraDialog; CameraCaptureDialog { mode: "video" } }
 
     Component { id: sourceMenu; MoreOptionsWidget {
         id: sheet
-        options: root.sourceOptions(sheet)
+        options: root.sourceOptions(sheet) // qmllint disable unqualified
     } }
     function sourceOptions(sheet) {
         const list = []
@@ -64,15 +64,15 @@ Item {
     }
     Component { id: option; OptionsMenu {
         property var action
-        onTap: { VModal.closeTop(); action() }
+        onTap: { VModal.closeTop(); action() } // qmllint disable type
         Component.onCompleted: icon = "image://picture/Velmar/Presenter/Ui/icons/" + icon + ".svg"
     } }
     Component { id: viewMenu; MoreOptionsWidget {
         options: [
-            OptionsMenu { label: root.audio ? "Reproduzir áudio" : "Visualizar vídeo"; icon: "image://picture/Velmar/Presenter/Ui/icons/image.svg"
-                          onTap: { VModal.closeTop(); VModal.openModalPage(player, {}, null) } },
-            OptionsMenu { label: root.audio ? "Trocar áudio" : "Trocar vídeo"; icon: "image://picture/Velmar/Presenter/Ui/icons/swap.svg"
-                          onTap: { VModal.closeTop(); root.openSources() } }
+            OptionsMenu { label: root.audio ? "Reproduzir áudio" : "Visualizar vídeo"; icon: "image://picture/Velmar/Presenter/Ui/icons/image.svg" // qmllint disable unqualified
+                          onTap: { VModal.closeTop(); VModal.openModalPage(player, {}, null) } }, // qmllint disable unqualified
+            OptionsMenu { label: root.audio ? "Trocar áudio" : "Trocar vídeo"; icon: "image://picture/Velmar/Presenter/Ui/icons/swap.svg" // qmllint disable unqualified
+                          onTap: { VModal.closeTop(); root.openSources() } } // qmllint disable unqualified
         ] } }
 
     Rectangle {

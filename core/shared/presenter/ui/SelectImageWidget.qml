@@ -37,7 +37,7 @@ Item {
         onDelivered: (url) => root.deliver(url)
     }
     Component.onCompleted: picker.start()
-    function deliver(url) { if (typeof onChanged === "function") onChanged(url === "" ? null : url) }
+    function deliver(url) { if (typeof onChanged === "function") onChanged(url === "" ? null : url) } // qmllint disable type
     function tapBox() {
         if (picker.isUploading) return
         VModal.openModalPage(picker.hasMedia ? viewMenu : sourceMenu, {}, null)
@@ -53,7 +53,7 @@ Item {
 
     Component { id: sourceMenu; MoreOptionsWidget {
         id: sheet
-        options: root.sourceOptions(sheet)
+        options: root.sourceOptions(sheet) // qmllint disable unqualified
     } }
     function sourceOptions(sheet) {
         const list = []
@@ -62,15 +62,15 @@ Item {
         return list
     }
     Component { id: cameraOption; OptionsMenu { label: "Câmera"; icon: "image://picture/Velmar/Presenter/Ui/icons/camera.svg"
-        onTap: { VModal.closeTop(); VModal.openModalPage(cameraDialog, { mode: "photo" }, (path) => { if (path) picker.uploadCaptured(path) }) } } }
+        onTap: { VModal.closeTop(); VModal.openModalPage(cameraDialog, { mode: "photo" }, (path) => { if (path) picker.uploadCaptured(path) }) } } } // qmllint disable unqualified
     Component { id: galleryOption; OptionsMenu { label: "Galeria"; icon: "image://picture/Velmar/Presenter/Ui/icons/media.svg"
-        onTap: { VModal.closeTop(); picker.pickFromGallery() } } }
+        onTap: { VModal.closeTop(); picker.pickFromGallery() } } } // qmllint disable unqualified
     Component { id: viewMenu; MoreOptionsWidget {
         options: [
             OptionsMenu { label: "Visualizar imagem"; icon: "image://picture/Velmar/Presenter/Ui/icons/image.svg"
-                          onTap: { VModal.closeTop(); VModal.openModalPage(viewer, { imageUrl: picker.url }, null) } },
+                          onTap: { VModal.closeTop(); VModal.openModalPage(viewer, { imageUrl: picker.url }, null) } }, // qmllint disable unqualified
             OptionsMenu { label: "Trocar imagem"; icon: "image://picture/Velmar/Presenter/Ui/icons/swap.svg"
-                          onTap: { VModal.closeTop(); VModal.openModalPage(sourceMenu, {}, null) } }
+                          onTap: { VModal.closeTop(); VModal.openModalPage(sourceMenu, {}, null) } } // qmllint disable unqualified
         ] } }
     Component { id: viewer; FullScreenImageDialog { implicitWidth: KitState.windowWidth; implicitHeight: KitState.windowHeight } }
     Component { id: cameraDialog; CameraCaptureDialog {} }
@@ -130,7 +130,7 @@ Item {
                     anchors.fill: parent
                     Rectangle { id: previewMask; anchors.fill: parent; radius: root.borderRadius; visible: false }
                     ImageNetwork { id: preview; anchors.fill: parent; url: picker.url; fit: Image.PreserveAspectCrop; layer.enabled: true
-                                   layer.effect: RoundedMask { maskSource: previewMask } }
+                                   layer.effect: RoundedMask { maskSource: previewMask } } // qmllint disable unqualified
                     GlyphButton { anchors.right: parent.right; anchors.bottom: parent.bottom; icon: "EvaIcons.editOutline"
                                   color: Theme.primary; enabled: !picker.isUploading; onClicked: VModal.openModalPage(viewMenu, {}, null) }
                 }

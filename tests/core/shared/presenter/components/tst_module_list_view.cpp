@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/state/module_list_controller.h"
 
 #include <QQmlComponent>
@@ -59,6 +60,8 @@ private slots:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         engine = new QQmlEngine(this);
         engine->addImportPath(QStringLiteral("qrc:/"));
+        // The kit's icons come through its picture provider, as in the program.
+        velmar::presenter::registerPresenterImageProvider(engine);
     }
 
     void showsWhatTheControllerHolds() {
