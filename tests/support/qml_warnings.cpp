@@ -132,12 +132,10 @@ bool isQmlMessage(QtMsgType type, const char* category, const char* file, const 
 }
 
 const std::vector<Allowed>& allowList() {
-    static const std::vector<Allowed> list = {
-        // The offscreen platform has no input method or clipboard service: text fields say so
-        // once when they first take focus.
-        {QRegularExpression(QStringLiteral("QInputMethod|Cannot create platform input context")),
-         "no input method on the offscreen platform"},
-    };
+    // Empty today: the set-up avoids what it can (the sample pictures come from a loopback
+    // server, every engine gets the kit's image providers). An entry names the message and why
+    // no test can avoid it, e.g. {QRegularExpression("..."), "no input method offscreen"}.
+    static const std::vector<Allowed> list;
     return list;
 }
 
