@@ -427,8 +427,11 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     };
     auto accounts = std::make_shared<Accounts>();
     accounts->records = std::move(records);
-    for (const SampleAccount& a : sampleAccounts())
-        accounts->byEmail[a.email] = Account{makeUser(a.id, a.name, a.email, a.phone), kSamplePassword, a.completed};
+    for (const SampleAccount& a : sampleAccounts()) {
+        Json user = makeUser(a.id, a.name, a.email, a.phone);
+        user["nickname"] = a.name.substr(0, a.name.find(' '));  // what the profile shows under the picture
+        accounts->byEmail[a.email] = Account{user, kSamplePassword, a.completed};
+    }
 
     on("GET", "auth/v1/check-email-exists", [accounts](const GatewayRequest& r) {
         const std::string email = r.param("email");
