@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
     // after its third call (the engine's default) costs more than it saves. Functions that stay
     // hot are still compiled; a value the user set is kept.
     if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD")) qputenv("QV4_JIT_CALL_THRESHOLD", "20");
+    // The web engine that draws documents loads with its module, after this point; it needs
+    // contexts shared from the start. Setting this loads nothing.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Velmar"));
     // No display name: the window system would append it to every title ("… — Velmar").
