@@ -69,7 +69,7 @@ RemoteUpdateTransactionFinance makeRemoteUpdateTransactionFinance() {
 RemoteDelete makeRemoteDeleteTransactionFinance(const QString& id) {
     return makeUseCase<RemoteDelete>(kDelete, "finance/v1/transaction/delete", Json{{"id", json::write(id)}});
 }
-// The recalculation answers with a flag nobody reads: only an error envelope fails it.
+// The recalculation answers whether it ran; the facade turns a false into its own failure.
 RemoteDelete makeRemoteRecalculateFinance(const QString& church) {
     return makeUseCase<RemoteDelete>(kGet, "finance/v1/transaction/recalculate", Json{{"church", json::write(church)}}, {},
                                      RemoteDelete::Answer::asIs);
