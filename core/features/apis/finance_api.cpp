@@ -1,7 +1,6 @@
 #include "core/features/apis/finance_api.h"
 
 #include "core/features/finance/data/repositories/finance_factories.h"
-#include "core/shared/domain/failure.h"
 #include "core/shared/data/use_case_factory.h"
 
 namespace velmar {
@@ -235,15 +234,9 @@ QCoro::Task<TransactionFinanceEntity> FinanceApi::updateTransaction(TransactionC
 
 QCoro::Task<bool> FinanceApi::deleteTransaction(QString id) { return run(makeRemoteDeleteTransactionFinance(id)); }
 
-QString FinanceApi::recalculationRefusedText() {
-    return QStringLiteral("Não foi possível recalcular as transações. Tente novamente.");
-}
+QString FinanceApi::recalculationRefusedText() { return RemoteRecalculateFinance::refusedText(); }
 
-QCoro::Task<bool> FinanceApi::recalculate(QString church) {
-    auto call = run(makeRemoteRecalculateFinance(church));
-    if (!co_await std::move(call)) throw Failure(recalculationRefusedText());
-    co_return true;
-}
+QCoro::Task<bool> FinanceApi::recalculate(QString church) { return run(makeRemoteRecalculateFinance(church)); }
 
 QCoro::Task<FiltersFinanceEntity> FinanceApi::filters(QString church) {
     return run(makeRemoteGetFiltersFinanceDashboard(Json{{"id", write(church)}}));
