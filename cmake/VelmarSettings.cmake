@@ -6,6 +6,7 @@ set(VELMAR_CONNECTIVITY_HOST "velmar.app" CACHE STRING "Public host name the con
 set(VELMAR_OPERATOR_EMAIL "operacao@velmar.app" CACHE STRING "Operator address that unlocks the administration panel")
 set(VELMAR_WEBSITE_URL "https://velmar.app" CACHE STRING "Public web site")
 set(VELMAR_VIDEO_CHECK_URL "https://velmar.app/api/video-check" CACHE STRING "Video-link check address")
+set(VELMAR_DOCUMENT_VIEWER_URL "https://docs.google.com" CACHE STRING "Online document viewer (scheme and host) that draws public documents from their address")
 set(VELMAR_SUPPORT_CHAT_URL "https://velmar.app/suporte/chat" CACHE STRING "Support team's chat link")
 set(VELMAR_SUPPORT_WHATSAPP "5511999999999" CACHE STRING "Support team's WhatsApp number")
 set(VELMAR_WHATSAPP_SEND_URL "https://api.whatsapp.com/send" CACHE STRING "WhatsApp click-to-chat address (phone and text go in its query)")
@@ -41,7 +42,7 @@ set(VELMAR_PEOPLE_TEMPLATE_URL "https://static.velmar.app/modelos/importacao-pes
 
 set(VELMAR_SETTING_NAMES
   VELMAR_GATEWAY_HOST VELMAR_API_KEY VELMAR_CONNECTIVITY_HOST VELMAR_OPERATOR_EMAIL
-  VELMAR_WEBSITE_URL VELMAR_VIDEO_CHECK_URL VELMAR_SUPPORT_CHAT_URL VELMAR_SUPPORT_WHATSAPP
+  VELMAR_WEBSITE_URL VELMAR_VIDEO_CHECK_URL VELMAR_DOCUMENT_VIEWER_URL VELMAR_SUPPORT_CHAT_URL VELMAR_SUPPORT_WHATSAPP
   VELMAR_WHATSAPP_SEND_URL VELMAR_MAPS_URL
   VELMAR_SOUNDS_HOST VELMAR_CLOUD_API_KEY VELMAR_CLOUD_APP_ID VELMAR_CLOUD_SENDER_ID
   VELMAR_CLOUD_PROJECT_ID VELMAR_CLOUD_STORAGE_BUCKET VELMAR_CLOUD_BUNDLE_ID

@@ -32,7 +32,6 @@ bool hasValue(const QVariantList& options, const QString& value) {
 }
 QString text(const std::optional<QString>& v) { return v.value_or(QString()); }
 std::optional<QString> selection(const QString& v) { return v.isEmpty() ? std::nullopt : std::optional(v); }
-const QString kProfileRequiredText = QStringLiteral("Campo obrigatório");
 }  // namespace
 
 EditUserPageController::EditUserPageController(QObject* parent) : PageController(parent) {
@@ -149,14 +148,10 @@ bool EditUserPageController::isValid() {
         m_errors.insert("nickname", QStringLiteral("Apelido inválido. Deve ter pelo menos 3 caracteres."));
     if (!m_biography.isEmpty() && m_biography.size() < 2)
         m_errors.insert("biography", QStringLiteral("Biografia inválida. Deve ter pelo menos 2 caracteres."));
-    // Nothing chosen is a missing answer, not a wrong one.
-    if (m_maritalStatus.isEmpty())
-        m_errors.insert("maritalStatus", kProfileRequiredText);
-    else if (!hasValue(maritalStatusOptions(), m_maritalStatus))
+    // Nothing chosen is outside the table too.
+    if (!hasValue(maritalStatusOptions(), m_maritalStatus))
         m_errors.insert("maritalStatus", QStringLiteral("Estado civil inválido."));
-    if (m_gender.isEmpty())
-        m_errors.insert("gender", kProfileRequiredText);
-    else if (m_gender != u"male" && m_gender != u"female")
+    if (m_gender != u"male" && m_gender != u"female")
         m_errors.insert("gender", QStringLiteral("Gênero inválido. Deve ser \"masculino\" ou \"feminino\"."));
     emit formChanged();
     return m_errors.isEmpty();

@@ -44,7 +44,14 @@ FinanceApi::AccountChanges FinanceApi::AccountChanges::heldBy(const AccountFinan
             .resource = account.resource,
             .isArchived = account.isArchived,
             .color = account.color,
-            .description = account.description};
+            .description = account.description,
+            .type = account.type,
+            .showBalanceStart = account.showBalanceStart,
+            .bankName = account.bankName,
+            .agencyNumber = account.agencyNumber,
+            .agencyDigit = account.agencyDigit,
+            .accountNumber = account.accountNumber,
+            .accountDigit = account.accountDigit};
 }
 
 QCoro::Task<ListResponse<CostCenterFinanceEntity>> FinanceApi::listCostCenter(QString church, qint64 limit, qint64 skip) {
@@ -84,16 +91,16 @@ QCoro::Task<AccountFinanceEntity> FinanceApi::updateAccount(QString id, AccountC
     return run(makeRemoteUpdateAccountFinance(), Json{{"id", write(id)},
                                                       {"nickname", write(c.nickname)},
                                                       {"resource", write(c.resource)},
-                                                      {"type", nullptr},
-                                                      {"showBalanceStart", nullptr},
+                                                      {"type", write(c.type)},
+                                                      {"showBalanceStart", write(c.showBalanceStart)},
                                                       {"isArchived", write(c.isArchived)},
                                                       {"color", write(c.color)},
                                                       {"description", write(c.description)},
-                                                      {"bankName", nullptr},
-                                                      {"agencyNumber", nullptr},
-                                                      {"agencyDigit", nullptr},
-                                                      {"accountNumber", nullptr},
-                                                      {"accountDigit", nullptr}});
+                                                      {"bankName", write(c.bankName)},
+                                                      {"agencyNumber", write(c.agencyNumber)},
+                                                      {"agencyDigit", write(c.agencyDigit)},
+                                                      {"accountNumber", write(c.accountNumber)},
+                                                      {"accountDigit", write(c.accountDigit)}});
 }
 
 QCoro::Task<QList<BankResourceEntity>> FinanceApi::listBankResource(QString church) {
@@ -204,21 +211,21 @@ Json FinanceApi::updateTransactionBody(const TransactionChanges& t) {
                 {"category", write(t.category)},
                 {"paymentDate", write(t.paymentDate)},
                 {"paymentMethod", write(t.paymentMethod)},
-                {"fileUrl", nullptr},
+                {"fileUrl", write(t.fileUrl)},
                 {"description", write(t.description)},
-                {"observation", nullptr},
+                {"observation", write(t.observation)},
                 {"isRecurring", write(t.isRecurring)},
                 {"recurrenceType", write(t.recurrenceType)},
                 {"recurrenceInterval", write(t.recurrenceInterval)},
                 {"recurrenceCount", write(t.recurrenceCount)},
                 {"recurrenceEndDate", write(t.recurrenceEndDate)},
-                {"isReconciled", nullptr},
+                {"isReconciled", write(t.isReconciled)},
                 {"transactionAmount", t.transactionAmount},
                 {"interest", t.interest},
                 {"fines", t.fines},
                 {"discount", t.discount},
-                {"exchangeRate", nullptr},
-                {"taxAmount", nullptr}};
+                {"exchangeRate", write(t.exchangeRate)},
+                {"taxAmount", write(t.taxAmount)}};
 }
 
 QCoro::Task<TransactionFinanceEntity> FinanceApi::updateTransaction(TransactionChanges changes) {
@@ -226,6 +233,8 @@ QCoro::Task<TransactionFinanceEntity> FinanceApi::updateTransaction(TransactionC
 }
 
 QCoro::Task<bool> FinanceApi::deleteTransaction(QString id) { return run(makeRemoteDeleteTransactionFinance(id)); }
+
+QString FinanceApi::recalculationRefusedText() { return RemoteRecalculateFinance::refusedText(); }
 
 QCoro::Task<bool> FinanceApi::recalculate(QString church) { return run(makeRemoteRecalculateFinance(church)); }
 

@@ -52,17 +52,24 @@ public:
         std::optional<qint64> recurrenceInterval, recurrenceCount;
         std::optional<QString> recurrenceEndDate;
         qint64 transactionAmount = 0, interest = 0, fines = 0, discount = 0;
+        // Held by the record and not on the form: an edit sends them back as they are.
+        std::optional<QString> fileUrl, observation;
+        std::optional<bool> isReconciled;
+        std::optional<qint64> exchangeRate, taxAmount;
     };
     struct NewAccount {
         QString church, nickname, resource;
         std::optional<QString> color, description;
         qint64 initialBalance = 0;
     };
-    // An account update; what is not given goes as null.
+    // An account update; what is not given goes as null, so an edit starts from heldBy().
     struct AccountChanges {
         std::optional<QString> nickname, resource;
         std::optional<bool> isArchived;
         std::optional<QString> color, description;
+        std::optional<QString> type;
+        std::optional<bool> showBalanceStart;
+        std::optional<QString> bankName, agencyNumber, agencyDigit, accountNumber, accountDigit;
         // The values held for `account`, for an update that changes only some of them.
         static AccountChanges heldBy(const AccountFinanceEntity& account);
     };
@@ -98,8 +105,9 @@ public:
     QCoro::Task<TransactionFinanceEntity> insertTransaction(NewTransaction transaction);
     QCoro::Task<TransactionFinanceEntity> updateTransaction(TransactionChanges changes);
     QCoro::Task<bool> deleteTransaction(QString id);
-    // Asks the service to recompute every transaction and balance; only a refusal fails.
+    // Asks the service to recompute every transaction and balance; an answer other than true fails.
     QCoro::Task<bool> recalculate(QString church);
+    static QString recalculationRefusedText();
     QCoro::Task<FiltersFinanceEntity> filters(QString church);
 
     // Overview and reports.

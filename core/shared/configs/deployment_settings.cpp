@@ -24,6 +24,7 @@ constexpr Entry kDefaults[] = {
     {"VELMAR_OPERATOR_EMAIL", defaults::VELMAR_OPERATOR_EMAIL},
     {"VELMAR_WEBSITE_URL", defaults::VELMAR_WEBSITE_URL},
     {"VELMAR_VIDEO_CHECK_URL", defaults::VELMAR_VIDEO_CHECK_URL},
+    {"VELMAR_DOCUMENT_VIEWER_URL", defaults::VELMAR_DOCUMENT_VIEWER_URL},
     {"VELMAR_SUPPORT_CHAT_URL", defaults::VELMAR_SUPPORT_CHAT_URL},
     {"VELMAR_SUPPORT_WHATSAPP", defaults::VELMAR_SUPPORT_WHATSAPP},
     {"VELMAR_WHATSAPP_SEND_URL", defaults::VELMAR_WHATSAPP_SEND_URL},
@@ -165,6 +166,7 @@ QString DeploymentSettings::connectivityHost() { return value("VELMAR_CONNECTIVI
 QString DeploymentSettings::operatorEmail() { return value("VELMAR_OPERATOR_EMAIL"); }
 QString DeploymentSettings::websiteUrl() { return value("VELMAR_WEBSITE_URL"); }
 QString DeploymentSettings::videoCheckUrl() { return value("VELMAR_VIDEO_CHECK_URL"); }
+QString DeploymentSettings::documentViewerUrl() { return value("VELMAR_DOCUMENT_VIEWER_URL"); }
 QString DeploymentSettings::supportChatUrl() { return value("VELMAR_SUPPORT_CHAT_URL"); }
 QString DeploymentSettings::supportWhatsapp() { return value("VELMAR_SUPPORT_WHATSAPP"); }
 QString DeploymentSettings::whatsappSendUrl() { return value("VELMAR_WHATSAPP_SEND_URL"); }

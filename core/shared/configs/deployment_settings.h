@@ -25,6 +25,8 @@ public:
     static QString operatorEmail();
     static QString websiteUrl();
     static QString videoCheckUrl();
+    // The online document viewer: scheme and host, no trailing slash.
+    static QString documentViewerUrl();
     static QString supportChatUrl();
     static QString supportWhatsapp();
     static QString whatsappSendUrl();

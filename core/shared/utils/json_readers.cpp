@@ -1,6 +1,7 @@
 #include "core/shared/utils/json_readers.h"
 
 #include "core/shared/domain/failure.h"
+#include "core/shared/utils/decimal_text.h"
 
 #include <cmath>
 #include <cstdint>
@@ -97,14 +98,55 @@ qint64 readTruncatedInt(const Json& map, Keys keys, qint64 fallback) {
     return readOptTruncatedInt(map, keys).value_or(fallback);
 }
 
+namespace {
+constexpr double kCentsBound = 9.0e15;  // beyond any balance, well inside qint64
+}  // namespace
+
+std::optional<qint64> centsOf(const Json& number) {
+    if (number.is_number_unsigned()) {
+        const auto u = number.get<std::uint64_t>();
+        if (u < static_cast<std::uint64_t>(kCentsBound)) return static_cast<qint64>(u);
+    } else if (number.is_number_integer()) {
+        const auto i = number.get<std::int64_t>();
+        if (std::fabs(static_cast<double>(i)) < kCentsBound) return i;
+    } else if (number.is_number_float()) {
+        const double d = number.get<double>();
+        if (std::isfinite(d) && std::fabs(d) < kCentsBound) return std::llround(d);
+    }
+    return std::nullopt;
+}
+
+std::optional<qint64> centsOfReais(double reais) {
+    if (!std::isfinite(reais) || std::fabs(reais) * 100 >= kCentsBound) return std::nullopt;
+    if (reais == std::floor(reais)) return static_cast<qint64>(reais) * 100;
+    const QString text = shortestDecimal(reais);
+    // Exponent forms here are below a millionth: no cent to read.
+    if (text.contains(QLatin1Char('e'))) return std::llround(reais * 100);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? text.mid(1) : text;
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString fraction = (digits.mid(point + 1) + QStringLiteral("000")).left(3);
+    qint64 cents = digits.left(point).toLongLong() * 100 + fraction.left(2).toLongLong();
+    if (fraction.at(2) >= QLatin1Char('5')) ++cents;
+    return negative ? -cents : cents;
+}
+
+std::optional<qint64> centsByKind(const Json& number) {
+    if (number.is_number_float()) return centsOfReais(number.get<double>());
+    return number.is_number_integer() ? centsOf(number) : std::nullopt;
+}
+
+std::optional<Json> readOptMoneyByKind(const Json& map, Keys keys) {
+    const Json* value = find(map, keys);
+    if (!value) return std::nullopt;
+    if (!centsByKind(*value)) throw_wrong_kind(keys);
+    return *value;
+}
+
 qint64 readCents(const Json& map, Keys keys, qint64 fallback) {
     const Json* value = find(map, keys);
     if (!value) return fallback;
-    if (value->is_number_integer()) return value->get<qint64>();
-    if (value->is_number_float()) {
-        const double d = value->get<double>();
-        if (std::isfinite(d) && std::fabs(d) < 9.0e15) return std::llround(d);
-    }
+    if (const std::optional<qint64> cents = centsOf(*value)) return *cents;
     throw_wrong_kind(keys);
 }
 

@@ -47,6 +47,18 @@ std::optional<qint64> readOptTruncatedInt(const Json& map, Keys keys);
 qint64 readTruncatedInt(const Json& map, Keys keys, qint64 fallback = 0);
 // Money in whole cents: an integer, or a decimal rounded to the nearest cent.
 qint64 readCents(const Json& map, Keys keys, qint64 fallback = 0);
+// Every conversion of a service number to cents goes through these: none when the number is
+// not finite or lies beyond any amount (|cents| >= 9e15), so no conversion to qint64 overflows.
+// centsOf: cents as they are, a decimal rounded to the nearest cent.
+std::optional<qint64> centsOf(const Json& number);
+// centsOfReais: reais, read from the number's shortest decimal text, times 100 in decimal,
+// rounded half away from zero beyond the cent (3.675 is 368).
+std::optional<qint64> centsOfReais(double reais);
+// centsByKind: the number's kind gives its unit: an integer is cents, a decimal (5.0 too) reais.
+std::optional<qint64> centsByKind(const Json& number);
+// A money number kept as the service sent it (its kind gives its unit, see centsByKind); a
+// value that is no number or no amount fails like a wrong kind.
+std::optional<Json> readOptMoneyByKind(const Json& map, Keys keys);
 // An ISO-8601 date or date-time text; an invalid QDateTime when absent or unreadable.
 QDateTime readDate(const Json& map, Keys keys);
 QStringList readTextList(const Json& map, Keys keys);

@@ -45,7 +45,8 @@ QDateTime parseIsoInstant(const QString& text) {
         if (hours > 23 || minutes > 59) return {};
         offsetSeconds = (hours * 3600 + minutes * 60) * (zone.startsWith(u'-') ? -1 : 1);
     }
-    // No zone at all: the service's instants are UTC.
+    // No zone at all: a wall-clock time of this machine's zone.
+    if (zone.isEmpty()) return QDateTime(date, time);
     return QDateTime(date, time, Qt::OffsetFromUTC, offsetSeconds);
 }
 

@@ -1,6 +1,7 @@
 #include "fees_and_terms.h"
 
 #include "account_support.h"
+#include "core/features/payment/domain/rules/withdrawal_rules.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/church_update.h"
@@ -68,19 +69,20 @@ QString FeesAndTermsPageController::pixFeeText() const {
 }
 
 namespace {
-QString feesMoney(const std::optional<double>& cents) {
-    return QzFormat::toRealCurrency(cents ? QVariant(qint64(std::llround(*cents))) : QVariant(), false, true);
+QString feesMoney(const std::optional<qint64>& cents) {
+    return QzFormat::toRealCurrency(cents ? QVariant(*cents) : QVariant(), false, true);
 }
 }  // namespace
 
 QString FeesAndTermsPageController::boletoFeeText() const {
     const auto& church = feesChurch();
-    return feesMoney(church ? church->boletoFee : std::nullopt);
+    return feesMoney(church && church->boletoFee ? json::centsOf(Json(*church->boletoFee)) : std::nullopt);
 }
 
 QString FeesAndTermsPageController::withdrawalFeeText() const {
     const auto& church = feesChurch();
-    return feesMoney(church ? church->withdrawalFee : std::nullopt);
+    // The same reading as the withdrawal review: a decimal fee is reais.
+    return feesMoney(church && church->withdrawalFee ? wallet::convertToCents(*church->withdrawalFee) : std::nullopt);
 }
 
 bool FeesAndTermsPageController::showsConfirmation() const {

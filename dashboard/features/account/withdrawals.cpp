@@ -161,13 +161,15 @@ QString ReviewWithdrawalsPageController::amountText() const { return account::mo
 
 QString ReviewWithdrawalsPageController::feeText() const {
     const auto& church = ChurchSMStore::instance()->current();
-    const std::optional<double> fee = church ? church->withdrawalFee : std::nullopt;
-    return fee ? account::money(wallet::convertToCents(*fee)) : QzFormat::toRealCurrency(QVariant(), false, true);
+    const std::optional<qint64> fee =
+        church && church->withdrawalFee ? wallet::convertToCents(*church->withdrawalFee) : std::nullopt;
+    return fee ? account::money(*fee) : QzFormat::toRealCurrency(QVariant(), false, true);
 }
 
 QString ReviewWithdrawalsPageController::netText() const {
     const auto& church = ChurchSMStore::instance()->current();
-    return account::money(wallet::netWithdrawal(m_amount, church ? church->withdrawalFee : std::nullopt));
+    const std::optional<qint64> net = wallet::netWithdrawal(m_amount, church ? church->withdrawalFee : std::nullopt);
+    return net ? account::money(*net) : QzFormat::toRealCurrency(QVariant(), false, true);
 }
 
 QVariantList ReviewWithdrawalsPageController::bankRows() const {

@@ -127,7 +127,7 @@ QCoro::Task<void> FileUploaderInFolderState::uploadBatch(QList<BatchFile> files)
     const int n = int(files.size());
     for (int i = 0; i < n; ++i) {
         const QString name = files[i].name;
-        d::toast(QStringLiteral("Enviando %1... (%2/%3)").arg(name).arg(i + 1).arg(n));
+        d::toast(QStringLiteral("Enviando %1... (%2/%3)").arg(name, QString::number(i + 1), QString::number(n)));
         try {
             const auto slot = slotsById.constFind(described[i].fileId);
             if (slot == slotsById.constEnd())

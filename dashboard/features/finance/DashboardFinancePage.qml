@@ -83,7 +83,7 @@ VScaffold {
                     anchors.fill: parent
                     Column {
                         id: content
-                        width: scroll.width
+                        width: parent.width
                         padding: 16
                         spacing: 24
                         readonly property real inner: width - 32
@@ -349,7 +349,7 @@ VScaffold {
                         BoxMessageAiWidget {
                             objectName: "financeAssistantBox"
                             width: content.inner
-                            agent: "tobin"
+                            agent: overview.assistantAgent
                             title: "Tobin"
                             description: "O assistente financeiro que entende as necessidades da sua igreja."
                         }

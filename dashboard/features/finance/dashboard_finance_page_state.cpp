@@ -5,6 +5,7 @@
 #include "current_church_id.h"
 
 #include "core/features/apis/api.h"
+#include "core/shared/configs/deployment_settings.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/settings_sm_store.h"
 #include "core/shared/utils/qz_format.h"
@@ -284,6 +285,8 @@ bool DashboardFinancePageState::atChurchRoot() const {
     const QString location = routers::Router::instance()->currentMap().value(QStringLiteral("location")).toString();
     return location == QStringLiteral("/igreja/") + currentChurchId();
 }
+
+QString DashboardFinancePageState::assistantAgent() { return DeploymentSettings::value("VELMAR_AGENT_TOBIN"); }
 
 }  // namespace velmar::finance
 

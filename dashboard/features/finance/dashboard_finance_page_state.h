@@ -68,6 +68,8 @@ class DashboardFinancePageState : public presenter::PageController {
     // The month and year asked for: those of the day the page was made.
     Q_PROPERTY(int selectedMonth READ selectedMonth CONSTANT)
     Q_PROPERTY(int selectedYear READ selectedYear CONSTANT)
+    // The finance assistant's agent name, a deployment setting.
+    Q_PROPERTY(QString assistantAgent READ assistantAgent CONSTANT)
 
 public:
     static constexpr const char* kFavoriteFeature = "finances_home_page";
@@ -85,6 +87,7 @@ public:
     QVariantList regimes() const { return regimeChoices(); }
     int selectedMonth() const { return m_month; }
     int selectedYear() const { return m_year; }
+    static QString assistantAgent();
     const std::optional<DashboardFinanceEntity>& record() const { return m_record; }
     void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
 

@@ -219,6 +219,11 @@ FinanceApi::TransactionChanges updateRequestOf(const TransactionForm& f, const T
     t.interest = f.isPaid ? f.interest : 0;
     t.fines = f.isPaid ? f.fines : 0;
     t.discount = f.isPaid ? f.discount : 0;
+    t.fileUrl = stored.fileUrl;
+    t.observation = stored.observation;
+    t.isReconciled = stored.isReconciled;
+    t.exchangeRate = stored.exchangeRate;
+    t.taxAmount = stored.taxAmount;
     return t;
 }
 

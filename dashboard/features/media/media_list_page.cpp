@@ -20,11 +20,8 @@ MediaListPage::MediaListPage(Setup setup, QObject* parent)
     m_list = new presenter::ModuleListController(kPageSize, m_setup.fetch,
                                                  detail_media_list_page::visibilityRow(m_setup.chipLabels), this);
     connect(m_list, &presenter::ModuleListController::chipsChanged, this, &MediaListPage::emptyTextChanged);
-    // A failed next page closes a stand-alone list too, once its dialog is gone.
-    connect(m_list->model(), &presenter::RecordListModel::errorChanged, this, [this] {
-        const presenter::RecordListModel* rows = m_list->model();
-        if (!m_section && !rows->error().isEmpty() && rows->count() > 0) emit m_list->closeRequested();
-    });
+    // A failed next page keeps the page and its rows, with "Carregar mais" to ask again, as
+    // every module list does; only a failed first page closes a stand-alone list.
 }
 
 MediaListPage::~MediaListPage() = default;

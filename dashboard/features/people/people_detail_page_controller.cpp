@@ -136,7 +136,8 @@ std::optional<QString> PeopleDetailPageController::dateProblem(const QString& ty
     const std::optional<QDate> date = presenter::dates::parseTyped(typed);
     if (!date) return QStringLiteral("Data inválida.");
     if (*date > today) return QStringLiteral("A data não pode ser no futuro.");
-    if (*date < today.addDays(-kOldestDays)) return QStringLiteral("A data não pode ser superior a 100 anos atrás.");
+    // The typed day starts at midnight, before the present moment's time of day on that day.
+    if (*date <= today.addDays(-kOldestDays)) return QStringLiteral("A data não pode ser superior a 100 anos atrás.");
     return std::nullopt;
 }
 

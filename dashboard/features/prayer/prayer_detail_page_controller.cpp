@@ -6,6 +6,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/external_links.h"
+#include "core/shared/utils/masks.h"
 #include "core/shared/utils/phone.h"
 #include "core/shared/utils/qz_format.h"
 #include "dashboard/settings/routers/router.h"
@@ -31,12 +32,13 @@ bool PrayerDetailPageController::showsPray() const {
 
 QString PrayerDetailPageController::whatsappUrl() const {
     if (!m_prayer.user.phone) return {};
-    // Only a number libphonenumber accepts (Brazil first), sent as its country code and digits.
+    // A number libphonenumber accepts (Brazil first) goes as its country code and digits; any
+    // other stored text as the digits it holds, for WhatsApp to judge.
     const auto number = phone::parseStored(*m_prayer.user.phone);
-    if (!number) return {};
+    const QString digits = number ? number->countryCode + number->nationalNumber : masks::digitsOf(*m_prayer.user.phone);
     const auto church = ChurchSMStore::instance()->current();
     const QString message = QStringLiteral("Olá, %1. Somos da %2.").arg(m_prayer.user.name, church ? church->name : QString());
-    return links::whatsapp(number->countryCode + number->nationalNumber, message);
+    return links::whatsapp(digits, message);
 }
 
 void PrayerDetailPageController::updatedPrayer() {

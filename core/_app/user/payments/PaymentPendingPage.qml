@@ -66,10 +66,8 @@ Item {
                             text: "Pagar em até " + ctrl.remainingText; color: Theme.onSurface }
                     VText { Layout.fillWidth: true; textAlign: Text.AlignHCenter; color: Theme.onSurfaceVariant
                             text: "Copie o código abaixo e utilize o Pix Copia e Cola no aplicativo que você vai fazer o pagamento:" }
-                    BusyIndicator { Layout.alignment: Qt.AlignHCenter; visible: !ctrl.confirmed; running: visible }
                     Rectangle {
                         objectName: "codeBox"
-                        visible: ctrl.confirmed
                         Layout.fillWidth: true
                         implicitHeight: 52
                         radius: 12
@@ -86,7 +84,7 @@ Item {
                     }
                     CardFilter {
                         objectName: "showQr"
-                        visible: ctrl.confirmed && !ctrl.qrShown
+                        visible: !ctrl.qrShown
                         Layout.alignment: Qt.AlignHCenter
                         title: "Visualizar QR Code"
                         icon: "EvaIcons.gridOutline"
@@ -94,7 +92,7 @@ Item {
                     }
                     Rectangle {
                         objectName: "qrBox"
-                        visible: ctrl.confirmed && ctrl.qrShown
+                        visible: ctrl.qrShown
                         Layout.fillWidth: true
                         implicitHeight: width
                         radius: 12

@@ -50,11 +50,11 @@ void PaymentPendingPageController::setTicketDetail(const QVariant& record) {
 QString PaymentPendingPageController::remainingText() const { return formatDuration(remaining()); }
 
 QString PaymentPendingPageController::qrCode() const {
-    return m_confirmed && m_transaction ? m_transaction->qrCode.value_or(QString()) : QString();
+    return m_transaction ? m_transaction->qrCode.value_or(QString()) : QString();
 }
 
 QString PaymentPendingPageController::qrCodeUrl() const {
-    return m_confirmed && m_transaction ? m_transaction->qrCodeUrl.value_or(QString()) : QString();
+    return m_transaction ? m_transaction->qrCodeUrl.value_or(QString()) : QString();
 }
 
 QString PaymentPendingPageController::amountText() const {

@@ -14,10 +14,10 @@
 namespace velmar::member {
 
 // The waiting screen of a payment still to be made (a donation or a ticket order). The code and
-// the QR come from the page's own fetch of the record, never from the navigation's copy: a link
-// may carry any record. Every 3 seconds it asks again; a "pending" answer refreshes the payment
-// (a newer deadline moves the countdown) unless a later poll has already been applied, and any
-// other status replaces the page with the member's list.
+// the QR of the record it opens with show at once; its own fetch at the start and every 3
+// seconds after asks again: a "pending" answer replaces the payment (a newer deadline moves the
+// countdown) unless a later poll has already been applied, and any other status replaces the
+// page with the member's list.
 class PaymentPendingPageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
@@ -30,7 +30,7 @@ class PaymentPendingPageController : public presenter::PageController {
     // still time, shown as 00:00:00).
     Q_PROPERTY(bool expired READ expired NOTIFY changed)
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY changed)
-    // The page's fetch has answered: the code and the QR may show.
+    // The page's own fetch has answered at least once.
     Q_PROPERTY(bool confirmed READ confirmed NOTIFY changed)
     Q_PROPERTY(QString qrCode READ qrCode NOTIFY changed)
     Q_PROPERTY(QString qrCodeUrl READ qrCodeUrl NOTIFY changed)

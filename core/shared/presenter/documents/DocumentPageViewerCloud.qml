@@ -6,8 +6,9 @@ import Velmar.Presenter
 import Velmar.Presenter.Containers
 import Velmar.Presenter.Documents
 
-// Shows the document of a cloud file inside the program: the file is fetched through the file
-// cache and its pages drawn here. The caller supplies any title bar around it.
+// Shows the document of a cloud file inside the program: a public one through the online
+// document viewer in a web view, a private PDF fetched through the file cache and drawn here.
+// The caller supplies any title bar around it.
 Item {
     id: root
     required property var file
@@ -21,8 +22,32 @@ Item {
         file: root.file
     }
     Component.onCompleted: state.start()
+    // Closing the viewer releases the web view at once.
+    Component.onDestruction: web.source = ""
 
     Rectangle { anchors.fill: parent; color: Theme.surface }
+
+    // The web view's module (and with it the web engine) loads here, once a document needs it.
+    Loader {
+        id: web
+        objectName: "webPage"
+        anchors.fill: parent
+        Connections {
+            target: state
+            function onViewerUrlChanged() { web.follow() }
+        }
+        function follow() {
+            if (state.viewerUrl.toString() === "") web.source = ""
+            else web.setSource("qrc:/Velmar/Presenter/DocViewer/WebDocumentView.qml", { url: state.viewerUrl })
+        }
+        Connections {
+            target: web.item
+            function onLoadStarted() { state.webLoadStarted() }
+            function onLoadStopped() { state.webLoadStopped() }
+            function onLoadFailed(description) { state.webLoadFailed(description) }
+            function onProgress(percent) { if (root.visible) state.webProgress(percent) }
+        }
+    }
 
     // The PDF module loads here, once there is a document to show.
     Loader {
@@ -77,7 +102,8 @@ Item {
                 VText {
                     width: parent.width
                     textAlign: Text.AlignHCenter
-                    text: "Aguarde enquanto o arquivo é baixado"
+                    text: state.mode === "web" ? "Aguarde enquanto o Google Docs carrega o arquivo"
+                                               : "Aguarde enquanto o arquivo é baixado"
                     color: Qt.rgba(1, 1, 1, 0.7)
                     font.pixelSize: VType.px(14)
                 }

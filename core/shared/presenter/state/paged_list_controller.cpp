@@ -91,9 +91,10 @@ void PagedListController::load(int offset, bool replace) {
                 m_model->appendRecords(page.items);
                 ++m_pagesLoaded;
             }
+            // A short page or totalPages ends the list; the rows' count does not (a service's
+            // totalCount may count less than its pages hold).
             bool more = received >= m_pageSize && received > 0;
             if (page.totalPages && m_pagesLoaded >= *page.totalPages) more = false;
-            if (page.totalCount && m_model->count() >= *page.totalCount) more = false;
             if (page.hasNext) {
                 more = *page.hasNext;
                 m_cursor = page.next;

@@ -19,8 +19,8 @@ struct PageRequest {
     std::optional<QString> cursor;
 };
 
-// One page as an operation answers it. Either total ends the list when reached; without them
-// a page shorter than the limit is the last.
+// One page as an operation answers it. A page shorter than the limit is the last, and so is the
+// page numbered totalPages; totalCount is shown, never used to end the list.
 struct PageResult {
     QVariantList items;
     std::optional<int> totalCount;

@@ -90,15 +90,23 @@ private slots:
         QTest::addColumn<QString>("biography");
         QTest::addColumn<QString>("maritalStatus");
         QTest::addColumn<QString>("gender");
-        QTest::addColumn<QStringList>("errors");
-        QTest::newRow("valid, empty biography") << "ana_2" << "Ana" << "" << "single" << "male" << QStringList();
-        QTest::newRow("short username") << "an" << "Ana" << "" << "single" << "male" << QStringList{"username"};
-        QTest::newRow("accent in username") << "anã" << "Ana" << "" << "single" << "male" << QStringList{"username"};
-        QTest::newRow("hyphen in username") << "ana-s" << "Ana" << "" << "single" << "male" << QStringList{"username"};
+        QTest::addColumn<QVariantMap>("errors");
+        const QString username = "Nome de usuário inválido. Deve conter entre 3 e 24 caracteres e "
+                                 "não pode conter espaços ou caracteres especiais.";
+        const QString status = "Estado civil inválido.";
+        const QString gender = "Gênero inválido. Deve ser \"masculino\" ou \"feminino\".";
+        QTest::newRow("valid, empty biography") << "ana_2" << "Ana" << "" << "single" << "male" << QVariantMap();
+        QTest::newRow("short username") << "an" << "Ana" << "" << "single" << "male" << QVariantMap{{"username", username}};
+        QTest::newRow("accent in username") << "anã" << "Ana" << "" << "single" << "male" << QVariantMap{{"username", username}};
+        QTest::newRow("hyphen in username") << "ana-s" << "Ana" << "" << "single" << "male" << QVariantMap{{"username", username}};
         QTest::newRow("short nickname, one-letter biography")
-            << "ana" << "An" << "x" << "single" << "male" << QStringList{"biography", "nickname"};
-        QTest::newRow("missing status and gender")
-            << "ana" << "Ana" << "" << "" << "other" << QStringList{"gender", "maritalStatus"};
+            << "ana" << "An" << "x" << "single" << "male"
+            << QVariantMap{{"biography", "Biografia inválida. Deve ter pelo menos 2 caracteres."},
+                           {"nickname", "Apelido inválido. Deve ter pelo menos 3 caracteres."}};
+        QTest::newRow("no marital status") << "ana" << "Ana" << "" << "" << "male" << QVariantMap{{"maritalStatus", status}};
+        QTest::newRow("unknown marital status") << "ana" << "Ana" << "" << "engaged" << "male" << QVariantMap{{"maritalStatus", status}};
+        QTest::newRow("no gender") << "ana" << "Ana" << "" << "single" << "" << QVariantMap{{"gender", gender}};
+        QTest::newRow("other gender") << "ana" << "Ana" << "" << "single" << "other" << QVariantMap{{"gender", gender}};
     }
     void profileValidation() {
         QFETCH(QString, username);
@@ -106,7 +114,7 @@ private slots:
         QFETCH(QString, biography);
         QFETCH(QString, maritalStatus);
         QFETCH(QString, gender);
-        QFETCH(QStringList, errors);
+        QFETCH(QVariantMap, errors);
         EditUserPageController page;
         page.setProperty("username", username);
         page.setProperty("nickname", nickname);
@@ -114,11 +122,11 @@ private slots:
         page.setProperty("maritalStatus", maritalStatus);
         page.setProperty("gender", gender);
         QCOMPARE(page.isValid(), errors.isEmpty());
-        QCOMPARE(page.errors().keys(), errors);
+        QCOMPARE(page.errors(), errors);
     }
 
     // The service's own username passes even where our pattern would refuse it; once edited it
-    // is judged. Nothing chosen reads as required, a code outside the table as invalid.
+    // is judged. Nothing chosen and a code outside the table read alike, as invalid.
     void profileJudgesOnlyWhatTheMemberChanged() {
         User u = ana("a");
         u.username = "user-demo-001";
@@ -129,14 +137,14 @@ private slots:
         page.initLoading();
         QVERIFY(!page.isValid());
         QCOMPARE(page.errors().keys(), (QStringList{"gender", "maritalStatus"}));
-        QCOMPARE(page.errors().value("maritalStatus").toString(), "Campo obrigatório");
+        QCOMPARE(page.errors().value("maritalStatus").toString(), "Estado civil inválido.");
         QCOMPARE(page.errors().value("gender").toString(), "Gênero inválido. Deve ser \"masculino\" ou \"feminino\".");
         QCOMPARE(page.firstInvalidField(), "maritalStatus");
 
         page.setProperty("maritalStatus", "single");
         page.setProperty("gender", "");
         QVERIFY(!page.isValid());
-        QCOMPARE(page.errors().value("gender").toString(), "Campo obrigatório");
+        QCOMPARE(page.errors().value("gender").toString(), "Gênero inválido. Deve ser \"masculino\" ou \"feminino\".");
         page.setProperty("gender", "female");
         QVERIFY(page.isValid());
 

@@ -312,10 +312,16 @@ void financeRows(const Row& row) {
         "POST", "finance/v1/account/insert", "",
         R"({"nickname":"Caixa","resource":"Icons.wallet_outlined","type":"bankAccount","church":"ibe-001",)"
         R"("initialBalance":15050,"showBalanceStart":true,"description":null,"color":"#1E6F5C","isAutomatic":false,"system":false})");
-    row("finance.updateAccount", call<AccountFinanceEntity>([] { return Api::finance().updateAccount("acc-1", {.isArchived = true}); }),
+    row("finance.updateAccount", call<AccountFinanceEntity>([] {
+            return Api::finance().updateAccount("acc-1", {.nickname = "Caixa", .resource = "Icons.wallet_outlined", .isArchived = true,
+                                                          .type = "bankAccount", .showBalanceStart = false, .bankName = "Banco do Brasil",
+                                                          .agencyNumber = "1234", .agencyDigit = "5", .accountNumber = "998877",
+                                                          .accountDigit = "0"});
+        }),
         "PUT", "finance/v1/account/update", "",
-        R"({"id":"acc-1","nickname":null,"resource":null,"type":null,"showBalanceStart":null,"isArchived":true,"color":null,)"
-        R"("description":null,"bankName":null,"agencyNumber":null,"agencyDigit":null,"accountNumber":null,"accountDigit":null})");
+        R"({"id":"acc-1","nickname":"Caixa","resource":"Icons.wallet_outlined","type":"bankAccount","showBalanceStart":false,)"
+        R"("isArchived":true,"color":null,"description":null,"bankName":"Banco do Brasil","agencyNumber":"1234",)"
+        R"("agencyDigit":"5","accountNumber":"998877","accountDigit":"0"})");
     row("finance.listBankResource", call<QList<BankResourceEntity>>([] { return Api::finance().listBankResource("ibe-001"); }),
         "GET", "finance/v1/account/bank-resource", "id=ibe-001");
     row("finance.getBalance", call<BalanceFinanceEntity>([] { return Api::finance().getBalance("ibe-001", "acc-1", 12, 2026); }),
@@ -372,15 +378,16 @@ void financeRows(const Row& row) {
             return Api::finance().updateTransaction({.id = "tx-3", .type = "expense", .status = "paid",
                 .dueDate = "2026-12-10T03:00:00.000Z", .competenceDate = "2026-12-10T03:00:00.000Z", .amount = 250000,
                 .church = "ibe-001", .account = "acc-1", .category = "cat-4", .paymentDate = "2026-12-11T03:00:00.000Z",
-                .paymentMethod = "bankSlip", .isRecurring = false, .transactionAmount = 252500, .fines = 5000, .discount = 2500});
+                .paymentMethod = "bankSlip", .isRecurring = false, .transactionAmount = 252500, .fines = 5000, .discount = 2500,
+                .fileUrl = "https://files.example/nota.pdf", .isReconciled = true, .taxAmount = 1200});
         }),
         "PUT", "finance/v1/transaction/update", "",
         R"({"id":"tx-3","type":"expense","status":"paid","dueDate":"2026-12-10T03:00:00.000Z",)"
         R"("competenceDate":"2026-12-10T03:00:00.000Z","amount":250000,"church":"ibe-001","account":"acc-1",)"
         R"("costCenter":null,"category":"cat-4","paymentDate":"2026-12-11T03:00:00.000Z","paymentMethod":"bankSlip",)"
-        R"("fileUrl":null,"description":null,"observation":null,"isRecurring":false,"recurrenceType":null,)"
-        R"("recurrenceInterval":null,"recurrenceCount":null,"recurrenceEndDate":null,"isReconciled":null,)"
-        R"("transactionAmount":252500,"interest":0,"fines":5000,"discount":2500,"exchangeRate":null,"taxAmount":null})");
+        R"("fileUrl":"https://files.example/nota.pdf","description":null,"observation":null,"isRecurring":false,)"
+        R"("recurrenceType":null,"recurrenceInterval":null,"recurrenceCount":null,"recurrenceEndDate":null,"isReconciled":true,)"
+        R"("transactionAmount":252500,"interest":0,"fines":5000,"discount":2500,"exchangeRate":null,"taxAmount":1200})");
     row("finance.deleteTransaction", call<bool>([] { return Api::finance().deleteTransaction("tx-1"); }),
         "DELETE", "finance/v1/transaction/delete", "id=tx-1");
     row("finance.recalculate", call<bool>([] { return Api::finance().recalculate("ibe-001"); }),

@@ -52,10 +52,12 @@ private slots:
         }
     }
 
-    void recalculationFailsOnlyWhenRefused() {
-        m_gw.reply("GET", "finance/v1/transaction/recalculate", GatewayReply::envelope(false));
-        QCOMPARE(test::await(Api::finance().recalculate("ibe-001")), false);
+    void recalculationFailsUnlessItRan() {
+        m_gw.reply("GET", "finance/v1/transaction/recalculate", GatewayReply::envelope(true));
+        QVERIFY(test::await(Api::finance().recalculate("ibe-001")));
         QCOMPARE(QString::fromStdString(m_gw.lastRequest().body), QString());
+        m_gw.reply("GET", "finance/v1/transaction/recalculate", GatewayReply::envelope(false));
+        QCOMPARE(test::failureOf(Api::finance().recalculate("ibe-001")), FinanceApi::recalculationRefusedText());
         m_gw.reply("GET", "finance/v1/transaction/recalculate", GatewayReply::failure("Sem permissão"));
         QCOMPARE(test::failureOf(Api::finance().recalculate("ibe-001")), QStringLiteral("Sem permissão"));
     }

@@ -34,12 +34,14 @@ QByteArray base64Url(const QByteArray& data) {
 }
 
 // A check answer as the service signs it: header.payload.signature, the block in "hash".
-QString checkToken(qint64 request, qint64 valid, bool accountCompleted, const char* document = "529.982.247-25") {
-    const Json block{{"request", request}, {"valid", valid}, {"accountCompleted", accountCompleted}};
+QString signedCheck(const Json& block, const char* document = "529.982.247-25") {
     const Json payload{{"email", "bruno@exemplo.com.br"}, {"documentNumber", document}, {"church", "ibe-001"},
                        {"type", "cpf"}, {"hash", QByteArray::fromStdString(block.dump()).toBase64().toStdString()}};
     return QString::fromLatin1(base64Url("{\"alg\":\"HS256\"}") + '.' + base64Url(QByteArray::fromStdString(payload.dump())) +
                                ".c2ln");
+}
+QString checkToken(qint64 request, qint64 valid, bool accountCompleted, const char* document = "529.982.247-25") {
+    return signedCheck(Json{{"request", request}, {"valid", valid}, {"accountCompleted", accountCompleted}}, document);
 }
 }  // namespace
 
@@ -172,6 +174,12 @@ private slots:
         QTest::newRow("incomplete account") << checkToken(500, 517, false) << "" << false;
         QTest::newRow("offset not confirmed") << checkToken(500, 516, true) << "529.982.247-25" << false;
         QTest::newRow("not a token") << "abc" << "Invalid token" << false;
+        // A block that cannot be tested is an unreadable reply, not a "not registered".
+        const QString unreadable = DataFormatError(QStringLiteral("hash")).message();
+        QTest::newRow("no valid") << signedCheck(Json{{"request", 500}, {"accountCompleted", true}}) << unreadable << false;
+        QTest::newRow("no request") << signedCheck(Json{{"valid", 517}}) << unreadable << false;
+        QTest::newRow("valid is text") << signedCheck(Json{{"request", 500}, {"valid", "517"}})
+                                       << DataFormatError(QStringLiteral("valid")).message() << false;
     }
     void checkReadsTheSignedAnswer() {
         QFETCH(QString, token);

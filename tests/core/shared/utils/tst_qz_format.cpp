@@ -119,6 +119,34 @@ private slots:
         QCOMPARE(QzFormat::convertDate(input, pattern), expected);
     }
 
+    // A text without "Z" or an offset is a wall-clock time wherever the program runs; one with
+    // either is an instant shown in the local zone.
+    void zonelessTimesAreLocal_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        for (const QByteArray zone : {QByteArray("America/Sao_Paulo"), QByteArray("Asia/Tokyo")}) {
+            QTest::addRow("%s zone-less", zone.constData()) << zone << "2024-03-10T01:00:00" << "10/03/2024 01:00";
+            QTest::addRow("%s zone-less millis", zone.constData()) << zone << "2024-03-10T23:30:00.250" << "10/03/2024 23:30";
+        }
+        QTest::newRow("Sao Paulo Z") << QByteArray("America/Sao_Paulo") << "2024-03-10T01:00:00Z" << "09/03/2024 22:00";
+        QTest::newRow("Tokyo Z") << QByteArray("Asia/Tokyo") << "2024-03-10T01:00:00Z" << "10/03/2024 10:00";
+        QTest::newRow("Tokyo offset") << QByteArray("Asia/Tokyo") << "2024-03-10T23:30:00-03:00" << "11/03/2024 11:30";
+    }
+    void zonelessTimesAreLocal() {
+        QFETCH(QByteArray, zone);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        qputenv("TZ", zone);
+        tzset();
+        const QString shown = QzFormat::convertDate(input, QStringLiteral("dd/MM/yyyy HH:mm"));
+        const QDateTime parsed = QzFormat::parseDate(input);
+        qputenv("TZ", "America/Sao_Paulo");
+        tzset();
+        QCOMPARE(shown, expected);
+        QVERIFY(parsed.isValid());
+    }
+
     void currency_data() {
         QTest::addColumn<QVariant>("amount");
         QTest::addColumn<bool>("hide");

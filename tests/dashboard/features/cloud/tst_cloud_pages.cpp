@@ -47,7 +47,8 @@ private slots:
         FileUploaderInFolderState up;
         up.setProperty("type", "cloud");
         up.setFolderId(QStringLiteral("fd-001"));
-        test::await(up.uploadBatch({{write("a.heic"), "a.heic"}, {write("sem-endereco.heic"), "sem-endereco.heic"}}));
+        // A name holding "%2" stays as it is in the toasts.
+        test::await(up.uploadBatch({{write("a.heic"), "a %2 %3.heic"}, {write("sem-endereco.heic"), "sem-endereco.heic"}}));
 
         const Json body = m_gw.requestsTo("cloud/v1/get-upload-url").at(0).json();
         QCOMPARE(m_gw.requestsTo("cloud/v1/get-upload-url").size(), size_t(1));
@@ -67,6 +68,7 @@ private slots:
         QVERIFY(!up.isUploading());
         QCOMPARE(toasts().last(), QStringLiteral("⚠️ 1 de 2 arquivo(s) enviados com sucesso."));
         QVERIFY(toasts().contains(QStringLiteral("Enviando sem-endereco.heic... (2/2)")));
+        QVERIFY(toasts().contains(QStringLiteral("Enviando a %2 %3.heic... (1/2)")));
     }
 
     void failedAddressRequestUploadsNothing() {

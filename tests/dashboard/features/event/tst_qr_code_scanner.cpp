@@ -6,6 +6,8 @@
 
 #include <QSignalSpy>
 
+#include <ctime>
+
 using namespace velmar;
 using velmar::event::QRCodeScannerPageController;
 using velmar::test::GatewayReply;
@@ -110,12 +112,28 @@ private slots:
         QCOMPARE(m_gw.requestCount(), before);
     }
 
+    // An instant with "Z" or an offset is shown in the local zone (pinned here, so the test can
+    // tell a conversion from none); a zone-less text is already local.
+    void validationTimeShownLocally_data() {
+        QTest::addColumn<QString>("validatedAt");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTC instant") << "2026-12-15T21:10:00.000Z" << "2026-12-15 18:10:00";
+        QTest::newRow("offset") << "2026-12-15T21:10:00+01:00" << "2026-12-15 17:10:00";
+        QTest::newRow("zone-less") << "2026-12-15T21:10:00" << "2026-12-15 21:10:00";
+        QTest::newRow("empty") << "" << "-";
+        QTest::newRow("no date") << "agora" << "agora";
+    }
     void validationTimeShownLocally() {
-        const QDateTime local = QDateTime::fromString("2026-12-15T21:10:00.000Z", Qt::ISODateWithMs).toLocalTime();
-        QCOMPARE(QRCodeScannerPageController::validatedAtText("2026-12-15T21:10:00.000Z"),
-                 local.toString("yyyy-MM-dd HH:mm:ss"));
-        QCOMPARE(QRCodeScannerPageController::validatedAtText(""), QStringLiteral("-"));
-        QCOMPARE(QRCodeScannerPageController::validatedAtText("agora"), QStringLiteral("agora"));
+        QFETCH(QString, validatedAt);
+        QFETCH(QString, shown);
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "America/Sao_Paulo");
+        tzset();
+        const QString text = QRCodeScannerPageController::validatedAtText(validatedAt);
+        if (zone.isEmpty()) qunsetenv("TZ");
+        else qputenv("TZ", zone);
+        tzset();
+        QCOMPARE(text, shown);
     }
 };
 

@@ -89,6 +89,29 @@ private slots:
         QVERIFY(sent["church"] == "ibe-001");
     }
 
+    // Renaming an account with bank details sends every value it holds, the bank's included.
+    void anEditSendsTheHeldValuesOfWhatItDoesNotChange() {
+        m_gw.reply("PUT", "finance/v1/account/update", m_fixtures.reply("finance/v1/account/insert", {}, "POST"));
+        const AccountFinanceEntity stored = AccountFinanceEntity::fromMap(
+            Json{{"_id", "acc-7"}, {"nickname", "Conta principal"}, {"resource", "https://bancos.example/bb.png"},
+                 {"type", "bankAccount"}, {"showBalanceStart", true}, {"isArchived", false}, {"color", "#4CAF50"},
+                 {"description", "Conta do templo"}, {"bankName", "Banco do Brasil"}, {"agencyNumber", "1234"},
+                 {"agencyDigit", "5"}, {"accountNumber", "998877"}, {"accountDigit", "0"}});
+        AccountFinanceCrudPageController c;
+        c.setAccount(QVariant::fromValue(stored));
+        c.initState();
+        QVariant closedWith;
+        c.setClose([&](QVariant v) { closedWith = v; });
+        c.setName("Conta da sede");
+        c.save();
+        QTRY_VERIFY(closedWith.isValid());
+        QCOMPARE(QString::fromStdString(m_gw.lastRequest().json().dump()),
+                 QStringLiteral(R"({"id":"acc-7","nickname":"Conta da sede","resource":"https://bancos.example/bb.png",)"
+                                R"("type":"bankAccount","showBalanceStart":true,"isArchived":false,"color":"#4CAF50",)"
+                                R"("description":"Conta do templo","bankName":"Banco do Brasil","agencyNumber":"1234",)"
+                                R"("agencyDigit":"5","accountNumber":"998877","accountDigit":"0"})"));
+    }
+
     void thePickerOffersBanksThenTheGenericIcons() {
         m_gw.reply("GET", "finance/v1/account/bank-resource", m_fixtures.reply("finance/v1/account/bank-resource"));
         SelectResourceScreenState s;

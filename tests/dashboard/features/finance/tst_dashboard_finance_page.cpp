@@ -33,6 +33,14 @@ CashFlowMonth overviewMonth(qint64 month, qint64 income, qint64 expense, qint64 
 class TestDashboardFinancePage : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
+    // The assistant box names the agent the deployment sets, not a fixed one.
+    void theAssistantAgentIsTheDeploymentsSetting() {
+        qputenv("VELMAR_AGENT_TOBIN", "financeiro-teste");
+        const QString agent = DashboardFinancePageState().property("assistantAgent").toString();
+        qunsetenv("VELMAR_AGENT_TOBIN");
+        QCOMPARE(agent, QStringLiteral("financeiro-teste"));
+    }
+
     void monthResultPerView_data() {
         QTest::addColumn<int>("regime");
         QTest::addColumn<qint64>("in");

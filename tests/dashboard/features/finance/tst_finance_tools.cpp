@@ -3,6 +3,7 @@
 #include "finance_test_setup.h"
 
 #include "finance_tools_controllers.h"
+#include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/utils/qz_format.h"
 #include "support/sample_service.h"
@@ -29,7 +30,7 @@ Json toolsLineJson(const std::string& name, const std::string& classification, i
 class TestFinanceTools : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
-    void recalculationClosesWithTrueOrShowsTheRefusal() {
+    void recalculationClosesOnlyWithTrue() {
         TransactionRecalculationController c;
         QList<QVariant> closed;
         c.setClose([&](QVariant v) { closed.append(v); });
@@ -39,8 +40,13 @@ private slots:
         QTRY_COMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.first().at(1).toString(), QStringLiteral("Recálculo em andamento"));
         QVERIFY(closed.isEmpty());
-        // The flag it answers with is not read: false is no failure here.
+        // A false answer did not recalculate: a failure, and the page stays.
         m_gw.reply("GET", "finance/v1/transaction/recalculate", GatewayReply::envelope(false));
+        c.recalculate();
+        QTRY_COMPARE(dialogs.count(), 2);
+        QCOMPARE(dialogs.last().at(1).toString(), FinanceApi::recalculationRefusedText());
+        QVERIFY(closed.isEmpty());
+        m_gw.reply("GET", "finance/v1/transaction/recalculate", GatewayReply::envelope(true));
         c.recalculate();
         QTRY_COMPARE(closed, QList<QVariant>{QVariant(true)});
         QCOMPARE(m_gw.lastRequest().param("church"), std::string("ibe-001"));

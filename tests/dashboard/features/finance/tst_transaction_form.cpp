@@ -360,6 +360,31 @@ private slots:
         QVERIFY(sent["church"] == "ibe-001");
     }
 
+    // Editing the description of a reconciled transaction with an attachment keeps both.
+    void anEditSendsTheHeldValuesOfWhatTheFormDoesNotShow() {
+        m_gw.reply("GET", "finance/v1/account/list", m_fixtures.reply("finance/v1/account/list"));
+        m_gw.reply("PUT", "finance/v1/transaction/update", m_fixtures.reply("finance/v1/transaction/update", {}, "PUT"));
+        TransactionFinanceCrudPageController c;
+        c.setTransaction(QVariant::fromValue(storedTx({{"fileUrl", "https://files.example/nota.pdf"},
+                                                       {"observation", "Conferido pelo tesoureiro"},
+                                                       {"isReconciled", true},
+                                                       {"exchangeRate", 512},
+                                                       {"taxAmount", 1200}})));
+        c.initState();
+        QVariant closedWith;
+        c.setClose([&](QVariant v) { closedWith = v; });
+        c.setDescription("Conta de luz");
+        c.salvarTransacao();
+        QTRY_VERIFY(closedWith.isValid());
+        const Json sent = m_gw.requestsTo("finance/v1/transaction/update").back().json();
+        const Json held{{"id", "tx-9"}, {"description", "Conta de luz"}, {"fileUrl", "https://files.example/nota.pdf"},
+                        {"observation", "Conferido pelo tesoureiro"}, {"isReconciled", true}, {"exchangeRate", 512},
+                        {"taxAmount", 1200}, {"account", "acc-2"}, {"category", "cat-3"}, {"paymentMethod", "pix"},
+                        {"isRecurring", true}, {"recurrenceType", "monthly"}, {"recurrenceCount", 12},
+                        {"transactionAmount", 10300}, {"interest", 200}, {"fines", 100}};
+        for (const auto& [key, value] : held.items()) QVERIFY2(sent[key] == value, key.c_str());
+    }
+
     void aRemovalAnsweredFalseFailsAndClosesWithoutAResult() {
         m_gw.reply("DELETE", "finance/v1/transaction/delete", GatewayReply::envelope(false));
         TransactionFinanceCrudPageController c;

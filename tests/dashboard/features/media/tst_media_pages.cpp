@@ -183,6 +183,30 @@ private slots:
         QCOMPARE(page.channelTitle(), QStringLiteral("Culto de Domingo"));
     }
 
+    // A failed "Carregar mais" keeps a stand-alone list open with its rows, to be asked again.
+    void aFailedNextPageKeepsThePage() {
+        const Json first = m_fixtures.message("sermon/v1/dashboard-list");
+        Json items = Json::array();
+        for (int i = 0; i < MediaListPage::kPageSize; ++i) {
+            Json item = first["items"][i % first["items"].size()];
+            item["_id"] = "sermon-" + std::to_string(i);
+            items.push_back(item);
+        }
+        m_gw.reply("GET", "sermon/v1/dashboard-list",
+                   GatewayReply::envelope(Json{{"items", items}, {"totalCount", 60}, {"totalPages", 2}}));
+        SermonDashboardPageController page;
+        QSignalSpy closing(page.list(), &presenter::ModuleListController::closeRequested);
+        page.initState(QVariant::fromValue(mediaChannel()));
+        QTRY_COMPARE(page.list()->model()->count(), MediaListPage::kPageSize);
+        m_gw.reply("GET", "sermon/v1/dashboard-list", GatewayReply::failure("Serviço indisponível"));
+        page.list()->loadMore();
+        QTRY_VERIFY(!page.list()->model()->error().isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(closing.count(), 0);
+        QCOMPARE(page.list()->model()->count(), MediaListPage::kPageSize);
+        QVERIFY(page.list()->canLoadMore());
+    }
+
     void variantAFieldMessages() {
         PodcastDetailsCrudPageController form;
         form.initState(QVariant());

@@ -86,6 +86,8 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("today") << pagesTypedDaysAgo(0) << "";
         QTest::newRow("36,499 days ago") << pagesTypedDaysAgo(36499) << "";
+        // Its midnight lies before this moment less 36,500 days.
+        QTest::newRow("36,500 days ago") << pagesTypedDaysAgo(36500) << "A data não pode ser superior a 100 anos atrás.";
         QTest::newRow("36,501 days ago") << pagesTypedDaysAgo(36501) << "A data não pode ser superior a 100 anos atrás.";
         QTest::newRow("next year") << QDate::currentDate().addYears(1).toString("dd/MM/yyyy") << "A data não pode ser no futuro.";
         QTest::newRow("31 February") << "31/02/2020" << "Data inválida.";

@@ -57,7 +57,7 @@ private slots:
         QTest::addColumn<QString>("digits");
         QTest::newRow("national") << "11977776666" << "5511977776666";
         QTest::newRow("international") << "+55 (11) 98888-7777" << "5511988887777";
-        QTest::newRow("not a number") << "123" << "";
+        QTest::newRow("refused by the parser: its digits") << "12-3" << "123";
         QTest::newRow("empty") << "" << "";
     }
     void whatsappLinkCarriesTheNumberAndTheGreeting() {
@@ -69,6 +69,8 @@ private slots:
         PrayerDetailPageController page;
         page.setRecord(QVariant::fromValue(prayer));
         const QString link = page.whatsappUrl();
+        // A phone without a digit names nobody to chat with: no button then.
+        QCOMPARE(page.showsWhatsapp(), !digits.isEmpty());
         QCOMPARE(link.isEmpty(), digits.isEmpty());
         if (digits.isEmpty()) return;
         const QUrlQuery query(QUrl(link).query(QUrl::FullyEncoded));

@@ -155,7 +155,7 @@ Church Church::fromMap(const Json& map) {
     }
     c.pixFee = readOptDouble(map, {"pixFee"});
     c.boletoFee = readOptDouble(map, {"boletoFee"});
-    c.withdrawalFee = readOptDouble(map, {"withdrawalFee"});
+    c.withdrawalFee = readOptMoneyByKind(map, {"withdrawalFee"});
     c.creditCardFee = readOptDouble(map, {"creditCardFee"});
     c.minCreditCardFee = readOptDouble(map, {"minCreditCardFee"});
     c.maxCreditCardFee = readOptDouble(map, {"maxCreditCardFee"});

@@ -117,7 +117,8 @@ struct Church {
     std::optional<Json> address;
     std::optional<double> pixFee;
     std::optional<double> boletoFee;
-    std::optional<double> withdrawalFee;
+    // An integer is cents, a decimal reais (json::centsByKind): kept as sent, so a save writes it back alike.
+    std::optional<Json> withdrawalFee;
     std::optional<double> creditCardFee;
     std::optional<double> minCreditCardFee;
     std::optional<double> maxCreditCardFee;

@@ -69,10 +69,10 @@ RemoteUpdateTransactionFinance makeRemoteUpdateTransactionFinance() {
 RemoteDelete makeRemoteDeleteTransactionFinance(const QString& id) {
     return makeUseCase<RemoteDelete>(kDelete, "finance/v1/transaction/delete", Json{{"id", json::write(id)}});
 }
-// The recalculation answers with a flag nobody reads: only an error envelope fails it.
-RemoteDelete makeRemoteRecalculateFinance(const QString& church) {
-    return makeUseCase<RemoteDelete>(kGet, "finance/v1/transaction/recalculate", Json{{"church", json::write(church)}}, {},
-                                     RemoteDelete::Answer::asIs);
+// The recalculation answers whether it ran; its use case refuses a false with its own text.
+RemoteRecalculateFinance makeRemoteRecalculateFinance(const QString& church) {
+    return makeUseCase<RemoteRecalculateFinance>(kGet, "finance/v1/transaction/recalculate",
+                                                 Json{{"church", json::write(church)}}, {}, RemoteDelete::Answer::asIs);
 }
 
 }  // namespace velmar

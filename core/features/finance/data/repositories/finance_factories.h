@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/features/finance/data/usecase/finance_use_cases.h"
+#include "core/features/finance/data/usecase/remote_recalculate_finance.h"
 
 namespace velmar {
 
@@ -25,6 +26,6 @@ RemoteDelete makeRemoteDeleteCostCenterFinance(const QString& id);
 RemoteInsertTransactionFinance makeRemoteInsertTransactionFinance();
 RemoteUpdateTransactionFinance makeRemoteUpdateTransactionFinance();
 RemoteDelete makeRemoteDeleteTransactionFinance(const QString& id);
-RemoteDelete makeRemoteRecalculateFinance(const QString& church);
+RemoteRecalculateFinance makeRemoteRecalculateFinance(const QString& church);
 
 }  // namespace velmar

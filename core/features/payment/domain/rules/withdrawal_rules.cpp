@@ -1,7 +1,6 @@
 #include "core/features/payment/domain/rules/withdrawal_rules.h"
 
 #include "core/features/payment/domain/rules/account_rules.h"
-#include "core/shared/utils/decimal_text.h"
 #include "core/shared/utils/valid.h"
 
 #include <cmath>
@@ -16,24 +15,13 @@ std::optional<QString> withdrawalAmountError(qint64 cents, qint64 availableCents
     return std::nullopt;
 }
 
-qint64 convertToCents(double value) {
-    if (!std::isfinite(value)) return 0;
-    if (value == std::floor(value)) return static_cast<qint64>(value);
-    const QString text = shortestDecimal(value);
-    // Exponent forms are below a millionth or beyond any balance: no decimal digits to read.
-    if (text.contains(QLatin1Char('e'))) return static_cast<qint64>(std::llround(value * 100));
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    const QString digits = negative ? text.mid(1) : text;
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    const QString whole = digits.left(point);
-    const QString fraction = (digits.mid(point + 1) + QStringLiteral("000")).left(3);
-    qint64 cents = whole.toLongLong() * 100 + fraction.left(2).toLongLong();
-    if (fraction.at(2) >= QLatin1Char('5')) ++cents;
-    return negative ? -cents : cents;
-}
+std::optional<qint64> convertToCents(const Json& fee) { return json::centsByKind(fee); }
 
-qint64 netWithdrawal(qint64 amountCents, const std::optional<double>& withdrawalFee) {
-    return amountCents - (withdrawalFee ? convertToCents(*withdrawalFee) : 0);
+std::optional<qint64> netWithdrawal(qint64 amountCents, const std::optional<Json>& withdrawalFee) {
+    if (!withdrawalFee) return amountCents;
+    const std::optional<qint64> fee = convertToCents(*withdrawalFee);
+    if (!fee) return std::nullopt;
+    return amountCents - *fee;
 }
 
 QString reviewAccountLine(const DefaultBankAccount& account) {

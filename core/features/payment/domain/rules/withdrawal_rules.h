@@ -21,11 +21,12 @@ qint64 withdrawalsPage(qint64 loaded);
 // wins over the minimum.
 std::optional<QString> withdrawalAmountError(qint64 cents, qint64 availableCents);
 
-// A stored fee in cents: a whole number already is cents; a fractional one is reais, read from
-// its shortest decimal text, times 100 in decimal, rounded half away from zero beyond the cent.
-qint64 convertToCents(double value);
-// What the church receives: the amount less the withdrawal fee (none counts as 0).
-qint64 netWithdrawal(qint64 amountCents, const std::optional<double>& withdrawalFee);
+// A stored fee in cents by its JSON kind: an integer already is cents; a decimal (5.0 too) is
+// reais (json::centsByKind). None for a value that is no amount.
+std::optional<qint64> convertToCents(const Json& fee);
+// What the church receives: the amount less the withdrawal fee (no fee counts as 0); none when
+// the fee is no amount.
+std::optional<qint64> netWithdrawal(qint64 amountCents, const std::optional<Json>& withdrawalFee);
 
 // "Conta" of the review: number, one blank, check digit as it is.
 QString reviewAccountLine(const DefaultBankAccount& account);

@@ -21,9 +21,11 @@ CheckIfPeopleExistsParams RemoteCheckIfPeopleExists::read(const Json& reply, int
     const auto decoded = QByteArray::fromBase64Encoding(record.hash.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const Json block = decoded ? Json::parse(decoded.decoded.toStdString(), nullptr, false) : Json();
     if (!block.is_object()) throw DataFormatError(QStringLiteral("hash"));
+    // Without both numbers there is nothing to test: an unreadable reply, not a "not registered".
     const std::optional<double> request = json::readOptDouble(block, {"request"});
     const std::optional<double> valid = json::readOptDouble(block, {"valid"});
-    if (!request || !valid || *valid != *request + offset) throw Failure(record.documentNumber);
+    if (!request || !valid) throw DataFormatError(QStringLiteral("hash"));
+    if (*valid != *request + offset) throw Failure(record.documentNumber);
     return record.copyWith({.token = token, .userExists = json::readBool(block, {"accountCompleted"})});
 }
 

@@ -72,6 +72,7 @@ private slots:
         QTest::newRow("zero") << qint64(0) << "00:00:00";
         QTest::newRow("ten minutes less one") << qint64(599) << "00:09:59";
         QTest::newRow("past a day") << qint64(26 * 3600 + 5 * 60 + 9) << "26:05:09";
+        QTest::newRow("far date: hours not wrapped") << qint64(631499LL * 3600 + 58 * 60 + 39) << "631499:58:39";
         QTest::newRow("negative") << qint64(-5) << "00:00:00";
     }
     void durations() {
@@ -80,20 +81,25 @@ private slots:
         QCOMPARE(formatDuration(seconds), text);
     }
 
-    // The code shown is the page's own fetch, not what the navigation carried.
-    void pendingShowsItsOwnFetch() {
-        m_gw.reply("GET", "donation_detail/v1/find", GatewayReply::envelope(pendingDonationJson("2026-06-01T12:10:00Z")));
-        DonationDetail crafted = DonationDetail::fromMap(m_fixtures.message("donation_detail/v1/find", "pending"));
-        crafted.lastTransaction->qrCode = QStringLiteral("codigo-de-outra-conta");
-        crafted.lastTransaction->expiresAt = QStringLiteral("2026-06-01T12:10:00Z");
+    // The carried payment shows at once; the page's own fetch then replaces it.
+    void pendingShowsTheCarriedPaymentThenItsOwnFetch() {
+        m_gw.reply("GET", "donation_detail/v1/find",
+                   GatewayReply::delayed(GatewayReply::envelope(pendingDonationJson("2026-06-01T12:20:00Z")), 300));
+        DonationDetail carried = DonationDetail::fromMap(m_fixtures.message("donation_detail/v1/find", "pending"));
+        carried.lastTransaction->qrCode = QStringLiteral("codigo-levado");
+        carried.lastTransaction->qrCodeUrl = QStringLiteral("https://qr.example/levado.png");
+        carried.lastTransaction->expiresAt = QStringLiteral("2026-06-01T12:10:00Z");
         PaymentPendingPageController page;
         page.setClock([this] { return m_paymentsNow; });
-        page.setDonationDetail(QVariant::fromValue(crafted));
-        QCOMPARE(page.qrCode(), QString());
+        page.setDonationDetail(QVariant::fromValue(carried));
         page.initState();
+        QCOMPARE(page.qrCode(), QStringLiteral("codigo-levado"));
+        QCOMPARE(page.qrCodeUrl(), QStringLiteral("https://qr.example/levado.png"));
         QCOMPARE(page.remainingText(), QStringLiteral("00:10:00"));
+        QVERIFY(!page.confirmed());
         QTRY_VERIFY(page.confirmed());
         QVERIFY(page.qrCode().startsWith(QStringLiteral("00020126580014br.gov.bcb.pix")));
+        QCOMPARE(page.remainingText(), QStringLiteral("00:20:00"));
         QCOMPARE(m_gw.requestsTo("donation_detail/v1/find").at(0).param("id"), std::string("dd-u01"));
     }
 

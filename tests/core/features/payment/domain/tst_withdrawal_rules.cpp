@@ -1,35 +1,64 @@
 #include "support/test_support.h"
 
+#include <limits>
+
 #include "core/features/payment/domain/rules/recipient_status_labels.h"
 #include "core/features/payment/domain/rules/withdrawal_rules.h"
+#include "core/features/church/domain/entities/church.h"
+#include "core/shared/domain/failure.h"
 
 using namespace velmar;
+
+namespace {
+constexpr qint64 kRefused = std::numeric_limits<qint64>::min();
+}  // namespace
 
 // The withdrawal steps' arithmetic and the account pages' label tables with their case rules.
 class TestWithdrawalRules : public QObject {
     Q_OBJECT
 private slots:
+    // The JSON kind gives the unit: an integer is cents, a decimal (5.0 too) reais; a number no
+    // amount can be is refused, never converted.
     void feesBecomeCents_data() {
-        QTest::addColumn<double>("fee");
-        QTest::addColumn<qint64>("cents");
-        QTest::newRow("whole: already cents") << 367.0 << qint64(367);
-        QTest::newRow("fraction: reais") << 3.67 << qint64(367);
-        QTest::newRow("one decimal") << 10.5 << qint64(1050);
-        QTest::newRow("float noise stays out") << 20.06 << qint64(2006);
-        QTest::newRow("third decimal rounds half away") << 3.675 << qint64(368);
-        QTest::newRow("negative rounds away too") << -3.675 << qint64(-368);
-        QTest::newRow("below half") << 3.674 << qint64(367);
+        QTest::addColumn<QByteArray>("fee");
+        QTest::addColumn<qint64>("cents");  // kRefused: no amount
+        QTest::newRow("integer: cents") << QByteArray("5") << qint64(5);
+        QTest::newRow("decimal with zero fraction: reais") << QByteArray("5.0") << qint64(500);
+        QTest::newRow("decimal: reais") << QByteArray("5.5") << qint64(550);
+        QTest::newRow("integer 367") << QByteArray("367") << qint64(367);
+        QTest::newRow("fraction") << QByteArray("3.67") << qint64(367);
+        QTest::newRow("float noise stays out") << QByteArray("20.06") << qint64(2006);
+        QTest::newRow("third decimal rounds half away") << QByteArray("3.675") << qint64(368);
+        QTest::newRow("negative rounds away too") << QByteArray("-3.675") << qint64(-368);
+        QTest::newRow("below half") << QByteArray("3.674") << qint64(367);
+        QTest::newRow("2^63 as a decimal") << QByteArray("9223372036854775808.0") << kRefused;
+        QTest::newRow("2^63 as an integer") << QByteArray("9223372036854775808") << kRefused;
+        QTest::newRow("huge decimal") << QByteArray("1e300") << kRefused;
+        QTest::newRow("reais beyond any amount") << QByteArray("90000000000000.5") << kRefused;
+        QTest::newRow("text") << QByteArray("\"5\"") << kRefused;
     }
     void feesBecomeCents() {
-        QFETCH(double, fee);
+        QFETCH(QByteArray, fee);
         QFETCH(qint64, cents);
-        QCOMPARE(wallet::convertToCents(fee), cents);
+        const Json number = Json::parse(fee.toStdString());
+        const bool refused = cents == kRefused;
+        QCOMPARE(wallet::convertToCents(number), refused ? std::nullopt : std::optional<qint64>(cents));
+        // The church record refuses what is no amount, and writes back what it read, kind and all.
+        const Json map{{"withdrawalFee", number}};
+        if (refused) {
+            QVERIFY_THROWS_EXCEPTION(DataFormatError, Church::fromMap(map));
+        } else {
+            const Json written = Church::fromMap(map).toMap()["withdrawalFee"];
+            QCOMPARE(written.dump(), number.dump());
+            QCOMPARE(written.is_number_float(), number.is_number_float());
+        }
     }
 
     void netAndPaging() {
-        QCOMPARE(wallet::netWithdrawal(10000, 367.0), qint64(9633));
-        QCOMPARE(wallet::netWithdrawal(10000, 3.67), qint64(9633));
-        QCOMPARE(wallet::netWithdrawal(10000, std::nullopt), qint64(10000));
+        QCOMPARE(wallet::netWithdrawal(10000, Json(367)), std::optional<qint64>(9633));
+        QCOMPARE(wallet::netWithdrawal(10000, Json(3.67)), std::optional<qint64>(9633));
+        QCOMPARE(wallet::netWithdrawal(10000, std::nullopt), std::optional<qint64>(10000));
+        QCOMPARE(wallet::netWithdrawal(10000, Json(1e300)), std::nullopt);
         QCOMPARE(wallet::withdrawalsPage(0), qint64(1));
         QCOMPARE(wallet::withdrawalsPage(30), qint64(2));
         QCOMPARE(wallet::withdrawalsPage(31), qint64(3));

@@ -1,5 +1,6 @@
 #include "core/shared/presenter/documents/document_page_viewer_cloud_state.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "module_libraries.h"
 #include "support/gateway/sample_pdf.h"
 #include "support/gateway/test_gateway.h"
 #include "support/test_support.h"
@@ -35,25 +36,44 @@ std::string onePagePdf() {
     });
 }
 
-bool pdfLibraryMapped() {
+bool libraryMapped(const char* name) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly)) return false;
-    return maps.readAll().contains("libQt6Pdf");
+    return maps.readAll().contains(name);
+}
+bool pdfLibraryMapped() { return libraryMapped("libQt6Pdf"); }
+bool webEngineMapped() { return libraryMapped("libQt6WebEngine"); }
+
+// The web engine needs shared GL contexts before the application object exists, and as root
+// (the CI's user) its sandbox off: both only here.
+const bool kWebEngineReady = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return true;
+}();
+
+QVariantMap privateFile(const QString& url) {
+    return {{QStringLiteral("url"), url}, {QStringLiteral("isPrivate"), true}};
 }
 }  // namespace
 
-// The cloud document viewer: the document comes through the file cache and opens with the PDF
-// module, which is loaded only then; each failure ends the overlay with its own message.
+// The cloud document viewer: a public document goes to the online viewer in a web view, whose
+// module loads only then; a private one never does: a PDF comes through the file cache and opens
+// with the PDF module (loaded only then), anything else is offered outside. Each failure ends the
+// overlay with its own message.
 class TstDocumentViewer : public QObject {
     Q_OBJECT
 
     velmar::test::TestGateway m_gw;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQuickWindow> window;
+    // The program's modules, loaded when the engine first asks for one of their files.
+    velmar::app::ModuleLibraries libraries{velmar::app::ModuleLibraries::programModules(),
+                                           QStringLiteral(VELMAR_LIBRARY_FOLDER)};
 
     QString address(const char* path) const { return QStringLiteral("http://") + m_gw.host() + QLatin1String(path); }
 
-    std::unique_ptr<QQuickItem> open(const QString& url) {
+    std::unique_ptr<QQuickItem> open(const QVariantMap& file) {
         QQmlComponent component(engine.get());
         component.setData("import QtQuick\nimport Velmar.Presenter.Documents\nDocumentPageViewerCloud { width: 400; height: 600 }",
                           QUrl(QStringLiteral("qrc:/tst_document_viewer.qml")));
@@ -62,7 +82,7 @@ class TstDocumentViewer : public QObject {
             return nullptr;
         }
         std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(
-            component.createWithInitialProperties({{QStringLiteral("file"), QVariantMap{{QStringLiteral("url"), url}}}})));
+            component.createWithInitialProperties({{QStringLiteral("file"), file}})));
         if (!item) qWarning() << component.errorString();
         else item->setParentItem(window->contentItem());
         return item;
@@ -92,6 +112,7 @@ private slots:
     void initTestCase() {
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
+        engine->addUrlInterceptor(&libraries);
         window = std::make_unique<QQuickWindow>();
         window->resize(400, 600);
         window->show();
@@ -99,9 +120,9 @@ private slots:
     }
     void init() { m_gw.clearRequests(); }
 
-    void opensAPdfAndLoadsThePdfModuleOnlyThen() {
+    void aPrivatePdfIsDrawnHereAndLoadsThePdfModuleOnlyThen() {
         m_gw.reply("GET", "/files/ata.pdf", GatewayReply::text(200, onePagePdf(), "application/pdf"));
-        const auto viewer = open(address("/files/ata.pdf"));
+        const auto viewer = open(privateFile(address("/files/ata.pdf")));
         QVERIFY(viewer);
         auto* state = stateOf(viewer.get());
         QVERIFY(state->loading());
@@ -133,7 +154,7 @@ private slots:
         QFETCH(bool, canRetry);
         if (!path.isEmpty()) m_gw.reply("GET", path.toStdString(), reply);
         QSignalSpy toasts(ErrorSink::instance(), &ErrorSink::toastRequested);
-        const auto viewer = open(path.isEmpty() ? QString() : address(path.toUtf8().constData()));
+        const auto viewer = open(privateFile(path.isEmpty() ? QString() : address(path.toUtf8().constData())));
         QVERIFY(viewer);
         auto* state = stateOf(viewer.get());
         QTRY_COMPARE_WITH_TIMEOUT(state->failure(), failure, 10000);
@@ -147,7 +168,7 @@ private slots:
     // A failed download can be tried again and then shows the document.
     void retryAfterAFailedDownload() {
         m_gw.reply("GET", "/files/volta.pdf", GatewayReply::text(503, "busy"));
-        const auto viewer = open(address("/files/volta.pdf"));
+        const auto viewer = open(privateFile(address("/files/volta.pdf")));
         QVERIFY(viewer);
         auto* state = stateOf(viewer.get());
         QTRY_VERIFY(state->canRetry());
@@ -157,6 +178,76 @@ private slots:
         QCOMPARE(state->failure(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(state->pageCount(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(pagesDrawn(viewer.get()), 10000);
+    }
+
+    // A private file that is no PDF stays here: the page says why and offers it outside.
+    void aPrivateDocumentNeverReachesTheOnlineViewer() {
+        qputenv("VELMAR_DOCUMENT_VIEWER_URL", address("").toUtf8());
+        QSignalSpy toasts(ErrorSink::instance(), &ErrorSink::toastRequested);
+        QVariantMap file = privateFile(QStringLiteral("https://files.example/ata.docx"));
+        file.insert(QStringLiteral("displayName"), QStringLiteral("ata.docx"));
+        const auto viewer = open(file);
+        QVERIFY(viewer);
+        auto* state = stateOf(viewer.get());
+        QCOMPARE(state->mode(), QStringLiteral("external"));
+        QCOMPARE(state->failure(), DocumentPageViewerCloudState::privateMessage());
+        QVERIFY(!state->canRetry());
+        QVERIFY(!state->loading());
+        QVERIFY(state->viewerUrl().isEmpty());
+        QTest::qWait(300);
+        QCOMPARE(m_gw.requestsTo("/gview").size(), size_t(0));
+        QCOMPARE(toasts.count(), 0);
+        QVERIFY2(!webEngineMapped(), "the web engine is loaded for a private file");
+        qunsetenv("VELMAR_DOCUMENT_VIEWER_URL");
+    }
+
+    // A public DOCX opens in the online viewer (here the test gateway), its address in "url"
+    // encoded as one URI component; the web engine loads only now.
+    void aPublicDocumentOpensInTheOnlineViewer() {
+        qputenv("VELMAR_DOCUMENT_VIEWER_URL", address("/").toUtf8());
+        m_gw.reply("GET", "/gview", GatewayReply::text(200, "<html><body>documento</body></html>", "text/html"));
+        const QString document = QStringLiteral("https://files.example/Relatório anual & contas?v=2~'.docx");
+        QVERIFY(!webEngineMapped());
+        const auto viewer = open({{QStringLiteral("url"), document}, {QStringLiteral("isPrivate"), false}});
+        QVERIFY(viewer);
+        auto* state = stateOf(viewer.get());
+        QCOMPARE(state->mode(), QStringLiteral("web"));
+        QVERIFY(state->loading());
+        QCOMPARE(state->viewerUrl().toString(QUrl::FullyEncoded),
+                 address("/gview?embedded=true&url=https%3A%2F%2Ffiles.example%2FRelat%C3%B3rio%20anual%20%26%20contas%3Fv%3D2~'.docx"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gw.requestsTo("/gview").size(), size_t(1), 20000);
+        const auto asked = m_gw.requestsTo("/gview").front();
+        QVERIFY(QByteArray::fromStdString(asked.query).contains("%20anual%20%26%20contas%3Fv%3D2"));
+        QCOMPARE(asked.param("embedded"), std::string("true"));
+        QCOMPARE(QString::fromStdString(asked.param("url")), document);
+        QVERIFY(webEngineMapped());
+        QTRY_VERIFY_WITH_TIMEOUT(!state->loading(), 20000);
+        QCOMPARE(state->failure(), QString());
+        qunsetenv("VELMAR_DOCUMENT_VIEWER_URL");
+    }
+
+    // The overlay follows the web view's events and never stays past its timer.
+    void theWebOverlayFollowsTheViewsEvents() {
+        DocumentPageViewerCloudState state;
+        state.setLoadTimeout(200);
+        state.setFile({{QStringLiteral("url"), QStringLiteral("https://files.example/a.docx")}});
+        state.start();
+        QVERIFY(state.loading());
+        state.webProgress(89);
+        QVERIFY(state.loading());
+        state.webProgress(90);
+        QVERIFY(!state.loading());
+        state.webProgress(40);
+        QVERIFY(state.loading());
+        QTRY_VERIFY_WITH_TIMEOUT(!state.loading(), 2000);  // the timer ends it
+        state.webLoadStarted();
+        QVERIFY(state.loading());
+        QSignalSpy toasts(ErrorSink::instance(), &ErrorSink::toastRequested);
+        state.webLoadFailed(QStringLiteral("net::ERR_NAME_NOT_RESOLVED"));
+        QVERIFY(!state.loading());
+        QCOMPARE(state.failure(), QString());  // the web view stays
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.first().first().toString(), QStringLiteral("Erro ao carregar documento: net::ERR_NAME_NOT_RESOLVED"));
     }
 };
 

@@ -196,10 +196,14 @@ private slots:
         QTest::addColumn<int>("totalPages");  // -1: the service does not say
         QTest::addColumn<int>("expectedPages");
         QTest::addColumn<int>("expectedRows");
-        QTest::newRow("short page ends") << 15 << 20 << -1 << 2 << 20;
-        QTest::newRow("empty page after full ones ends") << 30 << 60 << -1 << 3 << 60;
-        QTest::newRow("totalPages ends before a short page") << 24 << 1000 << 2 << 2 << 48;
-        QTest::newRow("first page already the last") << 200 << 7 << -1 << 1 << 7;
+        QTest::addColumn<int>("reportedTotal");  // -1: as served
+        QTest::newRow("short page ends") << 15 << 20 << -1 << 2 << 20 << -1;
+        QTest::newRow("empty page after full ones ends") << 30 << 60 << -1 << 3 << 60 << -1;
+        QTest::newRow("totalPages ends before a short page") << 24 << 1000 << 2 << 2 << 48 << -1;
+        QTest::newRow("first page already the last") << 200 << 7 << -1 << 1 << 7 << -1;
+        // The rows' count is no end of its own: only a short page or totalPages ends the list.
+        QTest::newRow("a low totalCount does not end it") << 10 << 30 << 3 << 3 << 30 << 5;
+        QTest::newRow("a low totalCount, then a short page") << 10 << 25 << -1 << 3 << 25 << 5;
     }
     void pagingEnds() {
         QFETCH(int, pageSize);
@@ -207,14 +211,16 @@ private slots:
         QFETCH(int, totalPages);
         QFETCH(int, expectedPages);
         QFETCH(int, expectedRows);
+        QFETCH(int, reportedTotal);
         TestGateway gw;
         // Without totalPages the total is hidden too, so only the short page can end the list.
         servePeople(gw, total, totalPages >= 0 ? std::optional<int>(totalPages) : std::nullopt);
         QNetworkAccessManager nam;
         auto fetch = peopleFetchFrom(gw, &nam);
-        PagedListController list(pageSize, [fetch, totalPages](PageRequest r) -> QCoro::Task<PageResult> {
+        PagedListController list(pageSize, [fetch, totalPages, reportedTotal](PageRequest r) -> QCoro::Task<PageResult> {
             PageResult page = co_await fetch(r);
             if (totalPages < 0) page.totalCount.reset();
+            if (reportedTotal >= 0) page.totalCount = reportedTotal;
             co_return page;
         });
         QSignalSpy loaded(&list, &PagedListController::pageLoaded);
