@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral("Velmar"));
     // No display name: the window system would append it to every title ("… — Velmar").
     QGuiApplication::setOrganizationName(QStringLiteral("Velmar"));
-    QGuiApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(VELMAR_VERSION));
+    // The menu entry's name, so the desktop groups the windows under its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMAR_APP_ID));
 
     host::quitOnTerminationSignals();
     host::AppDelegate delegate;
