@@ -5,7 +5,6 @@
 # links to the launcher; the menu entry, icons and AppStream data go where desktops look.
 # Tests, benchmarks, tools and the sample gateway are not installed.
 
-set(VELMAR_APP_ID "app.velmar.velmar")
 set(velmar_dir "${CMAKE_INSTALL_LIBDIR}/velmar")
 
 get_property(velmar_modules GLOBAL PROPERTY VELMAR_QML_MODULES)
