@@ -7,7 +7,7 @@
 //   velmar-bench-pages            (offscreen when there is no display)
 // A page not shown within five seconds is listed apart and left out of the figures; the
 // benchmark then ends with status 1.
-#include "bench/pages/route_samples.h"
+#include "support/route_samples.h"
 
 #include "support/sample_pictures.h"
 #include "support/sample_service.h"
