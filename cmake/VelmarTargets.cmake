@@ -28,6 +28,58 @@ function(velmar_shared_library target)
   endif()
 endfunction()
 
+# Every QML module's URI by its target, read from the folders' CMakeLists.txt before any of
+# them is added, so a module can name the URI of a library that is added after it.
+function(velmar_scan_qml_module_uris)
+  set(lists "")
+  foreach(root core dashboard plugins tools tests app)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/CMakeLists.txt")
+    list(APPEND lists ${found})
+  endforeach()
+  foreach(l IN LISTS lists)
+    file(STRINGS "${l}" calls REGEX "velmar_qml_module\\(TARGET +[A-Za-z0-9_]+ +URI +[A-Za-z0-9_.]+")
+    foreach(c IN LISTS calls)
+      string(REGEX MATCH "TARGET +([A-Za-z0-9_]+) +URI +([A-Za-z0-9_.]+)" _ "${c}")
+      set_property(GLOBAL PROPERTY VELMAR_QML_URI_OF_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+    endforeach()
+  endforeach()
+endfunction()
+velmar_scan_qml_module_uris()
+
+# The modules a QML module depends on, for the tools that read its types (qmllint, the
+# compiler): Qt Quick (the value types of every C++ property), each of our modules its QML
+# files import, and the module of each library its C++ links (the base classes and property
+# types of its types: ours, or one of Qt's below). Qt's modules that QML files import are left
+# out: a file's own import is enough for qmllint, and passing them on would pass on the faults
+# of Qt's installed type files (Qt5Compat's missing private types) to every module above.
+set(VELMAR_QT_QML_MODULE_OF_Qt6::Multimedia QtMultimedia)
+set(VELMAR_QT_QML_MODULE_OF_Qt6::TextToSpeech QtTextToSpeech)
+set(VELMAR_QT_QML_MODULE_OF_Qt6::PdfQuick QtQuick.Pdf)
+set(VELMAR_QT_QML_MODULE_OF_Qt6::WebEngineQuick QtWebEngine)
+set(VELMAR_QT_QML_MODULE_OF_Qt6::Charts QtCharts)
+function(velmar_qml_dependencies out uri dir qml_files libs)
+  set(deps QtQuick)
+  foreach(f IN LISTS qml_files)
+    file(STRINGS "${dir}/${f}" lines REGEX "^[ \t]*import[ \t]+Velmar[A-Za-z0-9_.]*")
+    foreach(l IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*import[ \t]+([A-Za-z0-9_.]+).*" "\\1" imported "${l}")
+      list(APPEND deps "${imported}")
+    endforeach()
+  endforeach()
+  foreach(lib IN LISTS libs)
+    get_property(lib_uri GLOBAL PROPERTY VELMAR_QML_URI_OF_${lib})
+    if(NOT lib_uri)
+      set(lib_uri "${VELMAR_QT_QML_MODULE_OF_${lib}}")
+    endif()
+    if(lib_uri)
+      list(APPEND deps "${lib_uri}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES deps)
+  list(REMOVE_ITEM deps "${uri}")
+  set(${out} ${deps} PARENT_SCOPE)
+endfunction()
+
 # A QML module: a shared library with the module's QML, resources and C++ side by side.
 #   velmar_qml_module(TARGET velmar_presenter URI Velmar.Presenter
 #                     QML_FILES VButton.qml ... SOURCES x.cpp x.h RESOURCES ... LIBS ...)
@@ -57,10 +109,12 @@ function(velmar_qml_module)
   if(NOT VELMAR_QML_CACHEGEN)
     set(cachegen NO_CACHEGEN)
   endif()
+  velmar_qml_dependencies(deps ${M_URI} ${CMAKE_CURRENT_SOURCE_DIR} "${M_QML_FILES}" "${M_LIBS}")
   qt_add_qml_module(${M_TARGET}
     ${cachegen}
     URI ${M_URI}
     VERSION 1.0
+    DEPENDENCIES ${deps}
     CLASS_NAME ${class}
     PLUGIN_TARGET ${M_TARGET}plugin
     QML_FILES ${M_QML_FILES}
