@@ -58,10 +58,11 @@ Item {
                     Repeater {
                         model: page.feedback.infoRows || []
                         delegate: RowLayout {
+                            id: entry
                             required property var modelData
                             Layout.fillWidth: true
-                            Text { Layout.preferredWidth: 100; text: modelData.label; font.pixelSize: 12; font.weight: Font.DemiBold; color: Theme.onSurfaceVariant }
-                            Text { Layout.fillWidth: true; text: modelData.value; wrapMode: Text.WrapAnywhere; color: Theme.onSurface; textFormat: Text.PlainText }
+                            Text { Layout.preferredWidth: 100; text: entry.modelData.label; font.pixelSize: 12; font.weight: Font.DemiBold; color: Theme.onSurfaceVariant }
+                            Text { Layout.fillWidth: true; text: entry.modelData.value; wrapMode: Text.WrapAnywhere; color: Theme.onSurface; textFormat: Text.PlainText }
                         }
                     }
                 }

@@ -148,15 +148,16 @@ Item {
                 Repeater {
                     model: [{ label: "Pelo menos", key: "advanceMin" }, { label: "No máximo", key: "advanceMax" }]
                     RowLayout {
+                        id: entry
                         required property var modelData
                         objectName: modelData.key + "Row"
                         visible: ctrl.orderMode === "PRE_ORDER"
                         Layout.fillWidth: true
                         spacing: 8
-                        VText { text: modelData.label; color: Theme.onSurface }
-                        VDropdown { Layout.fillWidth: true; items: ctrl.numberOptions; value: String(ctrl[modelData.key])
+                        VText { text: entry.modelData.label; color: Theme.onSurface }
+                        VDropdown { Layout.fillWidth: true; items: ctrl.numberOptions; value: String(ctrl[entry.modelData.key])
                                     onChanged: (value) => ctrl[modelData.key] = Number(value) }
-                        VDropdown { objectName: modelData.key + "Unit"; Layout.fillWidth: true; items: ["hours", "days"]
+                        VDropdown { objectName: entry.modelData.key + "Unit"; Layout.fillWidth: true; items: ["hours", "days"]
                                     value: ctrl.advanceUnit; onChanged: (value) => ctrl.advanceUnit = value }
                         VText { text: "antecipadamente"; color: Theme.onSurface }
                     }

@@ -38,13 +38,14 @@ Item {
                 model: [{ kind: "text", icon: "text", label: "Adicionar Texto" },
                         { kind: "image", icon: "image", label: "Adicionar Imagem" }]
                 ItemDelegate {
+                    id: entry
                     required property var modelData
                     objectName: "add_" + modelData.kind
                     width: entries.width
                     contentItem: Row {
                         spacing: 16
-                        VIcon { name: modelData.icon; size: 24; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
-                        VText { text: modelData.label; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
+                        VIcon { name: entry.modelData.icon; size: 24; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
+                        VText { text: entry.modelData.label; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onClicked: VModal.closeTop(modelData.kind)
                 }
@@ -186,6 +187,7 @@ Item {
                             clip: true
                             model: ctrl.layers
                             delegate: Rectangle {
+                                id: owner
                                 required property int index
                                 required property string title
                                 required property string layerId
@@ -198,10 +200,10 @@ Item {
                                     anchors.verticalCenter: parent.verticalCenter
                                     x: 8
                                     width: parent.width - 16
-                                    VText { width: parent.width; text: title; maxLines: 1; color: Theme.onSurface }
-                                    VText { width: parent.width; text: layerId; maxLines: 1; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                    VText { width: parent.width; text: owner.title; maxLines: 1; color: Theme.onSurface }
+                                    VText { width: parent.width; text: owner.layerId; maxLines: 1; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                                 }
-                                TapHandler { onTapped: ctrl.selectElement(index) }
+                                TapHandler { onTapped: ctrl.selectElement(owner.index) }
                             }
                         }
                     }

@@ -56,11 +56,12 @@ Rectangle {
                 model: [{ key: "textColor", label: "Cor Fonte:" }, { key: "backgroundColor", label: "Fundo:" },
                         { key: "outlineColor", label: "Borda:" }]
                 Row {
+                    id: entry
                     required property var modelData
                     spacing: 4
-                    VText { text: modelData.label; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
+                    VText { text: entry.modelData.label; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
                     CanvasSwatch {
-                        swatch: root.run[modelData.key] !== undefined ? root.run[modelData.key] : "transparent"
+                        swatch: root.run[entry.modelData.key] !== undefined ? root.run[modelData.key] : "transparent"
                         // The run keeps its colour: the swatch shows it and hands the same one back.
                         onPicked: (c) => {
                             const change = {}

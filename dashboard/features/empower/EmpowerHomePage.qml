@@ -91,6 +91,7 @@ Item {
                         boundsBehavior: Flickable.StopAtBounds
                         model: ctrl.decks
                         delegate: Item {
+                            id: entry
                             required property var modelData
                             required property int index
                             objectName: "deckTile"
@@ -103,12 +104,12 @@ Item {
                                 color: "transparent"
                                 Image {
                                     anchors.fill: parent
-                                    source: "image://picture/Velmar/Dashboard/Empower/" + modelData.image
+                                    source: "image://picture/Velmar/Dashboard/Empower/" + entry.modelData.image
                                     sourceSize: Qt.size(580, 174)
                                     fillMode: Image.PreserveAspectCrop
                                 }
                             }
-                            TapHandler { onTapped: ctrl.openDeck(index) }
+                            TapHandler { onTapped: ctrl.openDeck(entry.index) }
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
                     }
@@ -137,6 +138,7 @@ Item {
                         boundsBehavior: Flickable.StopAtBounds
                         model: category.modelData.posts
                         delegate: Rectangle {
+                            id: entry2
                             required property var modelData
                             required property int index
                             objectName: "postCard"
@@ -150,24 +152,24 @@ Item {
                                 width: parent.width
                                 ImageNetwork {
                                     objectName: "postCover"
-                                    visible: modelData.showCover
+                                    visible: entry2.modelData.showCover
                                     width: parent.width
                                     height: visible ? width * 9 / 16 : 0
-                                    url: modelData.showCover ? modelData.cover : ""
+                                    url: entry2.modelData.showCover ? modelData.cover : ""
                                 }
                                 Text {
                                     x: 16
                                     width: parent.width - 32
                                     topPadding: 12
                                     bottomPadding: 16
-                                    text: modelData.title
+                                    text: entry2.modelData.title
                                     font.bold: true
                                     font.pixelSize: VType.titleSmall
                                     color: Theme.onSurface
                                     elide: Text.ElideRight
                                 }
                             }
-                            TapHandler { onTapped: ctrl.openPost(category.index, index) }
+                            TapHandler { onTapped: ctrl.openPost(category.index, entry2.index) }
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
                     }

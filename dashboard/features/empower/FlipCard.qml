@@ -129,11 +129,12 @@ Flipable {
                 Repeater {
                     model: card.backFace.sections || []
                     ColumnLayout {
+                        id: entry
                         required property var modelData
                         Layout.fillWidth: true
                         spacing: 2
-                        FitText { text: modelData.heading; font.bold: true; font.pixelSize: 14; maximumLineCount: 1; color: Theme.onSurface }
-                        FitText { text: modelData.text; font.pixelSize: 13; maximumLineCount: 3; color: Theme.onSurfaceVariant }
+                        FitText { text: entry.modelData.heading; font.bold: true; font.pixelSize: 14; maximumLineCount: 1; color: Theme.onSurface }
+                        FitText { text: entry.modelData.text; font.pixelSize: 13; maximumLineCount: 3; color: Theme.onSurfaceVariant }
                     }
                 }
             }

@@ -104,6 +104,7 @@ Item {
                         Layout.bottomMargin: 24
                         model: ctrl.articleItems
                         delegate: Rectangle {
+                            id: cell
                             required property int index
                             required property var model
                             objectName: "articleCard"
@@ -115,20 +116,20 @@ Item {
                             Column {
                                 id: articleCol
                                 width: parent.width
-                                ImageNetwork { width: parent.width; height: width * 9 / 16; url: model.cover || "" }
+                                ImageNetwork { width: parent.width; height: width * 9 / 16; url: cell.model.cover || "" }
                                 Text {
                                     x: 20
                                     width: parent.width - 40
                                     topPadding: 12
                                     bottomPadding: 16
-                                    text: model.title || ""
+                                    text: cell.model.title || ""
                                     font.pixelSize: VType.titleSmall
                                     font.bold: true
                                     color: Theme.primaryContainer
                                     wrapMode: Text.Wrap
                                 }
                             }
-                            TapHandler { onTapped: ctrl.open("article", index, model.id || "") }
+                            TapHandler { onTapped: ctrl.open("article", cell.index, cell.model.id || "") }
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
                     }
@@ -166,6 +167,7 @@ Item {
                 Layout.bottomMargin: 24
                 model: ctrl.shortItems
                 delegate: Column {
+                    id: cell2
                     required property int index
                     required property var model
                     objectName: "shortItem"
@@ -177,16 +179,16 @@ Item {
                         color: "transparent"
                         border.width: 2
                         border.color: Theme.primary
-                        CircleNetworkImage { anchors.centerIn: parent; width: 72; height: 72; url: model.cover || "" }
+                        CircleNetworkImage { anchors.centerIn: parent; width: 72; height: 72; url: cell2.model.cover || "" }
                     }
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: model.title || ""
+                        text: cell2.model.title || ""
                         wrapMode: Text.Wrap
                         color: Theme.onSurface
                     }
-                    TapHandler { onTapped: ctrl.open("short", index, model.id || "") }
+                    TapHandler { onTapped: ctrl.open("short", cell2.index, cell2.model.id || "") }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }
@@ -199,6 +201,7 @@ Item {
                 Layout.bottomMargin: 24
                 model: ctrl.videoItems
                 delegate: Rectangle {
+                    id: cell3
                     required property int index
                     required property var model
                     objectName: "videoCard"
@@ -207,7 +210,7 @@ Item {
                     radius: 16
                     clip: true
                     color: "black"
-                    ImageNetwork { anchors.fill: parent; url: model.cover || "" }
+                    ImageNetwork { anchors.fill: parent; url: cell3.model.cover || "" }
                     Rectangle {
                         anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
                         height: videoTitle.implicitHeight
@@ -224,7 +227,7 @@ Item {
                             width: parent.width - 32
                             topPadding: 12
                             bottomPadding: 24
-                            text: model.title || ""
+                            text: cell3.model.title || ""
                             maximumLineCount: 2
                             elide: Text.ElideRight
                             wrapMode: Text.Wrap
@@ -239,7 +242,7 @@ Item {
                         color: Qt.rgba(0, 0, 0, 0.6)
                         VIcon { anchors.centerIn: parent; name: "EvaIcons.playCircle"; size: 28; color: "white" }
                     }
-                    TapHandler { onTapped: ctrl.open("video", index, model.id || "") }
+                    TapHandler { onTapped: ctrl.open("video", cell3.index, cell3.model.id || "") }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
             }

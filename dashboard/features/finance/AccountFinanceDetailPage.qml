@@ -159,13 +159,14 @@ Item {
                                     { text: detail.balance.transactionCountExpense + " saídas", tone: "error" }
                                 ]
                                 Rectangle {
+                                    id: entry
                                     required property var modelData
-                                    FinanceTone { id: pillTone; tone: modelData.tone }
+                                    FinanceTone { id: pillTone; tone: entry.modelData.tone }
                                     width: pillText.implicitWidth + 24
                                     height: 32
                                     radius: 16
                                     color: pillTone.container
-                                    VText { id: pillText; anchors.centerIn: parent; text: modelData.text; color: pillTone.contentColor; font.bold: true }
+                                    VText { id: pillText; anchors.centerIn: parent; text: entry.modelData.text; color: pillTone.contentColor; font.bold: true }
                                 }
                             }
                         }
@@ -202,15 +203,16 @@ Item {
                                     { label: "Saldo previsto no final do período", key: "projectedBalance" }
                                 ]
                                 Column {
+                                    id: entry2
                                     required property var modelData
                                     width: parent.width
                                     spacing: 8
                                     Item {
                                         width: parent.width
                                         height: 32
-                                        VText { anchors.verticalCenter: parent.verticalCenter; text: modelData.label; color: Theme.onSurface }
+                                        VText { anchors.verticalCenter: parent.verticalCenter; text: entry2.modelData.label; color: Theme.onSurface }
                                         VText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
-                                                text: detail.money(detail.balance[modelData.key] || 0, false); font.bold: true; color: Theme.onSurface }
+                                                text: detail.money(detail.balance[entry2.modelData.key] || 0, false); font.bold: true; color: Theme.onSurface }
                                     }
                                     Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
                                 }

@@ -124,6 +124,7 @@ VScaffold {
                             Repeater {
                                 model: accState.shown
                                 delegate: Rectangle {
+                                    id: cell
                                     required property var record
                                     required property int index
                                     objectName: "accountCard_" + record.id
@@ -135,15 +136,15 @@ VScaffold {
                                         x: 12
                                         anchors.verticalCenter: parent.verticalCenter
                                         spacing: 12
-                                        AccountAvatar { account: record; size: 60 }
+                                        AccountAvatar { account: cell.record; size: 60 }
                                         Column {
                                             anchors.verticalCenter: parent.verticalCenter
                                             spacing: 4
-                                            VText { text: record.nickname || ""; font.bold: true; color: Theme.onSurface }
-                                            VText { text: accState.money(record.balance || 0, page.hidden); color: Theme.onSurfaceVariant }
+                                            VText { text: cell.record.nickname || ""; font.bold: true; color: Theme.onSurface }
+                                            VText { text: accState.money(cell.record.balance || 0, page.hidden); color: Theme.onSurfaceVariant }
                                         }
                                     }
-                                    TapHandler { onTapped: accState.openAccount(index, record.id || "") }
+                                    TapHandler { onTapped: accState.openAccount(cell.index, cell.record.id || "") }
                                 }
                             }
                         }

@@ -72,17 +72,18 @@ VScaffold {
                 Repeater {
                     model: page.details.logs || []
                     Row {
+                        id: entry
                         objectName: "auditLogEntry"
                         required property var modelData
                         width: parent.width
                         spacing: 16
-                        HighlightMessageCard { text: String(modelData.position); colorSystem: "secondaryContainer" }
+                        HighlightMessageCard { text: String(entry.modelData.position); colorSystem: "secondaryContainer" }
                         Column {
                             width: parent.width - 80
-                            VText { width: parent.width; text: "Ação: " + modelData.action }
-                            VText { width: parent.width; text: "Realizado em: " + modelData.performedAt }
-                            VText { width: parent.width; text: "ID do operador: " + modelData.performedBy }
-                            VText { width: parent.width; text: modelData.details; color: Theme.onSurfaceVariant }
+                            VText { width: parent.width; text: "Ação: " + entry.modelData.action }
+                            VText { width: parent.width; text: "Realizado em: " + entry.modelData.performedAt }
+                            VText { width: parent.width; text: "ID do operador: " + entry.modelData.performedBy }
+                            VText { width: parent.width; text: entry.modelData.details; color: Theme.onSurfaceVariant }
                         }
                     }
                 }
@@ -91,6 +92,7 @@ VScaffold {
             Repeater {
                 model: page.details.fields || []
                 Column {
+                    id: entry2
                     objectName: "auditField"
                     required property var modelData
                     width: parent.width
@@ -99,10 +101,10 @@ VScaffold {
                         topPadding: 12
                         bottomPadding: 12
                         spacing: 20
-                        VIcon { anchors.verticalCenter: parent.verticalCenter; name: modelData.icon; color: Theme.onSurfaceVariant }
+                        VIcon { anchors.verticalCenter: parent.verticalCenter; name: entry2.modelData.icon; color: Theme.onSurfaceVariant }
                         Column {
-                            VText { text: modelData.label; font.pixelSize: VType.bodyMedium; color: Theme.onSurfaceVariant }
-                            VText { text: modelData.value; font.bold: true; font.pixelSize: VType.titleMedium }
+                            VText { text: entry2.modelData.label; font.pixelSize: VType.bodyMedium; color: Theme.onSurfaceVariant }
+                            VText { text: entry2.modelData.value; font.bold: true; font.pixelSize: VType.titleMedium }
                         }
                     }
                     Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }

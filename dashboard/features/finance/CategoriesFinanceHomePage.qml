@@ -33,6 +33,7 @@ Item {
         ]
         cellIcon: (role, value, record) => ({ name: value, color: record.colorHex })
         card: Rectangle {
+            id: cell
             required property var record
             required property int index
             objectName: "categoryCard_" + index
@@ -46,21 +47,21 @@ Item {
                 spacing: 12
                 Rectangle {
                     width: 48; height: 48; radius: 24
-                    color: record.colorHex
-                    VIcon { anchors.centerIn: parent; name: record.icon; size: 22; color: record.contrastColor }
+                    color: cell.record.colorHex
+                    VIcon { anchors.centerIn: parent; name: cell.record.icon; size: 22; color: cell.record.contrastColor }
                 }
                 Column {
                     id: cardText
                     width: parent.width - 48 - 12 - (lock.visible ? 36 : 0)
                     anchors.verticalCenter: parent.verticalCenter
-                    VText { width: parent.width; text: record.name; font.bold: true; color: Theme.onSecondaryContainer }
-                    VText { width: parent.width; visible: record.hasDescription; text: record.descriptionText
+                    VText { width: parent.width; text: cell.record.name; font.bold: true; color: Theme.onSecondaryContainer }
+                    VText { width: parent.width; visible: cell.record.hasDescription; text: cell.record.descriptionText
                             font.bold: true; maxLines: 2; color: Theme.onSecondaryContainer }
                 }
-                VIcon { id: lock; visible: record.system === true; anchors.verticalCenter: parent.verticalCenter
+                VIcon { id: lock; visible: cell.record.system === true; anchors.verticalCenter: parent.verticalCenter
                         name: "EvaIcons.lockOutline"; size: 22; color: Theme.onSecondaryContainer }
             }
-            TapHandler { enabled: record.system !== true; onTapped: categories.openShown(index, record.id || record._id || "") }
+            TapHandler { enabled: cell.record.system !== true; onTapped: categories.openShown(cell.index, cell.record.id || cell.record._id || "") }
         }
     }
 }

@@ -28,6 +28,7 @@ Item {
             { title: "Descrição", role: "descriptionText", width: 320 }
         ]
         card: Rectangle {
+            id: cell
             required property var record
             required property int index
             objectName: "costCenterCard_" + index
@@ -38,11 +39,11 @@ Item {
                 id: cardText
                 x: 16; y: 16
                 width: parent.width - 32
-                VText { width: parent.width; text: record.title; font.bold: true; color: Theme.onSecondaryContainer }
-                VText { width: parent.width; visible: record.hasDescription; text: record.descriptionText
+                VText { width: parent.width; text: cell.record.title; font.bold: true; color: Theme.onSecondaryContainer }
+                VText { width: parent.width; visible: cell.record.hasDescription; text: cell.record.descriptionText
                         font.bold: true; maxLines: 2; color: Theme.onSecondaryContainer }
             }
-            TapHandler { onTapped: costCenters.openRow(index, record.id || record._id || "") }
+            TapHandler { onTapped: costCenters.openRow(cell.index, cell.record.id || cell.record._id || "") }
         }
     }
 }

@@ -54,6 +54,7 @@ VScaffold {
                         Repeater {
                             model: assistant.chips
                             Rectangle {
+                                id: entry
                                 required property string modelData
                                 readonly property bool selected: assistant.shown.chip === modelData
                                 height: 36
@@ -62,9 +63,9 @@ VScaffold {
                                 color: selected ? Theme.secondaryContainer : "transparent"
                                 border.width: selected ? 0 : 1
                                 border.color: Theme.outline
-                                VText { id: chipText; anchors.centerIn: parent; text: modelData
-                                        color: selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant }
-                                MouseArea { anchors.fill: parent; onClicked: assistant.shown.chip = modelData }
+                                VText { id: chipText; anchors.centerIn: parent; text: entry.modelData
+                                        color: entry.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant }
+                                MouseArea { anchors.fill: parent; onClicked: assistant.shown.chip = entry.modelData }
                             }
                         }
                     }

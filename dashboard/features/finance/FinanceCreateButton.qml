@@ -34,6 +34,7 @@ Item {
             Repeater {
                 model: root.shortcuts
                 delegate: Row {
+                    id: entry
                     required property var modelData
                     required property int index
                     objectName: "financeShortcut" + index
@@ -45,16 +46,16 @@ Item {
                         color: Theme.surfaceContainerHigh
                         width: label.implicitWidth + 16
                         height: label.implicitHeight + 8
-                        VText { id: label; anchors.centerIn: parent; text: modelData.label; color: Theme.onSurface }
+                        VText { id: label; anchors.centerIn: parent; text: entry.modelData.label; color: Theme.onSurface }
                     }
                     Rectangle {
                         width: 44; height: 44; radius: 12
                         color: Theme.primaryContainer
-                        VIcon { anchors.centerIn: parent; name: modelData.icon; color: Theme.onPrimaryContainer }
+                        VIcon { anchors.centerIn: parent; name: entry.modelData.icon; color: Theme.onPrimaryContainer }
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: { root.open = false; root.picked(index) }
+                            onClicked: { root.open = false; root.picked(entry.index) }
                         }
                     }
                 }

@@ -67,12 +67,13 @@ VScaffold {
         Repeater {
             model: parent.items
             ItemDelegate {
+                id: entry
                 required property var modelData
                 width: parent.width
                 height: 44
                 contentItem: Item {
-                    VText { anchors.verticalCenter: parent.verticalCenter; text: modelData.category }
-                    VText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: modelData.amount }
+                    VText { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.category }
+                    VText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.amount }
                 }
             }
         }

@@ -130,29 +130,30 @@ Item {
                                             model: [rowItem.modelData.name, rowItem.modelData.classification,
                                                     rowItem.modelData.debit, rowItem.modelData.credit, rowItem.modelData.balance]
                                             Item {
+                                                id: slot
                                                 required property var modelData
                                                 required property int index
                                                 readonly property var line: rowItem.modelData
                                                 width: page.columnWidths[index] * page.tableWidth / 870
                                                 height: 44
                                                 Row {
-                                                    x: index === 0 && line.kind === "line" ? 48 : 12
+                                                    x: slot.index === 0 && slot.line.kind === "line" ? 48 : 12
                                                     anchors.verticalCenter: parent.verticalCenter
                                                     spacing: 4
                                                     VIcon {
-                                                        visible: index === 0 && line.kind === "group"
+                                                        visible: slot.index === 0 && slot.line.kind === "group"
                                                         anchors.verticalCenter: parent.verticalCenter
-                                                        name: line.expanded ? "EvaIcons.chevronUpOutline" : "EvaIcons.chevronDownOutline"
+                                                        name: slot.line.expanded ? "EvaIcons.chevronUpOutline" : "EvaIcons.chevronDownOutline"
                                                         size: 18
                                                         color: Theme.onSurface
                                                     }
-                                                    VText { text: modelData; font.bold: line.kind !== "line"; color: Theme.onSurface; maxLines: 1 }
+                                                    VText { text: slot.modelData; font.bold: slot.line.kind !== "line"; color: Theme.onSurface; maxLines: 1 }
                                                 }
                                             }
                                         }
                                     }
                                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.outlineVariant }
-                                    TapHandler { enabled: modelData.kind === "group"; onTapped: snapshot.toggleGroup(modelData.name) }
+                                    TapHandler { enabled: rowItem.modelData.kind === "group"; onTapped: snapshot.toggleGroup(rowItem.modelData.name) }
                                 }
                             }
                         }

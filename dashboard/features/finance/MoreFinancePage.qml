@@ -40,6 +40,7 @@ VScaffold {
             Repeater {
                 model: page.tools
                 Rectangle {
+                    id: entry
                     required property var modelData
                     required property int index
                     objectName: "tool_" + index
@@ -54,24 +55,24 @@ VScaffold {
                         width: parent.width - 32 - 28
                         spacing: 16
                         Rectangle {
-                            visible: modelData.icon !== ""
+                            visible: entry.modelData.icon !== ""
                             width: 60; height: 60; radius: 30
                             anchors.verticalCenter: parent.verticalCenter
                             color: Theme.primaryContainer
-                            VIcon { anchors.centerIn: parent; name: modelData.icon; size: 28; color: Theme.onPrimaryContainer }
+                            VIcon { anchors.centerIn: parent; name: entry.modelData.icon; size: 28; color: Theme.onPrimaryContainer }
                         }
                         Column {
                             id: texts
-                            width: parent.width - (modelData.icon !== "" ? 76 : 0)
+                            width: parent.width - (entry.modelData.icon !== "" ? 76 : 0)
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 4
-                            VText { width: parent.width; text: modelData.title; font.bold: true; color: Theme.onSurface }
-                            VText { width: parent.width; text: modelData.description; color: Theme.onSurfaceVariant }
+                            VText { width: parent.width; text: entry.modelData.title; font.bold: true; color: Theme.onSurface }
+                            VText { width: parent.width; text: entry.modelData.description; color: Theme.onSurfaceVariant }
                         }
                     }
                     VIcon { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter
                             name: "EvaIcons.chevronRight"; size: 22; color: Theme.onSurfaceVariant }
-                    TapHandler { id: tap; onTapped: tools.open(modelData.suffix) }
+                    TapHandler { id: tap; onTapped: tools.open(entry.modelData.suffix) }
                 }
             }
             Item { width: 1; height: 78 }

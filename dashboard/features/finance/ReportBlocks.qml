@@ -14,6 +14,7 @@ FinanceCard {
     Repeater {
         model: card.rows
         Column {
+            id: entry
             required property var modelData
             required property int index
             width: card.width - 2 * card.padding
@@ -21,9 +22,9 @@ FinanceCard {
             Loader {
                 width: parent.width
                 sourceComponent: card.block
-                property var row: modelData
+                property var row: entry.modelData
             }
-            Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant; visible: index < card.rows.length - 1 }
+            Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant; visible: entry.index < card.rows.length - 1 }
         }
     }
 }

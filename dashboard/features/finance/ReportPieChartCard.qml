@@ -73,11 +73,12 @@ FinanceCard {
             Repeater {
                 model: card.slices
                 Row {
+                    id: entry
                     required property var modelData
                     spacing: 8
-                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; radius: 6; color: modelData.color }
-                    VText { anchors.verticalCenter: parent.verticalCenter; text: modelData.name; maxLines: 1 }
-                    VText { anchors.verticalCenter: parent.verticalCenter; text: modelData.legend; font.bold: true }
+                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: 12; height: 12; radius: 6; color: entry.modelData.color }
+                    VText { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.name; maxLines: 1 }
+                    VText { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.legend; font.bold: true }
                 }
             }
         }

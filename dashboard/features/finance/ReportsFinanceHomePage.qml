@@ -41,37 +41,40 @@ VScaffold {
 
     // The movement lines every block shows: income and expense on the left, the count right.
     component Movements: Item {
+        id: line
         property var row: ({})
         property string rightExtra: ""
         width: parent ? parent.width : 0
         height: Math.max(left.implicitHeight, right.implicitHeight)
         Column {
             id: left
-            VText { visible: (row.incomeText || "") !== ""; text: row.incomeText || ""; color: Theme.greenColor }
-            VText { visible: (row.expenseText || "") !== ""; text: row.expenseText || ""; color: Theme.error }
+            VText { visible: (line.row.incomeText || "") !== ""; text: line.row.incomeText || ""; color: Theme.greenColor }
+            VText { visible: (line.row.expenseText || "") !== ""; text: line.row.expenseText || ""; color: Theme.error }
         }
         Column {
             id: right
             anchors.right: parent.right
-            VText { anchors.right: parent.right; text: row.countText || ""; color: Theme.onSurfaceVariant }
-            VText { anchors.right: parent.right; visible: rightExtra !== ""; text: rightExtra; color: Theme.onSurfaceVariant }
+            VText { anchors.right: parent.right; text: line.row.countText || ""; color: Theme.onSurfaceVariant }
+            VText { anchors.right: parent.right; visible: line.rightExtra !== ""; text: line.rightExtra; color: Theme.onSurfaceVariant }
         }
     }
     component Heading: Item {
+        id: owner
         property string name
         property string amount
         property color amountColor: Theme.onSurface
         width: parent ? parent.width : 0
         height: nameText.implicitHeight
-        VText { id: nameText; width: parent.width - amountText.implicitWidth - 12; text: name; maxLines: 1 }
-        VText { id: amountText; anchors.right: parent.right; text: amount; font.bold: true; color: amountColor }
+        VText { id: nameText; width: parent.width - amountText.implicitWidth - 12; text: owner.name; maxLines: 1 }
+        VText { id: amountText; anchors.right: parent.right; text: owner.amount; font.bold: true; color: owner.amountColor }
     }
     Component {
         id: rankedBlock
         Column {
+            id: line2
             width: parent ? parent.width : 0
             spacing: 4
-            Heading { name: row.name; amount: row.total; amountColor: ink.color(row.totalTone) }
+            Heading { name: line2.row.name; amount: line2.row.total; amountColor: ink.color(line2.row.totalTone) }
             Movements { row: parent.row }
             readonly property var row: parent ? parent.row : ({})
         }
@@ -79,35 +82,37 @@ VScaffold {
     Component {
         id: accountBlock
         Column {
+            id: line3
             readonly property var row: parent ? parent.row : ({})
             width: parent ? parent.width : 0
             spacing: 4
-            Heading { name: row.name; amount: row.total; amountColor: ink.color(row.totalTone) }
+            Heading { name: line3.row.name; amount: line3.row.total; amountColor: ink.color(line3.row.totalTone) }
             Movements { row: parent.row; rightExtra: parent.row.averageText || "" }
             Item {
                 width: parent.width
                 height: paid.implicitHeight
-                VText { id: paid; text: row.paidText || ""; color: Theme.greenColor }
-                VText { anchors.right: parent.right; text: row.openText || ""; color: Theme.error }
+                VText { id: paid; text: line3.row.paidText || ""; color: Theme.greenColor }
+                VText { anchors.right: parent.right; text: line3.row.openText || ""; color: Theme.error }
             }
         }
     }
     Component {
         id: methodBlock
         Column {
+            id: line4
             readonly property var row: parent ? parent.row : ({})
             width: parent ? parent.width : 0
             spacing: 4
-            Heading { name: row.name; amount: row.percent }
+            Heading { name: line4.row.name; amount: line4.row.percent }
             Movements { row: parent.row; rightExtra: parent.row.averageText || "" }
-            VText { visible: (row.mostUsedCategories || []).length > 0; text: "Categorias mais usadas:"; font.bold: true }
+            VText { visible: (line4.row.mostUsedCategories || []).length > 0; text: "Categorias mais usadas:"; font.bold: true }
             Repeater {
-                model: row.mostUsedCategories || []
+                model: line4.row.mostUsedCategories || []
                 Heading { required property var modelData; name: modelData.name; amount: modelData.usage }
             }
-            VText { visible: (row.mostUsedAccounts || []).length > 0; text: "Contas mais usadas:"; font.bold: true }
+            VText { visible: (line4.row.mostUsedAccounts || []).length > 0; text: "Contas mais usadas:"; font.bold: true }
             Repeater {
-                model: row.mostUsedAccounts || []
+                model: line4.row.mostUsedAccounts || []
                 Heading { required property var modelData; name: modelData.name; amount: modelData.usage }
             }
         }
@@ -115,10 +120,11 @@ VScaffold {
     Component {
         id: timelineBlock
         Column {
+            id: line5
             readonly property var row: parent ? parent.row : ({})
             width: parent ? parent.width : 0
             spacing: 4
-            Heading { name: row.date; amount: row.net; amountColor: ink.color(row.netTone) }
+            Heading { name: line5.row.date; amount: line5.row.net; amountColor: ink.color(line5.row.netTone) }
             Movements { row: parent.row }
         }
     }
@@ -145,8 +151,9 @@ VScaffold {
                     Repeater {
                         model: reports.summary
                         Rectangle {
+                            id: entry
                             required property var modelData
-                            FinanceTone { id: tileTone; tone: modelData.tone }
+                            FinanceTone { id: tileTone; tone: entry.modelData.tone }
                             implicitHeight: tile.implicitHeight + 32
                             radius: 16
                             color: Qt.alpha(tileTone.container, 0.6)
@@ -154,8 +161,8 @@ VScaffold {
                                 id: tile
                                 x: 16; y: 16
                                 width: parent.width - 32
-                                VText { text: modelData.label; font.bold: true; font.pixelSize: VType.titleMedium; color: tileTone.contentColor }
-                                VText { text: modelData.value; font.bold: true; font.pixelSize: VType.headlineSmall; color: tileTone.contentColor }
+                                VText { text: entry.modelData.label; font.bold: true; font.pixelSize: VType.titleMedium; color: tileTone.contentColor }
+                                VText { text: entry.modelData.value; font.bold: true; font.pixelSize: VType.headlineSmall; color: tileTone.contentColor }
                             }
                         }
                     }

@@ -53,6 +53,7 @@ Item {
                         Repeater {
                             model: picker.tiles
                             Column {
+                                id: entry
                                 required property var modelData
                                 required property int index
                                 objectName: "resource_" + index
@@ -67,13 +68,13 @@ Item {
                                     border.color: Theme.outline
                                     AccountAvatar {
                                         anchors.centerIn: parent
-                                        size: modelData.isLogo ? 74 : 60
-                                        account: ({ resource: modelData.logo, hasLogo: modelData.isLogo, hasColor: false })
+                                        size: entry.modelData.isLogo ? 74 : 60
+                                        account: ({ resource: entry.modelData.logo, hasLogo: modelData.isLogo, hasColor: false })
                                     }
                                 }
                                 VText { width: 100; anchors.horizontalCenter: parent.horizontalCenter
-                                        textAlign: Text.AlignHCenter; text: modelData.name; color: Theme.onSurface }
-                                TapHandler { onTapped: VModal.closeTop(picker.resourceAt(index)) }
+                                        textAlign: Text.AlignHCenter; text: entry.modelData.name; color: Theme.onSurface }
+                                TapHandler { onTapped: VModal.closeTop(picker.resourceAt(entry.index)) }
                             }
                         }
                     }

@@ -43,6 +43,7 @@ Item {
                     Repeater {
                         model: switcher.accounts
                         Rectangle {
+                            id: entry
                             required property var modelData
                             required property int index
                             objectName: "switchAccount_" + index
@@ -55,19 +56,19 @@ Item {
                                 spacing: 16
                                 AccountAvatar {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    size: modelData.hasLogo ? 40 : 48
-                                    account: modelData
+                                    size: entry.modelData.hasLogo ? 40 : 48
+                                    account: entry.modelData
                                 }
                                 Column {
                                     anchors.verticalCenter: parent.verticalCenter
-                                    VText { text: modelData.nickname; color: Theme.onSurface }
-                                    VText { text: modelData.balanceText; font.bold: true; color: Theme.onSurface }
+                                    VText { text: entry.modelData.nickname; color: Theme.onSurface }
+                                    VText { text: entry.modelData.balanceText; font.bold: true; color: Theme.onSurface }
                                 }
                             }
                             VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter
                                     name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurfaceVariant }
                             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.outlineVariant }
-                            TapHandler { id: rowTap; onTapped: switcher.chooseAccount(index) }
+                            TapHandler { id: rowTap; onTapped: switcher.chooseAccount(entry.index) }
                         }
                     }
                     Item {

@@ -91,6 +91,7 @@ Item {
                         model: [{ label: "Receita", value: "income", icon: "EvaIcons.trendingUp" },
                                 { label: "Despesa", value: "expense", icon: "EvaIcons.trendingDown" }]
                         Rectangle {
+                            id: entry
                             required property var modelData
                             required property int index
                             readonly property bool selected: form.transactionType === modelData.value
@@ -106,10 +107,10 @@ Item {
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 8
-                                VIcon { name: modelData.icon; size: 18; color: parent.parent.selected ? parent.parent.ink : Theme.onSurface }
-                                VText { text: modelData.label; color: parent.parent.selected ? parent.parent.ink : Theme.onSurface }
+                                VIcon { name: entry.modelData.icon; size: 18; color: parent.parent.selected ? parent.parent.ink : Theme.onSurface }
+                                VText { text: entry.modelData.label; color: parent.parent.selected ? parent.parent.ink : Theme.onSurface }
                             }
-                            TapHandler { onTapped: form.changeType(modelData.value) }
+                            TapHandler { onTapped: form.changeType(entry.modelData.value) }
                         }
                     }
                 }

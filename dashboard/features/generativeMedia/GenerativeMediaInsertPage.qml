@@ -63,22 +63,23 @@ Item {
                     model: [{ label: "Detalhamento Criativo", key: "creativeDetailing" }, { label: "HDR", key: "hdr" },
                             { label: "Aderência ao Prompt", key: "adherence" }, { label: "Força da Estrutura", key: "structureStrength" }]
                     ColumnLayout {
+                        id: entry
                         required property var modelData
                         Layout.fillWidth: true
                         RowLayout {
                             Layout.fillWidth: true
-                            VText { Layout.fillWidth: true; text: modelData.label; color: Theme.onSurface }
-                            VText { text: String(ctrl[modelData.key]); color: Theme.onSurface }
+                            VText { Layout.fillWidth: true; text: entry.modelData.label; color: Theme.onSurface }
+                            VText { text: String(ctrl[entry.modelData.key]); color: Theme.onSurface }
                         }
                         Slider {
-                            objectName: "slider_" + modelData.key
+                            objectName: "slider_" + entry.modelData.key
                             Layout.fillWidth: true
                             from: 0
                             to: 100
                             stepSize: 10
                             snapMode: Slider.SnapAlways
-                            value: ctrl[modelData.key]
-                            onMoved: ctrl[modelData.key] = ctrl.sliderValue(value)
+                            value: ctrl[entry.modelData.key]
+                            onMoved: ctrl[entry.modelData.key] = ctrl.sliderValue(value)
                         }
                     }
                 }

@@ -42,20 +42,21 @@ Item {
         Repeater {
             model: chips.people
             delegate: Rectangle {
+                id: entry
                 required property var modelData
                 required property int index
                 height: 36
                 width: label.implicitWidth + 48
                 radius: 18
                 color: Theme.secondaryContainer
-                VText { id: label; x: 14; anchors.verticalCenter: parent.verticalCenter; text: modelData.name; color: Theme.onSecondaryContainer }
+                VText { id: label; x: 14; anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.name; color: Theme.onSecondaryContainer }
                 ToolButton {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 30
                     height: 30
                     contentItem: VIcon { name: "close"; size: 16; color: Theme.onSecondaryContainer }
-                    onClicked: chips.removed(index)
+                    onClicked: chips.removed(entry.index)
                 }
             }
         }

@@ -48,7 +48,7 @@ VScaffold {
     VButton {
         id: fab
         objectName: "newChurchButton"
-        visible: churchList.model.count > 0
+        visible: screen.churchList.model.count > 0
         label: "Nova Igreja"
         leadingIcon: "EvaIcons.plus"
         radius: 16
@@ -64,27 +64,27 @@ VScaffold {
         // The retry box and the welcome view are built only when shown.
         Loader {
             objectName: "homeError"
-            visible: churchList.firstPageFailed && !churchList.model.loading
+            visible: screen.churchList.firstPageFailed && !churchList.model.loading
             active: visible
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
             sourceComponent: BoxTryAgain {
-                message: churchList.model.error
-                onRetry: churchList.retry()
+                message: screen.churchList.model.error
+                onRetry: screen.churchList.retry()
             }
         }
         BusyIndicator {
             objectName: "homeLoading"
             anchors.centerIn: parent
             running: visible
-            visible: churchList.model.count === 0 && !churchList.empty && !(churchList.firstPageFailed && !churchList.model.loading)
+            visible: screen.churchList.model.count === 0 && !churchList.empty && !(churchList.firstPageFailed && !churchList.model.loading)
         }
 
         // Welcome view: no church yet.
         Loader {
             objectName: "welcomeView"
             anchors.fill: parent
-            visible: churchList.empty
+            visible: screen.churchList.empty
             active: visible
             sourceComponent: CenteredScroll {
                 maxContentWidth: 560
@@ -112,11 +112,11 @@ VScaffold {
             objectName: "churchesView"
             anchors.fill: parent
             implicitWidth: 0  // the column follows the view's width
-            visible: churchList.model.count > 0
+            visible: screen.churchList.model.count > 0
             Connections {
                 target: scroll.flickable
                 function onAtYEndChanged() {
-                    if (scroll.flickable.atYEnd && scroll.visible) churchList.fetchMore()
+                    if (scroll.flickable.atYEnd && scroll.visible) screen.churchList.fetchMore()
                 }
             }
 
@@ -153,7 +153,7 @@ VScaffold {
                     viewHeight: scroll.height
                     rowHeightHint: 105
                     Repeater {
-                        model: churchList.model
+                        model: screen.churchList.model
                         delegate: LazyGridCell {
                             id: cell
                             required property var record
@@ -172,13 +172,13 @@ VScaffold {
                 }
                 VButton {
                     objectName: "loadMoreButton"
-                    visible: churchList.canLoadMore || (churchList.model.loading && !churchList.refreshing)
-                    enabled: !churchList.model.loading
+                    visible: screen.churchList.canLoadMore || (churchList.model.loading && !churchList.refreshing)
+                    enabled: !screen.churchList.model.loading
                     anchors.horizontalCenter: parent.horizontalCenter
                     outlined: true
                     primary: false
-                    label: churchList.model.loading ? "Carregando..." : "Carregar mais"
-                    onClicked: churchList.fetchMore()
+                    label: screen.churchList.model.loading ? "Carregando..." : "Carregar mais"
+                    onClicked: screen.churchList.fetchMore()
                 }
                 // The launches below the churches load (and fetch) once the grid is laid out and
                 // they come into view, so the churches do not wait for them.
@@ -203,7 +203,7 @@ VScaffold {
             anchors.fill: scroll
             visible: scroll.visible
             flickable: scroll.flickable
-            refreshing: churchList.refreshing
+            refreshing: screen.churchList.refreshing
             onRefresh: dash.callApi()
         }
     }

@@ -59,17 +59,18 @@ VScaffold {
                 Repeater {
                     model: invite.items
                     delegate: Row {
+                        id: slot
                         required property var modelData
                         required property int index
                         width: parent.width
                         spacing: 16
-                        VText { text: "#" + (index + 1); color: Theme.primary; font.pixelSize: VType.px(28); font.bold: true }
+                        VText { text: "#" + (slot.index + 1); color: Theme.primary; font.pixelSize: VType.px(28); font.bold: true }
                         Column {
                             width: parent.width - 72
                             spacing: 4
-                            VText { width: parent.width; text: modelData.title; color: Theme.onSurface
+                            VText { width: parent.width; text: slot.modelData.title; color: Theme.onSurface
                                     font.pixelSize: VType.titleMedium; font.bold: true }
-                            VText { width: parent.width; text: modelData.description; color: Theme.onSurfaceVariant
+                            VText { width: parent.width; text: slot.modelData.description; color: Theme.onSurfaceVariant
                                     font.pixelSize: VType.bodyMedium }
                         }
                     }

@@ -82,11 +82,12 @@ VScaffold {
                     Repeater {
                         model: page.module.keyPoints || []
                         Row {
+                            id: entry
                             required property var modelData
                             width: column.width
                             spacing: 8
                             VIcon { name: "EvaIcons.checkmark"; size: 20; color: Theme.primary }
-                            VText { width: parent.width - 28; maxLines: 4; font.bold: true; text: modelData }
+                            VText { width: parent.width - 28; maxLines: 4; font.bold: true; text: entry.modelData }
                         }
                     }
                 }

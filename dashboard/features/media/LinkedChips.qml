@@ -21,6 +21,7 @@ ColumnLayout {
         Repeater {
             model: root.chips
             Rectangle {
+                id: entry
                 required property var modelData
                 required property int index
                 height: 34
@@ -32,13 +33,13 @@ ColumnLayout {
                     x: 10
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
-                    VText { text: modelData.label; color: Theme.onSecondaryContainer; anchors.verticalCenter: parent.verticalCenter }
+                    VText { text: entry.modelData.label; color: Theme.onSecondaryContainer; anchors.verticalCenter: parent.verticalCenter }
                     VIcon {
                         name: "EvaIcons.close"
                         size: 16
                         color: Theme.onSecondaryContainer
                         anchors.verticalCenter: parent.verticalCenter
-                        TapHandler { onTapped: root.removeRequested(index) }
+                        TapHandler { onTapped: root.removeRequested(entry.index) }
                     }
                 }
             }

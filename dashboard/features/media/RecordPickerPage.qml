@@ -45,10 +45,11 @@ Item {
                 Repeater {
                     model: [{ icon: "EvaIcons.gridOutline", grid: true }, { icon: "EvaIcons.listOutline", grid: false }]
                     ToolButton {
+                        id: entry
                         required property var modelData
                         objectName: modelData.grid ? "pickerGridToggle" : "pickerTableToggle"
                         checked: ctrl.gridView === modelData.grid
-                        contentItem: VIcon { name: modelData.icon; size: 20; color: parent.checked ? Theme.onPrimary : Theme.onSurface }
+                        contentItem: VIcon { name: entry.modelData.icon; size: 20; color: parent.checked ? Theme.onPrimary : Theme.onSurface }
                         background: Rectangle { radius: height / 2; color: parent.checked ? Theme.primary : Theme.surfaceContainerHigh }
                         onClicked: ctrl.toggleView()
                     }

@@ -116,6 +116,7 @@ Item {
             }
         }
         card: Rectangle {
+            id: cell
             property var record
             property int index
             implicitHeight: Math.max(84, content.implicitHeight + 24)
@@ -131,9 +132,9 @@ Item {
                     id: content
                     width: parent.width - 36
                     spacing: 4
-                    VText { width: parent.width; maxLines: 2; text: record ? record.servedByName : ""; font.bold: true; color: Theme.onPrimaryContainer }
-                    VText { width: parent.width; maxLines: 2; text: record ? "Motivo: " + record.reasonLabel : ""; color: Theme.onPrimaryContainer }
-                    VText { text: record ? "Data: " + record.dateText : ""; color: Theme.onPrimaryContainer }
+                    VText { width: parent.width; maxLines: 2; text: cell.record ? cell.record.servedByName : ""; font.bold: true; color: Theme.onPrimaryContainer }
+                    VText { width: parent.width; maxLines: 2; text: cell.record ? "Motivo: " + cell.record.reasonLabel : ""; color: Theme.onPrimaryContainer }
+                    VText { text: cell.record ? "Data: " + cell.record.dateText : ""; color: Theme.onPrimaryContainer }
                 }
             }
         }

@@ -63,10 +63,11 @@ Item {
         Repeater {
             model: legend.rows
             Row {
+                id: entry
                 required property var modelData
                 spacing: 8
-                Rectangle { width: 15; height: 15; radius: 6; color: modelData.color !== "" ? modelData.color : Theme.onSurfaceVariant; anchors.verticalCenter: parent.verticalCenter }
-                VText { text: modelData.text; font.bold: true; color: Theme.onSurface }
+                Rectangle { width: 15; height: 15; radius: 6; color: entry.modelData.color !== "" ? modelData.color : Theme.onSurfaceVariant; anchors.verticalCenter: parent.verticalCenter }
+                VText { text: entry.modelData.text; font.bold: true; color: Theme.onSurface }
             }
         }
     }
@@ -167,6 +168,7 @@ Item {
                             Repeater {
                                 model: ctrl.details
                                 Rectangle {
+                                    id: entry2
                                     required property var modelData
                                     implicitHeight: statColumn.implicitHeight + 24
                                     radius: 12
@@ -179,9 +181,9 @@ Item {
                                         y: 12
                                         width: parent.width - 24
                                         spacing: 4
-                                        VText { text: modelData.label; font.pixelSize: 12; color: Theme.onSurfaceVariant }
-                                        VText { width: parent.width; text: modelData.value; font.bold: true; color: Theme.onSurface }
-                                        VText { text: modelData.caption; font.pixelSize: 12; color: Theme.onSurfaceVariant }
+                                        VText { text: entry2.modelData.label; font.pixelSize: 12; color: Theme.onSurfaceVariant }
+                                        VText { width: parent.width; text: entry2.modelData.value; font.bold: true; color: Theme.onSurface }
+                                        VText { text: entry2.modelData.caption; font.pixelSize: 12; color: Theme.onSurfaceVariant }
                                     }
                                 }
                             }

@@ -58,17 +58,18 @@ Item {
                 Repeater {
                     model: ["added", "changed", "removed", "unchanged"]
                     delegate: Column {
+                        id: slot
                         required property int index
                         required property string modelData
                         width: lines.width
-                        Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant; visible: index > 0 }
+                        Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant; visible: slot.index > 0 }
                         RowLayout {
-                            objectName: "reviewLine_" + modelData
+                            objectName: "reviewLine_" + slot.modelData
                             width: parent.width - 32
                             x: 16
                             height: 44
-                            Text { Layout.fillWidth: true; text: sheet.labels[index] || ""; font.bold: true; color: Theme.onSurface }
-                            Text { objectName: "reviewCount_" + modelData; text: String(sheet.editor.review[modelData] || 0); font.bold: true; color: Theme.onSurface }
+                            Text { Layout.fillWidth: true; text: sheet.labels[slot.index] || ""; font.bold: true; color: Theme.onSurface }
+                            Text { objectName: "reviewCount_" + slot.modelData; text: String(sheet.editor.review[modelData] || 0); font.bold: true; color: Theme.onSurface }
                         }
                     }
                 }

@@ -82,6 +82,7 @@ Item {
             Repeater {
                 model: ctrl.shownItems
                 delegate: ColumnLayout {
+                    id: cell
                     required property int index
                     required property var model
                     objectName: "roadmapItem"
@@ -98,10 +99,10 @@ Item {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 6
-                                Text { Layout.fillWidth: true; text: model.modulesLine; font.weight: Font.Medium; color: Theme.outline; elide: Text.ElideRight }
-                                Text { Layout.fillWidth: true; text: model.name; font.pixelSize: VType.titleLarge; font.bold: true; color: Theme.onSurface; wrapMode: Text.Wrap }
-                                Text { Layout.fillWidth: true; text: model.subtitle; color: Theme.onSurfaceVariant; wrapMode: Text.Wrap }
-                                StatusBadges { row: model }
+                                Text { Layout.fillWidth: true; text: cell.model.modulesLine; font.weight: Font.Medium; color: Theme.outline; elide: Text.ElideRight }
+                                Text { Layout.fillWidth: true; text: cell.model.name; font.pixelSize: VType.titleLarge; font.bold: true; color: Theme.onSurface; wrapMode: Text.Wrap }
+                                Text { Layout.fillWidth: true; text: cell.model.subtitle; color: Theme.onSurfaceVariant; wrapMode: Text.Wrap }
+                                StatusBadges { row: cell.model }
                             }
                             VIcon { name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.outline }
                         }

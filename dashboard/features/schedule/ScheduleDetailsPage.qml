@@ -68,15 +68,16 @@ Item {
         Repeater {
             model: ctrl.weekdayLetters
             Rectangle {
+                id: entry
                 required property string modelData
                 required property int index
                 objectName: "weekday" + index
                 readonly property bool chosen: ctrl.dayOfWeek === index + 1
                 width: 40; height: 40; radius: 20
                 color: chosen ? Theme.primary : Theme.primaryContainer
-                VText { anchors.centerIn: parent; text: modelData; font.bold: true
+                VText { anchors.centerIn: parent; text: entry.modelData; font.bold: true
                         color: parent.chosen ? Theme.onPrimary : Theme.onPrimaryContainer }
-                TapHandler { onTapped: ctrl.chooseWeekday(index) }
+                TapHandler { onTapped: ctrl.chooseWeekday(entry.index) }
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Media
 import Velmar.Test
 import "../../steps/UserSteps.js" as Steps
@@ -21,6 +22,11 @@ Item {
     Component { id: radioForm; RadioDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
     Component { id: channelForm; ChannelDetailsCrudPage { anchors.fill: parent } }
     Component { id: podcastForm; PodcastDetailsCrudPage { anchors.fill: parent } }
+    Component { id: channelsList; ChannelsDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+    Component { id: podcastsList; PodcastsDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+    Component { id: sermonsList; SermonDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+    Component { id: radiosList; OnlineRadioHomePage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+    Component { id: worshipList; OnlineWorshipPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
 
     TestCase {
         id: tc
@@ -104,6 +110,29 @@ Item {
             Steps.tap(tc, page, "saveButton")
             const body = Steps.lastSent(tc, data.service + "/v1/update").body
             compare(body[data.key], data.kept.concat([data.picked]))
+        }
+
+        // A media list's "+" opens the new record's form; a card opens that record's page.
+        function test_listOpensThePage_data() {
+            return [{ tag: "channels", page: channelsList, title: "Culto de Domingo", area: "channels", id: "ch-001" },
+                    { tag: "podcasts", page: podcastsList, title: "Palavra Diária", area: "podcasts", id: "pod-001" },
+                    { tag: "sermons", page: sermonsList, title: "A fé dos heróis", area: "sermon", id: "se-001" },
+                    { tag: "radios", page: radiosList, title: "Rádio Esperança", area: "online-radio", id: "or-001" },
+                    { tag: "worship", page: worshipList, title: "Culto da Família", area: "online-worship", id: "ow-001" }]
+        }
+        function test_listOpensThePage(data) {
+            Router.go("/igreja/ibe-001/" + data.area)
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/" + data.area)
+            const page = createTemporaryObject(data.page, suite)
+            tryVerify(() => Probe.texts(page).indexOf(data.title) >= 0, 10000, "the list shows")
+            Steps.tap(tc, page, "newButton")
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/" + data.area + "/new", 5000, String(Router.current.path))
+            Router.pop()
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/" + data.area)
+            Steps.tapText(tc, page, data.title)
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/" + data.area + "/detalhes/" + data.id, 5000,
+                      String(Router.current.path))
+            Router.pop()
         }
     }
 }
