@@ -14,8 +14,8 @@ VScaffold {
     id: page
     objectName: "dashboardFinancePage"
     // The frame's refreshAllScreen: the whole finance shell is built again.
-    property var onRefreshAll: null
-    function refreshAll() { if (typeof page.onRefreshAll === "function") page.onRefreshAll() }
+    signal refreshAllRequested()
+    function refreshAll() { page.refreshAllRequested() }
 
     DashboardFinancePageState { id: overview; onRefreshAllRequested: page.refreshAll() }
     Component.onCompleted: overview.initState()

@@ -22,7 +22,7 @@ Item {
     // ledger
     Component { id: morePage; MoreFinancePage {} }
     // dashboard: the overview and the reports.
-    Component { id: overviewPage; DashboardFinancePage { onRefreshAll: () => finance.refreshAllScreen() } }
+    Component { id: overviewPage; DashboardFinancePage { onRefreshAllRequested: finance.refreshAllScreen() } }
     Component { id: reportsPage; ReportsFinanceHomePage {} }
 
     function destinationsFor(owner) {
