@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shared/presenter/network_image_provider.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -97,6 +99,7 @@ struct RouterWindow {
     QString open(QSize size) {
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
+        velmar::presenter::registerPresenterImageProvider(engine.get());  // the kit's pictures, as the program
         window = std::make_unique<QQuickWindow>();
         window->resize(size);
         QQmlComponent component(engine.get());

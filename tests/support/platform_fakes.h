@@ -126,6 +126,12 @@ private:
         if (m == "delete") return secure.remove(key), QVariant();
         if (m == "deleteAll") return secure.clear(), QVariant();
         if (m == "containsKey") return secure.contains(key);
+        if (m == "keys") {
+            QStringList found;
+            for (auto it = secure.cbegin(); it != secure.cend(); ++it)
+                if (it.key().startsWith(a.value("prefix").toString())) found << it.key();
+            return found;
+        }
         throw embedding::ChannelError("unknown", m);
     }
 };

@@ -3,6 +3,8 @@
 #include "dashboard/settings/routers/route_table.h"
 #include "dashboard/settings/routers/router.h"
 
+#include "core/shared/presenter/network_image_provider.h"
+
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -45,6 +47,7 @@ struct RouterViewWindow {
         router()->reset();
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
+        velmar::presenter::registerPresenterImageProvider(engine.get());  // the kit's pictures, as the program
         window = std::make_unique<QQuickWindow>();
         window->resize(width, height);
         QQmlComponent component(engine.get());

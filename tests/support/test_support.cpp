@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include "support/mapped_libraries.h"
+#include "support/qml_warnings.h"
 
 #include "embedding/method_channel.h"
 
@@ -33,6 +34,17 @@ void initTestEnvironment() {
     qputenv("XDG_CACHE_HOME", QDir(base).filePath(QStringLiteral("cache")).toUtf8());
     qputenv("HOME_FOR_TESTS", base.toUtf8());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int execWithQmlWarningCheck(QObject* testObject, int argc, char** argv) {
+    qml_warnings::installHandler();         // before Qt Test puts its own over it
+    QTest::qInit(testObject, argc, argv);  // Qt Test has parsed its arguments and logs
+    qml_warnings::install();
+    int result = QTest::qRun();
+    qml_warnings::uninstall();
+    QTest::qCleanup();
+    if (result == 0 && qml_warnings::strayCount() > 0) result = 1;
+    return result;
 }
 
 namespace detail {

@@ -35,6 +35,8 @@ using TestRunner = int (*)(int argc, char** argv);
 // several test files can share one executable; the shared main runs the one named first on
 // the command line (or the only one there is).
 bool registerTest(const char* file, TestRunner run);
+// QTest::qExec with the QML warning check (support/qml_warnings.h) on while the tests run.
+int execWithQmlWarningCheck(QObject* testObject, int argc, char** argv);
 }  // namespace velmar::test
 
 // QTEST_MAIN for the shared main (tests/support/test_main.cpp): the clean environment and the
@@ -44,7 +46,7 @@ bool registerTest(const char* file, TestRunner run);
         __FILE__, [](int argc, char** argv) -> int {                                      \
             TestObject tc;                                                                \
             QTEST_SET_MAIN_SOURCE_PATH                                                    \
-            return QTest::qExec(&tc, argc, argv);                                         \
+            return ::velmar::test::execWithQmlWarningCheck(&tc, argc, argv);              \
         });
 
 #include "support/test_support_impl.h"

@@ -25,7 +25,34 @@ Item {
         return properties
     }
 
+    // The router's changes in the order they came. A page created by one of them may navigate
+    // at once (a redirect from its onCompleted); the stack cannot take a second change while it
+    // completes the first, so that one waits for it.
+    property var pending: []
+    property bool applying: false
+
     function show(entry, operation) {
+        view.pending.push({ entry: entry, operation: operation })
+        if (view.applying)
+            return
+        view.applying = true
+        try {
+            while (view.pending.length > 0) {
+                const next = view.pending.shift()
+                view.apply(next.entry, next.operation)
+            }
+        } finally {
+            view.applying = false
+        }
+    }
+
+    function apply(entry, operation) {
+        if (operation === "pop") {
+            view.fading = view.fades.length > 0 && view.fades[view.fades.length - 1]
+            view.fades.pop()
+            stack.pop()
+            return
+        }
         view.fading = entry.fade
         if (operation === "push") {
             stack.push(entry.pageUrl, propertiesOf(entry))
@@ -72,11 +99,7 @@ Item {
         function onPushed(entry) { view.show(entry, "push") }
         function onReplaced(entry) { view.show(entry, "replace") }
         function onCleared(entry) { view.show(entry, "reset") }
-        function onPopped() {
-            view.fading = view.fades.length > 0 && view.fades[view.fades.length - 1]
-            view.fades.pop()
-            stack.pop()
-        }
+        function onPopped() { view.show(null, "pop") }
     }
 
     Shortcut {

@@ -20,6 +20,8 @@
 #include "dashboard/settings/routers/record_types.h"
 #include "dashboard/settings/routers/route_table.h"
 #include "dashboard/settings/routers/router.h"
+#include "support/qml_warnings.h"
+#include "support/sample_pictures.h"
 #include "support/sample_service.h"
 #include "support/test_support.h"
 
@@ -86,6 +88,38 @@ public:
         m_service.gateway.reply(method.toStdString(), path.toStdString(), GatewayReply::failure(message.toStdString()));
     }
     Q_INVOKABLE void serveSampleData() { serveFixtures(m_service.gateway, m_service.fixtures); }
+    // What reached the gateway since the last clearRequests(), oldest first; with `pathEnd`
+    // ("event/v1/create") only the requests whose path ends so. Each is {method, path, query:
+    // {name: value}, body: the parsed JSON (null when empty; the raw text when not JSON),
+    // files: [field names of the multipart parts]}.
+    Q_INVOKABLE QVariantList requests(const QString& pathEnd = {}) const {
+        QVariantList list;
+        for (const GatewayRequest& r : m_service.gateway.requests()) {
+            const QString path = QString::fromStdString(r.path);
+            if (!pathEnd.isEmpty() && !path.endsWith(pathEnd)) continue;
+            QVariantMap query;
+            for (const auto& [name, value] : r.params) query.insert(QString::fromStdString(name), QString::fromStdString(value));
+            QVariant body;
+            try {
+                body = json::toVariant(r.json());
+            } catch (const std::exception&) {
+                body = QString::fromStdString(r.body);
+            }
+            QStringList files;
+            for (const auto& part : r.files) files << QString::fromStdString(part.first);
+            list << QVariantMap{{QStringLiteral("method"), QString::fromStdString(r.method)},
+                                {QStringLiteral("path"), path},
+                                {QStringLiteral("query"), query},
+                                {QStringLiteral("body"), body},
+                                {QStringLiteral("files"), files}};
+        }
+        return list;
+    }
+    // The same for one endpoint, as TestGateway::requestsTo names it ("auth/v1/login").
+    Q_INVOKABLE QVariantList requestsTo(const QString& path) const {
+        return requests(QStringLiteral("/_functions/") + path);
+    }
+    Q_INVOKABLE void clearRequests() { m_service.gateway.clearRequests(); }
     // The QML file of every route that has a page of its own, each once.
     Q_INVOKABLE QStringList routedPages() const {
         QStringList pages;
@@ -133,6 +167,7 @@ public:
 
 public slots:
     void applicationAvailable() {
+        qml_warnings::installHandler();
         initTestEnvironment();
         if (has("fonts")) registerIconFonts();
         if (has("church_c1"))
@@ -140,6 +175,8 @@ public slots:
         if (has("plain_router")) routers::Router::instance()->setGlobalRedirect({});
         if (!has("service")) return;
         m_service.start();
+        // A public document opens in the web viewer: from the test gateway, never from outside.
+        qputenv("VELMAR_DOCUMENT_VIEWER_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(m_service.gateway.port()));
         PlatformFakes::resetGlobals();
         if (has("member")) signIn();
         if (has("church")) ChurchSMStore::instance()->setCurrentChurch(Church::fromMap(m_service.fixtures.message("church/v1/consult")));
@@ -163,9 +200,15 @@ public slots:
     Q_INVOKABLE QStringList spokenTexts() const { return m_service.platform.speech.spoken; }
     // Each test file starts from a quiet kit: no toasts, amounts shown, no page to go back to.
     void qmlEngineAvailable(QQmlEngine* engine) {
+        qml_warnings::install();  // Qt Quick Test has parsed its arguments by now; once for the run
         engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("testSetup"), this);
-        presenter::registerPresenterImageProvider(engine);
+        if (has("service")) {
+            if (!m_pictures) m_pictures = std::make_unique<SamplePictures>();
+            m_pictures->install(engine);
+        } else {
+            presenter::registerPresenterImageProvider(engine);
+        }
         presenter::UiFeedback::instance()->resetForTests();
         presenter::KitState::instance()->setHideAmounts(false);
         presenter::KitState::instance()->setCanGoBack(false);
@@ -176,6 +219,7 @@ private:
 
     QStringList m_options;
     SampleService m_service;
+    std::unique_ptr<SamplePictures> m_pictures;
 };
 
 }  // namespace velmar::test
@@ -196,8 +240,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     velmar::test::QmlTestSetup setup(options);
+    // The web view (a public document) needs a shared GL context before the application exists;
+    // its sandbox cannot run as the CI's root user.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     rest.push_back(nullptr);
-    return quick_test_main_with_setup(int(rest.size()) - 1, rest.data(), name.constData(), nullptr, &setup);
+    int result = quick_test_main_with_setup(int(rest.size()) - 1, rest.data(), name.constData(), nullptr, &setup);
+    velmar::test::qml_warnings::uninstall();
+    if (result == 0 && velmar::test::qml_warnings::strayCount() > 0) result = 1;
+    return result;
 }
 
 #include "qml_test_runner.moc"
