@@ -94,17 +94,18 @@ Item {
                                       items: ["Todos", "Públicos", "Privados"] }
                                 ]
                                 Column {
+                                    id: filterColumn
                                     required property var modelData
                                     spacing: 4
-                                    VText { text: modelData.label; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
+                                    VText { text: filterColumn.modelData.label; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
                                     VDropdown {
-                                        objectName: "albumFilter_" + modelData.key
+                                        objectName: "albumFilter_" + filterColumn.modelData.key
                                         width: 180
-                                        items: modelData.items
-                                        value: modelData.value
+                                        items: filterColumn.modelData.items
+                                        value: filterColumn.modelData.value
                                         onChanged: (v) => {
-                                            if (modelData.key === "sortBy") ctrl.sortByLabel = v
-                                            else if (modelData.key === "sortOrder") ctrl.sortOrderLabel = v
+                                            if (filterColumn.modelData.key === "sortBy") ctrl.sortByLabel = v
+                                            else if (filterColumn.modelData.key === "sortOrder") ctrl.sortOrderLabel = v
                                             else ctrl.visibilityLabel = v
                                         }
                                     }
@@ -124,8 +125,8 @@ Item {
                     id: card
                     property var record
                     property int index
-                    readonly property bool hasCover: !!record && record.hasCover
-                    implicitHeight: Math.max(84, Math.max(texts.implicitHeight + 32, hasCover ? 108 : 0))
+                    readonly property bool hasCover: !!card.record && card.record.hasCover
+                    implicitHeight: Math.max(84, Math.max(texts.implicitHeight + 32, card.hasCover ? 108 : 0))
                     radius: 15
                     color: Theme.primaryContainer
                     ImageNetwork {

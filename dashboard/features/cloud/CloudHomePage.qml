@@ -54,36 +54,38 @@ Item {
     Component {
         id: fileOptions
         MoreOptionsWidget {
+            id: fileMenu
             property int row
             property string itemId
             options: [
                 OptionsMenu { label: "Visualizar arquivo"; icon: "visibility"
-                              onTap: page.goFromMenu(controller.fileDestination(row, itemId, false)) },
+                              onTap: page.goFromMenu(controller.fileDestination(fileMenu.row, fileMenu.itemId, false)) },
                 OptionsMenu { label: "Detalhes e atividade"; icon: "info"
-                              onTap: page.goFromMenu(controller.fileDestination(row, itemId, true)) },
-                OptionsMenu { label: "Copiar link"; icon: "link"; onTap: controller.copyFileLink(row, itemId) },
-                OptionsMenu { label: "Compartilhar link"; icon: "share"; onTap: controller.shareFileLink(row, itemId) },
-                OptionsMenu { label: "Download"; icon: "download"; onTap: controller.downloadFile(row, itemId) },
+                              onTap: page.goFromMenu(controller.fileDestination(fileMenu.row, fileMenu.itemId, true)) },
+                OptionsMenu { label: "Copiar link"; icon: "link"; onTap: controller.copyFileLink(fileMenu.row, fileMenu.itemId) },
+                OptionsMenu { label: "Compartilhar link"; icon: "share"; onTap: controller.shareFileLink(fileMenu.row, fileMenu.itemId) },
+                OptionsMenu { label: "Download"; icon: "download"; onTap: controller.downloadFile(fileMenu.row, fileMenu.itemId) },
                 OptionsMenu { label: "Remover"; icon: "delete"
                               onTap: page.confirmRemoval("Deseja remover este arquivo?",
                                   "A exclusão permanente de arquivos é irreversível. Portanto, verifique se esses arquivos não estão sendo utilizados em um site ou de qualquer outra maneira, pois, uma vez excluídos, eles não poderão mais ser acessados.",
-                                  function () { controller.removeFile(row, itemId) }) }
+                                  function () { controller.removeFile(fileMenu.row, fileMenu.itemId) }) }
             ]
         }
     }
     Component {
         id: folderOptions
         MoreOptionsWidget {
+            id: folderMenu
             property int row
             property string itemId
             options: [
                 OptionsMenu { label: "Abrir pasta"; icon: "folder_open"
-                              onTap: page.goFromMenu(controller.folderDestination(row, itemId)) },
-                OptionsMenu { label: "Download da pasta"; icon: "download"; onTap: controller.downloadFolder(row, itemId) },
+                              onTap: page.goFromMenu(controller.folderDestination(folderMenu.row, folderMenu.itemId)) },
+                OptionsMenu { label: "Download da pasta"; icon: "download"; onTap: controller.downloadFolder(folderMenu.row, folderMenu.itemId) },
                 OptionsMenu { label: "Remover pasta"; icon: "delete"
                               onTap: page.confirmRemoval("Deseja remover esta pasta?",
                                   "A exclusão permanente de pastas é irreversível. Portanto, verifique se o conteúdo dessas pastas não está sendo utilizado em um site ou de qualquer outra maneira, pois, uma vez excluídas, as pastas e seus arquivos não poderão mais ser acessados. Quando uma pasta é excluída, os arquivos contidos nela também são excluídos.",
-                                  function () { controller.removeFolder(row, itemId) }) }
+                                  function () { controller.removeFolder(folderMenu.row, folderMenu.itemId) }) }
             ]
         }
     }
@@ -243,15 +245,16 @@ Item {
                                     { caption: "Ordem", items: controller.sortOrderOptions, value: controller.sortOrderChoice, which: 2 }
                                 ]
                                 ColumnLayout {
+                                    id: filterColumn
                                     required property var modelData
                                     Layout.preferredWidth: 180
-                                    VText { text: modelData.caption; font.bold: true; font.pixelSize: VType.bodySmall }
+                                    VText { text: filterColumn.modelData.caption; font.bold: true; font.pixelSize: VType.bodySmall }
                                     VDropdown {
                                         Layout.fillWidth: true
-                                        items: modelData.items
-                                        value: modelData.value
-                                        onChanged: (v) => modelData.which === 0 ? controller.chooseMediaType(v)
-                                                         : modelData.which === 1 ? controller.chooseSortField(v)
+                                        items: filterColumn.modelData.items
+                                        value: filterColumn.modelData.value
+                                        onChanged: (v) => filterColumn.modelData.which === 0 ? controller.chooseMediaType(v)
+                                                         : filterColumn.modelData.which === 1 ? controller.chooseSortField(v)
                                                          : controller.chooseSortOrder(v)
                                     }
                                 }
@@ -301,18 +304,19 @@ Item {
                         itemCount: controller.gridMode ? controller.shownFolders.count : 0
                         itemBuilder: Component {
                             Rectangle {
+                                id: folderCard
                                 required property int index
                                 readonly property var item: controller.shownFolders.get(index)
                                 implicitHeight: 56
                                 radius: 12
                                 color: Theme.primaryContainer
-                                MouseArea { anchors.fill: parent; onClicked: page.go(controller.folderDestination(index, item.id)) }
+                                MouseArea { anchors.fill: parent; onClicked: page.go(controller.folderDestination(folderCard.index, folderCard.item.id)) }
                                 RowLayout {
                                     anchors.fill: parent; anchors.margins: 8
                                     VIcon { name: "folder"; color: Theme.onPrimaryContainer }
-                                    VText { Layout.fillWidth: true; text: item.displayName || ""
+                                    VText { Layout.fillWidth: true; text: folderCard.item.displayName || ""
                                             color: Theme.onPrimaryContainer; maxLines: 1 }
-                                    ToolButton { text: "⋮"; onClicked: page.openFolderOptions(index, item.id) }
+                                    ToolButton { text: "⋮"; onClicked: page.openFolderOptions(folderCard.index, folderCard.item.id) }
                                 }
                             }
                         }

@@ -92,6 +92,7 @@ Item {
                 Repeater {
                     model: ctrl.palette
                     Rectangle {
+                        id: swatch
                         required property var modelData
                         required property int index
                         objectName: "tint" + index
@@ -100,7 +101,7 @@ Item {
                         color: modelData
                         border.color: Theme.primary
                         border.width: ctrl.tinted && Qt.colorEqual(ctrl.tint, modelData) ? 2 : 0
-                        TapHandler { onTapped: ctrl.chooseTint(index) }
+                        TapHandler { onTapped: ctrl.chooseTint(swatch.index) }
                     }
                 }
             }

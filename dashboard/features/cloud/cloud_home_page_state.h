@@ -117,7 +117,8 @@ public:
     // folder joins the end of both folder lists. A failure keeps the dialog open, silently.
     Q_INVOKABLE void createFolder(const QString& name);
 
-    QString churchId() const;
+    // The current church's id, for the info page's address ("" without a church).
+    Q_INVOKABLE QString churchId() const;
 
 signals:
     void folderChanged();

@@ -121,17 +121,18 @@ Item {
                                     { label: "Autor/Sistema", items: ["Todos", "Usuário", "Sistema"], value: ctrl.authorLabel, key: "author" }
                                 ]
                                 Column {
+                                    id: filterColumn
                                     required property var modelData
                                     spacing: 4
-                                    VText { text: modelData.label; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
+                                    VText { text: filterColumn.modelData.label; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
                                     VDropdown {
-                                        objectName: "filter_" + modelData.key
+                                        objectName: "filter_" + filterColumn.modelData.key
                                         width: 180
-                                        items: modelData.items
-                                        value: modelData.value
+                                        items: filterColumn.modelData.items
+                                        value: filterColumn.modelData.value
                                         onChanged: (v) => {
-                                            if (modelData.key === "kind") ctrl.selectedKind = v
-                                            else if (modelData.key === "period") ctrl.selectedPeriodLabel = v
+                                            if (filterColumn.modelData.key === "kind") ctrl.selectedKind = v
+                                            else if (filterColumn.modelData.key === "period") ctrl.selectedPeriodLabel = v
                                             else ctrl.authorLabel = v
                                         }
                                     }
@@ -148,6 +149,7 @@ Item {
                             model: [{ label: "Data Início", text: ctrl.customStartText, which: "start" },
                                     { label: "Data Fim", text: ctrl.customEndText, which: "end" }]
                             Rectangle {
+                                id: dateBox
                                 required property var modelData
                                 width: Math.min(180, (documents.width - 56) / 2)
                                 height: 48
@@ -160,12 +162,12 @@ Item {
                                     spacing: 8
                                     VIcon { name: "calendarOutline"; size: 18; color: Theme.onSurfaceVariant }
                                     VText {
-                                        text: modelData.text !== "" ? modelData.text : modelData.label
-                                        color: modelData.text !== "" ? Theme.onSurface : Theme.onSurfaceVariant
+                                        text: dateBox.modelData.text !== "" ? dateBox.modelData.text : dateBox.modelData.label
+                                        color: dateBox.modelData.text !== "" ? Theme.onSurface : Theme.onSurfaceVariant
                                     }
                                 }
                                 TapHandler {
-                                    onTapped: { datePicker.picking = modelData.which; datePicker.openAt(modelData.text) }
+                                    onTapped: { datePicker.picking = dateBox.modelData.which; datePicker.openAt(dateBox.modelData.text) }
                                 }
                             }
                         }

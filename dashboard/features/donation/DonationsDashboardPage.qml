@@ -53,7 +53,7 @@ Item {
                     Image {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 200; height: 200
-                        sourceSize: Qt.size(400, 400)
+                        sourceSize.width: 400; sourceSize.height: 400
                         fillMode: Image.PreserveAspectFit
                         source: noticePage.refused ? "image://picture/Velmar/Dashboard/Donation/images/maintenance.svg"
                                         : "image://picture/Velmar/Dashboard/Donation/images/3d_money.svg"

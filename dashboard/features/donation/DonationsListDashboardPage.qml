@@ -35,6 +35,7 @@ Item {
             onClicked: controller.toggleFavorite()
         }
         card: Rectangle {
+            id: optionCard
             property var record
             property int index
             implicitHeight: Math.max(84, content.implicitHeight + 40)
@@ -47,33 +48,33 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 16
                 ImageNetwork {
-                    visible: record && record.hasCover
+                    visible: optionCard.record && optionCard.record.hasCover
                     width: visible ? 76 : 0
                     height: 76
-                    url: record && record.hasCover ? record.cover : ""
+                    url: optionCard.record && optionCard.record.hasCover ? optionCard.record.cover : ""
                 }
                 Column {
-                    width: content.width - (record && record.hasCover ? 92 : 0)
+                    width: content.width - (optionCard.record && optionCard.record.hasCover ? 92 : 0)
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 10
                     Row {
                         width: parent.width
                         spacing: 8
                         VIcon {
-                            name: record && record.visibility ? "EvaIcons.checkmarkCircle2Outline" : "EvaIcons.closeSquareOutline"
+                            name: optionCard.record && optionCard.record.visibility ? "EvaIcons.checkmarkCircle2Outline" : "EvaIcons.closeSquareOutline"
                             size: 20
                             color: Theme.onPrimaryContainer
                         }
                         VText {
                             width: parent.width - 28
                             maxLines: 2
-                            text: record ? record.title : ""
+                            text: optionCard.record ? optionCard.record.title : ""
                             font.bold: true
                             font.pixelSize: VType.titleMedium
                             color: Theme.onPrimaryContainer
                         }
                     }
-                    VText { width: parent.width; text: record ? record.description : ""; color: Theme.onPrimaryContainer }
+                    VText { width: parent.width; text: optionCard.record ? optionCard.record.description : ""; color: Theme.onPrimaryContainer }
                 }
             }
         }

@@ -100,34 +100,35 @@ ModalPanel {
                 width: parent.width
                 Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
                 Repeater {
-                    model: page.moreInformation ? controller.rows.concat(controller.paymentRows) : controller.rows
+                    model: page.moreInformation ? [].concat(controller.rows, controller.paymentRows) : controller.rows
                     Column {
+                        id: detailRow
                         required property var modelData
                         width: column.width
                         BasicHorizontalCard {
                             objectName: "detailRow"
                             width: parent.width
                             colorSystem: "background"
-                            title: modelData.label
-                            description: modelData.value
-                            leading: modelData.glyph === undefined ? null : glyph
-                            trailing: modelData.thumbnail ? thumb : null
+                            title: detailRow.modelData.label
+                            description: detailRow.modelData.value
+                            leading: detailRow.modelData.glyph === undefined ? null : glyph
+                            trailing: detailRow.modelData.thumbnail ? thumb : null
                             Component {
                                 id: glyph
                                 Item {
                                     implicitWidth: 24; implicitHeight: 24
-                                    PixGlyph { visible: modelData.glyph === "pix"; anchors.fill: parent }
-                                    VIcon { visible: modelData.glyph !== "pix"; name: modelData.glyph; size: 24; color: Theme.onSurface }
+                                    PixGlyph { visible: detailRow.modelData.glyph === "pix"; anchors.fill: parent }
+                                    VIcon { visible: detailRow.modelData.glyph !== "pix"; name: detailRow.modelData.glyph; size: 24; color: Theme.onSurface }
                                 }
                             }
                             Component {
                                 id: thumb
                                 Rectangle {
                                     implicitWidth: 45; implicitHeight: 45
-                                    radius: modelData.roundThumbnail ? 22.5 : 16
+                                    radius: detailRow.modelData.roundThumbnail ? 22.5 : 16
                                     clip: true
                                     color: Theme.surfaceContainerHigh
-                                    ImageNetwork { anchors.fill: parent; url: modelData.thumbnail }
+                                    ImageNetwork { anchors.fill: parent; url: detailRow.modelData.thumbnail }
                                 }
                             }
                         }

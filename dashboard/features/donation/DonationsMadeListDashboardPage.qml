@@ -39,6 +39,7 @@ Item {
         // The selection column stays empty: a row opens its details instead of being ticked.
         cellText: (role, v) => role === "selection" ? "☐" : (v === undefined || v === null ? "" : String(v))
         card: Rectangle {
+            id: donationCard
             objectName: "donationCard"
             property var record
             property int index
@@ -51,25 +52,25 @@ Item {
                 width: parent.width - 32
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 16
-                DonationStatusCircle { kind: record ? record.statusGlyph : "other"; anchors.verticalCenter: parent.verticalCenter }
+                DonationStatusCircle { kind: donationCard.record ? donationCard.record.statusGlyph : "other"; anchors.verticalCenter: parent.verticalCenter }
                 Column {
                     width: content.width - 80
                     spacing: 4
-                    VText { width: parent.width; maxLines: 1; text: record ? record.gross : ""; font.strikeout: true; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
+                    VText { width: parent.width; maxLines: 1; text: donationCard.record ? donationCard.record.gross : ""; font.strikeout: true; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
                     VText {
                         width: parent.width
                         maxLines: 2
-                        text: record ? record.net + " para " + record.optionTitle : ""
+                        text: donationCard.record ? donationCard.record.net + " para " + donationCard.record.optionTitle : ""
                         font.bold: true
-                        font.strikeout: record ? record.failure : false
+                        font.strikeout: donationCard.record ? donationCard.record.failure : false
                         color: Theme.onSurface
                     }
-                    VText { width: parent.width; maxLines: 1; text: record ? "por " + record.giver : ""; color: Theme.onSurfaceVariant }
+                    VText { width: parent.width; maxLines: 1; text: donationCard.record ? "por " + donationCard.record.giver : ""; color: Theme.onSurfaceVariant }
                     Item {
                         width: parent.width
                         height: dateText.implicitHeight
-                        VText { id: dateText; text: record ? record.cardDate : ""; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
-                        VText { anchors.right: parent.right; text: record ? record.statusLabel : ""; font.pixelSize: VType.bodySmall; font.bold: true; color: Theme.onSurface }
+                        VText { id: dateText; text: donationCard.record ? donationCard.record.cardDate : ""; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
+                        VText { anchors.right: parent.right; text: donationCard.record ? donationCard.record.statusLabel : ""; font.pixelSize: VType.bodySmall; font.bold: true; color: Theme.onSurface }
                     }
                 }
             }

@@ -49,6 +49,7 @@ Item {
                 Repeater {
                     model: controller.countCards
                     Rectangle {
+                        id: countCard
                         required property var modelData
                         implicitHeight: cardColumn.implicitHeight + 32
                         radius: 16
@@ -60,10 +61,10 @@ Item {
                             spacing: 10
                             Row {
                                 spacing: 6
-                                VIcon { name: modelData.icon; size: 24; color: Theme.onSurface }
-                                VText { text: modelData.label; maxLines: 1; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
+                                VIcon { name: countCard.modelData.icon; size: 24; color: Theme.onSurface }
+                                VText { text: countCard.modelData.label; maxLines: 1; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
                             }
-                            VText { objectName: "countValue"; text: modelData.value; maxLines: 1; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onSurface }
+                            VText { objectName: "countValue"; text: countCard.modelData.value; maxLines: 1; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onSurface }
                         }
                     }
                 }
@@ -127,10 +128,11 @@ Item {
                             Repeater {
                                 model: controller.legend
                                 Row {
+                                    id: legendRow
                                     required property var modelData
                                     spacing: 4
-                                    Rectangle { width: 12; height: 12; radius: 6; color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
-                                    VText { text: modelData.label; maxLines: 1; color: Theme.onSurface }
+                                    Rectangle { width: 12; height: 12; radius: 6; color: legendRow.modelData.color; anchors.verticalCenter: parent.verticalCenter }
+                                    VText { text: legendRow.modelData.label; maxLines: 1; color: Theme.onSurface }
                                 }
                             }
                         }
@@ -168,6 +170,7 @@ Item {
                         Repeater {
                             model: controller.bars
                             Column {
+                                id: barRow
                                 required property var modelData
                                 objectName: "methodBar"
                                 width: methodsColumn.width
@@ -177,7 +180,7 @@ Item {
                                 leftPadding: 20
                                 rightPadding: 20
                                 spacing: 8
-                                VText { text: modelData.label; maxLines: 1; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
+                                VText { text: barRow.modelData.label; maxLines: 1; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
                                 Row {
                                     spacing: 8
                                     Rectangle {
@@ -186,9 +189,9 @@ Item {
                                         radius: 8
                                         color: Theme.surfaceContainerHighest
                                         anchors.verticalCenter: parent.verticalCenter
-                                        Rectangle { width: parent.width * Math.max(0, Math.min(1, modelData.value)); height: parent.height; radius: 8; color: Theme.primary }
+                                        Rectangle { width: parent.width * Math.max(0, Math.min(1, barRow.modelData.value)); height: parent.height; radius: 8; color: Theme.primary }
                                     }
-                                    VText { id: barText; text: modelData.text; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
+                                    VText { id: barText; text: barRow.modelData.text; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
                                 }
                             }
                         }

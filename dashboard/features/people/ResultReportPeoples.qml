@@ -28,7 +28,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 130
                     height: 130
-                    sourceSize: Qt.size(260, 260)
+                    sourceSize.width: 260; sourceSize.height: 260
                     fillMode: Image.PreserveAspectFit
                     source: "image://picture/Velmar/Dashboard/People/images/3d_file_text.svg"
                 }

@@ -35,6 +35,7 @@ Item {
             onClicked: ctrl.toggleFavorite()
         }
         card: Rectangle {
+            id: prayerCard
             property var record
             property int index
             implicitHeight: Math.max(84, content.implicitHeight + 24)
@@ -50,14 +51,14 @@ Item {
                     width: parent.width
                     spacing: 8
                     VIcon {
-                        name: record && record.prayed ? "EvaIcons.checkmarkCircle2Outline" : "EvaIcons.closeSquareOutline"
+                        name: prayerCard.record && prayerCard.record.prayed ? "EvaIcons.checkmarkCircle2Outline" : "EvaIcons.closeSquareOutline"
                         size: 20
                         color: Theme.onPrimaryContainer
                     }
-                    VText { width: parent.width - 28; maxLines: 2; text: record ? record.userName : ""; font.bold: true; color: Theme.onPrimaryContainer }
+                    VText { width: parent.width - 28; maxLines: 2; text: prayerCard.record ? prayerCard.record.userName : ""; font.bold: true; color: Theme.onPrimaryContainer }
                 }
-                VText { width: parent.width; maxLines: 2; text: record ? record.title : ""; color: Theme.onPrimaryContainer }
-                VText { text: record ? "Atualizado em " + record.updatedText : ""; color: Theme.onPrimaryContainer }
+                VText { width: parent.width; maxLines: 2; text: prayerCard.record ? prayerCard.record.title : ""; color: Theme.onPrimaryContainer }
+                VText { text: prayerCard.record ? "Atualizado em " + prayerCard.record.updatedText : ""; color: Theme.onPrimaryContainer }
             }
         }
         onOpenRequested: (record, row) => ctrl.open(row)

@@ -39,6 +39,7 @@ Item {
             onClicked: ctrl.toggleFavorite()
         }
         card: Rectangle {
+            id: testimonyCard
             property var record
             property int index
             implicitHeight: Math.max(84, content.implicitHeight + 24)
@@ -54,14 +55,14 @@ Item {
                     width: parent.width
                     spacing: 8
                     VIcon {
-                        name: record && record.visibility ? "EvaIcons.checkmarkCircle2Outline" : "EvaIcons.closeSquareOutline"
+                        name: testimonyCard.record && testimonyCard.record.visibility ? "EvaIcons.checkmarkCircle2Outline" : "EvaIcons.closeSquareOutline"
                         size: 20
                         color: Theme.onPrimaryContainer
                     }
-                    VText { width: parent.width - 28; maxLines: 2; text: record ? record.categoryLabel : ""; font.bold: true; color: Theme.onPrimaryContainer }
+                    VText { width: parent.width - 28; maxLines: 2; text: testimonyCard.record ? testimonyCard.record.categoryLabel : ""; font.bold: true; color: Theme.onPrimaryContainer }
                 }
-                VText { width: parent.width; maxLines: 2; text: record ? "por " + record.userName : ""; color: Theme.onPrimaryContainer }
-                VText { text: record ? record.createdText : ""; color: Theme.onPrimaryContainer }
+                VText { width: parent.width; maxLines: 2; text: testimonyCard.record ? "por " + testimonyCard.record.userName : ""; color: Theme.onPrimaryContainer }
+                VText { text: testimonyCard.record ? testimonyCard.record.createdText : ""; color: Theme.onPrimaryContainer }
             }
         }
         onOpenRequested: (record, row) => ctrl.open(row)

@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Account
 import Velmar.Test
+import "../../../ui/steps"
 
 Item {
     id: suite
@@ -14,9 +15,13 @@ Item {
     Component { id: homeComponent; AccountDashboardPage { anchors.fill: parent } }
     Component { id: extractComponent; ExtractDashboardPage { anchors.fill: parent } }
     Component { id: dayComponent; DetailsOfTheDayPage { anchors.fill: parent } }
+    Component { id: cardsComponent; MyCreditCardChurchPage { anchors.fill: parent } }
+    Component { id: newCardComponent; NewCreditCardChurchPage { width: 600 } }
+    UserSteps { id: steps; test: accountCase }
     Component { id: operationsComponent; OperationsListPage { anchors.fill: parent; record: ({ status: "available", amount: 98730 }) } }
 
     TestCase {
+        id: accountCase
         name: "AccountPages"
         when: windowShown
 
@@ -26,6 +31,41 @@ Item {
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
         }
         function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+
+        // A new card as typed: the number's digits, the month and year apart, another holder; the
+        // toast follows.
+        function test_newCardSaves() {
+            const page = createTemporaryObject(newCardComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "saveCardButton")), 5000)
+            steps.click(Probe.find(page, "holderBox"))  // the signed-in member is offered first
+            for (const [name, keys] of [["holderNameField", "Carla Dias"], ["holderDocumentField", "52998224725"],
+                                        ["cardNumberField", "4111111111111111"], ["validityField", "122030"],
+                                        ["cvvField", "123"], ["nicknameField", "Principal"]])
+                steps.typeInto(Probe.find(page, name), keys)
+            testSetup.clearRequests()
+            steps.click(Probe.find(page, "saveCardButton"))
+            tryVerify(() => UiFeedback.toasts.some(t => t.text === "Cartão adicionado com sucesso."), 5000)
+            const sent = testSetup.requests("wallet/v1/insert")
+            compare(sent.length, 1)
+            const body = sent[0].body
+            compare([body.number, body.holderName, body.holderDocument, body.cvv, body.metadata.nickname, body.churchId],
+                    ["4111111111111111", "Carla Dias", "52998224725", "123", "Principal", "ibe-001"])
+            compare([Number(body.expMonth), Number(body.expYear)], [12, 2030])
+        }
+
+        // The bin of a card asks first; "Sim, remover" removes that card and its tile goes.
+        function test_cardRemoval() {
+            const page = createTemporaryObject(cardsComponent, suite)
+            tryVerify(() => Probe.findAll(page, "cardTile").length > 0, 8000)
+            const tiles = Probe.findAll(page, "cardTile").length
+            testSetup.clearRequests()
+            steps.click(Probe.find(page, "removeCardButton"))
+            steps.press(suite, "Sim, remover")
+            tryVerify(() => Probe.findAll(page, "cardTile").length === tiles - 1, 5000)
+            const sent = testSetup.requests("wallet/v1/delete")
+            compare(sent.length, 1)
+            compare(sent[0].method, "DELETE")
+        }
 
         // Cards, shortcuts and rows in one list; a row opens its details, which open the receipt.
         function test_homeOpensDetailsAndReceipt() {

@@ -78,6 +78,16 @@ Item {
             Router.pop()
         }
 
+        // "ⓘ" of the top level opens the drive's information page.
+        function test_infoButtonOpensTheInfoPage() {
+            const page = openBrowser()
+            const depth = Router.depth
+            steps.press(page, "ⓘ")
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.endsWith("/cloud/info"), Router.current.location)
+            Router.pop()
+        }
+
         // "Nova Pasta" from the add menu: the name typed is saved and the new folder joins the list.
         function test_newFolderJoinsTheList() {
             const page = openBrowser()

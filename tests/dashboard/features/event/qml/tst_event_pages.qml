@@ -89,8 +89,46 @@ Item {
             const endText = Probe.find(page, "endField").text
             verify(/^\d\d\/\d\d\/\d{4} 19:30$/.test(startText), startText)
             verify(/^\d\d\/\d\d\/\d{4} 21:05$/.test(endText), endText)
+            testSetup.clearRequests()
             mouseClick(Probe.find(page, "createButton"))
             tryVerify(() => UiFeedback.toasts.some(t => t.text === "Evento criado com sucesso"), 5000)
+            const sent = testSetup.requests("event/v1/insert")
+            compare(sent.length, 1)
+            const body = sent[0].body
+            compare([body.title, body.description, body.eventType, body.onlineEventUrl],
+                    ["Culto de Ano Novo", "Culto de passagem de ano", "online", "https://meet.example.org/culto"])
+            compare([body.startDate, body.endDate], [serviceTime(startText), serviceTime(endText)])
+        }
+
+        // "dd/MM/yyyy HH:mm" as picked (local time), in the service's form: UTC, "yyyy-MM-dd HH:mm:ss.zzzZ".
+        function serviceTime(picked) {
+            const [day, time] = picked.split(" ")
+            const [d, m, y] = day.split("/").map(Number)
+            const [h, min] = time.split(":").map(Number)
+            return new Date(y, m - 1, d, h, min).toISOString().replace("T", " ")
+        }
+
+        // The editor's dates come from the same pickers; "Salvar" sends them.
+        function test_editorSavesThePickedDates() {
+            const page = createTemporaryObject(editorComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "eventStartField")), 5000)
+            mouseClick(Probe.find(page, "eventStartField"))
+            steps.pickDay(3)
+            steps.pickTime(10, 0)
+            mouseClick(Probe.find(page, "eventEndField"))
+            steps.pickDay(4)
+            steps.pickTime(12, 15)
+            const startText = Probe.find(page, "eventStartField").text
+            const endText = Probe.find(page, "eventEndField").text
+            verify(/ 10:00$/.test(startText) && / 12:15$/.test(endText), startText + " / " + endText)
+            testSetup.clearRequests()
+            mouseClick(Probe.find(page, "saveEventButton"))
+            tryVerify(() => UiFeedback.toasts.some(t => t.text === "Evento atualizado com sucesso!"), 5000)
+            const sent = testSetup.requests("event/v1/update")
+            compare(sent.length, 1)
+            // The same moments as picked, whatever zone form the text takes.
+            compare([Date.parse(sent[0].body.startDate), Date.parse(sent[0].body.endDate)],
+                    [Date.parse(serviceTime(startText).replace(" ", "T")), Date.parse(serviceTime(endText).replace(" ", "T"))])
         }
 
         function test_infoPageSaysWhy() {

@@ -5,6 +5,7 @@ import Velmar.Presenter
 import Velmar.Dashboard.People
 import Velmar.Dashboard.Routers
 import Velmar.Test
+import "../../../ui/steps"
 
 Item {
     id: suite
@@ -13,6 +14,7 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: listComponent; PeopleListPage { anchors.fill: parent } }
+    Component { id: datesComponent; CommemorativeDatesPage { anchors.fill: parent } }
     Component { id: homeComponent; PeopleHomePage { anchors.fill: parent } }
     Component { id: pendingComponent; UsersPendingPage { anchors.fill: parent } }
     Component { id: pickerComponent; SelectPeoplePage { anchors.fill: parent; record: ({ maxSelections: 3, returnType: "People", module: "GROUP", role: null }) } }
@@ -34,7 +36,10 @@ Item {
         KitState.windowHeight = h
     }
 
+    UserSteps { id: steps; test: peopleCase }
+
     TestCase {
+        id: peopleCase
         name: "People"
         when: windowShown
 
@@ -71,6 +76,38 @@ Item {
             verify(!home.backRequested())
             compare(shell.controller.selectedIndex, 0)
             verify(home.backRequested())
+        }
+
+        // The person's page: a note and a tag typed, "Salvar" sends them with the rest of the link.
+        function test_personFormSaves() {
+            const page = createTemporaryObject(personComponent, suite)
+            const save = () => Probe.find(page, "saveButton")
+            tryVerify(() => save() !== null && Probe.shown(Probe.find(page, "noteField")), 10000)
+            steps.typeInto(Probe.find(page, "noteField"), "Participa do coral")
+            steps.typeInto(Probe.find(page, "tagField"), "coral")
+            steps.click(Probe.find(page, "addTagButton"))
+            testSetup.clearRequests()
+            steps.click(save())
+            tryVerify(() => testSetup.requests("peoples/v1/update").length === 1, 5000)
+            const sent = testSetup.requests("peoples/v1/update")
+            compare(sent[0].method, "PUT")
+            compare(sent[0].body.note, "Participa do coral")
+            verify(sent[0].body.tags.indexOf("coral") >= 0, JSON.stringify(sent[0].body.tags))
+            compare(sent[0].body.id, "ppl-1")
+        }
+
+        // The review's confirm sends the person as typed in the form and says so.
+        function test_reviewAddsThePerson() {
+            const page = createTemporaryObject(reviewComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "addPersonConfirm")), 5000)
+            testSetup.clearRequests()
+            steps.click(Probe.find(page, "addPersonConfirm"))
+            tryVerify(() => UiFeedback.toasts.some(t => t.text === "Pessoa cadastrada com sucesso"), 5000)
+            const sent = testSetup.requests("peoples/v1/insert")
+            compare(sent.length, 1)
+            const body = sent[0].body
+            compare([body.name, body.email, body.phone, body.gender, body.maritalStatus, body.role],
+                    ["Carla Dias", "carla@exemplo.com", "+5511988887777", "female", "single", "member"])
         }
 
         // A pending link opens the person's page from a card and from a table row.

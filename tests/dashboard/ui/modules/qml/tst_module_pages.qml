@@ -1,0 +1,118 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.Dashboard.Prayer
+import Velmar.Dashboard.Testimony
+import Velmar.Dashboard.Album
+import Velmar.Dashboard.Document
+import Velmar.Dashboard.Publishing
+import Velmar.Test
+import "../../steps"
+
+// The church modules' pages: a chip of a list restarts the list with the chip's value in the
+// request ("Todos" drops it); a details page's action sends the record's change.
+Item {
+    id: suite
+    width: 1440
+    height: 900
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: prayersComponent; PrayerListDashboardPage { anchors.fill: parent } }
+    Component { id: testimoniesComponent; TestimoniesListDashboardPage { anchors.fill: parent } }
+    Component { id: prayerComponent; PrayerDetailDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: albumComponent; AlbumDetailsCrudPage { anchors.fill: parent } }
+    Component { id: documentComponent; DocumentDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: newsComponent; NewsDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: bannerComponent; BannerDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: downloadComponent; DownloadDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    UserSteps { id: steps; test: listsCase }
+
+    TestCase {
+        id: listsCase
+        name: "ModulePages"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = 1440
+            KitState.windowHeight = 900
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        function test_chipFilters_data() {
+            return [
+                    { tag: "prayers: prayed", component: prayersComponent, path: "prayer/v1/dashboard-list", chip: "Orados",
+                      key: "type", value: "finished" },
+                    { tag: "prayers: not prayed", component: prayersComponent, path: "prayer/v1/dashboard-list", chip: "Não orados",
+                      key: "type", value: "unfinished" },
+                    { tag: "testimonies: private", component: testimoniesComponent, path: "testimony/v1/dashboard-list",
+                      chip: "Privados", key: "visibility", value: "false" }]
+        }
+        function test_chipFilters(data) {
+            testSetup.clearRequests()
+            const page = createTemporaryObject(data.component, suite)
+            tryVerify(() => testSetup.requests(data.path).length === 1, 10000)
+            tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
+            steps.clickText(data.chip)
+            tryVerify(() => testSetup.requests(data.path).length === 2, 5000)
+            const chosen = testSetup.requests(data.path)[1]
+            compare(chosen.query[data.key], data.value)
+            compare(chosen.query.skip, "0")
+            steps.clickText("Todos")
+            tryVerify(() => testSetup.requests(data.path).length === 3, 5000)
+            const all = testSetup.requests(data.path)[2].query[data.key]
+            verify(all === undefined || all === "null", "no chip value: " + all)
+        }
+
+        function test_detailsActions_data() {
+            return [
+                    // pr-001 has not been prayed for yet.
+                    { tag: "prayer prayed", component: prayerComponent, type: "Prayer", list: "prayer/v1/dashboard-list",
+                      index: 1, id: "pr-001", button: "prayButton", path: "prayer/v1/update",
+                      toast: "O pedido de oração foi marcado como concluído.", sent: { validatedBy: "user-ana" } }]
+        }
+        function test_detailsActions(data) {
+            const record = testSetup.sampleRecord(data.type, data.list, data.index)
+            const page = createTemporaryObject(data.component, suite, { record: record })
+            tryVerify(() => Probe.shown(Probe.find(page, data.button)), 5000)
+            if (data.field) steps.typeInto(Probe.find(page, data.field), data.keys)
+            testSetup.clearRequests()
+            steps.click(Probe.find(page, data.button))
+            tryVerify(() => UiFeedback.toasts.some(t => t.text === data.toast), 5000)
+            const sent = testSetup.requests(data.path)
+            compare(sent.length, 1)
+            compare(sent[0].method, "PUT")
+            compare(sent[0].body.id, data.id)
+            for (const key in data.sent || {}) compare(sent[0].body[key], data.sent[key], key)
+        }
+
+        // A stored record's form: the title typed again and "Salvar" send the change with the
+        // record's id.
+        function test_formsSaveTheTypedTitle_data() {
+            // The album's form is a tab of its details page, which hands it the album.
+            return [{ tag: "album", component: albumComponent, type: "Album", list: "album/v1/dashboard-list", id: "al-001",
+                      path: "album/v1/update", recordAs: "album" },
+                    { tag: "document", component: documentComponent, type: "DocumentEntity", list: "document/v1/dashboard-list.post",
+                      id: "doc-001", path: "document/v1/update" },
+                    { tag: "news", component: newsComponent, type: "News", list: "news/v1/dashboard-list", id: "nw-001",
+                      path: "news/v1/update" },
+                    { tag: "banner", component: bannerComponent, type: "BannerHighlight", list: "banner/v1/dashboard-list",
+                      id: "bn-001", path: "banner/v1/update" },
+                    { tag: "download", component: downloadComponent, type: "Download", list: "download/v1/dashboard-list",
+                      id: "dl-001", path: "download/v1/update" }]
+        }
+        function test_formsSaveTheTypedTitle(data) {
+            const properties = {}
+            properties[data.recordAs || "record"] = testSetup.sampleRecord(data.type, data.list, 0)
+            const page = createTemporaryObject(data.component, suite, properties)
+            const save = () => Probe.find(page, "saveButton")
+            tryVerify(() => save() !== null && Probe.shown(Probe.find(page, "titleField")), 5000)
+            steps.typeInto(Probe.find(page, "titleField"), "Titulo novo")
+            testSetup.clearRequests()
+            steps.click(save())
+            tryVerify(() => testSetup.requests(data.path).length === 1, 5000)
+            const body = testSetup.requests(data.path)[0].body
+            compare(body.title, "Titulo novo")
+            compare(body.id || body._id, data.id)
+        }
+    }
+}
