@@ -65,11 +65,12 @@ void FileDetailsPageState::copyLink() {
 
 void FileDetailsPageState::shareFile() {
     presenter::UiFeedback::instance()->showToast(QStringLiteral("Baixando conteúdo"));
-    const QString address = m_file.url;
-    // The shared copy is private and safely named; a failure copies the link and says why.
+    // The shared copy is private and named after the file's display name with the media's
+    // extension; a failure copies the link and says why.
+    const SharedFile file{m_file.url, m_file.displayName, m_file.media};
     run(
-        [address]() -> QCoro::Task<void> {
-            auto sharing = VFile::share(address);
+        [file]() -> QCoro::Task<void> {
+            auto sharing = VFile::share(file);
             co_await std::move(sharing);
         },
         RunOptions{.presentation = Presentation::Toast, .overlay = true});
