@@ -37,8 +37,9 @@ Item {
         delegate: Item {
             required property var model
             required property int index
-            width: screen.grid ? GridView.view.cellWidth : ListView.view.width
-            height: screen.grid ? GridView.view.cellHeight : card.implicitHeight
+            // While the page swaps its list for the grid, a delegate can briefly belong to neither.
+            width: screen.grid ? (GridView.view ? GridView.view.cellWidth : 0) : (ListView.view ? ListView.view.width : 0)
+            height: screen.grid ? (GridView.view ? GridView.view.cellHeight : 0) : card.implicitHeight
             NoteCardBasicWidget {
                 id: card
                 objectName: "noteCard_" + model.id
