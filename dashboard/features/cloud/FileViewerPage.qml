@@ -41,7 +41,7 @@ Item {
                 // What cannot be drawn here (not a PDF, no address) may still open in another program.
                 VButton {
                     objectName: "documentOpenExternally"
-                    visible: document.state.failure !== "" && !document.state.canRetry
+                    visible: document.controller.failure !== "" && !document.controller.canRetry
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 48

@@ -12,16 +12,16 @@ import Velmar.Presenter.Documents
 Item {
     id: root
     required property var file
-    readonly property alias state: state
+    readonly property alias controller: controller
 
     implicitWidth: 400
     implicitHeight: 600
 
     DocumentPageViewerCloudState {
-        id: state
+        id: controller
         file: root.file
     }
-    Component.onCompleted: state.start()
+    Component.onCompleted: controller.start()
     // Closing the viewer releases the web view at once.
     Component.onDestruction: web.source = ""
 
@@ -33,19 +33,19 @@ Item {
         objectName: "webPage"
         anchors.fill: parent
         Connections {
-            target: state
+            target: controller
             function onViewerUrlChanged() { web.follow() }
         }
         function follow() {
-            if (state.viewerUrl.toString() === "") web.source = ""
-            else web.setSource("qrc:/Velmar/Presenter/DocViewer/WebDocumentView.qml", { url: state.viewerUrl })
+            if (controller.viewerUrl.toString() === "") web.source = ""
+            else web.setSource("qrc:/Velmar/Presenter/DocViewer/WebDocumentView.qml", { url: controller.viewerUrl })
         }
         Connections {
             target: web.item
-            function onLoadStarted() { state.webLoadStarted() }
-            function onLoadStopped() { state.webLoadStopped() }
-            function onLoadFailed(description) { state.webLoadFailed(description) }
-            function onProgress(percent) { if (root.visible) state.webProgress(percent) }
+            function onLoadStarted() { controller.webLoadStarted() }
+            function onLoadStopped() { controller.webLoadStopped() }
+            function onLoadFailed(description) { controller.webLoadFailed(description) }
+            function onProgress(percent) { if (root.visible) controller.webProgress(percent) }
         }
     }
 
@@ -54,24 +54,24 @@ Item {
         id: pages
         objectName: "pdfPages"
         anchors.fill: parent
-        visible: state.failure === ""
+        visible: controller.failure === ""
         Connections {
-            target: state
+            target: controller
             function onLocalFileChanged() {
-                if (state.localFile.toString() === "") pages.source = ""
-                else pages.setSource("PdfPages.qml", { source: state.localFile })
+                if (controller.localFile.toString() === "") pages.source = ""
+                else pages.setSource("PdfPages.qml", { source: controller.localFile })
             }
         }
         Connections {
             target: pages.item
-            function onOpened(count) { state.documentOpened(count) }
-            function onFailed() { state.documentFailed() }
+            function onOpened(count) { controller.documentOpened(count) }
+            function onFailed() { controller.documentFailed() }
         }
     }
 
     Item {
         objectName: "loadingOverlay"
-        visible: state.loading
+        visible: controller.loading
         x: 0
         y: Math.min(80, parent.height)
         width: parent.width
@@ -87,7 +87,7 @@ Item {
                 width: Math.min(root.width - 80, 300)
                 BusyIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    running: state.loading
+                    running: controller.loading
                     Material.accent: "white"
                     palette.dark: "white"
                 }
@@ -102,7 +102,7 @@ Item {
                 VText {
                     width: parent.width
                     textAlign: Text.AlignHCenter
-                    text: state.mode === "web" ? "Aguarde enquanto o Google Docs carrega o arquivo"
+                    text: controller.mode === "web" ? "Aguarde enquanto o Google Docs carrega o arquivo"
                                                : "Aguarde enquanto o arquivo é baixado"
                     color: Qt.rgba(1, 1, 1, 0.7)
                     font.pixelSize: VType.px(14)
@@ -113,7 +113,7 @@ Item {
 
     Column {
         objectName: "failureView"
-        visible: state.failure !== ""
+        visible: controller.failure !== ""
         anchors.centerIn: parent
         width: Math.min(parent.width - 48, 420)
         spacing: 16
@@ -122,15 +122,15 @@ Item {
             objectName: "failureText"
             width: parent.width
             textAlign: Text.AlignHCenter
-            text: state.failure
+            text: controller.failure
             color: Theme.onSurface
         }
         VButton {
             objectName: "retryButton"
-            visible: state.canRetry
+            visible: controller.canRetry
             anchors.horizontalCenter: parent.horizontalCenter
             label: "Tentar novamente"
-            onClicked: state.start()
+            onClicked: controller.start()
         }
     }
 }

@@ -88,7 +88,7 @@ class TstDocumentViewer : public QObject {
         return item;
     }
     static DocumentPageViewerCloudState* stateOf(QQuickItem* viewer) {
-        return viewer->property("state").value<DocumentPageViewerCloudState*>();
+        return viewer->property("controller").value<DocumentPageViewerCloudState*>();
     }
     // Whether every page image below the item has been drawn (Image.Ready), and there is one.
     static bool pagesDrawn(QQuickItem* item, int* images) {
