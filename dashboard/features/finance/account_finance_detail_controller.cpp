@@ -1,6 +1,6 @@
 #include "account_finance_detail_controller.h"
 
-#include "modal_answer.h"
+#include "core/shared/presenter/state/modal_answer.h"
 #include "accounts_finance_home_controller.h"
 #include "finance_navigation.h"
 
@@ -130,7 +130,7 @@ void AccountFinanceDetailController::previousMonth() { showMonth(m_month.previou
 void AccountFinanceDetailController::nextMonth() { showMonth(m_month.next()); }
 
 void AccountFinanceDetailController::answerMonthPicker(const QVariant& answer) {
-    const std::optional<QVariantMap> answered = answerMap(answer);
+    const std::optional<QVariantMap> answered = presenter::answerMap(answer);
     if (!answered) return;
     const QVariantMap& map = *answered;
     bool monthOk = false, yearOk = false;

@@ -1,6 +1,6 @@
 #include "finance_tools_controllers.h"
 
-#include "modal_answer.h"
+#include "core/shared/presenter/state/modal_answer.h"
 #include "current_church_id.h"
 
 #include "core/features/apis/api.h"
@@ -201,7 +201,7 @@ QStringList FinancialSnapshotController::hiddenFilterFields() const {
 }
 
 void FinancialSnapshotController::answerFilters(const QVariant& answer) {
-    const std::optional<QVariantMap> answered = answerMap(answer);
+    const std::optional<QVariantMap> answered = presenter::answerMap(answer);
     if (!answered) return;
     const QVariantMap& map = *answered;
     m_accounts = detail_finance_tools::listIn(map, QStringLiteral("accounts"));

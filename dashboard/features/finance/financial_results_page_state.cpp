@@ -1,6 +1,6 @@
 #include "financial_results_page_state.h"
 
-#include "modal_answer.h"
+#include "core/shared/presenter/state/modal_answer.h"
 #include "current_church_id.h"
 #include "filters_transactions_screen_state.h"
 
@@ -109,7 +109,7 @@ void FinancialResultsPageState::initState() {
 }
 
 void FinancialResultsPageState::answerFilters(const QVariant& answer) {
-    const std::optional<QVariantMap> answered = answerMap(answer);
+    const std::optional<QVariantMap> answered = presenter::answerMap(answer);
     if (!answered) return;
     const QVariantMap& map = *answered;
     m_accounts = map.value(QStringLiteral("accounts")).toStringList();

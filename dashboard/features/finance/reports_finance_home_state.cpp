@@ -1,6 +1,6 @@
 #include "reports_finance_home_state.h"
 
-#include "modal_answer.h"
+#include "core/shared/presenter/state/modal_answer.h"
 #include "current_church_id.h"
 #include "transactions_finance_home_controller.h"
 
@@ -303,7 +303,7 @@ void ReportsFinanceHomePageState::initState() {
 }
 
 void ReportsFinanceHomePageState::answerFilters(const QVariant& answer) {
-    const std::optional<QVariantMap> answered = answerMap(answer);
+    const std::optional<QVariantMap> answered = presenter::answerMap(answer);
     if (!answered) return;
     const QVariantMap& map = *answered;
     QVariantMap next;

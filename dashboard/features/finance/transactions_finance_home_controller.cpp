@@ -1,6 +1,6 @@
 #include "transactions_finance_home_controller.h"
 
-#include "modal_answer.h"
+#include "core/shared/presenter/state/modal_answer.h"
 #include "current_church_id.h"
 
 #include "core/features/apis/api.h"
@@ -51,7 +51,7 @@ const QStringList& transactionFilterKeys() {
 }
 
 std::optional<QVariantMap> filtersOfAnswer(const QVariant& answer) {
-    const std::optional<QVariantMap> answered = answerMap(answer);
+    const std::optional<QVariantMap> answered = presenter::answerMap(answer);
     if (!answered) return std::nullopt;
     const QVariantMap& map = *answered;
     QVariantMap kept;

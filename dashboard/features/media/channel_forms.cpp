@@ -7,7 +7,7 @@
 #include "core/features/media/domain/entities/podcast.h"
 #include "core/shared/presenter/components/date_rules.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/features/finance/modal_answer.h"
+#include "core/shared/presenter/state/modal_answer.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
 #include "media_form_rules.h"
 
@@ -20,7 +20,7 @@ const QString kNoChannel = QStringLiteral("Selecione um canal");
 // The records of a picker's result, when it is a list of T; none for anything else.
 template <typename T>
 std::optional<QList<T>> recordsOf(const QVariant& result) {
-    const QVariant plain = finance::plainAnswer(result);
+    const QVariant plain = presenter::plainAnswer(result);
     if (plain.typeId() != QMetaType::QVariantList) return std::nullopt;
     QList<T> out;
     for (const QVariant& element : plain.toList()) {

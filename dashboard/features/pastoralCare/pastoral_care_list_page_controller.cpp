@@ -4,7 +4,7 @@
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/features/finance/modal_answer.h"
+#include "core/shared/presenter/state/modal_answer.h"
 
 #include <QSet>
 
@@ -131,7 +131,7 @@ void PastoralCareListPageController::setFilters(PastoralCareFilters filters) {
 }
 
 void PastoralCareListPageController::applyFilterResult(const QVariant& result) {
-    const std::optional<QVariantMap> map = finance::answerMap(result);
+    const std::optional<QVariantMap> map = presenter::answerMap(result);
     if (!map) return;
     setFilters(PastoralCareFilters::fromResult(*map));
 }

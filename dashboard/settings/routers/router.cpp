@@ -2,6 +2,7 @@
 
 #include "record_types.h"
 #include "route_guards.h"
+#include "core/shared/presenter/state/modal_answer.h"
 
 #include <QCoreApplication>
 #include <QJSValue>
@@ -24,10 +25,7 @@ QVariantMap toVariantMap(const QMap<QString, QString>& map) {
 }
 
 // Records that QML hands over arrive wrapped in a QJSValue.
-QVariant unwrap(const QVariant& value) {
-    if (value.metaType() == QMetaType::fromType<QJSValue>()) return value.value<QJSValue>().toVariant();
-    return value;
-}
+QVariant unwrap(const QVariant& value) { return presenter::plainAnswer(value); }
 
 QString canonical(const QString& location) {
     const auto parsed = Location::parse(location);

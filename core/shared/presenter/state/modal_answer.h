@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace velmar::finance {
+namespace velmar::presenter {
 
 // What a modal page closed with, as plain Qt values: a value that went through QML (a sheet's
 // result, a picker's selection) reaches C++ wrapped in a QJSValue.
@@ -22,4 +22,4 @@ inline std::optional<QVariantMap> answerMap(const QVariant& answer) {
     return plain.toMap();
 }
 
-}  // namespace velmar::finance
+}  // namespace velmar::presenter
