@@ -42,10 +42,10 @@ Window {
                     Flow {
                         width: parent.width
                         spacing: 12
-                        CardFilter { title: "Movimentação diária"; selected: true; onTap: () => {} }
-                        CardFilter { title: "Acumulado"; onTap: () => {} }
-                        CardFilter { title: "Solicitar saque"; icon: "EvaIcons.creditCardOutline"; shadow: true; selected: true; onTap: () => {} }
-                        CardFilter { icon: "EvaIcons.plus"; onTap: () => {} }
+                        CardFilter { title: "Movimentação diária"; selected: true; tapAction: () => {} }
+                        CardFilter { title: "Acumulado"; tapAction: () => {} }
+                        CardFilter { title: "Solicitar saque"; icon: "EvaIcons.creditCardOutline"; shadow: true; selected: true; tapAction: () => {} }
+                        CardFilter { icon: "EvaIcons.plus"; tapAction: () => {} }
                         HighlightMessageCard { text: "Ativo"; colorSystem: "green" }
                         HighlightMessageCard { text: "Falha"; colorSystem: "error" }
                         HighlightMessageCard { text: "   "; colorSystem: "error" }
@@ -53,12 +53,12 @@ Window {
                     }
                     Row {
                         spacing: 16
-                        RoundCard { label: "Doações"; colorSystem: "primary"; child: star; onTap: () => {} }
+                        RoundCard { label: "Doações"; colorSystem: "primary"; child: star; tapAction: () => {} }
                         RoundCard { label: "Um rótulo longo demais para duas linhas"; colorSystem: "secondary"; child: star; badge: tag }
-                        RoundedSquareCard { width: 120; title: "Eventos"; colorSystem: "tertiary"; icon: star; onTap: () => {} }
-                        RoundedRectangularCard { width: 220; title: "Financeiro"; colorSystem: "primary"; icon: star; onTap: () => {} }
+                        RoundedSquareCard { width: 120; title: "Eventos"; colorSystem: "tertiary"; icon: star; tapAction: () => {} }
+                        RoundedRectangularCard { width: 220; title: "Financeiro"; colorSystem: "primary"; icon: star; tapAction: () => {} }
                     }
-                    BasicHorizontalCard { width: parent.width; title: "Taxa de serviço"; description: "R$ 2,50 por transação"; onTap: () => {} }
+                    BasicHorizontalCard { width: parent.width; title: "Taxa de serviço"; description: "R$ 2,50 por transação"; tapAction: () => {} }
                     BasicHorizontalCard { width: parent.width; title: "   "; description: "Só a descrição, sem fim de linha" }
                     Row {
                         spacing: 12
@@ -73,7 +73,7 @@ Window {
                         width: parent.width
                         spacing: 24
                         CartPaymentItem { width: parent.width; title: "•••• 1111"; subtitle: "Cartão (Visa)"; trailing: removeCard }
-                        CartPaymentItem { width: parent.width; title: "•••• 0004"; subtitle: "Cartão (Mastercard)"; onTap: () => {}; trailing: removeCard }
+                        CartPaymentItem { width: parent.width; title: "•••• 0004"; subtitle: "Cartão (Mastercard)"; tapAction: () => {}; trailing: removeCard }
                         CartPaymentItem { width: parent.width; title: "•••• 4242"; subtitle: "null" }
                     }
                 }
@@ -104,7 +104,7 @@ Window {
                         Row { GlyphButton { icon: "EvaIcons.minus" } GlyphButton { icon: "EvaIcons.minimize" } GlyphButton { icon: "EvaIcons.plus" } }
                     }
                     CardFilter { x: 300; y: 55; title: "Explorar o contexto "; icon: "EvaIcons.star"; glass: true; selected: true
-                                 foregroundColor: "white"; backdrop: scene; onTap: () => {} }
+                                 foregroundColor: "white"; backdrop: scene; tapAction: () => {} }
                 }
             }
 
@@ -114,7 +114,7 @@ Window {
                 Column {
                     width: parent.width
                     spacing: 12
-                    BoxTryAgain { width: Math.min(parent.width, 520); message: "Não foi possível carregar o painel."; onTap: () => {} }
+                    BoxTryAgain { width: Math.min(parent.width, 520); message: "Não foi possível carregar o painel."; tapAction: () => {} }
                     BoxAccessAccountWidget { width: Math.min(parent.width, 520) }
                     Row {
                         spacing: 12

@@ -43,7 +43,7 @@ Window {
                             category: section.modelData.category
                             type: section.modelData.type
                             isPrivate: section.modelData.isPrivate
-                            onUploaded: (urls) => section.addresses = urls
+                            uploadedAction: (urls) => section.addresses = urls
                             Component.onCompleted: state.isDragging = section.modelData.dragging
                         }
                         VText { width: parent.width; text: "Endereços: " + (section.addresses.length ? section.addresses.join(", ") : "nenhum"); color: Theme.onSurfaceVariant }

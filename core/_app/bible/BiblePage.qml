@@ -236,7 +236,7 @@ VScaffold {
                     title: reader.assistantChipTitle
                     backgroundColor: Qt.alpha(Theme.primary, 0.2)
                     foregroundColor: Theme.primary
-                    onTap: function() { reader.askAssistant() }
+                    tapAction: function() { reader.askAssistant() }
                 }
                 Item { Layout.fillWidth: true }
                 RoundNav {

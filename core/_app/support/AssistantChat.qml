@@ -132,7 +132,7 @@ Item {
                                             CardFilter {
                                                 required property var modelData
                                                 title: modelData.label
-                                                onTap: function () { chat.sendSuggestion(modelData.text) }
+                                                tapAction: function () { chat.sendSuggestion(modelData.text) }
                                             }
                                         }
                                     }

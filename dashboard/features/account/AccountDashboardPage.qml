@@ -90,7 +90,7 @@ Item {
                             CardBalance { title: "Saldo transferido"; amountText: ctrl.transferredText; onTapped: ctrl.open("transferred") }
                         }
                     }
-                    CardFilter { x: 20; objectName: "requestWithdrawal"; title: "Solicitar saque"; icon: "Icons.attachMoney"; onTap: () => ctrl.open("withdraw") }
+                    CardFilter { x: 20; objectName: "requestWithdrawal"; title: "Solicitar saque"; icon: "Icons.attachMoney"; tapAction: () => ctrl.open("withdraw") }
                     Flickable {
                         objectName: "shortcuts"
                         width: parent.width
@@ -114,7 +114,7 @@ Item {
                                     height: 136
                                     label: modelData.label
                                     colorSystem: "primaryContainer"
-                                    onTap: () => ctrl.open(modelData.target)
+                                    tapAction: () => ctrl.open(modelData.target)
                                     child: Component { VIcon { name: modelData.icon; size: 30; color: parent ? parent.contentColor : Theme.onPrimaryContainer } }
                                 }
                             }

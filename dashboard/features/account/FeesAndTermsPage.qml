@@ -96,7 +96,7 @@ Item {
                     objectName: "cardFeeRow"
                     width: parent.width
                     title: "Recebimentos com Cartão"
-                    onTap: () => ctrl.togglePanel()
+                    tapAction: () => ctrl.togglePanel()
                     leading: Component { VIcon { name: "EvaIcons.creditCardOutline"; size: 24; color: Theme.primary } }
                     trailing: Component {
                         Row {

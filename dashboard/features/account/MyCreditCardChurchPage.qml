@@ -43,7 +43,7 @@ Item {
                     objectName: "addCardChip"
                     title: "Adicionar cartão de crédito"
                     icon: "EvaIcons.plus"
-                    onTap: () => VModal.openBottomSheet(newCardSheet, {}, function () { ctrl.callApi() })
+                    tapAction: () => VModal.openBottomSheet(newCardSheet, {}, function () { ctrl.callApi() })
                 }
                 Item {
                     visible: !ctrl.loaded

@@ -64,7 +64,7 @@ ModalPanel {
                 objectName: "openReceipt"
                 title: "Ver comprovante"
                 icon: "EvaIcons.fileTextOutline"
-                onTap: () => VModal.openBottomSheet(receiptSheet, { charge: ctrl.charge(), payable: page.payable })
+                tapAction: () => VModal.openBottomSheet(receiptSheet, { charge: ctrl.charge(), payable: page.payable })
             }
             VText { text: "Detalhes do pagamento"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
             VText { visible: ctrl.accrualText !== ""; text: ctrl.accrualText; color: Theme.outline }

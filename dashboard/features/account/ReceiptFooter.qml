@@ -22,6 +22,6 @@ Rectangle {
         Item { width: 1; height: 6 }
         VText { width: parent.width; text: "Estamos aqui para ajudar se você tiver alguma dúvida."; color: Theme.outline; maxLines: 3 }
         Item { width: 1; height: 6 }
-        CardFilter { title: "Me ajuda"; icon: "EvaIcons.questionMarkCircleOutline"; onTap: () => root.helpRequested() }
+        CardFilter { title: "Me ajuda"; icon: "EvaIcons.questionMarkCircleOutline"; tapAction: () => root.helpRequested() }
     }
 }

@@ -44,8 +44,8 @@ VScrollView {
             visible: root.hasBars
             padding: 20
             spacing: 8
-            CardFilter { objectName: "dailyChip"; title: "Movimentação diária"; selected: !root.controller.isAccumulated; onTap: () => root.controller.isAccumulated = false }
-            CardFilter { objectName: "accumulatedChip"; title: "Acumulado"; selected: root.controller.isAccumulated; onTap: () => root.controller.isAccumulated = true }
+            CardFilter { objectName: "dailyChip"; title: "Movimentação diária"; selected: !root.controller.isAccumulated; tapAction: () => root.controller.isAccumulated = false }
+            CardFilter { objectName: "accumulatedChip"; title: "Acumulado"; selected: root.controller.isAccumulated; tapAction: () => root.controller.isAccumulated = true }
         }
         VText {
             visible: !root.controller.isAccumulated
@@ -137,7 +137,7 @@ VScrollView {
                 title: "Mostrar todo o período"
                 icon: "EvaIcons.refreshOutline"
                 selected: true
-                onTap: () => root.controller.showWholePeriod()
+                tapAction: () => root.controller.showWholePeriod()
             }
         }
         Item { width: 1; height: 24 }

@@ -122,7 +122,7 @@ Item {
                     category: "document"
                     maxFiles: 1
                     label: "Fazer upload de Arquivo"
-                    onUploaded: (urls) => ctrl.takeUploads(urls)
+                    uploadedAction: (urls) => ctrl.takeUploads(urls)
                 }
                 VButton {
                     objectName: "viewDocument"

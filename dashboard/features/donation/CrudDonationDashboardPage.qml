@@ -74,7 +74,7 @@ VScaffold {
                 initialUrl: controller.cover
                 aspectRatio: 4 / 3
                 borderRadius: 16
-                onChanged: url => controller.setCoverUrl(url)
+                changedAction: url => controller.setCoverUrl(url)
             }
             Item { width: 1; height: 6 }
             Column {

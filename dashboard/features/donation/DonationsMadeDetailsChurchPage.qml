@@ -94,7 +94,7 @@ ModalPanel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 title: "Ver comprovante"
                 icon: "EvaIcons.fileTextOutline"
-                onTap: () => VModal.openBottomSheet(receiptSheet, { donation: page.donation })
+                tapAction: () => VModal.openBottomSheet(receiptSheet, { donation: page.donation })
             }
             Column {
                 width: parent.width

@@ -67,7 +67,7 @@ Column {
             Item { width: 1; height: 6 }
             VText { width: parent.width; text: "Estamos aqui para ajudar se você tiver alguma dúvida."; color: Theme.outline }
             Item { width: 1; height: 6 }
-            CardFilter { title: "Me ajuda"; icon: "EvaIcons.questionMarkCircleOutline"; onTap: () => root.helpRequested() }
+            CardFilter { title: "Me ajuda"; icon: "EvaIcons.questionMarkCircleOutline"; tapAction: () => root.helpRequested() }
         }
     }
 }

@@ -202,7 +202,7 @@ Item {
                         color: Theme.onSurface
                         wrapMode: Text.Wrap
                     }
-                    CardFilter { title: "Explorar Base de Conhecimento"; onTap: () => ctrl.openHelpCentre() }
+                    CardFilter { title: "Explorar Base de Conhecimento"; tapAction: () => ctrl.openHelpCentre() }
                 }
                 TapHandler { onTapped: ctrl.openHelpCentre() }
             }

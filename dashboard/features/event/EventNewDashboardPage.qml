@@ -92,7 +92,7 @@ Item {
                             objectName: "type_" + modelData.type
                             title: modelData.label
                             selected: ctrl.eventType === modelData.type
-                            onTap: () => ctrl.eventType = modelData.type
+                            tapAction: () => ctrl.eventType = modelData.type
                         }
                     }
                 }

@@ -271,7 +271,7 @@ Item {
                         wrapMode: Text.Wrap
                     }
                     Item { implicitHeight: 16 }
-                    CardFilter { title: "Explorar Base de Conhecimento"; onTap: () => Router.push("/suporte/home") }
+                    CardFilter { title: "Explorar Base de Conhecimento"; tapAction: () => Router.push("/suporte/home") }
                 }
                 TapHandler { onTapped: Router.push("/suporte/home") }
             }

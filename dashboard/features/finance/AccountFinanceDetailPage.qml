@@ -106,20 +106,20 @@ Item {
                                     objectName: "openTransactions"
                                     label: "Ver lançamentos"
                                     colorSystem: "primary"
-                                    onTap: () => detail.openTransactions()
+                                    tapAction: () => detail.openTransactions()
                                     child: Component { VIcon { name: "EvaIcons.listOutline"; size: 28; color: parent ? parent.contentColor : Theme.onPrimary } }
                                 }
                                 RoundCard {
                                     label: "Conferir Relatórios"
                                     colorSystem: "secondary"
-                                    onTap: () => detail.openReports()
+                                    tapAction: () => detail.openReports()
                                     badge: soonBadge
                                     child: Component { VIcon { name: "EvaIcons.pieChartOutline"; size: 28; color: parent ? parent.contentColor : Theme.onSecondary } }
                                 }
                                 RoundCard {
                                     label: "Importação e Conciliação"
                                     colorSystem: "secondary"
-                                    onTap: () => detail.openReconciliation()
+                                    tapAction: () => detail.openReconciliation()
                                     badge: soonBadge
                                     child: Component { VIcon { name: "EvaIcons.swapOutline"; size: 28; color: parent ? parent.contentColor : Theme.onSecondary } }
                                 }
@@ -143,7 +143,7 @@ Item {
                             CardFilter {
                                 objectName: "monthLabel"
                                 title: detail.monthLabel
-                                onTap: () => monthPicker.openAt("01/" + String(detail.selectedMonth).padStart(2, "0") + "/" + detail.selectedYear)
+                                tapAction: () => monthPicker.openAt("01/" + String(detail.selectedMonth).padStart(2, "0") + "/" + detail.selectedYear)
                             }
                             HeaderIconButton { objectName: "nextMonth"; icon: "EvaIcons.arrowIosForward"; tooltip: "Próximo mês"; onClicked: detail.nextMonth() }
                         }

@@ -82,7 +82,7 @@ VScaffold {
                         objectName: "chip_" + modelData
                         title: modelData
                         selected: accState.selectedFilter === modelData
-                        onTap: () => accState.selectedFilter = modelData
+                        tapAction: () => accState.selectedFilter = modelData
                     }
                 }
             }

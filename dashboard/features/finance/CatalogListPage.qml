@@ -82,7 +82,7 @@ VScaffold {
                             objectName: "chip_" + modelData
                             title: modelData
                             selected: page.selectedChip === modelData
-                            onTap: () => page.chipChosen(modelData)
+                            tapAction: () => page.chipChosen(modelData)
                         }
                     }
                 }

@@ -67,7 +67,7 @@ Item {
                     objectName: section.list + "_" + modelData.value
                     title: modelData.label
                     selected: modelData.selected
-                    onTap: () => ctrl.toggle(section.list, modelData.value)
+                    tapAction: () => ctrl.toggle(section.list, modelData.value)
                 }
             }
         }

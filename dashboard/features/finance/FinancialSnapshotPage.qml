@@ -62,10 +62,10 @@ Item {
                             objectName: "periodButton"
                             title: snapshot.periodText
                             icon: "EvaIcons.calendarOutline"
-                            onTap: snapshot.loaded ? () => rangePicker.openRange(snapshot.startDate, snapshot.endDate) : null
+                            tapAction: snapshot.loaded ? () => rangePicker.openRange(snapshot.startDate, snapshot.endDate) : null
                         }
-                        CardFilter { objectName: "accountsButton"; title: snapshot.accountsText; onTap: () => page.openFilters() }
-                        CardFilter { objectName: "costCentersButton"; title: snapshot.costCentersText; onTap: () => page.openFilters() }
+                        CardFilter { objectName: "accountsButton"; title: snapshot.accountsText; tapAction: () => page.openFilters() }
+                        CardFilter { objectName: "costCentersButton"; title: snapshot.costCentersText; tapAction: () => page.openFilters() }
                     }
                 }
                 Rectangle {

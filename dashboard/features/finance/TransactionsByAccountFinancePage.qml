@@ -75,7 +75,7 @@ Item {
                                 objectName: "chip_" + modelData
                                 title: modelData
                                 selected: txState.selectedFilter === modelData
-                                onTap: () => txState.selectedFilter = modelData
+                                tapAction: () => txState.selectedFilter = modelData
                             }
                         }
                         HeaderIconButton {

@@ -46,7 +46,7 @@ VScaffold {
                         anchors.horizontalCenter: parent.horizontalCenter
                         title: "Compartilhe o App da Velmar"
                         icon: "EvaIcons.shareOutline"
-                        onTap: () => invite.share()
+                        tapAction: () => invite.share()
                     }
                 }
             }

@@ -77,7 +77,7 @@ Item {
                     required property int index
                     title: modelData.name
                     trailingIcon: "EvaIcons.close"
-                    onTap: () => box.removed(index)
+                    tapAction: () => box.removed(index)
                 }
             }
         }
@@ -157,7 +157,7 @@ Item {
                             objectName: "reason_" + modelData.key
                             title: modelData.label
                             selected: modelData.selected
-                            onTap: () => ctrl.toggleReason(modelData.key)
+                            tapAction: () => ctrl.toggleReason(modelData.key)
                         }
                     }
                 }

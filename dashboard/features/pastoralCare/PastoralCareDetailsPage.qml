@@ -126,14 +126,14 @@ Item {
                             required property int index
                             title: modelData.name
                             trailingIcon: "EvaIcons.close"
-                            onTap: () => ctrl.removeParticipant(index)
+                            tapAction: () => ctrl.removeParticipant(index)
                         }
                     }
                     CardFilter {
                         objectName: "addParticipant"
                         title: "Adicionar"
                         icon: "EvaIcons.plusCircleOutline"
-                        onTap: () => ctrl.addParticipants()
+                        tapAction: () => ctrl.addParticipants()
                     }
                 }
                 Item { implicitHeight: 24 }

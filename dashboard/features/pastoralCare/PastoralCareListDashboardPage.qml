@@ -80,7 +80,7 @@ Item {
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     title: modelData.label
                     selected: modelData.selected
-                    onTap: () => ctrl.selectReason(modelData.value)
+                    tapAction: () => ctrl.selectReason(modelData.value)
                 }
             }
             Column {
@@ -109,7 +109,7 @@ Item {
                             objectName: "filterChip_" + modelData.key
                             title: modelData.text
                             trailingIcon: "EvaIcons.close"
-                            onTap: () => ctrl.removeFilter(modelData.key)
+                            tapAction: () => ctrl.removeFilter(modelData.key)
                         }
                     }
                 }

@@ -38,7 +38,7 @@ Item {
                 objectName: "chip_" + modelData.value
                 title: modelData.label
                 selected: chipRow.chosen === modelData.value
-                onTap: () => chipRow.chose(modelData.value)
+                tapAction: () => chipRow.chose(modelData.value)
             }
         }
     }
@@ -178,7 +178,7 @@ Item {
                     visible: ctrl.isValidCep
                     title: "Alterar CEP"
                     icon: "swapOutline"
-                    onTap: () => ctrl.changeCep()
+                    tapAction: () => ctrl.changeCep()
                 }
                 QzGrid {
                     Layout.fillWidth: true
@@ -228,7 +228,7 @@ Item {
                             text: ctrl.number
                             onChanged: (t) => ctrl.editField("number", t)
                         }
-                        CardFilter { objectName: "noNumberChip"; title: "Não tem"; selected: ctrl.noNumber; onTap: () => ctrl.toggleNoNumber() }
+                        CardFilter { objectName: "noNumberChip"; title: "Não tem"; selected: ctrl.noNumber; tapAction: () => ctrl.toggleNoNumber() }
                     }
                     VTextField {
                         objectName: "complementField"
@@ -250,7 +250,7 @@ Item {
                             text: ctrl.referencePoint
                             onChanged: (t) => ctrl.editField("referencePoint", t)
                         }
-                        CardFilter { objectName: "noReferenceChip"; title: "Não tem"; selected: ctrl.noReferencePoint; onTap: () => ctrl.toggleNoReferencePoint() }
+                        CardFilter { objectName: "noReferenceChip"; title: "Não tem"; selected: ctrl.noReferencePoint; tapAction: () => ctrl.toggleNoReferencePoint() }
                     }
                 }
                 Title { text: "Informações complementares" }

@@ -91,7 +91,7 @@ Item {
                             Layout.preferredWidth: 1
                             title: "Aprovar"
                             icon: "personDoneOutline"
-                            onTap: () => page.decide(true)
+                            tapAction: () => page.decide(true)
                         }
                         CardFilter {
                             objectName: "refuseButton"
@@ -101,7 +101,7 @@ Item {
                             icon: "closeOutline"
                             backgroundColor: Theme.errorContainer
                             foregroundColor: Theme.onErrorContainer
-                            onTap: () => page.decide(false)
+                            tapAction: () => page.decide(false)
                         }
                     }
                 }

@@ -41,7 +41,7 @@ Item {
                     objectName: "exportFilters"
                     icon: "EvaIcons.funnelOutline"
                     title: "Filtros (" + ctrl.activeFilters + ") "
-                    onTap: function () { sheet.openFilters() }
+                    tapAction: function () { sheet.openFilters() }
                 }
                 Repeater {
                     model: ctrl.sections

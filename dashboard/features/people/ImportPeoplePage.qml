@@ -35,7 +35,7 @@ Item {
                     type: "download"
                     isPrivate: false
                     maxFiles: 1
-                    onUploaded: (urls) => ctrl.onUploaded(urls)
+                    uploadedAction: (urls) => ctrl.onUploaded(urls)
                 }
                 VText { text: "Configurações"; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
                 SwitchRow {

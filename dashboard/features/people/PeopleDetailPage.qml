@@ -129,10 +129,10 @@ Item {
                         id: actions
                         x: Math.max(0, (parent.width - implicitWidth) / 2)
                         spacing: 12
-                        CardFilter { objectName: "emailAction"; title: "Enviar e-mail"; icon: "emailOutline"; onTap: () => ctrl.sendEmail() }
-                        CardFilter { objectName: "callAction"; title: "Ligar"; icon: "phoneOutline"; onTap: () => ctrl.call() }
-                        CardFilter { objectName: "chatAction"; title: "Chamar no WhatsApp"; icon: "messageCircleOutline"; onTap: () => ctrl.openChat() }
-                        CardFilter { objectName: "addressAction"; title: "Ver endereços"; icon: "pinOutline"; onTap: () => ctrl.openAddresses() }
+                        CardFilter { objectName: "emailAction"; title: "Enviar e-mail"; icon: "emailOutline"; tapAction: () => ctrl.sendEmail() }
+                        CardFilter { objectName: "callAction"; title: "Ligar"; icon: "phoneOutline"; tapAction: () => ctrl.call() }
+                        CardFilter { objectName: "chatAction"; title: "Chamar no WhatsApp"; icon: "messageCircleOutline"; tapAction: () => ctrl.openChat() }
+                        CardFilter { objectName: "addressAction"; title: "Ver endereços"; icon: "pinOutline"; tapAction: () => ctrl.openAddresses() }
                     }
                 }
                 Item {

@@ -86,7 +86,7 @@ Item {
                                     objectName: "roleChip_" + modelData.value
                                     title: modelData.label
                                     selected: ctrl.role === modelData.value
-                                    onTap: () => ctrl.role = modelData.value
+                                    tapAction: () => ctrl.role = modelData.value
                                 }
                             }
                         }
@@ -100,7 +100,7 @@ Item {
                             Layout.preferredWidth: 6
                             title: "Enviar convite"
                             icon: "personDoneOutline"
-                            onTap: () => ctrl.invite()
+                            tapAction: () => ctrl.invite()
                         }
                         CardFilter {
                             objectName: "cancelInviteButton"
@@ -110,7 +110,7 @@ Item {
                             icon: "closeOutline"
                             backgroundColor: Theme.errorContainer
                             foregroundColor: Theme.onErrorContainer
-                            onTap: () => ctrl.cancel()
+                            tapAction: () => ctrl.cancel()
                         }
                     }
                 }

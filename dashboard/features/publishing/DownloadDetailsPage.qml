@@ -59,7 +59,7 @@ PublishingDetailsForm {
             required property var modelData
             title: modelData.label
             selected: page.ctrl.type === modelData.value
-            onTap: () => page.ctrl.type = modelData.value
+            tapAction: () => page.ctrl.type = modelData.value
         }
     }
     Rectangle {
@@ -103,7 +103,7 @@ PublishingDetailsForm {
         category: "any"
         maxFiles: 1
         label: page.ctrl.editing ? "Alterar arquivo" : "Fazer upload de Arquivo"
-        onUploaded: (urls) => page.ctrl.takeUploads(urls)
+        uploadedAction: (urls) => page.ctrl.takeUploads(urls)
     }
     SelectImageWidget {
         id: coverPicker

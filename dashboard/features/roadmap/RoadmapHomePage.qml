@@ -75,7 +75,7 @@ Item {
                     objectName: "chip_" + modelData.text
                     title: modelData.text
                     selected: ctrl.selectedStatus === modelData.value
-                    onTap: () => ctrl.filter(modelData.value)
+                    tapAction: () => ctrl.filter(modelData.value)
                 }
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }

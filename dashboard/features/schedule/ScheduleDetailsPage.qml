@@ -161,7 +161,7 @@ Item {
                                 objectName: "frequency-" + modelData.key
                                 title: modelData.label
                                 selected: modelData.selected
-                                onTap: () => ctrl.chooseFrequency(modelData.key)
+                                tapAction: () => ctrl.chooseFrequency(modelData.key)
                             }
                         }
                     }
@@ -174,8 +174,8 @@ Item {
                     Heading { text: "Qual a recorrência?" }
                     Row {
                         spacing: 10
-                        CardFilter { objectName: "fixedDay"; title: "Dia fixo do mês"; selected: ctrl.dayOfMonth > 0; onTap: () => ctrl.chooseFixedDay() }
-                        CardFilter { objectName: "fixedWeek"; title: "Semana fixa do mês"; selected: ctrl.weekOfMonth !== 0; onTap: () => ctrl.chooseFixedWeek() }
+                        CardFilter { objectName: "fixedDay"; title: "Dia fixo do mês"; selected: ctrl.dayOfMonth > 0; tapAction: () => ctrl.chooseFixedDay() }
+                        CardFilter { objectName: "fixedWeek"; title: "Semana fixa do mês"; selected: ctrl.weekOfMonth !== 0; tapAction: () => ctrl.chooseFixedWeek() }
                     }
                     VDropdown {
                         objectName: "dayOfMonthField"

@@ -114,7 +114,7 @@ Item {
                         objectName: "removeApproval"
                         visible: ctrl.hasApprover
                         title: "Remover aprovação"
-                        onTap: () => ctrl.removeApproval()
+                        tapAction: () => ctrl.removeApproval()
                     }
                 }
                 Item { implicitHeight: 24 }

@@ -83,7 +83,7 @@ Item {
                                 objectName: "approveChip"
                                 title: "Aprovar"
                                 icon: "EvaIcons.personDoneOutline"
-                                onTap: function () {
+                                tapAction: function () {
                                     VModal.showVDialog("Deseja aprovar este vínculo?", {
                                         description: "Ao aprovar a conexão, você será vinculado à igreja.",
                                         buttons: [{ label: "Cancelar", value: false, outlined: true },
@@ -98,7 +98,7 @@ Item {
                                 backgroundColor: Theme.errorContainer
                                 foregroundColor: Theme.onErrorContainer
                                 selected: true
-                                onTap: function () {
+                                tapAction: function () {
                                     VModal.showVDialog("Deseja negar este vínculo?", {
                                         description: "Ao negar a conexão, você não será vinculado à igreja.",
                                         buttons: [{ label: "Cancelar", value: false, outlined: true },

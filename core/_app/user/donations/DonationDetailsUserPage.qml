@@ -90,7 +90,7 @@ Item {
                     Layout.alignment: Qt.AlignHCenter
                     title: "Ver comprovante"
                     icon: "EvaIcons.fileTextOutline"
-                    onTap: function () { VModal.openBottomSheet(receiptSheet, { record: page.record }) }
+                    tapAction: function () { VModal.openBottomSheet(receiptSheet, { record: page.record }) }
                 }
                 Repeater {
                     model: ctrl.cards

@@ -115,7 +115,7 @@ VScaffold {
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         title: modelData.label
                         selected: modelData.selected
-                        onTap: function () { root.chipChosen(index) }
+                        tapAction: function () { root.chipChosen(index) }
                     }
                 }
             }

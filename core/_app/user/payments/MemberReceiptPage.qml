@@ -128,7 +128,7 @@ Item {
                         objectName: "receiptHelp"
                         title: "Me ajuda"
                         icon: "EvaIcons.questionMarkCircleOutline"
-                        onTap: function () { VModal.closeTop(undefined); ctrl.openHelp() }
+                        tapAction: function () { VModal.closeTop(undefined); ctrl.openHelp() }
                     }
                 }
             }

@@ -88,7 +88,7 @@ Item {
                         Layout.alignment: Qt.AlignHCenter
                         title: "Visualizar QR Code"
                         icon: "EvaIcons.gridOutline"
-                        onTap: function () { ctrl.showQr() }
+                        tapAction: function () { ctrl.showQr() }
                     }
                     Rectangle {
                         objectName: "qrBox"

@@ -7,7 +7,7 @@ import Velmar.Presenter.Containers
 // A labelled detail row: an ink area over its background, one row inside `padding`.
 Item {
     id: root
-    property var onTap
+    property var tapAction
     property string title
     property string description
     property string colorSystem
@@ -19,7 +19,7 @@ Item {
     readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken(colorSystem) }  // re-read when the theme changes
     readonly property bool titleShown: CardRules.shown(title)
     readonly property bool descriptionShown: CardRules.shown(description)
-    readonly property bool tappable: typeof onTap === "function"
+    readonly property bool tappable: typeof tapAction === "function"
     // "trailing", "chevron" or "none"
     readonly property string endItem: trailing ? "trailing" : tappable ? "chevron" : "none"
     signal tapped()
@@ -76,6 +76,6 @@ Item {
     TapHandler {
         id: tap
         enabled: root.tappable
-        onTapped: { root.onTap(); root.tapped() } // qmllint disable type
+        onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
     }
 }

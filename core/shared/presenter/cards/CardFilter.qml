@@ -19,7 +19,7 @@ Item {
     property alias hasShadow: root.shadow
     property bool glass: false
     property alias isGlass: root.glass
-    property var onTap                // function() or null: without it presses do nothing
+    property var tapAction                // function() or null: without it presses do nothing
     property var backgroundColor
     property var foregroundColor
     property real minHeight: 0
@@ -34,7 +34,7 @@ Item {
     readonly property color ink: glass && hasForeground ? foregroundColor
                                 : selected ? (hasForeground ? foregroundColor : Theme.onPrimary)
                                 : Theme.onSecondaryContainer
-    readonly property bool enabledTap: typeof onTap === "function"
+    readonly property bool enabledTap: typeof tapAction === "function"
 
     implicitWidth: row.implicitWidth + 30 + 16
     implicitHeight: Math.max(minHeight, row.implicitHeight + 20)
@@ -112,6 +112,6 @@ Item {
     TapHandler {
         id: tap
         enabled: root.enabledTap
-        onTapped: { root.onTap(); root.tapped() } // qmllint disable type
+        onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
     }
 }

@@ -11,10 +11,10 @@ Rectangle {
     id: root
     property string title                 // first line, e.g. "•••• 1111"
     property string subtitle              // second line, e.g. "Cartão (Visa)"
-    property var onTap                    // function() or null: without it presses do nothing
+    property var tapAction                    // function() or null: without it presses do nothing
     property Component trailing
     readonly property bool subtitleShown: CardRules.shown(subtitle)
-    readonly property bool tappable: typeof onTap === "function"
+    readonly property bool tappable: typeof tapAction === "function"
     signal tapped()
 
     implicitWidth: 360
@@ -69,6 +69,6 @@ Rectangle {
     TapHandler {
         id: tap
         enabled: root.tappable
-        onTapped: { root.onTap(); root.tapped() } // qmllint disable type
+        onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
     }
 }

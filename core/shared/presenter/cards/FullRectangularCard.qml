@@ -7,7 +7,7 @@ import Velmar.Presenter.Containers
 // A square-cornered button as wide as the window, with a divider under it.
 Item {
     id: root
-    property var onTap
+    property var tapAction
     property string title
     property string description
     property string colorSystem
@@ -20,7 +20,7 @@ Item {
         id: surface
         width: root.width
         height: col.implicitHeight + 32
-        onTap: root.onTap
+        tapAction: root.tapAction
         colorSystem: root.colorSystem
         Column {
             id: col

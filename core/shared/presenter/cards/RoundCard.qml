@@ -6,7 +6,7 @@ import Velmar.Presenter.Cards
 // A round shortcut with a label under it: 80 wide, 100 to 160 high.
 Item {
     id: root
-    property var onTap
+    property var tapAction
     property string label
     property string colorSystem
     property alias color: root.colorSystem
@@ -35,8 +35,8 @@ Item {
         }
         TapHandler {
             id: tap
-            enabled: typeof root.onTap === "function"
-            onTapped: { root.onTap(); root.tapped() } // qmllint disable type
+            enabled: typeof root.tapAction === "function"
+            onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
         }
     }
     Loader {

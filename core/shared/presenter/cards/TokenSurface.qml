@@ -5,10 +5,10 @@ import Velmar.Theme
 // ripple showing the touch, and the action run without argument.
 Rectangle {
     id: root
-    property var onTap
+    property var tapAction
     property string colorSystem
     readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken(colorSystem) }  // re-read when the theme changes
-    readonly property bool tappable: typeof onTap === "function"
+    readonly property bool tappable: typeof tapAction === "function"
     default property alias content: holder.data
     signal tapped()
     color: colors.color
@@ -18,6 +18,6 @@ Rectangle {
     TapHandler {
         id: tap
         enabled: root.tappable
-        onTapped: { root.onTap(); root.tapped() } // qmllint disable type
+        onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
     }
 }

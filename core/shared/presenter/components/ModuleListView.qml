@@ -246,7 +246,7 @@ Item {
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         title: modelData.label
                         selected: modelData.selected
-                        onTap: () => root.controller.selectChip(chipRow.index, index)
+                        tapAction: () => root.controller.selectChip(chipRow.index, index)
                     }
                 }
             }

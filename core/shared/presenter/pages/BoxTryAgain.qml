@@ -7,9 +7,9 @@ import Velmar.Presenter.Containers
 Rectangle {
     id: root
     property string message
-    property var onTap
+    property var tapAction
     signal retry()
-    function run() { if (typeof onTap === "function") onTap(); retry() } // qmllint disable type
+    function run() { if (typeof tapAction === "function") tapAction(); retry() } // qmllint disable type
 
     implicitWidth: 360
     implicitHeight: col.implicitHeight + 32

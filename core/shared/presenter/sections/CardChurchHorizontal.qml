@@ -11,8 +11,8 @@ Item {
     property var church: ({})
     property bool selected: false
     signal chosen()
-    property var onTap
-    readonly property bool hasAction: typeof onTap === "function"
+    property var tapAction
+    readonly property bool hasAction: typeof tapAction === "function"
     readonly property bool enabledCard: hasAction || church.visibility === true
 
     implicitWidth: 400
@@ -20,7 +20,7 @@ Item {
     opacity: enabledCard ? 1 : 0.5
 
     function press() {
-        if (hasAction) onTap() // qmllint disable type
+        if (hasAction) tapAction() // qmllint disable type
         else root.chosen()
     }
 

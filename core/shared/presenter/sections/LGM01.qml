@@ -27,7 +27,7 @@ Item {
                 width: SectionRules.lgm01ItemWidth(root.inner) // qmllint disable unqualified
                 title: modelData.title || ""
                 icon: Component { ModuleIcon { iconName: entry.modelData.icon || ""; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
-                onTap: () => root.moduleOpened(modelData.id)
+                tapAction: () => root.moduleOpened(modelData.id)
             }
         }
     }

@@ -28,7 +28,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     label: parent.module.title || ""
                     child: Component { ModuleIcon { iconName: card.parent.module.icon || ""; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
-                    onTap: () => root.moduleOpened(parent.module.id)
+                    tapAction: () => root.moduleOpened(parent.module.id)
                 }
             }
         }

@@ -28,7 +28,7 @@ Item {
                 colorSystem: "surface"
                 title: module.title || ""
                 icon: Component { ModuleIcon { iconName: tile.module.icon || ""; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
-                onTap: () => { root.moduleOpened(module.id); root.moduleChosen() }
+                tapAction: () => { root.moduleOpened(module.id); root.moduleChosen() }
             }
         }
     }

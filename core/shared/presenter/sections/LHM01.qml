@@ -19,7 +19,7 @@ Item {
                 required property var modelData
                 title: modelData.title || ""
                 description: modelData.description || ""
-                onTap: () => root.moduleOpened(modelData.id)
+                tapAction: () => root.moduleOpened(modelData.id)
             }
         }
     }

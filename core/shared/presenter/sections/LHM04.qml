@@ -22,7 +22,7 @@ Item {
                 required property var modelData
                 label: modelData.title || ""
                 child: Component { ModuleIcon { iconName: card.modelData.icon || ""; size: 22; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
-                onTap: () => root.moduleOpened(modelData.id)
+                tapAction: () => root.moduleOpened(modelData.id)
             }
         }
     }

@@ -18,7 +18,7 @@ Item {
             delegate: VerticalPictureCard {
                 required property var modelData
                 imageUrl: modelData.icon || ""
-                onTap: () => root.moduleOpened(modelData.id)
+                tapAction: () => root.moduleOpened(modelData.id)
             }
         }
     }

@@ -25,7 +25,7 @@ Item {
                 description: modelData.description || ""
                 trailing: SectionRules.shown(modelData.tag) ? tagText : null
                 leading: SectionRules.shown(modelData.icon) ? iconItem : null
-                onTap: () => root.moduleOpened(modelData.id)
+                tapAction: () => root.moduleOpened(modelData.id)
                 Component { id: tagText; VText { text: card.modelData.tag; maxLines: 1; color: root.colors.onColor } } // qmllint disable unqualified
                 Component { id: iconItem; ModuleIcon { iconName: card.modelData.icon; color: root.colors.onColor } } // qmllint disable unqualified
             }

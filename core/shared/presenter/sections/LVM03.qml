@@ -22,7 +22,7 @@ Item {
                 description: modelData.description || ""
                 horizontalPadding: 25
                 verticalPadding: 15
-                onTap: () => root.moduleOpened(modelData.id)
+                tapAction: () => root.moduleOpened(modelData.id)
             }
         }
     }

@@ -26,7 +26,7 @@ Item {
                 title: SectionRules.cleanText(modelData.title || "")
                 description: SectionRules.cleanText(modelData.description || "")
                 leading: SectionRules.shown(modelData.icon) ? lead : null
-                onTap: () => root.moduleOpened(modelData.id)
+                tapAction: () => root.moduleOpened(modelData.id)
                 Component { id: lead; Item { implicitWidth: i.width + 25; implicitHeight: i.height
                     ModuleIcon { id: i; iconName: card.modelData.icon; color: root.colors.onColor } } } // qmllint disable unqualified
             }

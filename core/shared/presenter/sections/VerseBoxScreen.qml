@@ -70,7 +70,7 @@ Item {
                         backgroundColor: "transparent"; foregroundColor: "white"
                         title: "Explorar o contexto "
                         icon: "EvaIcons.starOutline"
-                        onTap: () => { VModal.closeTop(); Router.push(SectionRules.assistantRoute, "Explique o contexto de " + root.reference) }
+                        tapAction: () => { VModal.closeTop(); Router.push(SectionRules.assistantRoute, "Explique o contexto de " + root.reference) }
                     }
                     CardFilter {
                         objectName: "copyChip"
@@ -78,14 +78,14 @@ Item {
                         backdrop: picture
                         backgroundColor: "transparent"; foregroundColor: "white"
                         icon: "EvaIcons.copyOutline"
-                        onTap: () => VerseActions.copy(root.reference, root.verseText)
+                        tapAction: () => VerseActions.copy(root.reference, root.verseText)
                     }
                     CardFilter {
                         glass: true; selected: true; shadow: true
                         backdrop: picture
                         backgroundColor: "transparent"; foregroundColor: "white"
                         icon: "EvaIcons.shareOutline"
-                        onTap: () => VerseActions.share(root.reference, root.verseText)
+                        tapAction: () => VerseActions.share(root.reference, root.verseText)
                     }
                 }
                 Item { width: 1; height: 8 }

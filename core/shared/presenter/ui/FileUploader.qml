@@ -5,7 +5,7 @@ import Velmar.Presenter
 import Velmar.Presenter.Ui
 
 // The single-file upload box: drop or click to pick, the type hint, and the held files with
-// their remove buttons. The page receives the stored addresses through onUploaded.
+// their remove buttons. The page receives the stored addresses through uploadedAction.
 Rectangle {
     id: root
     property string type
@@ -14,7 +14,7 @@ Rectangle {
     property bool isPrivate: false
     property string category: "any"
     property int maxFiles: 1
-    property var onUploaded                 // function(list of addresses)
+    property var uploadedAction                 // function(list of addresses)
     readonly property alias state: uploader
     readonly property color busyColor: "orange"
 
@@ -34,7 +34,7 @@ Rectangle {
         isPrivate: root.isPrivate
         category: root.category
         maxFiles: root.maxFiles
-        onUploaded: (urls) => { if (typeof root.onUploaded === "function") root.onUploaded(urls) }
+        onUploaded: (urls) => { if (typeof root.uploadedAction === "function") root.uploadedAction(urls) }
     }
 
     Connections {

@@ -14,7 +14,7 @@ Item {
     property string title
     property string subtitle
     property string errorText
-    property var onChanged
+    property var changedAction
     property string initialUrl
     property real aspectRatio: 7 / 3
     property real borderRadius: 16
@@ -30,7 +30,7 @@ Item {
         type: root.type
         typeProfile: root.typeProfile
         initialUrl: root.initialUrl
-        onDelivered: (url) => { if (typeof root.onChanged === "function") root.onChanged(url === "" ? null : url) }
+        onDelivered: (url) => { if (typeof root.changedAction === "function") root.changedAction(url === "" ? null : url) }
         onRecordDialogRequested: VModal.showVDialog("Gravar Áudio", { content: recordContent, buttons: [{ label: "Cancelar", value: "cancel", primary: false }],
                                                                      barrierDismissible: false }, (value) => { if (value !== "done") picker.cancelRecording() })
         onRecordDialogClosed: VModal.closeTop("done")

@@ -6,7 +6,7 @@ import Velmar.Presenter.Pages
 import Velmar.Presenter.Ui
 
 // The single-image field: drop zone or preview, camera / gallery / drop, the upload to the
-// cloud drive, and the stored address handed to the form through onChanged.
+// cloud drive, and the stored address handed to the form through changedAction.
 Item {
     id: root
     property string type
@@ -14,7 +14,7 @@ Item {
     property string title
     property string subtitle
     property string errorText
-    property var onChanged                // function(url or null)
+    property var changedAction                // function(url or null)
     property string initialUrl
     property real aspectRatio: 16 / 9
     property var fixedWidth               // undefined: as wide as the parent allows
@@ -37,7 +37,7 @@ Item {
         onDelivered: (url) => root.deliver(url)
     }
     Component.onCompleted: picker.start()
-    function deliver(url) { if (typeof onChanged === "function") onChanged(url === "" ? null : url) } // qmllint disable type
+    function deliver(url) { if (typeof changedAction === "function") changedAction(url === "" ? null : url) } // qmllint disable type
     function tapBox() {
         if (picker.isUploading) return
         VModal.openModalPage(picker.hasMedia ? viewMenu : sourceMenu, {}, null)

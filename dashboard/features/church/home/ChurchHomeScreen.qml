@@ -141,7 +141,7 @@ Item {
                                 title: modelData.title
                                 icon: modelData.icon
                                 selected: modelData.selected
-                                onTap: () => Router.push(modelData.route)
+                                tapAction: () => Router.push(modelData.route)
                                 Component.onCompleted: if (modelData.tourTarget === "addApps") chips.addApps = this
                                 Component.onDestruction: if (chips.addApps === this) chips.addApps = null
                             }

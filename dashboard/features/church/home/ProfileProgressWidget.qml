@@ -26,6 +26,6 @@ Item {
         progress: scoreState.score
         title: "Completar Perfil"
         subtitle: "Clique para finalizar o cadastro da igreja na plataforma."
-        onTap: root.openScore
+        tapAction: root.openScore
     }
 }

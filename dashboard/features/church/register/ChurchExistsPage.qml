@@ -92,14 +92,14 @@ VScaffold {
                                 width: (parent.width - 8) * 0.6
                                 title: "Solicitar acesso"
                                 icon: "EvaIcons.personDoneOutline"
-                                onTap: () => ctl.requestAccess()
+                                tapAction: () => ctl.requestAccess()
                             }
                             CardFilter {
                                 width: (parent.width - 8) * 0.4
                                 title: "Cancelar"
                                 icon: "EvaIcons.closeOutline"
                                 backgroundColor: Theme.errorContainer
-                                onTap: () => { Router.pop(); Router.pop() }
+                                tapAction: () => { Router.pop(); Router.pop() }
                             }
                         }
                     }

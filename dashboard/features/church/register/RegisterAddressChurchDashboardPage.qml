@@ -28,7 +28,7 @@ RegisterChurchStepFrame {
         visible: ctl.isValidCep
         title: "Alterar CEP"
         icon: "EvaIcons.swapOutline"
-        onTap: () => ctl.changePostalCode()
+        tapAction: () => ctl.changePostalCode()
     }
     VTextField {
         objectName: "cepField"

@@ -85,7 +85,7 @@ Item {
             tryVerify(() => host.modals.length === 1, 3000)
             const sheet = host.modals[0].contentItem
             tryVerify(() => Probe.findAll(sheet, "itemTransaction").length > 4, 5000)
-            Probe.find(sheet, "openReceipt").onTap()
+            Probe.find(sheet, "openReceipt").tapAction()
             tryVerify(() => host.modals.length === 2, 3000)
             tryVerify(() => Probe.findAll(host.modals[1].contentItem, "receiptRow").length > 4, 3000)
         }
@@ -102,11 +102,11 @@ Item {
             bars.selectionRequested(1)
             tryVerify(() => rows()[0] === "Resumo do dia", 2000)
             verify(Probe.shown(Probe.find(page, "wholePeriodChip")))
-            Probe.find(page, "accumulatedChip").onTap()
+            Probe.find(page, "accumulatedChip").tapAction()
             tryVerify(() => Probe.shown(Probe.find(page, "accumulatedChart")), 2000)
             verify(!Probe.shown(Probe.find(page, "dailyChart")))
             compare(rows()[0], "Resumo do dia")
-            Probe.find(page, "wholePeriodChip").onTap()
+            Probe.find(page, "wholePeriodChip").tapAction()
             tryVerify(() => rows()[0] === "Resumo do período", 2000)
         }
 
@@ -140,12 +140,12 @@ Item {
                 mouseClick(Probe.findAll(page, "payableRow")[0])
                 wait(800)
                 if (data.page === "receipt") {
-                    Probe.find(host.modals[0].contentItem, "openReceipt").onTap()
+                    Probe.find(host.modals[0].contentItem, "openReceipt").tapAction()
                     wait(600)
                 }
             }
             if (data.page === "extractDay") { Probe.find(page, "dailyChart").selectionRequested(1); wait(300) }
-            if (data.page === "accumulated") { Probe.find(page, "accumulatedChip").onTap(); wait(300) }
+            if (data.page === "accumulated") { Probe.find(page, "accumulatedChip").tapAction(); wait(300) }
             if (data.page === "operationsTab") { mouseClick(Probe.find(page, "tab_operacoes")); wait(300) }
             if (data.page === "dayOperations") { mouseClick(Probe.find(page, "tab_operacoes")); wait(300) }
             if (data.page === "operationReceipt") { mouseClick(Probe.findAll(page, "operationRow")[0]); wait(600) }

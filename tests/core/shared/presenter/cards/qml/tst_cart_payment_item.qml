@@ -33,7 +33,7 @@ Item {
             const plain = createTemporaryObject(tile, suite, { title: "a" })
             mouseClick(plain)
             compare(taps, 0)
-            const card = createTemporaryObject(tile, suite, { title: "b", onTap: () => { taps += 1 } })
+            const card = createTemporaryObject(tile, suite, { title: "b", tapAction: () => { taps += 1 } })
             mouseClick(card, 200, card.height / 2)
             compare(taps, 1)
         }

@@ -43,7 +43,7 @@ Item {
 
         function test_tapAnywhereRetries() {
             let runs = 0
-            const box = createTemporaryObject(tryAgain, suite, { message: "Falhou", onTap: () => ++runs })
+            const box = createTemporaryObject(tryAgain, suite, { message: "Falhou", tapAction: () => ++runs })
             mouseClick(box, 10, 10)
             compare(runs, 1)
             mouseClick(Probe.find(box, "tryAgainButton"))
@@ -91,7 +91,7 @@ Item {
         function test_rowEndItem(data) {
             let taps = 0
             const props = { title: "Taxa", description: "R$ 1,00" }
-            if (data.tap) props.onTap = () => ++taps
+            if (data.tap) props.tapAction = () => ++taps
             if (data.trailing) props.trailing = trailingItem
             const card = createTemporaryObject(row, suite, props)
             compare(card.endItem, data.end)
