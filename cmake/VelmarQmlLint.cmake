@@ -13,8 +13,14 @@ function(velmar_qualify_registrar_names)
   get_target_property(real ${tool} IMPORTED_LOCATION_${first})
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(wrapper ${CMAKE_BINARY_DIR}/qml-lint/qmltyperegistrar)
-  file(WRITE ${wrapper} "#!/bin/sh\nexec \"${Python3_EXECUTABLE}\" \"${CMAKE_SOURCE_DIR}/cmake/qml_type_names.py\" \"${real}\" \"$@\"\n")
-  file(CHMOD ${wrapper} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  set(script ${CMAKE_SOURCE_DIR}/cmake/qml_type_names.py)
+  # The registrations depend on the wrapper; it carries the script's hash and is rewritten only
+  # when that changes, so a changed script makes every module's types anew, and nothing else does.
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${script})
+  file(SHA1 ${script} hash)
+  file(WRITE ${wrapper}.in "#!/bin/sh\n# ${hash}\nexec \"${Python3_EXECUTABLE}\" \"${script}\" \"${real}\" \"$@\"\n")
+  configure_file(${wrapper}.in ${wrapper} COPYONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${wrapper})
   foreach(c IN LISTS configs)
     set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION_${c} ${wrapper})

@@ -121,6 +121,10 @@ function(velmar_qml_module)
     SOURCES ${M_SOURCES}
     RESOURCES ${M_RESOURCES}
     OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path})
+  # The registrations are rewritten whenever a linked module's types change; compiled apart,
+  # a new kit class recompiles that small file in each module, not every module's batch.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${M_TARGET}_qmltyperegistrations.cpp
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
   target_include_directories(${M_TARGET} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${M_TARGET} PUBLIC velmar_core Qt6::Qml Qt6::Quick Qt6::QuickControls2 QCoro6::Qml ${M_LIBS})
   velmar_use_pch(${M_TARGET} quick)

@@ -117,7 +117,39 @@ def main(argv):
             with open(resolved, "w", encoding="utf-8") as f:
                 f.write(text)
         expanded[i] = resolved
-    return subprocess.call([registrar] + expanded)
+    status = subprocess.call([registrar] + expanded)
+    if status == 0:
+        declare_qdate(expanded, [expanded[i] for i in inputs])
+    return status
+
+
+# Qt 6.4's builtin types declare QDateTime but not QDate, so qmllint leaves every QDate
+# property untyped. QML sees a QDate as a JavaScript Date, which this declaration says; it
+# goes only into type files of modules whose own classes use QDate.
+QDATE = """    Component {
+        file: "qdatetime.h"
+        name: "QDate"
+        accessSemantics: "value"
+        extension: "Date"
+    }
+"""
+
+
+def declare_qdate(args, sources):
+    out = next((a.split("=", 1)[1] for a in args if a.startswith("--generate-qmltypes=")), None)
+    if out is None and "--generate-qmltypes" in args[:-1]:
+        out = args[args.index("--generate-qmltypes") + 1]
+    if out is None:
+        return
+    if not any(re.search(r'"(type|returnType)": "QDate"', open(p, encoding="utf-8").read()) for p in sources):
+        return
+    with open(out, encoding="utf-8") as f:
+        text = f.read()
+    if 'name: "QDate"' in text:
+        return
+    end = text.rstrip().rfind("}")
+    with open(out, "w", encoding="utf-8") as f:
+        f.write(text[:end] + QDATE + text[end:])
 
 
 if __name__ == "__main__":

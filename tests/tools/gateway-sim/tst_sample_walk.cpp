@@ -246,14 +246,12 @@ private slots:
             "/igreja/:churchId/manager/peoples/report",     // the people module's "Relatórios" shell entry
             "/igreja/:churchId/account/payments",           // a payment's details without a payment
             "/igreja/:churchId/events/qr-scanner",          // platforms with a camera scanner
+            "/auth/user/new-password",                      // a page nothing leads to
+            "/u/:userId/profile/schedules/detalhes/:scheduleId",  // its list is a coming-soon page
         };
-        // Pages no other page leads to yet; their owners have the request.
-        static const QSet<QString> waiting{
-            "/u/:userId/profile/schedules/detalhes/:scheduleId", "/auth/user/new-password",
-            "/igreja/:churchId/events/:eventId/sales/:saleId"};
         QStringList missing;
         for (const QString& p : patterns)
-            if (!reached.contains(p) && !waiting.contains(p) && !notLinked.contains(p)) missing << p;
+            if (!reached.contains(p) && !notLinked.contains(p)) missing << p;
         QVERIFY2(missing.isEmpty(), qPrintable("no way in: " + missing.join(", ")));
     }
 
