@@ -30,8 +30,9 @@ QVariantMap DonationsUserPageController::rowTexts(const DonationDetail& d, const
             {QStringLiteral("paid"), visual == QLatin1String("paid")},
             // An expired PIX is not a failed payment: it is not struck through.
             {QStringLiteral("struck"), donation::isFailure(visual, false)},
-            {QStringLiteral("heading"), memberMoney(wholeCents(d.amount).value_or(0)) + QStringLiteral(" para ") + d.donationSaved.title},
-            {QStringLiteral("churchLine"), QStringLiteral("em ") + d.churchSaved.name},
+            {QStringLiteral("heading"),
+             memberMoney(wholeCents(d.amount).value_or(0)) + ledValue(QStringLiteral(" para "), d.donationSaved.title)},
+            {QStringLiteral("churchLine"), ledValue(QStringLiteral("em "), d.churchSaved.name)},
             {QStringLiteral("createdText"), memberDate(d.createdAt)},
             {QStringLiteral("statusText"), donation::convertEnums(visual, true)}};
 }

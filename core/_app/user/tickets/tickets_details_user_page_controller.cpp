@@ -148,7 +148,7 @@ QVariantList TicketsDetailsUserPageController::tickets() const {
     for (const TicketDetailIndividual& t : m_tickets)
         out.append(QVariantMap{{QStringLiteral("position"), ++position},
                                {QStringLiteral("title"), t.ticketSaved.title},
-                               {QStringLiteral("holder"), QStringLiteral("de ") + t.name},
+                               {QStringLiteral("holder"), ledValue(QStringLiteral("de "), t.name)},
                                {QStringLiteral("amountText"), memberMoney(t.ticketSaved.amount)},
                                {QStringLiteral("used"), hasValue(t.validatedBy)}});
     return out;
