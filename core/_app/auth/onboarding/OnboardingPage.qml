@@ -173,6 +173,9 @@ Item {
             }
         }
         Rectangle { anchors.fill: parent; color: Theme.surface; opacity: 0.7 }
+        // The panel's own edge: the next card shows through it 44 px in, and without a drawn
+        // edge that card reads as the panel and the button as sticking out of it.
+        Rectangle { objectName: "glassEdge"; width: 1; height: parent.height; color: Theme.outlineVariant }
         VScrollView {
             anchors.fill: parent
             anchors.margins: 20

@@ -38,6 +38,7 @@ Item {
             const box = button.mapToItem(suite, 0, 0, button.width, button.height)
             if (data.landscape) {
                 const panel = Probe.find(page, "glassPanel")
+                verify(Probe.shown(Probe.find(panel, "glassEdge")), "the panel shows where it begins")
                 const frame = panel.mapToItem(suite, 0, 0, panel.width, panel.height)
                 fuzzyCompare(box.x, frame.x + 20, 1)
                 fuzzyCompare(box.x + box.width, frame.x + frame.width - 20, 1)
