@@ -30,7 +30,7 @@ Item {
             objectName: "pastoralCareRow_" + entry.model.id
             badgeIcon: "EvaIcons.peopleOutline"
             heading: entry.model.reasonLabel
-            line: "Feito na " + entry.model.churchName
+            line: entry.model.churchLine
             smallLine: entry.model.dateText
             onTapped: ctrl.open(entry.index)
         }

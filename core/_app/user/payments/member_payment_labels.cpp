@@ -32,11 +32,6 @@ QString pendingPaymentLabel(const QString& code) { return donation::convertEnums
 
 QString memberMoney(qint64 cents) { return QzFormat::toRealCurrency(QVariant::fromValue(cents), false, true); }
 
-QString ledValue(const QString& lead, const QString& value) {
-    const QString shown = value.trimmed();
-    return shown.isEmpty() ? QString() : lead + shown;
-}
-
 QString memberDate(const std::optional<QString>& text) {
     return text ? QzFormat::convertDate(*text, QStringLiteral("dd/MM/yyyy - HH:mm")) : QString();
 }

@@ -27,10 +27,6 @@ QString memberMoney(qint64 cents);
 // A service date as "dd/MM/yyyy - HH:mm" in local time; "" when absent or unreadable.
 QString memberDate(const std::optional<QString>& text);
 
-// `lead` followed by the value, or "" when the value is blank, so a joining word ("em ", " para ",
-// "de ") never ends a line.
-QString ledValue(const QString& lead, const QString& value);
-
 // The church's postal address when it reads as one.
 std::optional<Address> churchAddress(const Church& church);
 

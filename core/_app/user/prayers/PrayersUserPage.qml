@@ -34,7 +34,7 @@ Item {
             cornerImage: entry.model.churchLogo
             tag: entry.model.prayed ? "Orada" : ""
             heading: entry.model.title
-            line: "Feito na " + entry.model.churchName
+            line: entry.model.churchLine
             smallLine: entry.model.createdText
             onTapped: ctrl.open(entry.index)
         }

@@ -28,7 +28,7 @@ Item {
             objectName: "testimonyRow_" + entry.model.id
             badgeIcon: "EvaIcons.messageCircleOutline"
             heading: entry.model.categoryLabel
-            line: "Feito na " + entry.model.churchName
+            line: entry.model.churchLine
             smallLine: entry.model.createdText
             onTapped: ctrl.open(entry.index)
         }
