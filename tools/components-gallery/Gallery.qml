@@ -6,6 +6,9 @@ import Velmar.Theme
 import Velmar.Presenter.Components
 
 ApplicationWindow {
+    id: window
+    // The sample rows, handed in by the gallery's main.
+    required property QtObject people
     width: 1200
     height: 800
     visible: true
@@ -52,7 +55,7 @@ ApplicationWindow {
         DataTable {
             Layout.columnSpan: 2
             Layout.fillWidth: true; Layout.preferredHeight: 260
-            model: people
+            model: window.people
             columns: [{title: "Nome", role: "name", width: 220}, {title: "Cidade", role: "city", width: 160},
                       {title: "Situação", role: "status", width: 120}, {title: "Id", role: "id", width: 80, align: "right"}]
         }

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.rootContext()->setContextProperty(QStringLiteral("people"), &people);
+    engine.setInitialProperties({{QStringLiteral("people"), QVariant::fromValue(static_cast<QObject*>(&people))}});
     engine.load(QUrl(QStringLiteral("qrc:/Velmar/ComponentsGallery/Gallery.qml")));
     if (engine.rootObjects().isEmpty()) return 1;
     if (shot >= 0 && shot + 1 < args.size()) {

@@ -19,7 +19,9 @@ Window {
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.accent: Theme.primary
 
-    Component { id: star; KitGlyph { name: "EvaIcons.star"; color: contentColor !== undefined ? contentColor : Theme.onPrimary } }
+    // The card's slot (its loader) carries the colour drawn on the card; untyped, as any card's slot may hold it.
+    Component { id: star; KitGlyph { readonly property var slot: parent; name: "EvaIcons.star"
+                                     color: slot && slot.contentColor !== undefined ? slot.contentColor : Theme.onPrimary } }
     Component { id: tag; HighlightMessageCard { text: "Novo"; colorSystem: "tertiary" } }
 
     Flickable {
@@ -94,7 +96,7 @@ Window {
                             GradientStop { position: 0; color: Theme.primary }
                             GradientStop { position: 1; color: Theme.tertiary }
                         }
-                        Repeater { model: 12; Rectangle { x: index * 60; y: (index % 3) * 40 + 10; width: 30; height: 30; radius: 15; color: index % 2 ? "white" : "black" } }
+                        Repeater { model: 12; Rectangle { required property int index; x: index * 60; y: (index % 3) * 40 + 10; width: 30; height: 30; radius: 15; color: index % 2 ? "white" : "black" } }
                     }
                     GlassContainer {
                         x: 40; y: 50

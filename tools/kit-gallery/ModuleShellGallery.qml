@@ -18,17 +18,18 @@ Window {
     Component {
         id: samplePage
         Rectangle {
+            id: sample
             property string heading
             color: Theme.surface
             Column {
                 x: 20; y: 20
                 width: parent.width - 40
                 spacing: 12
-                VText { text: heading; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
+                VText { text: sample.heading; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
                 Repeater {
                     model: 4
                     Rectangle { required property int index; width: parent.width; height: 64; radius: 12; color: Theme.secondaryContainer
-                        VText { anchors.centerIn: parent; text: heading + " " + (parent.index + 1); color: Theme.onSecondaryContainer } }
+                        VText { anchors.centerIn: parent; text: sample.heading + " " + (parent.index + 1); color: Theme.onSecondaryContainer } }
                 }
             }
         }

@@ -6,12 +6,13 @@ import Velmar.Dashboard.Routers
 
 // A page with no route: it answers with the colour chosen.
 Rectangle {
+    id: page
     required property string question
     color: Theme.surface
     Column {
         anchors.centerIn: parent
         spacing: 12
-        VText { text: question; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
+        VText { text: page.question; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
         Repeater {
             model: ["Azul", "Verde", "Âmbar"]
             VButton { required property string modelData; label: modelData; onClicked: Router.popWithResult(modelData) }

@@ -36,6 +36,7 @@ Window {
     Component {
         id: sheetPage
         Rectangle {
+            id: sheet
             signal closeRequested()
             implicitHeight: 220
             radius: 15
@@ -46,7 +47,7 @@ Window {
                 spacing: 12
                 VText { text: "Comprovante"; font.bold: true; font.pixelSize: VType.titleLarge; color: Theme.onSurface }
                 VText { width: parent.width; text: "Uma folha que sobe da borda de baixo em qualquer largura de janela."; color: Theme.onSurfaceVariant }
-                VButton { label: "Fechar"; onClicked: parent.parent.closeRequested() }
+                VButton { label: "Fechar"; onClicked: sheet.closeRequested() }
             }
         }
     }
@@ -101,6 +102,7 @@ Window {
                                       { title: "Status", role: "visibility", width: 120 }]
                             cellText: (role, v) => role === "visibility" ? (v ? "Ativa" : "Inativa") : String(v)
                             card: Rectangle {
+                                id: canteenCard
                                 property var record
                                 property int index
                                 implicitHeight: 84
@@ -110,10 +112,10 @@ Window {
                                     x: 16
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: parent.width - 32
-                                    VText { text: record ? record.title : ""; font.bold: true; color: Theme.onPrimaryContainer }
-                                    VText { width: parent.width; maxLines: 1; text: record ? record.description : ""; color: Theme.onPrimaryContainer }
-                                    VText { text: record && record.visibility ? "Aceitando Pedidos" : "Não Aceitando Pedidos"
-                                            color: record && record.visibility ? Theme.primary : Theme.error }
+                                    VText { text: canteenCard.record ? canteenCard.record.title : ""; font.bold: true; color: Theme.onPrimaryContainer }
+                                    VText { width: parent.width; maxLines: 1; text: canteenCard.record ? canteenCard.record.description : ""; color: Theme.onPrimaryContainer }
+                                    VText { text: canteenCard.record && canteenCard.record.visibility ? "Aceitando Pedidos" : "Não Aceitando Pedidos"
+                                            color: canteenCard.record && canteenCard.record.visibility ? Theme.primary : Theme.error }
                                 }
                             }
                             onOpenRequested: (record) => window.canteens.foldBack(Object.assign({}, record, { title: record.title + " (editada)" }), record.id)

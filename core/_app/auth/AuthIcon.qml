@@ -1,14 +1,6 @@
 import QtQuick
-import Velmar.Icons
-import Velmar.Theme
+import Velmar.Presenter
 
-// A glyph of the icon fonts by name ("EvaIcons.emailOutline", "EvaIcons.eyeOffOutline").
-Text {
-    property string name
-    property real size: 24
-    readonly property var g: Icons.glyph(name)
-    font.family: g.fontFamily
-    font.pixelSize: size
-    text: g.glyph
-    color: Theme.onSurface
-}
+// A glyph of the icon fonts by name ("EvaIcons.emailOutline", "EvaIcons.eyeOffOutline"), drawn
+// by the kit's icon, which knows every glyph of the fonts.
+VIcon {}

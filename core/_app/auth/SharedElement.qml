@@ -20,14 +20,15 @@ Item {
 
     Component.onCompleted: {
         SharedElements.add(root, tag)
-        Qt.callLater(root.arrive, false)  // once the new page is laid out
+        // Once the new page is laid out.
+        Qt.callLater(root.arrive, false) // qmllint disable type
     }
     Component.onDestruction: SharedElements.remove(root)
 
     Connections {
         target: Router
         // The page above closed: if it carried this tag, its element flies back here.
-        function onPopped() { Qt.callLater(root.arrive, true) }
+        function onPopped() { Qt.callLater(root.arrive, true) } // qmllint disable type
     }
 
     function arrive(fromNewer) {
@@ -53,8 +54,8 @@ Item {
                 hideSource: true
                 live: true
                 // Drawn at the larger of the two sizes, so a small element grows sharply.
-                textureSize: Qt.size(Math.ceil(Math.max(flight.width, flight.start.width, 1) * Screen.devicePixelRatio),
-                                     Math.ceil(Math.max(flight.height, flight.start.height, 1) * Screen.devicePixelRatio))
+                textureSize.width: Math.ceil(Math.max(flight.width, flight.start.width, 1) * Screen.devicePixelRatio)
+                textureSize.height: Math.ceil(Math.max(flight.height, flight.start.height, 1) * Screen.devicePixelRatio)
             }
             Component.onCompleted: {
                 start = source.mapToItem(null, 0, 0, source.width, source.height)

@@ -36,7 +36,7 @@ Column {
                 Layout.fillWidth: true
                 spacing: 2
                 VText { text: card.book.name; font.bold: true; font.pixelSize: VType.titleMedium }
-                VText { objectName: "chapterCount"; text: card.book.chapterCount + " capítulos" }
+                VText { objectName: "chapterCount"; text: card.book.chapterCount + (card.book.chapterCount === 1 ? " capítulo" : " capítulos") }
             }
             VIcon {
                 name: card.expanded ? "EvaIcons.chevronUpOutline" : "EvaIcons.chevronDownOutline"
@@ -64,17 +64,18 @@ Column {
             Repeater {
                 model: card.expanded ? card.book.chapterCount : 0
                 delegate: Rectangle {
+                    id: chapterCell
                     required property int index
                     objectName: "chapter" + index
                     width: grid.cell; height: grid.cell
                     radius: width / 2
                     color: cellArea.containsMouse || cellArea.pressed ? Theme.primaryContainer : Theme.secondaryContainer
-                    VText { anchors.centerIn: parent; text: index + 1; font.pixelSize: VType.titleLarge }
+                    VText { anchors.centerIn: parent; text: chapterCell.index + 1; font.pixelSize: VType.titleLarge }
                     MouseArea {
                         id: cellArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: VModal.closeTop({ book: card.bookIndex, chapter: index })
+                        onClicked: VModal.closeTop({ book: card.bookIndex, chapter: chapterCell.index })
                     }
                 }
             }

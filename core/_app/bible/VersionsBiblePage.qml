@@ -45,14 +45,15 @@ Item {
                 Repeater {
                     model: versions.list
                     delegate: RowLayout {
+                        id: versionRow
                         required property var modelData
                         Layout.fillWidth: true
                         Layout.margins: 20
                         Layout.leftMargin: 24; Layout.rightMargin: 24
                         ColumnLayout {
                             Layout.fillWidth: true
-                            VText { text: modelData.abbrev; font.bold: true; font.pixelSize: VType.titleLarge }
-                            VText { text: modelData.name }
+                            VText { text: versionRow.modelData.abbrev; font.bold: true; font.pixelSize: VType.titleLarge }
+                            VText { text: versionRow.modelData.name }
                         }
                         CheckBox { checked: true; enabled: false }
                     }

@@ -45,11 +45,12 @@ Rectangle {
             Repeater {
                 model: card.game.tags
                 delegate: Rectangle {
+                    id: tagChip
                     required property string modelData
                     width: tagText.implicitWidth + 16; height: tagText.implicitHeight + 6
                     radius: height / 2
                     color: Theme.primaryContainer
-                    VText { id: tagText; anchors.centerIn: parent; text: modelData; font.pixelSize: VType.bodySmall; font.weight: Font.DemiBold; color: Theme.onPrimaryContainer }
+                    VText { id: tagText; anchors.centerIn: parent; text: tagChip.modelData; font.pixelSize: VType.bodySmall; font.weight: Font.DemiBold; color: Theme.onPrimaryContainer }
                 }
             }
         }

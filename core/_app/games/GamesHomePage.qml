@@ -20,13 +20,25 @@ VScaffold {
     backgroundColor: "black"
     extendBodyBehindAppBar: hasLargeCard
     appBar: VAppBar {
+        id: bar
         backgroundColor: "transparent"
+        // The page is black in both themes: its back arrow is white like its title.
+        leading: bar.canGoBack ? whiteBack : null
         titleItem: Component {
             VText { text: "Central de Jogos"; color: "white"; font.bold: true; font.pixelSize: VType.titleLarge }
         }
     }
 
     function open(route) { Router.push(route) }
+
+    Component {
+        id: whiteBack
+        ToolButton {
+            objectName: "backButton"
+            contentItem: VIcon { name: "arrowBack"; size: 24; color: "white" }
+            onClicked: KitState.goBack()
+        }
+    }
 
     body: VScrollView {
         id: scroll
@@ -147,11 +159,15 @@ VScaffold {
                 columns: scroll.width < 450 ? 1 : scroll.width < 700 ? 2 : scroll.width < 1250 ? 3 : 4
                 columnSpacing: 10
                 rowSpacing: 10
+                // A card is one column wide, also when fewer games than columns are left; from the
+                // view's width, as the grid's own width follows its cards.
+                readonly property real cellWidth: (scroll.width - 32 - (columns - 1) * columnSpacing) / columns
                 Repeater {
                     model: hub.filteredGames
                     delegate: GameCard {
                         required property var modelData
                         Layout.fillWidth: true
+                        Layout.maximumWidth: grid.cellWidth
                         Layout.fillHeight: true
                         Layout.preferredWidth: 1
                         game: modelData

@@ -76,8 +76,8 @@ QVariantList GamesHomeController::highlightedGames() const {
     return detail_games_home::toList(out);
 }
 
-QVariantMap GamesHomeController::largeCardGame() const {
-    if (!m_selected.isEmpty()) return {};
+QVariant GamesHomeController::largeCardGame() const {
+    if (!m_selected.isEmpty()) return QVariantMap();
     const QVariantList highlighted = highlightedGames();
     return highlighted.isEmpty() ? QVariantMap() : highlighted.first().toMap();
 }

@@ -229,7 +229,7 @@ VScaffold {
                             objectName: "repetitions"
                             model: met.repetitions
                             textRole: "label"; valueRole: "value"
-                            currentIndex: [0, 2, 4, 8, 16].indexOf(met.maxRepeats)
+                            currentIndex: met.repetitionsIndex
                             onActivated: met.chooseRepetitions(currentValue)
                         }
                     }

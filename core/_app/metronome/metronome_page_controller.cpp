@@ -112,10 +112,16 @@ QVariantList MetronomePageController::subdivisions() const {
     });
 }
 
+namespace {
+const QList<int> kRepetitions = {0, 2, 4, 8, 16};
+}
+
 QVariantList MetronomePageController::repetitions() const {
-    return detail_metronome_page::choices({0, 2, 4, 8, 16},
+    return detail_metronome_page::choices(kRepetitions,
                                           [](int v) { return v == 0 ? QStringLiteral("Infinito") : QString::number(v); });
 }
+
+int MetronomePageController::repetitionsIndex() const { return int(kRepetitions.indexOf(m_maxRepeats)); }
 
 void MetronomePageController::togglePlayPause() {
     m_playing = !m_playing;

@@ -33,6 +33,8 @@ class MetronomePageController : public presenter::PageController {
     Q_PROPERTY(QVariantList timeSignatures READ timeSignatures CONSTANT)
     Q_PROPERTY(QVariantList subdivisions READ subdivisions CONSTANT)
     Q_PROPERTY(QVariantList repetitions READ repetitions CONSTANT)
+    // Where maxRepeats stands in repetitions.
+    Q_PROPERTY(int repetitionsIndex READ repetitionsIndex NOTIFY changed)
     // The engine could not load its sounds: the page works, silently.
     Q_PROPERTY(bool silent READ silent NOTIFY changed)
 
@@ -56,6 +58,7 @@ public:
     QVariantList timeSignatures() const;
     QVariantList subdivisions() const;
     QVariantList repetitions() const;
+    int repetitionsIndex() const;
     bool silent() const { return m_silent; }
     Metronome* engine() const { return m_engine.get(); }
 

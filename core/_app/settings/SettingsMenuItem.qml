@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmar.Theme
-import Velmar.Icons
 import Velmar.Presenter
 
 // One row of a settings box: icon, title with an optional description, trailing control
@@ -31,12 +30,7 @@ Item {
         x: 16
         width: parent.width - 32
         spacing: 16
-        Text {
-            font.family: Icons.glyph(row.icon).fontFamily
-            text: Icons.glyph(row.icon).glyph
-            font.pixelSize: 22
-            color: Theme.onSurface
-        }
+        VIcon { name: row.icon; size: 22; color: Theme.onSurface }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
@@ -55,11 +49,9 @@ Item {
     }
     Component {
         id: arrow
-        Text {
-            readonly property string name: row.external ? "EvaIcons.externalLinkOutline" : "EvaIcons.arrowIosForwardOutline"
-            font.family: Icons.glyph(name).fontFamily
-            text: Icons.glyph(name).glyph
-            font.pixelSize: 20
+        VIcon {
+            name: row.external ? "EvaIcons.externalLinkOutline" : "EvaIcons.arrowIosForwardOutline"
+            size: 20
             color: Theme.onSurfaceVariant
         }
     }

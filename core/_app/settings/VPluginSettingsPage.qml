@@ -2,10 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Theme
-import Velmar.Icons
 import Velmar.Presenter
 import Velmar.Dashboard.Routers
-import Velmar.Dashboard.Main
 import Velmar.App.Settings
 
 // "/app/settings": theme colour and mode, extras, text size, app and platform rows.
@@ -25,9 +23,7 @@ VScaffold {
         ToolButton {
             objectName: "helpAction"
             visible: ctl.signedIn
-            font.family: Icons.glyph("EvaIcons.questionMarkCircleOutline").fontFamily
-            text: Icons.glyph("EvaIcons.questionMarkCircleOutline").glyph
-            font.pixelSize: 22
+            contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline"; size: 22 }
             onClicked: Router.push("/suporte/home")
         }
     }
@@ -79,12 +75,11 @@ VScaffold {
                             Rectangle {
                                 width: 34; height: 20; radius: 10
                                 color: colorCard.scheme.primary
-                                Text {
+                                VIcon {
                                     anchors.centerIn: parent
                                     visible: colorCard.selected
-                                    font.family: Icons.glyph("EvaIcons.checkmarkOutline").fontFamily
-                                    text: Icons.glyph("EvaIcons.checkmarkOutline").glyph
-                                    font.pixelSize: 14
+                                    name: "EvaIcons.checkmarkOutline"
+                                    size: 14
                                     color: colorCard.scheme.onPrimary
                                 }
                             }
@@ -112,7 +107,7 @@ VScaffold {
                     delegate: Rectangle {
                         id: modeCard
                         required property var modelData
-                        readonly property bool selected: SettingsSMStore.themeMode === modelData.mode
+                        readonly property bool selected: ctl.themeMode === modelData.mode
                         objectName: "themeMode_" + modelData.mode
                         width: modeRow.implicitWidth + 32
                         height: 44
@@ -124,11 +119,10 @@ VScaffold {
                             id: modeRow
                             anchors.centerIn: parent
                             spacing: 8
-                            Text {
+                            VIcon {
                                 anchors.verticalCenter: parent.verticalCenter
-                                font.family: Icons.glyph(modeCard.modelData.icon).fontFamily
-                                text: Icons.glyph(modeCard.modelData.icon).glyph
-                                font.pixelSize: 18
+                                name: modeCard.modelData.icon
+                                size: 18
                                 color: modeCard.selected ? Theme.onPrimary : Theme.primary
                             }
                             VText {
@@ -153,10 +147,10 @@ VScaffold {
                         description: "Reduza o consumo de dados desativando a exibição de algumas imagens em áreas específicas do app."
                         trailing: Switch {
                             objectName: "dataSavingSwitch"
-                            checked: SettingsSMStore.dataSavingMode
+                            checked: ctl.dataSavingMode
                             onToggled: ctl.setDataSavingMode(checked)
                         }
-                        onTapped: ctl.setDataSavingMode(!SettingsSMStore.dataSavingMode)
+                        onTapped: ctl.setDataSavingMode(!ctl.dataSavingMode)
                     }
                     SettingsDivider {}
                     SettingsMenuItem {
@@ -164,10 +158,10 @@ VScaffold {
                         title: "Utilizar cor da igreja no app"
                         description: "Ative para aplicar a cor predominante da sua igreja no app, substituindo o tema padrão."
                         trailing: Switch {
-                            checked: SettingsSMStore.dynamicColor
+                            checked: ctl.dynamicColor
                             onToggled: ctl.setDynamicColor(checked)
                         }
-                        onTapped: ctl.setDynamicColor(!SettingsSMStore.dynamicColor)
+                        onTapped: ctl.setDynamicColor(!ctl.dynamicColor)
                     }
                     SettingsDivider {}
                     SettingsMenuItem {
@@ -175,10 +169,10 @@ VScaffold {
                         title: "Exibir múltiplas igrejas"
                         description: "Ative para mostrar uma barra lateral com todas as igrejas disponíveis em telas maiores, caso tenha acesso a mais de uma igreja."
                         trailing: Switch {
-                            checked: SettingsSMStore.showOtherChurches
+                            checked: ctl.showOtherChurches
                             onToggled: ctl.setShowOtherChurches(checked)
                         }
-                        onTapped: ctl.setShowOtherChurches(!SettingsSMStore.showOtherChurches)
+                        onTapped: ctl.setShowOtherChurches(!ctl.showOtherChurches)
                     }
                 }
 
@@ -202,16 +196,17 @@ VScaffold {
                                 radius: 4
                             }
                             delegate: ItemDelegate {
+                                id: sizeOption
                                 required property var modelData
                                 required property int index
                                 width: sizeBox.width
                                 contentItem: Text {
                                     objectName: "fontSizeOption"
-                                    text: modelData.label
-                                    font.pixelSize: 14 * modelData.scale
+                                    text: sizeOption.modelData.label
+                                    font.pixelSize: 14 * sizeOption.modelData.scale
                                     color: Theme.onSurface
                                 }
-                                highlighted: sizeBox.highlightedIndex === index
+                                highlighted: sizeBox.highlightedIndex === sizeOption.index
                             }
                             onActivated: (index) => ctl.chooseFontSize(ctl.fontSizes[index].name)
                         }

@@ -75,6 +75,9 @@ SettingsPageController::SettingsPageController(QObject* parent) : PageController
     connect(settingsSM(), &SettingsSMStore::colorChanged, this, &SettingsPageController::selectedColorChanged);
     connect(settingsSM(), &SettingsSMStore::fontSizeOptionChanged, this, &SettingsPageController::fontSizeChanged);
     connect(userSM(), &UserSMStore::currentChanged, this, &SettingsPageController::signedInChanged);
+    for (auto changed : {&SettingsSMStore::themeModeChanged, &SettingsSMStore::dataSavingModeChanged,
+                         &SettingsSMStore::dynamicColorChanged, &SettingsSMStore::showOtherChurchesChanged})
+        connect(settingsSM(), changed, this, &SettingsPageController::choicesChanged);
     // "Permissões do app" shows only where the desktop can open the application's settings.
     QPointer<SettingsPageController> self(this);
     run([self]() -> QCoro::Task<void> {
@@ -90,6 +93,11 @@ SettingsPageController::SettingsPageController(QObject* parent) : PageController
         emit self->appPermissionsAvailableChanged();
     }, {.presentation = Presentation::Silent, .setsBusy = false});
 }
+
+QString SettingsPageController::themeMode() const { return settingsSM()->themeModeName(); }
+bool SettingsPageController::dataSavingMode() const { return settingsSM()->dataSavingMode(); }
+bool SettingsPageController::dynamicColor() const { return settingsSM()->dynamicColor(); }
+bool SettingsPageController::showOtherChurches() const { return settingsSM()->showOtherChurches(); }
 
 bool SettingsPageController::signedIn() const {
     const auto& user = userSM()->current();

@@ -28,6 +28,11 @@ class SettingsPageController : public presenter::PageController {
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
     // The desktop can open the application's settings ("Permissões do app"); false until it said so.
     Q_PROPERTY(bool appPermissionsAvailable READ appPermissionsAvailable NOTIFY appPermissionsAvailableChanged)
+    // The store's choices the page shows: "light", "dark" or "system", and the three switches.
+    Q_PROPERTY(QString themeMode READ themeMode NOTIFY choicesChanged)
+    Q_PROPERTY(bool dataSavingMode READ dataSavingMode NOTIFY choicesChanged)
+    Q_PROPERTY(bool dynamicColor READ dynamicColor NOTIFY choicesChanged)
+    Q_PROPERTY(bool showOtherChurches READ showOtherChurches NOTIFY choicesChanged)
 
 public:
     static constexpr int kMinimumReportLength = 6;
@@ -42,6 +47,10 @@ public:
     int fontSizeIndex() const;
     bool signedIn() const;
     bool appPermissionsAvailable() const { return m_appPermissionsAvailable; }
+    QString themeMode() const;
+    bool dataSavingMode() const;
+    bool dynamicColor() const;
+    bool showOtherChurches() const;
 
     Q_INVOKABLE void chooseColor(int index);
     // "light", "dark" or "system".
@@ -74,6 +83,7 @@ signals:
     void fontSizeChanged();
     void signedInChanged();
     void appPermissionsAvailableChanged();
+    void choicesChanged();
     // A bug report finished: sent (true) or ended in the "Erro" dialog / the length toast.
     void bugReportFinished(bool sent);
 

@@ -44,6 +44,7 @@ Item {
                     source: answer.shownText
                     linksInert: true
                     color: Theme.onSecondaryContainer
+                    linkColor: Theme.primary
                     headingSizes: [VType.headlineLarge, VType.headlineMedium, VType.headlineSmall,
                                    VType.titleLarge, VType.titleMedium, VType.titleSmall]
                     bodySize: VType.bodyLarge

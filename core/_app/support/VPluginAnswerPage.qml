@@ -31,6 +31,7 @@ Item {
                     width: parent.width
                     format: "html"
                     linksInert: true
+                    linkColor: Theme.primary
                     bodySize: VType.titleMedium
                     source: ctrl.answer
                 }

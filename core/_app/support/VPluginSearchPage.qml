@@ -12,7 +12,7 @@ Item {
     required property var params
     required property var record
     required property var query
-    property Item searchField: null
+    property VTextField searchField: null
 
     // Scroll views take the keys when they are created; the skeleton made with the page and the
     // assistant's card come and go while the member types, so the keys go back to the field.
@@ -21,7 +21,7 @@ Item {
         for (let i = page.Window.activeFocusItem; i; i = i.parent) if (i === item) return true
         return false
     }
-    Component.onCompleted: Qt.callLater(keepTyping)
+    Component.onCompleted: Qt.callLater(keepTyping) // qmllint disable type
 
     SearchPageController { id: ctrl }
 
@@ -130,7 +130,7 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             source: "image://picture/Velmar/App/Support/images/3d_zoom.svg"
                             width: 150; height: 150
-                            sourceSize: Qt.size(300, 300)
+                            sourceSize.width: 300; sourceSize.height: 300
                         }
                         Item { width: 1; height: 16 }
                         VText { width: parent.width - 48; text: "Digite sua dúvida no campo de busca"; textAlign: Text.AlignHCenter

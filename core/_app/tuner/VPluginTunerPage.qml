@@ -26,7 +26,8 @@ VScaffold {
         backgroundColor: page.panel
     }
 
-    property real pulse: 1.0
+    // Set only by its animation: an initial value would count as a second writer.
+    property real pulse
     SequentialAnimation on pulse {
         loops: Animation.Infinite
         running: tuner.isListening
@@ -85,7 +86,7 @@ VScaffold {
                     anchors.fill: parent
                     anchors.leftMargin: 16; anchors.rightMargin: 16; anchors.topMargin: 8; anchors.bottomMargin: 8
                     model: tuner.instrumentNames
-                    currentIndex: tuner.instrumentNames.indexOf(tuner.selectedInstrument)
+                    currentIndex: tuner.selectedInstrumentIndex
                     font.pixelSize: 18
                     Material.foreground: "white"
                     palette.button: page.panel
@@ -186,6 +187,7 @@ VScaffold {
                 Repeater {
                     model: tuner.strings
                     delegate: Rectangle {
+                        id: stringCard
                         required property var modelData
                         width: cardColumn.implicitWidth + 32
                         height: cardColumn.implicitHeight + 24
@@ -196,10 +198,10 @@ VScaffold {
                         Column {
                             id: cardColumn
                             anchors.centerIn: parent
-                            VText { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.number; color: Qt.rgba(1, 1, 1, 0.7); font.pixelSize: 12 }
-                            VText { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.note; color: "white"; font.bold: true; font.pixelSize: 18 }
-                            VText { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.name; color: Qt.rgba(1, 1, 1, 0.7); font.pixelSize: 12 }
-                            VText { anchors.horizontalCenter: parent.horizontalCenter; text: modelData.frequency; color: Qt.rgba(1, 1, 1, 0.6); font.pixelSize: 10 }
+                            VText { anchors.horizontalCenter: parent.horizontalCenter; text: stringCard.modelData.number; color: Qt.rgba(1, 1, 1, 0.7); font.pixelSize: 12 }
+                            VText { anchors.horizontalCenter: parent.horizontalCenter; text: stringCard.modelData.note; color: "white"; font.bold: true; font.pixelSize: 18 }
+                            VText { anchors.horizontalCenter: parent.horizontalCenter; text: stringCard.modelData.name; color: Qt.rgba(1, 1, 1, 0.7); font.pixelSize: 12 }
+                            VText { anchors.horizontalCenter: parent.horizontalCenter; text: stringCard.modelData.frequency; color: Qt.rgba(1, 1, 1, 0.6); font.pixelSize: 10 }
                         }
                     }
                 }

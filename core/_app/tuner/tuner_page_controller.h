@@ -32,6 +32,8 @@ class TunerPageController : public presenter::PageController {
     QML_ELEMENT
     Q_PROPERTY(QStringList instrumentNames READ instrumentNames CONSTANT)
     Q_PROPERTY(QString selectedInstrument READ selectedInstrument NOTIFY changed)
+    // Where selectedInstrument stands in instrumentNames.
+    Q_PROPERTY(int selectedInstrumentIndex READ selectedInstrumentIndex NOTIFY changed)
     // The strings of the chosen instrument: {number ("1ª"), note, name, frequency ("82.4Hz"), target}.
     Q_PROPERTY(QVariantList strings READ strings NOTIFY changed)
     Q_PROPERTY(bool isListening READ isListening NOTIFY changed)
@@ -65,6 +67,7 @@ public:
 
     QStringList instrumentNames() const;
     QString selectedInstrument() const { return m_instrument; }
+    int selectedInstrumentIndex() const { return int(instrumentNames().indexOf(m_instrument)); }
     QVariantList strings() const;
     bool isListening() const { return m_listening; }
     double detectedFrequency() const { return m_frequency; }

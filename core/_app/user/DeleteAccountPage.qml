@@ -53,6 +53,7 @@ Item {
                             { icon: "💬", title: "Alguma dúvida?", description: "Entre em contato conosco para qualquer dúvida ou consulte nossa base de conhecimento para mais informações." }
                         ]
                         delegate: Rectangle {
+                            id: row
                             required property var modelData
                             Layout.fillWidth: true
                             implicitHeight: info.implicitHeight + 32
@@ -63,11 +64,11 @@ Item {
                                 anchors.fill: parent
                                 anchors.margins: 16
                                 spacing: 16
-                                VText { text: modelData.icon; font.pixelSize: 22 }
+                                VText { text: row.modelData.icon; font.pixelSize: 22 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
-                                    VText { text: modelData.title; font.bold: true; color: Theme.onSecondaryContainer }
-                                    VText { Layout.fillWidth: true; text: modelData.description; color: Theme.onSecondaryContainer }
+                                    VText { text: row.modelData.title; font.bold: true; color: Theme.onSecondaryContainer }
+                                    VText { Layout.fillWidth: true; text: row.modelData.description; color: Theme.onSecondaryContainer }
                                 }
                             }
                         }

@@ -109,5 +109,5 @@ Item {
             }
         }
     }
-    Shortcut { sequence: StandardKey.Refresh; enabled: ctrl.signedIn; onActivated: ctrl.callApi() }
+    Shortcut { sequence: StandardKey.Refresh; enabled: ctrl.signedIn; onActivated: ctrl.callApi() } // qmllint disable unqualified
 }

@@ -40,9 +40,10 @@ Item {
                 Repeater {
                     model: ctrl.rows
                     delegate: ColumnLayout {
+                        id: row
                         required property var modelData
                         Layout.fillWidth: true
-                        CheckBox { text: modelData.label; font.bold: true; checked: modelData.selected; onToggled: ctrl.setSelected(modelData.category, checked) }
+                        CheckBox { text: row.modelData.label; font.bold: true; checked: row.modelData.selected; onToggled: ctrl.setSelected(row.modelData.category, checked) }
                         MenuSeparator { Layout.fillWidth: true }
                     }
                 }

@@ -30,28 +30,30 @@ Item {
                 Repeater {
                     model: report.infoBlocks
                     delegate: ColumnLayout {
+                        id: block
                         required property var modelData
                         Layout.fillWidth: true
-                        VText { Layout.topMargin: 16; Layout.bottomMargin: 4; text: modelData.title; font.bold: true; font.pixelSize: VType.titleLarge }
-                        Repeater { model: modelData.lines; delegate: VText { required property string modelData; Layout.fillWidth: true; text: modelData } }
+                        VText { Layout.topMargin: 16; Layout.bottomMargin: 4; text: block.modelData.title; font.bold: true; font.pixelSize: VType.titleLarge }
+                        Repeater { model: block.modelData.lines; delegate: VText { id: line; required property string modelData; Layout.fillWidth: true; text: line.modelData } }
                     }
                 }
                 Repeater {
                     model: report.sections
                     delegate: ColumnLayout {
+                        id: section
                         required property var modelData
                         required property int index
                         Layout.fillWidth: true
                         VText {
                             Layout.topMargin: 12
-                            text: (modelData.expanded ? "▾ " : "▸ ") + modelData.header
+                            text: (section.modelData.expanded ? "▾ " : "▸ ") + section.modelData.header
                             font.bold: true
                             font.pixelSize: VType.titleLarge
-                            TapHandler { onTapped: report.setExpanded(index, !modelData.expanded) }
+                            TapHandler { onTapped: report.setExpanded(section.index, !section.modelData.expanded) }
                         }
                         Repeater {
-                            model: modelData.expanded ? modelData.lines : []
-                            delegate: VText { required property string modelData; Layout.fillWidth: true; text: modelData; font.pixelSize: VType.bodySmall }
+                            model: section.modelData.expanded ? section.modelData.lines : []
+                            delegate: VText { id: sectionLine; required property string modelData; Layout.fillWidth: true; text: sectionLine.modelData; font.pixelSize: VType.bodySmall }
                         }
                     }
                 }

@@ -31,11 +31,11 @@ class EditUserPageController : public presenter::PageController {
     Q_PROPERTY(bool phoneValid READ phoneValid NOTIFY formChanged)
     Q_PROPERTY(bool phoneEditorOpen MEMBER m_phoneEditorOpen NOTIFY formChanged)
     // Error lines; empty: none.
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY formChanged)
+    Q_PROPERTY(QVariant errors READ errors NOTIFY formChanged)
     // The topmost field with an error ("nickname", ..., "phone"); empty: none.
     Q_PROPERTY(QString firstInvalidField READ firstInvalidField NOTIFY formChanged)
     // Read-only rows from the user store's current user.
-    Q_PROPERTY(QVariantMap rows READ rows NOTIFY userChanged)
+    Q_PROPERTY(QVariant rows READ rows NOTIFY userChanged)
     Q_PROPERTY(QVariantList maritalStatusOptions READ maritalStatusOptions CONSTANT)
     Q_PROPERTY(QVariantList schoolingOptions READ schoolingOptions CONSTANT)
     Q_PROPERTY(QVariantList bloodTypeOptions READ bloodTypeOptions CONSTANT)

@@ -42,6 +42,8 @@ Item {
             }
             Item {
                 id: lower
+                // Untyped: naming the clip's type here would load the media stack with the card.
+                readonly property var clipItem: clip.item
                 y: title.height + 20
                 width: inner.width
                 height: inner.height - y
@@ -51,7 +53,7 @@ Item {
                     height: width * 9 / 16
                     radius: 16
                     color: Qt.rgba(1, 1, 1, 0.14)
-                    visible: !(clip.item && clip.item.showing)
+                    visible: !(lower.clipItem && lower.clipItem.showing)
                     LogoVelmarSvg { anchors.centerIn: parent; size: 56 }
                 }
                 AfterFirstFrame { id: shown }

@@ -16,7 +16,7 @@ Item {
         windowHeight: page.height
         onPageRequested: (index, ms) => pager.animateTo(index, ms)
     }
-    Component.onCompleted: Qt.callLater(ctl.start)
+    Component.onCompleted: Qt.callLater(ctl.start) // qmllint disable type
 
     // 0 = lowered, 1 = raised; moves linearly, the offset and opacity follow an ease-in-out.
     property real anim: ctl.cardsRaised ? 1 : 0
@@ -43,7 +43,7 @@ Item {
         height: ctl.showEmailEntry ? entry.implicitHeight : welcome.implicitHeight
         opacity: page.panelOpacity
         // Later: the measurement changes flags this height is bound to.
-        onHeightChanged: Qt.callLater(ctl.measured, height)
+        onHeightChanged: Qt.callLater(ctl.measured, height) // qmllint disable type
         OldBottomContent { id: welcome; width: parent.width; anchors.bottom: parent.bottom; opacity: ctl.showEmailEntry ? 0 : 1; visible: opacity > 0; Behavior on opacity { NumberAnimation { duration: 300 } } }
         NewBottomContent { id: entry; controller: ctl; width: parent.width; anchors.bottom: parent.bottom; opacity: ctl.showEmailEntry ? 1 : 0; visible: opacity > 0; Behavior on opacity { NumberAnimation { duration: 300 } } }
     }
@@ -70,7 +70,7 @@ Item {
                 interactive: ctl.pagingEnabled
                 clip: !ctl.landscape
                 cacheBuffer: width * 5  // cards stay alive off screen
-                model: ctl.landscape ? ctl.cards.concat([null]) : ctl.cards
+                model: ctl.landscape ? [...ctl.cards, null] : ctl.cards
                 readonly property real cardWidth: Math.max(1, width * ctl.viewportFraction)
                 function animateTo(index, ms) {
                     settle.stop()
@@ -154,6 +154,7 @@ Item {
     // Landscape: the frosted panel at the right holds the bottom panel and the button.
     Item {
         id: glass
+        objectName: "glassPanel"
         visible: ctl.landscape
         anchors.right: parent.right
         width: parent.width * 0.4
@@ -172,6 +173,9 @@ Item {
             }
         }
         Rectangle { anchors.fill: parent; color: Theme.surface; opacity: 0.7 }
+        // The panel's own edge: the next card shows through it 44 px in, and without a drawn
+        // edge that card reads as the panel and the button as sticking out of it.
+        Rectangle { objectName: "glassEdge"; width: 1; height: parent.height; color: Theme.outlineVariant }
         VScrollView {
             anchors.fill: parent
             anchors.margins: 20
@@ -190,7 +194,9 @@ Item {
     Component {
         id: buttonComponent
         VButton {
+            objectName: "mainButton"
             label: "Entrar / Criar conta"
+            leadingIcon: "EvaIcons.personOutline"
             onClicked: ctl.mainButton()
         }
     }

@@ -50,6 +50,7 @@ VScaffold {
                         Repeater {
                             model: screen.game.cells
                             delegate: Rectangle {
+                                id: tileCell
                                 required property int modelData
                                 width: area.tile; height: area.tile
                                 radius: 10
@@ -58,8 +59,8 @@ VScaffold {
                                 border.color: Theme.outlineVariant
                                 Text {
                                     anchors.centerIn: parent
-                                    visible: modelData !== 0
-                                    text: modelData
+                                    visible: tileCell.modelData !== 0
+                                    text: tileCell.modelData
                                     color: "white"
                                     font.bold: true
                                     font.pixelSize: Math.max(1, area.tile * 0.3)

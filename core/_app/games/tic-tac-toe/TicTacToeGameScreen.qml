@@ -84,6 +84,7 @@ VScaffold {
                     Repeater {
                         model: game.board
                         delegate: Rectangle {
+                            id: boardCell
                             required property string modelData
                             required property int index
                             objectName: "cell" + index
@@ -93,12 +94,12 @@ VScaffold {
                             border.color: Theme.surfaceContainerLowest
                             Text {
                                 anchors.centerIn: parent
-                                text: modelData
+                                text: boardCell.modelData
                                 font.pixelSize: 40
                                 font.bold: true
-                                color: modelData === "X" ? Theme.primary : Theme.tertiary
+                                color: boardCell.modelData === "X" ? Theme.primary : Theme.tertiary
                             }
-                            MouseArea { anchors.fill: parent; onClicked: game.tap(index) }
+                            MouseArea { anchors.fill: parent; onClicked: game.tap(boardCell.index) }
                         }
                     }
                 }

@@ -107,10 +107,11 @@ VScaffold {
                     Repeater {
                         model: [{ s: "correct", t: "Certo" }, { s: "present", t: "Lugar errado" }, { s: "absent", t: "Não existe" }]
                         delegate: Rectangle {
+                            id: legendChip
                             required property var modelData
                             width: legendText.implicitWidth + 16; height: legendText.implicitHeight + 8; radius: 6
                             color: page.fill(modelData.s)
-                            VText { id: legendText; anchors.centerIn: parent; text: modelData.t; color: page.ink(modelData.s); font.pixelSize: VType.bodySmall }
+                            VText { id: legendText; anchors.centerIn: parent; text: legendChip.modelData.t; color: page.ink(legendChip.modelData.s); font.pixelSize: VType.bodySmall }
                         }
                     }
                 }

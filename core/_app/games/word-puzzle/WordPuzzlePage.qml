@@ -48,12 +48,13 @@ VScaffold {
                 Repeater {
                     model: card.expanded ? table.difficulties : []
                     delegate: ItemDelegate {
+                        id: difficultyRow
                         required property string modelData
                         objectName: "play_" + modelData
                         width: column.width
                         onClicked: Router.push("/jogos/word-puzzle/play", table.playRecord(card.modelData, modelData))
                         contentItem: RowLayout {
-                            VText { Layout.fillWidth: true; text: modelData }
+                            VText { Layout.fillWidth: true; text: difficultyRow.modelData }
                             VIcon { name: "EvaIcons.playCircleOutline"; size: 20; color: Theme.primary }
                         }
                     }

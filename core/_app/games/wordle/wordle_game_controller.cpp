@@ -29,16 +29,16 @@ int WordleGameHomeController::maxExtraLettersFor(const QString& difficulty) {
     return 2;
 }
 
-QVariantMap WordleGameHomeController::startGame(const QString& difficulty) {
+QVariant WordleGameHomeController::startGame(const QString& difficulty) {
     QList<int> levels = levelsFor(difficulty);
     if (levels.isEmpty()) {
         presenter::UiFeedback::instance()->showToast(QStringLiteral("Nenhum nível compatível encontrado."));
-        return {};
+        return QVariantMap();
     }
     m_random->shuffle(levels);
     QVariantList list;
     for (int i : levels) list.append(i);
-    return {{QStringLiteral("levels"), list}, {QStringLiteral("maxExtraLetters"), maxExtraLettersFor(difficulty)}};
+    return QVariantMap{{QStringLiteral("levels"), list}, {QStringLiteral("maxExtraLetters"), maxExtraLettersFor(difficulty)}};
 }
 
 QVariantList WordleGameScreenController::levels() const {

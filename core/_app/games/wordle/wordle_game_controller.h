@@ -25,7 +25,8 @@ public:
     static QList<int> levelsFor(const QString& difficulty);
     static int maxExtraLettersFor(const QString& difficulty);
     // {levels: shuffled indexes, maxExtraLetters}; empty (and the toast) when no level fits.
-    Q_INVOKABLE QVariantMap startGame(const QString& difficulty);
+    // A QVariant holding the series' map (empty when no level fits), read as a plain object in QML.
+    Q_INVOKABLE QVariant startGame(const QString& difficulty);
 
 private:
     std::shared_ptr<GameRandom> m_random;

@@ -40,7 +40,7 @@ Item {
                 source: "image://picture/Velmar/App/User/Member/images/3d_link.svg"
                 width: 120
                 height: 110
-                sourceSize: Qt.size(240, 220)
+                sourceSize.width: 240; sourceSize.height: 220
                 fillMode: Image.PreserveAspectFit
             }
             VText { x: 16; width: parent.width - 32; text: "Vínculos e compartilhamentos"; font.bold: true

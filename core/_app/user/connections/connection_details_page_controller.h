@@ -16,7 +16,7 @@ class ConnectionDetailsPageController : public presenter::PageController {
     QML_ELEMENT
     // The People link passed with the navigation.
     Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
-    Q_PROPERTY(QVariantMap church READ church NOTIFY recordChanged)
+    Q_PROPERTY(QVariant church READ church NOTIFY recordChanged)
     Q_PROPERTY(QString status READ status NOTIFY recordChanged)
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY recordChanged)
     Q_PROPERTY(QString statusLine READ statusLine NOTIFY recordChanged)

@@ -95,23 +95,24 @@ Item {
                 Repeater {
                     model: ctrl.cards
                     ColumnLayout {
+                        id: row
                         required property var modelData
                         Layout.fillWidth: true
                         spacing: 0
                         BasicHorizontalCard {
                             Layout.fillWidth: true
-                            title: modelData.title
-                            description: modelData.value
+                            title: row.modelData.title
+                            description: row.modelData.value
                             colorSystem: "background"
-                            leading: Component { VIcon { name: modelData.icon } }
-                            trailing: modelData.image !== "" ? trailingImage : null
+                            leading: Component { VIcon { name: row.modelData.icon } }
+                            trailing: row.modelData.image !== "" ? trailingImage : null
                             Component {
                                 id: trailingImage
                                 ImageNetwork {
                                     width: 45
                                     height: 45
-                                    url: modelData.image
-                                    layer.enabled: modelData.round
+                                    url: row.modelData.image
+                                    layer.enabled: row.modelData.round
                                 }
                             }
                         }
@@ -121,10 +122,11 @@ Item {
                 Repeater {
                     model: ctrl.paymentRows
                     ColumnLayout {
+                        id: detailRow
                         required property var modelData
                         Layout.fillWidth: true
                         spacing: 0
-                        BasicHorizontalCard { Layout.fillWidth: true; title: modelData.title; description: modelData.value; colorSystem: "background" }
+                        BasicHorizontalCard { Layout.fillWidth: true; title: detailRow.modelData.title; description: detailRow.modelData.value; colorSystem: "background" }
                         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
                     }
                 }

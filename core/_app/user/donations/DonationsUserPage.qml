@@ -62,7 +62,7 @@ Item {
                 VText { objectName: "donationHeading"; Layout.fillWidth: true; text: row.model.heading; font.bold: true
                         font.strikeout: row.model.struck; maxLines: 2
                         color: Theme.onSurface }
-                VText { Layout.fillWidth: true; text: row.model.churchLine; color: Theme.onSurfaceVariant }
+                VText { Layout.fillWidth: true; visible: text !== ""; text: row.model.churchLine; color: Theme.onSurfaceVariant }
                 RowLayout {
                     Layout.fillWidth: true
                     VText { Layout.fillWidth: true; text: row.model.createdText; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }

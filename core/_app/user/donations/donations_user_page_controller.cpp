@@ -1,6 +1,7 @@
 #include "donations_user_page_controller.h"
 
 #include "core/_app/user/payments/member_payment_labels.h"
+#include "member_labels.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/donationDetail/domain/rules/donation_labels.h"
@@ -30,8 +31,9 @@ QVariantMap DonationsUserPageController::rowTexts(const DonationDetail& d, const
             {QStringLiteral("paid"), visual == QLatin1String("paid")},
             // An expired PIX is not a failed payment: it is not struck through.
             {QStringLiteral("struck"), donation::isFailure(visual, false)},
-            {QStringLiteral("heading"), memberMoney(wholeCents(d.amount).value_or(0)) + QStringLiteral(" para ") + d.donationSaved.title},
-            {QStringLiteral("churchLine"), QStringLiteral("em ") + d.churchSaved.name},
+            {QStringLiteral("heading"),
+             memberMoney(wholeCents(d.amount).value_or(0)) + ledValue(QStringLiteral(" para "), d.donationSaved.title)},
+            {QStringLiteral("churchLine"), ledValue(QStringLiteral("em "), d.churchSaved.name)},
             {QStringLiteral("createdText"), memberDate(d.createdAt)},
             {QStringLiteral("statusText"), donation::convertEnums(visual, true)}};
 }

@@ -143,7 +143,7 @@ VScaffold {
                         source: root.emptyImage
                         width: 120
                         height: 110
-                        sourceSize: Qt.size(240, 220)
+                        sourceSize.width: 240; sourceSize.height: 220
                         fillMode: Image.PreserveAspectFit
                     }
                     VText { anchors.horizontalCenter: parent.horizontalCenter; text: root.emptyTitle; font.bold: true

@@ -42,7 +42,7 @@ Item {
             source: root.badgePicture
             width: 24
             height: 24
-            sourceSize: Qt.size(48, 48)
+            sourceSize.width: 48; sourceSize.height: 48
         }
         CircleNetworkImage {
             visible: root.cornerImage !== ""

@@ -16,6 +16,11 @@ bool blank(const std::optional<QString>& text) { return !text || text->trimmed()
 
 bool convertFilterToVisibility(const QString& label) { return label == QStringLiteral("Público"); }
 
+QString ledValue(const QString& lead, const QString& value) {
+    const QString shown = value.trimmed();
+    return shown.isEmpty() ? QString() : lead + shown;
+}
+
 QString convertRoleUser(const QString& code) {
     static const QHash<QString, QString> labels{
         {QStringLiteral("pending"), QStringLiteral("Pendente")},

@@ -7,6 +7,10 @@
 
 namespace velmar::member {
 
+// `lead` followed by the value, or "" when the value is blank, so a joining word ("em ", " para ",
+// "de ", "Feito na ") never ends a line.
+QString ledValue(const QString& lead, const QString& value);
+
 // The visibility a chip label stands for: "Público" is public, every other label private.
 bool convertFilterToVisibility(const QString& label);
 

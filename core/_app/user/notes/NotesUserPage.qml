@@ -35,6 +35,7 @@ Item {
             description: "Tente voltar mais tarde para conferir novas opções."
         }
         delegate: Item {
+            id: row
             required property var model
             required property int index
             // While the page swaps its list for the grid, a delegate can briefly belong to neither.
@@ -42,14 +43,14 @@ Item {
             height: screen.grid ? (GridView.view ? GridView.view.cellHeight : 0) : card.implicitHeight
             NoteCardBasicWidget {
                 id: card
-                objectName: "noteCard_" + model.id
-                note: model.record === undefined ? {} : ({ dateText: model.dateText, hasTitle: model.hasTitle,
-                                                          title: model.title, content: model.content })
+                objectName: "noteCard_" + row.model.id
+                note: row.model.record === undefined ? {} : ({ dateText: row.model.dateText, hasTitle: row.model.hasTitle,
+                                                          title: row.model.title, content: row.model.content })
                 isGrid: screen.grid
                 width: Math.min(parent.width - (screen.grid ? 10 : 32), screen.grid ? 300 : 420)
                 height: screen.grid ? parent.height - 10 : implicitHeight
                 anchors.horizontalCenter: parent.horizontalCenter
-                onTapped: ctrl.open(index)
+                onTapped: ctrl.open(row.index)
             }
         }
         barAction: ToolButton {

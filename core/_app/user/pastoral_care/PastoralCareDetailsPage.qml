@@ -68,11 +68,12 @@ Item {
                 Repeater {
                     model: ctrl.participantNames
                     delegate: RowLayout {
+                        id: row
                         required property string modelData
                         Layout.leftMargin: 16
                         spacing: 8
                         VIcon { name: "EvaIcons.personOutline"; size: 20; color: Theme.onSurface }
-                        VText { text: modelData; font.bold: true; color: Theme.onSurface }
+                        VText { text: row.modelData; font.bold: true; color: Theme.onSurface }
                     }
                 }
                 Item { implicitHeight: 24 }

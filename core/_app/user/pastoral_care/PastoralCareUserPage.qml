@@ -24,12 +24,15 @@ Item {
         emptyTitle: "Nenhum Atendimento Encontrado"
         emptyText: "No momento, não há atendimentos pastorais vinculados a você. Assim que houver, eles aparecerão aqui."
         delegate: MemberRow {
-            objectName: "pastoralCareRow_" + model.id
+            id: entry
+            required property var model
+            required property int index
+            objectName: "pastoralCareRow_" + entry.model.id
             badgeIcon: "EvaIcons.peopleOutline"
-            heading: model.reasonLabel
-            line: "Feito na " + model.churchName
-            smallLine: model.dateText
-            onTapped: ctrl.open(index)
+            heading: entry.model.reasonLabel
+            line: entry.model.churchLine
+            smallLine: entry.model.dateText
+            onTapped: ctrl.open(entry.index)
         }
     }
 }

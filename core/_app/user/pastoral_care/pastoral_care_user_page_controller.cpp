@@ -1,5 +1,6 @@
 #include "pastoral_care_user_page_controller.h"
 
+#include "member_labels.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
@@ -25,7 +26,7 @@ PastoralCareUserPageController::PastoralCareUserPageController(QObject* parent)
 
 QVariant PastoralCareUserPageController::rowOf(const PastoralCare& care) {
     return memberRow(care, {{QStringLiteral("reasonLabel"), pastoralCareReasonLabel(care.reason)},
-                            {QStringLiteral("churchName"), care.church.name},
+                            {QStringLiteral("churchLine"), ledValue(QStringLiteral("Feito na "), care.church.name)},
                             {QStringLiteral("dateText"), QzFormat::convertDate(care.dateOfService, kPastoralCareDatePattern)}});
 }
 

@@ -20,12 +20,13 @@ Item {
     Component {
         id: receiptRow
         RowLayout {
+            id: row
             required property var modelData
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            VText { text: modelData.label; font.bold: true; color: Theme.onSurface }
-            VText { Layout.fillWidth: true; textAlign: Text.AlignRight; text: modelData.value; color: Theme.outline }
+            VText { text: row.modelData.label; font.bold: true; color: Theme.onSurface }
+            VText { Layout.fillWidth: true; textAlign: Text.AlignRight; text: row.modelData.value; color: Theme.outline }
         }
     }
 
@@ -73,6 +74,7 @@ Item {
             Repeater {
                 model: ctrl.sections
                 ColumnLayout {
+                    id: receiptSection
                     required property var modelData
                     Layout.fillWidth: true
                     spacing: 8
@@ -80,11 +82,11 @@ Item {
                         Layout.leftMargin: 16
                         Layout.topMargin: 8
                         spacing: 8
-                        VIcon { name: modelData.icon === "event" ? "EvaIcons.calendarOutline"
+                        VIcon { name: receiptSection.modelData.icon === "event" ? "EvaIcons.calendarOutline"
                                     : modelData.icon === "church" ? "EvaIcons.homeOutline" : "EvaIcons.creditCardOutline"; color: Theme.onSurface }
-                        VText { text: modelData.title; font.bold: true; color: Theme.onSurface }
+                        VText { text: receiptSection.modelData.title; font.bold: true; color: Theme.onSurface }
                     }
-                    Repeater { model: modelData.rows; delegate: receiptRow }
+                    Repeater { model: receiptSection.modelData.rows; delegate: receiptRow }
                 }
             }
             ColumnLayout {
@@ -102,10 +104,11 @@ Item {
                 Repeater {
                     model: ctrl.payerItems
                     ColumnLayout {
+                        id: payerItem
                         required property var modelData
                         spacing: 0
-                        VText { text: modelData.label; color: Theme.outline; font.pixelSize: VType.bodySmall }
-                        VText { text: modelData.value; font.bold: true; color: Theme.onSurface }
+                        VText { text: payerItem.modelData.label; color: Theme.outline; font.pixelSize: VType.bodySmall }
+                        VText { text: payerItem.modelData.value; font.bold: true; color: Theme.onSurface }
                     }
                 }
             }

@@ -14,7 +14,8 @@ ModalPanel {
     signal closeRequested()
     implicitHeight: Math.min(form.implicitHeight + bar.height + footer.height + handleSpace + 24, KitState.windowHeight * 0.92)
 
-    NewCreditCardPageController {
+    // Held by a property rather than the panel's content, whose list takes only known objects.
+    readonly property NewCreditCardPageController controller: NewCreditCardPageController {
         id: ctrl
         onSaved: (card) => VModal.closeTop(card)
     }

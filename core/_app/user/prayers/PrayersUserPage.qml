@@ -25,15 +25,18 @@ Item {
         emptyImage: "image://picture/Velmar/App/User/Member/images/3d_chat_text.svg"
         emptyTitle: "Orações"
         delegate: MemberRow {
-            objectName: "prayerRow_" + model.id
+            id: entry
+            required property var model
+            required property int index
+            objectName: "prayerRow_" + entry.model.id
             badgeIcon: ""
             badgePicture: "image://picture/Velmar/App/User/Member/images/praying.svg"
-            cornerImage: model.churchLogo
-            tag: model.prayed ? "Orada" : ""
-            heading: model.title
-            line: "Feito na " + model.churchName
-            smallLine: model.createdText
-            onTapped: ctrl.open(index)
+            cornerImage: entry.model.churchLogo
+            tag: entry.model.prayed ? "Orada" : ""
+            heading: entry.model.title
+            line: entry.model.churchLine
+            smallLine: entry.model.createdText
+            onTapped: ctrl.open(entry.index)
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "prayers_user_page_controller.h"
 
+#include "member_labels.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"
 #include "core/shared/utils/qz_format.h"
@@ -36,7 +37,7 @@ PrayersUserPageController::PrayersUserPageController(QObject* parent)
 
 QVariant PrayersUserPageController::rowOf(const Prayer& prayer) {
     return memberRow(prayer, {{QStringLiteral("prayed"), Valid::text(prayer.validatedBy.value_or(QString()))},
-                              {QStringLiteral("churchName"), prayer.church.name},
+                              {QStringLiteral("churchLine"), ledValue(QStringLiteral("Feito na "), prayer.church.name)},
                               {QStringLiteral("churchLogo"), Valid::text(prayer.church.logo.value_or(QString()))
                                                                  ? *prayer.church.logo : QString()},
                               {QStringLiteral("createdText"),

@@ -22,12 +22,15 @@ Item {
         emptyImage: "image://picture/Velmar/App/User/Member/images/3d_chat_text.svg"
         emptyTitle: "Testemunhos"
         delegate: MemberRow {
-            objectName: "testimonyRow_" + model.id
+            id: entry
+            required property var model
+            required property int index
+            objectName: "testimonyRow_" + entry.model.id
             badgeIcon: "EvaIcons.messageCircleOutline"
-            heading: model.categoryLabel
-            line: "Feito na " + model.churchName
-            smallLine: model.createdText
-            onTapped: ctrl.open(index)
+            heading: entry.model.categoryLabel
+            line: entry.model.churchLine
+            smallLine: entry.model.createdText
+            onTapped: ctrl.open(entry.index)
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "testimony_user_page_controller.h"
 
+#include "member_labels.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/testimony_api.h"
 #include "core/features/testimony/domain/entities/testimony_category.h"
@@ -36,7 +37,7 @@ TestimonyUserPageController::TestimonyUserPageController(QObject* parent)
 
 QVariant TestimonyUserPageController::rowOf(const Testimony& testimony) {
     return memberRow(testimony, {{QStringLiteral("categoryLabel"), testimonyCategoryLabel(testimony.category)},
-                                 {QStringLiteral("churchName"), testimony.church.name},
+                                 {QStringLiteral("churchLine"), ledValue(QStringLiteral("Feito na "), testimony.church.name)},
                                  {QStringLiteral("createdText"),
                                   QzFormat::convertDate(testimony.createdAt, QStringLiteral("dd/MM/yyyy - HH:mm"))}});
 }

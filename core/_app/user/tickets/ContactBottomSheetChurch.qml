@@ -14,7 +14,7 @@ Item {
 
     ContactBottomSheetChurchController { id: ctrl; church: sheet.church }
 
-    Rectangle { anchors.fill: parent; color: Theme.background; radius: 15 }
+    Rectangle { objectName: "sheetBackground"; anchors.fill: parent; color: Theme.surface; radius: 15 }
     ColumnLayout {
         id: column
         x: 16
@@ -32,21 +32,22 @@ Item {
             model: [{ icon: "EvaIcons.emailOutline", value: ctrl.email, kind: "email" },
                     { icon: "EvaIcons.phoneOutline", value: ctrl.phone, kind: "phone" }]
             RowLayout {
+                id: row
                 required property var modelData
                 Layout.fillWidth: true
                 spacing: 8
-                VIcon { name: modelData.icon; color: Theme.onSurface }
-                TextEdit { Layout.fillWidth: true; readOnly: true; selectByMouse: true; text: modelData.value
+                VIcon { name: row.modelData.icon; color: Theme.onSurface }
+                TextEdit { Layout.fillWidth: true; readOnly: true; selectByMouse: true; text: row.modelData.value
                            color: Theme.onSurface; wrapMode: TextEdit.Wrap; textFormat: TextEdit.PlainText }
                 ToolButton {
-                    objectName: "copy_" + modelData.kind
+                    objectName: "copy_" + row.modelData.kind
                     contentItem: VIcon { name: "EvaIcons.copyOutline"; color: Theme.primary }
-                    onClicked: modelData.kind === "email" ? ctrl.copyEmail() : ctrl.copyPhone()
+                    onClicked: row.modelData.kind === "email" ? ctrl.copyEmail() : ctrl.copyPhone()
                 }
                 ToolButton {
-                    objectName: "open_" + modelData.kind
+                    objectName: "open_" + row.modelData.kind
                     contentItem: VIcon { name: "EvaIcons.externalLinkOutline"; color: Theme.primary }
-                    onClicked: modelData.kind === "email" ? ctrl.openEmail() : ctrl.openPhone()
+                    onClicked: row.modelData.kind === "email" ? ctrl.openEmail() : ctrl.openPhone()
                 }
             }
         }

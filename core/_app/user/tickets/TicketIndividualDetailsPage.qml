@@ -85,6 +85,7 @@ Item {
                         Repeater {
                             model: ctrl.rows
                             RowLayout {
+                                id: row
                                 required property var modelData
                                 Layout.fillWidth: true
                                 spacing: 12
@@ -93,13 +94,13 @@ Item {
                                     implicitHeight: 40
                                     radius: 20
                                     color: Theme.primaryContainer
-                                    VIcon { anchors.centerIn: parent; name: modelData.icon; size: 20; color: Theme.onPrimaryContainer }
+                                    VIcon { anchors.centerIn: parent; name: row.modelData.icon; size: 20; color: Theme.onPrimaryContainer }
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
                                     spacing: 0
-                                    VText { text: modelData.label; font.bold: true; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
-                                    VText { Layout.fillWidth: true; text: modelData.value; font.bold: true; color: Theme.onSurface }
+                                    VText { text: row.modelData.label; font.bold: true; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
+                                    VText { Layout.fillWidth: true; text: row.modelData.value; font.bold: true; color: Theme.onSurface }
                                 }
                             }
                         }

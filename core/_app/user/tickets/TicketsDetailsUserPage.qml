@@ -56,17 +56,18 @@ Item {
         }
     }
     component InfoItem: RowLayout {
+        id: infoItem
         property string label
         property string value
         property string icon
         Layout.fillWidth: true
         spacing: 10
-        VIcon { name: parent.icon; color: Theme.primary }
+        VIcon { name: infoItem.icon; color: Theme.primary }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
-            VText { text: label; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
-            VText { Layout.fillWidth: true; text: value; font.bold: true; color: Theme.onSurface }
+            VText { text: infoItem.label; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
+            VText { Layout.fillWidth: true; text: infoItem.value; font.bold: true; color: Theme.onSurface }
         }
     }
     component ActionButton: VButton {
@@ -74,10 +75,11 @@ Item {
         backgroundColor: Theme.secondaryContainer; foregroundColor: Theme.onSecondaryContainer
     }
     component DetailRow: ColumnLayout {
+        id: row
         required property var modelData
         Layout.fillWidth: true
         spacing: 0
-        BasicHorizontalCard { Layout.fillWidth: true; title: modelData.title; description: modelData.value; colorSystem: "background" }
+        BasicHorizontalCard { Layout.fillWidth: true; title: row.modelData.title; description: row.modelData.value; colorSystem: "background" }
         Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
     }
 
@@ -150,6 +152,7 @@ Item {
                 Repeater {
                     model: ctrl.tickets
                     Rectangle {
+                        id: row
                         required property var modelData
                         required property int index
                         objectName: "admission_" + index
@@ -172,15 +175,15 @@ Item {
                                 implicitHeight: 32
                                 radius: 16
                                 color: Theme.primaryContainer
-                                VText { anchors.centerIn: parent; text: modelData.position; color: Theme.onPrimaryContainer }
+                                VText { anchors.centerIn: parent; text: row.modelData.position; color: Theme.onPrimaryContainer }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 0
-                                VText { text: modelData.title; font.bold: true; color: Theme.onSurface }
-                                VText { text: modelData.holder; color: Theme.onSurfaceVariant }
-                                VText { text: modelData.amountText; color: Theme.onSurface }
-                                VText { visible: modelData.used; text: "Ingresso usado!"; font.bold: true; color: Theme.primary }
+                                VText { text: row.modelData.title; font.bold: true; color: Theme.onSurface }
+                                VText { text: row.modelData.holder; color: Theme.onSurfaceVariant }
+                                VText { text: row.modelData.amountText; color: Theme.onSurface }
+                                VText { visible: row.modelData.used; text: "Ingresso usado!"; font.bold: true; color: Theme.primary }
                             }
                             VIcon { name: "EvaIcons.gridOutline"; color: Theme.onSurface }
                         }
@@ -206,7 +209,7 @@ Item {
                     InfoItem { visible: ctrl.organizerNotice !== ""; label: "Aviso do organizador"; value: ctrl.organizerNotice; icon: "EvaIcons.messageCircleOutline" }
                     ActionButton { objectName: "viewChurch"; label: "Visualizar igreja"; leadingIcon: "EvaIcons.homeOutline"; enabled: ctrl.churchVisible
                                    onClicked: ctrl.openChurch() }
-                    ActionButton { label: "Entrar em contato"; leadingIcon: "EvaIcons.phoneOutline"
+                    ActionButton { objectName: "contactChurch"; label: "Entrar em contato"; leadingIcon: "EvaIcons.phoneOutline"
                                    onClicked: VModal.openModalPage(contactSheet, { church: ctrl.church() }) }
                 }
                 RowLayout {
@@ -261,6 +264,7 @@ Item {
                     Layout.fillWidth: true
                     implicitHeight: refund.implicitHeight + 32
                     radius: 16
+                    id: refundCard
                     readonly property color ink: ctrl.refundEligible ? Theme.greenColor : Theme.error
                     color: ctrl.refundEligible ? Qt.alpha(Theme.greenColor, 0.1) : Theme.errorContainer
                     border.color: ink
@@ -271,8 +275,8 @@ Item {
                         width: parent.width - 32
                         spacing: 8
                         RowLayout {
-                            VIcon { name: ctrl.refundEligible ? "EvaIcons.infoOutline" : "EvaIcons.alertTriangleOutline"; color: refund.parent.ink }
-                            VText { text: "Política de Reembolso"; font.bold: true; color: refund.parent.ink }
+                            VIcon { name: ctrl.refundEligible ? "EvaIcons.infoOutline" : "EvaIcons.alertTriangleOutline"; color: refundCard.ink }
+                            VText { text: "Política de Reembolso"; font.bold: true; color: refundCard.ink }
                         }
                         VText { objectName: "refundMessage"; visible: ctrl.refundMessage !== ""; Layout.fillWidth: true
                                 text: ctrl.refundMessage; color: Theme.onSurface }

@@ -3,6 +3,7 @@
 #include "core/_app/user/member/member_list_page.h"
 #include "core/_app/user/payments/member_links.h"
 #include "core/_app/user/payments/member_payment_labels.h"
+#include "member_labels.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/ticket_detail_api.h"
 #include "core/features/apis/ticket_detail_individual_api.h"
@@ -148,7 +149,7 @@ QVariantList TicketsDetailsUserPageController::tickets() const {
     for (const TicketDetailIndividual& t : m_tickets)
         out.append(QVariantMap{{QStringLiteral("position"), ++position},
                                {QStringLiteral("title"), t.ticketSaved.title},
-                               {QStringLiteral("holder"), QStringLiteral("de ") + t.name},
+                               {QStringLiteral("holder"), ledValue(QStringLiteral("de "), t.name)},
                                {QStringLiteral("amountText"), memberMoney(t.ticketSaved.amount)},
                                {QStringLiteral("used"), hasValue(t.validatedBy)}});
     return out;

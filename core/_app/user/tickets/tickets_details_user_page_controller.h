@@ -27,7 +27,7 @@ class TicketsDetailsUserPageController : public presenter::PageController {
     Q_PROPERTY(bool pending READ pending NOTIFY recordChanged)
     Q_PROPERTY(QString title READ title NOTIFY recordChanged)
     // {text, tone}: tone "primary", "amber", "green" or "error".
-    Q_PROPERTY(QVariantMap badge READ badge NOTIFY changed)
+    Q_PROPERTY(QVariant badge READ badge NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY recordChanged)
     Q_PROPERTY(QString amountText READ amountText NOTIFY recordChanged)
     Q_PROPERTY(QString startText READ startText NOTIFY recordChanged)

@@ -66,9 +66,9 @@ private slots:
         for (const QString& t : selected) hub.setTagSelected(t, true);
         QCOMPARE(titles(hub.filteredGames()), all);
         QCOMPARE(titles(hub.highlightedGames()), highlighted);
-        QCOMPARE(hub.largeCardGame().value("title").toString(), large);
+        QCOMPARE(hub.largeCardGame().toMap().value("title").toString(), large);
         for (const QString& t : selected) hub.setTagSelected(t, false);
-        QCOMPARE(hub.largeCardGame().value("title").toString(), QStringLiteral("Quem sou eu?"));
+        QCOMPARE(hub.largeCardGame().toMap().value("title").toString(), QStringLiteral("Quem sou eu?"));
         QCOMPARE(hub.filteredGames().size(), 6);
     }
 
@@ -537,7 +537,7 @@ private slots:
             game.setLevels({level});
             QVERIFY(game.shuffledLetters().size() <= std::max(11, games::calculateRequiredLettersCount(games::biblePuzzles()[level].answers)));
         }
-        QVERIFY(games::WordleGameHomeController().startGame("nenhuma").isEmpty());
+        QVERIFY(games::WordleGameHomeController().startGame("nenhuma").toMap().isEmpty());
     }
 };
 

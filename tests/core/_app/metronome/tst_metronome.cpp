@@ -238,6 +238,7 @@ private slots:
         QVERIFY(page.skipBeats().isEmpty());
         page.chooseRepetitions(2);  // the advanced settings stay open to a locked page
         QCOMPARE(page.engine()->maxRepeats(), 2);
+        QCOMPARE(page.repetitions().at(page.repetitionsIndex()).toMap().value("value").toInt(), 2);
         page.toggleLock();
 
         // Taps 600 ms apart show 100, also while stopped.

@@ -113,6 +113,7 @@ private slots:
         QVERIFY(!page.hasTarget());
         QTRY_VERIFY(calls.contains("stop"));
         QCOMPARE(page.strings().at(1).toMap().value("frequency").toString(), QStringLiteral("261.6Hz"));
+        QCOMPARE(page.instrumentNames().at(page.selectedInstrumentIndex()), QStringLiteral("Ukulele"));
 
         hasInput = false;
         TunerPageController noInput;

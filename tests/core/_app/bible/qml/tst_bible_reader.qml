@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Velmar.Theme
 import Velmar.App.Bible
 import Velmar.Test
 
@@ -9,12 +10,45 @@ Item {
     height: 700
 
     Component { id: reader; BiblePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: bookCard; CardBookOfBible { width: 400; bookIndex: 0 } }
+    Component { id: picker; BottomSheetOptionsText { anchors.fill: parent } }
 
     function named(root, name) { return Probe.find(root, i => i.objectName === name) }
 
     TestCase {
         name: "BibleReader"
         when: windowShown
+
+        function test_chapterCountAgreesWithTheNumber_data() {
+            return [{ tag: "one", count: 1, text: "1 capítulo" }, { tag: "two", count: 2, text: "2 capítulos" },
+                    { tag: "many", count: 150, text: "150 capítulos" }]
+        }
+        function test_chapterCountAgreesWithTheNumber(data) {
+            const card = createTemporaryObject(bookCard, suite, { book: { name: "Livro", abbrev: "Lv", chapterCount: data.count } })
+            compare(named(card, "chapterCount").text, data.text)
+        }
+
+        // Pictures for looking at the picker (only with VELMAR_SHOT_DIR).
+        function test_pictures_data() {
+            return [{ tag: "wide-light", w: 900, dark: false }, { tag: "wide-dark", w: 900, dark: true },
+                    { tag: "narrow-light", w: 400, dark: false }, { tag: "narrow-dark", w: 400, dark: true }]
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            suite.width = data.w
+            Theme.dark = data.dark
+            const sheet = createTemporaryObject(picker, suite, { books: [{ name: "Gênesis", abbrev: "GN", chapterCount: 50 },
+                                                                        { name: "Obadias", abbrev: "OB", chapterCount: 1 },
+                                                                        { name: "Judas", abbrev: "JD", chapterCount: 1 }] })
+            tryVerify(() => named(sheet, "book1") !== null && named(sheet, "book1").width > 0, 3000)
+            mouseClick(named(sheet, "book1"), 40, 30)
+            wait(500)
+            let done = false
+            suite.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/bible-picker-" + data.tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+            Theme.dark = false
+            suite.width = 900
+        }
 
         function test_navigationHidesWhileReadingWithTheBarOpen() {
             const page = createTemporaryObject(reader, suite)

@@ -62,6 +62,30 @@ private slots:
         QCOMPARE(row.value("statusText").toString(), status);
     }
 
+    void rowTextsWithoutOption_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("church");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("churchLine");
+        QTest::newRow("both") << "Dízimo" << "Igreja Central" << "R$\u00a050,00 para Dízimo" << "em Igreja Central";
+        QTest::newRow("no option") << "" << "Igreja Central" << "R$\u00a050,00" << "em Igreja Central";
+        QTest::newRow("no church") << "Dízimo" << "  " << "R$\u00a050,00 para Dízimo" << "";
+    }
+    // A missing option or church leaves no joining word hanging at the end of a line.
+    void rowTextsWithoutOption() {
+        QFETCH(QString, title);
+        QFETCH(QString, church);
+        QFETCH(QString, heading);
+        QFETCH(QString, churchLine);
+        DonationDetail d = sampleDonation(0);
+        d.amount = 5000;
+        d.donationSaved.title = title;
+        d.churchSaved.name = church;
+        const QVariantMap row = DonationsUserPageController::rowTexts(d, m_donationsNow);
+        QCOMPARE(row.value("heading").toString(), heading);
+        QCOMPARE(row.value("churchLine").toString(), churchLine);
+    }
+
     void pagingAndFoldBack() {
         DonationsUserPageController page;
         QAbstractItemModelTester tester(page.list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Dashboard.Main
 import Velmar.Dashboard.Routers
 import Velmar.Presenter
+import Velmar.Theme
 import Velmar.Test
 
 // The member's own lists as a member clicks through them: a row opens its details, and what is
@@ -106,6 +107,21 @@ Item {
             tryVerify(() => Probe.texts(page()).filter(t => t !== "").length > 2, 5000, "the details are shown")
         }
 
+        // "Entrar em contato" on a ticket order opens the church's contacts on an opaque sheet.
+        function test_ticketOrderContactSheet() {
+            openFirst("tickets", "ticketRow_")
+            const contact = Probe.find(page(), "contactChurch")
+            tryVerify(() => contact !== null && contact.visible, 5000, "the order's organizer section")
+            reveal(contact)
+            mouseClick(contact)
+            tryVerify(() => host.modals.length === 1, 3000, "the contact sheet opens")
+            const sheet = host.modals[0].contentItem
+            tryVerify(() => Probe.find(sheet, "contactBottomSheetChurch") !== null, 3000)
+            const ground = Probe.find(sheet, "sheetBackground")
+            verify(Qt.colorEqual(ground.color, Theme.surface), "drawn on the surface, not left transparent")
+            verify(Probe.find(sheet, i => i.objectName.startsWith("copy_") && Probe.shown(i)) !== null, "a contact to copy")
+        }
+
         function test_removingFromTheDetails_data() { return visibilityRows() }
         function test_removingFromTheDetails(data) {
             const opened = openFirst(data.route, data.prefix)
@@ -184,6 +200,43 @@ Item {
         }
 
         // The settings a member changes: the theme's mode and data saving, each by a click.
+        // Pictures for looking at the pages (only with VELMAR_SHOT_DIR); "answer" opens the first
+        // question of the first help category, at the larger font size.
+        function test_pictures_data() {
+            const out = []
+            for (const p of [{ name: "help", route: "/suporte/home" }, { name: "answer", route: "/suporte/home", answer: true },
+                             { name: "donations", route: suite.me + "donations" }])
+                for (const look of [{ tag: "wide-light", w: 1440, dark: false }, { tag: "wide-dark", w: 1440, dark: true },
+                                    { tag: "narrow-light", w: 500, dark: false }, { tag: "narrow-dark", w: 500, dark: true }])
+                    out.push({ tag: p.name + "-" + look.tag, route: p.route, answer: p.answer === true, w: look.w, dark: look.dark })
+            return out
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            suite.width = data.w
+            KitState.windowWidth = data.w
+            Theme.dark = data.dark
+            Router.go(data.route)
+            settle()
+            wait(1200)
+            if (data.answer) {
+                Theme.fontScale = 1.15
+                tryVerify(() => rows("faqTile").length > 0, 5000)
+                mouseClick(rows("faqTile")[0])
+                settle()
+                tryVerify(() => rows("faqTile").length > 0, 5000)
+                mouseClick(rows("faqTile")[0])
+                settle()
+                wait(800)
+            }
+            let done = false
+            suite.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/member-" + data.tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+            Theme.fontScale = 1
+            Theme.dark = false
+            suite.width = 900
+        }
+
         function test_settingsFollowTheClicks() {
             Router.go("/app/settings")
             settle()

@@ -53,7 +53,7 @@ private slots:
         QVERIFY(page.showsChips());
         const QVariantMap first = page.list()->model()->get(0);
         QCOMPARE(first.value("prayed").toBool(), true);
-        QCOMPARE(first.value("churchName").toString(), QStringLiteral("igreja presbiteriana renovo"));
+        QCOMPARE(first.value("churchLine").toString(), QStringLiteral("Feito na igreja presbiteriana renovo"));
         page.list()->loadMore();
         QTRY_COMPARE(loaded.count(), 2);
         page.list()->selectChip(0, 1);  // "Público"

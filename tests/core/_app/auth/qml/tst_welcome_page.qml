@@ -1,0 +1,79 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.App.Auth
+import Velmar.Test
+
+// The welcome page's main button, portrait and landscape.
+Item {
+    id: suite
+    width: 1200
+    height: 800
+
+    Component { id: welcome; OnboardingPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+
+    TestCase {
+        name: "WelcomePage"
+        when: windowShown
+
+        function cleanup() { Theme.dark = false }
+
+        function mainButton(page) { return Probe.find(page, i => i.objectName === "mainButton" && Probe.shown(i)) }
+
+        // The main button carries its person icon and stays inside what holds it: the frosted
+        // panel in landscape (20 from its sides), the window's margins in portrait.
+        function test_mainButtonSitsInsideItsPanel_data() {
+            return [{ tag: "landscape", w: 1200, h: 800, landscape: true }, { tag: "small landscape", w: 600, h: 500, landscape: true },
+                    { tag: "portrait", w: 420, h: 800, landscape: false }]
+        }
+        function test_mainButtonSitsInsideItsPanel(data) {
+            suite.width = data.w; suite.height = data.h
+            KitState.windowWidth = data.w; KitState.windowHeight = data.h
+            const page = createTemporaryObject(welcome, suite)
+            tryVerify(() => mainButton(page) !== null, 3000)
+            const button = mainButton(page)
+            compare(button.leadingIcon, "EvaIcons.personOutline")
+            verify(Probe.find(button, i => i.name === "EvaIcons.personOutline" && Probe.shown(i)) !== null, "the icon is drawn")
+            const box = button.mapToItem(suite, 0, 0, button.width, button.height)
+            if (data.landscape) {
+                const panel = Probe.find(page, "glassPanel")
+                verify(Probe.shown(Probe.find(panel, "glassEdge")), "the panel shows where it begins")
+                const frame = panel.mapToItem(suite, 0, 0, panel.width, panel.height)
+                fuzzyCompare(box.x, frame.x + 20, 1)
+                fuzzyCompare(box.x + box.width, frame.x + frame.width - 20, 1)
+                verify(box.y >= frame.y && box.y + box.height <= frame.y + frame.height)
+            } else {
+                fuzzyCompare(box.x, 22, 1)
+                fuzzyCompare(box.x + box.width, data.w - 22, 1)
+                fuzzyCompare(box.y + box.height, data.h - 32, 1)
+            }
+        }
+
+        // Pictures for looking at the page (only with VELMAR_SHOT_DIR).
+        function test_pictures_data() {
+            const out = []
+            for (const entry of [false, true])
+                for (const look of [{ tag: "wide-light", w: 1200, h: 800, dark: false }, { tag: "wide-dark", w: 1200, h: 800, dark: true },
+                                    { tag: "small-wide", w: 600, h: 500, dark: false },
+                                    { tag: "narrow-light", w: 420, h: 800, dark: false }, { tag: "narrow-dark", w: 420, h: 800, dark: true }])
+                    out.push({ tag: (entry ? "entry-" : "") + look.tag, w: look.w, h: look.h, dark: look.dark, entry: entry })
+            return out
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            suite.width = data.w; suite.height = data.h
+            KitState.windowWidth = data.w; KitState.windowHeight = data.h
+            Theme.dark = data.dark
+            const page = createTemporaryObject(welcome, suite)
+            wait(1500)
+            if (data.entry) {
+                mouseClick(Probe.find(page, i => i.label === "Entrar / Criar conta" && Probe.shown(i)))
+                wait(1200)
+            }
+            let done = false
+            suite.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/welcome-" + data.tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+        }
+    }
+}
