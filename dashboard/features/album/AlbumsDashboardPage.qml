@@ -33,6 +33,7 @@ Item {
             height: parent.height - header.height
 
             ModuleListView {
+                id: moduleList
                 anchors.fill: parent
                 controller: ctrl.list
                 title: "Álbuns de Fotos"
@@ -181,9 +182,10 @@ Item {
             }
             CardLoadingPage {
                 x: 20
-                y: 80
+                // Under the app bar: its chips and toggle stay pressable while a chip's first page loads.
+                y: AppBarRules.expandedHeight + (moduleList.controller.chipRows.length ? moduleList.chipBandHeight : 0)
                 width: parent.width - 40
-                height: parent.height - 80
+                height: parent.height - y
                 visible: !ctrl.list.loaded && ctrl.list.model.loading
                 theme: 2
             }

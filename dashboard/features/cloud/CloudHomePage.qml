@@ -58,14 +58,14 @@ Item {
             property int row
             property string itemId
             options: [
-                OptionsMenu { label: "Visualizar arquivo"; icon: "visibility"
+                OptionsMenu { label: "Visualizar arquivo"; icon: "eyeOutline"
                               onTap: page.goFromMenu(controller.fileDestination(fileMenu.row, fileMenu.itemId, false)) },
                 OptionsMenu { label: "Detalhes e atividade"; icon: "info"
                               onTap: page.goFromMenu(controller.fileDestination(fileMenu.row, fileMenu.itemId, true)) },
                 OptionsMenu { label: "Copiar link"; icon: "link"; onTap: controller.copyFileLink(fileMenu.row, fileMenu.itemId) },
                 OptionsMenu { label: "Compartilhar link"; icon: "share"; onTap: controller.shareFileLink(fileMenu.row, fileMenu.itemId) },
                 OptionsMenu { label: "Download"; icon: "download"; onTap: controller.downloadFile(fileMenu.row, fileMenu.itemId) },
-                OptionsMenu { label: "Remover"; icon: "delete"
+                OptionsMenu { label: "Remover"; icon: "trash2Outline"
                               onTap: page.confirmRemoval("Deseja remover este arquivo?",
                                   "A exclusão permanente de arquivos é irreversível. Portanto, verifique se esses arquivos não estão sendo utilizados em um site ou de qualquer outra maneira, pois, uma vez excluídos, eles não poderão mais ser acessados.",
                                   function () { controller.removeFile(fileMenu.row, fileMenu.itemId) }) }
@@ -79,10 +79,10 @@ Item {
             property int row
             property string itemId
             options: [
-                OptionsMenu { label: "Abrir pasta"; icon: "folder_open"
+                OptionsMenu { label: "Abrir pasta"; icon: "folderOutline"
                               onTap: page.goFromMenu(controller.folderDestination(folderMenu.row, folderMenu.itemId)) },
                 OptionsMenu { label: "Download da pasta"; icon: "download"; onTap: controller.downloadFolder(folderMenu.row, folderMenu.itemId) },
-                OptionsMenu { label: "Remover pasta"; icon: "delete"
+                OptionsMenu { label: "Remover pasta"; icon: "trash2Outline"
                               onTap: page.confirmRemoval("Deseja remover esta pasta?",
                                   "A exclusão permanente de pastas é irreversível. Portanto, verifique se o conteúdo dessas pastas não está sendo utilizado em um site ou de qualquer outra maneira, pois, uma vez excluídas, as pastas e seus arquivos não poderão mais ser acessados. Quando uma pasta é excluída, os arquivos contidos nela também são excluídos.",
                                   function () { controller.removeFolder(folderMenu.row, folderMenu.itemId) }) }
@@ -151,6 +151,17 @@ Item {
         }
     }
 
+    // An entry of the "Adicionar" menu: its icon, then its text.
+    component AddEntry: MenuItem {
+        id: entry
+        property string iconName
+        contentItem: Row {
+            spacing: 12
+            VIcon { anchors.verticalCenter: parent.verticalCenter; name: entry.iconName; size: 20; color: Theme.onSurface }
+            VText { anchors.verticalCenter: parent.verticalCenter; text: entry.text; color: Theme.onSurface }
+        }
+    }
+
     // "Nenhuma ... encontrada." or the further-page button of a list.
     component ListEnd: Item {
         id: endItem
@@ -188,19 +199,23 @@ Item {
         floatingActionButton: VButton {
             visible: !controller.loading
             label: "Adicionar"
-            leadingIcon: "add"
+            leadingIcon: "plus"
             onClicked: addMenu.open()
             Menu {
                 id: addMenu
                 y: -height
                 width: 220
                 MenuItem { text: "Adicionar"; enabled: false }
-                MenuItem {
+                AddEntry {
+                    objectName: "newFolderEntry"
                     text: "Nova Pasta"
+                    iconName: "folderAddOutline"
                     onTriggered: VModal.openModalPage(newFolderPage, {})
                 }
-                MenuItem {
+                AddEntry {
+                    objectName: "newFileEntry"
                     text: "Novo Arquivo"
+                    iconName: "fileAddOutline"
                     onTriggered: {
                         const target = controller.uploadDestination()
                         Router.push(target.location, target.record).then(function () { controller.reloadFilesAfterUpload() })
@@ -272,9 +287,9 @@ Item {
                         Layout.alignment: Qt.AlignRight
                         Layout.rightMargin: 16
                         spacing: 0
-                        VButton { label: "Lista"; leadingIcon: "view_list"; primary: !controller.gridMode; outlined: controller.gridMode
+                        VButton { label: "Lista"; leadingIcon: "list"; primary: !controller.gridMode; outlined: controller.gridMode
                                   radius: 8; onClicked: controller.gridMode = false }
-                        VButton { label: "Grade"; leadingIcon: "grid_view"; primary: controller.gridMode; outlined: !controller.gridMode
+                        VButton { label: "Grade"; leadingIcon: "grid"; primary: controller.gridMode; outlined: !controller.gridMode
                                   radius: 8; onClicked: controller.gridMode = true }
                     }
 
@@ -337,7 +352,7 @@ Item {
                                 icon: model.icon
                                 name: model.displayName
                                 status: model.statusText
-                                detail: model.operationStatus === "READY" ? model.typeText + " • " + model.sizeText : ""
+                                detail: model.operationStatus === "READY" ? model.kindText : ""
                                 modified: model.operationStatus === "READY" ? model.modifiedText : ""
                                 onOpened: page.go(controller.fileDestination(index, model.id, false))
                                 onMore: page.openFileOptions(index, model.id)
@@ -369,7 +384,7 @@ Item {
                                         ColumnLayout {
                                             Layout.fillWidth: true; spacing: 0
                                             VText { Layout.fillWidth: true; text: card.item.displayName || ""; font.bold: true; maxLines: 1 }
-                                            VText { visible: card.item.operationStatus === "READY"; text: card.item.typeText + " • " + card.item.sizeText
+                                            VText { visible: card.item.operationStatus === "READY"; text: card.item.kindText || ""
                                                     color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                                         }
                                         ToolButton { text: "⋮"; onClicked: page.openFileOptions(card.index, card.item.id) }

@@ -61,7 +61,7 @@ Item {
                         RowLayout {
                             anchors.centerIn: parent
                             VText { text: "Clique para visualizar"; font.bold: true; color: Theme.onPrimaryContainer }
-                            VIcon { name: "chevron_right"; color: Theme.onPrimaryContainer }
+                            VIcon { name: "chevronRight"; color: Theme.onPrimaryContainer }
                         }
                     }
                     TapHandler {

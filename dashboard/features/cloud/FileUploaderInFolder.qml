@@ -67,7 +67,7 @@ Item {
                         anchors.centerIn: parent
                         spacing: 8
                         BusyIndicator { Layout.alignment: Qt.AlignHCenter; visible: controller.isUploading; running: visible }
-                        VIcon { Layout.alignment: Qt.AlignHCenter; visible: !controller.isUploading; name: "cloud_upload"; size: 64
+                        VIcon { Layout.alignment: Qt.AlignHCenter; visible: !controller.isUploading; name: "cloudUploadOutline"; size: 64
                                 color: controller.isDragging ? Theme.primary : Theme.onSurfaceVariant }
                         VText {
                             Layout.alignment: Qt.AlignHCenter
@@ -97,7 +97,7 @@ Item {
                         anchors.fill: parent
                         anchors.margins: 16
                         spacing: 12
-                        VIcon { name: "check_circle"; color: page.successColor; size: 32 }
+                        VIcon { name: "checkmarkCircle2"; color: page.successColor; size: 32 }
                         ColumnLayout {
                             Layout.fillWidth: true
                             VText { Layout.fillWidth: true; text: "Arquivos enviados com sucesso (" + controller.uploadedCount + ")"

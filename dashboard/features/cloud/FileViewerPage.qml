@@ -17,10 +17,8 @@ Item {
 
     FileViewerPageState { id: ctrl; file: page.record }
 
-    function openDetails() {
-        const target = ctrl.detailsDestination()
-        Router.push(target.location, target.record)
-    }
+    function openDetails() { go(ctrl.detailsDestination()) }
+    function go(target) { Router.push(target.location, target.record) }
 
     Loader {
         objectName: ctrl.kind === "document" ? "pageFrame" : "floatingFrame"

@@ -70,11 +70,17 @@ QString translateMimeType(const QString& mediaType) {
     return texts.value(upper, upper);
 }
 
+QString fileKindLine(const QString& mediaType, const QString& sizeInBytes) {
+    const QString type = translateMimeType(mediaType);
+    const QString size = formatFileSize(sizeOf(sizeInBytes));
+    return type.isEmpty() ? size : type + QStringLiteral(" • ") + size;
+}
+
 QString iconForMediaType(const QString& mediaType) {
-    static const QHash<QString, QString> icons{{"IMAGE", "image"},         {"VIDEO", "videocam"},
-                                               {"AUDIO", "audiotrack"},    {"DOCUMENT", "description"},
-                                               {"ARCHIVE", "folder_zip"},  {"VECTOR", "draw"}};
-    return icons.value(mediaType.toUpper(), QStringLiteral("insert_drive_file"));
+    static const QHash<QString, QString> icons{{"IMAGE", "imageOutline"},     {"VIDEO", "videoOutline"},
+                                               {"AUDIO", "musicOutline"},     {"DOCUMENT", "fileTextOutline"},
+                                               {"ARCHIVE", "archiveOutline"}, {"VECTOR", "brushOutline"}};
+    return icons.value(mediaType.toUpper(), QStringLiteral("fileOutline"));
 }
 
 bool advancedSearch(const QString& name, const QString& query) {

@@ -20,6 +20,8 @@ qint64 sizeOf(const QString& sizeInBytes);
 QString translateMimeType(const QString& mediaType);
 // Icon name of a media type in any case; a generic file icon for the rest ("MODEL3D" too).
 QString iconForMediaType(const QString& mediaType);
+// "IMAGEM • 1.5 KB" under a ready file's name; the size alone when the type is unknown.
+QString fileKindLine(const QString& mediaType, const QString& sizeInBytes);
 // Every word of the query lies inside some word of the name, ignoring case and accents.
 bool advancedSearch(const QString& name, const QString& query);
 

@@ -41,6 +41,7 @@ QVariant shownRow(const CloudFile& file) {
     map.insert(QStringLiteral("modifiedText"), modifiedText(file.updatedDate));
     map.insert(QStringLiteral("typeText"), translateMimeType(file.mediaType));
     map.insert(QStringLiteral("sizeText"), formatFileSize(sizeOf(file.sizeInBytes)));
+    map.insert(QStringLiteral("kindText"), fileKindLine(file.mediaType, file.sizeInBytes));
     map.insert(QStringLiteral("icon"), iconForMediaType(file.mediaType));
     map.insert(QStringLiteral("statusText"), status == QLatin1String("PENDING")  ? QStringLiteral("Processando...")
                                              : status == QLatin1String("FAILED") ? QStringLiteral("Falha")

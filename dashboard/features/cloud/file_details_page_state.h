@@ -15,7 +15,7 @@ class FileDetailsPageState : public presenter::PageController {
     // The CloudFile the navigation carried; it is never reloaded.
     Q_PROPERTY(QVariant file READ fileValue WRITE setFile NOTIFY fileChanged)
     // The file's map as delegates read it.
-    Q_PROPERTY(QVariantMap fileMap READ fileMap NOTIFY fileChanged)
+    Q_PROPERTY(QVariant fileMap READ fileMap NOTIFY fileChanged)
     // {title, value} rows: type, size, storage used, modified, created.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY fileChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY fileChanged)

@@ -16,7 +16,7 @@ class FileViewerPageState : public presenter::PageController {
     // The CloudFile the navigation carried.
     Q_PROPERTY(QVariant file READ fileValue WRITE setFile NOTIFY fileChanged)
     // The file's map as the viewers read it ({url, displayName, ...}).
-    Q_PROPERTY(QVariantMap fileMap READ fileMap NOTIFY fileChanged)
+    Q_PROPERTY(QVariant fileMap READ fileMap NOTIFY fileChanged)
     // "document", "image", "video", "audio", "vector" or "unsupported".
     Q_PROPERTY(QString kind READ kind NOTIFY fileChanged)
 

@@ -21,9 +21,9 @@ class MediaViewerState : public presenter::PageController {
     Q_PROPERTY(QVariantMap file READ file WRITE setFile NOTIFY fileChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY playbackChanged)
     // Milliseconds; 0 until known.
-    Q_PROPERTY(qint64 duration READ duration NOTIFY playbackChanged)
+    Q_PROPERTY(double duration READ duration NOTIFY playbackChanged)
     // Milliseconds, held within 0..duration for the seek bar.
-    Q_PROPERTY(qint64 position READ position NOTIFY playbackChanged)
+    Q_PROPERTY(double position READ position NOTIFY playbackChanged)
     Q_PROPERTY(QString positionText READ positionText NOTIFY playbackChanged)
     Q_PROPERTY(QString durationText READ durationText NOTIFY playbackChanged)
     Q_PROPERTY(double volume READ volume NOTIFY settingsChanged)

@@ -174,6 +174,7 @@ Item {
                     Repeater {
                         model: ctrl.tags
                         Rectangle {
+                            id: tag
                             required property string modelData
                             required property int index
                             height: 32
@@ -185,7 +186,7 @@ Item {
                                 x: 12
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 6
-                                VText { text: modelData; color: Theme.onSecondaryContainer }
+                                VText { text: tag.modelData; color: Theme.onSecondaryContainer }
                                 VIcon {
                                     visible: !ctrl.isSystemDocument
                                     name: "close"

@@ -16,7 +16,7 @@ ModalPanel {
     signal closeRequested()
     implicitHeight: Math.min(scroller.contentHeight + bar.height + handleSpace, KitState.windowHeight * 0.9)
 
-    DonationDetailsSheetState { id: controller; donation: page.donation }
+    DonationDetailsSheetState { id: controller; donation: page.donation; moreInformation: page.moreInformation }
     Component { id: receiptSheet; ReceiptOfPaymentDonationPage {} }
 
     // Support pushes a route: the sheets go first, so the page is not left behind them.
@@ -100,7 +100,7 @@ ModalPanel {
                 width: parent.width
                 Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
                 Repeater {
-                    model: page.moreInformation ? [].concat(controller.rows, controller.paymentRows) : controller.rows
+                    model: controller.shownRows
                     Column {
                         id: detailRow
                         required property var modelData

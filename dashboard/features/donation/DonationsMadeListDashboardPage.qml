@@ -60,12 +60,12 @@ Item {
                     VText {
                         width: parent.width
                         maxLines: 2
-                        text: donationCard.record ? donationCard.record.net + " para " + donationCard.record.optionTitle : ""
+                        text: donationCard.record ? donationCard.record.cardTitle : ""
                         font.bold: true
                         font.strikeout: donationCard.record ? donationCard.record.failure : false
                         color: Theme.onSurface
                     }
-                    VText { width: parent.width; maxLines: 1; text: donationCard.record ? "por " + donationCard.record.giver : ""; color: Theme.onSurfaceVariant }
+                    VText { width: parent.width; maxLines: 1; visible: text !== ""; text: donationCard.record ? donationCard.record.giverLine : ""; color: Theme.onSurfaceVariant }
                     Item {
                         width: parent.width
                         height: dateText.implicitHeight

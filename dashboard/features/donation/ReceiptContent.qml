@@ -20,12 +20,13 @@ Column {
     Repeater {
         model: root.receipt.rows
         Item {
+            id: receiptRow
             required property var modelData
             objectName: "receiptRow"
             width: root.width
             implicitHeight: Math.max(label.implicitHeight, value.implicitHeight) + 20
-            VText { id: label; x: 20; y: 10; width: Math.min(implicitWidth, parent.width * 0.45); text: modelData.label; font.bold: true; color: Theme.onSurface }
-            VText { id: value; x: label.x + label.width + 8; y: 10; width: parent.width - x - 20; textAlign: Text.AlignRight; text: modelData.value; color: Theme.outline }
+            VText { id: label; x: 20; y: 10; width: Math.min(implicitWidth, parent.width * 0.45); text: receiptRow.modelData.label; font.bold: true; color: Theme.onSurface }
+            VText { id: value; x: label.x + label.width + 8; y: 10; width: parent.width - x - 20; textAlign: Text.AlignRight; text: receiptRow.modelData.value; color: Theme.outline }
         }
     }
     Column {
@@ -43,10 +44,11 @@ Column {
         Repeater {
             model: root.receipt.payerRows
             Column {
+                id: payerRow
                 required property var modelData
                 width: root.width - 40
-                VText { text: modelData.label; color: Theme.outline }
-                VText { width: parent.width; text: modelData.value; font.bold: true; color: Theme.onSurface }
+                VText { text: payerRow.modelData.label; color: Theme.outline }
+                VText { width: parent.width; text: payerRow.modelData.value; font.bold: true; color: Theme.onSurface }
             }
         }
     }

@@ -69,6 +69,18 @@ QVariantList DonationDetailsSheetState::rows() const {
     return out;
 }
 
+QVariantList DonationDetailsSheetState::shownRows() const {
+    QVariantList shown = rows();
+    if (m_moreInformation) shown.append(paymentRows());
+    return shown;
+}
+
+void DonationDetailsSheetState::setMoreInformation(bool open) {
+    if (m_moreInformation == open) return;
+    m_moreInformation = open;
+    emit changed();
+}
+
 QVariantList DonationDetailsSheetState::paymentRows() const {
     using namespace detail_donation_sheet;
     QVariantList out;

@@ -30,6 +30,10 @@ class DonationDetailsSheetState : public QObject {
     Q_PROPERTY(QVariantList paymentRows READ paymentRows NOTIFY changed)
     // "ID da transação: …"; "" when the record carries no identifier (the line is left out).
     Q_PROPERTY(QString transactionLine READ transactionLine NOTIFY changed)
+    // "Mais informações" is open: the sheet lists the payment rows too.
+    Q_PROPERTY(bool moreInformation READ moreInformation WRITE setMoreInformation NOTIFY changed)
+    // The rows the sheet lists: `rows`, then the payment rows while "Mais informações" is open.
+    Q_PROPERTY(QVariantList shownRows READ shownRows NOTIFY changed)
 
 public:
     explicit DonationDetailsSheetState(QObject* parent = nullptr) : QObject(parent) {}
@@ -46,12 +50,16 @@ public:
     QVariantList rows() const;
     QVariantList paymentRows() const;
     QString transactionLine() const;
+    QVariantList shownRows() const;
+    bool moreInformation() const { return m_moreInformation; }
+    void setMoreInformation(bool open);
 
 signals:
     void changed();
 
 private:
     DonationDetail m_donation;
+    bool m_moreInformation = false;
 };
 
 }  // namespace velmar::dashboard

@@ -45,6 +45,12 @@ QVariantMap DonationsMadeListPageController::rowOf(const DonationDetail& d, cons
     row.insert(QStringLiteral("cardDate"), QzFormat::convertDate(d.createdAt, QStringLiteral("dd/MM/yyyy - HH:mm")));
     row.insert(QStringLiteral("orderCodeText"), d.orderCode.value_or(QString()));
     row.insert(QStringLiteral("giver"), d.userSaved.name);
+    // The card's lines leave out the words of a missing option or giver.
+    const QString net = row.value(QStringLiteral("net")).toString();
+    row.insert(QStringLiteral("cardTitle"),
+               d.donationSaved.title.isEmpty() ? net : net + QStringLiteral(" para ") + d.donationSaved.title);
+    row.insert(QStringLiteral("giverLine"),
+               d.userSaved.name.isEmpty() ? QString() : QStringLiteral("por ") + d.userSaved.name);
     return row;
 }
 

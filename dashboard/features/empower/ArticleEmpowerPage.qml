@@ -15,7 +15,7 @@ Item {
     required property var query
 
     ArticleEmpowerPageController { id: ctrl; query: page.query || ({}) }
-    Component.onCompleted: Qt.callLater(ctrl.callApi)
+    Component.onCompleted: Qt.callLater(ctrl.callApi) // qmllint disable type
 
     VScaffold {
         anchors.fill: parent

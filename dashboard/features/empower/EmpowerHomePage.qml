@@ -105,7 +105,7 @@ Item {
                                 Image {
                                     anchors.fill: parent
                                     source: "image://picture/Velmar/Dashboard/Empower/" + entry.modelData.image
-                                    sourceSize: Qt.size(580, 174)
+                                    sourceSize.width: 580; sourceSize.height: 174
                                     fillMode: Image.PreserveAspectCrop
                                 }
                             }

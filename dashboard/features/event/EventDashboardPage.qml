@@ -134,8 +134,10 @@ Item {
             CardLoadingPage {
                 objectName: "eventsLoading"
                 x: 25
+                // Under the app bar: its chips and toggle stay pressable while a chip's first page loads.
+                y: AppBarRules.expandedHeight + (list.controller.chipRows.length ? list.chipBandHeight : 0)
                 width: parent.width - 50
-                height: parent.height
+                height: parent.height - y
                 visible: !ctrl.events.loaded && ctrl.events.model.loading
                 theme: 2
             }

@@ -310,6 +310,7 @@ Item {
                     Repeater {
                         model: ctrl.loadingTickets ? [] : ctrl.ticketCards
                         Rectangle {
+                            id: ticketCard
                             required property var modelData
                             required property int index
                             objectName: "ticketCard_" + index
@@ -325,12 +326,12 @@ Item {
                                 y: 12
                                 width: parent.width - 36
                                 RowLayout {
-                                    VText { Layout.fillWidth: true; text: modelData.title; font.bold: true; color: Theme.onSurface; maxLines: 1 }
-                                    VText { text: modelData.capacityText; color: Theme.onSurface }
+                                    VText { Layout.fillWidth: true; text: ticketCard.modelData.title; font.bold: true; color: Theme.onSurface; maxLines: 1 }
+                                    VText { text: ticketCard.modelData.capacityText; color: Theme.onSurface }
                                 }
                                 RowLayout {
-                                    VText { Layout.fillWidth: true; text: modelData.priceText; color: Theme.onSurfaceVariant }
-                                    VText { text: modelData.untilText; color: Theme.onSurfaceVariant }
+                                    VText { Layout.fillWidth: true; text: ticketCard.modelData.priceText; color: Theme.onSurfaceVariant }
+                                    VText { text: ticketCard.modelData.untilText; color: Theme.onSurfaceVariant }
                                 }
                             }
                             TapHandler { enabled: !ctrl.eventFinished; onTapped: ctrl.openTicket(index) }
@@ -423,6 +424,7 @@ Item {
                                         { icon: "fileText", title: "Relatórios", line: "Relatórios detalhados" },
                                         { icon: "settings", title: "Configurações", line: "Configurar ingressos" }]
                                 Rectangle {
+                                    id: managementCard
                                     required property var modelData
                                     required property int index
                                     objectName: "managementCard_" + index
@@ -437,9 +439,9 @@ Item {
                                         x: 12
                                         y: 12
                                         width: parent.width - 24
-                                        VIcon { name: modelData.icon; color: Theme.primary; size: 28 }
-                                        VText { text: modelData.title; font.bold: true; color: Theme.onSurface }
-                                        Line { text: modelData.line }
+                                        VIcon { name: managementCard.modelData.icon; color: Theme.primary; size: 28 }
+                                        VText { text: managementCard.modelData.title; font.bold: true; color: Theme.onSurface }
+                                        Line { text: managementCard.modelData.line }
                                     }
                                     TapHandler { onTapped: ctrl.openTicketDashboard() }
                                 }

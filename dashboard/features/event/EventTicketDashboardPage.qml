@@ -50,12 +50,13 @@ Item {
     }
     // A tab whose load failed: one way to try again.
     component Retry: ColumnLayout {
+        id: retryBlock
         property var retry
         Layout.fillWidth: true
         Layout.topMargin: 32
         spacing: 12
         Empty { Layout.topMargin: 0; text: "Não foi possível carregar os dados." }
-        VButton { Layout.alignment: Qt.AlignHCenter; label: "Tentar novamente"; outlined: true; onClicked: retry() }
+        VButton { Layout.alignment: Qt.AlignHCenter; label: "Tentar novamente"; outlined: true; onClicked: retryBlock.retry() } // qmllint disable type
     }
     component TabColumn: VScrollView {
         default property alias content: column.data
@@ -140,6 +141,7 @@ Item {
                         Repeater {
                             model: ctrl.statCards
                             Rectangle {
+                                id: statCard
                                 required property var modelData
                                 implicitHeight: statColumn.implicitHeight + 32
                                 radius: 12
@@ -156,11 +158,11 @@ Item {
                                         implicitHeight: 40
                                         radius: 8
                                         color: Qt.alpha(page.accent(modelData.accent), 0.1)
-                                        VIcon { anchors.centerIn: parent; name: modelData.icon; color: page.accent(modelData.accent) }
+                                        VIcon { anchors.centerIn: parent; name: statCard.modelData.icon; color: page.accent(statCard.modelData.accent) }
                                     }
-                                    VText { text: modelData.value; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onSurface }
-                                    VText { Layout.fillWidth: true; text: modelData.title; color: Theme.onSurface }
-                                    VText { Layout.fillWidth: true; text: modelData.subtitle; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                    VText { text: statCard.modelData.value; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onSurface }
+                                    VText { Layout.fillWidth: true; text: statCard.modelData.title; color: Theme.onSurface }
+                                    VText { Layout.fillWidth: true; text: statCard.modelData.subtitle; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                                 }
                             }
                         }
@@ -170,6 +172,7 @@ Item {
                     Repeater {
                         model: ctrl.ticketCards
                         Rectangle {
+                            id: ticketStats
                             required property var modelData
                             required property int index
                             objectName: "ticketStats_" + index
@@ -186,12 +189,12 @@ Item {
                                 width: parent.width - 32
                                 spacing: 8
                                 RowLayout {
-                                    VText { Layout.fillWidth: true; text: modelData.title; font.bold: true; color: Theme.onSurface }
-                                    VIcon { name: modelData.expanded ? "chevronUp" : "chevronDown"; color: Theme.onSurfaceVariant }
+                                    VText { Layout.fillWidth: true; text: ticketStats.modelData.title; font.bold: true; color: Theme.onSurface }
+                                    VIcon { name: ticketStats.modelData.expanded ? "chevronUp" : "chevronDown"; color: Theme.onSurfaceVariant }
                                 }
                                 RowLayout {
-                                    VText { Layout.fillWidth: true; text: modelData.countText; color: Theme.onSurfaceVariant }
-                                    VText { text: modelData.shareText; color: Theme.onSurface; font.bold: true }
+                                    VText { Layout.fillWidth: true; text: ticketStats.modelData.countText; color: Theme.onSurfaceVariant }
+                                    VText { text: ticketStats.modelData.shareText; color: Theme.onSurface; font.bold: true }
                                 }
                                 Rectangle {
                                     Layout.fillWidth: true
@@ -199,15 +202,15 @@ Item {
                                     radius: 4
                                     color: Theme.surfaceContainerHighest
                                     Rectangle {
-                                        width: parent.width * modelData.progress
+                                        width: parent.width * ticketStats.modelData.progress
                                         height: parent.height
                                         radius: 4
-                                        color: modelData.high ? Theme.error : Theme.primary
+                                        color: ticketStats.modelData.high ? Theme.error : Theme.primary
                                     }
                                 }
                                 Rectangle {
                                     objectName: "salesClosed"
-                                    visible: modelData.closed
+                                    visible: ticketStats.modelData.closed
                                     Layout.fillWidth: true
                                     implicitHeight: closedRow.implicitHeight + 16
                                     radius: 8
@@ -221,17 +224,18 @@ Item {
                                         ColumnLayout {
                                             Layout.fillWidth: true
                                             VText { text: "Período de vendas encerrado"; font.bold: true; color: Theme.onSurface }
-                                            VText { Layout.fillWidth: true; text: modelData.closedText; color: Theme.onSurfaceVariant }
+                                            VText { Layout.fillWidth: true; text: ticketStats.modelData.closedText; color: Theme.onSurfaceVariant }
                                         }
                                     }
                                 }
                                 Repeater {
-                                    model: modelData.rows
+                                    model: ticketStats.modelData.rows
                                     RowLayout {
+                                        id: ticketRow
                                         required property var modelData
                                         Layout.fillWidth: true
-                                        VText { Layout.fillWidth: true; text: modelData.label; color: Theme.onSurfaceVariant }
-                                        VText { text: modelData.value; color: Theme.onSurface }
+                                        VText { Layout.fillWidth: true; text: ticketRow.modelData.label; color: Theme.onSurfaceVariant }
+                                        VText { text: ticketRow.modelData.value; color: Theme.onSurface }
                                     }
                                 }
                             }
@@ -241,6 +245,7 @@ Item {
                     Repeater {
                         model: ctrl.paymentCards
                         Rectangle {
+                            id: paymentCard
                             required property var modelData
                             Layout.fillWidth: true
                             implicitHeight: methodRow.implicitHeight + 24
@@ -258,17 +263,17 @@ Item {
                                     implicitHeight: 40
                                     radius: 8
                                     color: Qt.alpha(Theme.primary, 0.1)
-                                    VIcon { anchors.centerIn: parent; name: modelData.icon; color: Theme.primary }
+                                    VIcon { anchors.centerIn: parent; name: paymentCard.modelData.icon; color: Theme.primary }
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
-                                    VText { Layout.fillWidth: true; text: modelData.label; font.bold: true; color: Theme.onSurface }
-                                    VText { Layout.fillWidth: true; text: modelData.countText; color: Theme.onSurfaceVariant }
+                                    VText { Layout.fillWidth: true; text: paymentCard.modelData.label; font.bold: true; color: Theme.onSurface }
+                                    VText { Layout.fillWidth: true; text: paymentCard.modelData.countText; color: Theme.onSurfaceVariant }
                                 }
                                 ColumnLayout {
                                     Layout.fillWidth: false
-                                    VText { Layout.alignment: Qt.AlignRight; text: modelData.amountText; font.bold: true; color: Theme.primary }
-                                    VText { Layout.alignment: Qt.AlignRight; text: modelData.shareText; color: Theme.onSurfaceVariant }
+                                    VText { Layout.alignment: Qt.AlignRight; text: paymentCard.modelData.amountText; font.bold: true; color: Theme.primary }
+                                    VText { Layout.alignment: Qt.AlignRight; text: paymentCard.modelData.shareText; color: Theme.onSurfaceVariant }
                                 }
                             }
                         }
@@ -296,23 +301,24 @@ Item {
                     Repeater {
                         model: ctrl.saleCards
                         StateCard {
+                            id: saleCard
                             required property var modelData
                             required property int index
                             objectName: "saleCard_" + index
                             paid: modelData.paid
-                            VIcon { name: modelData.paid ? "checkmark" : "clock"; color: page.stateColor(modelData.paid) }
+                            VIcon { name: saleCard.modelData.paid ? "checkmark" : "clock"; color: page.stateColor(saleCard.modelData.paid) }
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                VText { Layout.fillWidth: true; text: modelData.title; font.bold: true; color: Theme.onSurface }
-                                VText { Layout.fillWidth: true; text: modelData.buyer; color: Theme.onSurface; maxLines: 1 }
-                                VText { Layout.fillWidth: true; text: modelData.boughtAt; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
-                                VText { Layout.fillWidth: true; text: modelData.method; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                VText { Layout.fillWidth: true; text: saleCard.modelData.title; font.bold: true; color: Theme.onSurface }
+                                VText { Layout.fillWidth: true; text: saleCard.modelData.buyer; color: Theme.onSurface; maxLines: 1 }
+                                VText { Layout.fillWidth: true; text: saleCard.modelData.boughtAt; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                VText { Layout.fillWidth: true; text: saleCard.modelData.method; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: false
-                                VText { Layout.alignment: Qt.AlignRight; text: modelData.amount; font.bold: true; color: Theme.primary }
-                                VText { Layout.alignment: Qt.AlignRight; text: modelData.statusText; color: page.stateColor(modelData.paid) }
-                                VText { Layout.alignment: Qt.AlignRight; visible: modelData.validated; text: "Validado"; color: "#1E88E5" }
+                                VText { Layout.alignment: Qt.AlignRight; text: saleCard.modelData.amount; font.bold: true; color: Theme.primary }
+                                VText { Layout.alignment: Qt.AlignRight; text: saleCard.modelData.statusText; color: page.stateColor(saleCard.modelData.paid) }
+                                VText { Layout.alignment: Qt.AlignRight; visible: saleCard.modelData.validated; text: "Validado"; color: "#1E88E5" }
                             }
                             TapHandler { onTapped: ctrl.openSale(index) }
                         }
@@ -332,6 +338,7 @@ Item {
                     Repeater {
                         model: ctrl.participantCards
                         StateCard {
+                            id: participantCard
                             required property var modelData
                             paid: modelData.paid
                             Rectangle {
@@ -339,20 +346,20 @@ Item {
                                 implicitHeight: 40
                                 radius: 20
                                 color: Qt.alpha(page.stateColor(modelData.paid), 0.15)
-                                VIcon { anchors.centerIn: parent; name: modelData.paid ? "checkmark" : "clock"; color: page.stateColor(modelData.paid) }
+                                VIcon { anchors.centerIn: parent; name: participantCard.modelData.paid ? "checkmark" : "clock"; color: page.stateColor(participantCard.modelData.paid) }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                VText { Layout.fillWidth: true; text: modelData.name; font.bold: true; color: Theme.onSurface; maxLines: 1 }
-                                VText { Layout.fillWidth: true; text: modelData.email; color: Theme.onSurfaceVariant; maxLines: 1 }
-                                VText { Layout.fillWidth: true; text: modelData.ticketText; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
-                                VText { Layout.fillWidth: true; text: modelData.boughtAt; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                VText { Layout.fillWidth: true; text: participantCard.modelData.name; font.bold: true; color: Theme.onSurface; maxLines: 1 }
+                                VText { Layout.fillWidth: true; text: participantCard.modelData.email; color: Theme.onSurfaceVariant; maxLines: 1 }
+                                VText { Layout.fillWidth: true; text: participantCard.modelData.ticketText; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                                VText { Layout.fillWidth: true; text: participantCard.modelData.boughtAt; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: false
-                                VText { Layout.alignment: Qt.AlignRight; text: modelData.amount; font.bold: true; color: Theme.primary }
-                                Chip { Layout.alignment: Qt.AlignRight; text: modelData.statusText; tone: page.stateColor(modelData.paid) }
-                                Chip { Layout.alignment: Qt.AlignRight; visible: modelData.validated; text: "Validado"; tone: "#1E88E5" }
+                                VText { Layout.alignment: Qt.AlignRight; text: participantCard.modelData.amount; font.bold: true; color: Theme.primary }
+                                Chip { Layout.alignment: Qt.AlignRight; text: participantCard.modelData.statusText; tone: page.stateColor(participantCard.modelData.paid) }
+                                Chip { Layout.alignment: Qt.AlignRight; visible: participantCard.modelData.validated; text: "Validado"; tone: "#1E88E5" }
                             }
                         }
                     }

@@ -102,11 +102,12 @@ Item {
                     Repeater {
                         model: frame.details
                         Column {
+                            id: detail
                             required property var modelData
                             width: box.width
                             topPadding: 6
-                            VText { text: modelData.label; font.bold: true; font.pixelSize: 12; color: Theme.onTertiaryContainer }
-                            VText { width: parent.width; text: modelData.value; color: Theme.onTertiaryContainer }
+                            VText { text: detail.modelData.label; font.bold: true; font.pixelSize: 12; color: Theme.onTertiaryContainer }
+                            VText { width: parent.width; text: detail.modelData.value; color: Theme.onTertiaryContainer }
                         }
                     }
                 }

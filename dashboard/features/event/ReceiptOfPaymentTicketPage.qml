@@ -29,12 +29,13 @@ Item {
             Repeater {
                 model: ctrl.rows
                 RowLayout {
+                    id: receiptRow
                     required property var modelData
                     Layout.fillWidth: true
                     Layout.leftMargin: 16
                     Layout.rightMargin: 16
-                    VText { text: modelData.label; font.bold: true; color: Theme.onSurface }
-                    VText { Layout.fillWidth: true; textAlign: Text.AlignRight; text: modelData.value; color: Theme.outline }
+                    VText { text: receiptRow.modelData.label; font.bold: true; color: Theme.onSurface }
+                    VText { Layout.fillWidth: true; textAlign: Text.AlignRight; text: receiptRow.modelData.value; color: Theme.outline }
                 }
             }
             ColumnLayout {
@@ -51,10 +52,11 @@ Item {
                 Repeater {
                     model: ctrl.payerItems
                     ColumnLayout {
+                        id: payerItem
                         required property var modelData
                         spacing: 0
-                        VText { text: modelData.label; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
-                        VText { text: modelData.value; font.bold: true; color: Theme.onSurface }
+                        VText { text: payerItem.modelData.label; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+                        VText { text: payerItem.modelData.value; font.bold: true; color: Theme.onSurface }
                     }
                 }
             }

@@ -43,6 +43,7 @@ Item {
         }
     }
     component Info: RowLayout {
+        id: info
         property string icon
         property string label
         property string value
@@ -50,21 +51,22 @@ Item {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         spacing: 8
-        VIcon { name: parent.icon; color: Theme.onSurfaceVariant; size: 20 }
+        VIcon { name: info.icon; color: Theme.onSurfaceVariant; size: 20 }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 0
-            VText { Layout.fillWidth: true; text: label; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
-            VText { Layout.fillWidth: true; text: value; font.bold: strong; color: strong ? Theme.primary : Theme.onSurface }
+            VText { Layout.fillWidth: true; text: info.label; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
+            VText { Layout.fillWidth: true; text: info.value; font.bold: info.strong; color: info.strong ? Theme.primary : Theme.onSurface }
         }
     }
     component PaymentRow: RowLayout {
+        id: paymentRow
         property string label
         property string value
         property color tone: Theme.onSurface
         Layout.fillWidth: true
-        VText { Layout.fillWidth: true; text: label; color: Theme.onSurfaceVariant }
-        VText { text: value; color: tone }
+        VText { Layout.fillWidth: true; text: paymentRow.label; color: Theme.onSurfaceVariant }
+        VText { text: paymentRow.value; color: paymentRow.tone }
     }
 
     VScaffold {
@@ -138,6 +140,7 @@ Item {
                         Repeater {
                             model: ctrl.participants
                             Rectangle {
+                                id: participant
                                 required property var modelData
                                 Layout.fillWidth: true
                                 implicitHeight: person.implicitHeight + 24
@@ -150,16 +153,16 @@ Item {
                                     y: 12
                                     width: parent.width - 24
                                     spacing: 12
-                                    VIcon { name: modelData.validated ? "checkmarkCircle2" : "personOutline"; color: modelData.validated ? Theme.primary : Theme.onSurfaceVariant }
+                                    VIcon { name: participant.modelData.validated ? "checkmarkCircle2" : "personOutline"; color: participant.modelData.validated ? Theme.primary : Theme.onSurfaceVariant }
                                     ColumnLayout {
                                         Layout.fillWidth: true
-                                        VText { Layout.fillWidth: true; text: modelData.name; font.bold: true; color: Theme.onSurface }
-                                        VText { Layout.fillWidth: true; text: modelData.email; color: Theme.onSurfaceVariant }
-                                        VText { Layout.fillWidth: true; text: modelData.ticketText; color: Theme.onSurfaceVariant }
-                                        VText { Layout.fillWidth: true; text: modelData.valueText; color: Theme.onSurfaceVariant }
+                                        VText { Layout.fillWidth: true; text: participant.modelData.name; font.bold: true; color: Theme.onSurface }
+                                        VText { Layout.fillWidth: true; text: participant.modelData.email; color: Theme.onSurfaceVariant }
+                                        VText { Layout.fillWidth: true; text: participant.modelData.ticketText; color: Theme.onSurfaceVariant }
+                                        VText { Layout.fillWidth: true; text: participant.modelData.valueText; color: Theme.onSurfaceVariant }
                                     }
                                     Rectangle {
-                                        visible: modelData.validated
+                                        visible: participant.modelData.validated
                                         implicitWidth: badge.implicitWidth + 16
                                         implicitHeight: badge.implicitHeight + 6
                                         radius: height / 2
@@ -179,14 +182,15 @@ Item {
                         Repeater {
                             model: ctrl.dataRows
                             ColumnLayout {
+                                id: dataRow
                                 required property var modelData
                                 Layout.fillWidth: true
                                 RowLayout {
                                     Layout.fillWidth: true
                                     spacing: 12
-                                    VIcon { name: modelData.icon; color: Theme.onSurfaceVariant; size: 20 }
-                                    VText { text: modelData.label; color: Theme.onSurfaceVariant }
-                                    VText { Layout.fillWidth: true; textAlign: Text.AlignRight; text: modelData.value; color: Theme.onSurface }
+                                    VIcon { name: dataRow.modelData.icon; color: Theme.onSurfaceVariant; size: 20 }
+                                    VText { text: dataRow.modelData.label; color: Theme.onSurfaceVariant }
+                                    VText { Layout.fillWidth: true; textAlign: Text.AlignRight; text: dataRow.modelData.value; color: Theme.onSurface }
                                 }
                                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
                             }

@@ -85,7 +85,7 @@ class EventDetailDashboardPageController : public presenter::PageController {
     // "ready", "refused" or "incomplete", from the current church.
     Q_PROPERTY(QString accountState READ accountState NOTIFY accountChanged)
     // The warning of a church that cannot take payments: {title, text, financialTitle, financialText}.
-    Q_PROPERTY(QVariantMap accountNotice READ accountNotice NOTIFY accountChanged)
+    Q_PROPERTY(QVariant accountNotice READ accountNotice NOTIFY accountChanged)
     // The end is set and already past: no ticket type may be added or changed.
     Q_PROPERTY(bool eventFinished READ isEventFinished NOTIFY formChanged)
     // The saved record accepts a payment method (the switches count once saved).

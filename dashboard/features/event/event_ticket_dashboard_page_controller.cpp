@@ -204,8 +204,7 @@ QVariantList EventTicketDashboardPageController::ticketCards() const {
             {QStringLiteral("progress"), std::clamp(share / 100.0, 0.0, 1.0)},
             {QStringLiteral("high"), share > 80.0},
             {QStringLiteral("closed"), salesClosed(type, t.remaining, now)},
-            {QStringLiteral("closedText"),
-             QStringLiteral("%1 ingressos ainda disponíveis, mas não podem mais ser comprados").arg(t.remaining)},
+            {QStringLiteral("closedText"), remainingTicketsText(t.remaining)},
             {QStringLiteral("expanded"), expanded},
             {QStringLiteral("rows"), rows}});
     }
@@ -218,7 +217,7 @@ QVariantList EventTicketDashboardPageController::paymentCards() const {
     for (const PaymentMethodStats& p : m_statistics->paymentMethodStats)
         cards.append(QVariantMap{{QStringLiteral("label"), paymentMethodLabel(p.method)},
                                  {QStringLiteral("icon"), paymentMethodIcon(p.method)},
-                                 {QStringLiteral("countText"), QStringLiteral("%1 pedidos").arg(p.count)},
+                                 {QStringLiteral("countText"), countOf(p.count, QStringLiteral("pedido"), QStringLiteral("pedidos"))},
                                  {QStringLiteral("amountText"), detail_sales_dashboard::money(p.amount)},
                                  {QStringLiteral("shareText"), shareText(p.amount, m_statistics->summary.totalRevenue)}});
     return cards;

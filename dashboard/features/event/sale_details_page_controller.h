@@ -33,7 +33,7 @@ class SaleDetailsPageController : public presenter::PageController {
     // The status's label ("Pago", "Pendente", "Reembolsado", ...).
     Q_PROPERTY(QString statusText READ statusText NOTIFY orderChanged)
     // {purchaseDate, quantity, amount, method, methodIcon}.
-    Q_PROPERTY(QVariantMap summary READ summary NOTIFY orderChanged)
+    Q_PROPERTY(QVariant summary READ summary NOTIFY orderChanged)
     // Per admission: {name, email, ticketText, valueText, validated}.
     Q_PROPERTY(QVariantList participants READ participants NOTIFY orderChanged)
     // The purchase data rows, only those with a value: {icon, label, value}.

@@ -47,7 +47,7 @@ class TicketDetailDashboardPageController : public presenter::PageController {
     Q_PROPERTY(QString salesStartText READ salesStartText NOTIFY formChanged)
     Q_PROPERTY(QString salesEndText READ salesEndText NOTIFY formChanged)
     // {title, description, price, salesStart, salesEnd, capacity, limitPerCheckout}: "" or the message.
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY errorsChanged)
+    Q_PROPERTY(QVariant errors READ errors NOTIFY errorsChanged)
     // The pickers offer 1 January 2020 to 1 January 2030.
     Q_PROPERTY(QDate firstDate READ firstDate CONSTANT)
     Q_PROPERTY(QDate lastDate READ lastDate CONSTANT)

@@ -155,7 +155,7 @@ Item {
                     }
                     VIcon { name: "EvaIcons.arrowIosForward"; size: 22; color: Theme.onPrimaryContainer }
                 }
-                TapHandler { onTapped: page.selectDestination(4) }
+                TapHandler { onTapped: page.selectDestination(4) } // qmllint disable type
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
             }
 

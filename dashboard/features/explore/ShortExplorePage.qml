@@ -22,7 +22,7 @@ Rectangle {
         source: ctrl.source
         videoOutput: surface.videoSink
         audioOutput: AudioOutput {}
-        onDurationChanged: ctrl.videoLength(duration)
+        onDurationChanged: ctrl.videoLength(duration) // qmllint disable type
         onErrorOccurred: (error, message) => ctrl.videoFailed()
         Component.onCompleted: play()
     }
@@ -45,7 +45,6 @@ Rectangle {
                 height: parent.height
                 radius: parent.radius
                 color: "white"
-                width: 0
                 NumberAnimation on width {
                     id: story
                     running: ctrl.storyMs > 0

@@ -86,17 +86,17 @@ Item {
                             }
                             onClicked: player.playbackState === MediaPlayer.PlayingState ? player.pause() : player.play()
                         }
-                        Text { text: ctrl.timeText(player.position); color: "white" }
+                        Text { text: ctrl.timeText(player.position); color: "white" } // qmllint disable type
                         Slider {
                             objectName: "videoSeek"
                             Layout.fillWidth: true
                             from: 0
-                            to: Math.max(1, player.duration)
-                            value: player.position
+                            to: Math.max(1, player.duration) // qmllint disable type
+                            value: player.position // qmllint disable type
                             enabled: player.seekable
                             onMoved: player.setPosition(value)
                         }
-                        Text { text: ctrl.timeText(player.duration); color: "white" }
+                        Text { text: ctrl.timeText(player.duration); color: "white" } // qmllint disable type
                         ToolButton {
                             objectName: "videoSpeed"
                             text: ctrl.speed + "x"

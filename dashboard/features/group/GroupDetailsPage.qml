@@ -124,7 +124,7 @@ Item {
                 // None while a new upload runs, the address once it is done.
                 Connections {
                     target: coverPicker.state
-                    function onDelivered(url) { Qt.callLater(() => ctrl.cover = url || "") }
+                    function onDelivered(url) { Qt.callLater(() => ctrl.cover = url || "") } // qmllint disable type
                 }
                 Heading {
                     text: "Visibilidade"

@@ -133,7 +133,7 @@ VScaffold {
                     // Decoded off the UI thread, like the verse's picture: the first image a
                     // start reads makes Qt look through every image plug-in.
                     Image { objectName: "greetingImage"; anchors.verticalCenter: parent.verticalCenter
-                            width: 28; height: 28; sourceSize: Qt.size(56, 56); asynchronous: true
+                            width: 28; height: 28; sourceSize.width: 56; sourceSize.height: 56; asynchronous: true
                             source: "image://picture/Velmar/Dashboard/Home/images/" + dash.greetingImage + ".svg" }
                 }
                 VText { objectName: "firstName"; width: content.width - 48; text: dash.firstNameLine

@@ -35,7 +35,7 @@ VScaffold {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 16
                     Image { anchors.horizontalCenter: parent.horizontalCenter; width: 140; height: 140
-                            sourceSize: Qt.size(280, 280); source: "image://picture/Velmar/Dashboard/Home/images/heart.svg" }
+                            sourceSize.width: 280; sourceSize.height: 280; source: "image://picture/Velmar/Dashboard/Home/images/heart.svg" }
                     VText { width: parent.width; textAlign: Text.AlignHCenter; text: "Leve a Palavra Mais Longe"
                             color: Theme.onPrimaryContainer; font.pixelSize: VType.px(26); font.bold: true }
                     VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onPrimaryContainer

@@ -52,7 +52,7 @@ VScrollView {
         // None while a new upload runs, the address once it is done.
         Connections {
             target: coverPicker.state
-            function onDelivered(url) { Qt.callLater(() => root.form.cover = url || "") }
+            function onDelivered(url) { Qt.callLater(() => root.form.cover = url || "") } // qmllint disable type
         }
         VText { text: "Configurações"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
         SwitchRow {

@@ -4,6 +4,7 @@ import Velmar.Theme
 
 // "Playlists do canal" / "Pregações do canal" and the channel's title, above a channel's list.
 Rectangle {
+    id: root
     property string heading
     property string channelTitle
     objectName: "channelBanner"
@@ -18,10 +19,10 @@ Rectangle {
         y: 16
         width: parent.width - 32
         spacing: 4
-        VText { text: parent.parent.heading; color: Theme.onSurfaceVariant }
+        VText { text: root.heading; color: Theme.onSurfaceVariant }
         VText {
             width: parent.width
-            text: parent.parent.channelTitle
+            text: root.channelTitle
             font.bold: true
             font.pixelSize: VType.titleLarge
             color: Theme.onSurface

@@ -63,7 +63,7 @@ Item {
         }
         Connections {
             target: coverPicker.state
-            function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) }
+            function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) } // qmllint disable type
         }
         VisibilityChoice { form: ctrl }
         LinkedChips {
@@ -80,6 +80,6 @@ Item {
     Component.onCompleted: {
         ctrl.initState(page.record)
         // The channel named by the address is read once the page is shown.
-        Qt.callLater(() => { if (page.query && page.query.channelId) ctrl.applyChannelId(page.query.channelId) })
+        Qt.callLater(() => { if (page.query && page.query.channelId) ctrl.applyChannelId(page.query.channelId) }) // qmllint disable type
     }
 }

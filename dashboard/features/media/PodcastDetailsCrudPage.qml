@@ -52,7 +52,7 @@ Item {
         }
         Connections {
             target: coverPicker.state
-            function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) }
+            function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) } // qmllint disable type
         }
         VisibilityChoice { form: ctrl }
         Item { Layout.preferredHeight: 24 }

@@ -48,9 +48,9 @@ Item {
                         id: entry
                         required property var modelData
                         objectName: modelData.grid ? "pickerGridToggle" : "pickerTableToggle"
-                        checked: ctrl.gridView === modelData.grid
-                        contentItem: VIcon { name: entry.modelData.icon; size: 20; color: parent.checked ? Theme.onPrimary : Theme.onSurface }
-                        background: Rectangle { radius: height / 2; color: parent.checked ? Theme.primary : Theme.surfaceContainerHigh }
+                        checked: ctrl.gridView === entry.modelData.grid
+                        contentItem: VIcon { name: entry.modelData.icon; size: 20; color: entry.checked ? Theme.onPrimary : Theme.onSurface }
+                        background: Rectangle { radius: height / 2; color: entry.checked ? Theme.primary : Theme.surfaceContainerHigh }
                         onClicked: ctrl.toggleView()
                     }
                 }

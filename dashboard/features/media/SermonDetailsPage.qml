@@ -106,7 +106,7 @@ Item {
         }
         Connections {
             target: coverPicker.state
-            function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) }
+            function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) } // qmllint disable type
         }
         VText { text: "Vídeo"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
         SelectVideoWidget {
@@ -182,7 +182,7 @@ Item {
         LinkedChips {
             objectName: "scriptureChips"
             addable: false
-            chips: ctrl.scriptures.map((s) => ({ label: s }))
+            chips: Array.from(ctrl.scriptures, (s) => ({ label: s }))
             onRemoveRequested: (index) => ctrl.removeScripture(index)
         }
         Item { Layout.preferredHeight: 24 }

@@ -6,6 +6,7 @@ import Velmar.Theme
 
 // "Visibilidade" and its dropdown: "Público" (true) or "Privado" (false).
 ColumnLayout {
+    id: root
     required property MediaFormPage form
     Layout.fillWidth: true
     spacing: 8
@@ -14,7 +15,7 @@ ColumnLayout {
         objectName: "visibilityField"
         Layout.fillWidth: true
         items: [{ value: "true", label: "Público" }, { value: "false", label: "Privado" }]
-        value: parent.form.values.visibility ? "true" : "false"
-        onChanged: (v) => parent.form.edit("visibility", v === "true")
+        value: root.form.values.visibility ? "true" : "false"
+        onChanged: (v) => root.form.edit("visibility", v === "true")
     }
 }

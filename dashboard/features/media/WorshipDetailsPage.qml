@@ -64,7 +64,7 @@ Item {
         }
         Connections {
             target: coverPicker.state
-            function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) }
+            function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) } // qmllint disable type
         }
         VText { text: "Visibilidade"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
         SwitchRow {

@@ -18,10 +18,11 @@ class MediaFormPage : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("base of the media forms")
-    // The form's values by field name (texts, the visibility flag).
-    Q_PROPERTY(QVariantMap values READ values NOTIFY formChanged)
+    // The form's values by field name (texts, the visibility flag). QML sees both maps as plain
+    // values: each form has its own fields, which the QML lint cannot know.
+    Q_PROPERTY(QVariant values READ values NOTIFY formChanged)
     // Each field's message; a field without one is absent.
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY formChanged)
+    Q_PROPERTY(QVariant errors READ errors NOTIFY formChanged)
     // An existing record is edited (delete shown, sections offered).
     Q_PROPERTY(bool editing READ editing NOTIFY formChanged)
 

@@ -121,7 +121,8 @@ QString EpisodesDashboardPageController::podcastLine() const {
 }
 
 QString EpisodesDashboardPageController::durationLine(const QVariant& minutes) {
-    return QStringLiteral("Duração: %1 minutos").arg(minutes.toLongLong());
+    const qint64 n = minutes.toLongLong();
+    return QStringLiteral("Duração: %1 %2").arg(n).arg(n == 1 ? QStringLiteral("minuto") : QStringLiteral("minutos"));
 }
 QString EpisodesDashboardPageController::durationCell(const QVariant& minutes) {
     return QStringLiteral("%1 min").arg(minutes.toLongLong());

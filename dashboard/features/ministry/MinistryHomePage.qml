@@ -35,6 +35,7 @@ Item {
             height: parent.height - header.height
 
             ModuleListView {
+                id: moduleList
                 anchors.fill: parent
                 controller: ctrl.ministries
                 title: "Ministérios"
@@ -121,8 +122,10 @@ Item {
             CardLoadingPage {
                 objectName: "ministriesLoading"
                 x: 20
+                // Under the app bar: its chips and toggle stay pressable while a chip's first page loads.
+                y: AppBarRules.expandedHeight + (moduleList.controller.chipRows.length ? moduleList.chipBandHeight : 0)
                 width: parent.width - 40
-                height: parent.height
+                height: parent.height - y
                 visible: !ctrl.ministries.loaded && ctrl.ministries.model.loading
                 theme: 2
             }

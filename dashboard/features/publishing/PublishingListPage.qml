@@ -139,9 +139,10 @@ Item {
             CardLoadingPage {
                 objectName: "publishingLoading"
                 x: 20
-                y: 80
+                // Under the app bar: its chips and toggle stay pressable while a chip's first page loads.
+                y: AppBarRules.expandedHeight + (listView.controller.chipRows.length ? listView.chipBandHeight : 0)
                 width: parent.width - 40
-                height: parent.height - 80
+                height: parent.height - y
                 visible: !root.ctrl.list.loaded && root.ctrl.list.model.loading
                 theme: 2
             }

@@ -16,7 +16,7 @@ class RoadmapDetailsPageController : public QObject {
     // The item: a RoadmapEntity, or its map as the home's launch cards hold it.
     Q_PROPERTY(QVariant item READ item WRITE setItem NOTIFY changed REQUIRED)
     // roadmapRow of the item (its keys, modulesLine, badge, previsionShown).
-    Q_PROPERTY(QVariantMap row READ row NOTIFY changed)
+    Q_PROPERTY(QVariant row READ row NOTIFY changed)
     // "plain", "html" or "markdown".
     Q_PROPERTY(QString descriptionFormat READ descriptionFormat NOTIFY changed)
     // updatedAt as dd/MM/yyyy; "" when absent or unreadable.

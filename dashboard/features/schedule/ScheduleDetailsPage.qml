@@ -92,7 +92,7 @@ Item {
                 onClicked: {
                     if (ctrl.isNew) {
                         VModal.showHelperText("Adicione eventos que acontecem regularmente na sua igreja, como os cultos de domingo, Escola Bíblica, Santa Ceia, e outros encontros recorrentes.",
-                                              ctrl.helpTitle)
+                                              "Programação Semanal")
                         return
                     }
                     VModal.showVDialog("Deseja remover este item?", {

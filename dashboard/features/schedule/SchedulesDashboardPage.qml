@@ -36,6 +36,7 @@ Item {
             height: parent.height - header.height
 
             ModuleListView {
+                id: moduleList
                 anchors.fill: parent
                 controller: ctrl.list
                 title: "Programações"
@@ -117,8 +118,10 @@ Item {
             CardLoadingPage {
                 objectName: "schedulesLoading"
                 x: 25
+                // Under the app bar: its chips and toggle stay pressable while a chip's first page loads.
+                y: AppBarRules.expandedHeight + (moduleList.controller.chipRows.length ? moduleList.chipBandHeight : 0)
                 width: parent.width - 50
-                height: parent.height
+                height: parent.height - y
                 visible: !ctrl.list.loaded && ctrl.list.model.loading
                 theme: 2
             }

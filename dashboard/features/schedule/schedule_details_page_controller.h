@@ -123,8 +123,6 @@ public:
     // The record an update sends: what the page holds over the opened record.
     Schedule editedSchedule() const;
 
-    static QString helpTitle() { return QStringLiteral("Programação Semanal"); }
-
 signals:
     void scheduleChanged();
     void formChanged();

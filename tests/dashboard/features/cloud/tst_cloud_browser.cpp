@@ -3,6 +3,7 @@
 #include "support/sample_service.h"
 #include "cloud_browser_rules.h"
 #include "cloud_home_page_state.h"
+#include "core/shared/presenter/kit_icons.h"
 #include "core/features/church/domain/entities/church.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
@@ -57,6 +58,15 @@ private slots:
         QCOMPARE(translateMimeType("font"), QStringLiteral("FONT"));
         QCOMPARE(iconForMediaType("image"), iconForMediaType("IMAGE"));
         QCOMPARE(iconForMediaType("MODEL3D"), iconForMediaType("whatever"));
+        QCOMPARE(fileKindLine("image", size), QStringLiteral("IMAGEM • ") + text);
+        QCOMPARE(fileKindLine("", size), text);
+    }
+
+    // Every file kind has an icon of the kit's tables, not its fallback glyph.
+    void mediaTypeIconsAreDrawn() {
+        const QString fallback = presenter::resolveIcon(QStringLiteral("no-such-icon")).glyph;
+        for (const char* type : {"IMAGE", "VIDEO", "AUDIO", "DOCUMENT", "ARCHIVE", "VECTOR", "MODEL3D"})
+            QVERIFY2(presenter::resolveIcon(iconForMediaType(type)).glyph != fallback, type);
     }
 
     void searchMatchesWordsWithoutAccents_data() {

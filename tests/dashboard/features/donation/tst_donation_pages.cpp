@@ -206,6 +206,27 @@ private slots:
         QVERIFY(!page.list()->showsLoadMore());
     }
 
+    void cardLinesLeaveOutWhatIsMissing_data() {
+        QTest::addColumn<QVariantMap>("record");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("giver");
+        const QVariantMap option{{"title", "Missões"}};
+        const QVariantMap giver{{"name", "Ana Souza"}};
+        QTest::newRow("both") << QVariantMap{{"amount", 5000}, {"donationSaved", option}, {"userSaved", giver}}
+                              << "R$\u00a050,00 para Missões" << "por Ana Souza";
+        QTest::newRow("no option, no giver") << QVariantMap{{"amount", 5000}} << "R$\u00a050,00" << "";
+        QTest::newRow("no amount") << QVariantMap{{"donationSaved", option}} << "R$\u00a00,00 para Missões" << "";
+    }
+    void cardLinesLeaveOutWhatIsMissing() {
+        QFETCH(QVariantMap, record);
+        const QVariantMap row =
+            DonationsMadeListPageController::rowOf(DonationDetail::fromMap(json::fromVariant(record)), QDateTime::currentDateTime());
+        QFETCH(QString, title);
+        QFETCH(QString, giver);
+        QCOMPARE(row.value("cardTitle").toString(), title);
+        QCOMPARE(row.value("giverLine").toString(), giver);
+    }
+
     void formValidatesInOrder_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("description");

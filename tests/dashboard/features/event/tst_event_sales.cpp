@@ -73,6 +73,23 @@ private slots:
         QCOMPARE(event::paymentTypeLabel(QStringLiteral("inPerson")), QStringLiteral("Pessoalmente"));
     }
 
+    // Counts read in the singular for exactly one.
+    void countedTexts_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("orders");
+        QTest::addColumn<QString>("remaining");
+        QTest::newRow("none") << 0 << "0 pedidos" << "0 ingressos ainda disponíveis, mas não podem mais ser comprados";
+        QTest::newRow("one") << 1 << "1 pedido" << "1 ingresso ainda disponível, mas não pode mais ser comprado";
+        QTest::newRow("three") << 3 << "3 pedidos" << "3 ingressos ainda disponíveis, mas não podem mais ser comprados";
+    }
+    void countedTexts() {
+        QFETCH(int, n);
+        QFETCH(QString, orders);
+        QFETCH(QString, remaining);
+        QCOMPARE(event::countOf(n, QStringLiteral("pedido"), QStringLiteral("pedidos")), orders);
+        QCOMPARE(event::remainingTicketsText(n), remaining);
+    }
+
     // The filter keeps exact codes; admissions follow their orders, never an unloaded one.
     void filters() {
         const auto all = orders();

@@ -67,6 +67,19 @@ private slots:
         answerAllMediaLists();
     }
 
+    void episodeDurationLine_data() {
+        QTest::addColumn<QVariant>("minutes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one") << QVariant(1) << "Duração: 1 minuto";
+        QTest::newRow("many") << QVariant(45) << "Duração: 45 minutos";
+        QTest::newRow("none") << QVariant() << "Duração: 0 minutos";
+    }
+    void episodeDurationLine() {
+        QFETCH(QVariant, minutes);
+        QFETCH(QString, line);
+        QCOMPARE(EpisodesDashboardPageController::durationLine(minutes), line);
+    }
+
     void everyListAsksItsEndpointAndPages_data() {
         QTest::addColumn<MediaListCase>("which");
         QTest::newRow("podcasts") << MediaListCase{[] { return new PodcastsDashboardPageController; }, {},

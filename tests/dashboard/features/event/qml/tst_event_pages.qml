@@ -57,6 +57,31 @@ Item {
             verify(!Probe.shown(grid))
         }
 
+        // Each chip pressed in turn asks the service again with its publication filter.
+        function test_chipsFilterTheList() {
+            const page = createTemporaryObject(listComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
+            const chip = (title) => Probe.find(page, o => o.title === title && o.tapAction !== undefined && Probe.shown(o))
+            for (const [title, visibility] of [["Rascunhos", "false"], ["Publicados", "true"], ["Todos", undefined]]) {
+                testSetup.clearRequests()
+                tryVerify(() => chip(title) !== null, 5000, title)
+                mouseClick(chip(title))
+                tryVerify(() => testSetup.requests("event/v1/dashboard-list").length > 0, 5000, title + " sends a request")
+                const sent = testSetup.requests("event/v1/dashboard-list")
+                const sentVisibility = sent[sent.length - 1].query.visibility
+                compare(sentVisibility === "null" ? undefined : sentVisibility, visibility, title)
+                tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")) || Probe.shown(Probe.find(page, "emptyState")), 5000)
+            }
+            // A second chip pressed while the first one's page is still on its way wins.
+            testSetup.clearRequests()
+            mouseClick(chip("Rascunhos"))
+            tryVerify(() => chip("Publicados") !== null, 2000)
+            mouseClick(chip("Publicados"))
+            tryVerify(() => testSetup.requests("event/v1/dashboard-list").length === 2, 5000, "both chips send")
+            compare(testSetup.requests("event/v1/dashboard-list")[1].query.visibility, "true")
+            tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 5000)
+        }
+
         // The address card and the url field follow the place toggle.
         function test_newEventPlaceFields() {
             const page = createTemporaryObject(newComponent, suite)

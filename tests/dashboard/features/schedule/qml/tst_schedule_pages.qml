@@ -11,6 +11,7 @@ Item {
     width: 900
     height: 1400
 
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: formComponent; ScheduleDetailsPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
     Component { id: listComponent; SchedulesDashboardPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
 
@@ -78,6 +79,15 @@ Item {
             compare(Probe.find(page, "monthlySelector").visible, data.monthly)
             compare(Probe.find(page, "dayOfMonthField").visible, data.day)
             compare(Probe.find(page, "weekOfMonthField").visible, data.week)
+        }
+
+        // A new programme's help opens with its title over the text.
+        function test_helpHasItsTitle() {
+            const page = createTemporaryObject(formComponent, suite)
+            tryVerify(() => Probe.find(page, "helpButton") !== null)
+            tap(page, "helpButton")
+            tryVerify(() => Probe.texts(host).indexOf("Programação Semanal") >= 0, 3000)
+            VModal.closeTop(null)
         }
 
         function test_saveShowsTheMessagesUnderTheirFields() {
