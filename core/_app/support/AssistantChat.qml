@@ -43,7 +43,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: session.signedIn
-        color: Qt.alpha(Theme.outlineVariant.a > 0 ? Theme.outlineVariant : Theme.onBackground, 0.3)
+        color: Qt.alpha(Theme.outlineVariant.a > 0 ? Theme.outlineVariant : Theme.onSurface, 0.3)
 
         Item {
             id: frame
@@ -51,7 +51,8 @@ Item {
             anchors.fill: parent
             scale: chat.waiting ? 0.9 : 1
             Behavior on scale { NumberAnimation { duration: 500; easing.type: Easing.OutCubic } }
-            layer.enabled: scale < 1
+            // The rounded cut is a shader: without one the frame only shrinks.
+            layer.enabled: scale < 1 && GraphicsInfo.api !== GraphicsInfo.Software
             layer.effect: OpacityMask {
                 maskSource: Rectangle { width: frame.width; height: frame.height; radius: 24 }
             }
@@ -82,7 +83,7 @@ Item {
                         function toEnd(ms) {
                             scrollAnim.duration = ms
                             scrollAnim.to = Math.max(0, contentHeight - height)
-                            Qt.callLater(scrollAnim.restart)
+                            Qt.callLater(scrollAnim.restart) // qmllint disable type
                         }
                         NumberAnimation { id: scrollAnim; target: scroller; property: "contentY"; easing.type: Easing.OutCubic }
 

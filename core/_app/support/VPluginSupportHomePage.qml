@@ -4,7 +4,6 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Routers
 import Velmar.App.Support
-import Qt5Compat.GraphicalEffects
 
 // "/suporte/home": the help centre's categories, the search, the assistant and WhatsApp.
 Item {
@@ -16,10 +15,11 @@ Item {
     property string type: "user"
 
     // The product logo in the on-primary colour.
-    component TintedLogo: Item {
+    component TintedLogo: Image {
         Accessible.name: "Velmar Logo"
-        Image { id: logo; anchors.fill: parent; source: "image://picture/Velmar/Presenter/icons/logo.svg"; sourceSize: Qt.size(32, 32); visible: false }
-        ColorOverlay { anchors.fill: logo; source: logo; color: Theme.onPrimary }
+        source: "image://picture/Velmar/Presenter/icons/logo.svg?tint=" + String(Theme.onPrimary).slice(1)
+        sourceSize.width: 32
+        sourceSize.height: 32
     }
 
     SupportHomePageController {

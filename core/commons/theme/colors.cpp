@@ -67,10 +67,12 @@ ColorsByToken ColorsAdapter::byToken(const ThemeScheme& s, const QString& token)
         return {s.surfaceContainerHighest, s.onSurfaceVariant, s.onSurface, s.primary, s.onPrimary};
     if (token == u"inverseInterface")
         return {s.onSurface, s.surface, s.surfaceContainerHighest, s.primaryContainer, s.onPrimaryContainer};
+    // The title is drawn beside the box, on the page: in the brightness's own green and amber
+    // (in light mode those are the families' colours).
     if (token == u"green")
-        return {s.greenColorContainer, s.onGreenColorContainer, s.greenColor, s.primaryContainer, s.onPrimaryContainer};
+        return {s.greenColorContainer, s.onGreenColorContainer, s.success, s.primaryContainer, s.onPrimaryContainer};
     if (token == u"alert")
-        return {s.alertColorContainer, s.onAlertColorContainer, s.alertColor, s.primaryContainer, s.onPrimaryContainer};
+        return {s.alertColorContainer, s.onAlertColorContainer, s.warning, s.primaryContainer, s.onPrimaryContainer};
     return {s.secondaryContainer, s.onSecondaryContainer, s.secondary, s.primary, s.onPrimary};
 }
 

@@ -53,6 +53,14 @@ ThemeScheme Theme::schemeFor(const QColor& seed, bool dark) {
     s.alertColorContainer = custom.alert.colorContainer; s.onAlertColorContainer = custom.alert.onColorContainer;
     s.greenColor = custom.green.color; s.onGreenColor = custom.green.onColor;
     s.greenColorContainer = custom.green.colorContainer; s.onGreenColorContainer = custom.green.onColorContainer;
+    // The same palettes as the custom families (their light values are these tones), in the
+    // tones of the brightness.
+    static const m3::CorePalettes green = m3::CorePalettes::tonalSpot(0xFF4CAF50u);
+    static const m3::CorePalettes amber = m3::CorePalettes::tonalSpot(0xFFFFC107u);
+    s.success = t(green.primary, 40, 80); s.onSuccess = t(green.primary, 100, 20);
+    s.successContainer = t(green.primary, 90, 30); s.onSuccessContainer = t(green.primary, 10, 90);
+    s.warning = t(amber.primary, 40, 80); s.onWarning = t(amber.primary, 100, 20);
+    s.warningContainer = t(amber.primary, 90, 30); s.onWarningContainer = t(amber.primary, 10, 90);
     return s;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 // The Material 3 scheme roles every control reads, as X(name). One list, so the QML
-// properties, the scheme record and the token table cannot drift apart.
+// properties, the scheme record and the token table cannot drift apart. The "alert" and
+// "green" families keep one value for light and dark; text and icons that mean success
+// (green) or a warning (amber) on a surface or in a badge use the success and warning
+// families, whose tones follow the brightness so they read on dark surfaces too.
 #define VELMAR_THEME_ROLES(X) \
     X(primary) X(onPrimary) X(primaryContainer) X(onPrimaryContainer) \
     X(secondary) X(onSecondary) X(secondaryContainer) X(onSecondaryContainer) \
@@ -14,4 +17,6 @@
     X(inverseSurface) X(inverseOnSurface) X(inversePrimary) \
     X(outline) X(outlineVariant) X(shadow) X(scrim) \
     X(alertColor) X(onAlertColor) X(alertColorContainer) X(onAlertColorContainer) \
-    X(greenColor) X(onGreenColor) X(greenColorContainer) X(onGreenColorContainer)
+    X(greenColor) X(onGreenColor) X(greenColorContainer) X(onGreenColorContainer) \
+    X(success) X(onSuccess) X(successContainer) X(onSuccessContainer) \
+    X(warning) X(onWarning) X(warningContainer) X(onWarningContainer)

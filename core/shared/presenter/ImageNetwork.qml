@@ -2,12 +2,17 @@ import QtQuick
 import Velmar.Presenter
 
 // A picture from a web address through the on-disk image cache; errorBuilder replaces it when
-// it cannot be loaded (an empty address included).
+// it cannot be loaded (an empty address included). `round` or `radius` cut it to cover the item
+// with round corners; the cut is made when the picture is read, so it shows on every renderer.
 Item {
     id: root
     property string url
     property int fit: Image.PreserveAspectCrop
     property Component errorBuilder
+    property bool round: false
+    property real radius: 0
+    readonly property string finish: round ? "?round" : radius > 0 ? "?radius=" + Math.round(radius * Screen.devicePixelRatio) : ""
+    readonly property string address: KitRules.networkImageSource(root.url)
     readonly property int status: url.trim() === "" ? Image.Error : image.status
     implicitWidth: image.implicitWidth
     implicitHeight: image.implicitHeight
@@ -15,14 +20,15 @@ Item {
     Image {
         id: image
         anchors.fill: parent
-        source: KitRules.networkImageSource(root.url)
+        source: root.address === "" ? "" : root.address + root.finish
         fillMode: root.fit
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignVCenter
         asynchronous: true
         cache: true
         smooth: true
-        sourceSize: Qt.size(Math.ceil(root.width * Screen.devicePixelRatio), Math.ceil(root.height * Screen.devicePixelRatio)) // qmllint disable type
+        sourceSize.width: Math.ceil(root.width * Screen.devicePixelRatio)
+        sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)
         clip: true
         visible: root.status !== Image.Error
     }

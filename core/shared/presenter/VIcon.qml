@@ -4,7 +4,8 @@ import Velmar.Presenter
 import Velmar.Theme
 
 // One house icon: `name` is an icon of the icon fonts ("home", "EvaIcons.homeOutline",
-// "Icons.speed"), drawn as its glyph, or an image URL drawn tinted. Empty draws nothing.
+// "Icons.speed"), drawn as its glyph, an image URL drawn in `color`, or a web picture (a module
+// whose icon is a photo), shown as it is. Empty draws nothing.
 Item {
     id: root
     property string name
@@ -13,13 +14,14 @@ Item {
     readonly property var resolved: KitIcons.resolve(name)
     readonly property bool empty: name === ""
     readonly property bool isImage: !empty && resolved.source !== ""
+    readonly property bool isPicture: !empty && resolved.picture !== ""
 
     implicitWidth: empty ? 0 : size
     implicitHeight: empty ? 0 : size
 
     Text {
         anchors.centerIn: parent
-        visible: !root.empty && !root.isImage
+        visible: !root.empty && !root.isImage && !root.isPicture
         text: root.resolved.glyph
         font.family: root.resolved.fontFamily
         font.pixelSize: root.size
@@ -34,6 +36,14 @@ Item {
             source: root.resolved.source // qmllint disable unqualified
             sourceSize: Qt.size(root.size, root.size) // qmllint disable unqualified
             color: root.color // qmllint disable unqualified
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.isPicture
+        sourceComponent: ImageNetwork {
+            url: root.resolved.picture // qmllint disable unqualified
+            radius: root.size / 6 // qmllint disable unqualified
         }
     }
 }

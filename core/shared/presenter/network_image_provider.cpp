@@ -62,7 +62,7 @@ QByteArray pictureFormatOf(const QByteArray& bytes) {
     return {};
 }
 
-QImage decode(const QByteArray& bytes, const QSize& requested) {
+QImage decode(const QByteArray& bytes, const QSize& requested, const PictureFinish& finish) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -75,17 +75,19 @@ QImage decode(const QByteArray& bytes, const QSize& requested) {
     const QSize full = reader.size();
     if (requested.isValid() && full.isValid() && requested.width() > 0 && requested.height() > 0 &&
         (requested.width() < full.width() || requested.height() < full.height()))
-        reader.setScaledSize(full.scaled(requested, Qt::KeepAspectRatio));
-    return reader.read();
+        reader.setScaledSize(
+            full.scaled(requested, finish.shaped() ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    return finishPicture(reader.read(), requested, finish);
 }
 
-QCoro::Task<void> load(QPointer<cache::ImageCache> cache, QString url, QSize requested, std::shared_ptr<Shared> shared) {
+QCoro::Task<void> load(QPointer<cache::ImageCache> cache, QString url, QSize requested, PictureFinish finish,
+                       std::shared_ptr<Shared> shared) {
     QImage image;
     QString error;
     try {
         if (!cache) throw std::runtime_error("Não foi possível carregar a imagem.");
         const QByteArray bytes = co_await cache->fetch(QUrl(url));
-        QFuture<QImage> decoding = QtConcurrent::run([bytes, requested] { return decode(bytes, requested); });
+        QFuture<QImage> decoding = QtConcurrent::run([bytes, requested, finish] { return decode(bytes, requested, finish); });
         image = co_await decoding;
         if (image.isNull()) error = QStringLiteral("Não foi possível carregar a imagem.");
     } catch (const std::exception& e) {
@@ -116,15 +118,19 @@ QString NetworkImageProvider::sourceFor(const QString& url) {
     return QStringLiteral("image://%1/%2").arg(QLatin1String(kName), QString::fromLatin1(url.toUtf8().toHex()));
 }
 
-QString NetworkImageProvider::urlOf(const QString& id) { return QString::fromUtf8(QByteArray::fromHex(id.toLatin1())); }
+QString NetworkImageProvider::urlOf(const QString& id) {
+    return QString::fromUtf8(QByteArray::fromHex(picturePathOf(id, nullptr).toLatin1()));
+}
 
 QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
     auto shared = std::make_shared<Shared>();
     auto* response = new Response(shared);
     QPointer<cache::ImageCache> cache(m_cache);
-    const QString url = urlOf(id);
+    PictureFinish finish;
+    const QString url = QString::fromUtf8(QByteArray::fromHex(picturePathOf(id, &finish).toLatin1()));
     QMetaObject::invokeMethod(
-        m_cache, [cache, url, requestedSize, shared] { load(cache, url, requestedSize, shared); }, Qt::QueuedConnection);
+        m_cache, [cache, url, requestedSize, finish, shared] { load(cache, url, requestedSize, finish, shared); },
+        Qt::QueuedConnection);
     return response;
 }
 

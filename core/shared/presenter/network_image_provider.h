@@ -12,7 +12,8 @@ namespace velmar::presenter {
 
 // Serves "image://netimage/<hex of the address>" from the image cache. Requests arrive on the
 // image loader's thread; the cache is driven from the thread it lives in and the decoding
-// runs on the global pool.
+// runs on the global pool. A query after the hex finishes the picture as PictureProvider's do
+// ("?round" cuts it round).
 class NetworkImageProvider : public QQuickAsyncImageProvider {
 public:
     explicit NetworkImageProvider(cache::ImageCache* cache);

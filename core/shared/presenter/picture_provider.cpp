@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUrlQuery>
 
 namespace velmar::presenter {
 
@@ -21,7 +24,59 @@ QSize pictureReadSize(const QSize& full, const QSize& requested, bool scalable) 
     return target;
 }
 
-QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+PictureFinish pictureFinishOf(QStringView query) {
+    PictureFinish out;
+    const QUrlQuery items(query.toString());
+    if (const QString tint = items.queryItemValue(QStringLiteral("tint")); !tint.isEmpty()) {
+        const QColor colour(u'#' + tint);
+        if (colour.isValid()) out.tint = colour;
+    }
+    if (items.hasQueryItem(QStringLiteral("round"))) out.radius = -1;
+    else if (bool ok = false; items.hasQueryItem(QStringLiteral("radius"))) {
+        const qreal radius = items.queryItemValue(QStringLiteral("radius")).toDouble(&ok);
+        if (ok && radius > 0) out.radius = radius;
+    }
+    return out;
+}
+
+QString picturePathOf(const QString& id, PictureFinish* finish) {
+    const qsizetype mark = id.indexOf(u'?');
+    if (finish) *finish = mark < 0 ? PictureFinish{} : pictureFinishOf(QStringView(id).sliced(mark + 1));
+    return mark < 0 ? id : id.left(mark);
+}
+
+QImage finishPicture(QImage image, const QSize& requested, const PictureFinish& finish) {
+    if (image.isNull()) return image;
+    if (finish.shaped()) {
+        // Cropped to cover the item's shape first: a cut made before the item's own crop would
+        // be cropped away with it.
+        QSize box = requested.width() > 0 && requested.height() > 0 ? requested : image.size();
+        const QImage scaled = image.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        QImage cut(box, QImage::Format_ARGB32_Premultiplied);
+        cut.fill(Qt::transparent);
+        QPainter p(&cut);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal radius = finish.radius < 0 ? qMin(box.width(), box.height()) / 2.0 : finish.radius;
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(QPointF(0, 0), box), radius, radius);
+        p.setClipPath(shape);
+        p.drawImage(QPointF((box.width() - scaled.width()) / 2.0, (box.height() - scaled.height()) / 2.0), scaled);
+        p.end();
+        image = cut;
+    }
+    if (finish.tint.isValid()) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(image.rect(), finish.tint);
+    }
+    return image;
+}
+
+QImage PictureProvider::requestImage(const QString& address, QSize* size, const QSize& requestedSize) {
+    PictureFinish finish;
+    const QString id = picturePathOf(address, &finish);
     QFile file(QLatin1String(":/") + id);
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray format = QFileInfo(id).suffix().toLower().toLatin1();
@@ -32,7 +87,9 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     const bool scalable = format == "svg" || format == "svgz";
     const QSize target = pictureReadSize(full, requestedSize, scalable);
     if (target.isValid() && target != full) reader.setScaledSize(target);
-    return reader.read();
+    QImage image = finishPicture(reader.read(), requestedSize, finish);
+    if (size && finish.shaped() && !image.isNull()) *size = image.size();
+    return image;
 }
 
 }  // namespace velmar::presenter

@@ -2,6 +2,7 @@
 
 #include "picture_address.h"
 
+#include <QColor>
 #include <QQuickImageProvider>
 
 namespace velmar::presenter {
@@ -10,7 +11,8 @@ namespace velmar::presenter {
 // ":/<resource path>" ("image://picture/Velmar/Presenter/icons/logo.svg"). Qt's own loader,
 // at its first local picture, asks every image plug-in of the system what it reads, loading
 // them all (PDF's and TIFF's among them); this one reads each picture with the plug-in its
-// name says and no other. Only resources are served, never a file of the disk.
+// name says and no other. Only resources are served, never a file of the disk. A query finishes
+// the picture (finishPicture): "...logo.svg?tint=ffffff" draws it in white.
 class PictureProvider : public QQuickImageProvider {
 public:
     PictureProvider();
@@ -24,5 +26,20 @@ public:
 // the other in proportion; none, its own. A drawing (SVG) is drawn at that size, a bitmap
 // only ever made smaller.
 QSize pictureReadSize(const QSize& full, const QSize& requested, bool scalable);
+
+// What is done to a picture once read, so that tints and round cuts need no shader (the
+// software renderer draws none): "tint=<rgb or argb hex>" paints every pixel in that colour,
+// keeping its transparency; "radius=<px>" crops it to cover the requested size and rounds its
+// corners by that many pixels of the result; "round" rounds it by half its shorter side.
+struct PictureFinish {
+    QColor tint;       // invalid: the picture's own colours
+    qreal radius = 0;  // < 0: half the shorter side
+    bool shaped() const { return radius != 0; }
+};
+// The finish a picture address's query asks for; nothing for a query it does not know.
+PictureFinish pictureFinishOf(QStringView query);
+// Splits "<path>?<query>" into its path and finish.
+QString picturePathOf(const QString& id, PictureFinish* finish);
+QImage finishPicture(QImage image, const QSize& requested, const PictureFinish& finish);
 
 }  // namespace velmar::presenter

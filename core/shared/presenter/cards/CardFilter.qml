@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Containers
@@ -39,15 +38,13 @@ Item {
     implicitWidth: row.implicitWidth + 30 + 16
     implicitHeight: Math.max(minHeight, row.implicitHeight + 20)
 
-    RectangularGlow {
+    GlassShadow {
         visible: root.shadow && !root.glass
         anchors.fill: pill
-        y: 4
-        anchors.topMargin: 4
-        anchors.bottomMargin: -4
+        offset: 4
+        radius: 46
         glowRadius: 4
         spread: 0.2
-        cornerRadius: 50
         color: Qt.alpha(Theme.shadow, 0.2)
     }
     GlassContainerWidget {
@@ -82,8 +79,8 @@ Item {
                 x: Math.max(0, (scroller.width - implicitWidth) / 2)
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 0
-                KitGlyph {
-                    visible: root.icon !== ""
+                VIcon {
+                    anchors.verticalCenter: parent.verticalCenter
                     name: root.icon
                     size: 21
                     color: root.ink
@@ -100,8 +97,8 @@ Item {
                     font.weight: 600
                 }
                 Item { width: root.trailingIcon !== "" ? 10 : 0; height: 1 }
-                KitGlyph {
-                    visible: root.trailingIcon !== ""
+                VIcon {
+                    anchors.verticalCenter: parent.verticalCenter
                     name: root.trailingIcon
                     size: 21
                     color: root.ink

@@ -1,45 +1,51 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Qt5Compat.GraphicalEffects
 
-// What lies behind a glass panel, blurred. Without a backdrop (or while the backdrop is the
-// panel's own ancestor, which a layer cannot sample) nothing is drawn and the panel's
-// translucent fill alone stands for the glass.
+// What lies behind a glass panel, blurred. The blur is a shader: without a GPU, without a
+// backdrop (or while the backdrop is the panel's own ancestor, which a layer cannot sample)
+// nothing is drawn and the panel's translucent fill alone stands for the glass.
 Item {
     id: root
     property Item backdrop
     property real blur: 10
     property real radius: 24
-    readonly property bool active: backdrop !== null && backdrop.visible && width > 0 && height > 0
+    readonly property bool gpu: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+    readonly property bool active: gpu && backdrop !== null && backdrop.visible && width > 0 && height > 0
 
-    ShaderEffectSource {
-        id: behind
+    Loader {
         anchors.fill: parent
-        visible: false
-        live: true
-        recursive: false
-        hideSource: false
-        sourceItem: root.active ? root.backdrop : null
-        sourceRect: {
-            if (!root.active) return Qt.rect(0, 0, 0, 0)
-            // re-evaluated when the panel moves
-            void (root.x + root.y + root.width + root.height)
-            const p = root.mapToItem(root.backdrop, 0, 0)
-            return Qt.rect(p.x, p.y, root.width, root.height)
+        active: root.active
+        sourceComponent: Item {
+            ShaderEffectSource {
+                id: behind
+                anchors.fill: parent
+                visible: false
+                live: true
+                recursive: false
+                hideSource: false
+                sourceItem: root.backdrop
+                sourceRect: {
+                    // re-evaluated when the panel moves
+                    void (root.x + root.y + root.width + root.height)
+                    const p = root.mapToItem(root.backdrop, 0, 0)
+                    return Qt.rect(p.x, p.y, root.width, root.height)
+                }
+            }
+            FastBlur {
+                id: blurred
+                anchors.fill: parent
+                visible: false
+                source: behind
+                radius: root.blur * 2
+                cached: false
+            }
+            Rectangle { id: mask; anchors.fill: parent; radius: root.radius; visible: false }
+            OpacityMask {
+                anchors.fill: parent
+                source: blurred
+                maskSource: mask
+            }
         }
-    }
-    FastBlur {
-        id: blurred
-        anchors.fill: parent
-        visible: false
-        source: behind
-        radius: root.blur * 2
-        cached: false
-    }
-    Rectangle { id: mask; anchors.fill: parent; radius: root.radius; visible: false }
-    OpacityMask {
-        anchors.fill: parent
-        visible: root.active
-        source: blurred
-        maskSource: mask
     }
 }

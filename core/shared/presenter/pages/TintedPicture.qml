@@ -1,18 +1,16 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 
-// One of the kit's illustrations, drawn in one colour.
+// One of the kit's illustrations, drawn in one colour (the picture provider paints it, so it
+// shows on every renderer).
 Item {
     id: root
     property string picture          // "empty" or "maintenance"
     property color tint
     Image {
-        id: image
         anchors.fill: parent
-        source: "image://picture/Velmar/Presenter/Pages/images/" + root.picture + ".svg"
-        sourceSize: Qt.size(root.width * 2, root.height * 2) // qmllint disable type
+        source: "image://picture/Velmar/Presenter/Pages/images/" + root.picture + ".svg?tint=" + String(root.tint).slice(1)
+        sourceSize.width: Math.round(root.width * 2)
+        sourceSize.height: Math.round(root.height * 2)
         fillMode: Image.PreserveAspectFit
-        visible: false
     }
-    ColorOverlay { anchors.fill: image; source: image; color: root.tint }
 }

@@ -1,7 +1,7 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Presenter.Containers
 
 // The frame of an analytics panel: a raised card with an 18-point bold title.
 Item {
@@ -10,12 +10,13 @@ Item {
     default property alias content: body.data
     implicitHeight: column.implicitHeight + 32
 
-    RectangularGlow {
+    GlassShadow {
         anchors.fill: card
         anchors.topMargin: 4
+        offset: 0
+        radius: card.radius
         glowRadius: 6
         spread: 0.1
-        cornerRadius: card.radius + 6
         color: Qt.alpha(Theme.shadow, 0.18)
     }
     Rectangle {

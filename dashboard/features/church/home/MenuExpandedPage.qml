@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Containers
@@ -29,22 +28,12 @@ Item {
         visible: root.blurSource !== null
         // Opaque under the blur: where shaders do not run, the page behind never shows through.
         Rectangle { anchors.fill: parent; radius: panel.radius; color: Theme.surface }
-        ShaderEffectSource {
-            id: behind
-            anchors.fill: parent
-            visible: false
-            sourceItem: root.blurSource
-            sourceRect: root.blurSource ? Qt.rect(root.mapToItem(root.blurSource, 0, 0).x, root.mapToItem(root.blurSource, 0, 0).y, root.width, root.height) : Qt.rect(0, 0, 0, 0)
-        }
-        GaussianBlur { anchors.fill: parent; source: behind; radius: 20; samples: 41 }
+        FrostedLayer { anchors.fill: parent; backdrop: root.blurSource; blur: 10; radius: panel.radius }
     }
-    RectangularGlow {
+    GlassShadow {
         anchors.fill: panel
-        anchors.topMargin: 5
+        radius: panel.radius
         glowRadius: 10
-        spread: 0
-        cornerRadius: panel.radius + 10
-        color: Qt.alpha("black", 0.1)
     }
     Rectangle {
         id: panel

@@ -302,11 +302,27 @@ private slots:
         row("errorContainer", {"errorContainer", "onErrorContainer", "onErrorContainer", "errorContainer", "onErrorContainer"});
         row("surfaceVariant", {"surfaceContainerHighest", "onSurfaceVariant", "onSurface", "primary", "onPrimary"});
         row("inverseInterface", {"onSurface", "surface", "surfaceContainerHighest", "primaryContainer", "onPrimaryContainer"});
-        row("green", {"greenColorContainer", "onGreenColorContainer", "greenColor", "primaryContainer", "onPrimaryContainer"});
-        row("alert", {"alertColorContainer", "onAlertColorContainer", "alertColor", "primaryContainer", "onPrimaryContainer"});
+        // Their titles are drawn on the page: in light mode success and warning are the families' colours.
+        row("green", {"greenColorContainer", "onGreenColorContainer", "success", "primaryContainer", "onPrimaryContainer"});
+        row("alert", {"alertColorContainer", "onAlertColorContainer", "warning", "primaryContainer", "onPrimaryContainer"});
         row("Primary", {"secondaryContainer", "onSecondaryContainer", "secondary", "primary", "onPrimary"});
         row("unknown", {"secondaryContainer", "onSecondaryContainer", "secondary", "primary", "onPrimary"});
     }
+    // The success and warning families are the custom green and alert ones in light mode, and the
+    // dark tones of the same palettes in dark mode.
+    void successAndWarningFollowTheBrightness() {
+        for (quint32 seed : {0xFFFFC107u, 0xFF0D47A1u}) {
+            const ThemeScheme light = Theme::schemeFor(QColor::fromRgba(seed), false);
+            const CustomColors custom = CustomColors::standard();
+            QCOMPARE(ColorFamily({light.success, light.onSuccess, light.successContainer, light.onSuccessContainer}), custom.green);
+            QCOMPARE(ColorFamily({light.warning, light.onWarning, light.warningContainer, light.onWarningContainer}), custom.alert);
+            const ThemeScheme dark = Theme::schemeFor(QColor::fromRgba(seed), true);
+            QCOMPARE(hex(dark.success), QStringLiteral("#FFA1D39A"));
+            QCOMPARE(hex(dark.warning), QStringLiteral("#FFE9C16C"));
+            QCOMPARE(hex(dark.greenColor), hex(custom.green.color));
+        }
+    }
+
     void tokens() {
         QFETCH(QString, token);
         QFETCH(QStringList, roles);
