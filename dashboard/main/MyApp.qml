@@ -34,7 +34,7 @@ Item {
     Component.onCompleted: Shell.attach(true)
     Component.onDestruction: Shell.attach(false)
 
-    // Alt+Left goes back through the router view's own shortcut: a second one on the same keys
+    // Alt+Left and Escape go back through the router view's own shortcut: a second one on the same keys
     // would make both ambiguous, and neither would fire.
 
     FeedbackScope {

@@ -64,6 +64,11 @@ Item {
                     enabled: typeof root.selectDestination === "function"
                     onTapped: root.selectDestination(item.index) // qmllint disable type
                 }
+                KeyTapTarget {
+                    enabled: typeof root.selectDestination === "function"
+                    radius: 19
+                    onActivated: root.selectDestination(item.index) // qmllint disable type
+                }
             }
         }
     }

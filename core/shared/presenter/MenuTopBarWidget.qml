@@ -58,6 +58,11 @@ Rectangle {
                         enabled: typeof root.selectDestination === "function"
                         onTapped: if (!chip.selected) root.selectDestination(chip.index) // qmllint disable type
                     }
+                    KeyTapTarget {
+                        enabled: typeof root.selectDestination === "function"
+                        radius: chip.radius + 3
+                        onActivated: if (!chip.selected) root.selectDestination(chip.index) // qmllint disable type
+                    }
                 }
             }
         }

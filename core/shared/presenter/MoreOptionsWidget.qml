@@ -42,6 +42,7 @@ ModalPanel {
                 }
                 HoverHandler { id: hover }
                 TapHandler { id: tap; onTapped: row.option.tap() }
+                KeyTapTarget { onActivated: row.option.tap() }
             }
         }
         Item { width: 1; height: 0 }  // room for the window's bottom inset (none on the desktop)

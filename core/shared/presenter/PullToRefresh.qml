@@ -108,6 +108,7 @@ Item {
             radius: 18
             color: hint.hovered ? Theme.surfaceContainerHighest : Theme.surfaceContainerHigh
             opacity: hint.enabled ? 1 : 0.5
+            FocusRing { shown: hint.visualFocus; radius: 21 }
         }
         contentItem: Item {
             VIcon { anchors.centerIn: parent; name: "EvaIcons.refresh"; size: 20; color: Theme.onSurfaceVariant }

@@ -15,6 +15,8 @@ Rectangle {
     property Component bottomContent  // a strip under the bar (tabs)
     property var centerTitle          // undefined: left, as the desktop theme does
     property var backgroundColor
+    // Title and back arrow; bars drawn on a dark picture give a light colour.
+    property color foregroundColor: Theme.onSurface
     property real elevation: 0
     property real preferredHeight: 56
     property real titleSpacing: 8
@@ -53,7 +55,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             x: root.centerTitle === true ? (parent.width - width) / 2 : root.leadingWidth + root.titleSpacing
             width: Math.min(implicitWidth, parent.width - root.leadingWidth - root.titleSpacing - actionRow.width - 12)
-            color: Theme.onSurface
+            color: root.foregroundColor
             font.pixelSize: VType.titleLarge
         }
         Loader {
@@ -81,7 +83,7 @@ Rectangle {
         id: backButton
         ToolButton {
             objectName: "backButton"
-            contentItem: VIcon { name: "arrowBack"; size: 24; color: Theme.onSurface }
+            contentItem: VIcon { name: "arrowBack"; size: 24; color: root.foregroundColor }
             onClicked: KitState.goBack()
         }
     }

@@ -9,7 +9,8 @@ Item {
     default property alias child: holder.data
     property real padding: 0
     property var color
-    readonly property real keyboardGap: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    // Qt 6.4 types Qt.inputMethod as a plain QObject, so qmllint cannot see its members.
+    readonly property real keyboardGap: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0 // qmllint disable type
 
     clip: true
     implicitWidth: holder.childrenRect.width + 2 * padding

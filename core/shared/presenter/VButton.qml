@@ -39,6 +39,9 @@ T.Button {
     topPadding: verticalPadding + margin
     bottomPadding: verticalPadding + margin
     focusPolicy: Qt.StrongFocus
+    // Space presses a focused button; Enter and Return do too, as on every desktop.
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
 
     implicitWidth: fullWidth ? windowWidth
                              : Math.min(windowWidth, Math.max(60 + 2 * margin, implicitContentWidth + leftPadding + rightPadding))
@@ -56,6 +59,7 @@ T.Button {
             opacity: root.pressed ? 0.12 : root.hovered ? 0.08 : 0
             visible: root.enabled
         }
+        FocusRing { shown: root.visualFocus; radius: parent.radius + 3 }
     }
 
     contentItem: Item { // qmllint disable deferred-property-id

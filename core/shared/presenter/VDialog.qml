@@ -13,10 +13,25 @@ T.Popup {
     property var buttons: []          // [{label, value, primary, secondary, outlined}]; none: "Fechar"
     property bool barrierDismissible: true
     property var result
-    readonly property var shownButtons: buttons && buttons.length ? buttons : [{ label: "Fechar" }]
+    // One-field dialogs: {labelText, hintText, text, maxLength}. The confirming button, or Enter
+    // in the field, closes the dialog with the typed text.
+    property var field: null
+    property string fieldText: field && field.text ? field.text : ""
+    // Dismissing buttons left, the confirming (filled) one last, the row at the bottom right.
+    readonly property var shownButtons: KitRules.dialogButtons(buttons || [])
     signal finished(var value)
 
     function finish(value) { result = value; close() }
+    // A confirming button closes a one-field dialog with the text, any other with its value.
+    function answer(button) {
+        if (button.role === "confirm" && field) finish(fieldText)
+        else finish(button.value)
+    }
+    // Enter: the confirming action, when there is one.
+    function confirm() {
+        const last = shownButtons[shownButtons.length - 1]
+        if (last.role === "confirm") answer(last)
+    }
 
     modal: true
     // Holds the keyboard while open: Escape reaches it, and Tab stays off the page behind.
@@ -58,21 +73,37 @@ T.Popup {
                     font.pixelSize: VType.bodyMedium
                 }
                 Loader { width: parent.width; sourceComponent: root.content }
+                Loader {
+                    width: parent.width
+                    active: root.field !== null
+                    sourceComponent: VTextField {
+                        objectName: "dialogField"
+                        labelText: root.field.labelText || ""
+                        hintText: root.field.hintText || ""
+                        text: root.field.text || ""
+                        maxLength: root.field.maxLength || -1
+                        autofocus: true
+                        onChanged: (typed) => root.fieldText = typed
+                        onFieldSubmitted: root.confirm()
+                    }
+                }
             }
         }
+        // Right-to-left over the reversed list: the row ends at the right edge in the given order.
         Flow {
             width: parent.width
             spacing: 8
             layoutDirection: Qt.RightToLeft
             Repeater {
-                model: root.shownButtons
+                model: root.shownButtons.slice().reverse()
                 delegate: VButton {
                     required property var modelData
+                    objectName: "dialogButton_" + modelData.role
                     label: modelData.label
-                    primary: modelData.primary !== undefined ? modelData.primary : true
+                    primary: modelData.primary
                     secondary: !!modelData.secondary
                     outlined: !!modelData.outlined
-                    onClicked: root.finish(modelData.value) // qmllint disable unqualified
+                    onClicked: root.answer(modelData) // qmllint disable unqualified
                 }
             }
         }

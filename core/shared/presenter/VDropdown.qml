@@ -64,6 +64,7 @@ FocusScope {
                 border.width: root.hasError && combo.activeFocus ? 2 : 1
                 border.color: !root.enabled ? Qt.alpha(Theme.outline, 0.3)
                             : root.hasError ? Theme.error : Qt.alpha(Theme.surfaceContainerHighest, 0.3)
+                FocusRing { shown: combo.visualFocus; radius: 19 }
             }
             contentItem: Item { // qmllint disable deferred-property-id
                 Text {

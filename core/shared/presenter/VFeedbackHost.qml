@@ -2,6 +2,7 @@ import QtQuick
 import Velmar.Presenter
 import Velmar.Presenter.State
 import QtQuick.Templates as T
+import QtQuick.Controls
 import Velmar.Theme
 
 // Placed once over the window's content: draws UiFeedback's toasts, notification cards,
@@ -22,10 +23,24 @@ Item {
     Binding { target: KitState; property: "windowHeight"; value: root.height; when: root.followsWindow }
     Component.onCompleted: {
         VModal.host = root
+        placeToolTips()
         if (loadingWanted) loadingDelay.start()
     }
     Component.onDestruction: if (VModal.host === root) VModal.host = null
 
+    // Every control's hover hint is one shared tooltip. The style puts it well above its control
+    // and the window's margins push it back in, over whatever stands at the top; here it stands
+    // just above its control, or just below when the window leaves no room above.
+    function placeToolTips() {
+        const tip = root.ToolTip.toolTip
+        if (!tip) return
+        tip.y = Qt.binding(function () {
+            const control = tip.parent
+            if (!control || !control.Window.window) return 0
+            return KitRules.toolTipY(control.mapToItem(null, 0, 0).y, control.height, tip.implicitHeight,
+                                     control.Window.height)
+        })
+    }
     function track(popup, onClosed) {
         modals = modals.concat([popup])
         popup.finished.connect(function (value) {
@@ -53,6 +68,7 @@ Item {
             description: options.description || "",
             content: options.content || null,
             buttons: options.buttons || [],
+            field: options.field || null,
             barrierDismissible: options.barrierDismissible !== undefined ? options.barrierDismissible : true
         })
         return track(popup, onClosed)

@@ -248,6 +248,10 @@ Item {
                                                 enabled: navBar.live // qmllint disable unqualified
                                                 onTapped: root.pick(entry.index) // qmllint disable unqualified
                                             }
+                                            KeyTapTarget {
+                                                enabled: navBar.live // qmllint disable unqualified
+                                                onActivated: root.pick(entry.index) // qmllint disable unqualified
+                                            }
                                         }
                                     }
                                 }
@@ -271,6 +275,7 @@ Item {
                                         color: Theme.onSurface
                                     }
                                     TapHandler { id: watchTap; onTapped: root.openWatchMenu() }
+                                    KeyTapTarget { radius: 27; onActivated: root.openWatchMenu() }
                                 }
                             }
                         }

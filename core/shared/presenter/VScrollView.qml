@@ -28,7 +28,10 @@ FocusScope {
     implicitWidth: vertical ? contentImplicitWidth + 2 * padding + (scrollbar ? 15 : 0) : 200
     implicitHeight: vertical ? 200 : holder.childrenRect.height + 2 * padding
     focus: true
-    activeFocusOnTab: true
+    // Not a stop of its own for Tab: it draws no mark and takes no typing, so a Tab that landed
+    // here would seem lost. Tab goes from it into its content; keys its content leaves alone
+    // (arrows, pages) come up to it and scroll.
+    activeFocusOnTab: false
     // Takes the keys for scrolling, unless a field is being typed into: a view that appears later
     // (a loading skeleton, a card of results) must not take them from it.
     Component.onCompleted: {

@@ -73,12 +73,15 @@ FocusScope {
             color: root.decoration ? "transparent"
                  : !root.enabled ? Qt.alpha(Theme.outline, 0.3)
                  : (root.color !== undefined ? root.color : Qt.alpha(Theme.surfaceContainerHighest, 0.6))
+            // The field being typed into wears a 2-wide primary border (the error colour on error),
+            // whether Tab or a press brought the caret there.
             border.width: root.decoration ? 0
                         : !root.enabled ? 1
-                        : root.hideBorder ? 0
-                        : root.hasError && editor.activeFocus ? 2 : 1
+                        : editor.activeFocus ? 2
+                        : root.hideBorder ? 0 : 1
             border.color: !root.enabled ? Qt.alpha(Theme.outline, 0.3)
-                        : root.hasError ? Theme.error : Qt.alpha(Theme.surfaceContainerHighest, 0.3)
+                        : root.hasError ? Theme.error
+                        : editor.activeFocus ? Theme.primary : Qt.alpha(Theme.surfaceContainerHighest, 0.3)
             Behavior on implicitHeight { NumberAnimation { duration: 200 } }
 
             Loader { anchors.fill: parent; sourceComponent: root.decoration; z: -1 }
@@ -204,6 +207,12 @@ FocusScope {
                         Keys.onTabPressed: (event) => {
                             const next = root.nextItemInFocusChain(true)
                             if (next) next.forceActiveFocus(Qt.TabFocusReason)
+                        }
+                        // From the field itself: the item before the editor is this field's own scope,
+                        // which would hand the focus straight back.
+                        Keys.onBacktabPressed: (event) => {
+                            const previous = root.nextItemInFocusChain(false)
+                            if (previous) previous.forceActiveFocus(Qt.BacktabFocusReason)
                         }
                         Component.onCompleted: if (root.autofocus) forceActiveFocus()
                     }

@@ -253,6 +253,31 @@ QVariantMap KitRules::buttonColors(const QVariantMap& input) const {
     return {{QStringLiteral("text"), text}, {QStringLiteral("fill"), fill}, {QStringLiteral("outline"), outline}};
 }
 
+QVariantList KitRules::dialogButtons(const QVariantList& buttons) const {
+    QVariantList dismiss, confirm;
+    for (const QVariant& entry : buttons) {
+        QVariantMap b = entry.toMap();
+        const bool plainAsked = b.contains(QStringLiteral("primary")) && !b.value(QStringLiteral("primary")).toBool();
+        const bool dismissing = plainAsked || b.value(QStringLiteral("outlined")).toBool()
+                                || b.value(QStringLiteral("secondary")).toBool();
+        b.insert(QStringLiteral("role"), dismissing ? QStringLiteral("dismiss") : QStringLiteral("confirm"));
+        b.insert(QStringLiteral("primary"), !dismissing);
+        (dismissing ? dismiss : confirm).append(b);
+    }
+    if (dismiss.isEmpty() && confirm.isEmpty())
+        confirm.append(QVariantMap{{QStringLiteral("label"), QStringLiteral("Fechar")},
+                                   {QStringLiteral("role"), QStringLiteral("confirm")},
+                                   {QStringLiteral("primary"), true}});
+    return dismiss + confirm;
+}
+
+qreal KitRules::toolTipY(qreal controlTop, qreal controlHeight, qreal tipHeight, qreal windowHeight) const {
+    constexpr qreal gap = 6;
+    const bool roomAbove = controlTop - gap - tipHeight >= 0;
+    const bool roomBelow = controlTop + controlHeight + gap + tipHeight <= windowHeight;
+    return roomAbove || !roomBelow ? -tipHeight - gap : controlHeight + gap;
+}
+
 }  // namespace velmar::presenter
 
 #include "moc_kit_rules.cpp"

@@ -121,6 +121,14 @@ public:
     Q_INVOKABLE QString networkImageSource(const QString& url) const;
     // Button colours by variant: {text, fill, outline} from the theme roles.
     Q_INVOKABLE QVariantMap buttonColors(const QVariantMap& input) const;
+    // A dialog's buttons as drawn, left to right: each entry keeps its fields and gets `role`
+    // ("dismiss" when it asks for an outlined, secondary or plain look, else "confirm"), and
+    // `primary` (filled) only for a confirming one. Dismissing ones come first, so the
+    // confirming action always ends the row. None given: one filled "Fechar".
+    Q_INVOKABLE QVariantList dialogButtons(const QVariantList& buttons) const;
+    // Where the shared tooltip stands, in its control's coordinates: above the control when
+    // the window leaves room there, else below it, never over the control itself.
+    Q_INVOKABLE qreal toolTipY(qreal controlTop, qreal controlHeight, qreal tipHeight, qreal windowHeight) const;
 };
 
 }  // namespace velmar::presenter

@@ -102,11 +102,21 @@ Item {
         function onPopped() { view.show(null, "pop") }
     }
 
+    // Alt+Left or Escape go back. An open dialog or sheet is modal and blocks this shortcut, so
+    // Escape closes it first and only then leaves the page.
     Shortcut {
-        sequence: "Alt+Left"
+        objectName: "backShortcut"
+        sequences: ["Alt+Left", "Escape"]
         enabled: Router.canPop
         // A page with backRequested() may refuse the pop (it answers false).
-        onActivated: if (!stack.currentItem || typeof stack.currentItem.backRequested !== "function" || stack.currentItem.backRequested()) Router.pop()
+        onActivated: {
+            // Pages are of many types; one that may refuse declares backRequested(), looked up
+            // by name since no common page type has it.
+            const hook = "backRequested"
+            const page = stack.currentItem
+            const ask = page ? page[hook] : undefined
+            if (typeof ask !== "function" || ask.call(page)) Router.pop()
+        }
     }
 
     Component.onCompleted: {

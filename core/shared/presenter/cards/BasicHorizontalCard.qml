@@ -78,4 +78,9 @@ Item {
         enabled: root.tappable
         onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
     }
+    KeyTapTarget {
+        enabled: root.tappable
+        radius: 16
+        onActivated: { root.tapAction(); root.tapped() } // qmllint disable type
+    }
 }

@@ -13,6 +13,8 @@ Item {
     property Component badge
     property Component child
     readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken(colorSystem) }  // re-read when the theme changes
+    // What an icon or text drawn on the card is coloured with.
+    readonly property color contentColor: root.colors.onColor
     readonly property bool labelShown: CardRules.shownLabel(label)
     signal tapped()
 
@@ -38,6 +40,12 @@ Item {
             enabled: typeof root.tapAction === "function"
             onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
         }
+    }
+    KeyTapTarget {
+        anchors.fill: circle
+        enabled: typeof root.tapAction === "function"
+        radius: 43
+        onActivated: { root.tapAction(); root.tapped() } // qmllint disable type
     }
     Loader {
         anchors.horizontalCenter: circle.horizontalCenter

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmar.Theme
+import Velmar.Presenter
 
 // The surface of the button-like token cards: the same colours in every state, only a press
 // ripple showing the touch, and the action run without argument.
@@ -9,6 +10,8 @@ Rectangle {
     property string colorSystem
     readonly property var colors: { Theme.seed; Theme.dark; return Theme.colorsByToken(colorSystem) }  // re-read when the theme changes
     readonly property bool tappable: typeof tapAction === "function"
+    // What an icon or text drawn on the surface is coloured with.
+    readonly property color contentColor: root.colors.onColor
     default property alias content: holder.data
     signal tapped()
     color: colors.color
@@ -19,5 +22,10 @@ Rectangle {
         id: tap
         enabled: root.tappable
         onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
+    }
+    KeyTapTarget {
+        enabled: root.tappable
+        radius: root.radius + 3
+        onActivated: { root.tapAction(); root.tapped() } // qmllint disable type
     }
 }

@@ -12,7 +12,7 @@ Dialog { // qmllint disable alias
     property alias mode: picker.mode
     property alias minimumDate: picker.minimumDate
     property alias maximumDate: picker.maximumDate
-    readonly property alias state: picker
+    readonly property alias controller: picker
     // Single: date; Range: start, end; MonthYear: the month's first day.
     signal picked(date date, date end, string text)
 
@@ -42,8 +42,13 @@ Dialog { // qmllint disable alias
 
     DatePickerState { id: picker }
 
+    // Holds the keyboard while open, so Enter or Return takes the shown choice like "OK".
+    focus: true
     contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: 8
+        focus: true
+        Keys.onReturnPressed: dialog.accept()
+        Keys.onEnterPressed: dialog.accept()
         Label {
             text: picker.selectedText !== "" ? picker.selectedText : "Selecione"
             font.pixelSize: 24

@@ -46,21 +46,23 @@ Item {
         property real rowHeight: 48          // the view's row step
         property real lead: 0                // what the view shows above its first row (a header)
         property int perRow: 1               // records a row holds (cards of a grid row)
+        required property int count          // the view's rows (cards or table rows)
+        signal jumpTo(int index)             // the view shows that row at its top
         readonly property real top: Math.max(0, Math.min(page.contentY - slot.parent.y - slot.y, slot.height - view.height))
         function follow(jump) {
             view.y = top
             const target = view.originY + top
-            if (jump && view.count > 0) {
+            if (jump && count > 0) {
                 const row = Math.floor(Math.max(0, top - lead) / Math.max(rowHeight, 1))
-                view.positionViewAtIndex(Math.min(view.count - 1, row * perRow), ListView.Beginning)
+                jumpTo(Math.min(count - 1, row * perRow))
             }
             view.contentY = target
         }
         onTopChanged: follow(false)
+        onCountChanged: follow(true)
         property Connections watch: Connections {
             target: onSlot.view
             function onOriginYChanged() { onSlot.follow(false) }
-            function onCountChanged() { onSlot.follow(true) }
             function onHeightChanged() { onSlot.follow(false) }
         }
     }
@@ -140,7 +142,8 @@ Item {
                     cellWidth: width / gridSlot.columns
                     cellHeight: tallest + spacing
                     model: root.controller.gridView ? root.rows : null
-                    WindowOnSlot { view: cards; slot: gridSlot; page: scroller; rowHeight: cards.cellHeight; perRow: gridSlot.columns }
+                    WindowOnSlot { view: cards; slot: gridSlot; page: scroller; rowHeight: cards.cellHeight; perRow: gridSlot.columns
+                                   count: cards.count; onJumpTo: (index) => cards.positionViewAtIndex(index, GridView.Beginning) }
                     delegate: Item {
                         id: cell
                         required property var record
@@ -179,7 +182,8 @@ Item {
                     cellIcon: root.cellIcon
                     onRowTapped: (row, record) => root.openRequested(record, row)
                     onCellTapped: (row, role, record) => root.cellTapped(record, row, role)
-                    WindowOnSlot { view: table; slot: tableSlot; page: scroller; rowHeight: table.rowHeight; lead: table.headerHeight }
+                    WindowOnSlot { view: table; slot: tableSlot; page: scroller; rowHeight: table.rowHeight; lead: table.headerHeight
+                                   count: table.count; onJumpTo: (index) => table.positionViewAtIndex(index, ListView.Beginning) }
                 }
             }
             Item {
@@ -219,7 +223,7 @@ Item {
                     objectName: modelData.grid ? "gridToggle" : "tableToggle"
                     checked: root.controller.gridView === modelData.grid // qmllint disable unqualified
                     contentItem: VIcon { name: toggle.modelData.icon; size: 20; color: toggle.checked ? Theme.onPrimary : Theme.onSurface }
-                    background: Rectangle { radius: height / 2; color: parent.checked ? Theme.primary : Theme.surfaceContainerHigh }
+                    background: Rectangle { radius: height / 2; color: toggle.checked ? Theme.primary : Theme.surfaceContainerHigh }
                     // Either segment flips the view, the selected one too.
                     onClicked: root.controller.toggleView() // qmllint disable unqualified
                 }
@@ -270,7 +274,8 @@ Item {
         onClicked: root.createRequested()
     }
 
-    Shortcut { sequence: StandardKey.Refresh; onActivated: root.controller.refresh() }
+    // The lint of Qt 6.4 does not resolve the StandardKey enumeration (it reports an unqualified name).
+    Shortcut { sequence: StandardKey.Refresh; onActivated: root.controller.refresh() } // qmllint disable unqualified
 
     // A failed first page: the page closes once the error dialog has gone.
     Connections {

@@ -39,6 +39,7 @@ Rectangle {
                     color: parent.index === root.selectedIndex ? Theme.onPrimary : Theme.onSurface
                 }
                 TapHandler { onTapped: root.segmentPressed(parent.index) }
+                KeyTapTarget { radius: parent.radius + 3; onActivated: root.segmentPressed(parent.index) }
             }
         }
     }

@@ -33,7 +33,12 @@ Dialog {
         if (cancel) cancel.text = "Cancelar"
     }
 
-    contentItem: RowLayout {
+    // Holds the keyboard while open, so Enter or Return takes the shown time like "OK".
+    focus: true
+    contentItem: RowLayout { // qmllint disable deferred-property-id
+        focus: true
+        Keys.onReturnPressed: dialog.accept()
+        Keys.onEnterPressed: dialog.accept()
         Tumbler {
             id: hours
             model: 24

@@ -12,7 +12,7 @@ Item { // qmllint disable alias
     property alias selectedDate: week.selectedDate
     property alias minimumDate: week.minimumDate
     property alias maximumDate: week.maximumDate
-    readonly property alias state: week
+    readonly property alias controller: week
     signal picked(string iso)
 
     implicitHeight: column.implicitHeight

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmar.Theme
+import Velmar.Presenter
 import Velmar.Presenter.Containers
 
 // A transparent icon button in the on-surface colour.
@@ -15,4 +16,5 @@ Item {
     KitGlyph { anchors.centerIn: parent; name: root.icon; size: root.size; color: root.color }
     HoverHandler { id: hover }
     TapHandler { id: tap; onTapped: root.clicked() }
+    KeyTapTarget { radius: width / 2 + 3; onActivated: root.clicked() }
 }

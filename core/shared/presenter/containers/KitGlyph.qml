@@ -1,12 +1,13 @@
 import QtQuick
-import Velmar.Icons
+import Velmar.Presenter
 
-// One icon of the kit's icon fonts, by its table name ("EvaIcons.upload").
+// One icon of the kit's icon fonts, by its table name ("EvaIcons.upload") or a short kit name
+// ("phoneOutline"), resolved as VIcon resolves it.
 Text {
     id: root
     property string name
     property real size: 24
-    readonly property var glyph: Icons.glyph(name)
+    readonly property var glyph: KitIcons.resolve(name)
     font.family: glyph.fontFamily
     font.pixelSize: size
     text: glyph.glyph

@@ -37,7 +37,7 @@ Item {
             function onViewerUrlChanged() { web.follow() }
         }
         function follow() {
-            if (controller.viewerUrl.toString() === "") web.source = ""
+            if (String(controller.viewerUrl) === "") web.source = ""
             else web.setSource("qrc:/Velmar/Presenter/DocViewer/WebDocumentView.qml", { url: controller.viewerUrl })
         }
         Connections {
@@ -58,7 +58,7 @@ Item {
         Connections {
             target: controller
             function onLocalFileChanged() {
-                if (controller.localFile.toString() === "") pages.source = ""
+                if (String(controller.localFile) === "") pages.source = ""
                 else pages.setSource("PdfPages.qml", { source: controller.localFile })
             }
         }

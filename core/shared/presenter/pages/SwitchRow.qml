@@ -25,5 +25,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         checked: root.checked
         onToggled: root.toggled(checked)
+        FocusRing { shown: toggle.visualFocus; radius: height / 2 + 3 }
     }
 }

@@ -26,7 +26,7 @@ Item {
                 required property var modelData
                 width: SectionRules.lgm01ItemWidth(root.inner) // qmllint disable unqualified
                 title: modelData.title || ""
-                icon: Component { ModuleIcon { iconName: entry.modelData.icon || ""; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
+                icon: Component { ModuleIcon { iconName: entry.modelData.icon || ""; color: entry.contentColor } } // qmllint disable unqualified
                 tapAction: () => root.moduleOpened(modelData.id)
             }
         }

@@ -27,7 +27,7 @@ Item {
                     id: card
                     anchors.horizontalCenter: parent.horizontalCenter
                     label: parent.module.title || ""
-                    child: Component { ModuleIcon { iconName: card.parent.module.icon || ""; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
+                    child: Component { ModuleIcon { iconName: card.parent.module.icon || ""; color: card.contentColor } } // qmllint disable unqualified
                     tapAction: () => root.moduleOpened(parent.module.id)
                 }
             }

@@ -27,7 +27,7 @@ Item {
                 readonly property var module: root.modules[index] // qmllint disable unqualified
                 colorSystem: "surface"
                 title: module.title || ""
-                icon: Component { ModuleIcon { iconName: tile.module.icon || ""; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
+                icon: Component { ModuleIcon { iconName: tile.module.icon || ""; color: tile.contentColor } } // qmllint disable unqualified
                 tapAction: () => { root.moduleOpened(module.id); root.moduleChosen() }
             }
         }

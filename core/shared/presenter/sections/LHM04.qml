@@ -21,7 +21,7 @@ Item {
                 id: card
                 required property var modelData
                 label: modelData.title || ""
-                child: Component { ModuleIcon { iconName: card.modelData.icon || ""; size: 22; color: parent ? parent.contentColor : "black" } } // qmllint disable unqualified
+                child: Component { ModuleIcon { iconName: card.modelData.icon || ""; size: 22; color: card.contentColor } } // qmllint disable unqualified
                 tapAction: () => root.moduleOpened(modelData.id)
             }
         }

@@ -26,8 +26,8 @@ Rectangle {
         }
         recorder: MediaRecorder {
             id: recorder
-            onRecorderStateChanged: if (recorderState === MediaRecorder.StoppedState && actualLocation.toString() !== "")
-                                        root.finish(actualLocation.toString().replace("file://", ""))
+            onRecorderStateChanged: if (recorderState === MediaRecorder.StoppedState && String(actualLocation) !== "")
+                                        root.finish(String(actualLocation).replace("file://", ""))
             onErrorOccurred: (error, message) => { VBotToast.toast(message); root.finish("") }
         }
         videoOutput: preview.videoSink

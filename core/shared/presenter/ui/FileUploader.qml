@@ -15,7 +15,7 @@ Rectangle {
     property string category: "any"
     property int maxFiles: 1
     property var uploadedAction                 // function(list of addresses)
-    readonly property alias state: uploader
+    readonly property alias controller: uploader
     readonly property color busyColor: "orange"
 
     implicitWidth: 360

@@ -18,6 +18,9 @@ Item {
     property string initialUrl
     property real aspectRatio: 7 / 3
     property real borderRadius: 16
+    readonly property alias controller: picker
+    // The same controller under its old name, until every page reads `controller`: inside a
+    // child element `state` is that child's own text, so new code must not use it.
     readonly property alias state: picker
     readonly property bool audio: kind === "audio"
 
@@ -51,16 +54,17 @@ Item {
         options: root.sourceOptions(sheet) // qmllint disable unqualified
     } }
     function sourceOptions(sheet) {
-        const list = []
-        if (audio) list.push(option.createObject(sheet, { label: "Gravar áudio", icon: "mic", action: () => picker.beginRecording() }))
-        else if (picker.hasCamera) list.push(option.createObject(sheet, { label: "Gravar vídeo", icon: "video",
-            action: () => VModal.openModalPage(cameraDialog, {}, (path) => { if (path) picker.uploadCaptured(path) }) }))
-        list.push(option.createObject(sheet, { label: "Galeria", icon: "media", action: () => picker.pickFromGallery() }))
-        list.push(option.createObject(sheet, { label: "Mídias da igreja", icon: audio ? "music_library" : "video_library",
-                                               action: () => picker.churchMedia() }))
-        list.push(option.createObject(sheet, { label: audio ? "URL do Áudio" : "URL do Vídeo", icon: "link",
-                                               action: () => VModal.openModalPage(addressDialog, {}, null) }))
-        return list
+        const make = (entry) => option.createObject(sheet, entry)
+        // Recording comes first where there is something to record with.
+        const record = audio ? { label: "Gravar áudio", icon: "mic", action: () => picker.beginRecording() }
+                     : picker.hasCamera ? { label: "Gravar vídeo", icon: "video",
+                                            action: () => VModal.openModalPage(cameraDialog, {}, (path) => { if (path) picker.uploadCaptured(path) }) }
+                     : null
+        const gallery = make({ label: "Galeria", icon: "media", action: () => picker.pickFromGallery() })
+        const church = make({ label: "Mídias da igreja", icon: audio ? "music_library" : "video_library", action: () => picker.churchMedia() })
+        const link = make({ label: audio ? "URL do Áudio" : "URL do Vídeo", icon: "link",
+                            action: () => VModal.openModalPage(addressDialog, {}, null) })
+        return record ? [make(record), gallery, church, link] : [gallery, church, link]
     }
     Component { id: option; OptionsMenu {
         property var action

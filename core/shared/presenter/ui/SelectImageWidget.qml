@@ -20,6 +20,9 @@ Item {
     property var fixedWidth               // undefined: as wide as the parent allows
     property var fixedHeight
     property real borderRadius: 16
+    readonly property alias controller: picker
+    // The same controller under its old name, until every page reads `controller`: inside a
+    // child element `state` is that child's own text, so new code must not use it.
     readonly property alias state: picker
     readonly property bool hasHeight: fixedHeight !== undefined && fixedHeight !== null
     readonly property color alertColor: Theme.alertColor
@@ -56,10 +59,8 @@ Item {
         options: root.sourceOptions(sheet) // qmllint disable unqualified
     } }
     function sourceOptions(sheet) {
-        const list = []
-        if (picker.hasCamera) list.push(cameraOption.createObject(sheet))
-        list.push(galleryOption.createObject(sheet))
-        return list
+        const gallery = galleryOption.createObject(sheet)
+        return picker.hasCamera ? [cameraOption.createObject(sheet), gallery] : [gallery]
     }
     Component { id: cameraOption; OptionsMenu { label: "Câmera"; icon: "image://picture/Velmar/Presenter/Ui/icons/camera.svg"
         onTap: { VModal.closeTop(); VModal.openModalPage(cameraDialog, { mode: "photo" }, (path) => { if (path) picker.uploadCaptured(path) }) } } } // qmllint disable unqualified

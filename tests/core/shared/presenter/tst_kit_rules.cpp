@@ -259,6 +259,24 @@ private slots:
                  names(t->onSurfaceVariant(), t->surfaceContainerHighest(), t->surfaceContainerHighest()));
     }
 
+    // The shared tooltip stands above its control while the window has room there, else below;
+    // it never covers the control.
+    void toolTipPlacement_data() {
+        QTest::addColumn<qreal>("top");
+        QTest::addColumn<qreal>("windowHeight");
+        QTest::addColumn<qreal>("y");
+        QTest::newRow("room above") << 300.0 << 800.0 << -36.0;
+        QTest::newRow("at the top: below") << 0.0 << 800.0 << 46.0;
+        QTest::newRow("just too little room above") << 29.0 << 800.0 << 46.0;
+        QTest::newRow("no room anywhere: above, the window pushes it in") << 5.0 << 60.0 << -36.0;
+    }
+    void toolTipPlacement() {
+        QFETCH(qreal, top);
+        QFETCH(qreal, windowHeight);
+        QFETCH(qreal, y);
+        QCOMPARE(KitRules().toolTipY(top, 40, 30, windowHeight), y);
+    }
+
     void masks_data() {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("typed");

@@ -1,0 +1,250 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Velmar.Presenter
+import Velmar.Presenter.Cards
+import Velmar.Presenter.Components
+import Velmar.Test
+import Velmar.Theme
+
+// What a person at a keyboard meets in the kit: which dialog button confirms and where it
+// stands, Enter and Escape in dialogs and pickers, Tab through a form, and the focus mark.
+Item {
+    id: suite
+    width: 1000
+    height: 700
+
+    VFeedbackHost { id: host; followsWindow: false }
+
+    Component {
+        id: form
+        Column {
+            property alias first: first
+            property alias second: second
+            property alias choice: choice
+            property alias card: card
+            property alias save: save
+            y: 200
+            width: 400
+            spacing: 8
+            VTextField { id: first; objectName: "first"; width: parent.width; labelText: "Nome" }
+            VTextField { id: second; objectName: "second"; width: parent.width; labelText: "Sobrenome" }
+            VDropdown { id: choice; objectName: "choice"; width: parent.width; labelText: "Tipo"; items: [{ label: "A", value: "a" }] }
+            BasicHorizontalCard { id: card; objectName: "card"; width: parent.width; title: "Detalhes"; tapAction: () => {} }
+            VButton { id: save; objectName: "save"; label: "Salvar" }
+        }
+    }
+    // A form page as the finance entry draws it: a choice of kind, then the amount.
+    Component {
+        id: amountForm
+        VScrollView {
+            property alias amount: amount
+            width: 500
+            height: 400
+            Column {
+                width: 400
+                Rectangle { width: 150; height: 40; radius: 20; KeyTapTarget { radius: 23 } }
+                VMaskedField { id: amount; width: 300; kind: MaskedInput.Money; labelText: "Valor em R$" }
+            }
+        }
+    }
+    Component { id: datePicker; DatePicker {} }
+    Component { id: timePicker; TimePicker {} }
+    Component {
+        id: tipped
+        ToolButton { text: "F5" }
+    }
+
+    TestCase {
+        name: "Keyboard"
+        when: windowShown
+
+        function init() { KitState.windowWidth = suite.width; KitState.windowHeight = suite.height }
+        function cleanup() { while (host.modals.length) { host.closeTop(undefined); wait(20) } }
+
+        function openDialog(title, options) {
+            let answer = "open"
+            const dialog = VModal.showVDialog(title, options, (v) => answer = v)
+            tryCompare(dialog, "opened", true)
+            return { dialog: dialog, answer: () => answer }
+        }
+        function buttonsOf(dialog) {
+            return Probe.findAll(dialog.contentItem, i => i.label !== undefined && i.clicked !== undefined && Probe.shown(i))
+                        .sort((a, b) => a.mapToItem(null, 0, 0).x - b.mapToItem(null, 0, 0).x)
+        }
+
+        // Whatever order and flags a page gives, the dismissing buttons are drawn plain or
+        // outlined on the left and the confirming one filled at the bottom right.
+        function test_dialogButtons_data() {
+            return [
+                { tag: "dismiss, then confirm", buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },
+                                                          { label: "Sim, remover", value: true, primary: true }],
+                  labels: ["Não, manter", "Sim, remover"], filled: [false, true], confirmed: true },
+                { tag: "outlined without primary false", buttons: [{ label: "Não", value: false, outlined: true },
+                                                                   { label: "Sair", value: true, primary: true }],
+                  labels: ["Não", "Sair"], filled: [false, true], confirmed: true },
+                { tag: "confirm given first", buttons: [{ label: "Enviar", value: "send", primary: true },
+                                                        { label: "Cancelar", value: false, secondary: true }],
+                  labels: ["Cancelar", "Enviar"], filled: [false, true], confirmed: "send" },
+                { tag: "none: one filled Fechar", buttons: undefined, labels: ["Fechar"], filled: [true], confirmed: undefined },
+            ]
+        }
+        function test_dialogButtons(data) {
+            const d = openDialog("Deseja sair da sua conta?", { description: "x", buttons: data.buttons })
+            const buttons = buttonsOf(d.dialog)
+            compare(buttons.map(b => b.label), data.labels)
+            compare(buttons.map(b => b.primary), data.filled)
+            const right = d.dialog.contentItem.mapToItem(null, d.dialog.contentItem.width, 0).x
+            const last = buttons[buttons.length - 1]
+            // At the right edge (the row's spacing is all that may stand after the last one).
+            fuzzyCompare(last.mapToItem(null, last.width, 0).x, right - 4, 4)
+            for (const b of buttons) compare(b.mapToItem(null, 0, 0).y, last.mapToItem(null, 0, 0).y)
+            mouseClick(last)
+            tryVerify(() => d.answer() !== "open" || data.confirmed === undefined)
+            tryVerify(() => host.modals.length === 0)
+            compare(d.answer(), data.confirmed)
+        }
+
+        // A one-field dialog: Enter confirms with the text, Escape dismisses with nothing.
+        function test_fieldDialogKeys_data() {
+            return [ { tag: "Return", key: Qt.Key_Return, answer: "Atas" },
+                     { tag: "Enter", key: Qt.Key_Enter, answer: "Atas" },
+                     { tag: "Escape", key: Qt.Key_Escape, answer: undefined } ]
+        }
+        function test_fieldDialogKeys(data) {
+            let answer = "open"
+            const dialog = VModal.askText("Nova Pasta", { hintText: "Digite o nome da pasta" }, (v) => answer = v)
+            tryCompare(dialog, "opened", true)
+            const field = findChild(dialog.contentItem, "dialogField")
+            tryVerify(() => field.input.activeFocus, 2000, "the field takes the caret")
+            for (const c of "Atas") keyClick(c)
+            keyClick(data.key)
+            tryVerify(() => answer !== "open" || data.answer === undefined)
+            tryVerify(() => host.modals.length === 0)
+            compare(answer, data.answer)
+        }
+
+        // Enter takes the picker's shown choice as "OK" would.
+        function test_pickerEnter_data() {
+            return [
+                { tag: "date", component: datePicker, open: (p) => p.openAt("10/03/2026"), text: "10/03/2026" },
+                { tag: "time", component: timePicker, open: (p) => { p.hour = 9; p.minute = 30; p.open() }, text: "09:30" },
+            ]
+        }
+        function test_pickerEnter(data) {
+            const picker = createTemporaryObject(data.component, suite)
+            let picked = ""
+            picker.picked.connect(function () { picked = arguments[arguments.length - 1] })
+            data.open(picker)
+            tryCompare(picker, "opened", true)
+            keyClick(Qt.Key_Return)
+            tryCompare(picker, "opened", false)
+            compare(picked, data.text)
+        }
+
+        // Tab walks the form in reading order; what is typed lands in the field Tab reached.
+        function test_tabOrder() {
+            const f = createTemporaryObject(form, suite)
+            f.first.input.forceActiveFocus()
+            keyClick("a")
+            const order = [f.second, f.choice, f.card, f.save]
+            for (const item of order) {
+                keyClick(Qt.Key_Tab)
+                const now = suite.Window.activeFocusItem
+                verify(now === item || item.children.length && Probe.find(item, i => i === now) !== null,
+                       "Tab reaches " + item.objectName + ", not " + now)
+                if (item === f.second) keyClick("b")
+            }
+            compare(f.first.text, "a")
+            compare(f.second.text, "b")
+            keyClick(Qt.Key_Backtab)
+            verify(Probe.find(f.card, i => i === suite.Window.activeFocusItem) !== null, "Shift+Tab goes back to the card")
+            f.second.input.forceActiveFocus()
+            keyClick(Qt.Key_Backtab)
+            verify(f.first.input.activeFocus, "Shift+Tab leaves a field for the one before")
+        }
+
+        // The page opens with its scroll view holding the keys; Tab, Tab and the digits fill
+        // the amount (the second stop), not a stop that takes no typing.
+        function test_tabTabTypesTheAmount() {
+            const page = createTemporaryObject(amountForm, suite)
+            tryVerify(() => page.activeFocus)
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Tab)
+            for (const c of "5000") keyClick(c)
+            compare(page.amount.cents, 5000)
+        }
+
+        // The mark shows on what Tab reached, and not on a button pressed with the mouse.
+        function test_focusMark_data() {
+            return [ { tag: "button", item: "save" }, { tag: "card", item: "card" }, { tag: "dropdown", item: "choice" } ]
+        }
+        function test_focusMark(data) {
+            const f = createTemporaryObject(form, suite)
+            const target = f[data.item]
+            const ring = () => Probe.find(target, i => i.objectName === "focusRing" && Probe.shown(i))
+            f.first.input.forceActiveFocus()
+            for (let i = 0; i < 5 && Probe.find(target, x => x === suite.Window.activeFocusItem) === null
+                                && target !== suite.Window.activeFocusItem; ++i)
+                keyClick(Qt.Key_Tab)
+            verify(ring() !== null, "a ring after Tab")
+            f.first.input.forceActiveFocus()
+            verify(ring() === null, "no ring once the focus left")
+            if (data.item === "save") {
+                mouseClick(f.save)
+                verify(f.save.activeFocus)
+                verify(ring() === null, "no ring after a press")
+            }
+        }
+
+        // A field shows where the caret is with the primary border, from Tab or a press alike.
+        function test_fieldMark() {
+            const f = createTemporaryObject(form, suite)
+            const box = (field) => field.children[0].children[0]
+            compare(box(f.second).border.width, 1)
+            f.first.input.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            compare(box(f.second).border.width, 2)
+            compare(box(f.second).border.color, Theme.primary)
+        }
+
+        // A control at the window's top gets its tooltip just below it, not pushed over others.
+        function test_toolTipBesideItsControl_data() {
+            return [ { tag: "at the top: below", y: 0, below: true }, { tag: "lower down: above", y: 400, below: false } ]
+        }
+        function test_toolTipBesideItsControl(data) {
+            const button = createTemporaryObject(tipped, suite, { x: 900, y: data.y })
+            button.ToolTip.show("Atualizar (F5)")
+            const tip = button.ToolTip.toolTip
+            tryCompare(tip, "opened", true)
+            const top = tip.contentItem.parent.mapToItem(null, 0, 0).y  // the popup's own item
+            const bottom = top + tip.height
+            if (data.below) verify(top >= data.y + button.height, "below: " + top)
+            else verify(bottom <= data.y, "above: " + bottom)
+            verify(top - (data.y + button.height) < 20 && data.y - bottom < 20, "beside its control")
+        }
+
+        // Pictures for looking at the pieces (only with VELMAR_SHOT_DIR): the dialog's buttons and
+        // a form's focus mark after Tab, light and dark.
+        function test_pictures_data() { return [ { tag: "light", dark: false }, { tag: "dark", dark: true } ] }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            Theme.dark = data.dark
+            const f = createTemporaryObject(form, suite)
+            f.first.input.forceActiveFocus()
+            for (let i = 0; i < 4; ++i) keyClick(Qt.Key_Tab)
+            wait(300)
+            grabImage(suite).save(testSetup.shotDir + "/keys-focus-" + data.tag + ".png")
+            const d = openDialog("Deseja remover este item?", { description: "Ao deletar, você não terá acesso ao item.",
+                buttons: [{ label: "Não, manter", value: false, outlined: true }, { label: "Sim, remover", value: true, primary: true }] })
+            wait(300)
+            grabImage(suite).save(testSetup.shotDir + "/keys-dialog-" + data.tag + ".png")
+            host.closeTop(undefined)
+            const ask = VModal.askText("Nova Pasta", { hintText: "Digite o nome da pasta" }, null)
+            tryCompare(ask, "opened", true)
+            wait(300)
+            grabImage(suite).save(testSetup.shotDir + "/keys-askText-" + data.tag + ".png")
+            Theme.dark = false
+        }
+    }
+}
