@@ -110,12 +110,13 @@ Item {
                                         { label: "Taxas e prazos", icon: "EvaIcons.pieChartOutline", target: "fees" },
                                         { label: "Detalhes fiscais", icon: "EvaIcons.briefcaseOutline", target: "tax" }]
                                 RoundCard {
+                                    id: shortcut
                                     required property var modelData
                                     height: 136
                                     label: modelData.label
                                     colorSystem: "primaryContainer"
                                     tapAction: () => ctrl.open(modelData.target)
-                                    child: Component { VIcon { name: modelData.icon; size: 30; color: parent ? parent.contentColor : Theme.onPrimaryContainer } }
+                                    child: Component { VIcon { name: shortcut.modelData.icon; size: 30; color: Theme.onPrimaryContainer } }
                                 }
                             }
                         }

@@ -21,11 +21,12 @@ Rectangle {
         Repeater {
             model: root.rows
             Column {
+                id: labeled
                 required property var modelData
                 width: column.width
                 spacing: 2
-                VText { width: parent.width; text: modelData.label; color: Theme.onSurfaceVariant }
-                VText { width: parent.width; text: modelData.value; font.bold: true; color: Theme.onSurface }
+                VText { width: parent.width; text: labeled.modelData.label; color: Theme.onSurfaceVariant }
+                VText { width: parent.width; text: labeled.modelData.value; font.bold: true; color: Theme.onSurface }
             }
         }
     }

@@ -13,7 +13,8 @@ ModalPanel {
     signal closeRequested()
     implicitHeight: Math.min(form.implicitHeight + bar.height + footer.height + handleSpace + 24, KitState.windowHeight * 0.92)
 
-    NewCreditCardChurchPageController {
+    // Held by a property: the sheet's default property takes only what its content column takes.
+    readonly property NewCreditCardChurchPageController controller: NewCreditCardChurchPageController {
         id: ctrl
         onSaved: (card) => VModal.closeTop(card)
     }

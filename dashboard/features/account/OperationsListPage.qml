@@ -52,14 +52,15 @@ Item {
                 Repeater {
                     model: ctrl.operations
                     Column {
+                        id: operationEntry
                         required property var modelData
                         required property int index
                         width: scroll.width
                         OperationRow {
                             width: parent.width
-                            record: modelData
+                            record: operationEntry.modelData
                             onTapped: {
-                                const op = ctrl.operationAt(index)
+                                const op = ctrl.operationAt(operationEntry.index)
                                 if (op !== undefined) VModal.openBottomSheet(receiptSheet, { operation: op })
                             }
                         }

@@ -34,10 +34,11 @@ VScrollView {
         Repeater {
             model: root.operations
             Column {
+                id: operationEntry
                 required property var modelData
                 required property int index
                 width: root.width
-                OperationRow { width: parent.width; record: modelData; onTapped: root.operationTapped(index) }
+                OperationRow { width: parent.width; record: operationEntry.modelData; onTapped: root.operationTapped(operationEntry.index) }
                 Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
             }
         }

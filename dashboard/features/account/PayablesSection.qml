@@ -13,14 +13,14 @@ Column {
     property string subtitle
     readonly property bool none: paging.model.count === 0
     Item {
-        visible: root.none && paging.model.loading
+        visible: root.none && root.paging.model.loading
         width: root.width
         height: visible ? 150 : 0
         BusyIndicator { anchors.centerIn: parent; running: parent.visible }
     }
     Column {
         objectName: "payablesEmpty"
-        visible: root.none && !paging.model.loading
+        visible: root.none && !root.paging.model.loading
         width: root.width
         topPadding: 24
         spacing: 8

@@ -8,5 +8,5 @@ ReceiptSheet {
     required property var operation
     fileName: "comprovante-operacao.png"
     ReceiptOfOperationState { id: operationReceipt; operation: page.operation }
-    receiptContent: Component { OperationReceiptContent { receipt: operationReceipt } }
+    receiptContent: Component { OperationReceiptContent { receipt: operationReceipt; onHelpRequested: page.openSupport() } }
 }

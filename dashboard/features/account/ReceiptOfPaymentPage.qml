@@ -10,5 +10,5 @@ ReceiptSheet {
     sheetsBelow: 1
     fileName: "comprovante-pagamento.png"
     PaymentReceiptState { id: paymentReceipt; charge: page.charge; payable: page.payable }
-    receiptContent: Component { PaymentReceiptContent { receipt: paymentReceipt } }
+    receiptContent: Component { PaymentReceiptContent { receipt: paymentReceipt; onHelpRequested: page.openSupport() } }
 }

@@ -9,5 +9,5 @@ ReceiptSheet {
     fileName: "comprovante-saque.png"
     explainsRefusal: true
     ReceiptOfWithdrawalsState { id: withdrawalReceipt; withdrawal: page.withdrawal }
-    receiptContent: Component { WithdrawalReceiptContent { receipt: withdrawalReceipt } }
+    receiptContent: Component { WithdrawalReceiptContent { receipt: withdrawalReceipt; onHelpRequested: page.openSupport() } }
 }

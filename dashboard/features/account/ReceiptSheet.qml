@@ -52,7 +52,6 @@ ModalPanel {
             id: body
             width: parent.width
             sourceComponent: page.receiptContent
-            onLoaded: if (item.helpRequested) item.helpRequested.connect(page.openSupport)
         }
     }
     ReceiptImage {

@@ -20,7 +20,8 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            titleItem: Component { LogoVelmarSvg { objectName: "logo-velmar"; size: 30 } }
+            // The bar stretches its title item to the free width: the logo keeps its own size inside.
+            titleItem: Component { Item { implicitHeight: 30; LogoVelmarSvg { objectName: "logo-velmar"; size: 30; anchors.verticalCenter: parent.verticalCenter } } }
             HeaderIconButton { objectName: "helpButton"; icon: "EvaIcons.questionMarkCircleOutline"; tooltip: "Ajuda"; onClicked: Router.push("/suporte/home") }
         }
         body: VScrollView {

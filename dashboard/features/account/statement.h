@@ -50,13 +50,13 @@ class ExtractDashboardPageController : public presenter::PageController {
     Q_PROPERTY(QVariantList barValues READ barValues NOTIFY dataChanged)
     Q_PROPERTY(QVariantList dayLabels READ dayLabels NOTIFY dataChanged)
     Q_PROPERTY(QVariantList barTips READ barTips NOTIFY dataChanged)
-    Q_PROPERTY(QVariantList barTones READ barTones NOTIFY dataChanged)
+    Q_PROPERTY(QVariant barTones READ barTones NOTIFY dataChanged)
     // The accumulated line: balance in reais per day, labels ("" repeats the day before), tips,
     // tones ("positive"/"negative", two for one point) and a range that always holds zero.
     Q_PROPERTY(QVariantList lineValues READ lineValues NOTIFY dataChanged)
     Q_PROPERTY(QVariantList lineLabels READ lineLabels NOTIFY dataChanged)
     Q_PROPERTY(QVariantList lineTips READ lineTips NOTIFY dataChanged)
-    Q_PROPERTY(QVariantList lineTones READ lineTones NOTIFY dataChanged)
+    Q_PROPERTY(QVariant lineTones READ lineTones NOTIFY dataChanged)
     Q_PROPERTY(double lineMin READ lineMin NOTIFY dataChanged)
     Q_PROPERTY(double lineMax READ lineMax NOTIFY dataChanged)
     Q_PROPERTY(bool hasOperations READ hasOperations NOTIFY dataChanged)  // the operations arrived
@@ -141,7 +141,7 @@ class DetailsOfTheDayPageController : public presenter::PageController {
     // True when income, outcome and fees are all 0: "Nenhum dado disponível" replaces the pie.
     Q_PROPERTY(bool pieEmpty READ pieEmpty NOTIFY dataChanged)
     // [{label, value, tone: "income"/"outcome"/"fee", title: "66.7%"}], sections of 0 left out.
-    Q_PROPERTY(QVariantList slices READ slices NOTIFY dataChanged)
+    Q_PROPERTY(QVariant slices READ slices NOTIFY dataChanged)
     Q_PROPERTY(bool hasOperations READ hasOperations NOTIFY dataChanged)
     Q_PROPERTY(QVariantList operations READ operations NOTIFY dataChanged)
     Q_PROPERTY(QVariantList hourBars READ hourBars NOTIFY dataChanged)

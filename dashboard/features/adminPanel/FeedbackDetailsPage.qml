@@ -81,9 +81,10 @@ Item {
         ColumnLayout { id: inner; x: 16; y: 16; width: parent.width - 32; spacing: 8 }
     }
     component TextSection: Section {
+        id: textSection
         property string title
         property string text
-        Text { text: parent.parent.title; font.bold: true; color: Theme.onSurface }
-        Text { Layout.fillWidth: true; text: parent.parent.text; wrapMode: Text.Wrap; color: Theme.onSurfaceVariant; textFormat: Text.PlainText }
+        Text { text: textSection.title; font.bold: true; color: Theme.onSurface }
+        Text { Layout.fillWidth: true; text: textSection.text; wrapMode: Text.Wrap; color: Theme.onSurfaceVariant; textFormat: Text.PlainText }
     }
 }

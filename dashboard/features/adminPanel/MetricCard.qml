@@ -36,6 +36,7 @@ Rectangle {
                 visible: !!card.stats.badge
                 implicitWidth: badgeRow.implicitWidth + 12
                 implicitHeight: 24
+                id: growthBadge
                 radius: 12
                 readonly property color tone: card.stats.trend === "up" ? "#43A047" : card.stats.trend === "down" ? "#E53935" : "#9E9E9E"
                 color: Qt.alpha(tone, 0.15)
@@ -43,8 +44,8 @@ Rectangle {
                     id: badgeRow
                     anchors.centerIn: parent
                     spacing: 2
-                    VIcon { size: 14; color: parent.parent.tone; name: card.stats.trend === "up" ? "EvaIcons.trendingUp" : card.stats.trend === "down" ? "EvaIcons.trendingDown" : "EvaIcons.minus" }
-                    Text { text: card.stats.badge || ""; font.pixelSize: 12; font.bold: true; color: parent.parent.tone }
+                    VIcon { size: 14; color: growthBadge.tone; name: card.stats.trend === "up" ? "EvaIcons.trendingUp" : card.stats.trend === "down" ? "EvaIcons.trendingDown" : "EvaIcons.minus" }
+                    Text { text: card.stats.badge || ""; font.pixelSize: 12; font.bold: true; color: growthBadge.tone }
                 }
             }
         }

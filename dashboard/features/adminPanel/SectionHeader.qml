@@ -5,14 +5,15 @@ import Velmar.Theme
 
 // A section's header: an icon in a tinted square and the bold title, both in the accent colour.
 RowLayout {
+    id: header
     property string title
     property string icon
     property color accent: Theme.primary
     spacing: 12
     Rectangle {
         implicitWidth: 40; implicitHeight: 40; radius: 10
-        color: Qt.alpha(parent.accent, 0.15)
-        VIcon { anchors.centerIn: parent; name: parent.parent.icon; size: 22; color: parent.parent.accent }
+        color: Qt.alpha(header.accent, 0.15)
+        VIcon { anchors.centerIn: parent; name: header.icon; size: 22; color: header.accent }
     }
-    Text { Layout.fillWidth: true; text: parent.title; font.bold: true; font.pixelSize: 20; color: parent.accent; wrapMode: Text.Wrap }
+    Text { Layout.fillWidth: true; text: header.title; font.bold: true; font.pixelSize: 20; color: header.accent; wrapMode: Text.Wrap }
 }

@@ -107,21 +107,21 @@ Item {
                                     label: "Ver lançamentos"
                                     colorSystem: "primary"
                                     tapAction: () => detail.openTransactions()
-                                    child: Component { VIcon { name: "EvaIcons.listOutline"; size: 28; color: parent ? parent.contentColor : Theme.onPrimary } }
+                                    child: Component { VIcon { name: "EvaIcons.listOutline"; size: 28; color: Theme.onPrimary } }
                                 }
                                 RoundCard {
                                     label: "Conferir Relatórios"
                                     colorSystem: "secondary"
                                     tapAction: () => detail.openReports()
                                     badge: soonBadge
-                                    child: Component { VIcon { name: "EvaIcons.pieChartOutline"; size: 28; color: parent ? parent.contentColor : Theme.onSecondary } }
+                                    child: Component { VIcon { name: "EvaIcons.pieChartOutline"; size: 28; color: Theme.onSecondary } }
                                 }
                                 RoundCard {
                                     label: "Importação e Conciliação"
                                     colorSystem: "secondary"
                                     tapAction: () => detail.openReconciliation()
                                     badge: soonBadge
-                                    child: Component { VIcon { name: "EvaIcons.swapOutline"; size: 28; color: parent ? parent.contentColor : Theme.onSecondary } }
+                                    child: Component { VIcon { name: "EvaIcons.swapOutline"; size: 28; color: Theme.onSecondary } }
                                 }
                             }
                         }
@@ -153,11 +153,7 @@ Item {
                             Layout.fillWidth: true
                             spacing: 8
                             Repeater {
-                                model: [
-                                    { text: (detail.balance.transactionCountIncome + detail.balance.transactionCountExpense) + " transações", tone: "warning" },
-                                    { text: detail.balance.transactionCountIncome + " entradas", tone: "success" },
-                                    { text: detail.balance.transactionCountExpense + " saídas", tone: "error" }
-                                ]
+                                model: detail.countPills
                                 Rectangle {
                                     id: entry
                                     required property var modelData

@@ -157,6 +157,8 @@ VScaffold {
                     visible: scroll.visible
                     flickable: scroll.flickable
                     refreshing: page.list.refreshing
+                    // No corner button over the first card: the app bar's refresh, F5 and the pull do it.
+                    showHint: false
                     onRefresh: page.list.refresh()
                 }
 

@@ -21,6 +21,7 @@ VScaffold {
     appBar: VAppBar { title: "" }
 
     component Boxed: Rectangle {
+        id: boxed
         default property alias content: inner.data
         property real inset: 20
         width: parent ? parent.width - 48 : 0
@@ -30,7 +31,7 @@ VScaffold {
         color: "transparent"
         border.width: 1
         border.color: Theme.outlineVariant
-        Column { id: inner; x: parent.inset; y: parent.inset; width: parent.width - 2 * parent.inset; spacing: 16 }
+        Column { id: inner; x: boxed.inset; y: boxed.inset; width: boxed.width - 2 * boxed.inset; spacing: 16 }
     }
 
     body: VScrollView {

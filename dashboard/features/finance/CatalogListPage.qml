@@ -142,6 +142,8 @@ VScaffold {
                     visible: scroll.visible
                     flickable: scroll.flickable
                     refreshing: page.list.refreshing
+                    // No corner button over the first card: F5 and the pull refresh the list.
+                    showHint: false
                     onRefresh: page.controller.refresh()
                 }
                 Item {

@@ -139,6 +139,7 @@ VScaffold {
                                 Repeater {
                                     model: page.view.chips || []
                                     Rectangle {
+                                        id: chip
                                         required property var modelData
                                         height: 40
                                         width: chipContent.implicitWidth + 20
@@ -150,11 +151,11 @@ VScaffold {
                                             spacing: 8
                                             Rectangle {
                                                 width: 26; height: 26; radius: 13
-                                                color: ink.color(modelData.tone)
-                                                VIcon { anchors.centerIn: parent; name: modelData.icon; size: 16; color: Theme.surface }
+                                                color: ink.color(chip.modelData.tone)
+                                                VIcon { anchors.centerIn: parent; name: chip.modelData.icon; size: 16; color: Theme.surface }
                                             }
                                             VText { anchors.verticalCenter: parent.verticalCenter; font.bold: true
-                                                    text: modelData.prefix + page.money(modelData.cents) }
+                                                    text: chip.modelData.prefix + page.money(chip.modelData.cents) }
                                         }
                                     }
                                 }
@@ -170,24 +171,25 @@ VScaffold {
                             Repeater {
                                 model: page.view.accounts || []
                                 Item {
+                                    id: accountEntry
                                     objectName: "accountRow"
                                     required property var modelData
                                     required property int index
                                     width: parent.width
                                     height: 64
-                                    AccountAvatar { id: avatar; account: modelData; size: 44; anchors.verticalCenter: parent.verticalCenter }
+                                    AccountAvatar { id: avatar; account: accountEntry.modelData; size: 44; anchors.verticalCenter: parent.verticalCenter }
                                     Column {
                                         anchors.left: avatar.right
                                         anchors.leftMargin: 12
                                         anchors.right: chevron.left
                                         anchors.verticalCenter: parent.verticalCenter
-                                        VText { width: parent.width; text: modelData.nickname || ""; font.bold: true; maxLines: 1 }
-                                        VText { text: page.money(modelData.balance); color: ink.color(modelData.balanceTone) }
+                                        VText { width: parent.width; text: accountEntry.modelData.nickname || ""; font.bold: true; maxLines: 1 }
+                                        VText { text: page.money(accountEntry.modelData.balance); color: ink.color(accountEntry.modelData.balanceTone) }
                                     }
                                     VIcon { id: chevron; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                                             name: "EvaIcons.chevronRight"; color: Theme.onSurfaceVariant }
                                     MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor
-                                                onClicked: overview.openAccount(index, modelData.id || "") }
+                                                onClicked: overview.openAccount(accountEntry.index, accountEntry.modelData.id || "") }
                                 }
                             }
                         }
@@ -203,19 +205,21 @@ VScaffold {
                                 title: "Contas da Semana"
                                 Row {
                                     spacing: 16
+                                    // Each number sits on its card's container box and takes that box's content colour.
                                     Repeater {
                                         model: [
                                             { label: "a pagar", count: page.week.toPay, token: "errorContainer", ink: Theme.onErrorContainer },
-                                            { label: "a receber", count: page.week.toReceive, token: "green", ink: Theme.greenColor },
-                                            { label: "atrasadas", count: page.week.overdue, token: "alert", ink: Theme.alertColor }
+                                            { label: "a receber", count: page.week.toReceive, token: "green", ink: Theme.onGreenColorContainer },
+                                            { label: "atrasadas", count: page.week.overdue, token: "alert", ink: Theme.onAlertColorContainer }
                                         ]
                                         RoundCard {
+                                            id: weekCard
                                             required property var modelData
-                                            label: modelData.label
-                                            colorSystem: modelData.token
+                                            label: weekCard.modelData.label
+                                            colorSystem: weekCard.modelData.token
                                             child: Component {
-                                                VText { text: String(modelData.count || 0); font.bold: true
-                                                        font.pixelSize: VType.titleLarge; color: modelData.ink }
+                                                VText { text: String(weekCard.modelData.count || 0); font.bold: true
+                                                        font.pixelSize: VType.titleLarge; color: weekCard.modelData.ink }
                                             }
                                         }
                                     }
@@ -291,22 +295,23 @@ VScaffold {
                                         { label: page.month.expenseLabel, cents: page.month.expenseShown, ratio: page.month.expenseRatio, fill: Theme.error }
                                     ]
                                     Column {
+                                        id: monthBar
                                         required property var modelData
                                         width: parent.width
                                         spacing: 4
                                         Item {
                                             width: parent.width
                                             height: barLabel.implicitHeight
-                                            VText { id: barLabel; text: modelData.label || "" }
-                                            VText { anchors.right: parent.right; text: page.money(modelData.cents); font.bold: true }
+                                            VText { id: barLabel; text: monthBar.modelData.label || "" }
+                                            VText { anchors.right: parent.right; text: page.money(monthBar.modelData.cents); font.bold: true }
                                         }
                                         Rectangle {
                                             width: parent.width
                                             height: 20
                                             radius: 10
                                             color: Theme.surfaceContainerHighest
-                                            Rectangle { height: parent.height; radius: 10; color: modelData.fill
-                                                        width: parent.width * Math.max(0, Math.min(1, modelData.ratio || 0)) }
+                                            Rectangle { height: parent.height; radius: 10; color: monthBar.modelData.fill
+                                                        width: parent.width * Math.max(0, Math.min(1, monthBar.modelData.ratio || 0)) }
                                         }
                                     }
                                 }
@@ -360,6 +365,8 @@ VScaffold {
                     anchors.fill: scroll
                     flickable: scroll.flickable
                     refreshing: overview.loading
+                    // No corner button over the first card: the app bar's refresh, F5 and the pull do it.
+                    showHint: false
                     onRefresh: overview.callApi()
                 }
             }

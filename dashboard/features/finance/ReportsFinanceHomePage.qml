@@ -70,24 +70,18 @@ VScaffold {
     }
     Component {
         id: rankedBlock
-        Column {
+        ReportBlock {
             id: line2
-            width: parent ? parent.width : 0
-            spacing: 4
             Heading { name: line2.row.name; amount: line2.row.total; amountColor: ink.color(line2.row.totalTone) }
-            Movements { row: parent.row }
-            readonly property var row: parent ? parent.row : ({})
+            Movements { row: line2.row }
         }
     }
     Component {
         id: accountBlock
-        Column {
+        ReportBlock {
             id: line3
-            readonly property var row: parent ? parent.row : ({})
-            width: parent ? parent.width : 0
-            spacing: 4
             Heading { name: line3.row.name; amount: line3.row.total; amountColor: ink.color(line3.row.totalTone) }
-            Movements { row: parent.row; rightExtra: parent.row.averageText || "" }
+            Movements { row: line3.row; rightExtra: line3.row.averageText || "" }
             Item {
                 width: parent.width
                 height: paid.implicitHeight
@@ -98,34 +92,28 @@ VScaffold {
     }
     Component {
         id: methodBlock
-        Column {
+        ReportBlock {
             id: line4
-            readonly property var row: parent ? parent.row : ({})
-            width: parent ? parent.width : 0
-            spacing: 4
             Heading { name: line4.row.name; amount: line4.row.percent }
-            Movements { row: parent.row; rightExtra: parent.row.averageText || "" }
+            Movements { row: line4.row; rightExtra: line4.row.averageText || "" }
             VText { visible: (line4.row.mostUsedCategories || []).length > 0; text: "Categorias mais usadas:"; font.bold: true }
             Repeater {
                 model: line4.row.mostUsedCategories || []
-                Heading { required property var modelData; name: modelData.name; amount: modelData.usage }
+                Heading { id: usedCategory; required property var modelData; name: usedCategory.modelData.name; amount: usedCategory.modelData.usage }
             }
             VText { visible: (line4.row.mostUsedAccounts || []).length > 0; text: "Contas mais usadas:"; font.bold: true }
             Repeater {
                 model: line4.row.mostUsedAccounts || []
-                Heading { required property var modelData; name: modelData.name; amount: modelData.usage }
+                Heading { id: usedAccount; required property var modelData; name: usedAccount.modelData.name; amount: usedAccount.modelData.usage }
             }
         }
     }
     Component {
         id: timelineBlock
-        Column {
+        ReportBlock {
             id: line5
-            readonly property var row: parent ? parent.row : ({})
-            width: parent ? parent.width : 0
-            spacing: 4
             Heading { name: line5.row.date; amount: line5.row.net; amountColor: ink.color(line5.row.netTone) }
-            Movements { row: parent.row }
+            Movements { row: line5.row }
         }
     }
 
@@ -175,7 +163,7 @@ VScaffold {
                     SegmentToggle {
                         objectName: "chartViewToggle"
                         labels: ["Todos", "Entradas", "Saídas"]
-                        selectedIndex: ["all", "income", "expense"].indexOf(reports.chartView)
+                        selectedIndex: reports.chartView === "income" ? 1 : reports.chartView === "expense" ? 2 : 0
                         onSegmentPressed: (index) => reports.chartView = ["all", "income", "expense"][index]
                     }
                     QzGrid {

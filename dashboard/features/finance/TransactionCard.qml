@@ -67,7 +67,7 @@ Rectangle {
             width: parent.width
             spacing: 8
             VText { width: parent.width - dueText.width - 8; maxLines: 1
-                    color: Theme.onSurfaceVariant; text: (card.transaction.accountName || "") + " • " + card.amountText }
+                    color: Theme.onSurfaceVariant; text: (card.transaction.accountLead || "") + card.amountText }
             VText { id: dueText; color: Theme.onSurfaceVariant; text: card.transaction.dueDateText || "" }
         }
     }

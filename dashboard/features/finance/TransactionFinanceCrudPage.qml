@@ -33,7 +33,7 @@ Item {
     }
     Component.onCompleted: {
         form.initState()
-        Qt.callLater(form.checkDateComparison)
+        Qt.callLater(form.checkDateComparison) // qmllint disable type
     }
 
     readonly property bool income: form.transactionType === "income"
@@ -107,8 +107,8 @@ Item {
                             Row {
                                 anchors.centerIn: parent
                                 spacing: 8
-                                VIcon { name: entry.modelData.icon; size: 18; color: parent.parent.selected ? parent.parent.ink : Theme.onSurface }
-                                VText { text: entry.modelData.label; color: parent.parent.selected ? parent.parent.ink : Theme.onSurface }
+                                VIcon { name: entry.modelData.icon; size: 18; color: entry.selected ? entry.ink : Theme.onSurface }
+                                VText { text: entry.modelData.label; color: entry.selected ? entry.ink : Theme.onSurface }
                             }
                             TapHandler { onTapped: form.changeType(entry.modelData.value) }
                         }

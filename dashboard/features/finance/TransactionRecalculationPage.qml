@@ -40,7 +40,8 @@ Item {
                 Image {
                     anchors.horizontalCenter: parent.horizontalCenter
                     source: "image://picture/Velmar/Dashboard/Finance/images/3d_calculator.svg"
-                    sourceSize: Qt.size(200, 200)
+                    sourceSize.width: 200
+                    sourceSize.height: 200
                     width: 180; height: 180
                     fillMode: Image.PreserveAspectFit
                 }

@@ -79,6 +79,8 @@ Item {
         visible: scroll.visible
         flickable: scroll.flickable
         refreshing: body.list.refreshing
+        // No corner button over the first card: F5 and the pull refresh the list.
+        showHint: false
         onRefresh: body.list.refresh()
     }
 

@@ -1,4 +1,5 @@
 #include "account_finance_detail_controller.h"
+#include "finance_texts.h"
 
 #include "core/shared/presenter/state/modal_answer.h"
 #include "accounts_finance_home_controller.h"
@@ -81,6 +82,18 @@ QVariantList AccountFinanceDetailController::views() const {
     if (m_balance)
         for (const AccountingView& v : accountingViews(*m_balance)) out.append(detail_account_detail::viewMap(v));
     return out;
+}
+
+QVariantList AccountFinanceDetailController::countPills() const {
+    if (!m_balance) return {};
+    const auto pill = [](const QString& text, const char* tone) {
+        return QVariantMap{{QStringLiteral("text"), text}, {QStringLiteral("tone"), QString::fromLatin1(tone)}};
+    };
+    const qint64 in = m_balance->transactionCountIncome;
+    const qint64 out = m_balance->transactionCountExpense;
+    return {pill(countText(in + out, QStringLiteral("transação"), QStringLiteral("transações")), "warning"),
+            pill(countText(in, QStringLiteral("entrada"), QStringLiteral("entradas")), "success"),
+            pill(countText(out, QStringLiteral("saída"), QStringLiteral("saídas")), "error")};
 }
 
 void AccountFinanceDetailController::setLoading(bool on) {

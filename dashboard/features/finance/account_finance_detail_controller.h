@@ -46,7 +46,7 @@ class AccountFinanceDetailController : public presenter::PageController {
     // The AccountFinanceEntity the page was opened with.
     Q_PROPERTY(QVariant account READ account WRITE setAccount NOTIFY accountChanged)
     // The account as its avatar and title read it (accountRow).
-    Q_PROPERTY(QVariantMap accountRow READ accountRow NOTIFY accountChanged)
+    Q_PROPERTY(QVariant accountRow READ accountRow NOTIFY accountChanged)
     Q_PROPERTY(int selectedMonth READ selectedMonth NOTIFY monthChanged)
     Q_PROPERTY(int selectedYear READ selectedYear NOTIFY monthChanged)
     Q_PROPERTY(QString monthLabel READ monthLabelText NOTIFY monthChanged)
@@ -54,9 +54,11 @@ class AccountFinanceDetailController : public presenter::PageController {
     // The month's figures have arrived (the skeleton shows until then).
     Q_PROPERTY(bool hasBalance READ hasBalance NOTIFY balanceChanged)
     // The balance's fields by name (openingCashflow, cashflow, ...).
-    Q_PROPERTY(QVariantMap balance READ balanceMap NOTIFY balanceChanged)
+    Q_PROPERTY(QVariant balance READ balanceMap NOTIFY balanceChanged)
     // [{title, description, inLabel, outLabel, in, out, net, inFill, outFill}].
     Q_PROPERTY(QVariantList views READ views NOTIFY balanceChanged)
+    // The month's three count pills: [{text, tone}], all transactions, the income ones, the expense ones.
+    Q_PROPERTY(QVariantList countPills READ countPills NOTIFY balanceChanged)
 
 public:
     using Close = std::function<void(QVariant)>;
@@ -73,6 +75,7 @@ public:
     bool hasBalance() const { return m_balance.has_value(); }
     QVariantMap balanceMap() const;
     QVariantList views() const;
+    QVariantList countPills() const;
     const std::optional<BalanceFinanceEntity>& balanceRecord() const { return m_balance; }
     void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
     void setClose(Close close) { m_close = std::move(close); }
@@ -170,9 +173,9 @@ class ArchiveAccountFinanceState : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant account READ account WRITE setAccount NOTIFY accountChanged)
-    Q_PROPERTY(QVariantMap accountRow READ accountRow NOTIFY accountChanged)
+    Q_PROPERTY(QVariant accountRow READ accountRow NOTIFY accountChanged)
     // {title, heading, confirm, boxRole ("error" or "primary"), explains}.
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY accountChanged)
+    Q_PROPERTY(QVariant texts READ texts NOTIFY accountChanged)
 
 public:
     using Close = std::function<void(QVariant)>;

@@ -39,7 +39,7 @@ class FiltersTransactionsScreenState : public presenter::PageController {
     // Sections not shown, as FilterField names ("dates", "amount", ...); "Limpar" leaves them.
     Q_PROPERTY(QStringList hiddenFields READ hiddenFields WRITE setHiddenFields NOTIFY changed)
     // Every FilterField name with whether its section shows.
-    Q_PROPERTY(QVariantMap shownFields READ shownFields NOTIFY changed)
+    Q_PROPERTY(QVariant shownFields READ shownFields NOTIFY changed)
     // The options are on their way (spinner) / could not be loaded (loadError says why).
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed)

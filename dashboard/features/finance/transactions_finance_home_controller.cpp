@@ -97,6 +97,9 @@ QVariantMap transactionRow(const TransactionFinanceEntity& t) {
     row.insert(QStringLiteral("descriptionText"),
                t.description && !t.description->isEmpty() ? *t.description : QStringLiteral("Sem descrição"));
     row.insert(QStringLiteral("accountName"), t.account.nickname);
+    // What stands before the amount: the account and a bullet, nothing when the account has no name.
+    row.insert(QStringLiteral("accountLead"),
+               t.account.nickname.trimmed().isEmpty() ? QString() : t.account.nickname + QStringLiteral(" • "));
     row.insert(QStringLiteral("categoryName"), t.category.name);
     row.insert(QStringLiteral("dueDateText"), date(t.dueDate));
     row.insert(QStringLiteral("competenceDateText"), date(t.competenceDate));

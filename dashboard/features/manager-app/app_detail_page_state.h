@@ -19,7 +19,7 @@ class AppDetailPageState : public presenter::PageController {
     // Only an available module can be added.
     Q_PROPERTY(bool installable READ installable NOTIFY moduleChanged)
     // {label, box, labelColor} shown instead of the button.
-    Q_PROPERTY(QVariantMap badge READ badge NOTIFY moduleChanged)
+    Q_PROPERTY(QVariant badge READ badge NOTIFY moduleChanged)
 
 public:
     using PageController::PageController;

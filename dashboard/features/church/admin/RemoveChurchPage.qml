@@ -58,14 +58,15 @@ VScaffold {
                 Repeater {
                     model: page.cards
                     Column {
+                        id: warning
                         required property var modelData
                         width: column.width
                         spacing: 16
                         BasicHorizontalCard {
                             width: parent.width
                             colorSystem: "errorContainer"
-                            title: modelData.title
-                            description: modelData.text
+                            title: warning.modelData.title
+                            description: warning.modelData.text
                         }
                         Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
                     }

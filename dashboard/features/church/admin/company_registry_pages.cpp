@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 
 #include <stdexcept>
+#include <utility>
 
 namespace velmar::church {
 
@@ -37,10 +38,19 @@ const QString kCnpjDocumentType = QStringLiteral("cnpj");
 }  // namespace detail_company_registry
 
 QString companyAddressText(const AddressCompanyEntity& address) {
-    QString text = address.street;
-    if (address.number && !address.number->trimmed().isEmpty()) text += QStringLiteral(", ") + *address.number;
-    if (address.district && !address.district->trimmed().isEmpty()) text += QStringLiteral(" - ") + *address.district;
-    return text + QStringLiteral(", ") + address.city + QStringLiteral(" - ") + address.state;
+    // Each part comes with the separator before it; a missing part takes its separator along.
+    const std::pair<const char*, QString> parts[] = {{"", address.street},
+                                                     {", ", address.number.value_or(QString())},
+                                                     {" - ", address.district.value_or(QString())},
+                                                     {", ", address.city},
+                                                     {" - ", address.state}};
+    QString text;
+    for (const auto& [separator, part] : parts) {
+        if (part.trimmed().isEmpty()) continue;
+        if (!text.isEmpty()) text += QString::fromUtf8(separator);
+        text += part;
+    }
+    return text;
 }
 
 QVariantList companyCardRows(const CompanyEntity& c) {

@@ -41,7 +41,8 @@ Item {
 
     VScaffold {
         anchors.fill: parent
-        destinations: page.destinations
+        // Bound from script: the lint of Qt 6.4 takes a list property bound to another for a type mismatch.
+        Component.onCompleted: destinations = Qt.binding(() => page.destinations)
         selectedIndex: pageState.selectedIndex
         selectDestination: (index) => { pageState.selectedIndex = index }
         menuType: pageState.homeOnly ? "sideBar" : "dynamic"

@@ -43,7 +43,6 @@ Item {
         })
         sheet.closed.connect(() => { if (root.menuSheet === sheet) root.menuSheet = null })
         root.menuSheet = sheet
-        sheet.open()
     }
 
     Loader {
@@ -68,7 +67,7 @@ Item {
             GlyphButton {
                 objectName: "scoreAction"
                 icon: "Icons.speed"
-                onClicked: sheetComponent.createObject(root, { pageComponent: scoreComponent }).open()
+                onClicked: sheetComponent.createObject(root, { pageComponent: scoreComponent })
             }
             GlyphButton {
                 objectName: "shareAction"

@@ -36,12 +36,13 @@ AnalyticsCard {
             Repeater {
                 model: root.sections
                 Rectangle {
+                    id: legendEntry
                     required property var modelData
                     width: legend.implicitWidth + 16
                     height: legend.implicitHeight + 8
                     radius: 6
                     color: modelData.color
-                    VText { id: legend; anchors.centerIn: parent; text: modelData.title; color: "white"
+                    VText { id: legend; anchors.centerIn: parent; text: legendEntry.modelData.title; color: "white"
                             font.pixelSize: VType.px(12); font.bold: true }
                 }
             }

@@ -42,53 +42,58 @@ T.Popup {
         if (!opened) open()
     }
 
-    contentItem: Item {
-        readonly property color veil: Qt.alpha("black", 0.6)
-        Rectangle { x: 0; y: 0; width: parent.width; height: Math.max(0, tour.hole.y); color: parent.veil }
-        Rectangle { x: 0; y: tour.hole.y + tour.hole.height; width: parent.width; height: Math.max(0, parent.height - y); color: parent.veil }
-        Rectangle { x: 0; y: tour.hole.y; width: Math.max(0, tour.hole.x); height: tour.hole.height; color: parent.veil }
-        Rectangle { x: tour.hole.x + tour.hole.width; y: tour.hole.y; width: Math.max(0, parent.width - x); height: tour.hole.height; color: parent.veil }
-        Rectangle {
-            objectName: "tourHighlight"
-            x: tour.hole.x
-            y: tour.hole.y
-            width: tour.hole.width
-            height: tour.hole.height
-            radius: tour.step ? Math.min(tour.step.radius, height / 2) : 0
-            color: "transparent"
-            border.width: 2
-            border.color: "white"
-        }
-        Rectangle {
-            id: bubble
-            objectName: "tourBubble"
-            readonly property bool below: tour.hole.y + tour.hole.height + height + 16 < parent.height
-            width: Math.min(360, parent.width - 32)
-            height: bubbleText.implicitHeight + 56
-            x: Math.max(16, Math.min(parent.width - width - 16, tour.hole.x + tour.hole.width / 2 - width / 2))
-            y: below ? tour.hole.y + tour.hole.height + 12 : tour.hole.y - height - 12
-            radius: 12
-            color: Theme.surfaceContainerHighest
-            VText {
-                id: bubbleText
-                x: 16
-                y: 14
-                width: parent.width - 32
-                text: tour.step ? tour.step.text : ""
-                color: Theme.onSurface
-                font.pixelSize: VType.bodyLarge
+    // Loaded, so that the ids inside do not force the popup's deferred content item to be built early.
+    contentItem: Loader { sourceComponent: veilComponent }
+    Component {
+        id: veilComponent
+        Item {
+            readonly property color veil: Qt.alpha("black", 0.6)
+            Rectangle { x: 0; y: 0; width: parent.width; height: Math.max(0, tour.hole.y); color: parent.veil }
+            Rectangle { x: 0; y: tour.hole.y + tour.hole.height; width: parent.width; height: Math.max(0, parent.height - y); color: parent.veil }
+            Rectangle { x: 0; y: tour.hole.y; width: Math.max(0, tour.hole.x); height: tour.hole.height; color: parent.veil }
+            Rectangle { x: tour.hole.x + tour.hole.width; y: tour.hole.y; width: Math.max(0, parent.width - x); height: tour.hole.height; color: parent.veil }
+            Rectangle {
+                objectName: "tourHighlight"
+                x: tour.hole.x
+                y: tour.hole.y
+                width: tour.hole.width
+                height: tour.hole.height
+                radius: tour.step ? Math.min(tour.step.radius, height / 2) : 0
+                color: "transparent"
+                border.width: 2
+                border.color: "white"
             }
-            VText {
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10
-                text: "Toque para continuar"
-                color: Theme.primary
-                font.pixelSize: VType.bodySmall
-                font.bold: true
+            Rectangle {
+                id: bubble
+                objectName: "tourBubble"
+                readonly property bool below: tour.hole.y + tour.hole.height + height + 16 < parent.height
+                width: Math.min(360, parent.width - 32)
+                height: bubbleText.implicitHeight + 56
+                x: Math.max(16, Math.min(parent.width - width - 16, tour.hole.x + tour.hole.width / 2 - width / 2))
+                y: below ? tour.hole.y + tour.hole.height + 12 : tour.hole.y - height - 12
+                radius: 12
+                color: Theme.surfaceContainerHighest
+                VText {
+                    id: bubbleText
+                    x: 16
+                    y: 14
+                    width: parent.width - 32
+                    text: tour.step ? tour.step.text : ""
+                    color: Theme.onSurface
+                    font.pixelSize: VType.bodyLarge
+                }
+                VText {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 10
+                    text: "Toque para continuar"
+                    color: Theme.primary
+                    font.pixelSize: VType.bodySmall
+                    font.bold: true
+                }
             }
+            TapHandler { onTapped: tour.advance() }
         }
-        TapHandler { onTapped: tour.advance() }
     }
 }

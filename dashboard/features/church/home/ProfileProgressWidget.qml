@@ -13,7 +13,7 @@ Item {
     implicitHeight: visible ? card.implicitHeight : 0
 
     function openScore() {
-        sheetComponent.createObject(root, { pageComponent: screenComponent }).open()
+        sheetComponent.createObject(root, { pageComponent: screenComponent })
     }
     Component { id: sheetComponent; SlideUpSheet {} }
     Component { id: screenComponent; ChurchProgressScreen {} }
@@ -26,6 +26,6 @@ Item {
         progress: scoreState.score
         title: "Completar Perfil"
         subtitle: "Clique para finalizar o cadastro da igreja na plataforma."
-        tapAction: root.openScore
+        onTapped: root.openScore()
     }
 }

@@ -5,13 +5,13 @@ import Velmar.Presenter.Containers
 import Velmar.Dashboard.Church.Home
 
 // The profile score card: a ring with the whole percentage, the title over the subtitle and a
-// chevron; a tap runs tapAction.
+// chevron; a tap says tapped.
 Rectangle {
     id: root
     property real progress: 0
     property string title
     property string subtitle
-    property var tapAction
+    signal tapped()
 
     implicitWidth: 400
     implicitHeight: Math.max(60, texts.implicitHeight) + 32
@@ -56,5 +56,5 @@ Rectangle {
         size: 24
         color: Theme.onSecondaryContainer
     }
-    TapHandler { id: tap; onTapped: if (typeof root.tapAction === "function") root.tapAction() }
+    TapHandler { id: tap; onTapped: root.tapped() }
 }

@@ -13,6 +13,8 @@ T.Popup {
     property real maxHeightShare: 0.92
     property Item page
     readonly property real windowHeight: parent ? parent.height : 0
+    // How far the sheet is dragged down.
+    property real dragOffset: 0
 
     parent: T.Overlay.overlay
     modal: true
@@ -24,12 +26,24 @@ T.Popup {
     width: parent ? Math.min(parent.width, 640) : 0
     x: parent ? (parent.width - width) / 2 : 0
     height: Math.min(implicitHeight, windowHeight * maxHeightShare)
-    y: windowHeight - height + drag.offset
+    y: windowHeight - height + dragOffset
     implicitHeight: page ? page.implicitHeight : 0
 
     T.Overlay.modal: Rectangle { color: sheet.transparent ? "transparent" : Qt.alpha(Theme.scrim, 0.32) }
     enter: Transition { NumberAnimation { property: "y"; from: sheet.windowHeight; to: sheet.windowHeight - sheet.height; duration: 250; easing.type: Easing.OutCubic } }
     exit: Transition { NumberAnimation { property: "y"; to: sheet.windowHeight; duration: 200; easing.type: Easing.InCubic } }
+    // Made to be shown: the page goes in, the sheet opens, and it is gone once closed.
+    Component.onCompleted: {
+        if (sheet.pageComponent) {
+            sheet.page = sheet.pageComponent.createObject(sheet.contentItem, sheet.pageProperties)
+            if (sheet.page) {
+                sheet.page.width = Qt.binding(() => sheet.contentItem.width)
+                sheet.page.height = Qt.binding(() => sheet.contentItem.height)
+                if (sheet.page.closeRequested) sheet.page.closeRequested.connect(() => sheet.close())
+            }
+        }
+        open()
+    }
     onClosed: destroy()
 
     background: Rectangle {
@@ -39,21 +53,11 @@ T.Popup {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 28; color: parent.color }
     }
     contentItem: Item {
-        id: box
-        Component.onCompleted: {
-            if (!sheet.pageComponent) return
-            sheet.page = sheet.pageComponent.createObject(box, sheet.pageProperties)
-            if (!sheet.page) return
-            sheet.page.width = Qt.binding(() => box.width)
-            sheet.page.height = Qt.binding(() => box.height)
-            if (sheet.page.closeRequested) sheet.page.closeRequested.connect(() => sheet.close())
-        }
         DragHandler {
             target: null
             xAxis.enabled: false
-            onActiveChanged: if (!active) { if (drag.offset > 120) sheet.close(); drag.offset = 0 }
-            onTranslationChanged: drag.offset = Math.max(0, translation.y)
+            onActiveChanged: if (!active) { if (sheet.dragOffset > 120) sheet.close(); sheet.dragOffset = 0 }
+            onTranslationChanged: sheet.dragOffset = Math.max(0, translation.y)
         }
-        QtObject { id: drag; property real offset: 0 }
     }
 }

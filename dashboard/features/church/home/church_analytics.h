@@ -60,7 +60,7 @@ class ChurchAnalytics : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     // {total, members, visitors, frequentAttendees} of the provider.
-    Q_PROPERTY(QVariantMap totals READ totals CONSTANT)
+    Q_PROPERTY(QVariant totals READ totals CONSTANT)
     // [{code, label, color, value, title}] per sex code.
     Q_PROPERTY(QVariantList sexes READ sexes CONSTANT)
     // [{code, label, value}] per age group, plus maxY in ageGroupMaxY.

@@ -61,9 +61,9 @@ QVariantList ChurchSidePane::entries() const {
     return out;
 }
 
-QVariantMap ChurchSidePane::choose(int index, const QString& id) {
+QVariant ChurchSidePane::choose(int index, const QString& id) {
     const std::optional<Church> church = presenter::recordAtRow(churches(), index, id);
-    if (!church) return {};
+    if (!church) return QVariantMap{};
     // No module of the previous church may show while the new church's page loads.
     SettingsSMStore::instance()->setSectionsDashboard({});
     ChurchSMStore::instance()->setCurrentChurch(*church);

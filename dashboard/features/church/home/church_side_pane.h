@@ -30,7 +30,7 @@ public:
     // Switches to the church at index (the entry showing the church with id): empties the
     // dashboard sections first, makes it current, and answers {location, record} for the
     // navigation; {} when the strip no longer shows that church there.
-    Q_INVOKABLE QVariantMap choose(int index, const QString& id);
+    Q_INVOKABLE QVariant choose(int index, const QString& id);
 
 signals:
     void changed();

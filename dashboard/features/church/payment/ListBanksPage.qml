@@ -47,15 +47,16 @@ VScaffold {
                 clip: true
                 model: ctl.banks
                 delegate: ItemDelegate {
+                    id: bankEntry
                     required property var modelData
                     required property int index
                     width: ListView.view.width
                     contentItem: Row {
                         spacing: 12
-                        VText { text: modelData.number; color: Theme.onSurfaceVariant }
-                        VText { width: parent.width - 60; text: modelData.name; font.bold: true; maxLines: 2 }
+                        VText { text: bankEntry.modelData.number; color: Theme.onSurfaceVariant }
+                        VText { width: parent.width - 60; text: bankEntry.modelData.name; font.bold: true; maxLines: 2 }
                     }
-                    onClicked: Router.popWithResult(ctl.pick(index))
+                    onClicked: Router.popWithResult(ctl.pick(bankEntry.index))
                 }
             }
         }

@@ -35,8 +35,8 @@ PaymentWizardFrame {
                 width: parent.width
                 colorSystem: "secondaryContainer"
                 leading: Component { VIcon { name: cardItem.modelData.icon; size: 28 } }
-                title: modelData.title
-                description: modelData.text
+                title: cardItem.modelData.title
+                description: cardItem.modelData.text
             }
             Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
         }

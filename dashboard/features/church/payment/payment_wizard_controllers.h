@@ -24,7 +24,7 @@ public:
 class RegisterBasicPaymentChurchDashboardPageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantMap rows READ rows CONSTANT)
+    Q_PROPERTY(QVariant rows READ rows CONSTANT)
 public:
     using PageController::PageController;
     static QVariantMap rows() { return churchRows(); }
@@ -50,7 +50,7 @@ class RegisterComplementarPaymentChurchDashboardPageController : public presente
     Q_PROPERTY(qint64 monthlyIncome MEMBER m_monthlyIncome NOTIFY formChanged)
     Q_PROPERTY(qint64 annualRevenue MEMBER m_annualRevenue NOTIFY formChanged)
     // Error lines by field; they change only when "Continuar" checks again.
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY formChanged)
+    Q_PROPERTY(QVariant errors READ errors NOTIFY formChanged)
 public:
     using PageController::PageController;
     QVariant record() const { return QVariant::fromValue(m_record); }
@@ -91,7 +91,7 @@ class RegisterBankAccountChurchDashboardPageController : public presenter::PageC
     Q_PROPERTY(QString agency READ agency NOTIFY formChanged)
     Q_PROPERTY(QString account READ account NOTIFY formChanged)
     Q_PROPERTY(QString digit READ digit NOTIFY formChanged)
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY formChanged)
+    Q_PROPERTY(QVariant errors READ errors NOTIFY formChanged)
     // "É necessário que esteja vinculada ao documento ...".
     Q_PROPERTY(QString documentNotice READ documentNotice CONSTANT)
     Q_PROPERTY(QStringList accountTypes READ accountTypes CONSTANT)

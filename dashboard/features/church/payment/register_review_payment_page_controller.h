@@ -21,7 +21,7 @@ class RegisterReviewPaymentChurchDashboardPageController : public presenter::Pag
     Q_PROPERTY(QVariantList holderRows READ holderRows NOTIFY formChanged)
     Q_PROPERTY(QVariantList bankRows READ bankRows NOTIFY formChanged)
     // The open church's rows and the signed-in user's, read-only.
-    Q_PROPERTY(QVariantMap churchRows READ churchRowsMap CONSTANT)
+    Q_PROPERTY(QVariant churchRows READ churchRowsMap CONSTANT)
     Q_PROPERTY(QVariantList managerRows READ managerRows CONSTANT)
     Q_PROPERTY(QString profession MEMBER m_profession NOTIFY formChanged)
     // Whole cents.

@@ -47,17 +47,18 @@ Item {
                     clip: true
                     model: ctl.colours
                     delegate: Rectangle {
+                        id: swatch
                         required property var modelData
                         required property int index
                         width: 45; height: 45; radius: 22.5
-                        color: modelData.colour
+                        color: swatch.modelData.colour
                         VIcon {
                             anchors.centerIn: parent
-                            visible: modelData.selected
+                            visible: swatch.modelData.selected
                             name: "EvaIcons.checkmark"
                             color: "white"
                         }
-                        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.chooseColour(index) }
+                        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.chooseColour(swatch.index) }
                     }
                 }
 

@@ -25,7 +25,7 @@ class EditChurchDetailsPageController : public presenter::PageController {
     // True until the field reports an invalid number (an untouched empty field is fine).
     Q_PROPERTY(bool phoneValid READ phoneValid NOTIFY formChanged)
     // Error lines by field ("name", "description", "username", "phone"); absent: none.
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY formChanged)
+    Q_PROPERTY(QVariant errors READ errors NOTIFY formChanged)
     // Read-only rows: the church's e-mail and its masked document; empty: the row shows its title alone.
     Q_PROPERTY(QString email READ email NOTIFY formChanged)
     Q_PROPERTY(QString document READ document NOTIFY formChanged)

@@ -79,6 +79,39 @@ private slots:
         QCOMPARE(views[2].title, QStringLiteral("Projeção de movimentações"));
     }
 
+    // The count pills say one transaction in the singular, none and several in the plural.
+    void countPillsTakeTheNumberOfTheirCount_data() {
+        QTest::addColumn<int>("income");
+        QTest::addColumn<int>("expense");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("none") << 0 << 0 << QStringList{"0 transações", "0 entradas", "0 saídas"};
+        QTest::newRow("one each way") << 1 << 0 << QStringList{"1 transação", "1 entrada", "0 saídas"};
+        QTest::newRow("several") << 2 << 1 << QStringList{"3 transações", "2 entradas", "1 saída"};
+    }
+    void countPillsTakeTheNumberOfTheirCount() {
+        QFETCH(int, income);
+        QFETCH(int, expense);
+        QFETCH(QStringList, texts);
+        m_gw.on("GET", "finance/v1/balance/account", [&](const GatewayRequest&) {
+            return GatewayReply::envelope(Json{{"_id", "bal-1"}, {"account", "acc-1"}, {"church", "ibe-001"}, {"month", 6},
+                                               {"year", 2026}, {"transactionCountIncome", income},
+                                               {"transactionCountExpense", expense}});
+        });
+        AccountFinanceDetailController c;
+        QVERIFY(c.countPills().isEmpty());
+        c.setAccount(QVariant::fromValue(detailAccount()));
+        c.setMonth({6, 2026});
+        c.initState();
+        QTRY_VERIFY(c.hasBalance());
+        QStringList shown, tones;
+        for (const QVariant& pill : c.countPills()) {
+            shown << pill.toMap().value("text").toString();
+            tones << pill.toMap().value("tone").toString();
+        }
+        QCOMPARE(shown, texts);
+        QCOMPARE(tones, (QStringList{"warning", "success", "error"}));
+    }
+
     void aMonthChangeSupersedesTheRefreshStillRunning() {
         // The first request (a refresh of the start month) answers after the second. Replies go
         // by the month asked, not by arrival: two connections may reach the gateway in any order.

@@ -43,6 +43,21 @@ QVariant recordOf() { return QVariant::fromValue(T{}); }
 class TestFinancePages : public test::FinanceTestCase {
     Q_OBJECT
 private slots:
+    // The amount line starts with the account and a bullet, or with the amount when the account has no name.
+    void transactionRowLeadsWithTheAccount_data() {
+        QTest::addColumn<QString>("nickname");
+        QTest::addColumn<QString>("lead");
+        QTest::newRow("named") << "Caixa" << "Caixa • ";
+        QTest::newRow("unnamed") << "" << "";
+        QTest::newRow("blank") << "  " << "";
+    }
+    void transactionRowLeadsWithTheAccount() {
+        QFETCH(QString, nickname);
+        QFETCH(QString, lead);
+        const auto t = TransactionFinanceEntity::fromMap(
+            Json{{"_id", "tx-1"}, {"type", "income"}, {"amount", 5000}, {"account", Json{{"_id", "a"}, {"nickname", nickname.toStdString()}}}});
+        QCOMPARE(transactionRow(t).value("accountLead").toString(), lead);
+    }
     void transactionsPageBy75UntilTotalPages_data() {
         QTest::addColumn<int>("total");
         QTest::addColumn<int>("totalPages");

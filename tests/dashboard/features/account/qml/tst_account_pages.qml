@@ -17,6 +17,7 @@ Item {
     Component { id: dayComponent; DetailsOfTheDayPage { anchors.fill: parent } }
     Component { id: cardsComponent; MyCreditCardChurchPage { anchors.fill: parent } }
     Component { id: newCardComponent; NewCreditCardChurchPage { width: 600 } }
+    Component { id: validateComponent; ValidateAccountPage { anchors.fill: parent } }
     UserSteps { id: steps; test: accountCase }
     Component { id: operationsComponent; OperationsListPage { anchors.fill: parent; record: ({ status: "available", amount: 98730 }) } }
 
@@ -110,6 +111,14 @@ Item {
             tryVerify(() => rows()[0] === "Resumo do período", 2000)
         }
 
+        // The bar's logo keeps its own size, however wide the bar.
+        function test_validateLogoKeepsItsSize() {
+            const page = createTemporaryObject(validateComponent, suite)
+            let logo = null
+            tryVerify(() => (logo = Probe.find(page, "logo-velmar")) !== null && Probe.shown(logo), 5000)
+            compare([logo.width, logo.height], [30, 30])
+        }
+
         function test_dayPageRows() {
             const page = createTemporaryObject(dayComponent, suite)
             tryVerify(() => Probe.findAll(page, "summaryItem").length >= 4, 8000)
@@ -119,7 +128,7 @@ Item {
         // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
         function test_pictures_data() {
             const out = []
-            for (const page of ["home", "details", "receipt", "extract", "extractDay", "accumulated", "operationsTab", "day", "dayOperations", "operations", "operationReceipt"])
+            for (const page of ["home", "details", "receipt", "extract", "extractDay", "accumulated", "operationsTab", "day", "dayOperations", "operations", "operationReceipt", "validate"])
                 for (const look of [{ tag: "wide-light", w: 1280, dark: false }, { tag: "wide-dark", w: 1280, dark: true },
                                     { tag: "narrow-light", w: 420, dark: false }, { tag: "narrow-dark", w: 420, dark: true }])
                     out.push({ tag: page + "-" + look.tag, page: page, w: look.w, dark: look.dark })
@@ -133,7 +142,7 @@ Item {
             const components = { home: homeComponent, details: homeComponent, receipt: homeComponent, extract: extractComponent,
                                  extractDay: extractComponent, accumulated: extractComponent, operationsTab: extractComponent,
                                  day: dayComponent, dayOperations: dayComponent, operations: operationsComponent,
-                                 operationReceipt: operationsComponent }
+                                 operationReceipt: operationsComponent, validate: validateComponent }
             const page = createTemporaryObject(components[data.page], suite)
             wait(1500)
             if (data.page === "details" || data.page === "receipt") {

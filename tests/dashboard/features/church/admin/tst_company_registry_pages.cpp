@@ -69,8 +69,13 @@ private slots:
         for (const char* hidden : {"Abertura", "Nome Fantasia", "Porte", "Situação Cadastral", "E-mail", "Endereço", "Secundárias"})
             QCOMPARE(registryRowValue(few, QString::fromUtf8(hidden)), QStringLiteral("<absent>"));
 
-        AddressCompanyEntity partial{"Rua A", std::nullopt, std::nullopt, "Campinas", "SP", std::nullopt};
-        QCOMPARE(companyAddressText(partial), QStringLiteral("Rua A, Campinas - SP"));
+        // An address line skips what is missing, and the separator before it.
+        const std::pair<AddressCompanyEntity, const char*> addresses[] = {
+            {{"Rua A", std::nullopt, std::nullopt, "Campinas", "SP", std::nullopt}, "Rua A, Campinas - SP"},
+            {{"Rua A", QString("10"), QString("Centro"), "Campinas", "SP", std::nullopt}, "Rua A, 10 - Centro, Campinas - SP"},
+            {{"Rua A", QString("10"), QString("Itaim Bibi"), "", "SP", std::nullopt}, "Rua A, 10 - Itaim Bibi - SP"},
+            {{"", std::nullopt, QString("Itaim Bibi"), "São Paulo", "", std::nullopt}, "Itaim Bibi, São Paulo"}};
+        for (const auto& [address, text] : addresses) QCOMPARE(companyAddressText(address), QString::fromUtf8(text));
     }
 
     void cardLoadsCopiesAndOpensTheCertificate() {

@@ -210,14 +210,14 @@ private slots:
         connect(ChurchSMStore::instance(), &ChurchSMStore::currentChanged, &pane,
                 [&] { sectionsWhenSwitched = int(settings->sectionsDashboard().size()); });
         // A tap names the entry's row and church; a row showing another church is refused.
-        QVERIFY(pane.choose(1, "c1").isEmpty());
+        QVERIFY(pane.choose(1, "c1").toMap().isEmpty());
         QCOMPARE(sectionsWhenSwitched, -1);
-        const QVariantMap navigation = pane.choose(1, "c9");
+        const QVariantMap navigation = pane.choose(1, "c9").toMap();
         QCOMPARE(sectionsWhenSwitched, 0);
         QCOMPARE(ChurchSMStore::instance()->current()->id, QStringLiteral("c9"));
         QCOMPARE(navigation.value("location").toString(), QStringLiteral("/igreja/c9"));
         QCOMPARE(navigation.value("record").value<Church>().name, QStringLiteral("Nove"));
-        QVERIFY(pane.choose(5, "c9").isEmpty());
+        QVERIFY(pane.choose(5, "c9").toMap().isEmpty());
     }
 
     void menuSearchNarrows_data() {

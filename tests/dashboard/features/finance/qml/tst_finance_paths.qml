@@ -23,6 +23,7 @@ Item {
     Component { id: accountsList; AccountsFinanceHomePage { anchors.fill: parent } }
     Component { id: categoriesList; CategoriesFinanceHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
     Component { id: costCentersList; CostCenterFinanceHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: overviewPage; DashboardFinancePage { anchors.fill: parent } }
 
     TestCase {
         id: tc
@@ -182,6 +183,58 @@ Item {
             tryVerify(() => typeof data.path === "string" ? Router.current.path === expected : data.path.test(Router.current.path),
                       5000, String(Router.current.path))
             Router.pop()
+        }
+
+        // One refresh on each page, in the app bar where the page has one, and no round button
+        // over the first card.
+        function test_oneRefreshPerPage_data() {
+            const shown = name => (o => o.objectName === name && Probe.shown(o))
+            return [{ tag: "overview", page: overviewPage, ready: shown("refreshAllButton"), barButtons: 1 },
+                    { tag: "transactions", page: transactionsList, ready: shown("refreshAllButton"), barButtons: 1 },
+                    { tag: "accounts", page: accountsList, ready: shown("accountCard_acc-1"), barButtons: 1 },
+                    { tag: "categories", page: categoriesList, ready: o => o.objectName.startsWith("categoryCard_") && Probe.shown(o),
+                      barButtons: 0 }]
+        }
+        function test_oneRefreshPerPage(data) {
+            const page = createTemporaryObject(data.page, suite)
+            tryVerify(() => Probe.find(page, data.ready) !== null, 10000, "the page loads")
+            verify(Probe.findAll(page, "pullIndicator").length > 0, "the page can be pulled")
+            compare(Probe.findAll(page, "refreshHint").filter(o => Probe.shown(o)).length, 0)
+            compare(Probe.findAll(page, "refreshAllButton").filter(o => Probe.shown(o)).length, data.barButtons)
+        }
+
+        // Each report card draws one block per row, with the row's name.
+        function test_reportBlocksShowTheirRows() {
+            const page = createTemporaryObject(reportsPage, suite)
+            let card = null
+            tryVerify(() => (card = Probe.find(page, "categoriesCard")) !== null && card.rows.length > 0, 10000, "the report loads")
+            const names = card.rows.map(r => r.name)
+            verify(names.every(n => Probe.find(card, o => o.text === n) !== null), JSON.stringify(names))
+        }
+
+        // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
+        function test_pictures_data() {
+            const out = []
+            for (const page of ["overview", "transactions", "accounts", "categories", "reports"])
+                for (const look of [{ tag: "wide-light", w: 1280, dark: false }, { tag: "wide-dark", w: 1280, dark: true },
+                                    { tag: "narrow-light", w: 420, dark: false }, { tag: "narrow-dark", w: 420, dark: true }])
+                    out.push({ tag: page + "-" + look.tag, page: page, w: look.w, dark: look.dark })
+            return out
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            const pages = { overview: overviewPage, transactions: transactionsList, accounts: accountsList,
+                            categories: categoriesList, reports: reportsPage }
+            suite.width = data.w
+            KitState.windowWidth = data.w
+            Theme.dark = data.dark
+            createTemporaryObject(pages[data.page], suite)
+            wait(2000)
+            let done = false
+            suite.Window.contentItem.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/finance-" + data.tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+            Theme.dark = false
+            suite.width = 1280
         }
     }
 }

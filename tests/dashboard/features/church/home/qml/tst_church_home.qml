@@ -87,6 +87,36 @@ Item {
             tryVerify(() => screen.menuSheet === null, 2000)
         }
 
+        // The score button of the narrow bar opens the score sheet; its close button closes it.
+        function test_scoreSheetOpensAndCloses() {
+            resize(500, 900)
+            const screen = createTemporaryObject(screenComponent, suite)
+            mouseClick(Probe.find(screen, "scoreAction"))
+            let gauge = null
+            tryVerify(() => (gauge = Probe.find(suite.Window.contentItem, "scoreGauge")) !== null && Probe.shown(gauge), 3000)
+            mouseClick(Probe.find(suite.Window.contentItem, "closeScore"))
+            tryVerify(() => Probe.find(suite.Window.contentItem, "scoreGauge") === null, 3000)
+        }
+
+        // The tour circles the menu button with its text, passes over a step whose element is not on
+        // screen, and a tap ends it.
+        function test_tourShowsItsStepAndEndsOnATap() {
+            const screen = createTemporaryObject(screenComponent, suite)
+            tryVerify(() => screen.controller.sectionsLoaded, 10000)
+            const button = Probe.find(screen, "menuButton")
+            tryVerify(() => button.scale === 1, 2000)
+            screen.tour.begin([{ target: "nowhere", text: "Nada", radius: 8 }, { target: "menu", text: "Abra o menu", radius: 8 }])
+            tryVerify(() => screen.tour.opened, 2000)
+            const bubble = Probe.find(suite.Window.contentItem, "tourBubble")
+            verify(Probe.shown(bubble))
+            verify(Probe.texts(bubble).indexOf("Abra o menu") >= 0, Probe.texts(bubble).join("|"))
+            const ring = Probe.find(suite.Window.contentItem, "tourHighlight")
+            const at = button.mapToItem(null, 0, 0)
+            compare([ring.x, ring.y, ring.width], [at.x - 6, at.y - 6, button.width + 12])
+            mouseClick(bubble)
+            tryVerify(() => !screen.tour.opened, 2000)
+        }
+
         // In dark mode the tiles take the dark surfaces, not the light ones they were built with.
         function test_tilesFollowTheBrightness() {
             const screen = createTemporaryObject(screenComponent, suite)
