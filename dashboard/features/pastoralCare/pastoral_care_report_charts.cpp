@@ -145,10 +145,13 @@ bool hasTrendData(const Report& report) {
                        [](const TrendAnalysisEntity& e) { return e.count > 0; });
 }
 
+QString careCount(qint64 count) {
+    return QString::number(count) + (count == 1 ? QStringLiteral(" atendimento") : QStringLiteral(" atendimentos"));
+}
+
 QString tooltip(const Series& series, int index) {
     if (index < 0 || index >= series.labels.size()) return QStringLiteral("\n");
-    return series.labels.at(index) + u'\n' + QString::number(qint64(std::trunc(series.values.value(index)))) +
-           QStringLiteral(" atendimentos");
+    return series.labels.at(index) + u'\n' + careCount(qint64(std::trunc(series.values.value(index))));
 }
 
 QVariantList toVariant(const QList<Slice>& slices) {

@@ -49,7 +49,9 @@ bool hasAgeGroupData(const std::optional<ReportPastoralCareEntity>& report);
 Series trendLine(const std::optional<ReportPastoralCareEntity>& report);
 bool hasTrendData(const std::optional<ReportPastoralCareEntity>& report);
 
-// "<label>\n<value cut to a whole number> atendimentos"; both lines empty for a position
+// "1 atendimento", "0 atendimentos", "6 atendimentos".
+QString careCount(qint64 count);
+// "<label>\n<value cut to a whole number> atendimento(s)"; both lines empty for a position
 // without a label.
 QString tooltip(const Series& series, int index);
 

@@ -18,7 +18,6 @@ QVariantMap careDetail(const char* label, const QString& value, const QString& c
             {QStringLiteral("caption"), caption}};
 }
 
-QString careCount(qint64 n) { return QString::number(n) + QStringLiteral(" atendimentos"); }
 }  // namespace
 
 ReportsPastoralCarePageController::ReportsPastoralCarePageController(QObject* parent) : ChurchReportPage(parent) {}
@@ -47,6 +46,7 @@ QVariantList ReportsPastoralCarePageController::details() const {
     if (!m_report || !m_report->growthStats) return {};
     const GrowthStatsEntity& g = *m_report->growthStats;
     const QString na = QStringLiteral("N/A");
+    using care_charts::careCount;
     // The indicator names the reason in full ("Recuperação de Dependência").
     return {careDetail("Motivo Mais Comum", g.mostCommonReason ? pastoralCareReasonLabel(*g.mostCommonReason) : na,
                        careCount(g.mostCommonReasonCount)),

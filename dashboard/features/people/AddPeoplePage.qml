@@ -73,7 +73,7 @@ Item {
                 }
                 Connections {
                     target: photoPicker.state
-                    function onDelivered(url) { Qt.callLater(() => ctrl.photo = url || "") }
+                    function onDelivered(url) { Qt.callLater(() => ctrl.photo = url || "") } // qmllint disable type
                 }
                 QzGrid {
                     Layout.fillWidth: true

@@ -68,11 +68,12 @@ Item {
                     Repeater {
                         model: controller.chips
                         CardFilter {
+                            id: dateChip
                             required property var modelData
                             objectName: "chip " + modelData.key
                             title: modelData.label
                             selected: modelData.selected
-                            onTapped: controller.onDateTypeChanged(!modelData.selected, modelData.key)
+                            tapAction: () => controller.onDateTypeChanged(!dateChip.modelData.selected, dateChip.modelData.key)
                         }
                     }
                 }
@@ -83,7 +84,7 @@ Item {
                 visible: controller.filtersChanged
                 selected: true
                 title: "Aplicar"
-                onTapped: controller.applyFilters()
+                tapAction: () => controller.applyFilters()
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
             Item {

@@ -62,13 +62,14 @@ Item {
                 Repeater {
                     model: ctrl.fields
                     delegate: RowLayout {
+                        id: fieldRow
                         required property var modelData
                         required property int index
                         Layout.fillWidth: true
                         spacing: 8
-                        FieldDot { required: modelData.isRequired }
-                        VText { Layout.fillWidth: true; text: modelData.name; font.bold: true; color: Theme.onSurface }
-                        IconAction { objectName: "removeField " + index; glyph: "EvaIcons.trash2Outline"; tip: "Remover"; onClicked: ctrl.removeField(index) }
+                        FieldDot { required: fieldRow.modelData.isRequired }
+                        VText { Layout.fillWidth: true; text: fieldRow.modelData.name; font.bold: true; color: Theme.onSurface }
+                        IconAction { objectName: "removeField " + fieldRow.index; glyph: "EvaIcons.trash2Outline"; tip: "Remover"; onClicked: ctrl.removeField(fieldRow.index) }
                     }
                 }
                 Item { implicitHeight: 96 }

@@ -35,12 +35,13 @@ Rectangle {
             Repeater {
                 model: box.rows
                 delegate: ItemDelegate {
+                    id: pick
                     required property var modelData
                     objectName: "pick " + modelData.variable
                     Layout.fillWidth: true
                     implicitHeight: 48
                     contentItem: RowLayout {
-                        VText { Layout.fillWidth: true; text: modelData.name; color: Theme.onSurface }
+                        VText { Layout.fillWidth: true; text: pick.modelData.name; color: Theme.onSurface }
                         VText { text: "›"; font.pixelSize: 20; color: Theme.onSurfaceVariant }
                     }
                     onClicked: VModal.closeTop(modelData.variable)

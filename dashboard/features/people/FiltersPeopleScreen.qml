@@ -46,11 +46,13 @@ Item {
                             Repeater {
                                 model: section.modelData.options
                                 CardFilter {
+                                    id: option
                                     required property var modelData
+                                    objectName: "option " + section.modelData.key + " " + modelData.value
                                     title: modelData.label
                                     // Read again whenever the working copies change (ageText shares their signal).
                                     selected: { filters.ageText; return filters.isSelected(section.modelData.key, modelData.value) }
-                                    onTapped: filters.toggle(section.modelData.key, modelData.value)
+                                    tapAction: () => filters.toggle(section.modelData.key, option.modelData.value)
                                 }
                             }
                         }

@@ -116,10 +116,11 @@ Item {
                                         Repeater {
                                             model: slot.model.fields
                                             delegate: RowLayout {
+                                                id: fieldLine
                                                 required property var modelData
                                                 spacing: 8
-                                                FieldDot { required: modelData.isRequired }
-                                                VText { text: modelData.name; color: Theme.onSurface }
+                                                FieldDot { required: fieldLine.modelData.isRequired }
+                                                VText { text: fieldLine.modelData.name; color: Theme.onSurface }
                                             }
                                         }
                                         RowLayout {

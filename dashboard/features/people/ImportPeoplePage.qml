@@ -73,11 +73,12 @@ Item {
                 Repeater {
                     model: ctrl.formatGuide
                     delegate: ColumnLayout {
+                        id: guide
                         required property var modelData
                         Layout.fillWidth: true
                         spacing: 4
-                        VText { text: modelData.heading; font.bold: true; color: Theme.onSurface }
-                        VText { Layout.fillWidth: true; text: modelData.text; color: Theme.onSurfaceVariant }
+                        VText { text: guide.modelData.heading; font.bold: true; color: Theme.onSurface }
+                        VText { Layout.fillWidth: true; text: guide.modelData.text; color: Theme.onSurfaceVariant }
                     }
                 }
                 Item { implicitHeight: 24 }

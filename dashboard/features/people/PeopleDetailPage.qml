@@ -46,11 +46,13 @@ Item {
         Layout.fillWidth: true
         spacing: 10
         VIcon { name: infoRow.row.icon; size: 20; color: Theme.onSurfaceVariant; Layout.alignment: Qt.AlignTop }
-        ColumnLayout {
+        // A positioner, not a layout: a layout kept the value where a wrapped title had put it
+        // while the box was still narrow, over the next row.
+        Column {
             Layout.fillWidth: true
             spacing: 2
-            VText { text: infoRow.row.title; font.bold: true; color: Theme.onSurface; Layout.fillWidth: true }
-            VText { text: infoRow.row.value; color: Theme.onSurfaceVariant; Layout.fillWidth: true }
+            VText { objectName: "infoTitle"; width: parent.width; text: infoRow.row.title; font.bold: true; color: Theme.onSurface }
+            VText { objectName: "infoValue"; width: parent.width; text: infoRow.row.value; color: Theme.onSurfaceVariant }
         }
         ToolButton {
             visible: infoRow.row.copy !== ""
@@ -105,7 +107,7 @@ Item {
                 }
                 Connections {
                     target: photoPicker.state
-                    function onDelivered(url) { Qt.callLater(() => ctrl.photo = url || "") }
+                    function onDelivered(url) { Qt.callLater(() => ctrl.photo = url || "") } // qmllint disable type
                 }
                 VText {
                     objectName: "personName"
@@ -162,6 +164,7 @@ Item {
                     Repeater {
                         model: ctrl.infoCards
                         delegate: InfoBox {
+                            id: infoBox
                             required property var modelData
                             required property int index
                             order: index
@@ -169,7 +172,7 @@ Item {
                             title: modelData.title
                             onHeightChanged: grid.relayout()
                             Repeater {
-                                model: modelData.rows
+                                model: infoBox.modelData.rows
                                 delegate: InfoRow {
                                     required property var modelData
                                     row: modelData

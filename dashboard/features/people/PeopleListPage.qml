@@ -114,6 +114,8 @@ Item {
                 visible: scroll.visible
                 flickable: scroll.flickable
                 refreshing: !controller.ready
+                // The app bar holds the refresh button.
+                showHint: false
                 onRefresh: controller.reload()
             }
         }

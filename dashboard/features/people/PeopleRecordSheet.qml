@@ -41,10 +41,11 @@ ColumnLayout {
     Repeater {
         model: sheet.sections
         delegate: ColumnLayout {
+            id: section
             required property var modelData
             Layout.fillWidth: true
             spacing: 8
-            VText { text: modelData.title; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
+            VText { text: section.modelData.title; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: rows.implicitHeight + 16
@@ -57,19 +58,20 @@ ColumnLayout {
                     width: parent.width - 24
                     spacing: 8
                     Repeater {
-                        model: modelData.rows
+                        model: section.modelData.rows
                         delegate: Item {
+                            id: sheetRow
                             required property var modelData
                             objectName: "sheetRow " + modelData.label
                             Layout.fillWidth: true
                             implicitHeight: Math.max(label.implicitHeight, value.implicitHeight)
-                            VText { id: label; width: parent.width * 2 / 5 - 8; text: modelData.label; color: Theme.onSurfaceVariant }
+                            VText { id: label; width: parent.width * 2 / 5 - 8; text: sheetRow.modelData.label; color: Theme.onSurfaceVariant }
                             // A long e-mail breaks anywhere rather than being cut, so the shared picture keeps it whole.
                             Text {
                                 id: value
                                 x: parent.width * 2 / 5
                                 width: parent.width * 3 / 5
-                                text: modelData.value
+                                text: sheetRow.modelData.value
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                                 font.bold: true
@@ -80,7 +82,7 @@ ColumnLayout {
                                 anchors.fill: parent
                                 enabled: sheet.copyable
                                 cursorShape: Qt.PointingHandCursor
-                                onClicked: sheet.rowTapped(modelData.label, modelData.value)
+                                onClicked: sheet.rowTapped(sheetRow.modelData.label, sheetRow.modelData.value)
                             }
                         }
                     }

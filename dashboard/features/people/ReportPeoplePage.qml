@@ -76,10 +76,11 @@ Item {
         Repeater {
             model: legend.rows
             Row {
+                id: legendLine
                 required property var modelData
                 spacing: 8
-                Rectangle { width: 15; height: 15; radius: 4; color: modelData.color !== "" ? modelData.color : Theme.onSurfaceVariant; anchors.verticalCenter: parent.verticalCenter }
-                VText { text: modelData.text; font.bold: true; color: Theme.onSurface }
+                Rectangle { width: 15; height: 15; radius: 4; color: legendLine.modelData.color !== "" ? legendLine.modelData.color : Theme.onSurfaceVariant; anchors.verticalCenter: parent.verticalCenter }
+                VText { text: legendLine.modelData.text; font.bold: true; color: Theme.onSurface }
             }
         }
     }
@@ -164,6 +165,7 @@ Item {
                         Repeater {
                             model: ctrl.counts
                             ReportCard {
+                                id: countCard
                                 required property var modelData
                                 implicitHeight: countColumn.implicitHeight + 48
                                 Column {
@@ -175,11 +177,11 @@ Item {
                                     Row {
                                         width: parent.width
                                         spacing: 10
-                                        VIcon { id: countIcon; name: modelData.icon; size: 26; color: Theme.primary }
+                                        VIcon { id: countIcon; name: countCard.modelData.icon; size: 26; color: Theme.primary }
                                         Text {
                                             width: parent.width - countIcon.width - 10
                                             height: countIcon.height
-                                            text: modelData.label
+                                            text: countCard.modelData.label
                                             font.bold: true
                                             font.pixelSize: 16
                                             fontSizeMode: Text.HorizontalFit
@@ -189,7 +191,7 @@ Item {
                                             color: Theme.onSurface
                                         }
                                     }
-                                    VText { objectName: "countValue"; text: modelData.value; font.bold: true; font.pixelSize: 32; color: Theme.onSurface }
+                                    VText { objectName: "countValue"; text: countCard.modelData.value; font.bold: true; font.pixelSize: 32; color: Theme.onSurface }
                                 }
                             }
                         }
@@ -282,26 +284,10 @@ Item {
                                 visible: ctrl.growth.hasData
                                 width: parent ? parent.width : 0
                                 spacing: 12
-                                Flickable {
+                                ReportLegend {
                                     width: parent.width
                                     height: 20
-                                    contentWidth: legendRow.width
-                                    clip: true
-                                    interactive: contentWidth > width
-                                    Row {
-                                        id: legendRow
-                                        x: Math.max(0, (parent.parent.width - width) / 2)
-                                        spacing: 16
-                                        Repeater {
-                                            model: ctrl.growth.series
-                                            Row {
-                                                required property var modelData
-                                                spacing: 6
-                                                Rectangle { width: 12; height: 12; radius: 6; color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
-                                                VText { text: modelData.name; color: Theme.onSurface }
-                                            }
-                                        }
-                                    }
+                                    entries: ctrl.growth.series
                                 }
                                 LineChart {
                                     objectName: "growthLines"

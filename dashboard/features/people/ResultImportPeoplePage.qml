@@ -34,11 +34,12 @@ Item {
             Repeater {
                 model: box.lines
                 delegate: ColumnLayout {
+                    id: line
                     required property var model
                     Layout.fillWidth: true
                     spacing: 2
-                    VText { text: model.title; font.bold: true; color: Theme.onSurface }
-                    VText { Layout.fillWidth: true; text: model.message; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
+                    VText { text: line.model.title; font.bold: true; color: Theme.onSurface }
+                    VText { Layout.fillWidth: true; text: line.model.message; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
                 }
             }
         }
@@ -63,6 +64,7 @@ Item {
                     Repeater {
                         model: ctrl.totals
                         delegate: Rectangle {
+                            id: total
                             required property var modelData
                             implicitHeight: 96
                             radius: 16
@@ -71,8 +73,8 @@ Item {
                                 x: 16
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 4
-                                VText { text: modelData.title; font.bold: true; color: Theme.onSurface }
-                                VText { text: modelData.value; font.bold: true; font.pixelSize: VType.headlineMedium; color: Theme.onSurface }
+                                VText { text: total.modelData.title; font.bold: true; color: Theme.onSurface }
+                                VText { text: total.modelData.value; font.bold: true; font.pixelSize: VType.headlineMedium; color: Theme.onSurface }
                             }
                         }
                     }

@@ -48,7 +48,7 @@ Item {
                             Text { text: "Você pode selecionar"; color: Theme.onSurfaceVariant }
                             Text { objectName: "limitLine"; text: controller.limitLine; font.bold: true; font.pixelSize: 18; color: Theme.onSurface }
                         }
-                        CardFilter { title: "Filtros"; icon: "EvaIcons.funnelOutline"; onTapped: page.openFilters() }
+                        CardFilter { objectName: "filtersChip"; title: "Filtros"; icon: "EvaIcons.funnelOutline"; tapAction: () => page.openFilters() }
                     }
                     VTextField {
                         objectName: "pickerSearch"

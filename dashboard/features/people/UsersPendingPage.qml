@@ -23,7 +23,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Pendentes"
-            IconAction { visible: controller.ready; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: controller.reload() }
+            IconAction { objectName: "refreshButton"; visible: controller.ready; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: controller.reload() }
             ViewToggle { visible: controller.ready; gridView: controller.gridView; onChosen: (grid) => controller.gridView = grid }
         }
         body: Item {
@@ -46,11 +46,12 @@ Item {
                         Repeater {
                             model: controller.chips
                             CardFilter {
+                                id: pendingChip
                                 required property string modelData
                                 objectName: "chip " + modelData
                                 title: modelData
                                 selected: controller.chip === modelData
-                                onTapped: controller.filterPeople(modelData)
+                                tapAction: () => controller.filterPeople(pendingChip.modelData)
                             }
                         }
                     }
@@ -115,6 +116,8 @@ Item {
                 visible: controller.ready
                 flickable: scroll.flickable
                 refreshing: !controller.ready
+                // The app bar holds the refresh button.
+                showHint: false
                 onRefresh: controller.reload()
             }
         }

@@ -32,6 +32,7 @@ Item {
                 Repeater {
                     model: ctrl.rows
                     delegate: ItemDelegate {
+                        id: addressRow
                         required property var modelData
                         objectName: "addressRow " + modelData.label
                         Layout.fillWidth: true
@@ -40,10 +41,10 @@ Item {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 2
-                                VText { text: modelData.label; font.bold: true; color: Theme.onSurface }
-                                VText { Layout.fillWidth: true; text: modelData.value; color: Theme.onSurfaceVariant }
+                                VText { text: addressRow.modelData.label; font.bold: true; color: Theme.onSurface }
+                                VText { Layout.fillWidth: true; text: addressRow.modelData.value; color: Theme.onSurfaceVariant }
                             }
-                            VText { visible: modelData.hasValue; text: "⧉"; color: Theme.primary }
+                            VText { visible: addressRow.modelData.hasValue; text: "⧉"; color: Theme.primary }
                         }
                         onClicked: ctrl.copyValue(modelData.value)
                     }

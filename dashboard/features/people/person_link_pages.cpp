@@ -84,12 +84,12 @@ QString AwaitingChurchApprovalPageController::requestLine() const {
            QStringLiteral(" deseja se vincular a sua igreja. Você pode aceitar ou recusar a conexão.");
 }
 
-QVariantMap AwaitingChurchApprovalPageController::confirmation(bool approve) const {
+QVariant AwaitingChurchApprovalPageController::confirmation(bool approve) const {
     if (approve)
-        return {{QStringLiteral("title"), QStringLiteral("Deseja aprovar este vínculo?")},
+        return QVariantMap{{QStringLiteral("title"), QStringLiteral("Deseja aprovar este vínculo?")},
                 {QStringLiteral("description"), QStringLiteral("Ao aprovar a conexão, a pessoa será vinculado à igreja.")},
                 {QStringLiteral("confirm"), QStringLiteral("Aprovar")}};
-    return {{QStringLiteral("title"), QStringLiteral("Deseja negar este vínculo?")},
+    return QVariantMap{{QStringLiteral("title"), QStringLiteral("Deseja negar este vínculo?")},
             {QStringLiteral("description"), QStringLiteral("Ao negar a conexão, a pessoa não será vinculado à igreja.")},
             {QStringLiteral("confirm"), QStringLiteral("Negar")}};
 }

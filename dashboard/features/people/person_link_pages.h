@@ -97,7 +97,7 @@ public:
     QString requestLine() const;
 
     // The confirmation asked before a decision: {title, description, confirm}.
-    Q_INVOKABLE QVariantMap confirmation(bool approve) const;
+    Q_INVOKABLE QVariant confirmation(bool approve) const;
     // After the confirmation: approves (true) or refuses the link.
     Q_INVOKABLE void updateConnection(bool approve);
     // The link as handed back after a refusal: "cancelled" when it was accepted, else "denied".

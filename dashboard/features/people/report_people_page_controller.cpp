@@ -57,11 +57,11 @@ void ReportPeoplePageController::setAgeTouched(int index) {
     emit ageTouchedChanged();
 }
 
-QVariantMap ReportPeoplePageController::marital() const {
+QVariant ReportPeoplePageController::marital() const {
     return toVariant(m_statistics ? maritalBars(m_statistics->maritalStatus, m_maritalPercent) : MaritalBars{});
 }
 
-QVariantMap ReportPeoplePageController::growth() const {
+QVariant ReportPeoplePageController::growth() const {
     return toVariant(m_statistics ? growthChart(m_statistics->monthlyGrowth, m_growthPercent) : GrowthChart{});
 }
 

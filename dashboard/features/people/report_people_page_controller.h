@@ -35,9 +35,9 @@ class ReportPeoplePageController : public presenter::PageController {
     Q_PROPERTY(bool maritalPercent READ maritalPercent NOTIFY maritalChanged)
     Q_PROPERTY(bool growthPercent READ growthPercent NOTIFY growthChanged)
     // {labels, values, tooltips, top} of the marital bars.
-    Q_PROPERTY(QVariantMap marital READ marital NOTIFY maritalChanged)
+    Q_PROPERTY(QVariant marital READ marital NOTIFY maritalChanged)
     // {hasData, labels, series: [{name, color, values}], top, interval} of the growth lines.
-    Q_PROPERTY(QVariantMap growth READ growth NOTIFY growthChanged)
+    Q_PROPERTY(QVariant growth READ growth NOTIFY growthChanged)
     // The recent people: [{name, role (label, "" for an unknown role), date ("dd/MM/yyyy - HH:mm"
     // local, "" when unreadable)}].
     Q_PROPERTY(QVariantList recent READ recent NOTIFY statisticsChanged)
@@ -62,8 +62,8 @@ public:
     void setAgeTouched(int index);
     bool maritalPercent() const { return m_maritalPercent; }
     bool growthPercent() const { return m_growthPercent; }
-    QVariantMap marital() const;
-    QVariantMap growth() const;
+    QVariant marital() const;
+    QVariant growth() const;
     QVariantList recent() const;
     QString assistantAgent() const;
     const std::optional<StatisticsPeopleChurch>& statistics() const { return m_statistics; }

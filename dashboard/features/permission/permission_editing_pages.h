@@ -6,7 +6,13 @@ namespace velmar::permission {
 
 // One person's rights on the church's modules. An administrator ("-1") is only told so: nothing
 // loads and nothing can be edited.
+// moc is shown the QObject base: a template base has no meta-object of its own, and naming it
+// would leave the QML type registry without the editor's properties.
+#ifdef Q_MOC_RUN
+class ModulesByUserPageController : public PermissionEditor {
+#else
 class ModulesByUserPageController : public PermissionEditorOf<PermissionResource> {
+#endif
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool administrator READ administrator NOTIFY itemChanged)
@@ -27,7 +33,11 @@ protected:
 };
 
 // The people with rights on one module; always loads and is always editable.
+#ifdef Q_MOC_RUN
+class UsersByModulePageController : public PermissionEditor {
+#else
 class UsersByModulePageController : public PermissionEditorOf<PermissionPeople> {
+#endif
     Q_OBJECT
     QML_ELEMENT
 public:

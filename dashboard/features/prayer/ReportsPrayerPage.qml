@@ -87,12 +87,13 @@ Item {
                                 tooltipMaxWidth: 400
                             }
                             Item { width: 1; height: 16 }
-                            ChartLegend {
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                flow: true
-                                mark: "dot"
-                                markSize: 12
-                                entries: ctrl.series.map(s => ({ text: s.name, color: s.color }))
+                            ReportLegend {
+                                objectName: "prayerLegend"
+                                width: parent.width
+                                gap: 4
+                                fontSize: VType.bodySmall
+                                textColor: Theme.onPrimaryContainer
+                                entries: ctrl.series
                             }
                         }
                     }

@@ -18,8 +18,9 @@ class ReportsPrayerPageController : public ChurchReportPage {
     Q_PROPERTY(bool showsTimeline READ showsTimeline NOTIFY reportChanged)
     // The timeline's month texts, in the report's order.
     Q_PROPERTY(QStringList months READ months NOTIFY reportChanged)
-    // [{name, values, color}]: total (blue), prayed (green), open (orange).
-    Q_PROPERTY(QVariantList series READ series NOTIFY reportChanged)
+    // [{name, values, color}]: total (blue), prayed (green), open (orange). A QVariant, so QML
+    // reads a plain array.
+    Q_PROPERTY(QVariant series READ series NOTIFY reportChanged)
 public:
     explicit ReportsPrayerPageController(QObject* parent = nullptr);
 

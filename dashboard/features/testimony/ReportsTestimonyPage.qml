@@ -94,12 +94,13 @@ Item {
                                         Repeater {
                                             model: ctrl.categories
                                             Item {
+                                                id: category
                                                 required property var modelData
                                                 width: legend.width
                                                 height: 28
-                                                Rectangle { id: dot; width: 12; height: 12; radius: 6; color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
-                                                VText { x: 20; width: parent.width - 28 - countText.width; anchors.verticalCenter: parent.verticalCenter; maxLines: 1; text: modelData.label; color: Theme.onSurface }
-                                                VText { id: countText; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: modelData.count; font.bold: true; color: Theme.onSurface }
+                                                Rectangle { id: dot; width: 12; height: 12; radius: 6; color: category.modelData.color; anchors.verticalCenter: parent.verticalCenter }
+                                                VText { x: 20; width: parent.width - 28 - countText.width; anchors.verticalCenter: parent.verticalCenter; maxLines: 1; text: category.modelData.label; color: Theme.onSurface }
+                                                VText { id: countText; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; text: category.modelData.count; font.bold: true; color: Theme.onSurface }
                                             }
                                         }
                                     }

@@ -19,7 +19,8 @@ class ReportsTestimonyPageController : public ChurchReportPage {
     // [{label, value, icon, tone}]; tone "plain", "green" or "amber".
     Q_PROPERTY(QVariantList cards READ cards NOTIFY reportChanged)
     // [{key, label, count, share, title, color}] per category in the order received; share in %.
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY reportChanged)
+    // A QVariant, so QML reads a plain array.
+    Q_PROPERTY(QVariant categories READ categories NOTIFY reportChanged)
     // The counts add up to 0: the pie shows its empty state instead of undefined shares.
     Q_PROPERTY(bool pieEmpty READ pieEmpty NOTIFY reportChanged)
     // The month keys of the period ("2025-10"); the card shows only when there is one.

@@ -109,20 +109,22 @@ void TestimonyDetailsPageController::save() {
     }
     const TestimonyForm form = m_form;
     const std::optional<Testimony> editing = m_record;
-    const bool sendsVisibility = showsPublic();
     const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, form, editing, sendsVisibility]() -> QCoro::Task<void> {
+        [guard, form, editing]() -> QCoro::Task<void> {
             const auto church = ChurchSMStore::instance()->current();
             const QString churchId = church ? church->id : QString();
             Testimony saved;
             if (!editing) {
                 saved = co_await Api::testimony().insert(*form.category, churchId, form.text, form.owner->id, form.isPublic);
             } else {
-                TestimonyApi::Update changes;
-                // The service takes the text "undefined" as "no approver".
-                changes.validatedBy = form.approver ? form.approver->id : QStringLiteral("undefined");
-                if (sendsVisibility) changes.visibility = form.isPublic;
+                // The service takes the text "undefined" as "no approver". What the page cannot change
+                // travels as stored, since the service writes a null over the saved value.
+                const TestimonyApi::Update changes{
+                    .validatedBy = form.approver ? form.approver->id : QStringLiteral("undefined"),
+                    .visibility = form.isPublic,
+                    .category = editing->category,
+                    .description = editing->description};
                 saved = co_await Api::testimony().update(*editing->id, changes);
             }
             presenter::UiFeedback::instance()->removeAll();

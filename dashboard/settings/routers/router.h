@@ -130,7 +130,7 @@ class Router : public QObject {
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged)
     Q_PROPERTY(bool canPop READ canPop NOTIFY stackChanged)
     // The top entry (RouteEntry::toVariantMap), empty before the first navigation.
-    Q_PROPERTY(QVariantMap current READ currentMap NOTIFY stackChanged)
+    Q_PROPERTY(QVariant current READ currentMap NOTIFY stackChanged)
 
 public:
     // Redirects one navigation may take before it ends on the not-found page.

@@ -13,6 +13,7 @@ Item {
     property string tooltip
     property real size: 22
     property color color: Theme.onSurfaceVariant
+    readonly property var materialFont: Icons.glyph("Icons.speed")
     signal clicked()
 
     implicitWidth: 40
@@ -31,7 +32,7 @@ Item {
         visible: root.glyph !== ""
         text: root.glyph
         // Any name of the Material font gives its family.
-        font.family: Icons.glyph("Icons.speed").fontFamily
+        font.family: root.materialFont.fontFamily
         font.pixelSize: root.size
         color: root.color
     }

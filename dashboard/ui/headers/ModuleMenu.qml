@@ -24,7 +24,7 @@ Popup {
         border.color: Theme.outlineVariant
     }
 
-    contentItem: ListView {
+    contentItem: ListView { // qmllint disable deferred-property-id
         id: list
         objectName: "moduleMenuList"
         clip: true

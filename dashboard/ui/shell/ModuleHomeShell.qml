@@ -21,17 +21,24 @@ Item {
         id: scaffold
         objectName: "moduleShellScaffold"
         anchors.fill: parent
-        header: Loader {
-            objectName: "shellHeader"
-            active: root.showsHeader
-            sourceComponent: HeaderChurchWidget {}
+        // A Loader keeps its item's implicit height after unloading it, which left the header's
+        // height as a blank band once the window narrowed: the slot takes it only while loaded.
+        header: Item {
+            implicitHeight: headerLoader.active ? headerLoader.implicitHeight : 0
+            Loader {
+                id: headerLoader
+                objectName: "shellHeader"
+                width: parent.width
+                active: root.showsHeader
+                sourceComponent: HeaderChurchWidget {}
+            }
         }
         leadingPanel: Item { implicitWidth: 0 }
         borderRadius: 16
         border: controller.embedded ? "hidden" : "automatic"
         menuType: "dynamic"
         menuSide: "show"
-        destinations: root.destinations
+        destinations: root.destinations // qmllint disable type
         selectedIndex: controller.selectedIndex
         selectDestination: (index) => controller.selectedIndex = index
         floatingActionButton: root.floatingActionButton

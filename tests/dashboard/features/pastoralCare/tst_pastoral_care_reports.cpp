@@ -99,6 +99,7 @@ private slots:
         QCOMPARE(line.labels, (QStringList{"a", "b", "c", "d"}));
         QVERIFY(qFuzzyCompare(line.interval, 1.2));
         QCOMPARE(care_charts::tooltip(line, 3), QStringLiteral("d\n4 atendimentos"));
+        QCOMPARE(care_charts::tooltip(line, 2), QStringLiteral("c\n1 atendimento"));
         QVERIFY(care_charts::hasTrendData(report));
         QVERIFY(!care_charts::hasTrendData(careReport({{"trendAnalysis", Json::array({{{"month", "a"}, {"count", 0}}})}})));
     }

@@ -161,16 +161,16 @@ private slots:
         QCOMPARE(recent.value("name").toString(), QStringLiteral("Ícaro Lima"));
         QCOMPARE(recent.value("role").toString(), QString());  // "guest" has no label
         QCOMPARE(recent.value("date").toString(), QString());  // "ontem" cannot be read
-        QVERIFY(!page.growth().value("hasData").toBool());
+        QVERIFY(!page.growth().toMap().value("hasData").toBool());
 
         // "#" then "#" keeps the counts, "%" brings the shares back; the growth pair flips.
         QSignalSpy marital(&page, &ReportPeoplePageController::maritalChanged);
         page.chooseMaritalPercent(false);
         page.chooseMaritalPercent(false);
         QCOMPARE(marital.size(), 1);
-        QCOMPARE(page.marital().value("tooltips").toStringList(), (QStringList{"4", "6"}));
+        QCOMPARE(page.marital().toMap().value("tooltips").toStringList(), (QStringList{"4", "6"}));
         page.chooseMaritalPercent(true);
-        QCOMPARE(page.marital().value("tooltips").toStringList(), (QStringList{"40.0%", "60.0%"}));
+        QCOMPARE(page.marital().toMap().value("tooltips").toStringList(), (QStringList{"40.0%", "60.0%"}));
         QVERIFY(page.growthPercent());
         page.flipGrowthPercent();
         QVERIFY(!page.growthPercent());

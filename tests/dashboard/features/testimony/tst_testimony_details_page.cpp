@@ -100,7 +100,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("action");
         QTest::addColumn<std::string>("validatedBy");
-        QTest::addColumn<bool>("visibilitySent");
+        QTest::addColumn<bool>("showsSwitch");
         QTest::newRow("approve") << 0 << "approve" << std::string("u-staff") << false;
         QTest::newRow("remove the approval") << 1 << "remove" << std::string("undefined") << false;
         QTest::newRow("untouched keeps the approver") << 2 << "" << std::string("user-pastor") << false;
@@ -110,7 +110,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, action);
         QFETCH(std::string, validatedBy);
-        QFETCH(bool, visibilitySent);
+        QFETCH(bool, showsSwitch);
         const Testimony stored = testimonyAt(index);
         std::optional<QVariant> result;
         auto waiting = awaitTestimonyClose(QStringLiteral("/igreja/ibe-001/testimonials/detalhes/") + *stored.id,
@@ -119,7 +119,8 @@ private slots:
         TestimonyDetailsPageController page;
         page.setRecord(QVariant::fromValue(stored));
         QVERIFY(page.showsApproval());
-        QCOMPARE(page.showsPublic(), visibilitySent);
+        QCOMPARE(page.showsPublic(), showsSwitch);
+        if (showsSwitch) page.setPublic(!stored.visibility);
         if (action == "approve") {
             // The signed-in user carries a session; the approver copied into the record never does.
             User signedIn = testimonyUser("u-staff", "Bia");
@@ -133,8 +134,10 @@ private slots:
         QTRY_VERIFY(result.has_value());
         const auto body = m_gw.requestsTo("testimony/v1/update").back().json();
         QCOMPARE(body.at("validatedBy").get<std::string>(), validatedBy);
-        QCOMPARE(!body.at("visibility").is_null(), visibilitySent);
-        QVERIFY(body.at("description").is_null());
+        // What the page does not change travels as stored, never as a null over it.
+        QCOMPARE(body.at("visibility").get<bool>(), showsSwitch ? !stored.visibility : stored.visibility);
+        QCOMPARE(body.at("description").get<std::string>(), stored.description.toStdString());
+        QCOMPARE(body.at("category").get<std::string>(), stored.category.toStdString());
         const Testimony saved = result->value<Testimony>();
         if (action == "approve") {
             QCOMPARE(saved.validatedBy->name, QStringLiteral("Bia"));

@@ -78,6 +78,54 @@ Item {
             verify(home.backRequested())
         }
 
+        // A chip chosen (in the filter sheet or on the page) and applied reaches the list request.
+        function test_chosenChipFilters_data() {
+            return [{ tag: "people list", component: listComponent, open: "filterButton", chip: "Feminino", apply: "Aplicar",
+                      key: "genders", value: ["female"] },
+                    { tag: "picker", component: pickerComponent, open: "filtersChip", chip: "Solteiro(a)", apply: "Aplicar",
+                      key: "maritalStatuses", value: ["single"] },
+                    { tag: "commemorations", component: datesComponent, chip: "Data de Batismo", apply: "applyFilters",
+                      key: "commemorativeDateTypes", value: ["birthday", "baptismDate"] }]
+        }
+        function test_chosenChipFilters(data) {
+            testSetup.clearRequests()
+            const page = createTemporaryObject(data.component, suite)
+            const sent = () => testSetup.requests("peoples/v1/list-by-church")
+            tryVerify(() => sent().length === 1, 10000)
+            if (data.open) {
+                tryVerify(() => Probe.shown(Probe.find(page, data.open)), 5000)
+                waitForRendering(page)
+                steps.click(Probe.find(page, data.open))
+                tryVerify(() => Probe.find(steps.overlay(), o => o.objectName === "filtersPeopleScreen") !== null, 5000, "the filters open")
+            }
+            steps.clickText(data.chip)
+            if (data.open) steps.press(steps.overlay(), data.apply)
+            else steps.click(Probe.find(page, data.apply))
+            // The list restarts from its first page with the chosen value.
+            tryVerify(() => sent().some(r => r.body.skip === 0 && JSON.stringify(r.body[data.key]) === JSON.stringify(data.value)), 5000,
+                      JSON.stringify(sent().map(r => r.body[data.key])))
+        }
+
+        // A pending chip tapped becomes the page's split.
+        function test_pendingChipSplits() {
+            const page = createTemporaryObject(pendingComponent, suite)
+            const chip = () => Probe.find(page, "chip Pessoas para vincular")
+            tryVerify(() => Probe.shown(chip()), 10000)
+            steps.click(chip())
+            tryVerify(() => chip().selected, 2000)
+            verify(!Probe.find(page, "chip Todos").selected)
+        }
+
+        // One refresh button per page, in its app bar.
+        function test_oneRefreshButton_data() {
+            return [{ tag: "people", component: listComponent }, { tag: "pending", component: pendingComponent }]
+        }
+        function test_oneRefreshButton(data) {
+            const page = createTemporaryObject(data.component, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "refreshButton")), 10000)
+            verify(!Probe.shown(Probe.find(page, "refreshHint")))
+        }
+
         // The person's page: a note and a tag typed, "Salvar" sends them with the rest of the link.
         function test_personFormSaves() {
             const page = createTemporaryObject(personComponent, suite)
@@ -130,6 +178,25 @@ Item {
             tryVerify(() => Router.depth === depth + 1, 5000)
             verify(Router.current.location.endsWith("/detalhes/ppl-070"), Router.current.location)
             Router.pop()
+        }
+
+        // Each value of the person's boxes stays inside its row, under its title, wide and narrow.
+        function test_personValuesStayInTheirRows_data() {
+            return [{ tag: "wide", w: 1280 }, { tag: "narrow", w: 480 }]
+        }
+        function test_personValuesStayInTheirRows(data) {
+            resize(data.w, 800)
+            const page = createTemporaryObject(personComponent, suite)
+            const values = () => Probe.findAll(page, o => o.objectName === "infoValue")
+            tryVerify(() => values().length >= 14, 10000)
+            wait(200)
+            for (const value of values()) {
+                const row = value.parent.parent
+                const title = value.parent.children[0]
+                const bottom = value.mapToItem(row, 0, value.height).y
+                verify(bottom <= row.height + 0.5, value.text + " ends at " + bottom + " in a row " + row.height + " high")
+                compare(value.mapToItem(row, 0, 0).y, title.mapToItem(row, 0, title.height).y + 2, value.text)
+            }
         }
 
         // The person route shows the page for the link's state; the flow's pages open clean.

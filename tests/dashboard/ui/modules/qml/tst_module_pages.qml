@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.Presenter
+import Velmar.Theme
 import Velmar.Dashboard.Prayer
 import Velmar.Dashboard.Testimony
 import Velmar.Dashboard.Album
@@ -20,6 +21,8 @@ Item {
     Component { id: prayersComponent; PrayerListDashboardPage { anchors.fill: parent } }
     Component { id: testimoniesComponent; TestimoniesListDashboardPage { anchors.fill: parent } }
     Component { id: prayerComponent; PrayerDetailDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: prayerReportComponent; ReportsPrayerPage { anchors.fill: parent } }
+    Component { id: testimonyComponent; TestimonyDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
     Component { id: albumComponent; AlbumDetailsCrudPage { anchors.fill: parent } }
     Component { id: documentComponent; DocumentDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
     Component { id: newsComponent; NewsDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
@@ -68,13 +71,19 @@ Item {
                     // pr-001 has not been prayed for yet.
                     { tag: "prayer prayed", component: prayerComponent, type: "Prayer", list: "prayer/v1/dashboard-list",
                       index: 1, id: "pr-001", button: "prayButton", path: "prayer/v1/update",
-                      toast: "O pedido de oração foi marcado como concluído.", sent: { validatedBy: "user-ana" } }]
+                      toast: "O pedido de oração foi marcado como concluído.", sent: { validatedBy: "user-ana" } },
+                    // The approval keeps what the page does not change as stored.
+                    { tag: "testimony approved", component: testimonyComponent, type: "Testimony", list: "testimony/v1/dashboard-list",
+                      index: 0, id: "tt-000", before: "approverCard", button: "saveButton", path: "testimony/v1/update",
+                      toast: "Testemunho atualizado com sucesso",
+                      sent: { validatedBy: "user-ana", description: "Sou grato a Deus pela cura.", category: "spiritualArea", visibility: true } }]
         }
         function test_detailsActions(data) {
             const record = testSetup.sampleRecord(data.type, data.list, data.index)
             const page = createTemporaryObject(data.component, suite, { record: record })
             tryVerify(() => Probe.shown(Probe.find(page, data.button)), 5000)
             if (data.field) steps.typeInto(Probe.find(page, data.field), data.keys)
+            if (data.before) steps.click(Probe.find(page, data.before))
             testSetup.clearRequests()
             steps.click(Probe.find(page, data.button))
             tryVerify(() => UiFeedback.toasts.some(t => t.text === data.toast), 5000)
@@ -113,6 +122,48 @@ Item {
             const body = testSetup.requests(data.path)[0].body
             compare(body.title, "Titulo novo")
             compare(body.id || body._id, data.id)
+        }
+    
+        // The prayer report's legend: each name whole and clear of its dot, on narrow and wide windows.
+        function test_prayerLegendKeepsItsNames_data() {
+            return [{ tag: "wide", w: 1440 }, { tag: "narrow", w: 420 }]
+        }
+        function test_prayerLegendKeepsItsNames(data) {
+            suite.width = data.w
+            KitState.windowWidth = data.w
+            const page = createTemporaryObject(prayerReportComponent, suite)
+            for (const name of ["Total", "Oradas", "Não Oradas"]) {
+                const label = () => Probe.find(page, o => o.text === name && o.parent && o.parent.spacing !== undefined && Probe.shown(o))
+                tryVerify(() => label() !== null, 10000, name)
+                const dot = label().parent.children[0]
+                const dotEnd = dot.mapToItem(page, dot.width, 0).x
+                verify(dotEnd <= label().mapToItem(page, 0, 0).x, name + " starts after its dot")
+                verify(label().width >= label().implicitWidth - 0.5, name + " is whole")
+            }
+            suite.width = 1440
+        }
+
+        function test_pictures_data() {
+            const out = []
+            for (const p of [{ name: "prayer-report", c: prayerReportComponent }, { name: "testimony", c: testimonyComponent }])
+                for (const v of [{ t: "wide-light", w: 1440, dark: false }, { t: "wide-dark", w: 1440, dark: true },
+                                 { t: "narrow-light", w: 420, dark: false }, { t: "narrow-dark", w: 420, dark: true }])
+                    out.push({ tag: p.name + "-" + v.t, c: p.c, w: v.w, dark: v.dark })
+            return out
+        }
+        function test_pictures(data) {
+            if (testSetup.shotDir === "") skip("VELMAR_SHOT_DIR not set")
+            suite.width = data.w
+            KitState.windowWidth = data.w
+            Theme.dark = data.dark
+            const page = createTemporaryObject(data.c, suite, data.c === testimonyComponent
+                                               ? { record: testSetup.sampleRecord("Testimony", "testimony/v1/dashboard-list", 1) } : {})
+            wait(2500)
+            let done = false
+            suite.grabToImage(result => { result.saveToFile(testSetup.shotDir + "/modules-" + data.tag + ".png"); done = true })
+            tryVerify(() => done, 5000)
+            Theme.dark = false
+            suite.width = 1440
         }
     }
 }

@@ -50,6 +50,18 @@ Item {
             tryVerify(() => Router.current.path === "/igreja/c1/prayers")
         }
 
+        // Narrowed below the header's width, the page starts at the top: no band where it was.
+        function test_narrowingLeavesNoHeaderBand() {
+            const shell = createTemporaryObject(shellComponent, suite)
+            verify(shown(Probe.find(shell, "headerChurchWidget")))
+            resize(480, 800)
+            tryVerify(() => Probe.find(shell, "headerChurchWidget") === null)
+            const list = Probe.find(shell, "listPage")
+            tryVerify(() => list.mapToItem(shell, 0, 0).y < 1, 2000, "the page's top: " + list.mapToItem(shell, 0, 0).y)
+            resize(1280, 800)
+            tryVerify(() => shown(Probe.find(shell, "headerChurchWidget")))
+        }
+
         function test_wideOpensOnTheListWithHeaderAndSideMenu() {
             const shell = createTemporaryObject(shellComponent, suite)
             verify(!shell.controller.embedded)
