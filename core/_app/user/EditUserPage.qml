@@ -25,7 +25,7 @@ Item {
     }
     Component.onCompleted: {
         ctrl.initLoading()
-        avatarPicker.state.start()  // the picker shows the avatar just loaded
+        avatarPicker.controller.start()  // the picker shows the avatar just loaded
     }
 
     VScaffold {
@@ -51,7 +51,7 @@ Item {
                 }
                 // Only a finished upload replaces the picture; a failed one keeps the saved avatar.
                 Connections {
-                    target: avatarPicker.state
+                    target: avatarPicker.controller
                     function onDelivered(url) { if (url !== "") ctrl.avatar = url }
                 }
                 VTextField { id: nicknameField; Layout.fillWidth: true; labelText: "Apelido"; maxLength: 32; text: ctrl.nickname; errorText: ctrl.errors.nickname || ""

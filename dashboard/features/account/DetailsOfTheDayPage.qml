@@ -27,7 +27,7 @@ Item {
         maximumDate: new Date()
         onPicked: (day) => ctrl.chooseDate(day)
     }
-    function toneColor(tone) { return tone === "income" ? Theme.greenColor : tone === "outcome" ? Theme.error : "#F57C00" }
+    function toneColor(tone) { return tone === "income" ? Theme.success : tone === "outcome" ? Theme.error : "#F57C00" }
     function titleColor(tone) { return tone === "outcome" ? Theme.onError : "white" }
 
     VScaffold {
@@ -94,7 +94,7 @@ Item {
                         spacing: 30
                         bottomPadding: 20
                         topPadding: 10
-                        LegendWidget { label: "Entradas"; color: Theme.greenColor }
+                        LegendWidget { label: "Entradas"; color: Theme.success }
                         LegendWidget { label: "Saídas"; color: Theme.error }
                         LegendWidget { label: "Taxas"; color: "#F57C00" }
                     }

@@ -77,7 +77,7 @@ Item {
                     initialUrl: ctrl.cover
                 }
                 Connections {
-                    target: coverPicker.state
+                    target: coverPicker.controller
                     function onDelivered(url) { ctrl.cover = url || "" }
                 }
                 VText { text: "Visibilidade"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }

@@ -100,7 +100,7 @@ Item {
                 }
                 // What the picker reports is the image; an upload that starts empties it.
                 Connections {
-                    target: logoPicker.state
+                    target: logoPicker.controller
                     function onDelivered(url) { ctrl.logo = url ? url : "" }
                 }
 

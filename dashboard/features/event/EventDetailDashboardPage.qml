@@ -147,7 +147,7 @@ Item {
                     initialUrl: ctrl.cover
                 }
                 Connections {
-                    target: coverPicker.state
+                    target: coverPicker.controller
                     function onDelivered(url) { ctrl.cover = url || "" }
                 }
                 SwitchRow {

@@ -140,7 +140,7 @@ Item {
                 }
                 // What the picker reports is the cover; none empties it.
                 Connections {
-                    target: coverPicker.state
+                    target: coverPicker.controller
                     function onDelivered(url) { ctrl.cover = url }
                 }
                 Item { Layout.preferredHeight: 24 }

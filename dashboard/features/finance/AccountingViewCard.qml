@@ -36,16 +36,16 @@ Rectangle {
         Row {
             spacing: 6
             VIcon { anchors.verticalCenter: parent.verticalCenter; name: card.up ? "EvaIcons.arrowUpward" : "EvaIcons.arrowDownward"
-                    size: 22; color: card.up ? Theme.greenColor : Theme.error }
+                    size: 22; color: card.up ? Theme.success : Theme.error }
             VText { objectName: "netAmount"; text: card.netText; font.bold: true; font.pixelSize: VType.headlineSmall
-                    color: card.up ? Theme.greenColor : Theme.error }
+                    color: card.up ? Theme.success : Theme.error }
         }
         Item {
             width: parent.width; height: 22
             VText { text: card.view.inLabel || ""; color: Theme.onSurface }
             VText { anchors.right: parent.right; text: card.inText; color: Theme.onSurface }
         }
-        Bar { width: parent.width; fill: card.view.inFill || 0; tint: Theme.greenColor }
+        Bar { width: parent.width; fill: card.view.inFill || 0; tint: Theme.success }
         Item {
             width: parent.width; height: 22
             VText { text: card.view.outLabel || ""; color: Theme.onSurface }

@@ -15,7 +15,7 @@ VScaffold {
     AuditDetailsPageState { id: audit; record: page.record }
     readonly property var details: audit.details
     readonly property bool moneyIn: details.direction === "in"
-    readonly property color directionColor: moneyIn ? Theme.greenColor : Theme.error
+    readonly property color directionColor: moneyIn ? Theme.success : Theme.error
     readonly property color directionOnColor: moneyIn ? Theme.onGreenColor : Theme.onError
 
     appBar: VAppBar { title: "" }

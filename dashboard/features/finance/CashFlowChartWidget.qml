@@ -73,7 +73,7 @@ FinanceCard {
                     height: plot.height
                     Rectangle {
                         width: 16
-                        color: Theme.greenColor
+                        color: Theme.success
                         y: Math.min(group.zero, area.yOf(group.month.above))
                         height: Math.abs(group.zero - area.yOf(group.month.above))
                         Behavior on y { NumberAnimation { duration: 150 } }
@@ -143,7 +143,7 @@ FinanceCard {
             for (let i = 0; i < list.length; ++i)
                 stops.push(stopComponent.createObject(areaGradient, {
                     position: list[i].at,
-                    color: Qt.alpha(list[i].positive ? Theme.greenColor : Theme.error, 51 / 255)
+                    color: Qt.alpha(list[i].positive ? Theme.success : Theme.error, 51 / 255)
                 }))
             areaGradient.stops = stops
         }

@@ -239,7 +239,7 @@ VScaffold {
                                     VText { text: " a pagar" }
                                 }
                                 Row {
-                                    VText { text: page.money(page.week.receivable); font.bold: true; color: Theme.greenColor }
+                                    VText { text: page.money(page.week.receivable); font.bold: true; color: Theme.success }
                                     VText { text: " a receber" }
                                 }
                                 Row {
@@ -291,7 +291,7 @@ VScaffold {
                                         font.pixelSize: VType.titleLarge; color: ink.color(page.month.tone) }
                                 Repeater {
                                     model: [
-                                        { label: page.month.incomeLabel, cents: page.month.income, ratio: page.month.incomeRatio, fill: Theme.greenColor },
+                                        { label: page.month.incomeLabel, cents: page.month.income, ratio: page.month.incomeRatio, fill: Theme.success },
                                         { label: page.month.expenseLabel, cents: page.month.expenseShown, ratio: page.month.expenseRatio, fill: Theme.error }
                                     ]
                                     Column {

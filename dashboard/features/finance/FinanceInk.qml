@@ -5,9 +5,9 @@ import Velmar.Theme
 // "primary", anything else the normal text colour).
 QtObject {
     function color(tone) {
-        return tone === "success" ? Theme.greenColor
+        return tone === "success" ? Theme.success
              : tone === "error" ? Theme.error
-             : tone === "warning" ? Theme.alertColor
+             : tone === "warning" ? Theme.warning
              : tone === "primary" ? Theme.primary
              : Theme.onSurface
     }

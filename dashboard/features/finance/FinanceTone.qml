@@ -5,9 +5,9 @@ import Velmar.Theme
 // with "on": QML reads such a name as a signal handler and the colour stays black.
 QtObject {
     property string tone: "warning"
-    readonly property color container: tone === "success" ? Theme.greenColorContainer
-                                     : tone === "error" ? Theme.errorContainer : Theme.alertColorContainer
-    readonly property color contentColor: tone === "success" ? Theme.onGreenColorContainer
-                                       : tone === "error" ? Theme.onErrorContainer : Theme.onAlertColorContainer
+    readonly property color container: tone === "success" ? Theme.successContainer
+                                     : tone === "error" ? Theme.errorContainer : Theme.warningContainer
+    readonly property color contentColor: tone === "success" ? Theme.onSuccessContainer
+                                       : tone === "error" ? Theme.onErrorContainer : Theme.onWarningContainer
     readonly property color tint: Qt.alpha(container, 0.4)
 }

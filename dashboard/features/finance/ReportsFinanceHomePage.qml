@@ -48,7 +48,7 @@ VScaffold {
         height: Math.max(left.implicitHeight, right.implicitHeight)
         Column {
             id: left
-            VText { visible: (line.row.incomeText || "") !== ""; text: line.row.incomeText || ""; color: Theme.greenColor }
+            VText { visible: (line.row.incomeText || "") !== ""; text: line.row.incomeText || ""; color: Theme.success }
             VText { visible: (line.row.expenseText || "") !== ""; text: line.row.expenseText || ""; color: Theme.error }
         }
         Column {
@@ -85,7 +85,7 @@ VScaffold {
             Item {
                 width: parent.width
                 height: paid.implicitHeight
-                VText { id: paid; text: line3.row.paidText || ""; color: Theme.greenColor }
+                VText { id: paid; text: line3.row.paidText || ""; color: Theme.success }
                 VText { anchors.right: parent.right; text: line3.row.openText || ""; color: Theme.error }
             }
         }

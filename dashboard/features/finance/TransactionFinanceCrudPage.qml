@@ -71,8 +71,8 @@ Item {
                 anchors.centerIn: parent
                 width: Math.min(parent.width - 32, 420)
                 label: "Salvar"
-                backgroundColor: page.income ? Theme.greenColor : Theme.error
-                foregroundColor: page.income ? Theme.onGreenColor : Theme.onError
+                backgroundColor: page.income ? Theme.success : Theme.error
+                foregroundColor: page.income ? Theme.onSuccess : Theme.onError
                 onClicked: form.salvarTransacao()
             }
         }

@@ -123,7 +123,7 @@ Item {
                 }
                 // None while a new upload runs, the address once it is done.
                 Connections {
-                    target: coverPicker.state
+                    target: coverPicker.controller
                     function onDelivered(url) { Qt.callLater(() => ctrl.cover = url || "") } // qmllint disable type
                 }
                 Heading {

@@ -51,7 +51,7 @@ VScrollView {
         }
         // None while a new upload runs, the address once it is done.
         Connections {
-            target: coverPicker.state
+            target: coverPicker.controller
             function onDelivered(url) { Qt.callLater(() => root.form.cover = url || "") } // qmllint disable type
         }
         VText { text: "Configurações"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }

@@ -78,7 +78,7 @@ VScaffold {
                         width: ctl.opensInPanel ? (parent.width - 8) * 55 / 100 : parent.width
                         title: "Desinstalar app"
                         icon: "EvaIcons.trash2Outline"
-                        onTapped: page.askRemoval()
+                        tapAction: () => page.askRemoval()
                     }
                     CardFilter {
                         objectName: "viewAppCard"
@@ -86,7 +86,7 @@ VScaffold {
                         width: (parent.width - 8) * 45 / 100
                         title: "Ver app"
                         icon: "EvaIcons.externalLinkOutline"
-                        onTapped: ctl.viewApp()
+                        tapAction: () => ctl.viewApp()
                     }
                 }
                 VText {

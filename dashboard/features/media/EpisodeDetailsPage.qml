@@ -90,7 +90,7 @@ Item {
             initialUrl: ctrl.values.video || ""
         }
         Connections {
-            target: videoPicker.state
+            target: videoPicker.controller
             function onDelivered(url) { ctrl.edit("video", url || "") }
         }
         VText { text: "Áudio"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
@@ -102,7 +102,7 @@ Item {
             initialUrl: ctrl.values.audio || ""
         }
         Connections {
-            target: audioPicker.state
+            target: audioPicker.controller
             function onDelivered(url) { ctrl.edit("audio", url || "") }
         }
         VisibilityChoice { form: ctrl }

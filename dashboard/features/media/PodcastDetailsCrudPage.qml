@@ -51,7 +51,7 @@ Item {
             initialUrl: ctrl.values.cover || ""
         }
         Connections {
-            target: coverPicker.state
+            target: coverPicker.controller
             function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) } // qmllint disable type
         }
         VisibilityChoice { form: ctrl }

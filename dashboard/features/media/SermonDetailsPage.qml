@@ -105,7 +105,7 @@ Item {
             initialUrl: ctrl.values.cover || ""
         }
         Connections {
-            target: coverPicker.state
+            target: coverPicker.controller
             function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) } // qmllint disable type
         }
         VText { text: "Vídeo"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
@@ -117,7 +117,7 @@ Item {
             initialUrl: ctrl.values.video || ""
         }
         Connections {
-            target: videoPicker.state
+            target: videoPicker.controller
             function onDelivered(url) { ctrl.edit("video", url || "") }
         }
         VText { text: "Áudio"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
@@ -129,7 +129,7 @@ Item {
             initialUrl: ctrl.values.audio || ""
         }
         Connections {
-            target: audioPicker.state
+            target: audioPicker.controller
             function onDelivered(url) { ctrl.edit("audio", url || "") }
         }
         VisibilityChoice { form: ctrl }

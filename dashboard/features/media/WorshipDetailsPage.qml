@@ -63,7 +63,7 @@ Item {
             initialUrl: ctrl.values.cover || ""
         }
         Connections {
-            target: coverPicker.state
+            target: coverPicker.controller
             function onDelivered(url) { Qt.callLater(() => ctrl.edit("cover", url || "")) } // qmllint disable type
         }
         VText { text: "Visibilidade"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }

@@ -78,7 +78,7 @@ Item {
                 }
                 // None while a new upload runs, the address once it is done.
                 Connections {
-                    target: coverPicker.state
+                    target: coverPicker.controller
                     function onDelivered(url) { ctrl.image = url || "" }
                 }
                 VText { text: "Dados de contato"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }

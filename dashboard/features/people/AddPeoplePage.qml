@@ -72,7 +72,7 @@ Item {
                     initialUrl: ctrl.photo
                 }
                 Connections {
-                    target: photoPicker.state
+                    target: photoPicker.controller
                     function onDelivered(url) { Qt.callLater(() => ctrl.photo = url || "") } // qmllint disable type
                 }
                 QzGrid {

@@ -7,5 +7,5 @@ Rectangle {
     width: 16
     height: 16
     radius: 8
-    color: required ? Theme.greenColor : Theme.error
+    color: required ? Theme.success : Theme.error
 }

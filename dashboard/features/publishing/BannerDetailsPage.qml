@@ -34,7 +34,7 @@ PublishingDetailsForm {
         initialUrl: page.ctrl.image
     }
     Connections {
-        target: bannerPicker.state
+        target: bannerPicker.controller
         function onDelivered(url) { page.ctrl.image = url || "" }
     }
     VText { text: "Configurações de exibição"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }

@@ -117,7 +117,7 @@ PublishingDetailsForm {
         initialUrl: page.ctrl.cover
     }
     Connections {
-        target: coverPicker.state
+        target: coverPicker.controller
         function onDelivered(url) { page.ctrl.cover = url || "" }
     }
 

@@ -63,7 +63,7 @@ PublishingDetailsForm {
         initialUrl: page.ctrl.image
     }
     Connections {
-        target: coverPicker.state
+        target: coverPicker.controller
         function onDelivered(url) { page.ctrl.image = url || "" }
     }
 

@@ -221,7 +221,7 @@ Item {
                 }
                 // What the picker reports is the cover; none empties it.
                 Connections {
-                    target: coverPicker.state
+                    target: coverPicker.controller
                     function onDelivered(url) { ctrl.cover = url ? url : "" }
                 }
                 VTextField {

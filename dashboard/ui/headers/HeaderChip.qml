@@ -44,9 +44,8 @@ Item {
                 anchors.fill: parent
                 visible: root.pictureUrl !== ""
                 radius: width / 2
-                clip: true
                 color: Theme.surfaceContainerHighest
-                ImageNetwork { anchors.fill: parent; url: root.pictureUrl }
+                ImageNetwork { anchors.fill: parent; url: root.pictureUrl; round: true }
             }
         }
         VIcon {

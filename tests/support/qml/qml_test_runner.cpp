@@ -133,7 +133,11 @@ public:
         routers::AutoDataFetcher::instance();  // registers the record types
         const routers::RecordTypes::Codec* codec = routers::RecordTypes::instance().byName(type);
         if (!codec) return {};
-        return codec->fromMap(m_service.fixtures.message(endpoint.toStdString())["items"][size_t(index)]);
+        // A paged reply holds its rows under "items"; a plain list is the rows.
+        const auto message = m_service.fixtures.message(endpoint.toStdString());
+        const auto& rows = message.is_object() ? message.value("items", decltype(message)::array()) : message;
+        if (!rows.is_array() || size_t(index) >= rows.size()) return {};
+        return codec->fromMap(rows[size_t(index)]);
     }
     // events: an event of the sample list, and a sample order with its admissions as the sales
     // list hands them to the sale page.

@@ -114,7 +114,9 @@ private:
         static const QRegularExpression word(QStringLiteral(R"re("([a-z][a-z-]*)")re"));
         static const QRegularExpression piece(QStringLiteral(R"re("([a-z/][^"\s]*/[^"\s]*|/[a-z][^"\s]*)")re"));
         static const QRegularExpression qmlType(QStringLiteral(R"re(\b([A-Z]\w+)\s*\{)re"));
-        static const QRegularExpression qmlFile(QStringLiteral(R"re("(\w+)\.qml")re"));
+        // A page file named by its name or by its resource address (\x22 is a quote: moc
+        // reads the quotes of raw strings as its own).
+        static const QRegularExpression qmlFile(QStringLiteral(R"re(\x22(?:[^\x22\s]*/)?(\w+)\.qml\x22)re"));
         static const QRegularExpression include(QStringLiteral(R"re(#include\s+"([^"]+)")re"));
         const QString t = text(path);
         Scan s;
@@ -124,8 +126,9 @@ private:
             for (const auto& m : qmlType.globalMatch(t)) {
                 s.deps << filesNamed(m.captured(1) + QStringLiteral(".qml")) << m_byClass.value(m.captured(1));
             }
-            for (const auto& m : qmlFile.globalMatch(t)) s.deps << filesNamed(m.captured(1) + QStringLiteral(".qml"));
-        } else {
+        }
+        for (const auto& m : qmlFile.globalMatch(t)) s.deps << filesNamed(m.captured(1) + QStringLiteral(".qml"));
+        if (!path.endsWith(QLatin1String(".qml"))) {
             for (const auto& m : include.globalMatch(t)) {
                 const QString stem = QFileInfo(m.captured(1)).completeBaseName();
                 s.deps << filesNamed(stem + QStringLiteral(".h")) << filesNamed(stem + QStringLiteral(".cpp"));

@@ -112,7 +112,7 @@ VScaffold {
                     Layout.fillWidth: true
                     textAlign: Text.AlignHCenter
                     text: quiz.resultMessage
-                    color: quiz.answeredRight ? Theme.greenColor : Theme.error
+                    color: quiz.answeredRight ? Theme.success : Theme.error
                     font.pixelSize: 18
                 }
                 VButton {

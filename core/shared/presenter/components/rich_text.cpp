@@ -216,7 +216,8 @@ void applyStyle(QTextDocument& doc, const Style& style) {
             if (size > 0) {
                 format.clearProperty(QTextFormat::FontSizeAdjustment);
                 format.clearProperty(QTextFormat::FontPointSize);
-                format.setProperty(QTextFormat::FontPixelSize, size);
+                // Read back as an int: a real number here would come out as 0 px.
+                format.setProperty(QTextFormat::FontPixelSize, qRound(size));
                 changed = true;
             }
             if (style.inertLinks && format.isAnchor()) {

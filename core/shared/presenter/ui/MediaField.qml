@@ -19,9 +19,6 @@ Item {
     property real aspectRatio: 7 / 3
     property real borderRadius: 16
     readonly property alias controller: picker
-    // The same controller under its old name, until every page reads `controller`: inside a
-    // child element `state` is that child's own text, so new code must not use it.
-    readonly property alias state: picker
     readonly property bool audio: kind === "audio"
 
     implicitWidth: audio ? 450 : 360

@@ -21,9 +21,6 @@ Item {
     property var fixedHeight
     property real borderRadius: 16
     readonly property alias controller: picker
-    // The same controller under its old name, until every page reads `controller`: inside a
-    // child element `state` is that child's own text, so new code must not use it.
-    readonly property alias state: picker
     readonly property bool hasHeight: fixedHeight !== undefined && fixedHeight !== null
     readonly property color alertColor: Theme.alertColor
     readonly property color alertContainer: Theme.alertColorContainer

@@ -24,7 +24,7 @@ Item {
         ctl.initLoading()
         if (ctl.storedPhone !== "") phoneField.setPhone(ctl.storedPhone)
         page.phoneReporting = true
-        logoPicker.state.start()
+        logoPicker.controller.start()
     }
 
     VScaffold {
@@ -51,7 +51,7 @@ Item {
                 }
                 // Only a finished upload replaces the logo; a failed one keeps the saved one.
                 Connections {
-                    target: logoPicker.state
+                    target: logoPicker.controller
                     function onDelivered(url) { ctl.logoDelivered(url) }
                 }
                 VTextField {

@@ -119,6 +119,26 @@ private slots:
         QVERIFY2(html.contains(kept), qPrintable(html));
     }
 
+    // The sizes a page gives reach the document, rounded to whole pixels.
+    void styleSizesApply_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("markdown");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("body") << "<p>a</p>" << false << "font-size:18px";
+        QTest::newRow("heading") << "# T" << true << "font-size:26px";
+    }
+    void styleSizesApply() {
+        QFETCH(QString, source);
+        QFETCH(bool, markdown);
+        QFETCH(QString, size);
+        richtext::Style style;
+        style.bodySize = 18.4;
+        style.headingSizes = {25.6};
+        const QString html = richtext::toSafeHtml(source, markdown, style);
+        QVERIFY2(html.contains(size), qPrintable(html));
+        QVERIFY2(!html.contains("font-size:0px"), qPrintable(html));
+    }
+
     void remoteImagesAreDropped_data() {
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("markdown");

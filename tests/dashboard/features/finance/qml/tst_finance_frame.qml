@@ -28,9 +28,9 @@ Item {
 
         // Each tone's badge and its content take the theme's pair, in light and dark alike.
         function test_toneColours_data() {
-            return [{ tag: "success", container: "greenColorContainer", content: "onGreenColorContainer" },
+            return [{ tag: "success", container: "successContainer", content: "onSuccessContainer" },
                     { tag: "error", container: "errorContainer", content: "onErrorContainer" },
-                    { tag: "warning", container: "alertColorContainer", content: "onAlertColorContainer" }]
+                    { tag: "warning", container: "warningContainer", content: "onWarningContainer" }]
         }
         function test_toneColours(row) {
             const tone = createTemporaryObject(toneComponent, suite, { tone: row.tag })

@@ -1,0 +1,42 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.Dashboard.ManagerApp
+import Velmar.Test
+import "../../../ui/steps"
+
+Item {
+    id: suite
+    width: 1280
+    height: 800
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: installedComponent; ManagerAppInstalledPage { anchors.fill: parent; params: ({}); query: ({}) } }
+    UserSteps { id: steps; test: managerCase }
+
+    TestCase {
+        id: managerCase
+        name: "ManagerAppPages"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = 1280
+            KitState.windowHeight = 800
+        }
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+
+        // "Desinstalar app" asks first; "Sim, desinstalar" removes the installed module.
+        function test_uninstallAsksAndRemoves() {
+            // The sample church's first installed module, as its list hands it over.
+            const page = createTemporaryObject(installedComponent, suite,
+                                               { record: testSetup.sampleRecord("ModuleChurch", "moduleChurch/v1/installed", 0) })
+            const card = Probe.find(page, "uninstallCard")
+            tryVerify(() => Probe.shown(card), 5000)
+            testSetup.clearRequests()
+            steps.click(card)
+            steps.press(suite, "Sim, desinstalar")
+            tryVerify(() => testSetup.requests("moduleChurch/v1/remove").length === 1, 5000)
+            compare(testSetup.requests("moduleChurch/v1/remove")[0].method, "DELETE")
+        }
+    }
+}
