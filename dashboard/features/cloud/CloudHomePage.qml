@@ -101,11 +101,12 @@ Item {
                 spacing: 16
                 VText { text: "Nova Pasta"; font.pixelSize: VType.titleLarge; font.bold: true }
                 VTextField { id: nameField; objectName: "newFolderName"; Layout.fillWidth: true
-                             hintText: "Digite o nome da pasta"; autofocus: true }
+                             hintText: "Digite o nome da pasta"; autofocus: true
+                             onFieldSubmitted: (text) => controller.createFolder(text) }
                 RowLayout {
                     Layout.alignment: Qt.AlignRight
                     spacing: 8
-                    VButton { label: "Cancelar"; primary: false; secondary: true; onClicked: VModal.closeTop(undefined) }
+                    VButton { label: "Cancelar"; primary: false; outlined: true; onClicked: VModal.closeTop(undefined) }
                     VButton { label: "Salvar"; onClicked: controller.createFolder(nameField.text) }
                 }
             }

@@ -88,14 +88,17 @@ Item {
             Router.pop()
         }
 
-        // "Nova Pasta" from the add menu: the name typed is saved and the new folder joins the list.
-        function test_newFolderJoinsTheList() {
+        // "Nova Pasta" from the add menu: the name typed is saved, by "Salvar" or by Enter in the
+        // field, and the new folder joins the list.
+        function test_newFolderJoinsTheList_data() { return [{ tag: "Salvar", enter: false }, { tag: "Enter", enter: true }] }
+        function test_newFolderJoinsTheList(row) {
             const page = openBrowser()
             steps.press(page, "Adicionar")
             steps.clickText("Nova Pasta")
             tryVerify(() => Probe.find(suite, "newFolderName") !== null, 5000)
             steps.typeInto(Probe.find(suite, "newFolderName"), "Retiro 2027")
-            steps.press(suite, "Salvar")
+            if (row.enter) keyClick(Qt.Key_Return)
+            else steps.press(suite, "Salvar")
             tryVerify(() => driveRow(page, "Nova pasta") !== null, 5000)
             steps.closed()
         }
