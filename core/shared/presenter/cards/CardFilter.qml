@@ -111,4 +111,10 @@ Item {
         enabled: root.enabledTap
         onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
     }
+    KeyTapTarget {
+        objectName: "chipKeys"
+        enabled: root.enabledTap
+        radius: height / 2
+        onActivated: { root.tapAction(); root.tapped() } // qmllint disable type
+    }
 }

@@ -23,6 +23,7 @@ Item {
             property alias second: second
             property alias choice: choice
             property alias card: card
+            property alias chip: chip
             property alias save: save
             y: 200
             width: 400
@@ -31,6 +32,7 @@ Item {
             VTextField { id: second; objectName: "second"; width: parent.width; labelText: "Sobrenome" }
             VDropdown { id: choice; objectName: "choice"; width: parent.width; labelText: "Tipo"; items: [{ label: "A", value: "a" }] }
             BasicHorizontalCard { id: card; objectName: "card"; width: parent.width; title: "Detalhes"; tapAction: () => {} }
+            CardFilter { id: chip; objectName: "chip"; width: 120; title: "Todos"; tapAction: () => {} }
             VButton { id: save; objectName: "save"; label: "Salvar" }
         }
     }
@@ -147,7 +149,7 @@ Item {
             const f = createTemporaryObject(form, suite)
             f.first.input.forceActiveFocus()
             keyClick("a")
-            const order = [f.second, f.choice, f.card, f.save]
+            const order = [f.second, f.choice, f.card, f.chip, f.save]
             for (const item of order) {
                 keyClick(Qt.Key_Tab)
                 const now = suite.Window.activeFocusItem
@@ -158,7 +160,7 @@ Item {
             compare(f.first.text, "a")
             compare(f.second.text, "b")
             keyClick(Qt.Key_Backtab)
-            verify(Probe.find(f.card, i => i === suite.Window.activeFocusItem) !== null, "Shift+Tab goes back to the card")
+            verify(Probe.find(f.chip, i => i === suite.Window.activeFocusItem) !== null, "Shift+Tab goes back to the chip")
             f.second.input.forceActiveFocus()
             keyClick(Qt.Key_Backtab)
             verify(f.first.input.activeFocus, "Shift+Tab leaves a field for the one before")
@@ -177,7 +179,8 @@ Item {
 
         // The mark shows on what Tab reached, and not on a button pressed with the mouse.
         function test_focusMark_data() {
-            return [ { tag: "button", item: "save" }, { tag: "card", item: "card" }, { tag: "dropdown", item: "choice" } ]
+            return [ { tag: "button", item: "save" }, { tag: "card", item: "card" }, { tag: "chip", item: "chip" },
+                     { tag: "dropdown", item: "choice" } ]
         }
         function test_focusMark(data) {
             const f = createTemporaryObject(form, suite)
