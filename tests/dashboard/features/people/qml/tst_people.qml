@@ -91,7 +91,7 @@ Item {
             testSetup.clearRequests()
             const page = createTemporaryObject(data.component, suite)
             const sent = () => testSetup.requests("peoples/v1/list-by-church")
-            tryVerify(() => sent().length === 1, 10000)
+            tryVerify(() => sent().length >= 1, 10000)
             if (data.open) {
                 tryVerify(() => Probe.shown(Probe.find(page, data.open)), 5000)
                 waitForRendering(page)

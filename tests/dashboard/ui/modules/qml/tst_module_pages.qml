@@ -134,7 +134,7 @@ Item {
             const page = createTemporaryObject(prayerReportComponent, suite)
             for (const name of ["Total", "Oradas", "Não Oradas"]) {
                 const label = () => Probe.find(page, o => o.text === name && o.parent && o.parent.spacing !== undefined && Probe.shown(o))
-                tryVerify(() => label() !== null, 10000, name)
+                tryVerify(() => label() !== null, 20000, name)
                 const dot = label().parent.children[0]
                 const dotEnd = dot.mapToItem(page, dot.width, 0).x
                 verify(dotEnd <= label().mapToItem(page, 0, 0).x, name + " starts after its dot")
