@@ -133,7 +133,8 @@ Item {
             KitState.windowWidth = data.w
             const page = createTemporaryObject(prayerReportComponent, suite)
             for (const name of ["Total", "Oradas", "Não Oradas"]) {
-                const label = () => Probe.find(page, o => o.text === name && o.parent && o.parent.spacing !== undefined && Probe.shown(o))
+                // Found wherever the page lays it out: on a narrow window the legend may sit below the fold.
+                const label = () => Probe.find(page, o => o.text === name && o.parent && o.parent.spacing !== undefined && o.visible && o.width > 0)
                 tryVerify(() => label() !== null, 20000, name)
                 const dot = label().parent.children[0]
                 const dotEnd = dot.mapToItem(page, dot.width, 0).x
