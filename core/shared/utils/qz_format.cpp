@@ -211,6 +211,10 @@ QString QzFormat::toRealCurrency(const QVariant& amount, bool hideValue, bool is
     return QStringLiteral("R$") + formatarValor(*value);
 }
 
+QString QzFormat::count(qint64 n, const QString& one, const QString& many) {
+    return QString::number(n) + u' ' + (n == 1 ? one : many);
+}
+
 QString QzFormat::formatarValor(double amount) {
     const double cents = std::round(amount * 100.0);
     const double rounded = cents / 100.0;

@@ -34,6 +34,9 @@ public:
     // The pt_BR currency pattern without symbol: U+00A0, grouped integer part, 2 decimals.
     static QString formatarValor(double amount);
 
+    // A count and its noun, singular for exactly one: "1 pedido", "0 pedidos", "3 pedidos".
+    static QString count(qint64 n, const QString& one, const QString& many);
+
     // Trimmed, lower-cased, accents folded, the given characters removed, spaces collapsed.
     static QString removeAccentAndPonctuation(const QString& text, const QString& remove = {});
 

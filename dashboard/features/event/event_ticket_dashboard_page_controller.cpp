@@ -217,7 +217,7 @@ QVariantList EventTicketDashboardPageController::paymentCards() const {
     for (const PaymentMethodStats& p : m_statistics->paymentMethodStats)
         cards.append(QVariantMap{{QStringLiteral("label"), paymentMethodLabel(p.method)},
                                  {QStringLiteral("icon"), paymentMethodIcon(p.method)},
-                                 {QStringLiteral("countText"), countOf(p.count, QStringLiteral("pedido"), QStringLiteral("pedidos"))},
+                                 {QStringLiteral("countText"), QzFormat::count(p.count, QStringLiteral("pedido"), QStringLiteral("pedidos"))},
                                  {QStringLiteral("amountText"), detail_sales_dashboard::money(p.amount)},
                                  {QStringLiteral("shareText"), shareText(p.amount, m_statistics->summary.totalRevenue)}});
     return cards;

@@ -43,10 +43,6 @@ QString paymentTypeLabel(const QString& code) {
     return code;
 }
 
-QString countOf(qint64 n, const QString& one, const QString& many) {
-    return QString::number(n) + u' ' + (n == 1 ? one : many);
-}
-
 QString remainingTicketsText(qint64 remaining) {
     return remaining == 1 ? QStringLiteral("1 ingresso ainda disponível, mas não pode mais ser comprado")
                           : QStringLiteral("%1 ingressos ainda disponíveis, mas não podem mais ser comprados").arg(remaining);

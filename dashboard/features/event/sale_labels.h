@@ -12,8 +12,6 @@ QString paymentMethodLabel(const std::optional<QString>& code);
 QString paymentMethodIcon(const std::optional<QString>& code);
 // "inPerson" → "Pessoalmente", "online" → "Online"; anything else as it is.
 QString paymentTypeLabel(const QString& code);
-// A count and its noun, singular for exactly one: "1 pedido", "3 pedidos", "0 pedidos".
-QString countOf(qint64 n, const QString& one, const QString& many);
 // The closed-sales notice of a ticket type with `remaining` tickets left.
 QString remainingTicketsText(qint64 remaining);
 }  // namespace velmar::event

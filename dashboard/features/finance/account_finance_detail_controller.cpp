@@ -1,5 +1,5 @@
 #include "account_finance_detail_controller.h"
-#include "finance_texts.h"
+#include "core/shared/utils/qz_format.h"
 
 #include "core/shared/presenter/state/modal_answer.h"
 #include "accounts_finance_home_controller.h"
@@ -91,9 +91,9 @@ QVariantList AccountFinanceDetailController::countPills() const {
     };
     const qint64 in = m_balance->transactionCountIncome;
     const qint64 out = m_balance->transactionCountExpense;
-    return {pill(countText(in + out, QStringLiteral("transação"), QStringLiteral("transações")), "warning"),
-            pill(countText(in, QStringLiteral("entrada"), QStringLiteral("entradas")), "success"),
-            pill(countText(out, QStringLiteral("saída"), QStringLiteral("saídas")), "error")};
+    return {pill(QzFormat::count(in + out, QStringLiteral("transação"), QStringLiteral("transações")), "warning"),
+            pill(QzFormat::count(in, QStringLiteral("entrada"), QStringLiteral("entradas")), "success"),
+            pill(QzFormat::count(out, QStringLiteral("saída"), QStringLiteral("saídas")), "error")};
 }
 
 void AccountFinanceDetailController::setLoading(bool on) {

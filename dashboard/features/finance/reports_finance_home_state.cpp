@@ -1,5 +1,5 @@
 #include "reports_finance_home_state.h"
-#include "finance_texts.h"
+#include "core/shared/utils/qz_format.h"
 
 #include "core/shared/presenter/state/modal_answer.h"
 #include "current_church_id.h"
@@ -45,7 +45,7 @@ const QStringList& reportFilterKeys() {
 QVariantMap movementTexts(qint64 income, qint64 expense, qint64 count) {
     return {{QStringLiteral("incomeText"), income > 0 ? QStringLiteral("Entradas: ") + reportMoney(income) : QString()},
             {QStringLiteral("expenseText"), expense > 0 ? QStringLiteral("Saídas: ") + reportMoney(expense) : QString()},
-            {QStringLiteral("countText"), countText(count, QStringLiteral("transação"), QStringLiteral("transações"))}};
+            {QStringLiteral("countText"), QzFormat::count(count, QStringLiteral("transação"), QStringLiteral("transações"))}};
 }
 
 QVariantMap rankedRow(const QString& name, qint64 total, qint64 income, qint64 expense, qint64 count) {
@@ -138,7 +138,7 @@ QString shareText(double share) { return QString::number(share * 100, 'f', 1) + 
 
 QString legendText(const ReportSlice& slice, bool amountMode) {
     const QString value = amountMode ? detail_reports_home::reportMoney(static_cast<qint64>(std::llround(slice.value)))
-                                     : countText(static_cast<qint64>(slice.value), QStringLiteral("transação"), QStringLiteral("transações"));
+                                     : QzFormat::count(static_cast<qint64>(slice.value), QStringLiteral("transação"), QStringLiteral("transações"));
     return value + QStringLiteral(" (") + shareText(slice.share) + QLatin1Char(')');
 }
 

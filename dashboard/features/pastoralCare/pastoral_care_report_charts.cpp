@@ -1,6 +1,7 @@
 #include "pastoral_care_report_charts.h"
 
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
+#include "core/shared/utils/qz_format.h"
 #include "dashboard/ui/shell/report_period.h"
 
 #include <algorithm>
@@ -146,7 +147,7 @@ bool hasTrendData(const Report& report) {
 }
 
 QString careCount(qint64 count) {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" atendimento") : QStringLiteral(" atendimentos"));
+    return QzFormat::count(count, QStringLiteral("atendimento"), QStringLiteral("atendimentos"));
 }
 
 QString tooltip(const Series& series, int index) {

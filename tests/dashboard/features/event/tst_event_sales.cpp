@@ -86,7 +86,7 @@ private slots:
         QFETCH(int, n);
         QFETCH(QString, orders);
         QFETCH(QString, remaining);
-        QCOMPARE(event::countOf(n, QStringLiteral("pedido"), QStringLiteral("pedidos")), orders);
+        QCOMPARE(QzFormat::count(n, QStringLiteral("pedido"), QStringLiteral("pedidos")), orders);
         QCOMPARE(event::remainingTicketsText(n), remaining);
     }
 
