@@ -139,9 +139,11 @@ private slots:
     }
 
     void aNewerLoadWinsAndAnEmptyReplyIsNoFailure() {
-        m_gw.replySequence("POST", "finance/v1/transaction/trial-balance",
-                           {GatewayReply::delayed(GatewayReply::envelope(Json::array({toolsLineJson("Velha", "A", 1, 0)})), 400),
-                            GatewayReply::envelope(Json::array())});
+        // Answered by what each request asks: the two requests may reach the server in either order.
+        m_gw.on("POST", "finance/v1/transaction/trial-balance", [](const GatewayRequest& r) {
+            if (r.body.find("acc-1") != std::string::npos) return GatewayReply::envelope(Json::array());
+            return GatewayReply::delayed(GatewayReply::envelope(Json::array({toolsLineJson("Velha", "A", 1, 0)})), 400);
+        });
         FinancialSnapshotController c;
         c.initState();
         c.answerFilters(QVariantMap{{"accounts", QStringList{"acc-1"}}});
