@@ -25,8 +25,11 @@ Item {
                 hideSource: false
                 sourceItem: root.backdrop
                 sourceRect: {
-                    // re-evaluated when the panel moves
-                    void (root.x + root.y + root.width + root.height)
+                    // A binding does not follow an ancestor's move (a sheet sliding in, a panel
+                    // dragged): reading every ancestor's geometry makes it do so.
+                    for (let i = root; i; i = i.parent) void (i.x + i.y + i.scale)
+                    for (let j = root.backdrop; j; j = j.parent) void (j.x + j.y + j.scale)
+                    void (root.width + root.height)
                     const p = root.mapToItem(root.backdrop, 0, 0)
                     return Qt.rect(p.x, p.y, root.width, root.height)
                 }
