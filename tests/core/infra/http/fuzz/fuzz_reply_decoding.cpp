@@ -80,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         for (const DonationDetail& d : PageOf<DonationDetail>::convert(reply).items) {
             (void)d.toReadableString();
+            (void)d.netCents();
             (void)DonationDetail::fromMap(d.toMap());
         }
     } catch (const std::exception&) {
