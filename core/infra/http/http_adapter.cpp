@@ -185,8 +185,14 @@ std::optional<qint64> codeOf(const Json& j) {
     if (!j.is_object()) return std::nullopt;
     const auto it = j.find("code");
     if (it == j.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<qint64>();
-    if (it->is_number_float()) return static_cast<qint64>(it->get<double>());
+    if (it->is_number()) {
+        // A decimal or an integer beyond qint64 cannot become a code without overflowing: none.
+        try {
+            return json::readOptTruncatedInt(j, {"code"});
+        } catch (const DataFormatError&) {
+            return std::nullopt;
+        }
+    }
     if (it->is_string()) {
         bool ok = false;
         const qint64 v = json::toQString(it->get_ref<const std::string&>()).toLongLong(&ok);

@@ -183,6 +183,7 @@ private slots:
         QTest::newRow("single") << R"({"recurrence": {"isRecurringTransaction": false, "installmentNumber": 1}})" << "Única";
         QTest::newRow("no recurrence") << R"({"other": 1})" << "Única";
         QTest::newRow("no metadata") << "null" << "Única";
+        QTest::newRow("number beyond any count") << R"({"recurrence": {"isRecurringTransaction": true, "installmentNumber": 1e300, "totalInstallments": 12}})" << "-/12";
     }
     void installmentPosition() {
         QFETCH(QString, metadata);

@@ -132,6 +132,9 @@ private slots:
         row("other code blank message", {raw(403, R"({"code":4099,"message":"  "})")}, none, "HttpError.forbidden");
         row("other code message null text", {raw(403, R"({"code":4099,"message":"null"})")}, none,
             "HttpError.forbidden");
+        row("decimal code", {raw(403, R"({"code":4035.0})")}, none, kSessionExpired, 1, logout);
+        row("code beyond any integer", {raw(403, R"({"code":1e300,"message":"Plano vencido"})")}, none,
+            "Plano vencido");
 
         row("marker then success", {GatewayReply::transientFailure(), raw(200, R"({"ok":true})")}, R"({"ok":true})",
             none, 2);
@@ -391,8 +394,12 @@ private slots:
         std::vector<QCoro::Task<Json>> calls;
         for (int i = 0; i < 50; ++i) calls.push_back(makeHttpAdapter().request("get", url));
         int answered = 0;
-        for (auto& call : calls)
-            if (test::await(std::move(call), 30000) == Json{{"error", false}, {"message", "ok"}}) ++answered;
+        for (auto& call : calls) {
+            try {
+                if (test::await(std::move(call), 30000) == Json{{"error", false}, {"message", "ok"}}) ++answered;
+            } catch (const Failure&) {  // counted as not answered
+            }
+        }
         QCOMPARE(answered, 50);
         QCOMPARE(m_gw.requestsTo(kPath).size(), size_t(50));
     }

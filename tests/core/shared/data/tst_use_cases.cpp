@@ -9,7 +9,10 @@
 #include "support/gateway/test_gateway.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 using namespace velmar;
 using velmar::test::GatewayReply;
@@ -27,7 +30,10 @@ struct LedgerRow {
     bool reconciled = false;
     QDateTime date, created, updated;
     QStringList tags;
+    // The thread the last row was read on.
+    static inline std::atomic<QThread*> readOn{nullptr};
     static LedgerRow fromMap(const Json& map) {
+        readOn = QThread::currentThread();
         const Json& m = json::requireObject(map, "row");
         LedgerRow r;
         r.id = json::readText(m, {"_id", "id"});
@@ -97,7 +103,8 @@ private slots:
     }
 
     // Ten thousand rows are read off the window's thread: a timer keeps firing while they are,
-    // never held for as long as reading them here takes, and the rows come back whole.
+    // never held for as long as reading them here takes, and the rows come back whole to the
+    // caller, which goes on on its own thread.
     void largeRepliesLeaveTheEventLoopFree() {
         const Json page = ledgerPage(10000);
         const Json envelope{{"error", false}, {"message", page}};
@@ -117,7 +124,13 @@ private slots:
             last = now;
         });
         RemotePage<LedgerRow> list(makeHttpAdapter(), makeApiUrl("t/v1/ledger"), "get");
-        auto call = list.exec();
+        QThread* resumedOn = nullptr;
+        auto call = [](const RemotePage<LedgerRow>* list, QThread** resumedOn) -> QCoro::Task<ListResponse<LedgerRow>> {
+            auto exec = list->exec();
+            ListResponse<LedgerRow> rows = co_await std::move(exec);
+            *resumedOn = QThread::currentThread();
+            co_return rows;
+        }(&list, &resumedOn);
         clock.restart();
         tick.start();
         const ListResponse<LedgerRow> result = test::await(std::move(call));
@@ -125,6 +138,8 @@ private slots:
         QCOMPARE(result.items.size(), 10000);
         QCOMPARE(result.items.last().id, here.items.last().id);
         QCOMPARE(result.items.last().amount, here.items.last().amount);
+        QVERIFY(LedgerRow::readOn != QThread::currentThread());
+        QCOMPARE(resumedOn, QThread::currentThread());
         QVERIFY2(longestGap < decodeHere / 2,
                  qPrintable(QStringLiteral("gap %1 ms, decode %2 ms").arg(longestGap).arg(decodeHere)));
     }

@@ -103,12 +103,9 @@ std::optional<qint64> DonationDetail::netCents() const {
 }
 
 std::optional<qint64> wholeCents(const Json& value) {
-    if (value.is_number_integer()) return value.get<qint64>();
-    if (!value.is_number_float()) return std::nullopt;
-    const double v = value.get<double>();
-    // Whole and within what qint64 holds exactly enough for money.
-    if (!std::isfinite(v) || std::trunc(v) != v || std::fabs(v) > 9.0e15) return std::nullopt;
-    return static_cast<qint64>(v);
+    // A true fraction is no amount here; the range is the one every service number is held to.
+    if (value.is_number_float() && std::trunc(value.get<double>()) != value.get<double>()) return std::nullopt;
+    return centsOf(value);
 }
 
 std::optional<qint64> wholeCents(const std::optional<Json>& value) {

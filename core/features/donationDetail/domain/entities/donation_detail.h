@@ -89,7 +89,7 @@ struct DonationDetail {
 inline size_t qHash(const DonationDetail& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
 // A JSON number that is a whole number of cents (1000 and 1000.0 alike); none for a fraction,
-// another kind or absence.
+// a number beyond any amount (json::centsOf), another kind or absence.
 std::optional<qint64> wholeCents(const Json& value);
 std::optional<qint64> wholeCents(const std::optional<Json>& value);
 // "R$ 1.234,56" for whole cents, "0" for anything else (the formatter's own fallback).

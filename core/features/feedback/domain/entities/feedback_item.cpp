@@ -2,17 +2,21 @@
 
 #include "core/shared/domain/failure.h"
 
-#include <cmath>
+#include <limits>
 
 namespace velmar {
 
 namespace {
 
+// A number cut toward zero; another kind, or a number no int holds, is none.
 int readPriority(const Json& map) {
-    if (!map.contains("priority")) return 0;
-    const Json& value = map["priority"];
-    if (value.is_number_integer()) return int(value.get<qint64>());
-    if (value.is_number()) return int(std::trunc(value.get<double>()));
+    if (!map.contains("priority") || !map["priority"].is_number()) return 0;
+    try {
+        const std::optional<qint64> whole = json::readOptTruncatedInt(map, {"priority"});
+        if (whole && *whole >= std::numeric_limits<int>::min() && *whole <= std::numeric_limits<int>::max())
+            return int(*whole);
+    } catch (const DataFormatError&) {
+    }
     return 0;
 }
 }  // namespace

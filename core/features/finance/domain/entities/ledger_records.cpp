@@ -168,7 +168,12 @@ QString TransactionFinanceEntity::installmentText() const {
     if (!isRecurringOccurrence()) return QStringLiteral("Única");
     const auto number = [r = recurrence()](const char* key) {
         const Json* v = find(*r, {key});
-        return v && v->is_number() ? QString::number(static_cast<qint64>(v->get<double>())) : QStringLiteral("-");
+        if (!v || !v->is_number()) return QStringLiteral("-");
+        try {
+            return QString::number(*json::readOptTruncatedInt(*r, {key}));
+        } catch (const DataFormatError&) {  // beyond any count
+            return QStringLiteral("-");
+        }
     };
     return number("installmentNumber") + QLatin1Char('/') + number("totalInstallments");
 }

@@ -6,8 +6,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-// A card typed on the member's new-card form and saved against the sample gateway leaves its
-// number and CVV nowhere: not in anything the run prints (every log category of the program
+// A card typed on the member's and on the church's new-card form and saved against the sample
+// gateway leaves its number and CVV nowhere: not in anything the run prints (every log category of the program
 // on), not in any file under the run's folders (preferences, caches, data, temporary files).
 class TestCardSecrets : public QObject {
     Q_OBJECT
@@ -35,14 +35,16 @@ private slots:
         run.setProcessEnvironment(env);
         run.setProcessChannelMode(QProcess::MergedChannels);
         run.start(QStringLiteral(VELMAR_QML_RUNNER),
-                  {"-name", "tst_card_typed", "-setup", "service,member", "-input", QStringLiteral(CARD_TYPED_QML)});
+                  {"-name", "tst_card_typed", "-setup", "service,member,church", "-input", QStringLiteral(CARD_TYPED_QML)});
         QVERIFY(run.waitForStarted(10000));
         const bool finished = run.waitForFinished(180000);
         if (!finished) run.kill();
         const QByteArray output = run.readAll();
         QVERIFY2(finished && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.right(4000).constData());
-        // The card did go through the form to the gateway.
+        // The card did go through both forms to the gateway.
         QVERIFY2(output.contains("PASS   : tst_card_typed::CardTyped::test_newCardIsTypedAndSaved()"), output.right(4000).constData());
+        QVERIFY2(output.contains("PASS   : tst_card_typed::ChurchCardTyped::test_churchCardIsTypedAndSaved()"),
+                 output.right(4000).constData());
 
         QCOMPARE(leaksIn(output), QStringList{});
         QStringList files;

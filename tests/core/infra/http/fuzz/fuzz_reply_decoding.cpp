@@ -1,6 +1,7 @@
-// Arbitrary reply bytes through what a use case does with them: the charset rule, the JSON
-// parse, the envelope, a page of users and a single user. Failures must be exceptions the
-// page can show; anything else (crash, sanitizer report) is a fault.
+// Arbitrary reply bytes through what a use case does with them: the charset rule, the status
+// table (a 403's code among them), the JSON parse, the envelope, a page of users and a single
+// user. Failures must be exceptions the page can show; anything else (crash, sanitizer report)
+// is a fault.
 #include "core/features/user/domain/entities/user.h"
 // care
 #include "core/features/pastoralCare/domain/entities/report_pastoral_care_entity.h"
@@ -39,6 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        "text/plain; charset=iso-8859-1", "text/html", "application/json; charset=x"};
     const QByteArray type = types[data[0] % 5];
     const QByteArray body(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    // The status table over the same bytes: a 403's code and message are read there.
+    static const int statuses[] = {200, 403, 400, 404};
+    try {
+        (void)HttpAdapter::handleResponse(statuses[(data[0] / 5) % 4], body, type);
+    } catch (const std::exception&) {
+    }
     const QString text = HttpAdapter::decodeText(body, type);
     const Json reply = Json::parse(text.toStdString(), nullptr, false);
     if (reply.is_discarded()) return 0;
@@ -73,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         for (const DonationDetail& d : PageOf<DonationDetail>::convert(reply).items) {
             (void)d.toReadableString();
+            (void)d.netCents();
             (void)DonationDetail::fromMap(d.toMap());
         }
     } catch (const std::exception&) {

@@ -69,7 +69,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, DonationDetail::fromMap(Json::parse(json.toStdString())));
     }
 
-    // Whole cents however written; a true fraction is no amount the pages show.
+    // Whole cents however written; a true fraction, or a number beyond any amount, is no amount
+    // the pages show.
     void moneyKeepsWholeCents_data() {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("fee");  // "" for none
@@ -79,6 +80,9 @@ private slots:
         QTest::newRow("1000.0 is cents") << "1000.0" << "" << "R$\u00a010,00" << "R$\u00a010,00";
         QTest::newRow("a fraction shows 0") << "10.5" << "" << "0" << "0";
         QTest::newRow("a fractional fee spoils the net") << "1000" << "10.5" << "R$\u00a010,00" << "0";
+        QTest::newRow("beyond any amount, a net that would overflow")
+            << "9223372036854775807" << "-9223372036854775807" << "0" << "0";
+        QTest::newRow("beyond qint64 is no amount, not a negative one") << "18446744073709551615" << "" << "0" << "0";
     }
     void moneyKeepsWholeCents() {
         QFETCH(QString, amount);

@@ -47,6 +47,9 @@ private slots:
 
     void feedbackPriority() {
         QCOMPARE(FeedbackEntity::fromMap(Json{{"priority", 3.0}}).priority, 3);
+        // A priority no int holds is none, never a converted overflow.
+        QCOMPARE(FeedbackEntity::fromMap(Json{{"priority", 1e300}}).priority, 0);
+        QCOMPARE(FeedbackEntity::fromMap(Json{{"priority", 4294967297LL}}).priority, 0);
         const FeedbackEntity bare = FeedbackEntity::fromMap(Json::object());
         QCOMPARE(bare.priority, 0);
         QVERIFY(!bare.observation);
