@@ -26,7 +26,12 @@ QString installmentAsSent(const TransactionFinanceEntity& t) {
     const auto part = [recurrence](const char* key) {
         const Json* v = json::find(*recurrence, {key});
         if (!v) return QStringLiteral("null");
-        if (v->is_number()) return QString::number(static_cast<qint64>(v->get<double>()));
+        if (v->is_number()) {
+            try {
+                return QString::number(*json::readOptTruncatedInt(*recurrence, {key}));
+            } catch (const DataFormatError&) {  // beyond any count: the number as it came
+            }
+        }
         return record::FreeMap::valueText(*v);
     };
     return part("installmentNumber") + QLatin1Char('/') + part("totalInstallments");

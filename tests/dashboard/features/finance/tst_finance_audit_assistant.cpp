@@ -131,6 +131,11 @@ private slots:
             {{"isRecurringTransaction", true}, {"installmentNumber", 2}}}}}});
         QCOMPARE(installmentAsSent(t), QStringLiteral("2/null"));
         QCOMPARE(installmentAsSent(auditTx("income", "paid", 1, std::nullopt)), QStringLiteral("Única"));
+        // A number beyond any count is shown as it came, not as an overflowed integer.
+        auto huge = TransactionFinanceEntity::fromMap(Json{{"_id", "h"}, {"metadata", {{"recurrence",
+            {{"isRecurringTransaction", true}, {"installmentNumber", 1e300}, {"totalInstallments", 12}}}}}});
+        QVERIFY(!installmentAsSent(huge).startsWith(QLatin1Char('-')));
+        QVERIFY(installmentAsSent(huge).endsWith(QStringLiteral("/12")));
     }
 
     void auditPagesBy75AndEndsAtTotalPages_data() {
