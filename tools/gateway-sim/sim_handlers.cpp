@@ -459,6 +459,9 @@ const std::vector<SampleAccount>& sampleAccounts() {
         {"user-demo-003", "Carlos Pereira", "membro@velmar.app", "+5531998765432", "membro, sem igreja para administrar",
          true, false},
         {"user-demo-002", "Bruno Lima", "pendente@velmar.app", "+5521912345678", "cadastro por completar", false, false},
+        // The platform's operator (the configured address) sees the administration panel.
+        {"user-demo-004", "Operação Velmar", DeploymentSettings::operatorEmail().toStdString(), "+5511930000000",
+         "operação da plataforma, com o Painel administrativo", true, false},
     };
     return accounts;
 }
@@ -578,6 +581,8 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     auto accounts = std::make_shared<Accounts>();
     accounts->records = std::move(records);
     for (const SampleAccount& a : sampleAccounts()) {
+        // An operator address set to one of the other accounts' leaves that account as it is.
+        if (a.email.empty() || accounts->byEmail.count(a.email)) continue;
         Json user = makeUser(a.id, a.name, a.email, a.phone);
         user["nickname"] = a.name.substr(0, a.name.find(' '));  // what the profile shows under the picture
         accounts->byEmail[a.email] = Account{user, kSamplePassword, a.completed};

@@ -6,6 +6,7 @@
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/user_api.h"
+#include "core/shared/configs/deployment_settings.h"
 #include "core/shared/utils/password_encryption.h"
 #include "support/platform_fakes.h"
 #include "support/gateway/fixture_store.h"
@@ -271,6 +272,9 @@ private slots:
         };
         QVERIFY(churches("ana@velmar.app") > 0);
         QCOMPARE(churches("membro@velmar.app"), 0);
+        // The platform's operator, who sees the administration panel, signs in too.
+        QCOMPARE(churches(DeploymentSettings::operatorEmail().toUtf8().constData()), 0);
+        QCOMPARE(UserSMStore::instance()->current()->email.value_or(QString()), DeploymentSettings::operatorEmail());
         UserSMStore::instance()->setCurrentUser(std::nullopt);
     }
 
