@@ -204,6 +204,8 @@ private slots:
         QTest::newRow("folder") << "POST cloud/v1/create-folder"
                                 << R"({"church": "ibe-001", "title": "Reuniões 2027", "folderId": null})"
                                 << "GET cloud/v1/list-folders" << "" << "displayName" << "Reuniões 2027";
+        QTest::newRow("note") << "POST post/v1/insert" << R"({"title": "Nota de teste", "content": "Texto salvo agora", "type": "note"})"
+                              << "GET post/v1/list-alls?skip=0&limit=20&type=note" << "" << "title" << "Nota de teste";
     }
     void savesShowInTheirLists() {
         QFETCH(QString, save);
@@ -217,6 +219,10 @@ private slots:
         const Json& record = saved["message"];
         const std::string id = record.contains("_id") ? record["_id"].get<std::string>() : record["id"].get<std::string>();
         QVERIFY(id.rfind("sim-", 0) == 0);
+        // Dated now, whichever keys the record dates itself with.
+        const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+        for (const char* key : {"_createdDate", "createdAt"})
+            if (record.contains(key)) QVERIFY2(QString::fromStdString(record[key].get<std::string>()).startsWith(today), key);
         for (int read = 0; read < 2; ++read) {  // at once, and after "Atualizar"
             const Json listed = call(list, listBody)["message"];
             const Json& items = listed.is_array() ? listed : listed["items"];
