@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDateTime>
 #include <QFile>
 #include <QImage>
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cctype>
 #include <map>
 #include <memory>
@@ -299,6 +301,154 @@ std::string audioBytes(const std::string& name) {
     return wav.toStdString();
 }
 
+
+// --- reports answer for the period asked --------------------------------------------------
+
+// A date the client sent: "yyyy-MM-dd", or a moment with its offset (read in local time, as the
+// page meant it).
+QDate askedDate(const std::string& text) {
+    const QString t = QString::fromStdString(text);
+    if (t.size() == 10) return QDate::fromString(t, Qt::ISODate);
+    QDateTime moment = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!moment.isValid()) moment = QDateTime::fromString(t, Qt::ISODate);
+    return moment.isValid() ? moment.toLocalTime().date() : QDate();
+}
+
+// The first days of the months the period touches, at most 36 (a longer period keeps its last
+// 36 months).
+std::vector<QDate> monthsOf(QDate start, QDate end) {
+    std::vector<QDate> out;
+    if (!start.isValid() || !end.isValid() || end < start) return out;
+    for (QDate m(start.year(), start.month(), 1); m <= end; m = m.addMonths(1)) out.push_back(m);
+    if (out.size() > 36) out.erase(out.begin(), out.end() - 36);
+    return out;
+}
+
+// "out/26": how the service names a month on the reports' axes.
+std::string monthLabel(QDate month) {
+    static const char* const names[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
+    return std::string(names[month.month() - 1]) + "/" + QString::number(month.year() % 100).rightJustified(2, u'0').toStdString();
+}
+
+double number(const Json& v) { return v.is_number() ? v.get<double>() : 0.0; }
+
+// The report fixture's envelope with its message rewritten by `rewrite` for the period asked; the
+// fixture as it stands when the period cannot be read.
+GatewayReply periodReport(const test::FixtureStore& fixtures, const char* method, const char* endpoint,
+                          const std::string& start, const std::string& end,
+                          const std::function<void(Json&, QDate, QDate, const std::vector<QDate>&)>& rewrite) {
+    auto reply = fixtures.find(method, endpoint);
+    if (!reply) return GatewayReply::empty(404);
+    const QDate from = askedDate(start), to = askedDate(end);
+    const std::vector<QDate> months = monthsOf(from, to);
+    Json envelope = Json::parse(reply->body, nullptr, false);
+    if (months.empty() || !envelope.is_object() || !envelope.contains("message") || !envelope["message"].is_object())
+        return *reply;
+    rewrite(envelope["message"], from, to, months);
+    return GatewayReply::json(envelope);
+}
+
+// Prayers: one timeline entry per month of the period, the fixture's months taken in turn, and
+// the summary their sums.
+void prayerReportFor(Json& report, QDate, QDate, const std::vector<QDate>& months) {
+    const Json sample = report.value("timeline", Json::array());
+    if (!sample.is_array() || sample.empty()) return;
+    Json timeline = Json::array();
+    double total = 0, prayed = 0, open = 0;
+    for (size_t i = 0; i < months.size(); ++i) {
+        Json entry = sample[i % sample.size()];
+        entry["month"] = monthLabel(months[i]);
+        total += number(entry.value("total", Json()));
+        prayed += number(entry.value("prayed", Json()));
+        open += number(entry.value("notPrayed", Json()));
+        timeline.push_back(std::move(entry));
+    }
+    report["timeline"] = timeline;
+    Json& summary = report["summary"];
+    if (!summary.is_object()) summary = Json::object();
+    const double people = number(summary.value("uniqueUsers", Json()));
+    summary["totalPrayers"] = qint64(total);
+    summary["totalPrayed"] = qint64(prayed);
+    summary["totalNotPrayed"] = qint64(open);
+    summary["uniqueUsers"] = qint64(std::min(people, total));
+}
+
+// Testimonies: the periods are the months asked ("2026-11"), each with the fixture's counts of a
+// month in turn; the totals are their sums.
+void testimonyReportFor(Json& report, QDate from, QDate to, const std::vector<QDate>& months) {
+    const Json byPeriod = report.value("byCategoryAndPeriod", Json::object());
+    const Json sampleData = byPeriod.value("data", Json::object());
+    std::vector<Json> samples;
+    for (const auto& [key, value] : sampleData.items()) samples.push_back(value);
+    if (samples.empty()) return;
+    Json periods = Json::array(), data = Json::object(), byCategory = Json::object();
+    double total = 0;
+    for (size_t i = 0; i < months.size(); ++i) {
+        const std::string key = months[i].toString(QStringLiteral("yyyy-MM")).toStdString();
+        periods.push_back(key);
+        const Json& counts = samples[i % samples.size()];
+        data[key] = counts;
+        for (const auto& [category, count] : counts.items()) {
+            byCategory[category] = number(byCategory.value(category, Json(0))) + number(count);
+            total += number(count);
+        }
+    }
+    for (auto& [category, count] : byCategory.items()) count = qint64(number(count));
+    const double shareValidated = number(report.value("total", Json())) > 0
+                                      ? number(report.value("validated", Json())) / number(report.value("total", Json()))
+                                      : 0;
+    const auto validated = qint64(std::round(total * shareValidated));
+    report["total"] = qint64(total);
+    report["validated"] = validated;
+    report["notValidated"] = qint64(total) - validated;
+    report["byCategory"] = byCategory;
+    report["byCategoryAndPeriod"] = Json{{"periods", periods}, {"data", data}};
+    report["period"] = Json{{"start", from.toString(Qt::ISODate).toStdString() + "T00:00:00.000"},
+                            {"end", to.toString(Qt::ISODate).toStdString() + "T00:00:00.000"}};
+}
+
+// Pastoral care: the period's own dates, days and months, the fixture's monthly counts taken in
+// turn, and the totals, quarters and averages that follow from them.
+void pastoralCareReportFor(Json& report, QDate from, QDate to, const std::vector<QDate>& months) {
+    const Json sampleMonths = report.value("attendancesByMonth", Json::object());
+    std::vector<double> counts;
+    for (const auto& [key, value] : sampleMonths.items()) counts.push_back(number(value));
+    if (counts.empty()) return;
+    Json byMonth = Json::object(), trend = Json::array(), quarters = Json::object();
+    double total = 0;
+    for (size_t i = 0; i < months.size(); ++i) {
+        const auto count = qint64(counts[i % counts.size()]);
+        const std::string label = monthLabel(months[i]);
+        byMonth[label] = count;
+        trend.push_back(Json{{"month", label}, {"count", count}});
+        const std::string quarter = "T" + std::to_string((months[i].month() - 1) / 3 + 1) + "/" + std::to_string(months[i].year());
+        quarters[quarter] = qint64(number(quarters.value(quarter, Json(0)))) + count;
+        total += double(count);
+    }
+    const qint64 days = from.daysTo(to) + 1;
+    report["totalAttendances"] = qint64(total);
+    report["startDate"] = from.toString(Qt::ISODate).toStdString();
+    report["endDate"] = to.toString(Qt::ISODate).toStdString();
+    report["attendancesByMonth"] = byMonth;
+    report["trendAnalysis"] = trend;
+    report["attendancesByQuarter"] = quarters;
+    report["totalDays"] = days;
+    report["averageAttendancesPerDay"] = std::round(total / double(days) * 100) / 100;
+}
+
+// Finance: the days of the timeline fall inside the period asked, spread over it in the
+// fixture's order.
+void financeReportFor(Json& report, QDate from, QDate to, const std::vector<QDate>&) {
+    Json& timeline = report["timeline"];
+    if (!timeline.is_array() || timeline.empty()) return;
+    const qint64 span = from.daysTo(to);
+    const auto n = qint64(timeline.size());
+    for (qint64 k = 0; k < n; ++k) {
+        const QDate day = from.addDays(n == 1 ? span / 2 : span * k / (n - 1));
+        timeline[size_t(k)]["date"] = QDateTime(day, QTime(12, 0)).toUTC().toString(Qt::ISODateWithMs).toStdString();
+    }
+}
+
 }  // namespace
 
 const std::vector<SampleAccount>& sampleAccounts() {
@@ -309,6 +459,9 @@ const std::vector<SampleAccount>& sampleAccounts() {
         {"user-demo-003", "Carlos Pereira", "membro@velmar.app", "+5531998765432", "membro, sem igreja para administrar",
          true, false},
         {"user-demo-002", "Bruno Lima", "pendente@velmar.app", "+5521912345678", "cadastro por completar", false, false},
+        // The platform's operator (the configured address) sees the administration panel.
+        {"user-demo-004", "Operação Velmar", DeploymentSettings::operatorEmail().toStdString(), "+5511930000000",
+         "operação da plataforma, com o Painel administrativo", true, false},
     };
     return accounts;
 }
@@ -428,6 +581,8 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     auto accounts = std::make_shared<Accounts>();
     accounts->records = std::move(records);
     for (const SampleAccount& a : sampleAccounts()) {
+        // An operator address set to one of the other accounts' leaves that account as it is.
+        if (a.email.empty() || accounts->byEmail.count(a.email)) continue;
         Json user = makeUser(a.id, a.name, a.email, a.phone);
         user["nickname"] = a.name.substr(0, a.name.find(' '));  // what the profile shows under the picture
         accounts->byEmail[a.email] = Account{user, kSamplePassword, a.completed};
@@ -703,6 +858,85 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         }
         envelope["message"] = pageOf(message, r);
         return GatewayReply::json(envelope);
+    });
+
+    // permissions: the sample church's administrator holds every right on every module the
+    // church has, so each of its pages opens from the program's menus; the others keep the
+    // fixtures' mixed rights.
+    const auto administrator = [] {
+        for (const SampleAccount& a : sampleAccounts())
+            if (a.managesChurch) return a;
+        return SampleAccount{};
+    }();
+    const auto churchModules = [accounts](const GatewayRequest& r) {
+        GatewayRequest modules = r;
+        for (const char* key : {"user", "module", "skip", "limit"}) modules.params.erase(key);
+        const auto reply = accounts->records->answer(modules, "permission/v1/list-modules-by-church");
+        const Json envelope = reply ? Json::parse(reply->body, nullptr, false) : Json();
+        const Json message = envelope.is_object() ? envelope.value("message", Json()) : Json();
+        return message.is_object() ? message.value("items", Json::array()) : message.is_array() ? message : Json::array();
+    };
+    const Json allRights{{"READ", true}, {"ADD", true}, {"UPDATE", true}, {"DELETE", true}};
+    on("GET", "permission/v1/list-modules-by-user", [accounts, administrator, churchModules, allRights](const GatewayRequest& r) {
+        if (r.param("user") != administrator.id)
+            return accounts->records->answer(r, "permission/v1/list-modules-by-user").value_or(GatewayReply::empty(404));
+        Json rows = Json::array();
+        for (const Json& module : churchModules(r)) {
+            const std::string id = module.value("_id", module.value("id", std::string()));
+            rows.push_back(Json{{"name", module.value("title", std::string())}, {"_id", id},
+                                {"resource", id.rfind("mod-", 0) == 0 ? id.substr(4) : id}, {"permission", allRights}});
+        }
+        return GatewayReply::envelope(rows);
+    });
+    on("GET", "permission/v1/list-users-by-module", [accounts, administrator, churchModules, allRights](const GatewayRequest& r) {
+        auto reply = accounts->records->answer(r, "permission/v1/list-users-by-module");
+        if (!reply) return GatewayReply::empty(404);
+        Json envelope = Json::parse(reply->body, nullptr, false);
+        Json* items = envelope.is_object() && envelope.contains("message")
+                          ? (envelope["message"].is_object() ? &envelope["message"]["items"] : &envelope["message"])
+                          : nullptr;
+        if (!items || !items->is_array()) return *reply;
+        // The rows name the module asked for, and the administrator with every right on it.
+        const std::string moduleId = r.param("module");
+        std::string moduleName;
+        for (const Json& module : churchModules(r))
+            if (module.value("_id", module.value("id", std::string())) == moduleId) moduleName = module.value("title", std::string());
+        if (moduleName.empty()) return *reply;
+        for (Json& row : *items) {
+            if (!row.contains("permission") || !row["permission"].is_object()) continue;
+            row["permission"]["name"] = moduleName;
+            row["permission"]["id"] = moduleId;
+            if (row.value("name", std::string()) == administrator.name) {
+                row["_id"] = administrator.id;
+                row["permission"]["permission"] = allRights;
+            }
+        }
+        return GatewayReply::json(envelope);
+    });
+    // The modules the administrator has no right on yet: none.
+    on("GET", "moduleChurch/v1/list-by-church-without-permissions", [accounts, administrator](const GatewayRequest& r) {
+        if (r.param("user") == administrator.id) return GatewayReply::envelope(Json::array());
+        return accounts->records->answer(r, "moduleChurch/v1/list-by-church-without-permissions").value_or(GatewayReply::empty(404));
+    });
+
+    // reports: each answers for the period the page asks.
+    on("GET", "prayer/v1/report", [fixtures](const GatewayRequest& r) {
+        return periodReport(fixtures, "get", "prayer/v1/report", r.param("startDate"), r.param("endDate"), prayerReportFor);
+    });
+    on("GET", "testimony/v1/report", [fixtures](const GatewayRequest& r) {
+        return periodReport(fixtures, "get", "testimony/v1/report", r.param("startDate"), r.param("endDate"), testimonyReportFor);
+    });
+    on("GET", "pastoral_care/v1/report", [fixtures](const GatewayRequest& r) {
+        return periodReport(fixtures, "get", "pastoral_care/v1/report", r.param("startDate"), r.param("endDate"),
+                            pastoralCareReportFor);
+    });
+    on("POST", "finance/v1/transaction/reports", [fixtures](const GatewayRequest& r) {
+        const Json body = r.json();
+        const auto text = [&body](const char* key) {
+            return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+        };
+        return periodReport(fixtures, "post", "finance/v1/transaction/reports", text("startDate"), text("endDate"),
+                            financeReportFor);
     });
 
     // "/home": the churches the signed-in person manages; the plain member manages none.

@@ -27,10 +27,11 @@ T.Popup {
         if (button.role === "confirm" && field) finish(fieldText)
         else finish(button.value)
     }
-    // Enter: the confirming action, when there is one.
+    // Enter where no button has the focus: the default button, which is the confirming one, or
+    // the only one there is. A button that Tab reached answers Enter itself.
     function confirm() {
         const last = shownButtons[shownButtons.length - 1]
-        if (last.role === "confirm") answer(last)
+        if (last.role === "confirm" || shownButtons.length === 1) answer(last)
     }
 
     modal: true
@@ -49,6 +50,10 @@ T.Popup {
 
     contentItem: Column { // qmllint disable deferred-property-id
         spacing: 16
+        // Holds the keyboard when the dialog opens, so Enter reaches the default button.
+        focus: true
+        Keys.onReturnPressed: root.confirm()
+        Keys.onEnterPressed: root.confirm()
         VTextWidget {
             width: parent.width
             text: root.title

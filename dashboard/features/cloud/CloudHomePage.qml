@@ -3,9 +3,11 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Presenter.Cards
+import Velmar.Presenter.Containers
 import Velmar.Presenter.Pages
 import Velmar.Theme
 import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Headers
 import Velmar.Dashboard.Cloud
 
 // The church's cloud drive: the folders and files of the top level or of one folder.
@@ -148,7 +150,7 @@ Item {
                 VText { Layout.fillWidth: true; visible: rowItem.modified !== ""; text: rowItem.modified
                         color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall; maxLines: 2 }
             }
-            ToolButton { text: "⋮"; onClicked: rowItem.more() }
+            GlyphButton { objectName: "moreButton"; icon: "EvaIcons.moreVertical"; size: 20; color: Theme.onSurfaceVariant; onClicked: rowItem.more() }
         }
     }
 
@@ -184,16 +186,18 @@ Item {
         appBar: VAppBar {
             title: controller.title
             centerTitle: false
-            ToolButton {
+            HeaderIconButton {
+                objectName: "favoriteButton"
                 visible: !controller.loading
-                text: controller.favorite ? "📌" : "📍"
-                ToolTip.visible: hovered
-                ToolTip.text: "Fixar no início"
+                icon: controller.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"
+                tooltip: "Fixar no início"
                 onClicked: controller.toggleFavorite()
             }
-            ToolButton {
+            HeaderIconButton {
+                objectName: "infoButton"
                 visible: !controller.loading && controller.topLevel
-                text: "ⓘ"
+                icon: "EvaIcons.infoOutline"
+                tooltip: "Informações"
                 onClicked: Router.push("/igreja/" + controller.churchId() + "/cloud/info")
             }
         }
@@ -246,13 +250,15 @@ Item {
                         onTextChanged: controller.searchText = text
                     }
                     Flickable {
+                        id: filterStrip
                         Layout.fillWidth: true
                         Layout.preferredHeight: filterRow.implicitHeight
-                        contentWidth: filterRow.implicitWidth
+                        contentWidth: filterRow.implicitWidth + 32
                         clip: true
+                        // Centred in the strip when it fits, else from the page's margin.
                         RowLayout {
                             id: filterRow
-                            x: Math.max(0, (parent.width - implicitWidth) / 2)
+                            x: Math.max(16, (filterStrip.width - implicitWidth) / 2)
                             spacing: 12
                             Repeater {
                                 model: [
@@ -332,7 +338,8 @@ Item {
                                     VIcon { name: "folder"; color: Theme.onPrimaryContainer }
                                     VText { Layout.fillWidth: true; text: folderCard.item.displayName || ""
                                             color: Theme.onPrimaryContainer; maxLines: 1 }
-                                    ToolButton { text: "⋮"; onClicked: page.openFolderOptions(folderCard.index, folderCard.item.id) }
+                                    GlyphButton { objectName: "moreButton"; icon: "EvaIcons.moreVertical"; size: 20; color: Theme.onPrimaryContainer
+                                                  onClicked: page.openFolderOptions(folderCard.index, folderCard.item.id) }
                                 }
                             }
                         }
@@ -388,7 +395,8 @@ Item {
                                             VText { visible: card.item.operationStatus === "READY"; text: card.item.kindText || ""
                                                     color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                                         }
-                                        ToolButton { text: "⋮"; onClicked: page.openFileOptions(card.index, card.item.id) }
+                                        GlyphButton { objectName: "moreButton"; icon: "EvaIcons.moreVertical"; size: 20; color: Theme.onSurface
+                                                      onClicked: page.openFileOptions(card.index, card.item.id) }
                                     }
                                     Item {
                                         Layout.fillWidth: true

@@ -5,6 +5,7 @@ import Velmar.Presenter
 import Velmar.Presenter.Cards
 import Velmar.Theme
 import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Headers
 import Velmar.Dashboard.Cloud
 
 // One stored file of the drive: preview, details and the four actions.
@@ -23,13 +24,12 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            ToolButton { text: "🔗"; ToolTip.visible: hovered; ToolTip.text: "Copiar link"; onClicked: controller.copyLink() }
-            ToolButton { text: "⤴"; ToolTip.visible: hovered; ToolTip.text: "Compartilhar"; onClicked: controller.shareFile() }
-            ToolButton { text: "⬇"; ToolTip.visible: hovered; ToolTip.text: "Download"; onClicked: controller.downloadFile() }
-            ToolButton {
-                text: "🗑"
-                ToolTip.visible: hovered
-                ToolTip.text: "Remover"
+            HeaderIconButton { icon: "EvaIcons.link2Outline"; tooltip: "Copiar link"; onClicked: controller.copyLink() }
+            HeaderIconButton { icon: "EvaIcons.shareOutline"; tooltip: "Compartilhar"; onClicked: controller.shareFile() }
+            HeaderIconButton { icon: "EvaIcons.downloadOutline"; tooltip: "Download"; onClicked: controller.downloadFile() }
+            HeaderIconButton {
+                icon: "EvaIcons.trash2Outline"
+                tooltip: "Remover"
                 onClicked: VModal.showVDialog("Deseja remover este arquivo?", {
                     description: "A exclusão permanente de arquivos é irreversível. Portanto, verifique se esses arquivos não estão sendo utilizados em um site ou de qualquer outra maneira, pois, uma vez excluídos, eles não poderão mais ser acessados.",
                     buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmar.Dashboard.Routers
+import Velmar.Presenter
 
 // Shows the router's stack. Each entry's page is created with its params, record and query
 // (see router.h); the view follows the router's pushes, replacements, pops and resets.
@@ -103,11 +104,12 @@ Item {
     }
 
     // Alt+Left or Escape go back. An open dialog or sheet is modal and blocks this shortcut, so
-    // Escape closes it first and only then leaves the page.
+    // Escape closes it first and only then leaves the page. While the loading overlay shows, the
+    // operation under it is still running and the page stays.
     Shortcut {
         objectName: "backShortcut"
         sequences: ["Alt+Left", "Escape"]
-        enabled: Router.canPop
+        enabled: Router.canPop && UiFeedback.loadingCount === 0
         // A page with backRequested() may refuse the pop (it answers false).
         onActivated: {
             // Pages are of many types; one that may refuse declares backRequested(), looked up

@@ -6,6 +6,7 @@
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/user_api.h"
+#include "core/shared/configs/deployment_settings.h"
 #include "core/shared/utils/password_encryption.h"
 #include "support/platform_fakes.h"
 #include "support/gateway/fixture_store.h"
@@ -13,6 +14,8 @@
 #include "sim_handlers.h"
 #include "support/test_support.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QSet>
 
 #include <httplib.h>
@@ -201,6 +204,8 @@ private slots:
         QTest::newRow("folder") << "POST cloud/v1/create-folder"
                                 << R"({"church": "ibe-001", "title": "Reuniões 2027", "folderId": null})"
                                 << "GET cloud/v1/list-folders" << "" << "displayName" << "Reuniões 2027";
+        QTest::newRow("note") << "POST post/v1/insert" << R"({"title": "Nota de teste", "content": "Texto salvo agora", "type": "note"})"
+                              << "GET post/v1/list-alls?skip=0&limit=20&type=note" << "" << "title" << "Nota de teste";
     }
     void savesShowInTheirLists() {
         QFETCH(QString, save);
@@ -214,6 +219,10 @@ private slots:
         const Json& record = saved["message"];
         const std::string id = record.contains("_id") ? record["_id"].get<std::string>() : record["id"].get<std::string>();
         QVERIFY(id.rfind("sim-", 0) == 0);
+        // Dated now, whichever keys the record dates itself with.
+        const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+        for (const char* key : {"_createdDate", "createdAt"})
+            if (record.contains(key)) QVERIFY2(QString::fromStdString(record[key].get<std::string>()).startsWith(today), key);
         for (int read = 0; read < 2; ++read) {  // at once, and after "Atualizar"
             const Json listed = call(list, listBody)["message"];
             const Json& items = listed.is_array() ? listed : listed["items"];
@@ -269,7 +278,101 @@ private slots:
         };
         QVERIFY(churches("ana@velmar.app") > 0);
         QCOMPARE(churches("membro@velmar.app"), 0);
+        // The platform's operator, who sees the administration panel, signs in too.
+        QCOMPARE(churches(DeploymentSettings::operatorEmail().toUtf8().constData()), 0);
+        QCOMPARE(UserSMStore::instance()->current()->email.value_or(QString()), DeploymentSettings::operatorEmail());
         UserSMStore::instance()->setCurrentUser(std::nullopt);
+    }
+
+    // Each report answers for the period asked: its months (or days) fall inside that period,
+    // wherever it lies, and its totals are those of the months shown.
+    void reportsAnswerForThePeriodAsked_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QStringList>("months");
+        QTest::newRow("three months across a year") << "2026-11-01" << "2027-01-31"
+                                                    << QStringList{"nov/26", "dez/26", "jan/27"};
+        QTest::newRow("one week") << "2025-03-10" << "2025-03-16" << QStringList{"mar/25"};
+    }
+    void reportsAnswerForThePeriodAsked() {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QStringList, months);
+        const QString period = "startDate=" + start + "&endDate=" + end;
+        QStringList isoMonths;
+        for (const QString& m : months) {
+            static const QStringList names{"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
+            isoMonths << "20" + m.section('/', 1) + "-" + QString::number(names.indexOf(m.section('/', 0, 0)) + 1).rightJustified(2, '0');
+        }
+
+        const Json prayer = call("GET prayer/v1/report?church=ibe-001&" + period, "")["message"];
+        QStringList shown;
+        qint64 total = 0;
+        for (const Json& entry : prayer["timeline"]) {
+            shown << QString::fromStdString(entry["month"].get<std::string>());
+            total += entry["total"].get<qint64>();
+        }
+        QCOMPARE(shown, months);
+        QCOMPARE(prayer["summary"]["totalPrayers"].get<qint64>(), total);
+
+        const Json testimony = call("GET testimony/v1/report?church=ibe-001&" + period, "")["message"];
+        shown.clear();
+        for (const Json& p : testimony["byCategoryAndPeriod"]["periods"]) shown << QString::fromStdString(p.get<std::string>());
+        QCOMPARE(shown, isoMonths);
+        QCOMPARE(testimony["validated"].get<qint64>() + testimony["notValidated"].get<qint64>(), testimony["total"].get<qint64>());
+
+        const Json care = call("GET pastoral_care/v1/report?churchId=ibe-001&" + period, "")["message"];
+        shown.clear();
+        total = 0;
+        for (const auto& [month, count] : care["attendancesByMonth"].items()) {
+            shown << QString::fromStdString(month);
+            total += count.get<qint64>();
+        }
+        QCOMPARE(shown, months);
+        QCOMPARE(care["totalAttendances"].get<qint64>(), total);
+        QCOMPARE(QString::fromStdString(care["startDate"].get<std::string>()), start);
+
+        const Json finance = call("POST finance/v1/transaction/reports",
+                                  QString::fromStdString(Json{{"startDate", start.toStdString()}, {"endDate", end.toStdString()},
+                                                              {"church", "ibe-001"}}.dump()))["message"];
+        QVERIFY(!finance["timeline"].empty());
+        for (const Json& day : finance["timeline"]) {
+            const QDate date = QDateTime::fromString(QString::fromStdString(day["date"].get<std::string>()), Qt::ISODateWithMs)
+                                   .toLocalTime().date();
+            QVERIFY2(date >= QDate::fromString(start, Qt::ISODate) && date <= QDate::fromString(end, Qt::ISODate),
+                     qPrintable(date.toString(Qt::ISODate)));
+        }
+    }
+
+    // The sample church's administrator holds every right on every module of the church, and has
+    // no module left to be given; another person keeps the fixtures' mixed rights.
+    void administratorHoldsEveryRight() {
+        const Json modules = call("GET permission/v1/list-modules-by-church?skip=0&limit=60&id=ibe-001", "")["message"];
+        const Json& moduleItems = modules.is_object() ? modules["items"] : modules;
+        QVERIFY(moduleItems.size() > 20);
+        const Json rights = call("GET permission/v1/list-modules-by-user?skip=0&limit=60&id=ibe-001&user=user-demo-001", "")["message"];
+        QCOMPARE(rights.size(), moduleItems.size());
+        for (const Json& row : rights)
+            for (const char* right : {"READ", "ADD", "UPDATE", "DELETE"})
+                QVERIFY2(row["permission"][right].get<bool>(), row.dump().c_str());
+        QVERIFY(call("GET moduleChurch/v1/list-by-church-without-permissions?skip=0&limit=60&church=ibe-001&user=user-demo-001", "")
+                    ["message"].empty());
+
+        const Json users = call("GET permission/v1/list-users-by-module?skip=0&limit=60&id=ibe-001&module=mod-finance", "")["message"];
+        bool found = false;
+        for (const Json& row : users.is_object() ? users["items"] : users) {
+            QCOMPARE(row["permission"]["name"].get<std::string>(), std::string("Financeiro"));
+            if (row.value("_id", std::string()) != "user-demo-001") continue;
+            found = true;
+            QVERIFY(row["permission"]["permission"]["DELETE"].get<bool>());
+        }
+        QVERIFY(found);
+
+        const Json other = call("GET permission/v1/list-modules-by-user?skip=0&limit=60&id=ibe-001&user=u-001", "")["message"];
+        bool someRightMissing = false;
+        for (const Json& row : other.is_object() ? other["items"] : other)
+            someRightMissing = someRightMissing || !row["permission"]["DELETE"].get<bool>();
+        QVERIFY(someRightMissing);
     }
 
     // The pending charge is for the record's own amount and falls due a few days ahead.

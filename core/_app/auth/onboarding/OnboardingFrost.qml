@@ -13,12 +13,14 @@ Item {
     readonly property bool blurred: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
 
     Rectangle { anchors.fill: parent; visible: !frost.blurred; color: Theme.surface }
-    Loader {
+    // Plain children, not a loaded component: this file is itself built by an asynchronous
+    // Loader, and a component declared here could not be made from that one's context.
+    ShaderEffectSource {
+        id: behind
         anchors.fill: parent
-        active: frost.blurred
-        sourceComponent: Item {
-            ShaderEffectSource { id: behind; anchors.fill: parent; sourceItem: frost.sourceItem; sourceRect: frost.sourceRect; visible: false }
-            FastBlur { anchors.fill: parent; source: behind; radius: 64 }
-        }
+        sourceItem: frost.blurred ? frost.sourceItem : null
+        sourceRect: frost.sourceRect
+        visible: false
     }
+    FastBlur { anchors.fill: parent; visible: frost.blurred; source: frost.blurred ? behind : null; radius: 64 }
 }

@@ -126,9 +126,9 @@ Item {
                 Item {
                     visible: picker.url !== ""
                     anchors.fill: parent
-                    Rectangle { id: previewMask; anchors.fill: parent; radius: root.borderRadius; visible: false }
-                    ImageNetwork { id: preview; anchors.fill: parent; url: picker.url; fit: Image.PreserveAspectCrop; layer.enabled: true
-                                   layer.effect: RoundedMask { maskSource: previewMask } } // qmllint disable unqualified
+                    // Cut when the picture is read, so the corners show on every renderer.
+                    ImageNetwork { objectName: "imagePreview"; anchors.fill: parent; url: picker.url; fit: Image.PreserveAspectCrop
+                                   radius: root.borderRadius }
                     GlyphButton { anchors.right: parent.right; anchors.bottom: parent.bottom; icon: "EvaIcons.editOutline"
                                   color: Theme.primary; enabled: !picker.isUploading; onClicked: VModal.openModalPage(viewMenu, {}, null) }
                 }

@@ -41,7 +41,8 @@ Item {
             pageComponent: menuComponent, transparent: true, maxHeightShare: 0.9,
             pageProperties: { sections: screenState.sections, opener: screenState, blurSource: content }
         })
-        sheet.closed.connect(() => { if (root.menuSheet === sheet) root.menuSheet = null })
+        // The sheet may close as the screen is torn down, when `root` no longer resolves.
+        sheet.closed.connect(() => { if (root && root.menuSheet === sheet) root.menuSheet = null })
         root.menuSheet = sheet
     }
 

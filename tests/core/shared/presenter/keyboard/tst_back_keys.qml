@@ -64,5 +64,24 @@ Item {
             tryVerify(() => Router.current.path === "/home", 5000, "back home")
             settle()
         }
+
+        // The operation under the loading overlay is still running: neither key leaves its page,
+        // also before the overlay is drawn; once it closes they go back again.
+        function test_backKeysHeldWhileLoading_data() { return test_escapeGoesBackLikeAltLeft_data() }
+        function test_backKeysHeldWhileLoading(data) {
+            openSettings()
+            const loading = UiFeedback.showLoading()
+            keyClick(data.key, data.modifiers)
+            tryVerify(() => findChild(host, "loadingOverlay") !== null, 2000, "the overlay shows")
+            keyClick(data.key, data.modifiers)
+            wait(200)
+            compare(Router.current.path, "/app/settings", "the page stays under the overlay")
+            UiFeedback.closeLoading(loading)
+            tryVerify(() => findChild(host, "loadingOverlay") === null, 2000)
+            typing.forceActiveFocus()
+            keyClick(data.key, data.modifiers)
+            tryVerify(() => Router.current.path === "/home", 5000, "back once the overlay is gone")
+            settle()
+        }
     }
 }

@@ -23,6 +23,10 @@ Q_IMPORT_QML_PLUGIN(Velmar_PresenterPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_PagesPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_IconsPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ContainersPlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
+Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ComponentsPlugin)
 
 using namespace velmar;
 using namespace velmar::test;
@@ -60,7 +64,7 @@ class TstPicturesSoftware : public QObject {
         window.setColor(Qt::white);
         window.resize(100, 100);
         QQmlComponent component(engine);
-        component.setData("import QtQuick\nimport Velmar.Presenter\nimport Velmar.Presenter.Pages\n" + item,
+        component.setData("import QtQuick\nimport Velmar.Presenter\nimport Velmar.Presenter.Pages\nimport Velmar.Presenter.Ui\n" + item,
                           QUrl(QStringLiteral("qrc:/picture_test.qml")));
         std::unique_ptr<QObject> object(component.create());
         auto* shown = qobject_cast<QQuickItem*>(object.get());
@@ -141,6 +145,10 @@ private slots:
         QTest::newRow("rounded corners") << QByteArray("ImageNetwork { width: 100; height: 100; radius: 30; url: '%1' }")
                                          << true << true;
         QTest::newRow("square") << QByteArray("ImageNetwork { width: 100; height: 100; url: '%1' }") << false << true;
+        // The image field's preview of a chosen picture, with its frame's corner radius.
+        QTest::newRow("image picker") << QByteArray("SelectImageWidget { width: 100; fixedHeight: 100; borderRadius: 30; "
+                                                    "initialUrl: '%1' }")
+                                      << true << true;
     }
     void roundNetworkPictureIsCut() {
         QFETCH(QByteArray, item);

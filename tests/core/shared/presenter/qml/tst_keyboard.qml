@@ -107,6 +107,32 @@ Item {
             compare(d.answer(), data.confirmed)
         }
 
+        // A plain alert: Enter presses the default (filled) button, or the only one there is;
+        // after Tab has put the focus on a button, Enter presses that one; Escape dismisses.
+        function test_alertKeys_data() {
+            const twoButtons = [{ label: "Não, manter", value: "keep", outlined: true }, { label: "Sim, remover", value: "remove", primary: true }]
+            return [
+                { tag: "Enter confirms", buttons: twoButtons, key: Qt.Key_Return, tabTo: "", answer: "remove" },
+                { tag: "keypad Enter confirms", buttons: twoButtons, key: Qt.Key_Enter, tabTo: "", answer: "remove" },
+                { tag: "Enter on the focused dismiss button", buttons: twoButtons, key: Qt.Key_Return, tabTo: "Não, manter", answer: "keep" },
+                { tag: "Enter on the focused confirm button", buttons: twoButtons, key: Qt.Key_Return, tabTo: "Sim, remover", answer: "remove" },
+                { tag: "Escape dismisses", buttons: twoButtons, key: Qt.Key_Escape, tabTo: "", answer: undefined },
+                { tag: "a lone outlined button is the default", buttons: [{ label: "Fechar", value: "closed", outlined: true }],
+                  key: Qt.Key_Return, tabTo: "", answer: "closed" },
+            ]
+        }
+        function test_alertKeys(data) {
+            const d = openDialog("Deseja remover este item?", { description: "x", buttons: data.buttons })
+            if (data.tabTo !== "") {
+                const target = buttonsOf(d.dialog).find(b => b.label === data.tabTo)
+                for (let i = 0; i < 4 && !target.activeFocus; ++i) keyClick(Qt.Key_Tab)
+                verify(target.activeFocus, "Tab reaches " + data.tabTo)
+            }
+            keyClick(data.key)
+            tryVerify(() => host.modals.length === 0, 2000, "the key closes the dialog")
+            compare(d.answer(), data.answer)
+        }
+
         // A one-field dialog: Enter confirms with the text, Escape dismisses with nothing.
         function test_fieldDialogKeys_data() {
             return [ { tag: "Return", key: Qt.Key_Return, answer: "Atas" },

@@ -6,6 +6,7 @@ import Velmar.Dashboard.Cloud
 import Velmar.Dashboard.Routers
 import Velmar.Test
 import "../../../ui/steps"
+import "../../../../core/_app/contrast.js" as Contrast
 
 Item {
     id: suite
@@ -78,11 +79,11 @@ Item {
             Router.pop()
         }
 
-        // "ⓘ" of the top level opens the drive's information page.
+        // The information button of the top level opens the drive's information page.
         function test_infoButtonOpensTheInfoPage() {
             const page = openBrowser()
             const depth = Router.depth
-            steps.press(page, "ⓘ")
+            mouseClick(Probe.find(page, "infoButton"))
             tryVerify(() => Router.depth === depth + 1, 5000)
             verify(Router.current.location.endsWith("/cloud/info"), Router.current.location)
             Router.pop()
@@ -107,13 +108,40 @@ Item {
         // once confirmed, takes the file out of the list and closes the menu.
         function test_fileOptions() {
             const page = openBrowser()
-            mouseClick(Probe.find(driveRow(page, "Culto de Natal.jpg"), o => o.text === "⋮"))
+            mouseClick(Probe.find(driveRow(page, "Culto de Natal.jpg"), "moreButton"))
             steps.clickText("Copiar link")
             tryVerify(() => UiFeedback.toasts.some(t => t.text === "Link copiado"), 5000)
             steps.clickText("Remover")
             steps.press(suite, "Sim, remover")
             tryVerify(() => driveRow(page, "Culto de Natal.jpg") === null, 5000)
             steps.closed()
+        }
+
+        // The options and app bar buttons read on what they stand on, in both themes, in the list
+        // and in the grid (folders on their container colour).
+        function test_buttonsRead_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        // What an item stands on: the first filled item under it, else the page's surface.
+        function groundOf(item) {
+            for (let p = item.parent; p; p = p.parent)
+                if (p.color !== undefined && p.color.a > 0.5) return p.color
+            return Theme.surface
+        }
+        function test_buttonsRead(data) {
+            Theme.dark = data.dark
+            const page = openBrowser()
+            const shownButtons = () => Probe.findAll(page, o => ["moreButton", "favoriteButton", "infoButton"].indexOf(o.objectName) >= 0
+                                                               && Probe.shown(o))
+            const buttons = shownButtons()
+            steps.press(page, "Grade")
+            tryVerify(() => Probe.findAll(page, o => o.objectName === "moreButton" && Probe.shown(o)).length >= 2, 5000)
+            const all = buttons.concat(shownButtons())
+            verify(all.length >= 6)
+            for (const button of all) {
+                const ratio = Contrast.ratio(button.color, groundOf(button))
+                verify(ratio >= 3, button.objectName + " reads at " + ratio.toFixed(2) + ":1")
+            }
         }
 
         function test_pictures_data() {

@@ -6,6 +6,7 @@ import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Finance
 import Velmar.Test
 import "../../steps/UserSteps.js" as Steps
+import "../../../../core/_app/contrast.js" as Contrast
 
 // What a treasurer does on the finance pages, from the click to the request the gateway got.
 Item {
@@ -42,7 +43,7 @@ Item {
             // date-range picker still loop on their implicit width on wide windows (a kit fix).
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error|.*(CardLoadingPage|DateRangePicker): Binding loop).*/)
         }
-        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined); Theme.dark = false }
 
         // A new expense: type, amount, category from its list, description; the account comes chosen.
         function test_newExpenseIsSent() {
@@ -210,6 +211,24 @@ Item {
             tryVerify(() => (card = Probe.find(page, "categoriesCard")) !== null && card.rows.length > 0, 10000, "the report loads")
             const names = card.rows.map(r => r.name)
             verify(names.every(n => Probe.find(card, o => o.text === n) !== null), JSON.stringify(names))
+        }
+
+        // The overview's counts in their circles ("a pagar" on its red one among them) read in
+        // both themes.
+        function test_overviewCountsRead_data() { return [{ tag: "light", dark: false }, { tag: "dark", dark: true }] }
+        function test_overviewCountsRead(data) {
+            Theme.dark = data.dark
+            const page = createTemporaryObject(overviewPage, suite)
+            const circles = () => Probe.findAll(page, o => o.objectName === "roundButton" && Probe.shown(o))
+            tryVerify(() => circles().length >= 3, 10000, "the week's counts show")
+            for (const circle of circles()) {
+                const numbers = Probe.findAll(circle, o => typeof o.text === "string" && o.text !== "" && o.color !== undefined && Probe.shown(o))
+                verify(numbers.length > 0)
+                for (const n of numbers) {
+                    const ratio = Contrast.ratio(n.color, circle.color)
+                    verify(ratio >= 4.5, n.text + " reads at " + ratio.toFixed(2) + ":1")
+                }
+            }
         }
 
         // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
