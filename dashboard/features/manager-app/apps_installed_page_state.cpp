@@ -13,7 +13,7 @@ AppsInstalledPageState::AppsInstalledPageState(QObject* parent) : PageController
     m_list = new presenter::PagedListController(
         kPageSize,
         [](presenter::PageRequest) -> QCoro::Task<presenter::PageResult> {
-            auto listing = Api::moduleChurch().installedChurchSMStore::instance()->currentId();
+            auto listing = Api::moduleChurch().installed(ChurchSMStore::instance()->currentId());
             const QList<ModuleChurch> records = co_await std::move(listing);
             // One request of at most 60: nothing more to ask for.
             co_return presenter::PageResult::of(records, {}, 1);

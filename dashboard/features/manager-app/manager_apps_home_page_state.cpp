@@ -16,7 +16,7 @@ ManagerAppsHomePageState::ManagerAppsHomePageState(QObject* parent) : PageContro
     m_list = new presenter::PagedListController(
         kPageSize,
         [self = QPointer<ManagerAppsHomePageState>(this)](presenter::PageRequest) -> QCoro::Task<presenter::PageResult> {
-            auto listing = Api::moduleChurch().notInstalledChurchSMStore::instance()->currentId();
+            auto listing = Api::moduleChurch().notInstalled(ChurchSMStore::instance()->currentId());
             QList<Module> modules = co_await std::move(listing);
             if (!self) co_return presenter::PageResult{};
             // One request of at most 60: the service's list is the whole store.

@@ -112,6 +112,7 @@ void TestimonyDetailsPageController::save() {
     const presenter::RequestGuard guard = beginRequest();
     run(
         [guard, form, editing]() -> QCoro::Task<void> {
+            const auto church = ChurchSMStore::instance()->current();
             const QString churchId = ChurchSMStore::instance()->currentId();
             Testimony saved;
             if (!editing) {
