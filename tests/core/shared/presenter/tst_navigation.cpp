@@ -12,6 +12,14 @@ using namespace velmar;
 // (not QML's wrappers), and a push hands the page's result back to the script.
 class TestNavigation : public QObject {
     Q_OBJECT
+
+    // Runs the script with the singleton in scope, as a page sees it.
+    static QJSValue evaluate(QQmlEngine& engine, const QString& script) {
+        engine.globalObject().setProperty("Navigation",
+                                          engine.newQObject(presenter::Navigation::create(&engine, &engine)));
+        return engine.evaluate(script);
+    }
+
 private slots:
     void init() {
         NavigatorKey::instance()->reset();
@@ -22,9 +30,7 @@ private slots:
         test::RecordingNavigator nav;
         nav.answers << QStringLiteral("saved");
         QQmlEngine engine;
-        engine.globalObject().setProperty(
-            "Navigation", engine.newQObject(presenter::Navigation::create(&engine, &engine)));
-        const QJSValue run = engine.evaluate(QStringLiteral(
+        const QJSValue run = evaluate(engine, QStringLiteral(
             "var out = 'waiting'; Navigation.push('/igreja/c1/news/new', {kind: 'news', n: 2})"
             ".then(function(r) { out = r })"));
         QVERIFY2(!run.isError(), qPrintable(run.toString()));
@@ -37,9 +43,7 @@ private slots:
     void scriptClosesAndReplacesWithPlainValues() {
         test::RecordingNavigator nav;
         QQmlEngine engine;
-        engine.globalObject().setProperty(
-            "Navigation", engine.newQObject(presenter::Navigation::create(&engine, &engine)));
-        const QJSValue run = engine.evaluate(QStringLiteral(
+        const QJSValue run = evaluate(engine, QStringLiteral(
             "Navigation.popWithResult({saved: true}); Navigation.pop();"
             "Navigation.replace('/x', [1, 2]); Navigation.go('/home')"));
         QVERIFY2(!run.isError(), qPrintable(run.toString()));
