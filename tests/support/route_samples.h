@@ -21,7 +21,7 @@
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/json_readers.h"
 #include "dashboard/settings/routers/auto_data_fetcher.h"
-#include "dashboard/settings/routers/record_types.h"
+#include "core/shared/navigation/record_types.h"
 #include "dashboard/settings/routers/route_table.h"
 #include "dashboard/settings/routers/router.h"
 
@@ -185,7 +185,7 @@ private:
         };
         if (auto make = unregistered.find(type); make != unregistered.end()) return make->second(m_fixtures);
         routers::AutoDataFetcher::instance();  // registers the record types
-        const routers::RecordTypes::Codec* codec = routers::RecordTypes::instance().byName(type);
+        const navigation::RecordTypes::Codec* codec = navigation::RecordTypes::instance().byName(type);
         const auto source = recordSources().find(type);
         if (!codec || source == recordSources().end()) return {};
         if (source->second.empty()) return codec->fromMap(Json::object());

@@ -1,6 +1,5 @@
 import QtQuick
 import Velmar.App.Auth
-import Velmar.Dashboard.Routers
 import Velmar.Presenter
 import Velmar.Theme
 
@@ -17,7 +16,7 @@ VScaffold {
         MouseArea {
             width: 48; height: 48
             cursorShape: Qt.PointingHandCursor
-            onClicked: Router.push("/suporte/home")
+            onClicked: Navigation.push("/suporte/home")
             AuthIcon { anchors.centerIn: parent; name: "EvaIcons.questionMarkCircleOutline" }
         }
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import Velmar.App.Auth
-import Velmar.Dashboard.Routers
 import Velmar.Presenter
 import Velmar.Theme
 
@@ -28,7 +27,7 @@ VScaffold {
             font.pixelSize: VType.bodyLarge
         }
         Gap {}
-        VButton { width: parent.width; label: "Voltar"; onClicked: Router.pop() }
+        VButton { width: parent.width; label: "Voltar"; onClicked: Navigation.pop() }
         Gap { size: 56 }
     }
 }

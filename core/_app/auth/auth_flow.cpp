@@ -4,7 +4,7 @@
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "embedding/method_channel.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QUrl>
 
@@ -16,7 +16,7 @@ std::optional<QString> acceptedRedirect(const QString& value) {
         return std::nullopt;
     const QUrl url(v, QUrl::StrictMode);
     if (!url.isValid() || !url.scheme().isEmpty() || !url.host().isEmpty()) return std::nullopt;
-    if (!routers::matchRoute(url.path()).route) return std::nullopt;
+    if (!navigatorKey()->hasRoute(url.path())) return std::nullopt;
     return v;
 }
 
@@ -33,18 +33,17 @@ QString redirectSuffix(const QVariantMap& query) {
 }
 
 void push(const QString& location, const QVariant& record) {
-    routers::Router::instance()->push(location, record);
+    navigatorKey()->push(location, record);
 }
 
 QCoro::Task<void> leaveSignInFlow(std::optional<QString> redirect, QString target) {
-    QPointer<routers::Router> router = routers::Router::instance();
     if (!redirect) {
-        router->go(target);
+        navigatorKey()->replaceAll(target);
         co_return;
     }
-    auto going = router->goTo(target);
+    auto going = navigatorKey()->goTo(target);
     co_await std::move(going);
-    if (router) router->push(*redirect);
+    navigatorKey()->push(*redirect);
 }
 
 QCoro::Task<void> storeSession(User user) {

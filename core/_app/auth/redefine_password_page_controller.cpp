@@ -5,7 +5,7 @@
 #include "core/features/apis/auth_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/password_encryption.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QPointer>
 
@@ -71,7 +71,7 @@ void RedefinePasswordPageController::changePassword() {
         UiFeedback::instance()->showToast(QStringLiteral("Senha atualizada com sucesso"));
         if (!guard.alive() || !self) co_return;
         emit self->done();
-        routers::Router::instance()->pop();
+        navigatorKey()->pop();
     }, RunOptions{.overlay = true});
 }
 

@@ -9,7 +9,6 @@
 #include "core/shared/utils/valid.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "router.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -271,7 +270,7 @@ void BiblePageController::shareSelectedVerses() {
 void BiblePageController::askAssistant() {
     const QString question = getSelectedVersesForAI();
     if (question.isEmpty()) return;
-    routers::Router::instance()->push(detail_bible_page::kAssistantRoute, question);
+    navigatorKey()->push(detail_bible_page::kAssistantRoute, question);
 }
 
 bool BiblePageController::canPickBook() {

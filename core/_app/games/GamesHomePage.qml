@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.App.Games
 
 // "/jogos": the catalogue of the offline games, narrowed by tag chips.
@@ -29,7 +28,7 @@ VScaffold {
         }
     }
 
-    function open(route) { Router.push(route) }
+    function open(route) { Navigation.push(route) }
 
     Component {
         id: whiteBack

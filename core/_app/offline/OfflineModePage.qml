@@ -56,7 +56,7 @@ VScaffold {
                 visible: Router.canPop
                 anchors.horizontalCenter: parent.horizontalCenter
                 label: "Voltar"
-                onClicked: Router.pop()
+                onClicked: Navigation.pop()
             }
             Item { width: 1; height: 24 }
             Column {
@@ -107,7 +107,7 @@ VScaffold {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: Router.push(card.modelData.route)
+                            onClicked: Navigation.push(card.modelData.route)
                         }
                     }
                 }

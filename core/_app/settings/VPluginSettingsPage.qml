@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.App.Settings
 
 // "/app/settings": theme colour and mode, extras, text size, app and platform rows.
@@ -24,7 +23,7 @@ VScaffold {
             objectName: "helpAction"
             visible: ctl.signedIn
             contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline"; size: 22 }
-            onClicked: Router.push("/suporte/home")
+            onClicked: Navigation.push("/suporte/home")
         }
     }
 
@@ -218,13 +217,13 @@ VScaffold {
                     SettingsMenuItem {
                         icon: "EvaIcons.infoOutline"
                         title: "Sobre o aplicativo"
-                        onTapped: Router.push("/app/about")
+                        onTapped: Navigation.push("/app/about")
                     }
                     SettingsDivider {}
                     SettingsMenuItem {
                         icon: "EvaIcons.shieldOutline"
                         title: "Segurança"
-                        onTapped: Router.push("/app/security")
+                        onTapped: Navigation.push("/app/security")
                     }
                     SettingsDivider { visible: ctl.signedIn }
                     SettingsMenuItem {
@@ -252,7 +251,7 @@ VScaffold {
                         visible: ctl.signedIn
                         icon: "EvaIcons.questionMarkCircleOutline"
                         title: "Central de ajuda"
-                        onTapped: Router.push("/suporte/home")
+                        onTapped: Navigation.push("/suporte/home")
                     }
                     SettingsDivider { visible: ctl.signedIn }
                     SettingsMenuItem {

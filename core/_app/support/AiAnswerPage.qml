@@ -4,7 +4,6 @@ import Velmar.Presenter
 import Velmar.Presenter.Cards
 import Velmar.Presenter.Components
 import Velmar.Presenter.Pages
-import Velmar.Dashboard.Routers
 import Velmar.App.Support
 
 // "/suporte/ai/nerio/answer": the whole answer of the assistant's card, without its citation
@@ -65,7 +64,7 @@ Item {
                         VText { text: "Quero fazer outra pergunta"; color: Theme.primary; font.pixelSize: VType.titleMedium; font.bold: true
                                 anchors.verticalCenter: parent.verticalCenter }
                     }
-                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: Router.push("/suporte/ai/nerio") }
+                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: Navigation.push("/suporte/ai/nerio") }
                 }
                 Item { width: 1; height: 24 }
                 VText { width: parent.width; text: "Atenção: A IA pode cometer erros, então revise as informações."

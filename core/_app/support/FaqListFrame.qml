@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
-import Velmar.Dashboard.Routers
 import Velmar.App.Support
 
 // The body of a help-centre list page: the placeholder until the first page, the retry box when
@@ -61,7 +60,7 @@ Item {
                         subtitle: root.categories && model.description ? model.description : ""
                         onTapped: {
                             const path = root.controller.pathAt(index, model.id || "")
-                            if (path !== "") Router.push(path, root.controller.recordAt(index, model.id || ""))
+                            if (path !== "") Navigation.push(path, root.controller.recordAt(index, model.id || ""))
                         }
                     }
                 }

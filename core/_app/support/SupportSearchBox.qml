@@ -1,7 +1,6 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.App.Support
 
 // "Como podemos ajudar, <nome>?": opens the search.
@@ -20,5 +19,5 @@ Rectangle {
         VText { width: root.width - 76; text: root.prompt; maxLines: 1; color: Theme.onSurfaceVariant
                 font.pixelSize: VType.bodyLarge; anchors.verticalCenter: parent.verticalCenter }
     }
-    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: Router.push("/suporte/search") }
+    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: Navigation.push("/suporte/search") }
 }

@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
-import Velmar.Dashboard.Routers
 import Velmar.App.Support
 
 // The assistant's answer to the search text, once it is there; nothing below 15 characters.
@@ -22,7 +21,7 @@ Item {
         implicitHeight: inner.implicitHeight + 40
         radius: 16
         color: Theme.tertiaryContainer
-        MouseArea { anchors.fill: parent; enabled: card.hasAnswer; cursorShape: Qt.PointingHandCursor; onClicked: Router.push("/suporte/ai/nerio/answer", card.answer) }
+        MouseArea { anchors.fill: parent; enabled: card.hasAnswer; cursorShape: Qt.PointingHandCursor; onClicked: Navigation.push("/suporte/ai/nerio/answer", card.answer) }
         RowLayout {
             id: inner
             x: 20; y: 20

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
-import Velmar.Dashboard.Routers
 import Velmar.App.Support
 
 // "/suporte/search": the questions matching the typed text, with the assistant's card above.
@@ -51,7 +50,7 @@ Item {
                         ToolButton {
                             objectName: "searchBackButton"
                             contentItem: MaterialGlyph { name: "arrow_back" }
-                            onClicked: Router.pop()
+                            onClicked: Navigation.pop()
                         }
                     }
                     suffixIcon: Component {
@@ -105,7 +104,7 @@ Item {
                                 subtitle: model.category && model.category.title ? model.category.title : ""
                                 onTapped: {
                                     const path = ctrl.pathAt(index, model.id || "")
-                                    if (path !== "") Router.push(path, ctrl.recordAt(index, model.id || ""))
+                                    if (path !== "") Navigation.push(path, ctrl.recordAt(index, model.id || ""))
                                 }
                             }
                         }

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.App.Support
 
 // "/suporte/home": the help centre's categories, the search, the assistant and WhatsApp.
@@ -42,7 +41,7 @@ Item {
                 }
                 ToolTip.text: "Conversar com o Suporte"
                 ToolTip.visible: hovered
-                onClicked: Router.push("/suporte/ai/nerio")
+                onClicked: Navigation.push("/suporte/ai/nerio")
             }
             ToolButton {
                 objectName: "onboardingButton"
@@ -50,7 +49,7 @@ Item {
                 contentItem: MaterialGlyph { name: "login"; color: Theme.primary }
                 ToolTip.text: "Acessar"
                 ToolTip.visible: hovered
-                onClicked: Router.push("/auth/user/onboarding")
+                onClicked: Navigation.push("/auth/user/onboarding")
             }
         }
         body: FaqListFrame {

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Theme
-import Velmar.Dashboard.Routers
 import Velmar.App.User
 
 // One of the member's addresses: the postal-code step, then the address block.
@@ -18,7 +17,7 @@ Item {
 
     function close(result) {
         if (isModal) VModal.closeTop(result)
-        else Router.popWithResult(result)
+        else Navigation.popWithResult(result)
     }
 
     AddressDetailsPageController {

@@ -4,7 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Theme
-import Velmar.Dashboard.Routers
 import Velmar.App.User
 
 // "Meus endereços": the member's addresses; the details sheet's results are merged in place.
@@ -24,7 +23,7 @@ Item {
 
     AddressUserPageController {
         id: ctrl
-        onCloseRequested: Router.pop()
+        onCloseRequested: Navigation.pop()
     }
     Component.onCompleted: ctrl.load()
     Component { id: detailsComponent; AddressDetailsPage {} }

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Theme
-import Velmar.Dashboard.Routers
 import Velmar.App.User
 
 // "Deletar conta": first the reasons to stay, then what deletion means and the final button.
@@ -19,7 +18,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Deletar conta"
-            ToolButton { text: "?"; ToolTip.text: "Ajuda"; ToolTip.visible: hovered; onClicked: Router.push("/suporte/home") }
+            ToolButton { text: "?"; ToolTip.text: "Ajuda"; ToolTip.visible: hovered; onClicked: Navigation.push("/suporte/home") }
         }
         body: VScrollView {
             ColumnLayout {
@@ -35,7 +34,7 @@ Item {
                 Paragraph { text: "Ao excluir sua conta, você também perde a oportunidade de receber materiais inspiradores e informações que fortalecem sua jornada de fé." }
                 Paragraph { text: "Se você for responsável por uma igreja, lembre-se de que a exclusão de sua conta resultará na exclusão de todos os dados relacionados a ela. Essa ação pode afetar outras pessoas que dependem desses registros." }
                 Paragraph { text: "Ainda está em dúvida? Sua conta é um canal de bênçãos que pode ser usado no futuro. Reflita sobre a importância de manter este recurso ativo para continuar impactando vidas e fortalecendo sua comunidade." }
-                VButton { Layout.fillWidth: true; label: "Permanecer"; backgroundColor: Theme.greenColorContainer; foregroundColor: Theme.onGreenColorContainer; onClicked: Router.pop() }
+                VButton { Layout.fillWidth: true; label: "Permanecer"; backgroundColor: Theme.greenColorContainer; foregroundColor: Theme.onGreenColorContainer; onClicked: Navigation.pop() }
                 VButton { Layout.fillWidth: true; label: "PERDER MEUS DADOS"; backgroundColor: Theme.errorContainer; foregroundColor: Theme.onErrorContainer; onClicked: ctrl.revealDetails() }
                 ColumnLayout {
                     visible: ctrl.showDetails
@@ -73,7 +72,7 @@ Item {
                             }
                         }
                     }
-                    VButton { Layout.fillWidth: true; label: "Cancelar e voltar"; backgroundColor: Theme.greenColorContainer; foregroundColor: Theme.onGreenColorContainer; onClicked: Router.pop() }
+                    VButton { Layout.fillWidth: true; label: "Cancelar e voltar"; backgroundColor: Theme.greenColorContainer; foregroundColor: Theme.onGreenColorContainer; onClicked: Navigation.pop() }
                     VButton { Layout.fillWidth: true; visible: ctrl.supportChatUrl !== ""; label: "Conversar no WhatsApp"; backgroundColor: Theme.greenColorContainer; foregroundColor: Theme.onGreenColorContainer; onClicked: ctrl.openSupportChat() }
                     VButton { Layout.fillWidth: true; label: "PERDER TUDO"; enabled: !ctrl.busy; backgroundColor: Theme.errorContainer; foregroundColor: Theme.onErrorContainer; onClicked: ctrl.deleteAccount() }
                 }

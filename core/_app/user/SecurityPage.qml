@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Theme
-import Velmar.Dashboard.Routers
 import Velmar.App.User
 
 // "Segurança": the app lock, the e-mail verification and the password pages.
@@ -28,7 +27,7 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            ToolButton { visible: ctrl.signedIn; text: "?"; ToolTip.text: "Ajuda"; ToolTip.visible: hovered; onClicked: Router.push("/suporte/home") }
+            ToolButton { visible: ctrl.signedIn; text: "?"; ToolTip.text: "Ajuda"; ToolTip.visible: hovered; onClicked: Navigation.push("/suporte/home") }
         }
         body: VScrollView {
             ColumnLayout {
@@ -56,7 +55,7 @@ Item {
                     title: "Alterar senha de acesso"
                     line: "Utilizada para acessar sua conta."
                     trailing: Component { VText { text: "›"; font.pixelSize: 22 } }
-                    onTapped: Router.push("/auth/user/redefine-password")
+                    onTapped: Navigation.push("/auth/user/redefine-password")
                 }
                 SettingsRow {
                     visible: ctrl.signedIn

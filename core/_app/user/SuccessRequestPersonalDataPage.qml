@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Theme
-import Velmar.Dashboard.Routers
 import Velmar.App.User
 
 // "Seus dados solicitados": the report passed with the navigation.
@@ -58,7 +57,7 @@ Item {
                     }
                 }
                 VText { visible: report.empty; text: "Nenhum dado encontrado para as categorias selecionadas." }
-                VButton { Layout.fillWidth: true; Layout.topMargin: 16; label: "Voltar"; onClicked: Router.pop() }
+                VButton { Layout.fillWidth: true; Layout.topMargin: 16; label: "Voltar"; onClicked: Navigation.pop() }
                 Item { implicitHeight: 24 }
             }
         }

@@ -3,15 +3,14 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/user_api.h"
-#include "auto_data_fetcher.h"
-#include "record_types.h"
+#include "core/shared/navigation/record_types.h"
 
 Q_DECLARE_METATYPE(velmar::User)
 
 namespace velmar {
 
 void registerAccountRoutes() {
-    auto& types = routers::RecordTypes::instance();
+    auto& types = navigation::RecordTypes::instance();
     types.registerType<Address>(QStringLiteral("Address"));
     types.registerType<PersonalDataUser>(QStringLiteral("PersonalDataUser"));
     types.registerType<User>(QStringLiteral("User"));

@@ -16,7 +16,7 @@
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
-#include "auto_data_fetcher.h"
+#include "core/shared/navigation/record_types.h"
 
 namespace velmar {
 
@@ -91,8 +91,8 @@ void RequestPersonalDataPageController::request() {
         report = co_await std::move(call);
         // The report travels as the navigation's record, through the redirect page.
         if (guard.alive())
-            NavigatorKey::instance()->go(routers::redirectLocation(QStringLiteral("/app/personal-data/confirmed"),
-                                                                   report.toJson()),
+            NavigatorKey::instance()->go(navigation::redirectLocation(QStringLiteral("/app/personal-data/confirmed"),
+                                                                      report.toJson()),
                                          NavigatorKey::Mode::Replace);
     }, RunOptions{.overlay = true});
 }

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "core/shared/navigation/navigator.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QUrl>
+#include <QVariant>
 
 #include <functional>
 
 namespace velmar {
 
-// How code without a screen reaches the screens: the router and the shell connect to these
-// signals; nothing is emitted while no router is attached (no current context).
+// The one door to navigation. Pages and controllers push, pop and replace through the page
+// operations, which go to the navigator lent to the key (the router, or a test's) whether or not
+// a view shows it. Code without a screen navigates and shows toasts through go and showToast:
+// the shell connects to those signals, and nothing is emitted while no router is attached (no
+// current context).
 // A colour as 0xAARRGGBB (the core does not link Qt Gui).
 using Argb = quint32;
 
@@ -45,11 +52,37 @@ public:
     void setAwaitableGo(AwaitableGo go) { m_awaitableGo = std::move(go); }
     void showToast(const QString& text, int durationMs = 3000);
 
+    // --- page operations -----------------------------------------------------------------
+    // Where they go: a test's navigator while one is lent, else the default one (the router
+    // lends itself for the whole process, made on first use). None: nothing happens and a push
+    // ends at once with an empty result.
+    navigation::Navigator* navigator() const;
+    void setDefaultNavigator(std::function<navigation::Navigator*()> make) { m_defaultNavigator = std::move(make); }
+    // Tests: navigation goes to `navigator` until reset() or another one is lent.
+    void setNavigator(navigation::Navigator* navigator) { m_navigator = navigator; }
+
+    // Opens the location with the record; ends with what that page closes with (Navigator).
+    QCoro::Task<QVariant> pushForResult(QString location, QVariant record = {});
+    // Opens the location with the record without waiting for it to close.
+    void push(const QString& location, const QVariant& record = {});
+    QCoro::Task<QVariant> pushPageForResult(QUrl page, QVariantMap properties = {});
+    // Replaces the whole stack; replaceAll does not wait for the page to show.
+    QCoro::Task<void> goTo(QString location, QVariant record = {});
+    void replaceAll(const QString& location, const QVariant& record = {});
+    // Replaces the top page; replace does not wait for the page to show.
+    QCoro::Task<void> replaceTop(QString location, QVariant record = {});
+    void replace(const QString& location, const QVariant& record = {});
+    void pop() { popWithResult(QVariant()); }
+    void popWithResult(const QVariant& result);
+    bool canPop() const;
+    // A route of the table matches the path; false without a navigator.
+    bool hasRoute(const QString& path) const;
+
     const ThemeAccess& theme() const { return m_theme; }
     bool hasTheme() const { return m_theme.primary && m_theme.dark && m_theme.primaryForSeed; }
     void setThemeAccess(ThemeAccess access) { m_theme = std::move(access); }
 
-    // Tests: no context, no theme.
+    // Tests: no context, no theme, no lent navigator (the default one stays).
     void reset();
 
 signals:
@@ -61,6 +94,8 @@ private:
     bool m_hasContext = false;
     ThemeAccess m_theme;
     AwaitableGo m_awaitableGo;
+    navigation::Navigator* m_navigator = nullptr;
+    std::function<navigation::Navigator*()> m_defaultNavigator;
 };
 
 }  // namespace velmar

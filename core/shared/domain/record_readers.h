@@ -30,4 +30,11 @@ std::optional<QList<T>> readOptList(const Json& map, json::Keys keys) {
     return json::readList<T>(map, keys);
 }
 
+// A text that must be there: absence, null or another kind fails the read.
+inline QString readRequiredText(const Json& map, const char* key) {
+    const std::optional<QString> value = json::readOptText(map, {key});
+    if (!value) json::throw_wrong_kind({key});
+    return *value;
+}
+
 }  // namespace velmar::record

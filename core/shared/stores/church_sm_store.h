@@ -21,6 +21,8 @@ public:
     static ChurchSMStore* instance();
 
     const std::optional<ChurchIdentity>& current() const { return m_current; }
+    // The open church's id; "" while none is open.
+    QString currentId() const { return m_current ? m_current->id : QString(); }
     void setCurrent(const std::optional<ChurchIdentity>& church);
     void setCurrentChurch(const std::optional<ChurchIdentity>& church) { setCurrent(church); }
     bool hasChurch() const { return m_current.has_value(); }

@@ -211,6 +211,10 @@ QString QzFormat::toRealCurrency(const QVariant& amount, bool hideValue, bool is
     return QStringLiteral("R$") + formatarValor(*value);
 }
 
+QString QzFormat::money(qint64 cents, bool hidden) {
+    return toRealCurrency(QVariant::fromValue(cents), hidden, true);
+}
+
 QString QzFormat::count(qint64 n, const QString& one, const QString& many) {
     return QString::number(n) + u' ' + (n == 1 ? one : many);
 }

@@ -31,6 +31,8 @@ public:
     // Money: cents when isInt (an integer value only), otherwise a decimal or its text
     // ("12,5" and "1 234.5" read too). "••••" when hideValue, "0" when absent/unreadable.
     static QString toRealCurrency(const QVariant& amount, bool hideValue = false, bool isInt = false);
+    // Cents as the pages show money: "R$ 1.234,56", "••••" when hidden.
+    static QString money(qint64 cents, bool hidden = false);
     // The pt_BR currency pattern without symbol: U+00A0, grouped integer part, 2 decimals.
     static QString formatarValor(double amount);
 

@@ -7,7 +7,7 @@
 #include "core/features/payment/domain/entities/operations_params.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/settings_sm_store.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QTimer>
 
@@ -34,7 +34,7 @@ void AccountDashboardPageController::initState() {
     QTimer::singleShot(0, this, [self] {
         if (!self) return;
         self->run([]() -> QCoro::Task<void> {
-            co_await routers::Router::instance()->replaceTop(account::churchLocation(QStringLiteral("financial/tax-details")));
+            co_await navigatorKey()->replaceTop(account::churchLocation(QStringLiteral("financial/tax-details")));
         });
     });
 }

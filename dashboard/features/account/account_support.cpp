@@ -2,20 +2,21 @@
 
 #include "core/shared/presenter/state/page_controller.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
 
 namespace velmar::dashboard::account {
 
 QString churchIdText() {
-    const auto church = ChurchSMStore::instance()->current();
-    return church ? church->id : QStringLiteral("null");
+    // The account's requests carry the id in their address or parameters, where the service
+    // reads "null" (not an empty value) as "no church".
+    const ChurchSMStore* store = ChurchSMStore::instance();
+    return store->hasChurch() ? store->currentId() : QStringLiteral("null");
 }
 
 QString churchLocation(const QString& tail) {
-    const auto church = ChurchSMStore::instance()->current();
-    return QStringLiteral("/igreja/") + (church ? church->id : QString()) + QLatin1Char('/') + tail;
+    return QStringLiteral("/igreja/") + ChurchSMStore::instance()->currentId() + QLatin1Char('/') + tail;
 }
 
 bool hasRecipient(const std::optional<Church>& church) {
@@ -29,7 +30,7 @@ presenter::ErrorSink::DialogOptions closingDialog(QObject* owner) {
     return options;
 }
 
-QString money(qint64 cents) { return QzFormat::toRealCurrency(QVariant(cents), false, true); }
+QString money(qint64 cents) { return QzFormat::money(cents); }
 
 QString hideableMoney(qint64 cents) { return QStringLiteral("{{") + money(cents) + QStringLiteral("}}"); }
 
@@ -42,7 +43,7 @@ void pushFrom(presenter::PageController* page, const QString& location, const QV
     options.setsBusy = false;
     page->run(
         [location, record]() -> QCoro::Task<void> {
-            co_await routers::Router::instance()->pushForResult(location, record);
+            co_await navigatorKey()->pushForResult(location, record);
         },
         options);
 }

@@ -10,7 +10,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/settings_sm_store.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <cstdlib>
 
@@ -199,9 +199,9 @@ void ReviewWithdrawalsPageController::handleWithdrawal() {
             if (!self) co_return;
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Saque solicitado com sucesso!"));
             // The list takes the amount page's place, so going back skips both steps.
-            routers::Router* router = routers::Router::instance();
-            router->pop();
-            co_await router->replaceTop(account::churchLocation(QStringLiteral("account/withdrawals")));
+            NavigatorKey* navigator = navigatorKey();
+            navigator->pop();
+            co_await navigator->replaceTop(account::churchLocation(QStringLiteral("account/withdrawals")));
         },
         options);
 }

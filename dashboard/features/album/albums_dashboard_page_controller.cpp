@@ -5,7 +5,7 @@
 #include "core/shared/utils/valid.h"
 #include "dashboard/features/publishing/publishing_rows.h"
 #include "dashboard/services/favorites_service.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
 
 #include <QPointer>
@@ -180,7 +180,7 @@ void AlbumsDashboardPageController::openAlbum(int row, const QString& id) {
 void AlbumsDashboardPageController::openPhotos(int row, const QString& id) {
     const std::optional<Album> album = albumAt(row, id);
     if (!album) return;
-    routers::Router::instance()->push(QStringLiteral("/igreja/%1/albums/%2/photos").arg(ChurchModuleListPage::churchId(), id),
+    navigatorKey()->push(QStringLiteral("/igreja/%1/albums/%2/photos").arg(ChurchModuleListPage::churchId(), id),
                                       QVariant::fromValue(*album));
 }
 
@@ -192,7 +192,7 @@ void AlbumsDashboardPageController::pushAndReload(QString location, QVariant rec
     QPointer<AlbumsDashboardPageController> self(this);
     run(
         [self, location, record, fromNew]() -> QCoro::Task<void> {
-            auto pushing = routers::Router::instance()->pushForResult(location, record);
+            auto pushing = navigatorKey()->pushForResult(location, record);
             const QVariant result = co_await std::move(pushing);
             if (!self) co_return;
             if (fromNew) {

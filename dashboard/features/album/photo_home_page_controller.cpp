@@ -4,7 +4,7 @@
 #include "core/features/apis/album_api.h"
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/state/error_sink.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
 
 #include <QPointer>
@@ -85,7 +85,7 @@ void PhotoHomePageController::openFile(int row, const QString& id) {
                                                     {.title = refusal.value(QStringLiteral("title")).toString()});
         return;
     }
-    routers::Router::instance()->push(QStringLiteral("/igreja/%1/cloud/files/%2/view")
+    navigatorKey()->push(QStringLiteral("/igreja/%1/cloud/files/%2/view")
                                           .arg(detail_photo_home::segment(ChurchModuleListPage::churchId()),
                                                detail_photo_home::segment(file.id)),
                                       record);
@@ -104,7 +104,7 @@ void PhotoHomePageController::addPhotos() {
     QPointer<PhotoHomePageController> self(this);
     run(
         [self, location, record]() -> QCoro::Task<void> {
-            auto pushing = routers::Router::instance()->pushForResult(location, record);
+            auto pushing = navigatorKey()->pushForResult(location, record);
             co_await std::move(pushing);
             if (self) self->m_list->restart();  // whatever was uploaded shows from the first page
         },

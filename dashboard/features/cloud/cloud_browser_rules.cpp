@@ -144,9 +144,8 @@ QCoro::Task<void> openOutside(QString address) {
 }
 
 QVariantMap fileDestination(const CloudFile& file, bool details) {
-    const auto& church = ChurchSMStore::instance()->current();
     const auto segment = [](const QString& id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); };
-    const QString location = QStringLiteral("/igreja/") + segment(church ? church->id : QString()) +
+    const QString location = QStringLiteral("/igreja/") + segment(ChurchSMStore::instance()->currentId()) +
                              QStringLiteral("/cloud/files/") + segment(file.id) +
                              (details ? QString() : QStringLiteral("/view"));
     return {{QStringLiteral("location"), location}, {QStringLiteral("record"), QVariant::fromValue(file)}};

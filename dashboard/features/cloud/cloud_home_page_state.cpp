@@ -5,7 +5,7 @@
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/services/favorites_service.h"
-#include "dashboard/settings/routers/record_types.h"
+#include "core/shared/navigation/record_types.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -121,8 +121,7 @@ QString CloudHomePageState::title() const {
 }
 
 QString CloudHomePageState::churchId() const {
-    const auto& church = ChurchSMStore::instance()->current();
-    return church ? church->id : QString();
+    return ChurchSMStore::instance()->currentId();
 }
 
 QString CloudHomePageState::areaPath() const {
@@ -433,7 +432,7 @@ void CloudHomePageState::createFolder(const QString& name) {
 namespace {
 // cloud: the drive's records travel with its routes.
 void registerCloudRecordTypes() {
-    auto& types = velmar::routers::RecordTypes::instance();
+    auto& types = velmar::navigation::RecordTypes::instance();
     types.registerType<velmar::CloudFile>(QStringLiteral("CloudFile"));
     types.registerType<velmar::CloudFolder>(QStringLiteral("CloudFolder"));
 }

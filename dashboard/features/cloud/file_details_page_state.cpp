@@ -22,8 +22,7 @@ namespace detail_file_details_page_state {
 Q_LOGGING_CATEGORY(lcCloudDetails, "velmar.cloud.details")
 
 QString churchIdNow() {
-    const auto& church = ChurchSMStore::instance()->current();
-    return church ? church->id : QString();
+    return ChurchSMStore::instance()->currentId();
 }
 QString dateText(const QString& date) { return QzFormat::convertDate(date, QStringLiteral("dd/MM/yyyy - HH:mm")); }
 QVariantMap row(const char* title, const QString& value) {

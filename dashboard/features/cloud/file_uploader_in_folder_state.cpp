@@ -103,7 +103,7 @@ QCoro::Task<void> FileUploaderInFolderState::uploadBatch(QList<BatchFile> files)
     namespace uploads = presenter::uploads;
     QPointer<FileUploaderInFolderState> self(this);
     setUploading(true);
-    const QString church = ChurchSMStore::instance()->current() ? ChurchSMStore::instance()->current()->id : QString();
+    const QString church = ChurchSMStore::instance()->currentId();
     QList<UploadFileData> described;
     for (const BatchFile& f : files) {
         const QString mime = uploads::mimeTypeOf(uploads::extensionOf(f.name));

@@ -3,7 +3,7 @@
 #include "core/features/apis/api.h"
 #include "core/shared/utils/valid.h"
 #include "dashboard/services/favorites_service.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
 #include "document_rules.h"
 
@@ -213,14 +213,14 @@ void DocumentDashboardPageController::newDocument() {
 }
 
 void DocumentDashboardPageController::openCloudInfo() {
-    routers::Router::instance()->push(QStringLiteral("/igreja/%1/cloud/info").arg(dashboard::ChurchModuleListPage::churchId()));
+    navigatorKey()->push(QStringLiteral("/igreja/%1/cloud/info").arg(dashboard::ChurchModuleListPage::churchId()));
 }
 
 void DocumentDashboardPageController::pushFor(QString location, QVariant record, QString openedLink) {
     QPointer<DocumentDashboardPageController> self(this);
     run(
         [self, location, record, openedLink]() -> QCoro::Task<void> {
-            auto pushing = routers::Router::instance()->pushForResult(location, record);
+            auto pushing = navigatorKey()->pushForResult(location, record);
             const QVariant result = co_await std::move(pushing);
             if (!self) co_return;
             self->foldBack(result, openedLink);

@@ -4,7 +4,7 @@
 #include "core/features/apis/donation_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::dashboard {
 
@@ -76,14 +76,13 @@ void CrudDonationPageController::save() {
                      .paymentMethods = methods, .visibility = publish}));
                 stored = co_await std::move(updating);
             } else {
-                const auto church = ChurchSMStore::instance()->current();
-                auto inserting = Api::donations().insert(church ? church->id : QString(), cover, description, methods, title, publish);
+                auto inserting = Api::donations().insert(ChurchSMStore::instance()->currentId(), cover, description, methods, title, publish);
                 stored = co_await std::move(inserting);
             }
             presenter::UiFeedback::instance()->showToast(opened ? QStringLiteral("Doação atualizada com sucesso")
                                                                 : QStringLiteral("Doação criada com sucesso"));
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(QVariant::fromValue(stored));
+            navigatorKey()->popWithResult(QVariant::fromValue(stored));
         },
         RunOptions{.overlay = true});
 }
@@ -100,7 +99,7 @@ void CrudDonationPageController::remove() {
             auto removing = Api::donations().remove(id);
             co_await std::move(removing);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(true);
+            navigatorKey()->popWithResult(true);
         },
         RunOptions{.overlay = true, .dialog = dialog});
 }

@@ -2,7 +2,7 @@
 
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -37,17 +37,17 @@ void DonationsDashboardPageState::initState() {
     // After the current frame, and only while the shell is still there.
     QTimer::singleShot(0, this, [self] {
         if (!self) return;
-        self->run([]() -> QCoro::Task<void> { co_await routers::Router::instance()->replaceTop(taxDetailsLocation()); },
+        self->run([]() -> QCoro::Task<void> { co_await navigatorKey()->replaceTop(taxDetailsLocation()); },
                   {.setsBusy = false});
     });
 }
 
 void DonationsDashboardPageState::resolve() {
-    run([]() -> QCoro::Task<void> { co_await routers::Router::instance()->pushForResult(taxDetailsLocation()); },
+    run([]() -> QCoro::Task<void> { co_await navigatorKey()->pushForResult(taxDetailsLocation()); },
         {.setsBusy = false});
 }
 
-void DonationsDashboardPageState::goBack() { routers::Router::instance()->pop(); }
+void DonationsDashboardPageState::goBack() { navigatorKey()->pop(); }
 
 }  // namespace velmar::dashboard
 

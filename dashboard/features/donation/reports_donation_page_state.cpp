@@ -11,7 +11,7 @@
 namespace velmar::dashboard {
 
 namespace detail_donation_reports {
-QString money(qint64 cents) { return QzFormat::toRealCurrency(QVariant(cents), false, true); }
+QString money(qint64 cents) { return QzFormat::money(cents); }
 // A share of the whole; 0 when the whole is below 1.
 double shareOf(qint64 part, qint64 whole) { return whole < 1 ? 0.0 : double(part) / double(whole); }
 }  // namespace detail_donation_reports
@@ -21,8 +21,7 @@ using namespace detail_donation_reports;
 ReportsDonationPageState::ReportsDonationPageState(QObject* parent) : PageController(parent) {}
 
 void ReportsDonationPageState::initState() {
-    const auto church = ChurchSMStore::instance()->current();
-    const QString id = church ? church->id : QString();
+    const QString id = ChurchSMStore::instance()->currentId();
     presenter::ErrorSink::DialogOptions dialog;
     dialog.closesPage = true;
     dialog.owner = this;

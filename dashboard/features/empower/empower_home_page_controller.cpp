@@ -3,7 +3,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/blog_api.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QUrl>
 
@@ -66,17 +66,17 @@ QCoro::Task<void> EmpowerHomePageController::load() {
 void EmpowerHomePageController::openDeck(int index) {
     const QVariantList all = decks();
     if (index < 0 || index >= all.size()) return;
-    routers::Router::instance()->push(QStringLiteral("/app/empower/cards"), all[index].toMap().value(QStringLiteral("type")));
+    navigatorKey()->push(QStringLiteral("/app/empower/cards"), all[index].toMap().value(QStringLiteral("type")));
 }
 
 void EmpowerHomePageController::openPost(int category, int post) {
     if (!m_categories || category < 0 || category >= m_categories->size()) return;
     const auto& posts = (*m_categories)[category].posts;
     if (!posts || post < 0 || post >= int(posts->size())) return;
-    routers::Router::instance()->push(articleLocation((*posts)[post]));
+    navigatorKey()->push(articleLocation((*posts)[post]));
 }
 
-void EmpowerHomePageController::openHelpCentre() { routers::Router::instance()->push(QStringLiteral("/suporte/home")); }
+void EmpowerHomePageController::openHelpCentre() { navigatorKey()->push(QStringLiteral("/suporte/home")); }
 
 }  // namespace velmar::empower
 

@@ -6,7 +6,7 @@
 #include "core/features/apis/event_api.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::event {
 
@@ -79,7 +79,7 @@ void EventDashboardPageController::openAndFold(QString location, QVariant record
     const presenter::RequestGuard guard = currentGuard();
     run(
         [this, guard, location, record, openedId]() -> QCoro::Task<void> {
-            auto pushing = routers::Router::instance()->pushForResult(location, record);
+            auto pushing = navigatorKey()->pushForResult(location, record);
             const QVariant result = co_await std::move(pushing);
             if (!guard.alive()) co_return;
             // An event replaces (or, from the creation page, joins) its row; true drops the opened one.
@@ -97,7 +97,7 @@ void EventDashboardPageController::openTicketValidation() {
     run(
         [location]() -> QCoro::Task<void> {
             // Nothing comes back from the validation pages.
-            auto pushing = routers::Router::instance()->pushForResult(location);
+            auto pushing = navigatorKey()->pushForResult(location);
             co_await std::move(pushing);
         },
         RunOptions{.setsBusy = false});

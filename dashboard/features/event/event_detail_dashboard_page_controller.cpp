@@ -9,7 +9,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -319,7 +319,7 @@ void EventDetailDashboardPageController::editTicket(std::optional<int> index) {
     const presenter::RequestGuard guard = beginRequest(2);
     run(
         [this, guard, properties, index, editedId]() -> QCoro::Task<void> {
-            auto editing = routers::Router::instance()->pushPageForResult(QUrl(detail_event_editor::kTicketPage), properties);
+            auto editing = navigatorKey()->pushPageForResult(QUrl(detail_event_editor::kTicketPage), properties);
             const QVariant result = co_await std::move(editing);
             if (!guard.alive() || result.metaType() != QMetaType::fromType<Ticket>()) co_return;
             const Ticket saved = result.value<Ticket>();
@@ -345,7 +345,7 @@ void EventDetailDashboardPageController::resolveAccount() {
         return;
     }
     const QString location = QStringLiteral("/igreja/%1/financial/tax-details").arg(currentChurchId());
-    run([location]() -> QCoro::Task<void> { co_await routers::Router::instance()->pushForResult(location); },
+    run([location]() -> QCoro::Task<void> { co_await navigatorKey()->pushForResult(location); },
         RunOptions{.setsBusy = false});
 }
 
@@ -353,7 +353,7 @@ void EventDetailDashboardPageController::openTicketDashboard() {
     const QVariantMap properties{{QStringLiteral("event"), QVariant::fromValue(m_event)}};
     run(
         [properties]() -> QCoro::Task<void> {
-            co_await routers::Router::instance()->pushPageForResult(QUrl(detail_event_editor::kSalesPage), properties);
+            co_await navigatorKey()->pushPageForResult(QUrl(detail_event_editor::kSalesPage), properties);
         },
         RunOptions{.setsBusy = false});
 }
@@ -404,7 +404,7 @@ void EventDetailDashboardPageController::handleSave() {
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Evento atualizado com sucesso!"));
             if (!guard.alive()) co_return;
             if (address) stored = stored.copyWith({.address = address});
-            routers::Router::instance()->popWithResult(QVariant::fromValue(stored));
+            navigatorKey()->popWithResult(QVariant::fromValue(stored));
         },
         options);
 }

@@ -7,7 +7,7 @@
 #include "core/features/apis/event_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QTimeZone>
 
@@ -103,7 +103,7 @@ void EventNewDashboardPageController::create() {
             const Event created = co_await std::move(inserting);
             if (!guard.alive()) co_return;
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Evento criado com sucesso"));
-            routers::Router::instance()->popWithResult(QVariant::fromValue(created));
+            navigatorKey()->popWithResult(QVariant::fromValue(created));
         },
         RunOptions{.overlay = true});
 }

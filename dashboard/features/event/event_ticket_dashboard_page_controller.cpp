@@ -10,12 +10,12 @@
 #include "core/features/apis/ticket_detail_api.h"
 #include "core/features/apis/ticket_detail_individual_api.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::event {
 
 namespace detail_sales_dashboard {
-QString money(qint64 cents) { return QzFormat::toRealCurrency(QVariant::fromValue(cents), false, true); }
+QString money(qint64 cents) { return QzFormat::money(cents); }
 QString percent(double value) { return QString::number(value, 'f', 1) + QLatin1Char('%'); }
 QString boughtAt(const QString& createdAt) {
     const QString text = QzFormat::convertDate(createdAt, QStringLiteral("dd/MM/yyyy HH:mm"));
@@ -301,7 +301,7 @@ void EventTicketDashboardPageController::openSale(int index) {
     const presenter::RequestGuard guard = currentGuard(4);
     run(
         [this, guard, location, record]() -> QCoro::Task<void> {
-            const QVariant result = co_await routers::Router::instance()->pushForResult(location, record);
+            const QVariant result = co_await navigatorKey()->pushForResult(location, record);
             // A refund changed the figures: load them again.
             if (guard.alive() && result.toBool()) initState();
         },
@@ -310,7 +310,7 @@ void EventTicketDashboardPageController::openSale(int index) {
 
 void EventTicketDashboardPageController::openScannerInfo() {
     const QString location = QStringLiteral("/igreja/%1/events/qr-scanner-info").arg(churchId());
-    run([location]() -> QCoro::Task<void> { co_await routers::Router::instance()->pushForResult(location); },
+    run([location]() -> QCoro::Task<void> { co_await navigatorKey()->pushForResult(location); },
         RunOptions{.setsBusy = false});
 }
 

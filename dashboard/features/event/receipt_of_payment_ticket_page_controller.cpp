@@ -5,7 +5,7 @@
 
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::event {
 
@@ -88,7 +88,7 @@ QString ReceiptOfPaymentTicketPageController::identifier() const {
 }
 
 void ReceiptOfPaymentTicketPageController::openSupport() {
-    run([]() -> QCoro::Task<void> { co_await routers::Router::instance()->pushForResult(QStringLiteral("/suporte/home")); },
+    run([]() -> QCoro::Task<void> { co_await navigatorKey()->pushForResult(QStringLiteral("/suporte/home")); },
         RunOptions{.setsBusy = false});
 }
 

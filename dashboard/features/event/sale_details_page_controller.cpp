@@ -9,12 +9,12 @@
 #include "core/features/apis/ticket_detail_api.h"
 #include "core/shared/domain/failure.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::event {
 
 namespace detail_sale_details {
-QString money(qint64 cents) { return QzFormat::toRealCurrency(QVariant::fromValue(cents), false, true); }
+QString money(qint64 cents) { return QzFormat::money(cents); }
 QString dateOr(const std::optional<QString>& text, const QString& pattern) {
     const QString shown = text ? QzFormat::convertDate(*text, pattern) : QString();
     return shown.isEmpty() ? QStringLiteral("-") : shown;
@@ -135,7 +135,7 @@ void SaleDetailsPageController::requestRefund() {
                    .dialog = {.title = QStringLiteral("Erro ao Processar Reembolso"), .closeText = QStringLiteral("OK")}});
 }
 
-void SaleDetailsPageController::finishRefund() { routers::Router::instance()->popWithResult(true); }
+void SaleDetailsPageController::finishRefund() { navigatorKey()->popWithResult(true); }
 
 }  // namespace velmar::event
 

@@ -8,7 +8,7 @@
 #include "core/shared/presenter/masked_input.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::event {
 
@@ -174,7 +174,7 @@ void TicketDetailDashboardPageController::handleSave() {
             presenter::UiFeedback::instance()->showToast(creating ? QStringLiteral("Ingresso criado!")
                                                                   : QStringLiteral("Ingresso atualizado!"));
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(QVariant::fromValue(saved));
+            navigatorKey()->popWithResult(QVariant::fromValue(saved));
         },
         RunOptions{.overlay = true, .dialog = {.title = QStringLiteral("Erro ao salvar ingresso")}});
 }

@@ -2,7 +2,7 @@
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/explore_entity_api.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::explore {
 
@@ -70,7 +70,7 @@ void ExploreHomePageController::open(const QString& kind, int row, const QString
     if (!record.canConvert<ExploreEntity>()) return;
     const ExploreEntity item = record.value<ExploreEntity>();
     if (item.id.value_or(QString()) != id) return;  // the row changed under the tap
-    routers::Router::instance()->push(routeOf(item), QVariant::fromValue(item));
+    navigatorKey()->push(routeOf(item), QVariant::fromValue(item));
 }
 
 }  // namespace velmar::explore

@@ -6,7 +6,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QColor>
 
@@ -72,7 +72,7 @@ FinanceApi::AccountChanges accountChangesOf(const AccountForm& f, const AccountF
 }
 
 AccountFinanceCrudPageController::AccountFinanceCrudPageController(QObject* parent)
-    : PageController(parent), m_close([](QVariant result) { routers::Router::instance()->popWithResult(result); }) {}
+    : PageController(parent), m_close(navigation::popWithResult()) {}
 
 void AccountFinanceCrudPageController::setAccount(const QVariant& record) {
     m_account = record;

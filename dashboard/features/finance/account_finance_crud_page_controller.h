@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/navigation/navigator.h"
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/page_controller.h"
 
@@ -47,7 +48,7 @@ class AccountFinanceCrudPageController : public presenter::PageController {
     Q_PROPERTY(QStringList colors READ colors CONSTANT)
 
 public:
-    using Close = std::function<void(QVariant)>;
+    using Close = navigation::Close;
     explicit AccountFinanceCrudPageController(QObject* parent = nullptr);
 
     QVariant account() const { return m_account; }

@@ -8,7 +8,7 @@
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QDate>
 #include <QLocale>
@@ -60,8 +60,8 @@ QString accountLocation(const AccountFinanceEntity& account, const QString& suff
 
 AccountFinanceDetailController::AccountFinanceDetailController(QObject* parent)
     : PageController(parent),
-      m_navigate(pushForResult()),
-      m_close([](QVariant result) { routers::Router::instance()->popWithResult(result); }) {
+      m_navigate(navigation::pushForResult()),
+      m_close(navigation::popWithResult()) {
     const QDate today = QDate::currentDate();
     m_month = {today.month(), today.year()};
 }
@@ -154,7 +154,7 @@ void AccountFinanceDetailController::answerMonthPicker(const QVariant& answer) {
 }
 
 QString AccountFinanceDetailController::money(qint64 cents, bool hidden) const {
-    return QzFormat::toRealCurrency(cents, hidden, true);
+    return QzFormat::money(cents, hidden);
 }
 
 void AccountFinanceDetailController::closeOnAccount(const QVariant& result) {
@@ -178,25 +178,25 @@ void AccountFinanceDetailController::answerArchive(const QVariant& answer) { clo
 
 void AccountFinanceDetailController::openTransactions() {
     if (!m_account) return;
-    routers::Router::instance()->push(accountLocation(*m_account, QStringLiteral("/transactions")),
+    navigatorKey()->push(accountLocation(*m_account, QStringLiteral("/transactions")),
                                       QVariant::fromValue(*m_account));
 }
 
 void AccountFinanceDetailController::openReports() {
-    routers::Router::instance()->push(financeLocation(QStringLiteral("/reports")));
+    navigatorKey()->push(financeLocation(QStringLiteral("/reports")));
 }
 
 void AccountFinanceDetailController::openReconciliation() {
-    routers::Router::instance()->push(financeLocation(QStringLiteral("/reconciliation")));
+    navigatorKey()->push(financeLocation(QStringLiteral("/reconciliation")));
 }
 
 // --- the switcher ---
 
 SwitchAccountScreenState::SwitchAccountScreenState(QObject* parent)
     : PageController(parent),
-      m_navigate(pushForResult()),
-      m_replace([](QString location, QVariant record) { routers::Router::instance()->replace(location, record); }),
-      m_pop([] { routers::Router::instance()->pop(); }) {}
+      m_navigate(navigation::pushForResult()),
+      m_replace([](QString location, QVariant record) { navigatorKey()->replace(location, record); }),
+      m_pop([] { navigatorKey()->pop(); }) {}
 
 QVariantList SwitchAccountScreenState::accounts() const {
     QVariantList out;

@@ -61,7 +61,7 @@ class AccountFinanceDetailController : public presenter::PageController {
     Q_PROPERTY(QVariantList countPills READ countPills NOTIFY balanceChanged)
 
 public:
-    using Close = std::function<void(QVariant)>;
+    using Close = navigation::Close;
 
     explicit AccountFinanceDetailController(QObject* parent = nullptr);
 
@@ -178,7 +178,7 @@ class ArchiveAccountFinanceState : public presenter::PageController {
     Q_PROPERTY(QVariant texts READ texts NOTIFY accountChanged)
 
 public:
-    using Close = std::function<void(QVariant)>;
+    using Close = navigation::Close;
     explicit ArchiveAccountFinanceState(QObject* parent = nullptr);
     QVariant account() const { return m_account ? QVariant::fromValue(*m_account) : QVariant(); }
     void setAccount(const QVariant& record);

@@ -6,7 +6,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::finance {
 
@@ -50,9 +50,7 @@ AccountsFinanceHomeController::AccountsFinanceHomeController(QObject* parent)
     : PageController(parent),
       m_list(new presenter::PagedListController(kPageSize, &detail_accounts_home::fetchAccountsPage, this)),
       m_shown(new ArchivedAccountsModel(this)),
-      m_navigate([](QString location, QVariant record) {
-          return routers::Router::instance()->pushForResult(location, record);
-      }) {
+      m_navigate(navigation::pushForResult()) {
     m_shown->setSourceModel(m_list->model());
     // A failed page shows the dialog and leaves the module once it is closed.
     m_list->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
@@ -86,7 +84,7 @@ void AccountsFinanceHomeController::setLoaded(bool on) {
 void AccountsFinanceHomeController::initState() { m_list->restart(); }
 
 QString AccountsFinanceHomeController::money(qint64 cents, bool hidden) const {
-    return QzFormat::toRealCurrency(cents, hidden, true);
+    return QzFormat::money(cents, hidden);
 }
 
 void AccountsFinanceHomeController::openAccount(int row, const QString& id) {

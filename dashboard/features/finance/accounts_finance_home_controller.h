@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/navigation/navigator.h"
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
@@ -52,7 +53,7 @@ class AccountsFinanceHomeController : public presenter::PageController {
 
 public:
     static constexpr int kPageSize = 30;
-    using Navigate = std::function<QCoro::Task<QVariant>(QString, QVariant)>;
+    using Navigate = navigation::Navigate;
 
     explicit AccountsFinanceHomeController(QObject* parent = nullptr);
 

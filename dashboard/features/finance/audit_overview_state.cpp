@@ -6,16 +6,14 @@
 #include "transactions_finance_home_controller.h"
 
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::finance {
 
 AuditOverviewState::AuditOverviewState(QObject* parent)
     : PageController(parent),
       m_list(new presenter::PagedListController(kPageSize, transactionPageFetch(&auditRow), this)),
-      m_navigate([](QString location, QVariant record) {
-          return routers::Router::instance()->pushForResult(location, record);
-      }) {
+      m_navigate(navigation::pushForResult()) {
     presenter::ErrorSink::DialogOptions dialog;
     dialog.title = QStringLiteral("Erro");
     m_list->setErrorPresentation(Presentation::Dialog, dialog);
@@ -55,7 +53,7 @@ void AuditOverviewState::openTransaction(int row, const QString& id) {
 }
 
 QString AuditOverviewState::money(double cents, bool hidden) const {
-    return QzFormat::toRealCurrency(static_cast<qint64>(cents), hidden, true);
+    return QzFormat::money(static_cast<qint64>(cents), hidden);
 }
 
 }  // namespace velmar::finance

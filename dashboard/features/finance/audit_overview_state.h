@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/navigation/navigator.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
 #include <QCoro/QCoroTask>
@@ -23,7 +24,7 @@ class AuditOverviewState : public presenter::PageController {
 
 public:
     static constexpr int kPageSize = 75;
-    using Navigate = std::function<QCoro::Task<QVariant>(QString, QVariant)>;
+    using Navigate = navigation::Navigate;
 
     explicit AuditOverviewState(QObject* parent = nullptr);
 

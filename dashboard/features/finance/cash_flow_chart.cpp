@@ -9,7 +9,7 @@
 namespace velmar::finance {
 
 namespace detail_cash_flow_chart {
-QString fullMoney(qint64 cents) { return QzFormat::toRealCurrency(cents, false, true); }
+QString fullMoney(qint64 cents) { return QzFormat::money(cents); }
 
 struct TooltipWords {
     const char* in;

@@ -1,4 +1,5 @@
 #include "catalog_finance_controllers.h"
+#include "core/shared/configs/globals.h"
 
 #include "account_finance_crud_page_controller.h"
 
@@ -21,7 +22,7 @@ QString hexOf(const QColor& c) { return c.name(QColor::HexRgb).toUpper(); }
 std::optional<QString> unlessEmpty(const QString& text) {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
-void closeWithPop(QVariant result) { routers::Router::instance()->popWithResult(result); }
+void closeWithPop(QVariant result) { navigatorKey()->popWithResult(result); }
 
 template <typename T>
 std::optional<T> recordIn(const QVariant& v) {
@@ -76,7 +77,7 @@ CatalogListController::CatalogListController(int pageSize, presenter::PagedListC
     : PageController(parent),
       m_list(new presenter::PagedListController(pageSize, std::move(fetch), this)),
       m_segment(std::move(routeSegment)),
-      m_navigate(pushForResult()) {
+      m_navigate(navigation::pushForResult()) {
     // A failed page shows the dialog and leaves the list once it is closed.
     m_list->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
     connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] { setLoaded(true); });

@@ -139,7 +139,7 @@ FinanceApi::NewCategory newCategoryOf(const CategoryForm& form, const QString& c
 CategoryFinanceEntity editedCategory(const CategoryForm& form, const CategoryFinanceEntity& stored);
 
 // Closes a form with what it saved (the router's pop by default; tests replace it).
-using CloseForm = std::function<void(QVariant)>;
+using CloseForm = navigation::Close;
 
 class CategoryFinanceCrudPageController : public presenter::PageController {
     Q_OBJECT

@@ -8,8 +8,7 @@ namespace velmar::finance {
 
 // The id of the church whose finance module is open; "" when none is.
 inline QString currentChurchId() {
-    const auto& church = ChurchSMStore::instance()->current();
-    return church ? church->id : QString();
+    return ChurchSMStore::instance()->currentId();
 }
 
 }  // namespace velmar::finance

@@ -177,9 +177,7 @@ QVariantMap dashboardView(const DashboardFinanceEntity& d, RegimeContabil regime
 
 DashboardFinancePageState::DashboardFinancePageState(QObject* parent)
     : PageController(parent),
-      m_navigate([](QString location, QVariant record) {
-          return routers::Router::instance()->pushForResult(location, record);
-      }) {}
+      m_navigate(navigation::pushForResult()) {}
 
 void DashboardFinancePageState::setRegime(int index) {
     const RegimeContabil next = regimeAt(index);
@@ -253,7 +251,7 @@ void DashboardFinancePageState::toggleFavorite() {
 void DashboardFinancePageState::toggleHideAmount() { settingsSM()->setIsHideAmount(!settingsSM()->hideAmount()); }
 
 QString DashboardFinancePageState::money(double cents, bool hidden) const {
-    return QzFormat::toRealCurrency(static_cast<qint64>(cents), hidden, true);
+    return QzFormat::money(static_cast<qint64>(cents), hidden);
 }
 
 void DashboardFinancePageState::openAccount(int index, const QString& id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/navigation/navigator.h"
 #include "regime_contabil.h"
 
 #include "core/features/finance/domain/entities/overview_records.h"
@@ -73,7 +74,7 @@ class DashboardFinancePageState : public presenter::PageController {
 
 public:
     static constexpr const char* kFavoriteFeature = "finances_home_page";
-    using Navigate = std::function<QCoro::Task<QVariant>(QString, QVariant)>;
+    using Navigate = navigation::Navigate;
 
     explicit DashboardFinancePageState(QObject* parent = nullptr);
 

@@ -6,7 +6,7 @@
 
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <cstdlib>
 
@@ -50,9 +50,7 @@ FinanceAssistantState::FinanceAssistantState(QObject* parent)
     : FinancePeriodPage(parent),
       m_list(new presenter::PagedListController(kPageSize, transactionPageFetch(&assistantRow), this)),
       m_shown(new TransactionTypeChipModel(this)),
-      m_navigate([](QString location, QVariant record) {
-          return routers::Router::instance()->pushForResult(location, record);
-      }) {
+      m_navigate(navigation::pushForResult()) {
     m_shown->setSourceModel(m_list->model());
     connect(m_shown, &TransactionTypeChipModel::chipChanged, this, &FinanceAssistantState::emptyTextChanged);
     presenter::ErrorSink::DialogOptions dialog;
@@ -122,7 +120,7 @@ void FinanceAssistantState::editTransaction(int shownRow, const QString& id) {
 }
 
 QString FinanceAssistantState::money(double cents, bool hidden) const {
-    return QzFormat::toRealCurrency(static_cast<qint64>(cents), hidden, true);
+    return QzFormat::money(static_cast<qint64>(cents), hidden);
 }
 
 }  // namespace velmar::finance

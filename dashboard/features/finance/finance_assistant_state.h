@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/navigation/navigator.h"
 #include "finance_period.h"
 
 #include "core/features/finance/domain/entities/ledger_records.h"
@@ -57,7 +58,7 @@ class FinanceAssistantState : public FinancePeriodPage {
 
 public:
     static constexpr int kPageSize = 60;
-    using Navigate = std::function<QCoro::Task<QVariant>(QString, QVariant)>;
+    using Navigate = navigation::Navigate;
 
     explicit FinanceAssistantState(QObject* parent = nullptr);
 

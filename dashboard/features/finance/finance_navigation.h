@@ -2,22 +2,15 @@
 
 #include "current_church_id.h"
 
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/navigation/navigator.h"
 
-#include <QCoro/QCoroTask>
 #include <QString>
-#include <QVariant>
-
-#include <functional>
 
 namespace velmar::finance {
 
-// Opens a location with a record and waits for what the page closes with; tests replace it.
-using Navigate = std::function<QCoro::Task<QVariant>(QString, QVariant)>;
-
-inline Navigate pushForResult() {
-    return [](QString location, QVariant record) { return routers::Router::instance()->pushForResult(location, record); };
-}
+// The pages' navigation seam (tests replace it): push for a result, close with a result.
+using navigation::Close;
+using navigation::Navigate;
 
 // "/igreja/<current church>/manager/finance" followed by `suffix`.
 inline QString financeLocation(const QString& suffix = {}) {

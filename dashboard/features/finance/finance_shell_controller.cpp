@@ -5,7 +5,6 @@
 #include "core/features/finance/domain/entities/ledger_records.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "dashboard/settings/routers/router.h"
 
 #include "core/shared/utils/pause.h"
 #include <QDateTime>
@@ -45,7 +44,7 @@ QString shortcutLocation(Shortcut shortcut, const QString& churchId) {
 
 FinanceShellController::FinanceShellController(QObject* parent)
     : PageController(parent),
-      m_navigate([](QString location) { return routers::Router::instance()->pushForResult(location); }) {}
+      m_navigate([](QString location) { return navigatorKey()->pushForResult(location); }) {}
 
 void FinanceShellController::setSelectedIndex(int index) {
     if (index == m_selectedIndex) return;

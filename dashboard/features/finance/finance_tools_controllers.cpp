@@ -6,14 +6,14 @@
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QDateTime>
 
 namespace velmar::finance {
 
 namespace detail_finance_tools {
-QString money(qint64 cents) { return QzFormat::toRealCurrency(cents, false, true); }
+QString money(qint64 cents) { return QzFormat::money(cents); }
 QString countText(const std::optional<QStringList>& ids, const QString& none) {
     return ids && !ids->isEmpty() ? QString::number(ids->size()) : none;
 }
@@ -25,7 +25,7 @@ std::optional<QStringList> listIn(const QVariantMap& map, const QString& key) {
 }  // namespace detail_finance_tools
 
 TransactionRecalculationController::TransactionRecalculationController(QObject* parent)
-    : PageController(parent), m_close([](QVariant result) { routers::Router::instance()->popWithResult(result); }) {}
+    : PageController(parent), m_close(navigation::popWithResult()) {}
 
 void TransactionRecalculationController::recalculate() {
     run(
@@ -43,7 +43,7 @@ QString MoreFinancePageState::locationOf(const QString& suffix) {
     return QStringLiteral("/igreja/") + currentChurchId() + suffix;
 }
 
-void MoreFinancePageState::open(const QString& suffix) const { routers::Router::instance()->push(locationOf(suffix)); }
+void MoreFinancePageState::open(const QString& suffix) const { navigatorKey()->push(locationOf(suffix)); }
 
 std::pair<QDate, QDate> monthPeriodOf(const QDate& today) {
     const QDate first(today.year(), today.month(), 1);

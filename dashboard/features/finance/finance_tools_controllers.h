@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/navigation/navigator.h"
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/page_controller.h"
 
@@ -19,7 +20,7 @@ class TransactionRecalculationController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
 public:
-    using Close = std::function<void(QVariant)>;
+    using Close = navigation::Close;
     explicit TransactionRecalculationController(QObject* parent = nullptr);
     void setClose(Close close) { m_close = std::move(close); }
     // The dialog answered "Recalcular".

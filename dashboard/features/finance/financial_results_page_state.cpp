@@ -13,7 +13,7 @@
 namespace velmar::finance {
 
 namespace detail_financial_results {
-QString statementMoney(qint64 cents) { return QzFormat::toRealCurrency(cents, false, true); }
+QString statementMoney(qint64 cents) { return QzFormat::money(cents); }
 
 QVariantList itemRows(const QList<SurplusDeficitItemFinanceEntity>& items) {
     QVariantList out;

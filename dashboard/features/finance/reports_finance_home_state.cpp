@@ -18,7 +18,7 @@
 namespace velmar::finance {
 
 namespace detail_reports_home {
-QString reportMoney(qint64 cents) { return QzFormat::toRealCurrency(cents, false, true); }
+QString reportMoney(qint64 cents) { return QzFormat::money(cents); }
 QString toneOfSign(qint64 cents) { return cents < 0 ? QStringLiteral("error") : QStringLiteral("success"); }
 
 struct ChartCard {

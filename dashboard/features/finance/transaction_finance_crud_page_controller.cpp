@@ -9,7 +9,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QCoro/QCoroSignal>
 #include "core/shared/utils/pause.h"
@@ -45,12 +45,10 @@ bool containsValue(const QVariantList& items, const QString& value) {
 
 TransactionFinanceCrudPageController::TransactionFinanceCrudPageController(QObject* parent)
     : PageController(parent),
-      m_navigate([](QString location, QVariant record) {
-          return routers::Router::instance()->pushForResult(location, record);
-      }),
+      m_navigate(navigation::pushForResult()),
       m_close([](QVariant result) {
-          if (result.isValid()) routers::Router::instance()->popWithResult(result);
-          else routers::Router::instance()->pop();
+          if (result.isValid()) navigatorKey()->popWithResult(result);
+          else navigatorKey()->pop();
       }) {}
 
 void TransactionFinanceCrudPageController::setTransaction(const QVariant& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/navigation/navigator.h"
 #include "transaction_form.h"
 
 #include "core/shared/presenter/state/page_controller.h"
@@ -67,8 +68,8 @@ class TransactionFinanceCrudPageController : public presenter::PageController {
 
 public:
     static constexpr int kChoiceLimit = 60;
-    using Navigate = std::function<QCoro::Task<QVariant>(QString, QVariant)>;
-    using Close = std::function<void(QVariant)>;
+    using Navigate = navigation::Navigate;
+    using Close = navigation::Close;
 
     explicit TransactionFinanceCrudPageController(QObject* parent = nullptr);
 

@@ -6,7 +6,7 @@
 #include "transactions_finance_home_controller.h"
 
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::finance {
 
@@ -26,9 +26,7 @@ TransactionsByAccountController::TransactionsByAccountController(QObject* parent
     : PageController(parent),
       m_shown(new KindChipModel(this)),
       m_filters{{QStringLiteral("status"), QStringList{"open", "paid", "overdue"}}},
-      m_navigate([](QString location, QVariant record) {
-          return routers::Router::instance()->pushForResult(location, record);
-      }) {
+      m_navigate(navigation::pushForResult()) {
     // The page's account replaces whatever accounts the filter screen chose.
     m_list = new presenter::PagedListController(
         kPageSize,
@@ -85,7 +83,7 @@ void TransactionsByAccountController::answerFilters(const QVariant& answer) {
 }
 
 QString TransactionsByAccountController::money(qint64 cents, bool hidden) const {
-    return QzFormat::toRealCurrency(cents, hidden, true);
+    return QzFormat::money(cents, hidden);
 }
 
 void TransactionsByAccountController::editTransaction(int row, const QString& id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/navigation/navigator.h"
 #include "kind_chip_model.h"
 
 #include "core/features/apis/finance_api.h"
@@ -36,7 +37,7 @@ class TransactionsByAccountController : public presenter::PageController {
 
 public:
     static constexpr int kPageSize = 75;
-    using Navigate = std::function<QCoro::Task<QVariant>(QString, QVariant)>;
+    using Navigate = navigation::Navigate;
 
     explicit TransactionsByAccountController(QObject* parent = nullptr);
 

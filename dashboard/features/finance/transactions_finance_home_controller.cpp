@@ -9,7 +9,6 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/settings_sm_store.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
 
 namespace velmar::finance {
 
@@ -111,9 +110,7 @@ TransactionsFinanceHomeController::TransactionsFinanceHomeController(QObject* pa
     : PageController(parent),
       m_list(new presenter::PagedListController(kPageSize, &fetchTransactionsPage, this)),
       m_filters{{QStringLiteral("status"), QStringList{"open", "paid", "overdue"}}},
-      m_navigate([](QString location, QVariant record) {
-          return routers::Router::instance()->pushForResult(location, record);
-      }) {
+      m_navigate(navigation::pushForResult()) {
     m_list->setErrorPresentation(Presentation::Dialog);
     connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] { setLoaded(true); });
 }
@@ -149,7 +146,7 @@ void TransactionsFinanceHomeController::answerFilters(const QVariant& answer) {
 }
 
 QString TransactionsFinanceHomeController::money(qint64 cents, bool hidden) const {
-    return QzFormat::toRealCurrency(cents, hidden, true);
+    return QzFormat::money(cents, hidden);
 }
 
 void TransactionsFinanceHomeController::toggleHideAmount() { settingsSM()->setIsHideAmount(!settingsSM()->hideAmount()); }

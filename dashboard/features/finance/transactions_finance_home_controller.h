@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/shared/navigation/navigator.h"
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
@@ -41,7 +42,7 @@ class TransactionsFinanceHomeController : public presenter::PageController {
 
 public:
     static constexpr int kPageSize = 75;
-    using Navigate = std::function<QCoro::Task<QVariant>(QString, QVariant)>;
+    using Navigate = navigation::Navigate;
 
     explicit TransactionsFinanceHomeController(QObject* parent = nullptr);
 

@@ -4,7 +4,7 @@
 #include "core/shared/domain/failure.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
 
 #include <QDateTime>
@@ -131,7 +131,7 @@ void GenerativeMediaHomePageController::remove(int row, const QString& id) {
 }
 
 void GenerativeMediaHomePageController::newGeneration() {
-    routers::Router::instance()->push(QStringLiteral("/igreja/%1/generative-media/insert").arg(ChurchModuleListPage::churchId()));
+    navigatorKey()->push(QStringLiteral("/igreja/%1/generative-media/insert").arg(ChurchModuleListPage::churchId()));
 }
 
 // insert
@@ -253,7 +253,7 @@ void GenerativeMediaInsertPageController::checkNow() {
                 // The page closes: the toast outlives it.
                 presenter::UiFeedback::instance()->showToast(QStringLiteral("Imagem gerada com sucesso!"), 4000);
                 emit self->finished();
-                routers::Router::instance()->pop();
+                navigatorKey()->pop();
                 co_return;
             }
             if (status.status == QLatin1String("failed")) {

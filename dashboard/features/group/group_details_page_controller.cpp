@@ -4,7 +4,7 @@
 #include "core/features/apis/group_api.h"
 #include "core/features/people/domain/entities/people.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/module_list_fold.h"
 
 #include <QSet>
@@ -75,7 +75,7 @@ void GroupDetailsPageController::pickPeople(bool leaders) {
     const presenter::RequestGuard guard = currentGuard();
     run(
         [this, guard, location, options, leaders]() -> QCoro::Task<void> {
-            auto picking = routers::Router::instance()->pushForResult(location, options);
+            auto picking = navigatorKey()->pushForResult(location, options);
             const QVariant result = co_await std::move(picking);
             if (!guard.alive()) co_return;
             takePicked(result, leaders);
@@ -127,7 +127,7 @@ void GroupDetailsPageController::onSave() {
             if (!guard.alive()) co_return;
             presenter::UiFeedback::instance()->showToast(editing ? QStringLiteral("Grupo atualizado com sucesso")
                                                                  : QStringLiteral("Grupo criado com sucesso"));
-            routers::Router::instance()->popWithResult(QVariant::fromValue(stored));
+            navigatorKey()->popWithResult(QVariant::fromValue(stored));
         },
         RunOptions{.overlay = true});
 }

@@ -4,7 +4,7 @@
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
-#include "core/infra/push/push_notification_service.h"
+#include "core/features/push/push_notification_service.h"
 #include "core/shared/configs/globals.h"
 
 #include <QTime>

@@ -5,7 +5,7 @@
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/journey_api.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/module_list_fold.h"
 
 namespace velmar::journey {
@@ -22,7 +22,7 @@ std::optional<T> recordUnder(const QVariant& map, const char* key) {
 }
 QString textOf(const std::optional<qint64>& number) { return number ? QString::number(*number) : QString(); }
 
-void leaveForJourneyList() { routers::Router::instance()->replace(dashboard::churchAreaLocation(QStringLiteral("/journey"))); }
+void leaveForJourneyList() { navigatorKey()->replace(dashboard::churchAreaLocation(QStringLiteral("/journey"))); }
 }  // namespace detail_journey_stage_page
 
 JourneyStagePageController::JourneyStagePageController(QObject* parent) : PageController(parent) {
@@ -106,7 +106,7 @@ void JourneyStagePageController::saveStage() {
                                                      : Api::journey().insertJourneyStage(fields));
             const JourneyStage stored = co_await std::move(saving);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(QVariant::fromValue(stored));  // a new page's flag stays: it goes
+            navigatorKey()->popWithResult(QVariant::fromValue(stored));  // a new page's flag stays: it goes
         },
         RunOptions{.onError = [this](const QString&) { setSaving(false); }, .overlay = m_stage.has_value(),
                    .dialog = checkDialog()});
@@ -121,7 +121,7 @@ void JourneyStagePageController::deleteStage() {
             auto removing = withPrefix(QStringLiteral("Erro ao excluir etapa: "), Api::journey().deleteJourneyStage(id));
             co_await std::move(removing);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(true);
+            navigatorKey()->popWithResult(true);
         },
         RunOptions{.overlay = true, .dialog = checkDialog()});
 }
@@ -131,7 +131,7 @@ void JourneyStagePageController::openStep(QString location, QVariant record, QVa
     QPointer<OrderedListController> target(m_steps);
     run(
         [target, location, record, openedId]() -> QCoro::Task<void> {
-            auto pushing = routers::Router::instance()->pushForResult(location, record);
+            auto pushing = navigatorKey()->pushForResult(location, record);
             const QVariant result = co_await std::move(pushing);
             if (!target) co_return;
             if (result.metaType() == QMetaType::fromType<JourneyStep>())
@@ -227,7 +227,7 @@ void JourneyStepPageController::saveStep() {
             const JourneyStep created = co_await std::move(inserting);
             if (!guard.alive()) co_return;
             setSaving(false);
-            routers::Router::instance()->popWithResult(QVariant::fromValue(created));
+            navigatorKey()->popWithResult(QVariant::fromValue(created));
         },
         RunOptions{.onError = [this](const QString&) { setSaving(false); }, .dialog = checkDialog()});
 }
@@ -243,7 +243,7 @@ void JourneyStepPageController::deleteStep() {
             co_await std::move(removing);
             if (!guard.alive()) co_return;
             setSaving(false);
-            routers::Router::instance()->popWithResult(true);
+            navigatorKey()->popWithResult(true);
         },
         RunOptions{.onError = [this](const QString&) { setSaving(false); }, .dialog = checkDialog()});
 }

@@ -5,7 +5,7 @@
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/journey_api.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
 
 namespace velmar::journey {
@@ -55,7 +55,7 @@ void JourneyTrackFormController::saveTrack() {
                 auto inserting = withPrefix(QStringLiteral("Erro ao criar jornada: "), Api::journey().insertJourneyTrack(fields));
                 const JourneyTrack created = co_await std::move(inserting);
                 if (!guard.alive()) co_return;
-                routers::Router::instance()->popWithResult(QVariant::fromValue(created));  // saving stays: the page goes
+                navigatorKey()->popWithResult(QVariant::fromValue(created));  // saving stays: the page goes
             },
             RunOptions{.onError = [this](const QString&) { setSaving(false); }, .dialog = checkDialog()});
         return;
@@ -66,7 +66,7 @@ void JourneyTrackFormController::saveTrack() {
             auto updating = withPrefix(QStringLiteral("Erro ao salvar jornada: "), Api::journey().updateJourneyTrack(id, fields));
             const JourneyTrack stored = co_await std::move(updating);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(QVariant::fromValue(stored));
+            navigatorKey()->popWithResult(QVariant::fromValue(stored));
         },
         RunOptions{.overlay = true, .dialog = checkDialog()});
 }
@@ -80,7 +80,7 @@ void JourneyTrackFormController::deleteTrack() {
             auto removing = withPrefix(QStringLiteral("Erro ao excluir jornada: "), Api::journey().deleteJourneyTrack(id));
             co_await std::move(removing);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(true);
+            navigatorKey()->popWithResult(true);
         },
         RunOptions{.overlay = true, .dialog = checkDialog()});
 }

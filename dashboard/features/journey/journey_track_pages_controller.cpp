@@ -5,7 +5,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/journey_api.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/module_list_fold.h"
 
 namespace velmar::journey {
@@ -14,7 +14,7 @@ JourneyTrackDetailsPageController::JourneyTrackDetailsPageController(QObject* pa
 
 bool JourneyTrackDetailsPageController::initState(const QVariant& record) {
     if (record.metaType() != QMetaType::fromType<JourneyTrack>()) {
-        routers::Router::instance()->replace(dashboard::churchAreaLocation(QStringLiteral("/journey")));
+        navigatorKey()->replace(dashboard::churchAreaLocation(QStringLiteral("/journey")));
         return false;
     }
     m_track = record;
@@ -50,7 +50,7 @@ void openAndFold(presenter::PageController* page, OrderedListController* list, Q
     QPointer<OrderedListController> target(list);
     page->run(
         [target, location, record, openedId]() -> QCoro::Task<void> {
-            auto pushing = routers::Router::instance()->pushForResult(location, record);
+            auto pushing = navigatorKey()->pushForResult(location, record);
             const QVariant result = co_await std::move(pushing);
             if (!target) co_return;
             if (result.metaType() == QMetaType::fromType<Record>())

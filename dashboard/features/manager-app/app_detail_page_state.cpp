@@ -5,7 +5,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "manager_app_rules.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <stdexcept>
 
@@ -31,15 +31,14 @@ QVariantMap AppDetailPageState::badge() const {
 void AppDetailPageState::install() {
     if (!m_module || !installable()) return;
     const QString moduleId = m_module->id.value_or(QString());
-    const auto& church = ChurchSMStore::instance()->current();
-    const QString churchId = church ? church->id : QString();
+    const QString churchId = ChurchSMStore::instance()->currentId();
     const presenter::RequestGuard guard = beginRequest();
     run([guard, churchId, moduleId]() -> QCoro::Task<void> {
         if (churchId.isEmpty() || moduleId.isEmpty()) throw std::runtime_error("Não foi possível identificar o aplicativo.");
         auto installing = Api::moduleChurch().install(churchId, moduleId);
         const ModuleChurch installed = co_await std::move(installing);
         presenter::UiFeedback::instance()->removeAll();
-        if (guard.alive()) routers::Router::instance()->popWithResult(QVariant::fromValue(installed));
+        if (guard.alive()) navigatorKey()->popWithResult(QVariant::fromValue(installed));
     }, RunOptions{.overlay = true});
 }
 

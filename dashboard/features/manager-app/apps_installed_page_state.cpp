@@ -5,7 +5,7 @@
 #include "core/features/moduleChurch/domain/entities/module_church.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/church/home/church_home_rules.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::manager_app {
 
@@ -13,8 +13,7 @@ AppsInstalledPageState::AppsInstalledPageState(QObject* parent) : PageController
     m_list = new presenter::PagedListController(
         kPageSize,
         [](presenter::PageRequest) -> QCoro::Task<presenter::PageResult> {
-            const auto& church = ChurchSMStore::instance()->current();
-            auto listing = Api::moduleChurch().installed(church ? church->id : QString());
+            auto listing = Api::moduleChurch().installed(ChurchSMStore::instance()->currentId());
             const QList<ModuleChurch> records = co_await std::move(listing);
             // One request of at most 60: nothing more to ask for.
             co_return presenter::PageResult::of(records, {}, 1);
@@ -37,7 +36,7 @@ void AppsInstalledPageState::openRow(int row, const QString& id) {
                              QString::fromLatin1(QUrl::toPercentEncoding(id)) + QStringLiteral("/edit");
     QPointer<AppsInstalledPageState> self(this);
     run([self, location, record, id]() -> QCoro::Task<void> {
-        auto pushing = routers::Router::instance()->pushForResult(location, QVariant::fromValue(*record));
+        auto pushing = navigatorKey()->pushForResult(location, QVariant::fromValue(*record));
         const QVariant result = co_await std::move(pushing);
         if (!self) co_return;
         presenter::RecordListModel* model = self->m_list->model();

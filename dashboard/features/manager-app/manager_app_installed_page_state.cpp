@@ -7,7 +7,7 @@
 #include "core/shared/utils/valid.h"
 #include "dashboard/features/church/home/church_home_rules.h"
 #include "manager_app_rules.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::manager_app {
 
@@ -76,7 +76,7 @@ void ManagerAppInstalledPageState::pickIcon() {
     const QString location = iconPickerLocation();
     QPointer<ManagerAppInstalledPageState> self(this);
     run([self, location]() -> QCoro::Task<void> {
-        auto picking = routers::Router::instance()->pushForResult(location);
+        auto picking = navigatorKey()->pushForResult(location);
         const QVariant picked = co_await std::move(picking);
         if (self && picked.metaType() == QMetaType::fromType<QString>() && !picked.toString().isEmpty())
             self->setSelectedIcon(picked.toString());
@@ -106,7 +106,7 @@ void ManagerAppInstalledPageState::save() {
         const ModuleChurch stored = co_await std::move(updating);
         presenter::UiFeedback::instance()->removeAll();
         presenter::UiFeedback::instance()->showToast(QStringLiteral("Módulo atualizado com sucesso"), 3000);
-        if (guard.alive()) routers::Router::instance()->popWithResult(QVariant::fromValue(stored));
+        if (guard.alive()) navigatorKey()->popWithResult(QVariant::fromValue(stored));
     }, RunOptions{.overlay = true});
 }
 
@@ -118,7 +118,7 @@ void ManagerAppInstalledPageState::removeApp() {
         auto removing = Api::moduleChurch().remove(id);
         co_await std::move(removing);
         presenter::UiFeedback::instance()->removeAll();
-        if (guard.alive()) routers::Router::instance()->popWithResult(true);
+        if (guard.alive()) navigatorKey()->popWithResult(true);
     }, RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});
 }
 

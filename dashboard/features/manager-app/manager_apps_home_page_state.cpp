@@ -8,7 +8,7 @@
 #include "dashboard/features/church/home/church_home_rules.h"
 #include "dashboard/services/favorites_service.h"
 #include "manager_app_rules.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::manager_app {
 
@@ -16,8 +16,7 @@ ManagerAppsHomePageState::ManagerAppsHomePageState(QObject* parent) : PageContro
     m_list = new presenter::PagedListController(
         kPageSize,
         [self = QPointer<ManagerAppsHomePageState>(this)](presenter::PageRequest) -> QCoro::Task<presenter::PageResult> {
-            const auto& church = ChurchSMStore::instance()->current();
-            auto listing = Api::moduleChurch().notInstalled(church ? church->id : QString());
+            auto listing = Api::moduleChurch().notInstalled(ChurchSMStore::instance()->currentId());
             QList<Module> modules = co_await std::move(listing);
             if (!self) co_return presenter::PageResult{};
             // One request of at most 60: the service's list is the whole store.
@@ -95,7 +94,7 @@ void ManagerAppsHomePageState::openModule(int row, const QString& id) {
                              QString::fromLatin1(QUrl::toPercentEncoding(*module->id));
     QPointer<ManagerAppsHomePageState> self(this);
     run([self, location, module]() -> QCoro::Task<void> {
-        auto pushing = routers::Router::instance()->pushForResult(location, QVariant::fromValue(*module));
+        auto pushing = navigatorKey()->pushForResult(location, QVariant::fromValue(*module));
         const QVariant result = co_await std::move(pushing);
         if (!self || result.metaType() != QMetaType::fromType<ModuleChurch>()) co_return;
         self->m_lastInstalled = module;
@@ -129,9 +128,9 @@ void ManagerAppsHomePageState::leave() {
     const auto& church = ChurchSMStore::instance()->current();
     const QVariant record = church ? QVariant::fromValue(*church) : QVariant();
     const QString home = church_home::churchPath(QStringLiteral("/igreja/:churchId"));
-    auto* router = routers::Router::instance();
-    router->pop();
-    router->replace(home, record);
+    NavigatorKey* navigator = navigatorKey();
+    navigator->pop();
+    navigator->replace(home, record);
 }
 
 }  // namespace velmar::manager_app

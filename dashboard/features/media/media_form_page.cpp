@@ -1,4 +1,5 @@
 #include "media_form_page.h"
+#include "core/shared/configs/globals.h"
 
 #include "media_form_rules.h"
 
@@ -34,7 +35,7 @@ void MediaFormPage::removeRecord(std::function<QCoro::Task<bool>()> call) {
             auto removing = call();
             co_await std::move(removing);  // a refusal throws
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(true);
+            navigatorKey()->popWithResult(true);
         },
         RunOptions{.overlay = true, .dialog = {.closesPage = true}});
 }

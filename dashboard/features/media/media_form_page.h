@@ -2,7 +2,7 @@
 
 #include "core/shared/presenter/state/page_controller.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -71,7 +71,7 @@ protected:
                 const T stored = co_await std::move(saving);
                 if (!guard.alive()) co_return;
                 presenter::UiFeedback::instance()->showToast(toast);
-                routers::Router::instance()->popWithResult(QVariant::fromValue(stored));
+                navigatorKey()->popWithResult(QVariant::fromValue(stored));
             },
             RunOptions{.overlay = true});
     }

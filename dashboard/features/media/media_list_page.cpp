@@ -1,6 +1,6 @@
 #include "media_list_page.h"
 
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QPointer>
 
@@ -68,7 +68,7 @@ void MediaListPage::openAndFold(QString location, QVariant record, QVariant open
     QPointer<MediaListPage> self(this);
     run(
         [self, location, record, openedId]() -> QCoro::Task<void> {
-            auto pushing = routers::Router::instance()->pushForResult(location, record);
+            auto pushing = navigatorKey()->pushForResult(location, record);
             const QVariant result = co_await std::move(pushing);
             if (!self) co_return;
             const Setup& setup = self->m_setup;

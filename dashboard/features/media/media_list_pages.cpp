@@ -9,7 +9,7 @@
 #include "core/features/apis/podcast_api.h"
 #include "core/features/apis/sermon_api.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/module_list_fold.h"
 
 #include <QUrl>
@@ -94,7 +94,7 @@ void PodcastsDashboardPageController::openEpisodes(int row, const QString& id) {
     const QVariant record = QVariant::fromValue(*podcast);
     // What the episode list closes with changes nothing here.
     run([location, record]() -> QCoro::Task<void> {
-        auto pushing = routers::Router::instance()->pushForResult(location, record);
+        auto pushing = navigatorKey()->pushForResult(location, record);
         co_await std::move(pushing);
     }, RunOptions{.setsBusy = false});
 }

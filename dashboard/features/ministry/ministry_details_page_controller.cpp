@@ -4,7 +4,7 @@
 #include "core/features/apis/ministry_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
 
 namespace velmar::ministry {
@@ -89,7 +89,7 @@ void MinistryDetailsPageController::save() {
             if (!guard.alive()) co_return;
             presenter::UiFeedback::instance()->showToast(editing ? QStringLiteral("Ministério atualizado com sucesso")
                                                                  : QStringLiteral("Ministério criado com sucesso"));
-            routers::Router::instance()->popWithResult(QVariant::fromValue(stored));
+            navigatorKey()->popWithResult(QVariant::fromValue(stored));
         },
         RunOptions{.overlay = true});
 }
@@ -103,7 +103,7 @@ void MinistryDetailsPageController::remove() {
             auto removing = Api::ministries().remove(id);
             co_await std::move(removing);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(true);
+            navigatorKey()->popWithResult(true);
         },
         // A failed delete closes the page without a result once its dialog is closed.
         RunOptions{.overlay = true, .dialog = {.closesPage = true}});

@@ -7,7 +7,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_people_picker.h"
 
 namespace velmar::dashboard {
@@ -147,8 +147,7 @@ void PastoralCareDetailsPageController::save() {
             } else {
                 // The id is made before the await: GCC 12 destroys a ?: temporary inside a co_await
                 // twice (the church's id text was freed under the store's feet).
-                const auto church = ChurchSMStore::instance()->current();
-                const QString churchId = church ? church->id : QString();
+                const QString churchId = ChurchSMStore::instance()->currentId();
                 auto inserting = Api::pastoralCare().insert(churchId, form.notes, form.dateText, form.participants,
                                                             *form.reason, *form.servedBy);
                 saved = co_await std::move(inserting);
@@ -157,7 +156,7 @@ void PastoralCareDetailsPageController::save() {
                                                                  : QStringLiteral("Atendimento criado com sucesso"));
             if (!guard.alive()) co_return;
             // The service may answer with the people as bare ids: the page's own copies go back.
-            routers::Router::instance()->popWithResult(
+            navigatorKey()->popWithResult(
                 QVariant::fromValue(saved.copyWith(form.participants, form.servedBy)));
         },
         RunOptions{.overlay = true});
@@ -171,7 +170,7 @@ void PastoralCareDetailsPageController::remove() {
         [guard, id]() -> QCoro::Task<void> {
             co_await Api::pastoralCare().remove(id);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(true);
+            navigatorKey()->popWithResult(true);
         },
         // A failed deletion leaves the page once its dialog is closed; the list keeps the record.
         RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});

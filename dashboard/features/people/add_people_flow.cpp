@@ -9,7 +9,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::people {
 
@@ -78,13 +78,13 @@ void CheckUserExistsPageController::onPressed() {
             }
             presenter::UiFeedback::instance()->hideLoading();
             if (!guard.alive()) co_return;
-            auto* router = routers::Router::instance();
+            NavigatorKey* navigator = navigatorKey();
             if (failure.isEmpty()) {
-                router->push(peopleRoute(QStringLiteral("/user-exists")), QVariant::fromValue(found));
+                navigator->push(peopleRoute(QStringLiteral("/user-exists")), QVariant::fromValue(found));
                 co_return;
             }
             switch (afterCheckFailure(failure)) {
-            case CheckFailure::OpenForm: router->push(peopleRoute(QStringLiteral("/add")), failure); break;
+            case CheckFailure::OpenForm: navigator->push(peopleRoute(QStringLiteral("/add")), failure); break;
             case CheckFailure::OnlyCpf: presenter::ErrorSink::instance()->showError(kOnlyCpf); break;
             case CheckFailure::ShowError: presenter::ErrorSink::instance()->showError(failure); break;
             }
@@ -118,18 +118,18 @@ void UserExistsPageController::invite() {
             const People link = co_await std::move(inviting);
             presenter::UiFeedback::instance()->hideLoading();
             if (!guard.alive()) co_return;
-            auto* router = routers::Router::instance();
+            NavigatorKey* navigator = navigatorKey();
             // This page closes; the check page gives way to the pending list, with no result,
             // so the people list beneath does not reload.
-            router->pop();
-            auto replacing = router->replaceTop(peopleRoute(QStringLiteral("/pending")));
+            navigator->pop();
+            auto replacing = navigator->replaceTop(peopleRoute(QStringLiteral("/pending")));
             co_await std::move(replacing);
-            router->push(detailsRoute(link.id), QVariant::fromValue(link));
+            navigator->push(detailsRoute(link.id), QVariant::fromValue(link));
         },
         RunOptions{.overlay = true});
 }
 
-void UserExistsPageController::cancel() { routers::Router::instance()->pop(); }
+void UserExistsPageController::cancel() { navigatorKey()->pop(); }
 
 // --- new-person form -----------------------------------------------------------------------
 
@@ -352,9 +352,9 @@ void ReviewAddPeoplePageController::submit() {
                             {"phone", json::write(person.phone)}};
             const People added = link.copyWith({.user = User::fromMap(user)});
             emit self->closeSheet();
-            auto* router = routers::Router::instance();
-            router->pop();
-            router->popWithResult(QVariant::fromValue(added));
+            NavigatorKey* navigator = navigatorKey();
+            navigator->pop();
+            navigator->popWithResult(QVariant::fromValue(added));
         },
         RunOptions{.overlay = true});
 }

@@ -5,7 +5,6 @@
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_update.h"
-#include "router.h"
 
 #include <QUrl>
 
@@ -148,7 +147,7 @@ void FormNewsPeoplesPageController::editSection(int index) {
                                  {QStringLiteral("usedElsewhere"), getUsedFieldsExcept(index)}};
     run(
         [self = QPointer<FormNewsPeoplesPageController>(this), index, section, properties]() -> QCoro::Task<void> {
-            auto screen = routers::Router::instance()->pushPageForResult(
+            auto screen = navigatorKey()->pushPageForResult(
                 QUrl(QStringLiteral("qrc:/Velmar/Dashboard/People/EditSectionScreen.qml")), properties);
             const QVariant result = co_await std::move(screen);
             // A reorder while the screen was open moves the section: put it where it now is.

@@ -16,7 +16,7 @@
 #include "core/shared/utils/valid.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -210,7 +210,7 @@ void PeopleDetailPageController::save() {
             const People stored = co_await std::move(saving);
             if (!guard.alive()) co_return;
             // The reply may carry the person as a bare id.
-            routers::Router::instance()->popWithResult(QVariant::fromValue(stored.copyWith({.user = person})));
+            navigatorKey()->popWithResult(QVariant::fromValue(stored.copyWith({.user = person})));
         },
         RunOptions{.overlay = true});
 }
@@ -274,11 +274,11 @@ void PeopleDetailPageController::call() {
 void PeopleDetailPageController::openChat() { openOutside(chatLink()); }
 
 void PeopleDetailPageController::openAddresses() {
-    routers::Router::instance()->push(detailsRoute(m_link.id) + QStringLiteral("/address"), record());
+    navigatorKey()->push(detailsRoute(m_link.id) + QStringLiteral("/address"), record());
 }
 
 void PeopleDetailPageController::openMembershipCard() {
-    routers::Router::instance()->push(detailsRoute(m_link.id) + QStringLiteral("/carteirinhas"), record());
+    navigatorKey()->push(detailsRoute(m_link.id) + QStringLiteral("/carteirinhas"), record());
 }
 
 }  // namespace velmar::people

@@ -6,7 +6,7 @@
 #include "core/features/apis/people_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::people {
 
@@ -88,7 +88,7 @@ void ImportPeoplePageController::importPeople() {
             const PeopleImportsResultEntity result = co_await std::move(call);
             if (!self) co_return;
             // Back from the results skips this page.
-            co_await routers::Router::instance()->replaceTop(peopleRoute(QStringLiteral("/import/results")),
+            co_await navigatorKey()->replaceTop(peopleRoute(QStringLiteral("/import/results")),
                                                              QVariant::fromValue(result));
         },
         RunOptions{.overlay = true});

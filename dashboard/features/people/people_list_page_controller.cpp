@@ -1,7 +1,7 @@
 #include "people_list_page_controller.h"
 
 #include "favorites_service.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::people {
 
@@ -63,7 +63,7 @@ void PeopleListPageController::toggleFavorite() {
 void PeopleListPageController::addPerson() {
     run(
         [self = QPointer<PeopleListPageController>(this)]() -> QCoro::Task<void> {
-            auto flow = routers::Router::instance()->pushForResult(peopleRoute(QStringLiteral("/check-user")));
+            auto flow = navigatorKey()->pushForResult(peopleRoute(QStringLiteral("/check-user")));
             const QVariant result = co_await std::move(flow);
             if (self && result.metaType() == QMetaType::fromType<People>()) self->reload();
         },

@@ -4,15 +4,13 @@
 
 #include "core/features/apis/api.h"
 #include "core/shared/configs/globals.h"
-#include "router.h"
 
 #include <QUrl>
 
 namespace velmar::people {
 
 QString currentChurchId() {
-    const auto& church = churchSM()->current();
-    return church ? church->id : QString();
+    return ChurchSMStore::instance()->currentId();
 }
 
 QString peopleRoute(const QString& tail) {
@@ -83,7 +81,7 @@ void PeopleListState::openPerson(int row, const QString& id) {
     QPointer<PeopleListState> self(this);
     run(
         [self, person]() -> QCoro::Task<void> {
-            auto navigation = routers::Router::instance()->pushForResult(detailsRoute(person.id), QVariant::fromValue(person));
+            auto navigation = navigatorKey()->pushForResult(detailsRoute(person.id), QVariant::fromValue(person));
             const QVariant result = co_await std::move(navigation);
             if (!self) co_return;
             self->personReturned(person, result);

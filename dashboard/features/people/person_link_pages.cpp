@@ -7,7 +7,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::people {
 
@@ -19,10 +19,10 @@ PersonPage personPageFor(const People& link) {
 }
 
 QCoro::Task<void> leaveToPeopleModule(QVariant result, int extraPops) {
-    auto* router = routers::Router::instance();
-    router->popWithResult(result);
-    for (int i = 0; i < extraPops; ++i) router->pop();
-    auto replacing = router->replaceTop(peopleRoute());
+    NavigatorKey* navigator = navigatorKey();
+    navigator->popWithResult(result);
+    for (int i = 0; i < extraPops; ++i) navigator->pop();
+    auto replacing = navigator->replaceTop(peopleRoute());
     co_await std::move(replacing);
 }
 
@@ -66,7 +66,7 @@ void PeoplePendingController::linkWithCode() {
         RunOptions{.overlay = true});
 }
 
-void PeoplePendingController::later() { routers::Router::instance()->pop(); }
+void PeoplePendingController::later() { navigatorKey()->pop(); }
 
 // --- approval ------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QPointer>
 
@@ -130,7 +130,7 @@ void ReportPeoplePageController::openRecent(int index) {
         [self, userId]() -> QCoro::Task<void> {
             const People person = co_await Api::people().find(userId);
             if (!self) co_return;
-            routers::Router::instance()->push(detailsRoute(userId), QVariant::fromValue(person));
+            navigatorKey()->push(detailsRoute(userId), QVariant::fromValue(person));
         },
         RunOptions{.overlay = true});
 }

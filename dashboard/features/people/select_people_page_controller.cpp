@@ -1,6 +1,6 @@
 #include "select_people_page_controller.h"
 
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::people {
 
@@ -58,7 +58,7 @@ QVariant SelectPeoplePageController::selectionResult() const {
 void SelectPeoplePageController::onConfirmSelection() {
     const QVariant result = selectionResult();
     if (!result.isValid()) return;
-    routers::Router::instance()->popWithResult(result);
+    navigatorKey()->popWithResult(result);
 }
 
 void SelectPeoplePageController::onSearchChanged(const QString& text) {

@@ -8,7 +8,6 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/church_update.h"
-#include "router.h"
 
 #include <QPointer>
 
@@ -87,7 +86,7 @@ void SettingsPeoplePageController::pushAwaited(const QString& tail) {
     const QString location = peopleRoute(tail);
     run(
         [location]() -> QCoro::Task<void> {
-            auto pushing = routers::Router::instance()->pushForResult(location);
+            auto pushing = navigatorKey()->pushForResult(location);
             co_await std::move(pushing);
         },
         RunOptions{.setsBusy = false});

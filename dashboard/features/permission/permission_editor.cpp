@@ -1,7 +1,7 @@
 #include "permission_editor.h"
 
 #include "core/shared/presenter/ui_feedback.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::permission {
 
@@ -71,8 +71,8 @@ void PermissionEditor::save() {
         emit self->closeSheet();
         self->setSheetOpen(false);
         // The editing page and the permissions home; the router keeps its last entry.
-        routers::Router::instance()->pop();
-        routers::Router::instance()->pop();
+        navigatorKey()->pop();
+        navigatorKey()->pop();
         presenter::UiFeedback::instance()->showToast(savedMessage(msg));
     }, {.overlay = true});
 }
@@ -82,7 +82,7 @@ void PermissionEditor::addFromPicker() {
     const QString location = pickerLocation();
     const QString id = m_item.id;
     run([self, location, id]() -> QCoro::Task<void> {
-        auto call = routers::Router::instance()->pushForResult(location, id);
+        auto call = navigatorKey()->pushForResult(location, id);
         const QVariant result = co_await std::move(call);
         if (!self || !self->addPicked(result)) co_return;
         self->showWorking();

@@ -4,7 +4,7 @@
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/permission_api.h"
 #include "dashboard/ui/shell/module_list_fold.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::permission {
 
@@ -55,7 +55,7 @@ void SelectModuleChurchPageController::toggle(int row, const QString& id) {
 }
 
 void SelectModuleChurchPageController::confirm() {
-    routers::Router::instance()->popWithResult(QVariant::fromValue(m_selection.list()));
+    navigatorKey()->popWithResult(QVariant::fromValue(m_selection.list()));
 }
 
 SelectUserPageController::SelectUserPageController(QObject* parent)
@@ -119,7 +119,7 @@ void SelectUserPageController::toggle(int row, const QString& id) {
 }
 
 void SelectUserPageController::confirm() {
-    routers::Router::instance()->popWithResult(QVariant::fromValue(m_selection.list()));
+    navigatorKey()->popWithResult(QVariant::fromValue(m_selection.list()));
 }
 
 }  // namespace velmar::permission

@@ -4,7 +4,7 @@
 #include "core/features/apis/permission_api.h"
 #include "core/features/people/domain/entities/people.h"
 #include "dashboard/ui/shell/module_list_fold.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::permission {
 
@@ -53,7 +53,7 @@ void PermissionsHomePageController::openRow(int row, const QString& id) {
     if (!item) return;
     const QString tail = (m_mode == QLatin1String("app") ? QStringLiteral("/manager/permissions/modules/")
                                                          : QStringLiteral("/manager/permissions/peoples/")) + item->id;
-    routers::Router::instance()->push(dashboard::churchAreaLocation(tail), QVariant::fromValue(*item));
+    navigatorKey()->push(dashboard::churchAreaLocation(tail), QVariant::fromValue(*item));
 }
 
 void PermissionsHomePageController::addPerson() {
@@ -63,14 +63,14 @@ void PermissionsHomePageController::addPerson() {
                                  {QStringLiteral("returnType"), QStringLiteral("People")},
                                  {QStringLiteral("module"), QStringLiteral("PERMISSION_CONTROL")},
                                  {QStringLiteral("role"), QVariant()}};
-        auto call = routers::Router::instance()->pushForResult(
+        auto call = navigatorKey()->pushForResult(
             dashboard::churchAreaLocation(QStringLiteral("/manager/peoples/select")), picker);
         const QVariant result = co_await std::move(call);
         if (!self || result.metaType() != QMetaType::fromType<QList<People>>()) co_return;
         const QList<People> picked = result.value<QList<People>>();
         if (picked.isEmpty()) co_return;
         const PermissionItem item = PermissionItem::ofUser(picked.first().user);
-        routers::Router::instance()->push(
+        navigatorKey()->push(
             dashboard::churchAreaLocation(QStringLiteral("/manager/permissions/peoples/") + picked.first().id),
             QVariant::fromValue(item));
     }, {.setsBusy = false});

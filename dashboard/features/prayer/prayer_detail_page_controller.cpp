@@ -9,7 +9,7 @@
 #include "core/shared/utils/masks.h"
 #include "core/shared/utils/phone.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -55,7 +55,7 @@ void PrayerDetailPageController::updatedPrayer() {
             presenter::UiFeedback::instance()->showToast(QStringLiteral("O pedido de oração foi marcado como concluído."));
             if (!guard.alive()) co_return;
             // The reply's user and church may be bare ids: the page's own copy goes back.
-            routers::Router::instance()->popWithResult(QVariant::fromValue(prayer.copyWith(std::nullopt, staffId)));
+            navigatorKey()->popWithResult(QVariant::fromValue(prayer.copyWith(std::nullopt, staffId)));
         },
         RunOptions{.overlay = true});
 }

@@ -3,7 +3,7 @@
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::publishing {
 
@@ -44,7 +44,7 @@ void PublishingDetailsPage::save() {
             const QVariant stored = co_await std::move(saving);
             if (!guard.alive()) co_return;
             presenter::UiFeedback::instance()->showToast(toast);
-            routers::Router::instance()->popWithResult(stored);
+            navigatorKey()->popWithResult(stored);
         },
         RunOptions{.overlay = true});
 }
@@ -57,7 +57,7 @@ void PublishingDetailsPage::remove() {
             auto removing = removeRecord();
             co_await std::move(removing);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(true);
+            navigatorKey()->popWithResult(true);
         },
         RunOptions{.overlay = true, .dialog = {.closesPage = closesAfterFailedRemoval(), .owner = this}});
 }

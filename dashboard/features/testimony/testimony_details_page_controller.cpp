@@ -7,7 +7,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_people_picker.h"
 
 namespace velmar::dashboard {
@@ -113,7 +113,7 @@ void TestimonyDetailsPageController::save() {
     run(
         [guard, form, editing]() -> QCoro::Task<void> {
             const auto church = ChurchSMStore::instance()->current();
-            const QString churchId = church ? church->id : QString();
+            const QString churchId = ChurchSMStore::instance()->currentId();
             Testimony saved;
             if (!editing) {
                 saved = co_await Api::testimony().insert(*form.category, churchId, form.text, form.owner->id, form.isPublic);
@@ -134,7 +134,7 @@ void TestimonyDetailsPageController::save() {
             Testimony::Changes fill{.user = form.owner};
             if (church) fill.church = *church;
             if (editing && form.approver) fill.validatedBy = form.approver;
-            routers::Router::instance()->popWithResult(QVariant::fromValue(saved.copyWith(fill)));
+            navigatorKey()->popWithResult(QVariant::fromValue(saved.copyWith(fill)));
         },
         RunOptions{.overlay = true});
 }

@@ -122,13 +122,4 @@ QCoro::Task<std::optional<QString>> AutoDataFetcher::checkAndFetchData(Navigatio
     co_return redirectLocation(state.path, json);
 }
 
-QString redirectLocation(const QString& target, const std::optional<QString>& recordJson) {
-    QString location = QStringLiteral("/redirect?r=") +
-                       QString::fromLatin1(QUrl::toPercentEncoding(target, "/:@!$'()*,;"));
-    if (recordJson)
-        location += QStringLiteral("&extra=") +
-                    QString::fromLatin1(recordJson->toUtf8().toBase64(QByteArray::Base64UrlEncoding));
-    return location;
-}
-
 }  // namespace velmar::routers

@@ -1,12 +1,17 @@
 #pragma once
 
 #include "navigation_state.h"
-#include "record_types.h"
+#include "core/shared/navigation/record_types.h"
 
 #include <QHash>
 #include <QList>
 
 namespace velmar::routers {
+
+// The record types and the redirect location live beside the navigator key, so that pages
+// register and build them without the router.
+using navigation::RecordTypes;
+using navigation::redirectLocation;
 
 // Loads the record of a details location opened without one (typed in, restored, from a link)
 // by the id in its path, and sends the navigation through "/redirect" with the record in the
@@ -39,10 +44,5 @@ private:
     const RecordTypes& m_types;
     QHash<QString, Loader> m_loaders;
 };
-
-// "/redirect?r=<target>" and, with a record, "&extra=" and the record's JSON text in base64url
-// (padded). The target keeps its slashes and colons; characters that would end the query
-// value (& = + # % ?) are percent-encoded.
-QString redirectLocation(const QString& target, const std::optional<QString>& recordJson = std::nullopt);
 
 }  // namespace velmar::routers

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_types.h"
+#include "core/shared/navigation/record_types.h"
 #include "route_location.h"
 
 #include <QObject>
@@ -9,6 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace velmar::routers {
+
+using navigation::RecordTypes;
 
 class Router;
 

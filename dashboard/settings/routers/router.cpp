@@ -1,7 +1,8 @@
 #include "router.h"
 
-#include "record_types.h"
+#include "core/shared/navigation/record_types.h"
 #include "route_guards.h"
+#include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/state/modal_answer.h"
 
 #include <QCoreApplication>
@@ -210,6 +211,14 @@ QVariantList NavigationHistory::toMaps() const {
     return list;
 }
 
+namespace {
+// The process's router answers the navigator key from the start, made when first asked.
+[[maybe_unused]] const bool kLentToNavigatorKey = [] {
+    NavigatorKey::instance()->setDefaultNavigator([]() -> navigation::Navigator* { return Router::instance(); });
+    return true;
+}();
+}  // namespace
+
 Router::Router(QObject* parent)
     : QObject(parent), m_services(std::make_shared<RouterServices>()), m_fetcher(&AutoDataFetcher::instance()) {
     m_globalRedirect = globalRedirect(m_services, m_fetcher);
@@ -269,7 +278,7 @@ QCoro::Task<RouteEntry> Router::resolve(QString location, QVariant record) const
 QCoro::Task<QVariant> Router::pushForResult(QString location, QVariant record) {
     QPointer<Router> self(this);
     const quint64 serial = m_goSerial;
-    auto resolving = resolve(std::move(location), std::move(record));
+    auto resolving = resolve(std::move(location), unwrap(record));
     RouteEntry entry = co_await std::move(resolving);
     if (!self || serial != self->m_goSerial) co_return QVariant();
     QPointer<detail::PopWaiter> waiter = new detail::PopWaiter(this);
@@ -311,7 +320,7 @@ QCoro::QmlTask Router::pushPage(const QUrl& page, const QVariantMap& properties)
 QCoro::Task<void> Router::goTo(QString location, QVariant record) {
     QPointer<Router> self(this);
     const quint64 serial = ++m_goSerial;
-    auto resolving = resolve(std::move(location), std::move(record));
+    auto resolving = resolve(std::move(location), unwrap(record));
     RouteEntry entry = co_await std::move(resolving);
     if (!self || serial != self->m_goSerial) co_return;
     applyGo(std::move(entry));
@@ -320,7 +329,7 @@ QCoro::Task<void> Router::goTo(QString location, QVariant record) {
 QCoro::Task<void> Router::replaceTop(QString location, QVariant record) {
     QPointer<Router> self(this);
     const quint64 serial = m_goSerial;
-    auto resolving = resolve(std::move(location), std::move(record));
+    auto resolving = resolve(std::move(location), unwrap(record));
     RouteEntry entry = co_await std::move(resolving);
     if (!self || serial != self->m_goSerial) co_return;
     applyReplace(std::move(entry));

@@ -4,6 +4,8 @@
 #include "navigation_state.h"
 #include "route_table.h"
 
+#include "core/shared/navigation/navigator.h"
+
 #include <QCoro/QCoroQmlTask>
 #include <QDateTime>
 #include <QHash>
@@ -122,8 +124,9 @@ private:
 
 // The application's router: one ordered route table (first match wins), the global redirect
 // (guards, record fetcher), each route's own record check, the not-found page, and the stack
-// of pages that RouterView shows. Code without a page navigates through Router::instance().
-class Router : public QObject {
+// of pages that RouterView shows. Pages navigate through the navigator key, to which the
+// process's router lends itself; the shell and the route table's own code reach it here.
+class Router : public QObject, public navigation::Navigator {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -156,13 +159,13 @@ public:
 
     // Pushes and waits until that page is closed: its result, or an empty QVariant when it is
     // closed without one, removed, or the navigation was superseded by a later go.
-    QCoro::Task<QVariant> pushForResult(QString location, QVariant record = {});
+    QCoro::Task<QVariant> pushForResult(QString location, QVariant record = {}) override;
     // Pushes a page that has no route (a picker, a sub-form) over the current location and
     // waits for its result like pushForResult. The page gets `properties` as its initial
     // properties and none of the route's (params, record, query).
-    QCoro::Task<QVariant> pushPageForResult(QUrl page, QVariantMap properties = {});
-    QCoro::Task<void> goTo(QString location, QVariant record = {});
-    QCoro::Task<void> replaceTop(QString location, QVariant record = {});
+    QCoro::Task<QVariant> pushPageForResult(QUrl page, QVariantMap properties = {}) override;
+    QCoro::Task<void> goTo(QString location, QVariant record = {}) override;
+    QCoro::Task<void> replaceTop(QString location, QVariant record = {}) override;
 
     // From QML: Router.push("/x", record).then(result => ...).
     Q_INVOKABLE QCoro::QmlTask push(const QString& location, const QVariant& record = QVariant());
@@ -172,7 +175,7 @@ public:
     Q_INVOKABLE void go(const QString& location, const QVariant& record = QVariant());
     Q_INVOKABLE void replace(const QString& location, const QVariant& record = QVariant());
     Q_INVOKABLE void pop();
-    Q_INVOKABLE void popWithResult(const QVariant& result);
+    Q_INVOKABLE void popWithResult(const QVariant& result) override;
     Q_INVOKABLE QVariantList entries() const;
     // Where the view starts: "/" (VELMAR_START_ROUTE opens another location, to look at one page).
     Q_INVOKABLE QString startLocation() const;
@@ -180,7 +183,8 @@ public:
 
     const QList<RouteEntry>& stack() const { return m_stack; }
     int depth() const { return int(m_stack.size()); }
-    bool canPop() const { return m_stack.size() > 1; }
+    bool canPop() const override { return m_stack.size() > 1; }
+    bool hasRoute(const QString& path) const override { return matchRoute(path).route != nullptr; }
     QVariantMap currentMap() const;
     const NavigationHistory& history() const { return m_history; }
 

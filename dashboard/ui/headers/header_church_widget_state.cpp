@@ -166,7 +166,7 @@ bool HeaderChurchWidgetState::chooseMenuEntry(int index, const QString& moduleId
     if (kind == QLatin1String("home")) {
         const auto& church = churchSM()->current();
         if (!church) return false;
-        routers::Router::instance()->go(churchRoot(), QVariant::fromValue(*church));
+        navigatorKey()->replaceAll(churchRoot(), QVariant::fromValue(*church));
         return true;
     }
     if (kind != QLatin1String("module")) return false;
@@ -174,12 +174,12 @@ bool HeaderChurchWidgetState::chooseMenuEntry(int index, const QString& moduleId
     return m_menuSections.open(moduleId, this);
 }
 
-void HeaderChurchWidgetState::goHome() { routers::Router::instance()->go(QStringLiteral("/home")); }
+void HeaderChurchWidgetState::goHome() { navigatorKey()->replaceAll(QStringLiteral("/home")); }
 
 void HeaderChurchWidgetState::openChurchHome() {
     const auto& church = churchSM()->current();
     if (!church) return;
-    routers::Router::instance()->push(churchRoot(), QVariant::fromValue(*church));
+    navigatorKey()->push(churchRoot(), QVariant::fromValue(*church));
 }
 
 void HeaderChurchWidgetState::openPublicPage() {

@@ -2,7 +2,7 @@
 
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/services/favorites_service.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::dashboard {
 
@@ -17,8 +17,7 @@ ChurchModuleListPage::ChurchModuleListPage(Setup setup, QObject* parent)
 ChurchModuleListPage::~ChurchModuleListPage() = default;
 
 QString ChurchModuleListPage::churchId() {
-    const auto church = ChurchSMStore::instance()->current();
-    return church ? church->id : QString();
+    return ChurchSMStore::instance()->currentId();
 }
 
 QString ChurchModuleListPage::emptyText() const {
@@ -69,7 +68,7 @@ void ChurchModuleListPage::create() {
 
 QCoro::Task<void> ChurchModuleListPage::openAndFold(QString location, QVariant record, QVariant openedId) {
     QPointer<ChurchModuleListPage> self(this);
-    const QVariant result = co_await routers::Router::instance()->pushForResult(location, record);
+    const QVariant result = co_await navigatorKey()->pushForResult(location, record);
     if (!self) co_return;
     foldBackResult(result, openedId);
 }

@@ -2,7 +2,7 @@
 
 #include "core/features/people/domain/entities/people.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::dashboard {
 
@@ -14,14 +14,13 @@ std::optional<QList<User>> usersOfPickedPeople(const QVariant& result) {
 }
 
 QCoro::Task<std::optional<QList<User>>> pickChurchPeople(int maxSelections, QString module, QVariant role) {
-    const auto church = ChurchSMStore::instance()->current();
     const QString location =
-        QStringLiteral("/igreja/%1/manager/peoples/select").arg(church ? church->id : QString());
+        QStringLiteral("/igreja/%1/manager/peoples/select").arg(ChurchSMStore::instance()->currentId());
     const QVariantMap options{{QStringLiteral("maxSelections"), maxSelections},
                               {QStringLiteral("returnType"), QStringLiteral("People")},
                               {QStringLiteral("module"), module},
                               {QStringLiteral("role"), role}};
-    const QVariant result = co_await routers::Router::instance()->pushForResult(location, options);
+    const QVariant result = co_await navigatorKey()->pushForResult(location, options);
     co_return usersOfPickedPeople(result);
 }
 

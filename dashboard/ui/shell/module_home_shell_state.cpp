@@ -32,9 +32,8 @@ bool ModuleHomeShellState::showsHeader(qreal windowWidth, bool embedded) {
 }
 
 void ModuleHomeShellState::refresh() {
-    const auto& church = ChurchSMStore::instance()->current();
     const auto& stack = routers::Router::instance()->stack();
-    const bool now = isEmbedded(stack.isEmpty() ? QString() : stack.last().path, church ? church->id : QString());
+    const bool now = isEmbedded(stack.isEmpty() ? QString() : stack.last().path, ChurchSMStore::instance()->currentId());
     if (now == m_embedded) return;
     m_embedded = now;
     emit embeddedChanged();

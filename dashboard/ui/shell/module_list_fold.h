@@ -2,7 +2,7 @@
 
 #include "church_module_list_page.h"
 #include "core/shared/presenter/state/module_list_controller.h"
-#include "dashboard/settings/routers/router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QPointer>
 
@@ -24,7 +24,7 @@ void openAndFoldBack(presenter::PageController* page, presenter::ModuleListContr
     QPointer<presenter::ModuleListController> target(list);
     page->run(
         [target, location, record, openedId]() -> QCoro::Task<void> {
-            auto pushing = routers::Router::instance()->pushForResult(location, record);
+            auto pushing = navigatorKey()->pushForResult(location, record);
             const QVariant result = co_await std::move(pushing);
             if (!target) co_return;
             if (result.metaType() == QMetaType::fromType<Record>())

@@ -17,7 +17,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/json_readers.h"
 #include "dashboard/settings/routers/auto_data_fetcher.h"
-#include "dashboard/settings/routers/record_types.h"
+#include "core/shared/navigation/record_types.h"
 #include "dashboard/settings/routers/route_table.h"
 #include "dashboard/settings/routers/router.h"
 #include "support/qml_warnings.h"
@@ -131,7 +131,7 @@ public:
     // navigation carries it.
     Q_INVOKABLE QVariant sampleRecord(const QString& type, const QString& endpoint, int index) const {
         routers::AutoDataFetcher::instance();  // registers the record types
-        const routers::RecordTypes::Codec* codec = routers::RecordTypes::instance().byName(type);
+        const navigation::RecordTypes::Codec* codec = navigation::RecordTypes::instance().byName(type);
         if (!codec) return {};
         // A paged reply holds its rows under "items"; a plain list is the rows.
         const auto message = m_service.fixtures.message(endpoint.toStdString());

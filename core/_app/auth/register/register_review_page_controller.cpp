@@ -10,7 +10,7 @@
 #include "core/shared/utils/qz_format.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QPointer>
 
@@ -72,7 +72,7 @@ void RegisterReviewPageController::createAccount() {
         clearRegisterUserState();
         if (!guard.alive()) co_return;
         if (!redirect) {
-            routers::Router::instance()->go(QStringLiteral("/auth/user/register/welcome"));
+            navigatorKey()->replaceAll(QStringLiteral("/auth/user/register/welcome"));
             co_return;
         }
         auto leaving = leaveSignInFlow(redirect);

@@ -1,7 +1,6 @@
 #include "register_welcome_page_controller.h"
 
 #include "core/shared/configs/globals.h"
-#include "router.h"
 
 namespace velmar::auth {
 
@@ -20,7 +19,7 @@ QString RegisterWelcomePageController::greeting() const {
     return QStringLiteral("Olá, ") + firstName(user->name) + QLatin1Char('!');
 }
 
-void RegisterWelcomePageController::begin() { routers::Router::instance()->go(QStringLiteral("/")); }
+void RegisterWelcomePageController::begin() { navigatorKey()->replaceAll(QStringLiteral("/")); }
 
 }  // namespace velmar::auth
 

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.App.Games.TicTacToe
 
 // The board for one mode and difficulty; the counts last as long as this screen.
@@ -30,7 +29,7 @@ VScaffold {
             ToolButton {
                 objectName: "closeGame"
                 contentItem: VIcon { name: "EvaIcons.close"; size: 24 }
-                onClicked: Router.pop()
+                onClicked: Navigation.pop()
             }
         }
         ToolButton {

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 
 // "/jogos/jogo-da-velha": mode and difficulty, then the game screen over this one.
 VScaffold {
@@ -102,7 +101,7 @@ VScaffold {
                     Layout.margins: 16
                     fullWidth: true
                     label: "Iniciar Jogo"
-                    onClicked: Router.pushPage(Qt.resolvedUrl("TicTacToeGameScreen.qml"), { mode: home.mode, difficulty: home.difficulty })
+                    onClicked: Navigation.pushPage(Qt.resolvedUrl("TicTacToeGameScreen.qml"), { mode: home.mode, difficulty: home.difficulty })
                 }
             }
         }

@@ -1,7 +1,7 @@
 #include "who_am_i_home_controller.h"
 
 #include "core/shared/presenter/containers/kit_session.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::games {
 
@@ -55,7 +55,7 @@ void WhoAmIHomeController::checkAnswer() {
     emit changed();
 }
 
-void WhoAmIHomeController::tryAgain() { routers::Router::instance()->push(QStringLiteral("/suporte/ai/biblia"), m_question.clue); }
+void WhoAmIHomeController::tryAgain() { navigatorKey()->push(QStringLiteral("/suporte/ai/biblia"), m_question.clue); }
 
 }  // namespace velmar::games
 

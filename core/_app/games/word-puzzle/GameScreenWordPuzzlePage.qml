@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.App.Games.WordPuzzle
 
 // "/jogos/word-puzzle/play" with {"theme", "dificulty"}: drag across a word to mark it.
@@ -22,10 +21,10 @@ VScaffold {
             description: message,
             barrierDismissible: false,
             buttons: [{ label: "JOGAR NOVAMENTE", value: true, primary: true }]
-        }, function() { Router.pop() })
+        }, function() { Navigation.pop() })
     }
     // A theme or difficulty the table lacks: back to the theme list.
-    Component.onCompleted: game.valid ? game.setupGame() : Router.replace("/jogos/word-puzzle")
+    Component.onCompleted: game.valid ? game.setupGame() : Navigation.replace("/jogos/word-puzzle")
 
     appBar: VAppBar { title: game.title }
 

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.App.Games.WordPuzzle
 
 // "/jogos/word-puzzle": one card per theme; a difficulty row opens the game.
@@ -52,7 +51,7 @@ VScaffold {
                         required property string modelData
                         objectName: "play_" + modelData
                         width: column.width
-                        onClicked: Router.push("/jogos/word-puzzle/play", table.playRecord(card.modelData, modelData))
+                        onClicked: Navigation.push("/jogos/word-puzzle/play", table.playRecord(card.modelData, modelData))
                         contentItem: RowLayout {
                             VText { Layout.fillWidth: true; text: difficultyRow.modelData }
                             VIcon { name: "EvaIcons.playCircleOutline"; size: 20; color: Theme.primary }

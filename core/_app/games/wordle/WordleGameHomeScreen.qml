@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.App.Games.Wordle
 
 // "/jogos/wordle": the difficulty, then a shuffled series of passages.
@@ -21,7 +20,7 @@ VScaffold {
     function startGame(difficulty) {
         const series = home.startGame(difficulty)
         if (series.levels === undefined) return
-        Router.pushPage(Qt.resolvedUrl("WordleGameScreen.qml"), { levels: series.levels, maxExtraLetters: series.maxExtraLetters })
+        Navigation.pushPage(Qt.resolvedUrl("WordleGameScreen.qml"), { levels: series.levels, maxExtraLetters: series.maxExtraLetters })
     }
 
     body: Rectangle {

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.App.Games.Wordle
 
 // One series: the passage with its blanks, and the letter wheel (drag, or type and Enter).
@@ -20,7 +19,7 @@ VScaffold {
         onSeriesCompleted: VModal.showVDialog("Fim de Jogo!", {
             description: "Você completou todos os desafios.", barrierDismissible: false,
             buttons: [{ label: "Mudar Dificuldade", value: true }]
-        }, function() { Router.pop() })
+        }, function() { Navigation.pop() })
     }
     Component.onCompleted: { game.levels = screen.levels; area.forceActiveFocus() }
     Timer {
@@ -40,7 +39,7 @@ VScaffold {
             ToolButton {
                 objectName: "closeWordle"
                 contentItem: VIcon { name: "EvaIcons.close"; size: 24 }
-                onClicked: Router.pop()
+                onClicked: Navigation.pop()
             }
         }
         ToolButton {

@@ -2,7 +2,7 @@
 
 #include "core/shared/presenter/containers/kit_session.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QHash>
 
@@ -124,7 +124,7 @@ void WordleGameScreenController::goToNextLevel() {
 }
 
 void WordleGameScreenController::askAssistant() {
-    routers::Router::instance()->push(QStringLiteral("/suporte/ai/biblia"), assistantQuestion());
+    navigatorKey()->push(QStringLiteral("/suporte/ai/biblia"), assistantQuestion());
 }
 
 QVariantList WordleGameScreenController::selectedList() const {

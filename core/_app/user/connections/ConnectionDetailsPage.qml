@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Cards
-import Velmar.Dashboard.Routers
 import Velmar.App.User.Connections
 
 // "Resumo da conexão": one link, its decision and what it shares.
@@ -40,7 +39,7 @@ Item {
                 ToolTip.visible: hovered
                 ToolTip.text: "Ajuda"
                 contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline"; size: 22; color: Theme.onSurface }
-                onClicked: Router.push("/suporte/home")
+                onClicked: Navigation.push("/suporte/home")
             }
         }
         body: VScrollView {

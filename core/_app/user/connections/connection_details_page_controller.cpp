@@ -7,7 +7,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"
 #include "core/shared/utils/qz_format.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::member {
 
@@ -65,7 +65,7 @@ void ConnectionDetailsPageController::updateConnection(bool approve) {
             const People linked = co_await std::move(call);
             if (!guard.alive()) co_return;
             // The reply need not carry the whole church.
-            routers::Router::instance()->popWithResult(QVariant::fromValue(linked.copyWith({.church = church})));
+            navigatorKey()->popWithResult(QVariant::fromValue(linked.copyWith({.church = church})));
         },
         RunOptions{.overlay = true});
 }
@@ -83,7 +83,7 @@ void ConnectionDetailsPageController::unlinkTo(QString status) {
             auto call = Api::people().unlink(link.id);
             co_await std::move(call);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(QVariant::fromValue(link.copyWith({.status = status})));
+            navigatorKey()->popWithResult(QVariant::fromValue(link.copyWith({.status = status})));
         },
         RunOptions{.overlay = true});
 }

@@ -1,7 +1,7 @@
 #include "member_labels.h"
 
 #include "core/shared/utils/qz_format.h"
-#include "route_table.h"
+#include "core/shared/configs/navigator_key.h"
 
 #include <QHash>
 #include <QUrl>
@@ -72,7 +72,7 @@ NotificationLinkAction notificationLinkAction(const QString& link) {
     const QString trimmedPath = path.size() > 1 && path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path;
     if (trimmedPath == QStringLiteral("/auth/user/logout") || trimmedPath == QStringLiteral("/redirect"))
         return NotificationLinkAction::None;
-    return routers::matchRoute(path).route ? NotificationLinkAction::Navigate : NotificationLinkAction::None;
+    return NavigatorKey::instance()->hasRoute(path) ? NotificationLinkAction::Navigate : NotificationLinkAction::None;
 }
 
 }  // namespace velmar::member

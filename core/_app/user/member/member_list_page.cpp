@@ -1,7 +1,7 @@
 #include "member_list_page.h"
 
 #include "core/shared/stores/user_sm_store.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::member {
 
@@ -57,7 +57,7 @@ void MemberListPage::openHelp() { pushHelpCentre(this); }
 void pushHelpCentre(presenter::PageController* page) {
     page->run(
         []() -> QCoro::Task<void> {
-            auto opening = routers::Router::instance()->pushForResult(QStringLiteral("/suporte/home"));
+            auto opening = navigatorKey()->pushForResult(QStringLiteral("/suporte/home"));
             co_await std::move(opening);
         },
         {.presentation = presenter::ErrorSink::Presentation::Silent, .setsBusy = false});
@@ -67,7 +67,7 @@ void MemberListPage::openAndFold(const QString& location, const QVariant& record
     run(
         [this, location, record, openedId]() -> QCoro::Task<void> {
             QPointer<MemberListPage> self(this);
-            auto opening = routers::Router::instance()->pushForResult(location, record);
+            auto opening = navigatorKey()->pushForResult(location, record);
             const QVariant result = co_await std::move(opening);
             if (!self) co_return;
             foldBackResult(result, openedId);

@@ -6,7 +6,7 @@
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/text_conversion.h"
 #include "core/shared/utils/valid.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::member {
 
@@ -43,7 +43,7 @@ void NotesUserPageController::create() {
     run(
         [this, location]() -> QCoro::Task<void> {
             QPointer<NotesUserPageController> self(this);
-            auto opening = routers::Router::instance()->pushForResult(location);
+            auto opening = navigatorKey()->pushForResult(location);
             const QVariant result = co_await std::move(opening);
             if (self) applyCreated(result);
         },
@@ -90,7 +90,7 @@ void NewNotesUserPageController::handlePost() {
             const PostEntity saved = co_await std::move(call);
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Anotação criada com sucesso"));
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(QVariant::fromValue(saved));
+            navigatorKey()->popWithResult(QVariant::fromValue(saved));
         },
         RunOptions{.overlay = true, .dialog = dialog});
 }

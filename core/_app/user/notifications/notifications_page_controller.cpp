@@ -6,7 +6,7 @@
 #include "core/features/apis/notification_api.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -24,8 +24,7 @@ QCoro::Task<PageResult> fetchNotifications(PageRequest request) {
         auto call = Api::notification().listByUser(request.offset, MemberListPage::userId());
         page = co_await std::move(call);
     } else {
-        const auto church = ChurchSMStore::instance()->current();
-        auto call = Api::notification().listByChurch(church ? church->id : QString(), request.offset);
+        auto call = Api::notification().listByChurch(ChurchSMStore::instance()->currentId(), request.offset);
         page = co_await std::move(call);
     }
     co_return memberPage(page, &NotificationsPageController::rowOf);
@@ -82,7 +81,7 @@ void NotificationsPageController::openLink(int row) {
     case NotificationLinkAction::Navigate:
         run(
             [link]() -> QCoro::Task<void> {
-                auto opening = routers::Router::instance()->pushForResult(link);
+                auto opening = navigatorKey()->pushForResult(link);
                 co_await std::move(opening);
             },
             {.presentation = Presentation::Silent, .setsBusy = false});

@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.App.User.PastoralCare
 
 // One attendance: who served, where, when, the notes and the participants.
@@ -24,7 +23,7 @@ Item {
                 ToolTip.visible: hovered
                 ToolTip.text: "Ajuda"
                 contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline"; size: 22; color: Theme.onSurface }
-                onClicked: Router.push("/suporte/home")
+                onClicked: Navigation.push("/suporte/home")
             }
         }
         body: VScrollView {

@@ -30,7 +30,7 @@ QString donationDetailLabel(const std::optional<QString>& code) {
 
 QString pendingPaymentLabel(const QString& code) { return donation::convertEnums(code, false); }
 
-QString memberMoney(qint64 cents) { return QzFormat::toRealCurrency(QVariant::fromValue(cents), false, true); }
+QString memberMoney(qint64 cents) { return QzFormat::money(cents); }
 
 QString memberDate(const std::optional<QString>& text) {
     return text ? QzFormat::convertDate(*text, QStringLiteral("dd/MM/yyyy - HH:mm")) : QString();

@@ -8,7 +8,7 @@
 #include "core/features/apis/ticket_detail_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -137,7 +137,7 @@ void PaymentPendingPageController::checkPayment(const QString& status,
     m_settled = true;
     stopTimers();
     const QString location = listPath();
-    run([location]() -> QCoro::Task<void> { co_await routers::Router::instance()->replaceTop(location); },
+    run([location]() -> QCoro::Task<void> { co_await navigatorKey()->replaceTop(location); },
         {.presentation = Presentation::Silent, .setsBusy = false});
 }
 

@@ -5,7 +5,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::member {
 
@@ -38,7 +38,7 @@ void PrayerDetailsPageController::saveVisibility() {
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Oração atualizada com sucesso"));
             if (!guard.alive()) co_return;
             // The reply's church may be a bare id: the list keeps the whole record.
-            routers::Router::instance()->popWithResult(QVariant::fromValue(saved.copyWith(church, std::nullopt)));
+            navigatorKey()->popWithResult(QVariant::fromValue(saved.copyWith(church, std::nullopt)));
         },
         RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});
 }
@@ -51,7 +51,7 @@ void PrayerDetailsPageController::remove() {
             auto call = Api::prayer().remove(id);
             co_await std::move(call);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(true);
+            navigatorKey()->popWithResult(true);
         },
         RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});
 }

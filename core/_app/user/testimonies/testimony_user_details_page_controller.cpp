@@ -8,7 +8,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::member {
 
@@ -66,7 +66,7 @@ void TestimonyUserDetailsPageController::save() {
             Testimony result = saved.copyWith({.visibility = isPublic, .church = given.church});
             result.validatedBy = given.validatedBy;
             if (user) result.user = user->withTokens(std::nullopt, std::nullopt);
-            routers::Router::instance()->popWithResult(QVariant::fromValue(result));
+            navigatorKey()->popWithResult(QVariant::fromValue(result));
         },
         RunOptions{.overlay = true});
 }
@@ -79,7 +79,7 @@ void TestimonyUserDetailsPageController::remove() {
             auto call = Api::testimony().remove(id);
             co_await std::move(call);
             if (!guard.alive()) co_return;
-            routers::Router::instance()->popWithResult(true);
+            navigatorKey()->popWithResult(true);
         },
         RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});
 }

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Components
-import Velmar.Dashboard.Routers
 import Velmar.App.User.Tickets
 
 // "Ingresso": one admission's QR over its holder's data; the panel slides over the QR.
@@ -24,7 +23,7 @@ Item {
                 ToolButton {
                     objectName: "closeTicket"
                     contentItem: VIcon { name: "EvaIcons.close"; color: Theme.onSurface }
-                    onClicked: Router.pop()
+                    onClicked: Navigation.pop()
                 }
             }
             ToolButton {

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Cards
-import Velmar.Dashboard.Routers
 import Velmar.App.User.Payments
 import Velmar.App.User.Tickets
 
@@ -24,7 +23,7 @@ Item {
                 description: message + "\nValor reembolsado: " + amountText + "\nData: " + dateText
                              + "\nIngressos reembolsados: " + tickets,
                 buttons: [{ label: "OK", value: true, primary: true }]
-            }, function (answer) { if (answer === true) Router.pop() })
+            }, function (answer) { if (answer === true) Navigation.pop() })
         }
     }
     Component.onCompleted: ctrl.initState()
@@ -162,7 +161,7 @@ Item {
                         color: Theme.surfaceContainer
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                         TapHandler {
-                            onTapped: Router.pushPage(Qt.resolvedUrl("TicketIndividualDetailsPage.qml"), { ticket: ctrl.ticketAt(index) })
+                            onTapped: Navigation.pushPage(Qt.resolvedUrl("TicketIndividualDetailsPage.qml"), { ticket: ctrl.ticketAt(index) })
                         }
                         RowLayout {
                             id: admission

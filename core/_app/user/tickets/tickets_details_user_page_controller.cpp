@@ -11,7 +11,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -241,7 +241,7 @@ void TicketsDetailsUserPageController::openChurch() {
     ChurchSMStore::instance()->setCurrentChurch(church);
     run(
         [church]() -> QCoro::Task<void> {
-            auto opening = routers::Router::instance()->pushForResult(QStringLiteral("/igreja/") + church.id,
+            auto opening = navigatorKey()->pushForResult(QStringLiteral("/igreja/") + church.id,
                                                                        QVariant::fromValue(church));
             co_await std::move(opening);
         },

@@ -52,7 +52,7 @@ VScaffold {
                 Layout.alignment: Qt.AlignHCenter
                 label: page.canGoBack ? "Voltar" : "Ir para início"
                 text: label
-                onClicked: page.canGoBack ? Router.pop() : Router.go("/")
+                onClicked: page.canGoBack ? Navigation.pop() : Navigation.go("/")
             }
         }
     }

@@ -2,7 +2,6 @@ import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Containers
-import Velmar.Dashboard.Routers
 
 // The sign-in invitation; nothing (and no space) while somebody is signed in.
 Item {
@@ -11,7 +10,7 @@ Item {
     visible: shown
     implicitWidth: shown ? 360 : 0
     implicitHeight: shown ? box.height : 0
-    function access() { Router.push("/auth/user/onboarding") }
+    function access() { Navigation.push("/auth/user/onboarding") }
 
     Rectangle {
         id: box

@@ -3,7 +3,6 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
 import Velmar.Presenter.Containers
-import Velmar.Dashboard.Routers
 
 // In place of a page that needs a signed-in user.
 VScaffold {
@@ -19,6 +18,6 @@ VScaffold {
                 text: "Ao fazer login ou se cadastrar, você poderá acessar suas anotações, favoritos, endereços e muito mais." }
         Item { width: 1; height: 36 }
         VButton { objectName: "accessButton"; width: parent.width; fullWidth: true; label: "Acessar"
-                  onClicked: Router.push("/auth/user/onboarding") }
+                  onClicked: Navigation.push("/auth/user/onboarding") }
     }
 }

@@ -2,7 +2,6 @@ import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
-import Velmar.Dashboard.Routers
 
 // Shown in place of a profile that may not be viewed.
 VScaffold {
@@ -15,6 +14,6 @@ VScaffold {
                 text: "Este perfil pode estar privado, por isso não é possível visualizar o conteúdo." }
         Item { width: 1; height: 36; visible: back.visible }
         VButton { id: back; objectName: "backButton"; visible: KitState.canGoBack; width: parent.width
-                  fullWidth: true; primary: false; label: "Voltar"; onClicked: Router.pop() }
+                  fullWidth: true; primary: false; label: "Voltar"; onClicked: Navigation.pop() }
     }
 }

@@ -2,7 +2,6 @@ import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
-import Velmar.Dashboard.Routers
 
 // A feature that is not available yet.
 VScaffold {
@@ -19,6 +18,6 @@ VScaffold {
                 text: "Esta funcionalidade pode não estar disponível para você no momento ou ainda está em desenvolvimento. Fique atento às atualizações do aplicativo!" }
         Item { width: 1; height: 36; visible: back.visible }
         VButton { id: back; objectName: "backButton"; visible: KitState.canGoBack; width: parent.width
-                  fullWidth: true; label: "Voltar"; onClicked: Router.pop() }
+                  fullWidth: true; label: "Voltar"; onClicked: Navigation.pop() }
     }
 }

@@ -2,10 +2,9 @@ import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
-import Velmar.Dashboard.Routers
 
 // Chooses an icon name by sight: every icon of the table in a grid; a tap closes the page with
-// that name, the close button without a result. Through a route or Router.pushPage the result
+// that name, the close button without a result. Through a route or Navigation.pushPage the result
 // goes back to the pusher; inside a sheet (inSheet) to the sheet's opener.
 Item {
     id: root
@@ -24,8 +23,8 @@ Item {
 
     function finish(name) {
         if (inSheet) VModal.closeTop(name)
-        else if (name === undefined) Router.pop()
-        else Router.popWithResult(name)
+        else if (name === undefined) Navigation.pop()
+        else Navigation.popWithResult(name)
     }
 
     VScaffold {

@@ -3,7 +3,6 @@ import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
-import Velmar.Dashboard.Routers
 import Velmar.Presenter.Sections
 
 // Churches the user can explore: a placeholder while loading, an invitation when none came.
@@ -16,7 +15,7 @@ Item {
                   : list.implicitHeight
 
     LVC01State { id: controller }
-    function go(navigation) { if (navigation.location) Router.push(navigation.location, navigation.record) }
+    function go(navigation) { if (navigation.location) Navigation.push(navigation.location, navigation.record) }
     Component.onCompleted: controller.load()
 
     CardLoadingPage {
@@ -54,11 +53,11 @@ Item {
                 spacing: 12
                 VButton {
                     label: "Explorar outros lugares"
-                    onClicked: { SectionSettings.clearAddress(); Router.go("/") }
+                    onClicked: { SectionSettings.clearAddress(); Navigation.go("/") }
                 }
                 VButton {
                     label: "Compartilhar app"
-                    onClicked: Router.push("/app/indicate")
+                    onClicked: Navigation.push("/app/indicate")
                 }
             }
         }

@@ -3,7 +3,6 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
 import Velmar.Presenter.Containers
-import Velmar.Dashboard.Routers
 import Velmar.Presenter.Sections
 
 // The way into the bible assistant, with four ready questions; visitors are invited to sign in.
@@ -29,7 +28,7 @@ Item {
         height: col.implicitHeight + 40
         radius: 24
         color: Theme.secondaryContainer
-        TapHandler { onTapped: Router.push(SectionRules.assistantRoute) }
+        TapHandler { onTapped: Navigation.push(SectionRules.assistantRoute) }
         Column {
             id: col
             x: 20; y: 20
@@ -65,7 +64,7 @@ Item {
                         color: tap.pressed ? Qt.darker(Theme.primary, 1.1) : Theme.primary
                         VText { id: label; anchors.centerIn: parent; text: pill.modelData.label; maxLines: 1
                                 font.bold: true; color: Theme.onPrimary }
-                        TapHandler { id: tap; onTapped: Router.push(SectionRules.assistantRoute, pill.modelData.prompt) }
+                        TapHandler { id: tap; onTapped: Navigation.push(SectionRules.assistantRoute, pill.modelData.prompt) }
                     }
                 }
             }

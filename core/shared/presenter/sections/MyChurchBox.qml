@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.Presenter.Sections
 
 // The churches the signed-in user is linked to; nothing while loading or when there are none.
@@ -15,7 +14,7 @@ Item {
     implicitHeight: drawn ? strip.implicitHeight + SectionRules.sectionGap : 0
 
     MyChurchBoxState { id: controller }
-    function go(navigation) { if (navigation.location) Router.push(navigation.location, navigation.record) }
+    function go(navigation) { if (navigation.location) Navigation.push(navigation.location, navigation.record) }
     Component.onCompleted: controller.load()
 
     SectionStrip {

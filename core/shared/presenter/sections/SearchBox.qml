@@ -1,7 +1,6 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 import Velmar.Presenter.Sections
 
 // A pill that opens the search.
@@ -21,7 +20,7 @@ Item {
         color: tap.pressed ? Theme.surfaceContainerHigh : Theme.surfaceContainerLowest
         border.width: 1
         border.color: Theme.surfaceContainerHighest
-        TapHandler { id: tap; onTapped: Router.push(SectionRules.searchRoute) }
+        TapHandler { id: tap; onTapped: Navigation.push(SectionRules.searchRoute) }
         Row {
             id: row
             x: 20

@@ -3,7 +3,6 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Cards
 import Velmar.Presenter.Containers
-import Velmar.Dashboard.Routers
 import Velmar.Presenter.Sections
 
 // The whole verse over its picture; a signed-in member can ask about its context, copy or
@@ -70,7 +69,7 @@ Item {
                         backgroundColor: "transparent"; foregroundColor: "white"
                         title: "Explorar o contexto "
                         icon: "EvaIcons.starOutline"
-                        tapAction: () => { VModal.closeTop(); Router.push(SectionRules.assistantRoute, "Explique o contexto de " + root.reference) }
+                        tapAction: () => { VModal.closeTop(); Navigation.push(SectionRules.assistantRoute, "Explique o contexto de " + root.reference) }
                     }
                     CardFilter {
                         objectName: "copyChip"

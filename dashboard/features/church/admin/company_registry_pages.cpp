@@ -100,8 +100,7 @@ QString updatedAtText(const QString& date) {
 }
 
 QString CnpjCertificateController::churchId() {
-    const auto& church = ChurchSMStore::instance()->current();
-    return church ? church->id : QString();
+    return ChurchSMStore::instance()->currentId();
 }
 
 void CnpjCertificateController::viewPdf() {

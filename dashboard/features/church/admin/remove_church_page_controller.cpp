@@ -4,7 +4,7 @@
 #include "core/features/apis/church_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <stdexcept>
 
@@ -21,7 +21,7 @@ void RemoveChurchPageController::removeChurch() {
         co_await std::move(removing);
         presenter::UiFeedback::instance()->removeAll();
         presenter::UiFeedback::instance()->showToast(QStringLiteral("Igreja excluída com sucesso"));
-        if (guard.alive()) routers::Router::instance()->go(QStringLiteral("/"));
+        if (guard.alive()) navigatorKey()->replaceAll(QStringLiteral("/"));
     }, RunOptions{.overlay = true});
 }
 

@@ -5,7 +5,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/qz_format.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::payment_wizard {
 
@@ -38,13 +38,13 @@ QVariantMap churchRows() {
 }
 
 void RegisterPaymentOnboardingPageController::next() {
-    routers::Router::instance()->push(
+    navigatorKey()->push(
         stepLocation(detail_payment_wizard_controllers::openChurch().id, QStringLiteral("basic")));
 }
 
 void RegisterBasicPaymentChurchDashboardPageController::next() {
     const Church church = detail_payment_wizard_controllers::openChurch();
-    routers::Router::instance()->push(stepLocation(church.id, QStringLiteral("complementar")),
+    navigatorKey()->push(stepLocation(church.id, QStringLiteral("complementar")),
                                       QVariant::fromValue(startRecord(church)));
 }
 
@@ -91,7 +91,7 @@ RegisterPaymentChurch RegisterComplementarPaymentChurchDashboardPageController::
 void RegisterComplementarPaymentChurchDashboardPageController::onPressed() {
     if (!isValid()) return;
     const Church church = detail_payment_wizard_controllers::openChurch();
-    routers::Router::instance()->push(stepLocation(church.id, QStringLiteral("bank")), QVariant::fromValue(result()));
+    navigatorKey()->push(stepLocation(church.id, QStringLiteral("bank")), QVariant::fromValue(result()));
 }
 
 // --- bank account ------------------------------------------------------------------------------
@@ -123,7 +123,7 @@ void RegisterBankAccountChurchDashboardPageController::edit(const QString& field
 void RegisterBankAccountChurchDashboardPageController::chooseBank() {
     const presenter::RequestGuard guard = beginRequest();
     run([this, guard]() -> QCoro::Task<void> {
-        auto picking = routers::Router::instance()->pushForResult(QStringLiteral("/auth/church/bank-account/list-banks"));
+        auto picking = navigatorKey()->pushForResult(QStringLiteral("/auth/church/bank-account/list-banks"));
         const QVariant answer = co_await std::move(picking);
         if (guard.alive()) takeBank(answer);
     }, RunOptions{.setsBusy = false});
@@ -157,7 +157,7 @@ RegisterPaymentChurch RegisterBankAccountChurchDashboardPageController::result()
 void RegisterBankAccountChurchDashboardPageController::onPressed() {
     if (!isValid()) return;
     const Church church = detail_payment_wizard_controllers::openChurch();
-    routers::Router::instance()->push(stepLocation(church.id, QStringLiteral("review")), QVariant::fromValue(result()));
+    navigatorKey()->push(stepLocation(church.id, QStringLiteral("review")), QVariant::fromValue(result()));
 }
 
 }  // namespace velmar::payment_wizard

@@ -9,7 +9,7 @@
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::payment_wizard {
 
@@ -81,7 +81,7 @@ void RegisterReviewPaymentChurchDashboardPageController::chooseAddress(const QVa
 }
 
 RegisterPaymentChurch RegisterReviewPaymentChurchDashboardPageController::request() const {
-    const QString churchId = ChurchSMStore::instance()->current() ? ChurchSMStore::instance()->current()->id : QString();
+    const QString churchId = ChurchSMStore::instance()->currentId();
     return reviewRequest(m_record, churchId,
                          {.profession = m_profession, .monthlyIncome = m_monthlyIncome,
                           .addressId = m_address ? m_address->id.value_or(QString()) : QString(),
@@ -107,8 +107,8 @@ void RegisterReviewPaymentChurchDashboardPageController::submit() {
         ChurchSMStore::instance()->setCurrent(updated);
         if (!guard.alive()) co_return;
         presenter::UiFeedback::instance()->removeAll();
-        for (int i = 0; i < detail_review_payment::kWizardPages && routers::Router::instance()->canPop(); ++i)
-            routers::Router::instance()->pop();
+        for (int i = 0; i < detail_review_payment::kWizardPages && navigatorKey()->canPop(); ++i)
+            navigatorKey()->pop();
         presenter::UiFeedback::instance()->showToast(QStringLiteral("Cadastrado com sucesso."));
     }, options);
 }

@@ -4,7 +4,7 @@
 #include "core/features/apis/people_api.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "register_church_step_controller.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <stdexcept>
 
@@ -48,7 +48,7 @@ void ChurchExistsPageController::requestAccess() {
     }, RegisterChurchStepController::dialogOptions());
 }
 
-void ChurchExistsPageController::finish() { routers::Router::instance()->go(QStringLiteral("/home")); }
+void ChurchExistsPageController::finish() { navigatorKey()->replaceAll(QStringLiteral("/home")); }
 
 }  // namespace velmar::church
 

@@ -5,7 +5,7 @@
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/valid.h"
 #include "register_church_state.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::church {
 
@@ -56,12 +56,12 @@ void RegisterCheckCnpjDashboardPageController::redirectNextPage() {
     started.documentNumber = m_document;
     started.documentType = Valid::cnpj(normalisedDocument(m_document)) ? QStringLiteral("cnpj") : QStringLiteral("cpf");
     updateRegisterChurchState(started);
-    routers::Router::instance()->push(QStringLiteral("/auth/church/start"), m_document);
+    navigatorKey()->push(QStringLiteral("/auth/church/start"), m_document);
 }
 
 void RegisterCheckCnpjDashboardPageController::linkToExistingChurch() {
     clearRegisterChurchState();
-    routers::Router::instance()->push(QStringLiteral("/auth/church/connection"), normalisedDocument(m_document));
+    navigatorKey()->push(QStringLiteral("/auth/church/connection"), normalisedDocument(m_document));
 }
 
 }  // namespace velmar::church

@@ -1,7 +1,7 @@
 #include "register_church_step_controller.h"
 
 #include "register_church_state.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::church {
 
@@ -28,7 +28,7 @@ QString RegisterChurchStepController::prefill(std::optional<QString> RegisterChu
 
 void RegisterChurchStepController::continueTo(const QString& route, const RegisterChurchParams& next) {
     updateRegisterChurchState(next);
-    routers::Router::instance()->push(route, QVariant::fromValue(next));
+    navigatorKey()->push(route, QVariant::fromValue(next));
 }
 
 presenter::PageController::RunOptions RegisterChurchStepController::dialogOptions(const QString& title) {

@@ -6,7 +6,7 @@
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
 #include "register_church_state.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 #include <stdexcept>
 
@@ -58,10 +58,10 @@ void RegisterOnboardingDashboardPageController::onPressed() {
                 throw std::runtime_error("Não foi possível consultar o CNPJ. Por favor, tente novamente.");
             }
             if (!guard.alive()) co_return;
-            routers::Router::instance()->push(basic, QVariant::fromValue(prefilled(document, entry)));
+            navigatorKey()->push(basic, QVariant::fromValue(prefilled(document, entry)));
         }, dialogOptions());
     } else if (Valid::cpf(normalisedDocument(document))) {
-        routers::Router::instance()->push(basic, QVariant::fromValue(prefilled(document, std::nullopt)));
+        navigatorKey()->push(basic, QVariant::fromValue(prefilled(document, std::nullopt)));
     }
 }
 

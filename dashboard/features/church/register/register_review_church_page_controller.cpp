@@ -9,7 +9,7 @@
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 #include "register_church_state.h"
-#include "router.h"
+#include "core/shared/configs/globals.h"
 
 namespace velmar::church {
 
@@ -78,9 +78,9 @@ void RegisterReviewChurchDashboardPageController::onPressed() {
         ChurchSMStore::instance()->setCurrentChurch(church);
         clearRegisterChurchState();
         // The wizard's pages go; "/home" stays beneath the new church.
-        routers::Router* router = routers::Router::instance();
-        router->go(QStringLiteral("/home"));
-        router->push(QStringLiteral("/igreja/") + church.id, QVariant::fromValue(church));
+        NavigatorKey* navigator = navigatorKey();
+        navigator->replaceAll(QStringLiteral("/home"));
+        navigator->push(QStringLiteral("/igreja/") + church.id, QVariant::fromValue(church));
     }, dialogOptions(QStringLiteral("Ops, ocorreu um erro")));
 }
 

@@ -3,7 +3,7 @@
 #include "support/sample_service.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"
-#include "core/features/people/data/usecase/remote_list_peoples.h"
+#include "core/features/people/data/usecase/people_use_cases.h"
 #include "core/shared/data/remote_delete.h"
 #include "core/shared/domain/failure.h"
 

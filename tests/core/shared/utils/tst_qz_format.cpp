@@ -175,6 +175,25 @@ private slots:
         QCOMPARE(QzFormat::toRealCurrency(amount, hide, isInt), expected);
     }
 
+    // The pages' one money text: whole cents, never "0" for zero, bullets when hidden.
+    void money_data() {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << qint64(0) << false << QString("R$" + nbsp + "0,00");
+        QTest::newRow("grouped") << qint64(123456) << false << QString("R$" + nbsp + "1.234,56");
+        QTest::newRow("beyond 32 bits") << qint64(1234567890123) << false << QString("R$" + nbsp + "12.345.678.901,23");
+        QTest::newRow("negative") << qint64(-150) << false << QString("R$-" + nbsp + "1,50");
+        QTest::newRow("hidden") << qint64(123456) << true << bullets;
+        QTest::newRow("hidden zero") << qint64(0) << true << bullets;
+    }
+    void money() {
+        QFETCH(qint64, cents);
+        QFETCH(bool, hidden);
+        QFETCH(QString, expected);
+        QCOMPARE(QzFormat::money(cents, hidden), expected);
+    }
+
     void removeAccent_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("remove");

@@ -11,7 +11,7 @@
 #include "dashboard/features/donation/donations_made_list_page_controller.h"
 #include "dashboard/features/donation/receipt_of_payment_state.h"
 #include "dashboard/features/donation/reports_donation_page_state.h"
-#include "dashboard/settings/routers/record_types.h"
+#include "core/shared/navigation/record_types.h"
 #include "dashboard/settings/routers/router.h"
 
 #include <QAbstractItemModelTester>
@@ -50,7 +50,7 @@ class TestDonationPages : public QObject, private test::UsesSampleService {
 private slots:
     void initTestCase() {
         m_service.start();
-        routers::RecordTypes::instance().registerType<Donation>(QStringLiteral("Donation"));
+        navigation::RecordTypes::instance().registerType<Donation>(QStringLiteral("Donation"));
     }
     void init() {
         m_service.reset();

@@ -3,7 +3,7 @@
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/event/event_dashboard_page_controller.h"
-#include "dashboard/settings/routers/record_types.h"
+#include "core/shared/navigation/record_types.h"
 #include "dashboard/settings/routers/router.h"
 #include "support/sample_service.h"
 
@@ -34,7 +34,7 @@ class TestEventDashboard : public QObject, private test::UsesSampleService {
 private slots:
     void initTestCase() {
         m_service.start(test::SampleService::Replies::SetByTest);
-        routers::RecordTypes::instance().registerType<Event>(QStringLiteral("Event"));
+        navigation::RecordTypes::instance().registerType<Event>(QStringLiteral("Event"));
     }
     void init() {
         m_service.reset();

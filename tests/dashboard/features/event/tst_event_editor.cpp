@@ -6,7 +6,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/event/event_dates.h"
 #include "dashboard/features/event/event_detail_dashboard_page_controller.h"
-#include "dashboard/settings/routers/record_types.h"
+#include "core/shared/navigation/record_types.h"
 #include "dashboard/settings/routers/router.h"
 #include "support/sample_service.h"
 
@@ -50,7 +50,7 @@ class TestEventEditor : public QObject, private test::UsesSampleService {
 private slots:
     void initTestCase() {
         m_service.start(test::SampleService::Replies::SetByTest);
-        routers::RecordTypes::instance().registerType<Event>(QStringLiteral("Event"));
+        navigation::RecordTypes::instance().registerType<Event>(QStringLiteral("Event"));
     }
     void init() {
         m_service.reset();

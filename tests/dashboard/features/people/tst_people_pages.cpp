@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "people_page_test.h"
 #include "support/sample_service.h"
 #include "add_people_flow.h"
 #include "core/shared/configs/globals.h"
@@ -17,7 +18,7 @@ using namespace velmar::people;
 using velmar::test::GatewayReply;
 
 namespace {
-const QString kPagesPeoplePath = QStringLiteral("/igreja/ibe-001/manager/peoples");
+const QString kPagesPeoplePath = test::PeoplePageTest::kPeopleListPath;
 
 People pagesLink(const std::string& status, std::optional<std::string> code = std::nullopt) {
     Json p{{"_id", "ppl-9"}, {"status", status}, {"role", "member"},
@@ -45,19 +46,12 @@ QStringList pagesToasts() {
 
 // The person pages and the add flow against the test gateway: which page a link opens, the
 // detail page's checks and save, approvals, the code entry, the invitation and the new person.
-class TestPeoplePages : public QObject, private test::UsesSampleService {
+class TestPeoplePages : public QObject, private test::PeoplePageTest {
     Q_OBJECT
 private slots:
     void initTestCase() { m_service.start(test::SampleService::Replies::Sample); }
     void init() {
-        m_service.reset();
-        presenter::ErrorSink::instance()->resetForTests();
-        presenter::UiFeedback::instance()->resetForTests();
-        churchSM()->setCurrent(Church("ibe-001", "ibe", "IBE", std::nullopt));
-        routers::Router::instance()->reset();
-        routers::Router::instance()->setGlobalRedirect({});
-        routers::Router::instance()->go(kPagesPeoplePath);
-        QTRY_COMPARE(routers::Router::instance()->depth(), 1);
+        QVERIFY(openPeopleList());
     }
 
     void personPageByStatus_data() {

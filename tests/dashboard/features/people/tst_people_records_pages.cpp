@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "people_page_test.h"
 #include "support/sample_service.h"
 #include "commemorative_dates_page_controller.h"
 #include "core/shared/configs/globals.h"
@@ -20,7 +21,7 @@ using namespace velmar::people;
 using velmar::test::GatewayReply;
 
 namespace {
-const QString kRecordsPeoplePath = QStringLiteral("/igreja/ibe-001/manager/peoples");
+const QString kRecordsPeoplePath = test::PeoplePageTest::kPeopleListPath;
 
 QStringList recordsPagesToasts() {
     QStringList out;
@@ -76,19 +77,12 @@ Json recordsPeoplePage(int count, int totalPages, const std::string& prefix) {
 
 // The form editor, the import and its results, the record sheet, the addresses, the card and
 // the commemorations against the test gateway.
-class TestPeopleRecordsPages : public QObject, private test::UsesSampleService {
+class TestPeopleRecordsPages : public QObject, private test::PeoplePageTest {
     Q_OBJECT
 private slots:
     void initTestCase() { m_service.start(test::SampleService::Replies::Sample); }
     void init() {
-        m_service.reset();
-        presenter::ErrorSink::instance()->resetForTests();
-        presenter::UiFeedback::instance()->resetForTests();
-        churchSM()->setCurrent(Church("ibe-001", "ibe", "IBE", std::nullopt));
-        routers::Router::instance()->reset();
-        routers::Router::instance()->setGlobalRedirect({});
-        routers::Router::instance()->go(kRecordsPeoplePath);
-        QTRY_COMPARE(routers::Router::instance()->depth(), 1);
+        QVERIFY(openPeopleList());
     }
 
     void reorderCountsBeforeTheMove_data() {

@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "people_page_test.h"
 #include "support/sample_service.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/kit_state.h"
@@ -18,7 +19,7 @@ using namespace velmar::people;
 using velmar::test::GatewayReply;
 
 namespace {
-const QString kReportsPeoplePath = QStringLiteral("/igreja/ibe-001/manager/peoples");
+const QString kReportsPeoplePath = test::PeoplePageTest::kPeopleListPath;
 
 QStringList reportsToasts() {
     QStringList out;
@@ -43,19 +44,12 @@ void reportsCloseDialog(const QSignalSpy& dialogs) {
 }  // namespace
 
 // The people reports page, its charts, the export and the settings page against the test gateway.
-class TestPeopleReports : public QObject, private test::UsesSampleService {
+class TestPeopleReports : public QObject, private test::PeoplePageTest {
     Q_OBJECT
 private slots:
     void initTestCase() { m_service.start(test::SampleService::Replies::Sample); }
     void init() {
-        m_service.reset();
-        presenter::ErrorSink::instance()->resetForTests();
-        presenter::UiFeedback::instance()->resetForTests();
-        churchSM()->setCurrent(Church("ibe-001", "ibe", "IBE", std::nullopt));
-        routers::Router::instance()->reset();
-        routers::Router::instance()->setGlobalRedirect({});
-        routers::Router::instance()->go(kReportsPeoplePath);
-        QTRY_COMPARE(routers::Router::instance()->depth(), 1);
+        QVERIFY(openPeopleList());
         presenter::KitState::instance()->setCanGoBack(true);
         // A test's own replies stay with the gateway: every test starts from the sample ones.
         for (const char* endpoint : {"peoples/v1/statistics", "peoples/v1/reports"})

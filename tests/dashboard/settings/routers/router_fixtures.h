@@ -1,7 +1,7 @@
 #pragma once
 
 #include "navigation_state.h"
-#include "record_types.h"
+#include "core/shared/navigation/record_types.h"
 
 #include <QCoro/QCoroTimer>
 #include <QStringList>
@@ -56,7 +56,7 @@ struct User {
 };
 
 inline void registerRecords() {
-    auto& types = velmar::routers::RecordTypes::instance();
+    auto& types = velmar::navigation::RecordTypes::instance();
     types.clear();
     types.registerType<News>(QStringLiteral("News"));
     types.registerType<Event>(QStringLiteral("Event"));

@@ -1,5 +1,6 @@
 #include "router.h"
 #include "router_fixtures.h"
+#include "core/shared/configs/navigator_key.h"
 #include "support/test_support.h"
 
 #include <QJsonDocument>
@@ -276,6 +277,33 @@ private slots:
         // Nothing to pop below the first page.
         router->pop();
         QCOMPARE(router->depth(), 1);
+    }
+
+    // Pages navigate through the navigator key, which reaches the process's router without
+    // being told: push, the pusher's result, pop, and which paths are routes.
+    void navigatorKeyReachesTheProcessRouter() {
+        velmar::NavigatorKey* key = velmar::NavigatorKey::instance();
+        key->reset();
+        Router* process = Router::instance();
+        process->reset();
+        process->setFetcher(&fetcher);
+        process->setServices(stores.services());
+        QCOMPARE(key->navigator(), static_cast<velmar::navigation::Navigator*>(process));
+        key->replaceAll(QStringLiteral("/jogos"));
+        QTRY_COMPARE(process->depth(), 1);
+        std::optional<QVariant> result;
+        auto waiting = [](velmar::NavigatorKey* k, std::optional<QVariant>& out) -> QCoro::Task<void> {
+            out = co_await k->pushForResult(QStringLiteral("/jogos/2048"));
+        }(key, result);
+        QTRY_COMPARE(process->depth(), 2);
+        QVERIFY(key->canPop());
+        key->popWithResult(QStringLiteral("salvo"));
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(result->toString(), QStringLiteral("salvo"));
+        QVERIFY(!key->canPop());
+        QVERIFY(key->hasRoute(QStringLiteral("/jogos/2048")));
+        QVERIFY(!key->hasRoute(QStringLiteral("/nenhuma/rota/assim")));
+        process->reset();
     }
 
     // A page closed while it is being pushed still hands its result to the pusher.

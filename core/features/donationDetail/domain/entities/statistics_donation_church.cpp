@@ -1,17 +1,11 @@
 #include "core/features/donationDetail/domain/entities/statistics_donation_church.h"
 
+#include "core/shared/domain/readers.h"
+
 namespace velmar {
 
 using namespace velmar::json;
 
-namespace detail_statistics_donation {
-// A list the reply must carry: absence or null fails like a wrong kind.
-template <typename T>
-QList<T> requiredRows(const Json& map, const char* key) {
-    if (!find(map, {key})) throw_wrong_kind({key});
-    return readList<T>(map, {key});
-}
-}  // namespace detail_statistics_donation
 
 DonationByType DonationByType::fromMap(const Json& map) {
     requireObject(map, "donationsByType");
@@ -43,12 +37,11 @@ Json DonationPerMonth::toMap() const {
 }
 
 StatisticsDonationChurch StatisticsDonationChurch::fromMap(const Json& map) {
-    using detail_statistics_donation::requiredRows;
     requireObject(map, "message");
     StatisticsDonationChurch s;
-    s.donationsByType = requiredRows<DonationByType>(map, "donationsByType");
-    s.donationsByPaymentMethod = requiredRows<DonationByPaymentMethod>(map, "donationsByPaymentMethod");
-    s.donationsPerMonth = requiredRows<DonationPerMonth>(map, "donationsPerMonth");
+    s.donationsByType = record::readRequiredList<DonationByType>(map, "donationsByType");
+    s.donationsByPaymentMethod = record::readRequiredList<DonationByPaymentMethod>(map, "donationsByPaymentMethod");
+    s.donationsPerMonth = record::readRequiredList<DonationPerMonth>(map, "donationsPerMonth");
     s.totalAmount = readTruncatedInt(map, {"totalAmount"});
     s.totalDonations = readTruncatedInt(map, {"totalDonations"});
     s.uniqueDonorsCount = readTruncatedInt(map, {"uniqueDonorsCount"});

@@ -1,19 +1,11 @@
 #include "core/features/payment/domain/entities/split_payment_entity.h"
 
-#include "core/shared/domain/linked_records.h"
+#include "core/shared/domain/readers.h"
 
 namespace velmar {
 
 using json::write;
 
-namespace detail_split_payment_entity {
-// A member's text that must be there: absence, null or another kind fails the read.
-QString requiredText(const Json& map, const char* key) {
-    const std::optional<QString> value = json::readOptText(map, {key});
-    if (!value) json::throw_wrong_kind({key});
-    return *value;
-}
-}  // namespace detail_split_payment_entity
 
 RecipientEntity RecipientEntity::fromMap(const Json& map) {
     json::requireObject(map, "recipient");
@@ -23,8 +15,8 @@ RecipientEntity RecipientEntity::fromMap(const Json& map) {
     r.email = json::readText(map, {"email"});
     r.document = json::readText(map, {"document"});
     r.description = json::readOptText(map, {"description"});
-    r.type = getStatusTypeRecipient(detail_split_payment_entity::requiredText(map, "type"));
-    r.status = getStatusRecipient(detail_split_payment_entity::requiredText(map, "status"));
+    r.type = getStatusTypeRecipient(record::readRequiredText(map, "type"));
+    r.status = getStatusRecipient(record::readRequiredText(map, "status"));
     r.createdAt = json::readText(map, {"createdAt"});
     r.updatedAt = json::readText(map, {"updatedAt"});
     r.defaultBankAccount = record::FreeMap::read(map, "defaultBankAccount");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/people/data/usecase/remote_get_people_import_result.h"
-#include "core/features/people/data/usecase/remote_list_peoples.h"
+#include "core/features/people/data/usecase/people_use_cases.h"
 #include "core/shared/data/remote_delete.h"
 
 namespace velmar {

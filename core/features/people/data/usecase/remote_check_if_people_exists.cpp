@@ -1,4 +1,4 @@
-#include "core/features/people/data/usecase/remote_list_peoples.h"
+#include "core/features/people/data/usecase/remote_check_if_people_exists.h"
 
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/utils/jwt_decoder.h"

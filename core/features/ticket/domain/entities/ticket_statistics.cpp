@@ -1,5 +1,7 @@
 #include "core/features/ticket/domain/entities/ticket_statistics.h"
 
+#include "core/shared/domain/readers.h"
+
 namespace velmar {
 
 using namespace velmar::json;
@@ -7,12 +9,6 @@ using namespace velmar::json;
 namespace detail_ticket_statistics {
 qint64 statCount(const Json& map, const char* key) { return readTruncatedInt(map, {key}); }
 double statRate(const Json& map, const char* key) { return readOptDouble(map, {key}).value_or(0.0); }
-// A nested figure set that is missing or null reads as the empty object (all zero).
-template <typename T>
-T nested(const Json& map, const char* key) {
-    const Json* value = find(map, {key});
-    return T::fromMap(value ? *value : Json::object());
-}
 }  // namespace detail_ticket_statistics
 
 TicketSummary TicketSummary::fromMap(const Json& map) {
@@ -86,7 +82,7 @@ Json PaymentStatus::toMap() const { return Json{{"count", count}, {"amount", amo
 
 PaymentStatusStats PaymentStatusStats::fromMap(const Json& map) {
     requireObject(map, "paymentStatusStats");
-    return {detail_ticket_statistics::nested<PaymentStatus>(map, "paid"), detail_ticket_statistics::nested<PaymentStatus>(map, "pending")};
+    return {record::readNestedOrEmpty<PaymentStatus>(map, "paid"), record::readNestedOrEmpty<PaymentStatus>(map, "pending")};
 }
 
 Json PaymentStatusStats::toMap() const { return Json{{"paid", paid.toMap()}, {"pending", pending.toMap()}}; }
@@ -101,9 +97,9 @@ Json PaymentMethodStats::toMap() const { return Json{{"method", write(method)}, 
 TicketStatistics TicketStatistics::fromMap(const Json& map) {
     requireObject(map, "message");
     TicketStatistics s;
-    s.summary = detail_ticket_statistics::nested<TicketSummary>(map, "summary");
+    s.summary = record::readNestedOrEmpty<TicketSummary>(map, "summary");
     s.ticketsStats = readList<TicketStats>(map, {"ticketsStats"});
-    s.paymentStatusStats = detail_ticket_statistics::nested<PaymentStatusStats>(map, "paymentStatusStats");
+    s.paymentStatusStats = record::readNestedOrEmpty<PaymentStatusStats>(map, "paymentStatusStats");
     s.paymentMethodStats = readList<PaymentMethodStats>(map, {"paymentMethodStats"});
     s.totalOrders = detail_ticket_statistics::statCount(map, "totalOrders");
     s.totalParticipants = detail_ticket_statistics::statCount(map, "totalParticipants");

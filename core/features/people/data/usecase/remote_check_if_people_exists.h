@@ -5,13 +5,6 @@
 
 namespace velmar {
 
-// "message" is a page of people.
-using RemoteListPeoples = RemotePage<People>;
-// "message" is one link: insert, update, link and the invitation by token.
-using RemoteInsertPeople = RemoteRecord<People>;
-// One link by its id (always a GET).
-using RemoteFindPeople = RemoteRecord<People>;
-
 // The CPF check: "message" is a signed token whose payload is the answer. A payload whose
 // integrity block fails the shared offset fails with its document number, which the check
 // page reads as "no user with this CPF".

@@ -6,7 +6,7 @@
 #include "module_actions.h"
 #include "plugin_names.h"
 #include "push_messaging/push_messaging_plugin.h"
-#include "push_notification_service.h"
+#include "core/features/push/push_notification_service.h"
 #include "ui_feedback.h"
 
 #include <QSignalSpy>

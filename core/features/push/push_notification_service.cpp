@@ -1,4 +1,4 @@
-#include "push_notification_service.h"
+#include "core/features/push/push_notification_service.h"
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/valid.h"

@@ -1,6 +1,8 @@
-#include "record_types.h"
+#include "core/shared/navigation/record_types.h"
 
-namespace velmar::routers {
+#include <QUrl>
+
+namespace velmar::navigation {
 
 RecordTypes& RecordTypes::instance() {
     static RecordTypes types;
@@ -45,4 +47,13 @@ std::optional<QString> RecordTypes::toJson(const QVariant& record) const {
     }
 }
 
-}  // namespace velmar::routers
+QString redirectLocation(const QString& target, const std::optional<QString>& recordJson) {
+    QString location = QStringLiteral("/redirect?r=") +
+                       QString::fromLatin1(QUrl::toPercentEncoding(target, "/:@!$'()*,;"));
+    if (recordJson)
+        location += QStringLiteral("&extra=") +
+                    QString::fromLatin1(recordJson->toUtf8().toBase64(QByteArray::Base64UrlEncoding));
+    return location;
+}
+
+}  // namespace velmar::navigation

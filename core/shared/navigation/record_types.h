@@ -10,11 +10,12 @@
 #include <functional>
 #include <optional>
 
-namespace velmar::routers {
+namespace velmar::navigation {
 
 // The record types that can travel through a link: each domain registers the records its
 // details routes carry, so the router can tell a record's type by the name the route table
-// uses, write a loaded record as JSON and rebuild it from the redirect location.
+// uses, write a loaded record as JSON and rebuild it from the redirect location
+// (redirectLocation).
 //   RecordTypes::instance().registerType<News>("News");
 class RecordTypes {
 public:
@@ -51,4 +52,9 @@ private:
     QHash<QString, Codec> m_byName;
 };
 
-}  // namespace velmar::routers
+// "/redirect?r=<target>" and, with a record, "&extra=" and the record's JSON text in base64url
+// (padded). The target keeps its slashes and colons; characters that would end the query
+// value (& = + # % ?) are percent-encoded.
+QString redirectLocation(const QString& target, const std::optional<QString>& recordJson = std::nullopt);
+
+}  // namespace velmar::navigation
