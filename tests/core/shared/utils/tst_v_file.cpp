@@ -231,8 +231,9 @@ private slots:
             return;
         }
         QCOMPARE(failure, QStringLiteral("O arquivo é grande demais para ser baixado."));
+        const QString served = QFileInfo(QString::fromStdString(p)).fileName();
         for (QDirIterator it(NetworkFileCache::folder(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
-            QVERIFY2(!it.next().contains(QLatin1String(p.c_str() + 8)), qPrintable(it.filePath()));
+            QVERIFY2(!QFileInfo(it.next()).fileName().startsWith(served), qPrintable(it.filePath()));
     }
 
     void unknownExtensionSharesAsOctetStream() {
