@@ -1,5 +1,6 @@
 #include "support/test_support.h"
 
+#include "core/shared/presenter/network_image_provider.h"
 #include "embedding/own_resources_only.h"
 #include "embedding/view_controller.h"
 #include "support/gateway/test_gateway.h"
@@ -40,35 +41,50 @@ private slots:
         qputenv("VELMAR_APP_LIBRARY", "/nonexistent/libApp.so");
     }
 
-    // %1 is the origin of a local server that answers every request with a picture.
+    // %1 is the origin of a local server that answers every request with a picture (with
+    // viaKit: the hex of a picture's address there, as the kit's web-picture provider takes it).
     void nothingRemoteIsFetched_data() {
         QTest::addColumn<QString>("qml");
+        QTest::addColumn<bool>("viaKit");
         // A Text without a format guesses styled text from its content, and styled text loads <img>.
-        QTest::newRow("plain Text showing markup") << "Text { text: 'Maria <img src=\"%1/t.png\">' }";
+        QTest::newRow("plain Text showing markup") << "Text { text: 'Maria <img src=\"%1/t.png\">' }" << false;
         QTest::newRow("rich Text background")
-            << "Text { textFormat: Text.RichText; text: '<table background=\"%1/b.png\"><tr><td>a</td></tr></table>' }";
-        QTest::newRow("rich TextEdit picture") << "TextEdit { textFormat: TextEdit.RichText; text: '<p><img src=\"%1/e.png\"></p>' }";
-        QTest::newRow("Image with a remote source") << "Image { source: '%1/i.png' }";
+            << "Text { textFormat: Text.RichText; text: '<table background=\"%1/b.png\"><tr><td>a</td></tr></table>' }"
+            << false;
+        QTest::newRow("rich TextEdit picture")
+            << "TextEdit { textFormat: TextEdit.RichText; text: '<p><img src=\"%1/e.png\"></p>' }" << false;
+        QTest::newRow("Image with a remote source") << "Image { source: '%1/i.png' }" << false;
+        QTest::newRow("markup naming the kit's provider") << "Text { text: 'Maria <img src=\"image://netimage/%1\">' }"
+                                                          << true;
     }
     void nothingRemoteIsFetched() {
         QFETCH(QString, qml);
+        QFETCH(bool, viaKit);
         TestGateway server;
         const std::string png = smallPng();
         server.setFallback([png](const velmar::test::GatewayRequest&) { return GatewayReply::text(200, png, "image/png"); });
         const QString origin = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+        const auto hexOf = [](const QString& url) { return QString::fromLatin1(url.toUtf8().toHex()); };
 
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^velmar: ")));
         velmar::embedding::ViewController program;
+        velmar::presenter::registerPresenterImageProvider(program.engine());  // as App's entry does
         {
             velmar::test::qml_warnings::Capture warnings;
-            QVERIFY(!show(program.engine(), qml.arg(origin), [&] { return server.requestCount() > 0; }));
+            const QString shown = qml.arg(viaKit ? hexOf(origin + QLatin1String("/n.png")) : origin);
+            QVERIFY(!show(program.engine(), shown, [&] { return server.requestCount() > 0; }));
             QCOMPARE(server.requestCount(), size_t(0));
             // What was refused is said, as the reason the picture is missing.
-            for (const QString& w : warnings.take()) QVERIFY2(w.contains(QLatin1String("recusado")), qPrintable(w));
+            for (const QString& w : warnings.take())
+                QVERIFY2(w.contains(QLatin1String("recusado")) || w.contains(QLatin1String("imagem")), qPrintable(w));
         }
-        // The same item on an engine of its own does fetch (at other addresses: the pictures
-        // loaded are shared), so the zero above means something.
-        QVERIFY(show(nullptr, qml.arg(origin + QLatin1String("/control")), [&] { return server.requestCount() > 0; }));
+        // The same item on an engine of its own, or a picture the kit itself asked for, does
+        // fetch (at other addresses: the pictures loaded are shared), so the zero above means
+        // something.
+        const QString control = origin + QLatin1String("/control");
+        if (viaKit) velmar::presenter::NetworkImageProvider::sourceFor(control + QLatin1String("/n.png"));
+        QVERIFY(show(viaKit ? program.engine() : nullptr, qml.arg(viaKit ? hexOf(control + QLatin1String("/n.png")) : control),
+                     [&] { return server.requestCount() > 0; }));
     }
 
     // The program's own pictures still load on that engine.
