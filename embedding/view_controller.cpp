@@ -1,6 +1,7 @@
 #include "embedding/view_controller.h"
 
 #include "embedding/app_entry_api.h"
+#include "embedding/own_resources_only.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,7 @@ namespace velmar::embedding {
 ViewController::ViewController(QObject* parent) : QObject(parent), m_engine(std::make_unique<QQmlEngine>()) {
     // Qt 6.4 has no default import path inside the resources; App's modules live there.
     m_engine->addImportPath(QStringLiteral("qrc:/"));
+    refuseOutsideResources(m_engine.get());
     // While App's library loads, Qt Quick's own types register on the engine's loading thread
     // (engine_warmup.qml).
     auto* warmup = new QQmlComponent(m_engine.get(), QUrl(QStringLiteral("qrc:/velmar/embedding/engine_warmup.qml")),

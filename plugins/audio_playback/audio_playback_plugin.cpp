@@ -3,24 +3,21 @@
 #include "audio_playback/audio_players.h"
 #include "plugin_names.h"
 
+#include "core/infra/http/bounded_download.h"
+
 #include <QCoreApplication>
-#include <QCoro/QCoroNetworkReply>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTemporaryFile>
 
 #include <cmath>
 
 namespace velmar::plugins {
 
 namespace detail_audio_playback {
-constexpr int kFetchTimeoutMs = 20000;
-
 [[noreturn]] void notFound() {
     throw ChannelError(QStringLiteral("not_found"), QStringLiteral("O arquivo de áudio não foi encontrado."));
 }
@@ -74,26 +71,21 @@ QCoro::Task<QUrl> AudioPlaybackPlugin::fetchSound(QUrl url) {
     if (!m_fetched) m_fetched = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/velmar-sounds-XXXXXX"));
     if (!m_fetched->isValid())
         throw ChannelError(QStringLiteral("io"), QStringLiteral("Não foi possível preparar a pasta dos sons."));
-    QNetworkRequest request(url);
-    request.setTransferTimeout(detail_audio_playback::kFetchTimeoutMs);
-    QNetworkReply* reply = m_network->get(request);
-    // A sound is short: a larger download is not one, and is not kept in memory.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > kMaxSoundBytes || total > kMaxSoundBytes) reply->abort();
-    });
+    const QString path = m_fetched->filePath(QStringLiteral("sound-%1.wav").arg(++m_fetches));
     const QPointer<AudioPlaybackPlugin> self(this);
-    co_await reply;
-    reply->deleteLater();
+    // The file appears only once the whole sound has arrived within its bounds.
+    std::optional<http::DownloadFailed::Reason> broken;
+    try {
+        auto download = http::downloadToFile(m_network, url, {kMaxSoundBytes, m_fetchDeadline}, path);
+        co_await std::move(download);
+    } catch (const http::DownloadFailed& e) {
+        broken = e.reason();
+    }
     if (!self) throw ChannelError(QStringLiteral("cancelled"), QStringLiteral("O carregamento do áudio foi interrompido."));
-    if (reply->error() != QNetworkReply::NoError)
-        throw ChannelError(QStringLiteral("network"), QStringLiteral("Não foi possível baixar o som."));
-    const QByteArray bytes = reply->readAll();
-    QTemporaryFile file(m_fetched->filePath(QStringLiteral("sound-XXXXXX.wav")));
-    file.setAutoRemove(false);
-    if (!file.open() || file.write(bytes) != bytes.size())
+    if (broken == http::DownloadFailed::Reason::Write)
         throw ChannelError(QStringLiteral("io"), QStringLiteral("Não foi possível guardar o som baixado."));
-    file.close();
-    co_return QUrl::fromLocalFile(file.fileName());
+    if (broken) throw ChannelError(QStringLiteral("network"), QStringLiteral("Não foi possível baixar o som."));
+    co_return QUrl::fromLocalFile(path);
 }
 
 QCoro::Task<QVariant> AudioPlaybackPlugin::load(int id, QString source) {

@@ -2,11 +2,14 @@
 
 #include "common/plugin_base.h"
 
+#include "core/infra/http/bounded_download.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -43,8 +46,12 @@ public:
 
     // Tests: whether an audio output exists (the system's answer by default).
     void setOutputProbe(std::function<bool()> probe) { m_hasOutput = std::move(probe); }
-    // Longest sound fetched from the network, in bytes.
-    static constexpr qint64 kMaxSoundBytes = 16 * 1024 * 1024;
+    // Tests: how long one whole sound download may take.
+    void setFetchDeadline(std::chrono::milliseconds deadline) { m_fetchDeadline = deadline; }
+    // Largest sound fetched from the network, in bytes: the limit of an audio file.
+    static constexpr qint64 kMaxSoundBytes = http::download_limits::kAudio;
+    // How long fetching one may take, start to end.
+    static constexpr std::chrono::milliseconds kFetchDeadline{std::chrono::minutes(2)};
 
 private:
     AudioPlayer* player(const QVariant& args) const;
@@ -58,6 +65,8 @@ private:
     int m_nextId = 1;
     QNetworkAccessManager* m_network = nullptr;
     std::unique_ptr<QTemporaryDir> m_fetched;
+    int m_fetches = 0;
+    std::chrono::milliseconds m_fetchDeadline = kFetchDeadline;
 };
 
 }  // namespace velmar::plugins

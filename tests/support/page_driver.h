@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/presenter/network_image_provider.h"
+#include "embedding/own_resources_only.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -100,6 +101,7 @@ struct RouterWindow {
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
         velmar::presenter::registerPresenterImageProvider(engine.get());  // the kit's pictures, as the program
+        velmar::embedding::refuseOutsideResources(engine.get());
         window = std::make_unique<QQuickWindow>();
         window->resize(size);
         QQmlComponent component(engine.get());

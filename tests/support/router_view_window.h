@@ -4,6 +4,7 @@
 #include "dashboard/settings/routers/router.h"
 
 #include "core/shared/presenter/network_image_provider.h"
+#include "embedding/own_resources_only.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -48,6 +49,7 @@ struct RouterViewWindow {
         engine = std::make_unique<QQmlEngine>();
         engine->addImportPath(QStringLiteral("qrc:/"));
         velmar::presenter::registerPresenterImageProvider(engine.get());  // the kit's pictures, as the program
+        velmar::embedding::refuseOutsideResources(engine.get());
         window = std::make_unique<QQuickWindow>();
         window->resize(width, height);
         QQmlComponent component(engine.get());

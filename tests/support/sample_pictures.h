@@ -4,6 +4,7 @@
 
 #include "core/commons/cache/image_cache.h"
 #include "core/shared/presenter/network_image_provider.h"
+#include "embedding/own_resources_only.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -12,7 +13,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QQmlEngine>
-#include <QQmlNetworkAccessManagerFactory>
 #include <QStandardPaths>
 
 #include <memory>
@@ -39,10 +39,10 @@ public:
         });
     }
 
-    // The engine's own loads (Image with an http source) and the kit's image provider, through
-    // a cache of its own, take the pictures from the server.
+    // The kit's image provider, through a cache of its own, takes the pictures from the server;
+    // the engine itself fetches nothing remote, as in the program.
     void install(QQmlEngine* engine) {
-        engine->setNetworkAccessManagerFactory(&m_factory);
+        embedding::refuseOutsideResources(engine);
         if (!m_cache) {
             cache::ImageCache::Options options;
             options.directory = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
@@ -87,17 +87,7 @@ private:
     private:
         int m_port;
     };
-    class Factory : public QQmlNetworkAccessManagerFactory {
-    public:
-        explicit Factory(const SamplePictures* owner) : m_owner(owner) {}
-        QNetworkAccessManager* create(QObject* parent) override { return new Client(m_owner->m_server->port(), parent); }
-
-    private:
-        const SamplePictures* m_owner;
-    };
-
     std::unique_ptr<TestGateway> m_server;
-    Factory m_factory{this};
     std::unique_ptr<Client> m_client;
     std::unique_ptr<cache::ImageCache> m_cache;
 };

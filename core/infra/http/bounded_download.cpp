@@ -19,6 +19,8 @@ namespace velmar::http {
 namespace {
 using Reason = DownloadFailed::Reason;
 
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+
 // Hands each arriving piece to sink while the reply runs; the reply is cut as soon as a bound
 // breaks, so an oversize or trickled file costs no more than its bound.
 QCoro::Task<void> stream(QNetworkAccessManager* client, const QUrl& url, const DownloadBounds& bounds,
@@ -28,6 +30,9 @@ QCoro::Task<void> stream(QNetworkAccessManager* client, const QUrl& url, const D
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(client->get(request),
                                                                     [](QNetworkReply* r) { r->deleteLater(); });
     QNetworkReply* const r = reply.get();
+    // Back-pressure: the client reads the socket only as fast as the pieces are taken, so what
+    // waits in memory stays this small however fast the host sends.
+    r->setReadBufferSize(kReadBufferBytes);
     auto broken = std::make_shared<std::optional<Reason>>();
     auto fail = [r, broken](Reason why) {
         if (*broken) return;

@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QPointer>
+#include <QSet>
 #include <QQmlEngine>
 #include <QQuickTextureFactory>
 #include <QThread>
@@ -110,12 +111,26 @@ QCoro::Task<void> load(QPointer<cache::ImageCache> cache, QString url, QSize req
     delete orphan;
 }
 
+// The pictures the kit made sources of. Markup from the service that names this provider
+// itself (an <img src="image://netimage/..."> in a text) gets nothing fetched.
+struct Issued {
+    QMutex mutex;
+    QSet<QString> hex;
+};
+Issued& issued() {
+    static Issued value;
+    return value;
+}
+
 }  // namespace
 
 NetworkImageProvider::NetworkImageProvider(cache::ImageCache* cache) : m_cache(cache) {}
 
 QString NetworkImageProvider::sourceFor(const QString& url) {
-    return QStringLiteral("image://%1/%2").arg(QLatin1String(kName), QString::fromLatin1(url.toUtf8().toHex()));
+    const QString hex = QString::fromLatin1(url.toUtf8().toHex());
+    QMutexLocker lock(&issued().mutex);
+    issued().hex.insert(hex);
+    return QStringLiteral("image://%1/%2").arg(QLatin1String(kName), hex);
 }
 
 QString NetworkImageProvider::urlOf(const QString& id) {
@@ -125,9 +140,12 @@ QString NetworkImageProvider::urlOf(const QString& id) {
 QQuickImageResponse* NetworkImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
     auto shared = std::make_shared<Shared>();
     auto* response = new Response(shared);
-    QPointer<cache::ImageCache> cache(m_cache);
     PictureFinish finish;
-    const QString url = QString::fromUtf8(QByteArray::fromHex(picturePathOf(id, &finish).toLatin1()));
+    const QString hex = picturePathOf(id, &finish);
+    const QString url = QString::fromUtf8(QByteArray::fromHex(hex.toLatin1()));
+    QMutexLocker lock(&issued().mutex);
+    QPointer<cache::ImageCache> cache(issued().hex.contains(hex) ? m_cache : nullptr);  // none: refused
+    lock.unlock();
     QMetaObject::invokeMethod(
         m_cache, [cache, url, requestedSize, finish, shared] { load(cache, url, requestedSize, finish, shared); },
         Qt::QueuedConnection);

@@ -37,7 +37,7 @@ Rectangle {
                 radius: 12
                 color: Theme.primary
                 clip: true
-                Image { anchors.fill: parent; visible: card.info.churchLogo !== ""; source: card.info.churchLogo || ""; fillMode: Image.PreserveAspectCrop }
+                ImageNetwork { anchors.fill: parent; visible: card.info.churchLogo !== ""; url: card.info.churchLogo || "" }
                 Text { anchors.centerIn: parent; visible: card.info.churchLogo === ""; text: card.info.churchInitial || ""; font.bold: true; color: Theme.onPrimary }
             }
             Text {
@@ -65,7 +65,7 @@ Rectangle {
                     radius: 8
                     color: Theme.primary
                     clip: true
-                    Image { anchors.fill: parent; visible: card.info.photo !== ""; source: card.info.photo || ""; fillMode: Image.PreserveAspectCrop }
+                    ImageNetwork { anchors.fill: parent; visible: card.info.photo !== ""; url: card.info.photo || "" }
                     Text { anchors.centerIn: parent; visible: card.info.photo === ""; text: card.info.initial || ""; font.pixelSize: 20; font.bold: true; color: Theme.onPrimary }
                 }
                 Rectangle {

@@ -23,11 +23,10 @@ ColumnLayout {
         radius: 64
         color: Theme.primary
         clip: true
-        Image {
+        ImageNetwork {
             anchors.fill: parent
             visible: sheet.photo !== ""
-            source: sheet.photo
-            fillMode: Image.PreserveAspectCrop
+            url: sheet.photo
         }
         VText {
             anchors.centerIn: parent

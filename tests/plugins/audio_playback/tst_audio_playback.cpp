@@ -4,6 +4,7 @@
 #include "audio_playback/audio_players.h"
 #include "support/gateway/test_gateway.h"
 
+#include <QDir>
 #include <QFile>
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <chrono>
 #include <cmath>
 
 using velmar::embedding::MethodChannel;
@@ -144,6 +146,36 @@ private slots:
         AudioPlaybackPlugin plugin(&events);
         const int id = create(plugin, kind);
         QCOMPARE(failureOf(plugin.handle(method, withId(id, args))), message);
+    }
+
+    // A fetched sound has a size bound and one deadline for the whole download; one that breaks
+    // either is refused, and nothing of it stays in the sounds' folder.
+    void soundOutsideItsBoundsIsRefused_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("trickled past its deadline") << "trickled";
+        QTest::newRow("over the audio limit") << "oversize";
+    }
+    void soundOutsideItsBoundsIsRefused() {
+        QFETCH(QString, reply);
+        using velmar::test::GatewayReply;
+        velmar::test::TestGateway gw;
+        // Every byte comes well within any wait for the next one, the whole well past the deadline.
+        gw.reply("GET", "/sons/tom.wav",
+                 reply == "trickled" ? GatewayReply::trickled(GatewayReply::text(200, toneWav(20).toStdString(), "audio/wav"), 2)
+                                     : GatewayReply::streamed(size_t(AudioPlaybackPlugin::kMaxSoundBytes) + 1, "audio/wav"));
+        const QDir temp = QDir::temp();
+        const QStringList before = temp.entryList({"velmar-sounds-*"}, QDir::Dirs);
+        MethodChannel events(QStringLiteral("audio-test"));
+        AudioPlaybackPlugin plugin(&events);
+        plugin.setFetchDeadline(std::chrono::milliseconds(reply == "trickled" ? 300 : 30000));
+        const int id = create(plugin, "sound");
+        const QString source = QStringLiteral("http://%1/sons/tom.wav").arg(gw.host());
+        QCOMPARE(failureOf(plugin.handle(QStringLiteral("load"), withId(id, {{"source", source}}))),
+                 "Não foi possível baixar o som.");
+        for (const QString& folder : temp.entryList({"velmar-sounds-*"}, QDir::Dirs))
+            if (!before.contains(folder))
+                QVERIFY2(QDir(temp.filePath(folder)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                         qPrintable(folder));
     }
 
     void releasedPlayersAreGone() {

@@ -122,6 +122,13 @@ GatewayReply GatewayReply::trickled(GatewayReply reply, int everyMs) {
     return reply;
 }
 
+GatewayReply GatewayReply::streamed(size_t bytes, const std::string& contentType) {
+    GatewayReply reply;
+    reply.contentType = contentType;
+    reply.streamedBytes = bytes;
+    return reply;
+}
+
 TestGateway::TestGateway(int port, const std::string& address)
     : m_server(std::make_unique<httplib::Server>()), m_address(address) {
     m_fallback = [](const GatewayRequest&) { return GatewayReply::empty(404); };
@@ -268,6 +275,19 @@ void TestGateway::dispatch(const std::string& method, const void* rawReq, void* 
                                      if (m_stopping) return false;
                                      return sink.write(body->data() + offset, every > 0 ? 1 : length);
                                  });
+        return;
+    }
+    if (reply.streamedBytes > 0) {
+        const size_t total = reply.streamedBytes;
+        res.set_chunked_content_provider(reply.contentType, [this, total](size_t offset, httplib::DataSink& sink) {
+            static const std::string piece(64 * 1024, 'x');
+            if (m_stopping) return false;
+            if (offset >= total) {
+                sink.done();
+                return true;
+            }
+            return sink.write(piece.data(), std::min(piece.size(), total - offset));
+        });
         return;
     }
     if (!reply.body.empty()) res.set_content(reply.body, reply.contentType.c_str());

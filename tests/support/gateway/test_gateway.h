@@ -47,6 +47,7 @@ struct GatewayReply {
     int delayMs = 0;          // wait this long before answering (time-outs)
     bool drop = false;        // close the connection without a complete reply
     int trickleMs = 0;        // send the body one byte at a time, this far apart
+    size_t streamedBytes = 0; // instead of body: this many bytes made as they go, sent chunked
     std::vector<std::pair<std::string, std::string>> headers;  // sent besides the content type
 
     static GatewayReply json(const nlohmann::ordered_json& value, int status = 200);
@@ -65,6 +66,8 @@ struct GatewayReply {
     // The same reply with its body gzip-compressed and marked so.
     static GatewayReply gzipped(GatewayReply reply);
     static GatewayReply trickled(GatewayReply reply, int everyMs);
+    // A large file held nowhere whole, without a length announced.
+    static GatewayReply streamed(size_t bytes, const std::string& contentType = "application/octet-stream");
 };
 
 // An HTTP server on 127.0.0.1 with an ephemeral port, answering by method and path,

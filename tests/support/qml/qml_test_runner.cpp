@@ -212,6 +212,7 @@ public slots:
             m_pictures->install(engine);
         } else {
             presenter::registerPresenterImageProvider(engine);
+            embedding::refuseOutsideResources(engine);
         }
         presenter::UiFeedback::instance()->resetForTests();
         presenter::KitState::instance()->setHideAmounts(false);

@@ -4,8 +4,8 @@ import Velmar.Theme
 
 // Markdown or HTML shown as rich text. Nothing the markup names is ever fetched: RichTextDocument
 // keeps an allow-list of tags and attributes, and RichTextItem draws from a document that loads
-// only inline images; links go through the link rule. Pages may size heading levels 1 to 6 and
-// the other blocks, and make links inert where nothing handles them.
+// only inline raster pictures; links go through the link rule. Pages may size heading levels 1
+// to 6 and the other blocks, and make links inert where nothing handles them.
 RichTextItem {
     id: view
     property alias source: doc.text

@@ -5,10 +5,12 @@
 #include "plugins/plugin_names.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QCursor>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
@@ -26,6 +28,27 @@ namespace velmar::presenter {
 namespace richtext {
 
 namespace {
+// The most pixels an inline picture may have: more is no picture for a text, and decoding it
+// would hold the window.
+constexpr qint64 kMaxInlinePixels = 4096LL * 4096;
+
+// The decoder of an inline picture ("data:image/png;base64,..."): raster formats only, since an
+// SVG may name files and addresses of its own. Empty for anything else.
+QByteArray inlineRasterFormat(QStringView dataUrl) {
+    static const QLatin1String kPrefix("data:image/");
+    if (!dataUrl.startsWith(kPrefix, Qt::CaseInsensitive)) return {};
+    const QStringView rest = dataUrl.mid(kPrefix.size());
+    qsizetype end = 0;
+    while (end < rest.size() && rest[end] != u';' && rest[end] != u',') ++end;
+    const QString subtype = rest.left(end).trimmed().toString().toLower();
+    if (subtype == QLatin1String("png")) return "png";
+    if (subtype == QLatin1String("jpeg") || subtype == QLatin1String("jpg")) return "jpeg";
+    if (subtype == QLatin1String("gif")) return "gif";
+    if (subtype == QLatin1String("webp")) return "webp";
+    if (subtype == QLatin1String("bmp")) return "bmp";
+    return {};
+}
+
 void load(QTextDocument& doc, const QString& source, bool markdown) {
     if (markdown) doc.setMarkdown(source, QTextDocument::MarkdownDialectGitHub);
     else doc.setHtml(source);
@@ -80,9 +103,7 @@ QString safeStyle(const QString& style) {
     return kept.join(QLatin1String("; "));
 }
 
-bool isInlineImage(const QString& src) {
-    return unescaped(src).trimmed().startsWith(QLatin1String("data:image/"), Qt::CaseInsensitive);
-}
+bool isInlineImage(const QString& src) { return !inlineRasterFormat(unescaped(src).trimmed()).isEmpty(); }
 
 // Tags and, per tag, attributes the shown text may carry; "*" lists those every tag may.
 const QHash<QString, QSet<QString>>& allowedTags() {
@@ -183,8 +204,7 @@ void dropOutsideImages(QTextDocument& doc) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             if (!f.isValid() || !f.charFormat().isImageFormat()) continue;
-            const QString name = f.charFormat().toImageFormat().name();
-            if (!name.startsWith(QLatin1String("data:image/"), Qt::CaseInsensitive))
+            if (inlineRasterFormat(f.charFormat().toImageFormat().name()).isEmpty())
                 spans.append({f.position(), f.length()});
         }
     }
@@ -263,11 +283,20 @@ QVariant ClosedTextDocument::loadResource(int type, const QUrl& name) {
     const QString path = name.path(QUrl::FullyDecoded);
     const int comma = path.indexOf(QLatin1Char(','));
     const QString header = path.left(comma);
-    if (comma < 0 || !header.startsWith(QLatin1String("image/"), Qt::CaseInsensitive)) return {};
+    const QByteArray format = inlineRasterFormat(QLatin1String("data:") + header);
+    if (comma < 0 || format.isEmpty()) return {};
     const QByteArray payload = path.mid(comma + 1).toLatin1();
-    const QImage image = QImage::fromData(header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
-                                              ? QByteArray::fromBase64(payload)
-                                              : payload);
+    QByteArray bytes = header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive) ? QByteArray::fromBase64(payload)
+                                                                                      : payload;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    // Read as the declared format only: content sniffing would hand an SVG to the SVG reader.
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead()) return {};
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxInlinePixels) return {};
+    const QImage image = reader.read();
     return image.isNull() ? QVariant() : QVariant(image);
 }
 

@@ -13,7 +13,7 @@ namespace velmar::presenter {
 
 namespace richtext {
 // Markdown or HTML turned into the HTML the view shows: only the tags and attributes of an
-// allow-list survive, images only as inline data, styles only as layout and colour, so showing
+// allow-list survive, images only as inline raster data, styles only as layout and colour, so showing
 // a text never loads anything from the network or the disk.
 QString toSafeHtml(const QString& source, bool markdown);
 // Sizes in pixels and link handling applied over the document's own look.
@@ -27,8 +27,9 @@ QString toPlain(const QString& source, bool markdown);
 // A link leaves the program only as http or https, or as mailto:/tel: where the page allows it.
 bool isOpenable(const QUrl& url, bool allowMailto, bool allowTel);
 
-// A document that loads nothing but inline images and the program's own resources: a style
-// sheet link, a background or an image elsewhere comes back empty.
+// A document that loads nothing but inline raster images of a bounded size, read as the format
+// they declare, and the program's own resources: a style sheet link, a background, an SVG (which
+// may name files of its own) or an image elsewhere comes back empty.
 class ClosedTextDocument : public QTextDocument {
 public:
     using QTextDocument::QTextDocument;

@@ -1,17 +1,20 @@
 #include "list_banks_page_controller.h"
 
 #include "payment_wizard_rules.h"
+#include "core/infra/http/bounded_download.h"
 #include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/configs/deployment_settings.h"
 
-#include <QCoro/QCoroNetworkReply>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QScopeGuard>
-
-#include <stdexcept>
-
 namespace velmar::payment_wizard {
+
+namespace {
+std::chrono::milliseconds& deadlineValue() {
+    static std::chrono::milliseconds value = ListBanksPageController::kDeadline;
+    return value;
+}
+}  // namespace
+
+void ListBanksPageController::setDeadline(std::chrono::milliseconds deadline) { deadlineValue() = deadline; }
 
 void ListBanksPageController::setSearch(const QString& text) {
     if (text == m_search) return;
@@ -39,16 +42,12 @@ void ListBanksPageController::callApi() {
         emit changed();
     };
     run([this, guard]() -> QCoro::Task<void> {
-        // No service headers or token: the list is public and not ours.
-        QNetworkRequest request(bankListUrl(DeploymentSettings::bankListHost()));
-        request.setTransferTimeout(kTimeoutMs);
-        QNetworkReply* reply = sharedHttpClient()->get(request);
-        const auto release = qScopeGuard([reply] { reply->deleteLater(); });
-        co_await reply;
-        if (reply->error() != QNetworkReply::NoError ||
-            reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
-            throw std::runtime_error("lista de bancos indisponível");
-        QVariantList banks = readBanks(reply->readAll());
+        // No service headers or token: the list is public and not ours. A reply outside its
+        // bounds, or not a 2xx one, throws.
+        auto fetching = http::downloadBytes(sharedHttpClient(), bankListUrl(DeploymentSettings::bankListHost()),
+                                            {kMaxBytes, deadlineValue()});
+        const QByteArray body = co_await std::move(fetching);
+        QVariantList banks = readBanks(body);
         if (!guard.alive()) co_return;
         m_all = std::move(banks);
         m_shown = searchBanks(m_all, m_search);

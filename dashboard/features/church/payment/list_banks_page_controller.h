@@ -4,6 +4,8 @@
 
 #include <QVariantList>
 
+#include <chrono>
+
 namespace velmar::payment_wizard {
 
 // "/auth/church/bank-account/list-banks": the Brazilian banks from the outside bank-list
@@ -22,8 +24,12 @@ class ListBanksPageController : public presenter::PageController {
     // Digits typed by hand, at most three.
     Q_PROPERTY(QString manualNumber READ manualNumber WRITE setManualNumber NOTIFY changed)
 public:
-    // How long the bank-list service may take before the manual entry shows.
-    static constexpr int kTimeoutMs = 15000;
+    // How long the whole list may take to arrive before the manual entry shows.
+    static constexpr std::chrono::milliseconds kDeadline{15000};
+    // The most the list may weigh: some hundred banks are tens of KiB; more is not the list.
+    static constexpr qint64 kMaxBytes = 2LL * 1024 * 1024;
+    // Tests: the deadline of the fetches that start from now on (kDeadline by default).
+    static void setDeadline(std::chrono::milliseconds deadline);
 
     using PageController::PageController;
     bool loading() const { return m_loading; }

@@ -22,6 +22,15 @@ class TestVFile : public QObject {
     // One gateway for the whole run: each shutdown waits for the keep-alive connection.
     TestGateway m_gw;
 
+    // A line of /proc/self/status ("VmRSS:", "VmHWM:") in KiB.
+    static qint64 memoryKiB(const char* key) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly)) return 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(key)) return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong();
+        return 0;
+    }
+
     QString address(const char* path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_gw.port()).arg(QLatin1String(path)); }
 
 private slots:
@@ -186,6 +195,45 @@ private slots:
         QCOMPARE(m_calls.value(0).first, QStringLiteral("shareText"));
         QCOMPARE(m_events.mid(m_events.size() - 2), (QStringList{"toast:Link copiado", "toast:" + failure}));
         QCOMPARE(left, QStringList{});
+    }
+
+    // A large file goes to the disk as it arrives: what it costs in memory stays far below its
+    // size, whether it fits its bound or is cut at it (then nothing of it is kept).
+    void largeFilesStreamToTheDisk_data() {
+        QTest::addColumn<int>("mebibytes");
+        QTest::addColumn<int>("boundMebibytes");
+        QTest::newRow("within its bound") << 64 << 96;
+        QTest::newRow("over its bound") << 256 << 64;
+    }
+    void largeFilesStreamToTheDisk() {
+        QFETCH(int, mebibytes);
+        QFETCH(int, boundMebibytes);
+        constexpr qint64 kMiB = 1024 * 1024;
+        const std::string p = "/grande/" + std::to_string(mebibytes) + ".pdf";
+        m_gw.reply("GET", p, GatewayReply::streamed(size_t(mebibytes) * kMiB, "application/pdf"));
+        // The kernel's high-water mark starts again from the present size, so the peak is this download's.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) QSKIP("the peak memory cannot be reset here");
+        clear.close();
+        const qint64 before = memoryKiB("VmRSS:");
+        QString path, failure;
+        try {
+            path = test::await(NetworkFileCache::file(QUrl(address(p.c_str())), boundMebibytes * kMiB));
+        } catch (const VFileError& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        const qint64 grownMiB = (memoryKiB("VmHWM:") - before) / 1024;
+        QVERIFY2(grownMiB < 16, qPrintable(QStringLiteral("%1 MiB more at the peak").arg(grownMiB)));
+        if (mebibytes <= boundMebibytes) {
+            QCOMPARE(failure, QString());
+            QCOMPARE(QFileInfo(path).size(), mebibytes * kMiB);
+            QFile::remove(path);
+            return;
+        }
+        QCOMPARE(failure, QStringLiteral("O arquivo é grande demais para ser baixado."));
+        const QString served = QFileInfo(QString::fromStdString(p)).fileName();
+        for (QDirIterator it(NetworkFileCache::folder(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            QVERIFY2(!QFileInfo(it.next()).fileName().startsWith(served), qPrintable(it.filePath()));
     }
 
     void unknownExtensionSharesAsOctetStream() {

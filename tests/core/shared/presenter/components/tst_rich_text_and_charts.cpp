@@ -6,12 +6,15 @@
 #include "plugins/plugin_names.h"
 #include "support/gateway/test_gateway.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace velmar::presenter;
 
@@ -34,7 +37,10 @@ void showFor(QQuickItem* item, int ms = 300) {
 class TstRichTextAndCharts : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+    void initTestCase() {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+        QVERIFY(m_files.isValid());
+    }
 
     // %1 is the origin of a local server that counts what reaches it.
     void nothingTheMarkupNamesIsFetched_data() {
@@ -100,6 +106,47 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(server.requestCount() > 0);
         text->setParentItem(nullptr);
+    }
+
+    // Inline pictures are raster pictures of a sane size, read as the format they declare: an
+    // SVG names files of its own (the view would read them from the disk), and a huge picture
+    // would be decoded on the window's thread.
+    void inlinePicturesOnly_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("kept");   // the safe markup keeps the picture
+        QTest::addColumn<bool>("drawn");  // the view's document decodes it
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const QString redFile = m_files.filePath(QStringLiteral("red.png"));
+        QVERIFY(red.save(redFile));
+        const QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                               "width='40' height='40'><image width='40' height='40' xlink:href='" + redFile.toUtf8() +
+                               "'/></svg>";
+        const QString svg64 = QString::fromLatin1(svg.toBase64());
+        const auto png = [](QSize size) {
+            QImage image(size, QImage::Format_Mono);
+            image.fill(0);
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            return QString::fromLatin1(bytes.toBase64());
+        };
+        QTest::newRow("svg naming a file") << "data:image/svg+xml;base64," + svg64 << false << false;
+        QTest::newRow("plain svg naming a file") << "data:image/svg+xml," + QString::fromUtf8(QUrl::toPercentEncoding(QString::fromUtf8(svg)))
+                                                 << false << false;
+        QTest::newRow("svg labelled png") << "data:image/png;base64," + svg64 << true << false;
+        QTest::newRow("png of 4100 x 4100") << "data:image/png;base64," + png({4100, 4100}) << true << false;
+        QTest::newRow("png") << "data:image/png;base64," + png({40, 40}) << true << true;
+    }
+    void inlinePicturesOnly() {
+        QFETCH(QString, source);
+        QFETCH(bool, kept);
+        QFETCH(bool, drawn);
+        const QString html = richtext::toSafeHtml(QStringLiteral("<p>a <img src=\"%1\"></p>").arg(source), false);
+        QCOMPARE(html.contains(QLatin1String("<img")), kept);
+        richtext::ClosedTextDocument doc;
+        QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(source)).value<QImage>().isNull(), !drawn);
     }
 
     void allowListKeepsTheLook_data() {
@@ -234,6 +281,9 @@ private slots:
         QCOMPARE(math.tickLabel(1500), QStringLiteral("1.500"));
         QCOMPARE(math.tickLabel(25000), QStringLiteral("25,0 mil"));
     }
+
+private:
+    QTemporaryDir m_files;
 };
 
 VELMAR_TEST_MAIN(TstRichTextAndCharts)

@@ -8,6 +8,7 @@
 #include "payment_wizard_rules.h"
 #include "register_review_payment_page_controller.h"
 
+#include <chrono>
 #include <memory>
 
 using namespace velmar;
@@ -135,6 +136,38 @@ private slots:
         page.setManualNumber("");
         QCOMPARE(page.manualAnswer().value("number").toString(), QStringLiteral("000"));
         QCOMPARE(dialogs.size(), 0);
+        qunsetenv("VELMAR_BANK_LIST_HOST");
+    }
+
+    // The list is small and has one deadline for the whole reply: a list that trickles past it,
+    // or one far larger than any bank list, shows the manual entry instead.
+    void bankListOutsideItsBoundsFallsBack_data() {
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("trickled past the deadline") << "trickled";
+        QTest::newRow("over the size bound") << "oversize";
+    }
+    void bankListOutsideItsBoundsFallsBack() {
+        QFETCH(QString, reply);
+        qputenv("VELMAR_BANK_LIST_HOST", m_gw.host().toUtf8());
+        const std::string list = m_fixtures.reply("banks/v1/list").body;
+        if (reply == "trickled") {
+            // Each byte well within any wait for the next, the whole well past the deadline.
+            m_gw.reply("GET", "/api/banks/v1", GatewayReply::trickled(GatewayReply::text(200, list, "application/json"), 3));
+            ListBanksPageController::setDeadline(std::chrono::milliseconds(300));
+        } else {
+            // A readable list of the same banks over and over, twice the bound.
+            const nlohmann::ordered_json banks = nlohmann::ordered_json::parse(list);
+            nlohmann::ordered_json many = nlohmann::ordered_json::array();
+            for (size_t copies = 2 * size_t(ListBanksPageController::kMaxBytes) / banks.dump().size(); copies > 0; --copies)
+                for (const auto& bank : banks) many.push_back(bank);
+            m_gw.reply("GET", "/api/banks/v1", GatewayReply::json(many));
+        }
+        ListBanksPageController page;
+        page.callApi();
+        QTRY_VERIFY(!page.loading());
+        QVERIFY(page.failed());
+        QCOMPARE(page.banks().size(), 0);
+        ListBanksPageController::setDeadline(ListBanksPageController::kDeadline);
         qunsetenv("VELMAR_BANK_LIST_HOST");
     }
 
