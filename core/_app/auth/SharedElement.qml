@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Velmar.App.Auth
-import Velmar.Dashboard.Routers
+import Velmar.Presenter
 
 // A shared-element partner: its content flies from the partner with the same tag on the page
 // being left to here when this page opens, and back here when the page above it closes.
@@ -26,7 +26,7 @@ Item {
     Component.onDestruction: SharedElements.remove(root)
 
     Connections {
-        target: Router
+        target: Navigation
         // The page above closed: if it carried this tag, its element flies back here.
         function onPopped() { Qt.callLater(root.arrive, true) } // qmllint disable type
     }

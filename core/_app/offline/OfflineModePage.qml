@@ -3,7 +3,6 @@ import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Icons
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 
 // "/offline-mode": explains that the service cannot be reached and offers what works without it.
 VScaffold {
@@ -50,10 +49,10 @@ VScaffold {
                 color: Theme.onSurface
                 text: "Não conseguimos conectar à internet no momento. Por isso, você está utilizando a versão offline do nosso aplicativo."
             }
-            Item { width: 1; height: Router.canPop ? 32 : 0 }
+            Item { width: 1; height: Navigation.canPop ? 32 : 0 }
             VButton {
                 objectName: "offlineBack"
-                visible: Router.canPop
+                visible: Navigation.canPop
                 anchors.horizontalCenter: parent.horizontalCenter
                 label: "Voltar"
                 onClicked: Navigation.pop()

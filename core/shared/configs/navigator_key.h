@@ -87,6 +87,9 @@ public:
 
 signals:
     void navigate(const QString& path, velmar::NavigatorKey::Mode mode);
+    // The default navigator's stack changed (canPop may differ); a page above was popped.
+    void stackChanged();
+    void popped();
     void toast(const QString& text, int durationMs);
 
 private:

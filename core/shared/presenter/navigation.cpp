@@ -9,7 +9,12 @@
 namespace velmar::presenter {
 
 Navigation* Navigation::instance() {
-    static Navigation* navigation = new Navigation();
+    static Navigation* navigation = [] {
+        auto* made = new Navigation();
+        connect(NavigatorKey::instance(), &NavigatorKey::stackChanged, made, &Navigation::canPopChanged);
+        connect(NavigatorKey::instance(), &NavigatorKey::popped, made, &Navigation::popped);
+        return made;
+    }();
     return navigation;
 }
 
@@ -39,6 +44,8 @@ void Navigation::replace(const QString& location, const QVariant& record) {
 void Navigation::pop() { NavigatorKey::instance()->pop(); }
 
 void Navigation::popWithResult(const QVariant& result) { NavigatorKey::instance()->popWithResult(plainAnswer(result)); }
+
+bool Navigation::canPop() const { return NavigatorKey::instance()->canPop(); }
 
 }  // namespace velmar::presenter
 

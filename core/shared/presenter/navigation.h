@@ -21,6 +21,8 @@ class Navigation : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // Whether a page lies under the current one (a back button shows only then).
+    Q_PROPERTY(bool canPop READ canPop NOTIFY canPopChanged)
 public:
     static Navigation* instance();
     static Navigation* create(QQmlEngine*, QJSEngine*);
@@ -35,6 +37,12 @@ public:
     Q_INVOKABLE void replace(const QString& location, const QVariant& record = QVariant());
     Q_INVOKABLE void pop();
     Q_INVOKABLE void popWithResult(const QVariant& result);
+    bool canPop() const;
+
+signals:
+    void canPopChanged();
+    // The page above the current one closed.
+    void popped();
 
 private:
     explicit Navigation(QObject* parent = nullptr) : QObject(parent) {}

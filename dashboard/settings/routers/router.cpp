@@ -244,6 +244,9 @@ Router* Router::instance() {
         // take their results.
         if (QCoreApplication* app = QCoreApplication::instance())
             QObject::connect(app, &QCoreApplication::aboutToQuit, made, &Router::finishAllWaiters);
+        // Pages bind the door's canPop and follow its pops, not the router's.
+        QObject::connect(made, &Router::stackChanged, NavigatorKey::instance(), &NavigatorKey::stackChanged);
+        QObject::connect(made, &Router::popped, NavigatorKey::instance(), &NavigatorKey::popped);
         return made;
     }();
     return router;

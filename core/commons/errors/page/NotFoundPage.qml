@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Dashboard.Routers
 
 // What a location that matches no route shows: one way out, back when there is a page to go
 // back to, otherwise to the start.
@@ -14,7 +13,7 @@ VScaffold {
     required property var query
 
     // Asked at every drawing; a router that cannot answer counts as "no".
-    readonly property bool canGoBack: { try { return Router.canPop === true } catch (e) { return false } }
+    readonly property bool canGoBack: Navigation.canPop
 
     appBar: VAppBar {}
     body: Item {

@@ -3,7 +3,7 @@
 #include "support/sample_service.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "router.h"
+#include "dashboard/settings/routers/router.h"
 #include "support/test_support.h"
 
 #include <QSignalSpy>

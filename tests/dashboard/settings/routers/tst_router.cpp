@@ -289,8 +289,12 @@ private slots:
         process->setFetcher(&fetcher);
         process->setServices(stores.services());
         QCOMPARE(key->navigator(), static_cast<velmar::navigation::Navigator*>(process));
+        // Pages bind canPop and follow pops through the key, never the router.
+        QSignalSpy stackChanges(key, &velmar::NavigatorKey::stackChanged);
+        QSignalSpy pops(key, &velmar::NavigatorKey::popped);
         key->replaceAll(QStringLiteral("/jogos"));
         QTRY_COMPARE(process->depth(), 1);
+        QVERIFY(stackChanges.count() > 0);
         std::optional<QVariant> result;
         auto waiting = [](velmar::NavigatorKey* k, std::optional<QVariant>& out) -> QCoro::Task<void> {
             out = co_await k->pushForResult(QStringLiteral("/jogos/2048"));
@@ -301,6 +305,7 @@ private slots:
         QTRY_VERIFY(result.has_value());
         QCOMPARE(result->toString(), QStringLiteral("salvo"));
         QVERIFY(!key->canPop());
+        QCOMPARE(pops.count(), 1);
         QVERIFY(key->hasRoute(QStringLiteral("/jogos/2048")));
         QVERIFY(!key->hasRoute(QStringLiteral("/nenhuma/rota/assim")));
         process->reset();
