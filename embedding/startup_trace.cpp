@@ -12,7 +12,7 @@ namespace {
 std::FILE* traceFile() {
     static std::FILE* file = [] {
         const QByteArray path = qgetenv("VELMAR_STARTUP_TRACE");
-        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "a");
+        return path.isEmpty() ? nullptr : std::fopen(path.constData(), "ae");
     }();
     return file;
 }
@@ -35,7 +35,7 @@ void saveMemoryMap() {
     const QByteArray path = qgetenv("VELMAR_STARTUP_SMAPS");
     if (path.isEmpty()) return;
     std::FILE* in = std::fopen("/proc/self/smaps", "r");
-    std::FILE* out = in ? std::fopen(path.constData(), "w") : nullptr;
+    std::FILE* out = in ? std::fopen(path.constData(), "we") : nullptr;
     char buffer[8192];
     size_t n = 0;
     while (out && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0) std::fwrite(buffer, 1, n, out);
