@@ -1,4 +1,5 @@
 #include "embedding/app_entry_api.h"
+#include "embedding/startup_trace.h"
 #include "embedding/view_controller.h"
 #include "module_libraries.h"
 
@@ -40,6 +41,7 @@ void createRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container, QPo
     root->setParentItem(container);
     root->setParent(container);
     root->forceActiveFocus();
+    velmar::embedding::startupMark("root view created");
 }
 
 // The page the root view shows as it is created; compiled (prepared) from the first call on.
@@ -84,9 +86,11 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
     // closed first takes the plug-ins with it: the engine then finishes a pending compile while
     // it is destroyed.
     auto prepareNext = [container](QQmlComponent::Status status) {
+        velmar::embedding::startupMark("root view compiled");
         if (status != QQmlComponent::Ready || !container) return;
         QPointer<QQmlComponent> first = startPage();
         auto then = [container] {
+            velmar::embedding::startupMark("start page compiled");
             if (container) velmar::shell::prepareSignedInDestination();
         };
         if (!first || !first->isLoading()) return then();
@@ -109,6 +113,7 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
 extern "C" Q_DECL_EXPORT int velmar_app_main(VelmarAppContext* context) {
     if (!context || context->abiVersion != VELMAR_APP_ABI_VERSION || !context->engine || !context->container)
         return 1;
+    velmar::embedding::startupMark("app entry");
     QQuickStyle::setStyle(QStringLiteral("Material"));
     // Lives as long as the process: the engine consults it until it is destroyed. The modules'
     // libraries lie beside App.

@@ -2,6 +2,7 @@
 
 #include "embedding/app_entry_api.h"
 #include "embedding/own_resources_only.h"
+#include "embedding/startup_trace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +72,7 @@ bool ViewController::launchApp() {
         m_error = QStringLiteral("não foi possível carregar o aplicativo (%1)").arg(m_app.errorString());
         return false;
     }
+    startupMark("app library loaded");
     auto entry = reinterpret_cast<VelmarAppMainFn>(m_app.resolve(VELMAR_APP_ENTRY_SYMBOL));
     if (!entry) {
         m_error = QStringLiteral("o aplicativo não tem o ponto de entrada %1").arg(QLatin1String(VELMAR_APP_ENTRY_SYMBOL));
@@ -81,6 +83,7 @@ bool ViewController::launchApp() {
         m_error = QStringLiteral("o aplicativo não conseguiu iniciar");
         return false;
     }
+    startupMark("app started");
     emit appStarted();
     return true;
 }

@@ -1,3 +1,4 @@
+#include "embedding/startup_trace.h"
 #include "embedding/view_controller.h"
 #include "host/app_delegate.h"
 #include "host/app_fonts.h"
@@ -15,7 +16,9 @@
 using namespace velmar;
 
 int main(int argc, char** argv) {
+    embedding::startupMark("host main");
     host::useProgramFonts();
+    embedding::startupMark("fonts configured");
     // A start runs many small script functions a few times each: compiling each to machine code
     // after its third call (the engine's default) costs more than it saves. Functions that stay
     // hot are still compiled; a value the user set is kept.
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
     // contexts shared from the start. Setting this loads nothing.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
+    embedding::startupMark("application object");
     QGuiApplication::setApplicationName(QStringLiteral("Velmar"));
     // No display name: the window system would append it to every title ("… — Velmar").
     QGuiApplication::setOrganizationName(QStringLiteral("Velmar"));
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
     host::keepRasterThreadsFew(&window);
     delegate.manageRestorableState(&window);
     window.awakeFromNib();
+    embedding::startupMark("window and plug-ins ready");
 
     // For the start-up benchmark, the host test and looking at pages: once App's first frame
     // is on screen (the first that draws App's root view), optionally save a picture of the
@@ -56,6 +61,8 @@ int main(int argc, char** argv) {
         auto* controller = window.contentViewController();
         auto finish = [&window, screenshot, shownMark, closes] {
             host::writeShownMark(shownMark);
+            embedding::startupMark("shown");
+            embedding::saveMemoryMap();
             if (!closes) return;
             const int delay = screenshot.isEmpty() ? 0 : qEnvironmentVariableIntValue("VELMAR_SCREENSHOT_DELAY_MS");
             QTimer::singleShot(delay, &window, [&window, screenshot] {
@@ -86,6 +93,11 @@ int main(int argc, char** argv) {
     QObject::connect(window.contentViewController(), &embedding::ViewController::appFailed, &app,
                      [](const QString&) { QCoreApplication::exit(2); });
 
+    if (embedding::startupTraced()) {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window,
+                         [] { embedding::startupMark("first frame of the window"); }, Qt::SingleShotConnection);
+    }
     window.show();
+    embedding::startupMark("window shown");
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "host/plugin_loader.h"
 
 #include "embedding/plugin_registry.h"
+#include "embedding/startup_trace.h"
 #include "embedding/view_controller.h"
 
 #include <QDir>
@@ -33,6 +34,8 @@ void loadPluginLibrary(embedding::PluginRegistrar* registrar) {
         failUnavailable();
     }
     entry(registrar);
+    if (embedding::startupTraced())
+        embedding::startupMark(QByteArray("plug-in loaded: " + registrar->pluginName().toUtf8()).constData());
 }
 }  // namespace detail_plugin_loader
 

@@ -31,6 +31,11 @@ int main(int argc, char** argv) {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
                 mark.write(QByteArray::number(qint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count())));
             }
+            // VELMAR_STARTUP_SMAPS=file: what is resident at that frame, as Velmar writes it.
+            QFile map(qEnvironmentVariable("VELMAR_STARTUP_SMAPS"));
+            QFile self(QStringLiteral("/proc/self/smaps"));
+            if (!map.fileName().isEmpty() && self.open(QIODevice::ReadOnly) && map.open(QIODevice::WriteOnly))
+                map.write(self.readAll());
             QTimer::singleShot(0, window, &QWindow::close);
         },
         Qt::SingleShotConnection);

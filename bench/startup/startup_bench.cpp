@@ -6,7 +6,9 @@
 // in a Secret Service of the benchmark's own, inside its own D-Bus session.
 //   velmar-bench-startup [runs=10] [folder of an earlier build]
 // With an earlier build's folder, its Velmar joins the same alternation, so a change is
-// measured before and after in one run. A run that fails is counted and left out of the figures;
+// measured before and after in one run. With VELMAR_BENCH_STEPS=1 each Velmar run also writes
+// its start's timing marks (VELMAR_STARTUP_TRACE), and the median moment and resident memory of
+// each step are printed after the figures. A run that fails is counted and left out of the figures;
 // the benchmark then ends with status 1.
 #include "preferences/preferences_plugin.h"
 #include "secure_store/secure_store_plugin.h"
@@ -31,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <spawn.h>
@@ -59,6 +62,13 @@ struct Run {
     long peakKb = 0;
     bool ok = false;
     std::string failure;  // how a run that is not ok ended
+    // The start's marks in the order written: step, ms from the start, resident KiB then.
+    struct Step {
+        std::string name;
+        double ms;
+        long kb;
+    };
+    std::vector<Step> steps;
 };
 
 // A program and the environment it is started with (NAME=value, on top of this process's own).
@@ -89,11 +99,35 @@ std::optional<long long> readMark(const std::string& path) {
     return ok ? std::optional<long long>(ns) : std::nullopt;
 }
 
-Run runOnce(const Program& program, const std::string& markPath) {
+// The lines "<steady ns> <resident KiB> <step>" a traced start wrote.
+std::vector<Run::Step> readSteps(const std::string& path, std::chrono::steady_clock::time_point start) {
+    std::vector<Run::Step> steps;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return steps;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split(' ');
+        if (fields.size() < 3) continue;
+        bool ok = false;
+        const long long ns = fields[0].toLongLong(&ok);
+        if (!ok) continue;
+        const auto at = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(ns));
+        QByteArray name = fields[2];
+        for (qsizetype i = 3; i < fields.size(); ++i) name += ' ' + fields[i];
+        steps.push_back({name.toStdString(), std::chrono::duration<double, std::milli>(at - start).count(),
+                         fields[1].toLong()});
+    }
+    return steps;
+}
+
+Run runOnce(const Program& program, const std::string& markPath, const std::string& tracePath) {
     Run run;
     std::remove(markPath.c_str());
     std::vector<std::string> overrides = program.env;
     overrides.push_back("VELMAR_SHOWN_MARK=" + markPath);
+    if (!tracePath.empty()) {
+        std::remove(tracePath.c_str());
+        overrides.push_back("VELMAR_STARTUP_TRACE=" + tracePath);
+    }
     std::vector<std::string> env = mergedEnvironment(overrides);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
@@ -139,6 +173,7 @@ Run runOnce(const Program& program, const std::string& markPath) {
         run.shownMs = std::chrono::duration<double, std::milli>(shown - start).count();
     }
     run.peakKb = usage.ru_maxrss;
+    if (!tracePath.empty()) run.steps = readSteps(tracePath, start);
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (WIFSIGNALED(status))
         run.failure = WTERMSIG(status) == SIGKILL && run.ms >= kRunTimeoutSeconds * 1000.0
@@ -252,7 +287,37 @@ struct Series {
     bool marked() const { return !shown.empty(); }
     double medianShownMs() const { return median(shown); }
     double peakMiB() const { return *std::max_element(peaks.begin(), peaks.end()) / 1024.0; }
+    // Each step's moments and resident memory over the runs, steps in the order first seen
+    // (a step marked twice in one run counts its first time).
+    std::vector<std::string> stepOrder;
+    std::map<std::string, std::vector<double>> stepMs;
+    std::map<std::string, std::vector<long>> stepKb;
+    void addSteps(const std::vector<Run::Step>& steps) {
+        std::map<std::string, bool> seen;
+        for (const Run::Step& s : steps) {
+            if (seen[s.name]) continue;
+            seen[s.name] = true;
+            if (!stepMs.count(s.name)) stepOrder.push_back(s.name);
+            stepMs[s.name].push_back(s.ms);
+            stepKb[s.name].push_back(s.kb);
+        }
+    }
 };
+
+// Per step: its median moment, the time since the step before it and the median resident memory.
+void printSteps(const std::string& label, const Series& s) {
+    if (s.stepOrder.empty()) return;
+    std::vector<std::pair<double, std::string>> order;
+    for (const std::string& name : s.stepOrder) order.push_back({median(s.stepMs.at(name)), name});
+    std::stable_sort(order.begin(), order.end());
+    std::printf("\n%s, steps (median from the start; + since the step before; resident memory):\n", label.c_str());
+    double previous = 0;
+    for (const auto& [ms, name] : order) {
+        std::printf("  %-44s %7.1f ms  +%6.1f ms  %6.1f MiB  (%zu runs)\n", name.c_str(), ms, ms - previous,
+                    median(s.stepKb.at(name)) / 1024.0, s.stepMs.at(name).size());
+        previous = ms;
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -309,10 +374,12 @@ int main(int argc, char** argv) {
     }
 
     const std::string markPath = base.filePath(QStringLiteral("shown-mark")).toStdString();
+    const bool traced = !qEnvironmentVariableIsEmpty("VELMAR_BENCH_STEPS");
+    const std::string tracePath = traced ? base.filePath(QStringLiteral("start-trace")).toStdString() : std::string();
     // One unmeasured start each, so all meet the same warm file and shader caches.
     std::vector<Series> series(programs.size());
     for (size_t k = 0; k < programs.size(); ++k) {
-        const Run r = runOnce(programs[k], markPath);
+        const Run r = runOnce(programs[k], markPath, k == 0 ? std::string() : tracePath);
         if (r.ok) continue;
         // Without the baseline no figure means anything.
         if (k == 0) fail(QStringLiteral("the minimal window did not start and close cleanly (%1)").arg(QString::fromStdString(r.failure)));
@@ -321,7 +388,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < runs; ++i) {
         for (size_t k = 0; k < programs.size(); ++k) {
             const size_t which = (k + size_t(i)) % programs.size();
-            const Run r = runOnce(programs[which], markPath);
+            const Run r = runOnce(programs[which], markPath, which == 0 ? std::string() : tracePath);
             if (!r.ok) {
                 series[which].failures.push_back(r.failure);
                 continue;
@@ -329,6 +396,7 @@ int main(int argc, char** argv) {
             series[which].times.push_back(r.ms);
             if (r.shownMs >= 0) series[which].shown.push_back(r.shownMs);
             series[which].peaks.push_back(r.peakKb);
+            series[which].addSteps(r.steps);
         }
     }
     gateway.terminate();
@@ -359,6 +427,7 @@ int main(int argc, char** argv) {
         std::printf("%-40s shown %s, closed %.2fx, memory %.2fx\n", (programs[k].label + " / minimal:").c_str(),
                     shown, series[k].medianMs() / m.medianMs(), series[k].peakMiB() / m.peakMiB());
     }
+    for (size_t k = 1; k < programs.size(); ++k) printSteps(programs[k].label, series[k]);
     bool clean = true;
     for (size_t k = 0; k < programs.size(); ++k) {
         if (series[k].failures.empty()) continue;

@@ -14,6 +14,7 @@
 #include "core/shared/utils/valid.h"
 #include "dashboard/settings/routers/router.h"
 #include "embedding/method_channel.h"
+#include "embedding/startup_trace.h"
 #include "plugins/plugin_names.h"
 
 #include <QCoreApplication>
@@ -117,6 +118,7 @@ QCoro::Task<void> Main::start(RunRoot root, Preload preload) {
     } catch (...) {
         logLine(kPreloadLine);
     }
+    embedding::startupMark("preload done");
 
     try {
         // Once per process. Only the notifier's reports are written back: the pages that change
@@ -146,6 +148,7 @@ QCoro::Task<void> Main::start(RunRoot root, Preload preload) {
         logLine(kCloudLine);
     }
 
+    embedding::startupMark("cloud project ready");
     try {
         if (root) root();
     } catch (...) {
@@ -158,6 +161,7 @@ QCoro::Task<void> Main::preload() {
     QVariantMap init{{QStringLiteral("options"), cloudOptions()}};
     auto initTask = call(names::kCloudCore, QStringLiteral("initializeApp"), init);
     co_await std::move(initTask);
+    embedding::startupMark("preload: cloud project ready");
     if (!previousHandler) previousHandler = qInstallMessageHandler(crashReportingHandler);
     QVariantMap enable{{QStringLiteral("enabled"), true}};
     auto enableTask = call(names::kCrashReporting, QStringLiteral("setCollectionEnabled"), enable);
@@ -204,6 +208,7 @@ QCoro::Task<void> Main::getTheme() {
     } catch (...) {
         // Keeps what was read so far.
     }
+    embedding::startupMark("preload: settings read");
     try {
         if (!userSM()->current()) {
             auto stored = UserDB::get();
@@ -213,6 +218,7 @@ QCoro::Task<void> Main::getTheme() {
     } catch (const std::exception& e) {
         qInfo("velmar: stored user not restored: %s", e.what());
     }
+    embedding::startupMark("preload: stored user read");
 }
 
 QCoro::Task<void> Main::updateUserListener() {
@@ -241,6 +247,7 @@ void prepareSignedInDestination() {
             if (!first.route) co_return;
             const QString next = first.route->arguments.value(QStringLiteral("signedInRoute")).toString();
             if (!next.isEmpty()) routers::Router::instance()->prepare(next);
+            embedding::startupMark("signed-in page compile started");
         } catch (const std::exception& e) {
             qInfo("velmar: first page not prepared: %s", e.what());
         }

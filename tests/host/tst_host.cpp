@@ -43,11 +43,12 @@ QSettings windowState() {
 }
 
 // Runs the program until it closes its window after the first frame.
-int runVelmar(QString* errors = nullptr) {
+int runVelmar(QString* errors = nullptr, const QMap<QString, QString>& extra = {}) {
     QProcess velmar;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("VELMAR_CLOSE_AFTER_FIRST_FRAME", "1");
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it) env.insert(it.key(), it.value());
     velmar.setProcessEnvironment(env);
     velmar.start(QStringLiteral(VELMAR_BINARY));
     if (!velmar.waitForStarted(10000)) return -100;
@@ -182,6 +183,44 @@ private slots:
         QString errors;
         QCOMPARE(runVelmar(&errors), 0);
         QVERIFY2(!errors.contains(QLatin1String("velmar:")), qPrintable(errors));
+    }
+
+    // The start's marks, as the start-up benchmark reads them: one line per step, "<steady ns>
+    // <resident KiB> <step>", the steps of a first frame in their order and in time order, and
+    // the memory map at the frame awaited.
+    void startupTraceListsTheStepsInOrder() {
+        QTemporaryDir dir;
+        const QString trace = dir.filePath("trace");
+        const QString map = dir.filePath("smaps");
+        QCOMPARE(runVelmar(nullptr, {{"VELMAR_STARTUP_TRACE", trace}, {"VELMAR_STARTUP_SMAPS", map}}), 0);
+        QFile file(trace);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        static const QRegularExpression line(QStringLiteral("^(\\d+) (\\d+) (.+)$"));
+        QStringList steps;
+        qint64 previous = 0;
+        for (const QByteArray& raw : file.readAll().split('\n')) {
+            if (raw.isEmpty()) continue;
+            const auto match = line.match(QString::fromUtf8(raw));
+            QVERIFY2(match.hasMatch(), raw.constData());
+            const qint64 ns = match.captured(1).toLongLong();
+            QVERIFY2(ns >= previous, raw.constData());
+            QVERIFY(match.captured(2).toLong() > 0);
+            previous = ns;
+            steps << match.captured(3);
+        }
+        const QStringList expected{"host main", "application object", "app library loaded", "app started",
+                                   "root view compiled", "root view created", "shown"};
+        qsizetype at = -1;
+        for (const QString& step : expected) {
+            const qsizetype found = steps.indexOf(step, at + 1);
+            QVERIFY2(found > at, qPrintable(step + " missing or out of order in: " + steps.join(", ")));
+            at = found;
+        }
+        QFile smaps(map);
+        QVERIFY(smaps.open(QIODevice::ReadOnly));
+        const QByteArray text = smaps.readAll();
+        QVERIFY(text.contains("libApp.so"));
+        QVERIFY(text.contains("Rss:"));
     }
 
     // A session's logout (SIGTERM) or Ctrl+C (SIGINT) ends the program as closing its window

@@ -6,6 +6,7 @@
 #include "core/features/apis/church_api.h"
 #include "core/features/push/push_notification_service.h"
 #include "core/shared/configs/globals.h"
+#include "embedding/startup_trace.h"
 
 #include <QTime>
 
@@ -58,6 +59,7 @@ void HomeDashboardScreenState::setHour(int hour) {
 }
 
 void HomeDashboardScreenState::initState() {
+    embedding::startupMark("home: churches asked");
     auto* service = new push::PushNotificationService(this);
     service->start();
     m_churches->restart();
@@ -71,6 +73,7 @@ QVariantMap HomeDashboardScreenState::openChurch(int row, const QString& id) con
 }
 
 void HomeDashboardScreenState::publishToSettings() {
+    embedding::startupMark("home: churches loaded");
     if (!settingsSM()->showOtherChurches()) return;
     const presenter::RecordListModel* rows = m_churches->model();
     QVariantList list;

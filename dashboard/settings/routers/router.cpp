@@ -4,6 +4,7 @@
 #include "route_guards.h"
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/state/modal_answer.h"
+#include "embedding/startup_trace.h"
 
 #include <QCoreApplication>
 #include <QJSValue>
@@ -320,22 +321,36 @@ QCoro::QmlTask Router::pushPage(const QUrl& page, const QVariantMap& properties)
     return QCoro::QmlTask(pushPageForResult(page, properties));
 }
 
+namespace {
+void markNavigation(const char* what, const QString& location) {
+    if (embedding::startupTraced()) embedding::startupMark(QByteArray(what + (' ' + location.toUtf8())).constData());
+}
+}  // namespace
+
 QCoro::Task<void> Router::goTo(QString location, QVariant record) {
     QPointer<Router> self(this);
     const quint64 serial = ++m_goSerial;
+    markNavigation("navigation asked", location);
     auto resolving = resolve(std::move(location), unwrap(record));
     RouteEntry entry = co_await std::move(resolving);
     if (!self || serial != self->m_goSerial) co_return;
+    markNavigation("navigation resolved", entry.path);
+    const QString path = entry.path;
     applyGo(std::move(entry));
+    markNavigation("page built", path);
 }
 
 QCoro::Task<void> Router::replaceTop(QString location, QVariant record) {
     QPointer<Router> self(this);
     const quint64 serial = m_goSerial;
+    markNavigation("navigation asked", location);
     auto resolving = resolve(std::move(location), unwrap(record));
     RouteEntry entry = co_await std::move(resolving);
     if (!self || serial != self->m_goSerial) co_return;
+    markNavigation("navigation resolved", entry.path);
+    const QString path = entry.path;
     applyReplace(std::move(entry));
+    markNavigation("page built", path);
 }
 
 QCoro::QmlTask Router::push(const QString& location, const QVariant& record) {
