@@ -29,6 +29,21 @@ if(VELMAR_UNITY_BUILD)
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
 endif()
 
+# The CI build's test executables and benchmarks are compiled without optimisation: their own
+# code only drives and checks the libraries (which keep -O1), and code generation is a fifth
+# of a test batch's compile. Called first in tests/ and bench/, so it holds for every target there.
+macro(velmar_unoptimised_in_ci)
+  add_compile_options($<$<CONFIG:CI>:-O0>)
+endmacro()
+
+# Each QML module's generated type registrations join the module's unity batch: alone, each one
+# parses the module's headers again and instantiates every member of every type it registers,
+# 5-15 s of CPU apiece, 480 s in a CI build; inside the batch it adds about a second. The
+# registrations are rewritten when a linked module's types change, so a developer reworking the
+# kit may prefer them apart (-DVELMAR_UNITY_TYPE_REGISTRATIONS=OFF): then a new kit class
+# recompiles that small file in each module instead of each module's batch.
+option(VELMAR_UNITY_TYPE_REGISTRATIONS "Compile the QML type registrations in the modules' unity batches" ${unity_default})
+
 # Compiling QML ahead of time is for the program the user runs; the CI build leaves it to the
 # engine at run time, which the tests barely notice.
 if(CMAKE_BUILD_TYPE STREQUAL "CI")
