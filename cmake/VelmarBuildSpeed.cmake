@@ -26,7 +26,8 @@ if(VELMAR_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VELMAR_UNITY_BATCH_SIZE})
   # In a batch every source but the first counts as "included", so gcc would flag each
   # coroutine frame that holds a file-local type.
-  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  # (gcc only: clang has no such warning and warns about the option in every unit).
+  add_compile_options($<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-Wno-subobject-linkage>)
 endif()
 
 # The CI build's test executables and benchmarks are compiled without optimisation: their own
