@@ -69,8 +69,9 @@ endif()
 
 # Precompiled headers, made once and reused by every target of the same kind. gcc accepts a
 # reused header as long as the macros it depends on agree, which holds for all our targets.
-# Off by default: gcc spends about 7 s of CPU loading the 165 MB header into each unit, more than
-# parsing the headers costs a unity batch, and every generated moc or resource unit paid it too.
+# Off by default: a module's batch compiled no faster with it (25.4 s of CPU against 24.9 s), as
+# most of a batch's parsing is our own headers, and loading the 200 MB header costs about a
+# second in every unit, generated moc and resource units included.
 option(VELMAR_PCH "Precompile the heavy common headers" OFF)
 function(velmar_make_pch_targets)
   if(NOT VELMAR_PCH OR TARGET velmar_pch_core)
