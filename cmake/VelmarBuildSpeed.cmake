@@ -26,8 +26,24 @@ if(VELMAR_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE ${VELMAR_UNITY_BATCH_SIZE})
   # In a batch every source but the first counts as "included", so gcc would flag each
   # coroutine frame that holds a file-local type.
-  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  # (gcc only: clang has no such warning and warns about the option in every unit).
+  add_compile_options($<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-Wno-subobject-linkage>)
 endif()
+
+# The CI build's test executables and benchmarks are compiled without optimisation: their own
+# code only drives and checks the libraries (which keep -O1), and code generation is a fifth
+# of a test batch's compile. Called first in tests/ and bench/, so it holds for every target there.
+macro(velmar_unoptimised_in_ci)
+  add_compile_options($<$<CONFIG:CI>:-O0>)
+endmacro()
+
+# Each QML module's generated type registrations join the module's unity batch: alone, each one
+# parses the module's headers again and instantiates every member of every type it registers,
+# 5-15 s of CPU apiece, 480 s in a CI build; inside the batch it adds about a second. The
+# registrations are rewritten when a linked module's types change, so a developer reworking the
+# kit may prefer them apart (-DVELMAR_UNITY_TYPE_REGISTRATIONS=OFF): then a new kit class
+# recompiles that small file in each module instead of each module's batch.
+option(VELMAR_UNITY_TYPE_REGISTRATIONS "Compile the QML type registrations in the modules' unity batches" ${unity_default})
 
 # Compiling QML ahead of time is for the program the user runs; the CI build leaves it to the
 # engine at run time, which the tests barely notice.
@@ -53,8 +69,9 @@ endif()
 
 # Precompiled headers, made once and reused by every target of the same kind. gcc accepts a
 # reused header as long as the macros it depends on agree, which holds for all our targets.
-# Off by default: gcc spends about 7 s of CPU loading the 165 MB header into each unit, more than
-# parsing the headers costs a unity batch, and every generated moc or resource unit paid it too.
+# Off by default: a module's batch compiled no faster with it (25.4 s of CPU against 24.9 s), as
+# most of a batch's parsing is our own headers, and loading the 200 MB header costs about a
+# second in every unit, generated moc and resource units included.
 option(VELMAR_PCH "Precompile the heavy common headers" OFF)
 function(velmar_make_pch_targets)
   if(NOT VELMAR_PCH OR TARGET velmar_pch_core)

@@ -121,10 +121,13 @@ function(velmar_qml_module)
     SOURCES ${M_SOURCES}
     RESOURCES ${M_RESOURCES}
     OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml/${uri_path})
-  # The registrations are rewritten whenever a linked module's types change; compiled apart,
-  # a new kit class recompiles that small file in each module, not every module's batch.
-  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${M_TARGET}_qmltyperegistrations.cpp
-    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  # The registrations parse the module's headers and instantiate the members of each type over
+  # again: compiled apart they cost a build about as much as a third of the modules' own batches,
+  # inside the module's batch almost nothing (see VELMAR_UNITY_TYPE_REGISTRATIONS).
+  if(NOT VELMAR_UNITY_TYPE_REGISTRATIONS)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${M_TARGET}_qmltyperegistrations.cpp
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   target_include_directories(${M_TARGET} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${M_TARGET} PUBLIC velmar_core Qt6::Qml Qt6::Quick Qt6::QuickControls2 QCoro6::Qml ${M_LIBS})
   velmar_use_pch(${M_TARGET} quick)

@@ -4,7 +4,7 @@
 # fuzz target. The caller may set velmar_san_build (folder) and velmar_san_opt (optimisation).
 velmar_san_build="${velmar_san_build:-${VELMAR_SANITIZE_DIR:-$here/build-san}}"
 # The suite's build: -O0 without debug information compiles about a third faster than -O1,
-# and reports still name functions. The fuzzer asks for -O1: its executions run faster.
+# and reports still name functions. scripts/fuzz-smoke picks its own (see there).
 velmar_san_opt="${velmar_san_opt:--O0 -g0}"
 # Unity batches: no other build shares this one's compiler cache, so fewer, larger steps win.
 # No precompiled headers: clang refuses a header reused across targets whose flags differ.

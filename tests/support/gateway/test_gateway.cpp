@@ -4,15 +4,53 @@
 
 #include <QByteArray>
 
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 
 namespace velmar::test {
 
 namespace {
+// Ends, from the server's side, every connection this process accepted on address:port. The
+// server's threads wait out their keep-alive time (5 s) on each connection a client keeps open,
+// so without this every gateway's shutdown took five seconds. shutdown() leaves the descriptor
+// to its thread, which sees the end of the stream and closes it.
+void endAcceptedConnections(const std::string& address, int port) {
+    DIR* fds = opendir("/proc/self/fd");
+    if (!fds) return;
+    while (const dirent* entry = readdir(fds)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == dirfd(fds)) continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &localSize) != 0) continue;
+        if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
+        char text[INET6_ADDRSTRLEN] = {};
+        int localPort = 0;
+        if (local.ss_family == AF_INET) {
+            const auto* in = reinterpret_cast<const sockaddr_in*>(&local);
+            inet_ntop(AF_INET, &in->sin_addr, text, sizeof text);
+            localPort = ntohs(in->sin_port);
+        } else if (local.ss_family == AF_INET6) {
+            const auto* in = reinterpret_cast<const sockaddr_in6*>(&local);
+            inet_ntop(AF_INET6, &in->sin6_addr, text, sizeof text);
+            localPort = ntohs(in->sin6_port);
+        } else {
+            continue;
+        }
+        if (localPort == port && address == text) shutdown(static_cast<int>(fd), SHUT_RDWR);
+    }
+    closedir(fds);
+}
+
 bool iequals(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
@@ -164,6 +202,7 @@ TestGateway::TestGateway(int port, const std::string& address)
 TestGateway::~TestGateway() {
     m_stopping = true;
     m_server->stop();
+    endAcceptedConnections(m_address, m_port);
     if (m_thread.joinable()) m_thread.join();
 }
 
