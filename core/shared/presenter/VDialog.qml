@@ -95,36 +95,21 @@ T.Popup {
             }
         }
         // The buttons in reading order, so Tab meets them as drawn (left to right), the row
-        // ending at the right edge; too wide for one line, it wraps from the left.
-        Item {
+        // ending at the right edge.
+        AlignedFlow {
             width: parent.width
-            height: buttonRow.height
-            Flow {
-                id: buttonRow
-                objectName: "dialogButtons"
-                readonly property real lineWidth: {
-                    let total = 0
-                    for (let i = 0; i < buttonRepeater.count; ++i) {
-                        const button = buttonRepeater.itemAt(i)
-                        if (button) total += button.implicitWidth + (i > 0 ? spacing : 0)
-                    }
-                    return total
-                }
-                width: Math.min(parent.width, lineWidth)
-                x: parent.width - width
-                spacing: 8
-                Repeater {
-                    id: buttonRepeater
-                    model: root.shownButtons
-                    delegate: VButton {
-                        required property var modelData
-                        objectName: "dialogButton_" + modelData.role
-                        label: modelData.label
-                        primary: modelData.primary
-                        secondary: !!modelData.secondary
-                        outlined: !!modelData.outlined
-                        onClicked: root.answer(modelData) // qmllint disable unqualified
-                    }
+            alignment: Qt.AlignRight
+            spacing: 8
+            Repeater {
+                model: root.shownButtons
+                delegate: VButton {
+                    required property var modelData
+                    objectName: "dialogButton_" + modelData.role
+                    label: modelData.label
+                    primary: modelData.primary
+                    secondary: !!modelData.secondary
+                    outlined: !!modelData.outlined
+                    onClicked: root.answer(modelData) // qmllint disable unqualified
                 }
             }
         }
