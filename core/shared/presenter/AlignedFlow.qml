@@ -47,6 +47,9 @@ Item {
             return Math.min(root.width, Math.max(best, line))
         }
         width: widest
+        // The width settles while the children are made (a dialog opens in that same pass), so
+        // the lines are laid out again at once rather than at the next frame.
+        onWidthChanged: forceLayout()
         x: root.alignment === Qt.AlignRight ? root.width - width
          : root.alignment === Qt.AlignHCenter ? (root.width - width) / 2 : 0
     }
