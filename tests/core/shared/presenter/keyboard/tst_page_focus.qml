@@ -54,6 +54,21 @@ Item {
             compare(findChild(page, "plainField").text, "")
         }
 
+        // The sign-in password page, opened over the e-mail page as the e-mail check does: the
+        // password typed at once reaches its field.
+        function test_passwordPageTakesTheKeys() {
+            Router.pushPage(Qt.resolvedUrl("TypingPage.qml"))
+            settle()
+            findChild(view.stackView.currentItem, "plainField").input.forceActiveFocus()
+            Router.pushPage("qrc:/Velmar/App/Auth/LoginPage.qml", { params: {}, record: null, query: {} })
+            tryVerify(() => view.stackView.depth === 3, 2000)
+            settle()
+            for (const c of "segredo1") keyClick(c)
+            const fields = Probe.findAll(view.stackView.currentItem, o => o instanceof VTextField)
+            compare(fields.length, 1)
+            compare(fields[0].text, "segredo1")
+        }
+
         // Back on top, a page gives the keys to the field that held them when it was covered,
         // not to its autofocus field.
         function test_pageBackOnTopGetsItsKeysBack() {
