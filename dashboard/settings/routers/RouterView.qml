@@ -50,6 +50,13 @@ Item {
     function apply(entry, operation) {
         // Settles after the transition, or at once for a change that has none.
         Qt.callLater(view.focusTop) // qmllint disable type
+        // The stack gives the keys to the page it shows; a dialog or sheet open over the pages
+        // keeps them.
+        const held = stack.Window.activeFocusItem
+        view.change(entry, operation)
+        if (held && view.contains(stack.Overlay.overlay, held)) held.forceActiveFocus()
+    }
+    function change(entry, operation) {
         if (operation === "pop") {
             view.fading = view.fades.length > 0 && view.fades[view.fades.length - 1]
             view.fades.pop()
@@ -94,14 +101,16 @@ Item {
         return null
     }
     // The page on top takes the keys once it shows. A page is built while the one it covers
-    // still shows, and the keys go where the leaving page's focus chain leaves them, so a field
-    // asking for them at its creation does not keep them: it gets them here. A field the user
-    // reached meanwhile keeps them; a page back on top gets back what held them before.
+    // still shows, and a field that asks for the keys at its creation loses them while the
+    // stack moves its pages, so it gets them here. A field the user reached meanwhile keeps
+    // them; a page back on top gets back what held them before.
     function focusTop() {
         const page = stack.currentItem
         if (!page || stack.busy) return
         const current = page.Window.activeFocusItem
         if (current && view.contains(page, current) && (current instanceof TextEdit || current instanceof TextInput))
+            return
+        if (current && view.contains(stack.Overlay.overlay, current))
             return
         const before = view.restoring
         view.restoring = null
@@ -175,5 +184,6 @@ Item {
             stack.push(entries[i].pageUrl, propertiesOf(entries[i]), StackView.Immediate)
             fades.push(entries[i].fade)
         }
+        Qt.callLater(view.focusTop) // qmllint disable type
     }
 }

@@ -69,6 +69,22 @@ Item {
             compare(fields[0].text, "segredo1")
         }
 
+        // A dialog open while a page opens keeps the keys.
+        function test_openDialogKeepsTheKeys() {
+            const dialog = VModal.askText("Nova pasta", { labelText: "Nome" }, null)
+            tryCompare(dialog, "opened", true)
+            const field = findChild(dialog.contentItem, "dialogField")
+            tryVerify(() => field.input.activeFocus, 2000)
+            Router.pushPage(Qt.resolvedUrl("TypingPage.qml"))
+            tryVerify(() => view.stackView.depth === 2, 2000)
+            settle()
+            keyClick(Qt.Key_A)
+            compare(field.text, "a")
+            compare(findChild(view.stackView.currentItem, "autofocusField").text, "")
+            host.closeTop(undefined)
+            tryVerify(() => host.modals.length === 0)
+        }
+
         // Back on top, a page gives the keys to the field that held them when it was covered,
         // not to its autofocus field.
         function test_pageBackOnTopGetsItsKeysBack() {
