@@ -88,11 +88,14 @@ Item {
         font.pixelSize: VType.bodySmall
     }
 
-    // Desktop hint: a mouse cannot pull like a finger, so the action is also in sight.
+    // Desktop hint: a mouse cannot pull like a finger, so the action is also in sight. It shows
+    // at the top of the list, where a pull starts; scrolled down, the rows pass under its corner
+    // and it would stand over their own buttons.
     AbstractButton {
         id: hint
         objectName: "refreshHint"
-        visible: root.showHint
+        readonly property bool atTop: !root.flickable || root.flickable.contentY <= root.flickable.originY + 1
+        visible: root.showHint && (atTop || activeFocus)
         enabled: !root.refreshing
         anchors.top: parent.top
         anchors.right: parent.right

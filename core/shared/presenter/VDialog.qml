@@ -94,13 +94,14 @@ T.Popup {
                 }
             }
         }
-        // Right-to-left over the reversed list: the row ends at the right edge in the given order.
-        Flow {
+        // The buttons in reading order, so Tab meets them as drawn (left to right), the row
+        // ending at the right edge.
+        AlignedFlow {
             width: parent.width
+            alignment: Qt.AlignRight
             spacing: 8
-            layoutDirection: Qt.RightToLeft
             Repeater {
-                model: root.shownButtons.slice().reverse()
+                model: root.shownButtons
                 delegate: VButton {
                     required property var modelData
                     objectName: "dialogButton_" + modelData.role

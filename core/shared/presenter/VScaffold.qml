@@ -55,10 +55,32 @@ Item {
         item.width = Qt.binding(() => slot.width)
     }
 
+    // Room at the end of the body's scrolling lists, so their last row scrolls clear of the
+    // floating button: its height, the margin under it and as much again above it.
+    readonly property real floatingButtonRoom: floatingActionButton && floatingActionButton.visible
+                                               ? fabSlot.height + 2 * fabSlot.anchors.margins : 0
+    // The vertical lists of the body (not those nested in another list) take that room.
+    function giveRoom(item) {
+        if (!item) return
+        if (item instanceof VScrollView) {
+            if (item.vertical) item.bottomInset = Qt.binding(() => root.floatingButtonRoom)
+            return
+        }
+        if (item instanceof ListView || item instanceof GridView) {
+            const vertical = item instanceof ListView ? item.orientation === ListView.Vertical
+                                                      : item.flow === GridView.FlowLeftToRight
+            if (vertical) item.bottomMargin = Qt.binding(() => root.floatingButtonRoom)
+            return
+        }
+        if (item instanceof Flickable) return
+        for (let i = 0; i < item.children.length; ++i) root.giveRoom(item.children[i])
+    }
+
     onAppBarChanged: place(appBar, appBarSlot)
     onHeaderChanged: place(header, headerSlot)
     onBottomBarChanged: place(bottomBar, bottomSlot)
-    onBodyChanged: if (body) { place(body, bodySlot); body.height = Qt.binding(() => bodySlot.height) }
+    onBodyChanged: if (body) { place(body, bodySlot); body.height = Qt.binding(() => bodySlot.height); giveRoom(body) }
+    onFloatingActionButtonChanged: giveRoom(body)
 
     implicitWidth: 400
     implicitHeight: 600
@@ -145,7 +167,7 @@ Item {
                             width: parent.width
                             y: root.extendBodyBehindAppBar ? 0 : appBarSlot.height
                             height: parent.height - y - (root.extendBody ? 0 : bottomSlot.height)
-                            Component.onCompleted: if (root.body) { root.place(root.body, bodySlot); root.body.height = Qt.binding(() => bodySlot.height) }
+                            Component.onCompleted: if (root.body) { root.place(root.body, bodySlot); root.body.height = Qt.binding(() => bodySlot.height); root.giveRoom(root.body) }
 
                             Repeater {
                                 model: root.body ? 0 : root.destinations.length

@@ -11,6 +11,9 @@ FocusScope {
     property int axis: Qt.Vertical
     property real padding: 0
     property string physics: ""       // "", "never", "clamping", "bouncing"
+    // Empty room after the content of a vertical view, so its end can scroll clear of what
+    // floats over the view's bottom (the scaffold's floating button sets it).
+    property real bottomInset: 0
     readonly property bool vertical: axis === Qt.Vertical
     readonly property bool scrollbar: KitRules.showsScrollbar(KitState.windowWidth, vertical, physics !== "never")
     readonly property alias flickable: flick
@@ -50,7 +53,7 @@ FocusScope {
         boundsBehavior: root.physics === "clamping" || (root.physics === "" && root.scrollbar)
                         ? Flickable.StopAtBounds : Flickable.DragAndOvershootBounds
         contentWidth: root.vertical ? width - (root.scrollbar ? 12 : 0) : holder.childrenRect.width + 2 * root.padding
-        contentHeight: root.vertical ? holder.childrenRect.height + 2 * root.padding : height
+        contentHeight: root.vertical ? holder.childrenRect.height + 2 * root.padding + root.bottomInset : height
         pressDelay: 0
 
         Item {

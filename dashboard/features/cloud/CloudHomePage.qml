@@ -415,7 +415,6 @@ Item {
                     }
                     ListEnd { Layout.fillWidth: true; kind: controller.filesEnd; emptyText: "Nenhum arquivo encontrado."
                               moreText: "Carregar mais arquivos"; onMore: controller.loadMoreFiles() }
-                    Item { Layout.preferredHeight: 96 }
                 }
             }
             PullToRefresh {

@@ -121,21 +121,18 @@ Item {
                 }
                 VText { Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: ctrl.churchUpdatedLine; color: Theme.onSurfaceVariant }
                 VText { Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: ctrl.personalUpdatedLine; color: Theme.onSurfaceVariant }
-                Flickable {
+                // Every action shows at any width: the row wraps, its lines kept centred.
+                AlignedFlow {
+                    id: actions
+                    objectName: "personActions"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: actions.implicitHeight
-                    contentWidth: Math.max(width, actions.implicitWidth)
-                    flickableDirection: Flickable.HorizontalFlick
-                    clip: true
-                    Row {
-                        id: actions
-                        x: Math.max(0, (parent.width - implicitWidth) / 2)
-                        spacing: 12
-                        CardFilter { objectName: "emailAction"; title: "Enviar e-mail"; icon: "emailOutline"; tapAction: () => ctrl.sendEmail() }
-                        CardFilter { objectName: "callAction"; title: "Ligar"; icon: "phoneOutline"; tapAction: () => ctrl.call() }
-                        CardFilter { objectName: "chatAction"; title: "Chamar no WhatsApp"; icon: "messageCircleOutline"; tapAction: () => ctrl.openChat() }
-                        CardFilter { objectName: "addressAction"; title: "Ver endereços"; icon: "pinOutline"; tapAction: () => ctrl.openAddresses() }
-                    }
+                    Layout.preferredHeight: implicitHeight
+                    alignment: Qt.AlignHCenter
+                    spacing: 12
+                    CardFilter { objectName: "emailAction"; title: "Enviar e-mail"; icon: "emailOutline"; tapAction: () => ctrl.sendEmail() }
+                    CardFilter { objectName: "callAction"; title: "Ligar"; icon: "phoneOutline"; tapAction: () => ctrl.call() }
+                    CardFilter { objectName: "chatAction"; title: "Chamar no WhatsApp"; icon: "messageCircleOutline"; tapAction: () => ctrl.openChat() }
+                    CardFilter { objectName: "addressAction"; title: "Ver endereços"; icon: "pinOutline"; tapAction: () => ctrl.openAddresses() }
                 }
                 Item {
                     id: grid

@@ -48,14 +48,25 @@ Item {
     }
 
     function apply(entry, operation) {
+        // Settles after the transition, or at once for a change that has none.
+        Qt.callLater(view.focusTop) // qmllint disable type
+        // The stack gives the keys to the page it shows; a dialog or sheet open over the pages
+        // keeps them.
+        const held = stack.Window.activeFocusItem
+        view.change(entry, operation)
+        if (held && view.contains(stack.Overlay.overlay, held)) held.forceActiveFocus()
+    }
+    function change(entry, operation) {
         if (operation === "pop") {
             view.fading = view.fades.length > 0 && view.fades[view.fades.length - 1]
             view.fades.pop()
+            view.restoring = view.typedBelow.pop() || null
             stack.pop()
             return
         }
         view.fading = entry.fade
         if (operation === "push") {
+            typedBelow.push(stack.Window.activeFocusItem)
             stack.push(entry.pageUrl, propertiesOf(entry))
             fades.push(entry.fade)
         } else if (operation === "replace") {
@@ -66,12 +77,53 @@ Item {
             stack.replace(null, entry.pageUrl, propertiesOf(entry),
                           stack.depth === 0 ? StackView.Immediate : StackView.ReplaceTransition)
             fades = [entry.fade]
+            typedBelow = []
         }
+    }
+
+    // What held the keys on each covered page when the next one was pushed over it (one less
+    // than the depth), restored when that one closes. An item that is gone reads as null.
+    property var typedBelow: []
+    property Item restoring: null
+
+    function contains(page, item) {
+        for (let i = item; i; i = i.parent) if (i === page) return true
+        return false
+    }
+    // The first shown field of the page that asks for the keys (VTextField's `autofocus`).
+    function autofocusField(item) {
+        if (!item.visible || !item.enabled) return null
+        if (item instanceof VTextField && item.autofocus) return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = view.autofocusField(item.children[i])
+            if (found) return found
+        }
+        return null
+    }
+    // The page on top takes the keys once it shows. A page is built while the one it covers
+    // still shows, and a field that asks for the keys at its creation loses them while the
+    // stack moves its pages, so it gets them here. A field the user reached meanwhile keeps
+    // them; a page back on top gets back what held them before.
+    function focusTop() {
+        const page = stack.currentItem
+        if (!page || stack.busy) return
+        const current = page.Window.activeFocusItem
+        if (current && view.contains(page, current) && (current instanceof TextEdit || current instanceof TextInput))
+            return
+        if (current && view.contains(stack.Overlay.overlay, current))
+            return
+        const before = view.restoring
+        view.restoring = null
+        const field = view.autofocusField(page)
+        if (before && before.visible && view.contains(page, before)) before.forceActiveFocus()
+        else if (field) field.forceActiveFocus()
+        else if (!current || !view.contains(page, current)) page.forceActiveFocus()
     }
 
     StackView {
         id: stack
         anchors.fill: parent
+        onBusyChanged: if (!busy) view.focusTop()
 
         pushEnter: Transition {
             NumberAnimation { property: "opacity"; from: 0; to: 1; duration: view.fading ? 300 : 200 }
@@ -128,8 +180,10 @@ Item {
             return
         }
         for (let i = 0; i < entries.length; ++i) {
+            if (i > 0) typedBelow.push(null)
             stack.push(entries[i].pageUrl, propertiesOf(entries[i]), StackView.Immediate)
             fades.push(entries[i].fade)
         }
+        Qt.callLater(view.focusTop) // qmllint disable type
     }
 }

@@ -223,11 +223,21 @@ void applyStyle(QTextDocument& doc, const Style& style) {
         QTextCharFormat format;
     };
     QList<Edit> edits;
+    // A list's bullet or number is drawn in the block's own character format, not its text's:
+    // sized with the text, it stays as large and as far from the text as the text needs.
+    QList<Edit> markers;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         const int level = b.blockFormat().headingLevel();
         const qreal size = level == 0 ? style.bodySize
                            : level <= style.headingSizes.size() ? style.headingSizes.at(level - 1)
                                                                  : 0;
+        if (size > 0 && b.textList()) {
+            QTextCharFormat marker = b.charFormat();
+            marker.clearProperty(QTextFormat::FontSizeAdjustment);
+            marker.clearProperty(QTextFormat::FontPointSize);
+            marker.setProperty(QTextFormat::FontPixelSize, qRound(size));
+            markers.append({b.position(), 0, marker});
+        }
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             if (!f.isValid()) continue;
@@ -256,6 +266,7 @@ void applyStyle(QTextDocument& doc, const Style& style) {
         part.setPosition(e.position + e.length, QTextCursor::KeepAnchor);
         part.setCharFormat(e.format);
     }
+    for (const Edit& m : markers) QTextCursor(doc.findBlock(m.position)).setBlockCharFormat(m.format);
 }
 }  // namespace
 

@@ -15,6 +15,9 @@
 #include <QSGRendererInterface>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
 
 using namespace velmar::presenter;
 
@@ -184,6 +187,32 @@ private slots:
         const QString html = richtext::toSafeHtml(source, markdown, style);
         QVERIFY2(html.contains(size), qPrintable(html));
         QVERIFY2(!html.contains("font-size:0px"), qPrintable(html));
+    }
+
+    // A list's bullet or number is drawn in its block's character format: at the body size it
+    // grows with the text, instead of staying small, high and against the text.
+    void listMarkersTakeTheBodySize_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("markdown");
+        QTest::newRow("html bullets") << "<p>Resposta:</p><ul><li>um</li><li>dois</li></ul>" << false;
+        QTest::newRow("html numbers") << "<ol><li>um</li><li><b>dois</b></li></ol>" << false;
+        QTest::newRow("markdown") << "Resposta:\n\n- um\n- dois\n" << true;
+    }
+    void listMarkersTakeTheBodySize() {
+        QFETCH(QString, source);
+        QFETCH(bool, markdown);
+        richtext::Style style;
+        style.bodySize = 24;
+        QTextDocument shown;
+        shown.setHtml(richtext::toSafeHtml(source, markdown, style));
+        int items = 0;
+        for (QTextBlock b = shown.begin(); b.isValid(); b = b.next()) {
+            if (!b.textList()) continue;
+            ++items;
+            QCOMPARE(b.charFormat().font().pixelSize(), 24);
+            QCOMPARE(b.begin().fragment().charFormat().font().pixelSize(), 24);
+        }
+        QCOMPARE(items, 2);
     }
 
     void remoteImagesAreDropped_data() {

@@ -116,6 +116,29 @@ Item {
             tryVerify(() => host.modals.length === 0)
         }
 
+        // Tab goes in reading order: the field, then the buttons left to right as drawn (the
+        // dismissing one left, the confirming one at the right edge), then round to the field.
+        function test_dialogTabFollowsTheDrawing() {
+            KitState.windowWidth = 1200
+            const dialog = VModal.askText("Nova pasta", { labelText: "Nome" }, null)
+            tryCompare(dialog, "opened", true)
+            const field = findChild(dialog.contentItem, "dialogField")
+            const dismiss = findChild(dialog.contentItem, "dialogButton_dismiss")
+            const confirm = findChild(dialog.contentItem, "dialogButton_confirm")
+            const box = dialog.contentItem
+            verify(dismiss.mapToItem(box, 0, 0).x + dismiss.width <= confirm.mapToItem(box, 0, 0).x, "dismissing button drawn first")
+            compare(confirm.mapToItem(box, 0, 0).x + confirm.width, box.width, "the row ends at the right edge")
+            tryVerify(() => field.input.activeFocus, 2000, "the field takes the keys")
+            keyClick(Qt.Key_Tab)
+            verify(dismiss.activeFocus, "Tab: the left button")
+            keyClick(Qt.Key_Tab)
+            verify(confirm.activeFocus, "Tab: the right button")
+            keyClick(Qt.Key_Tab)
+            verify(field.input.activeFocus, "Tab: back to the field")
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            verify(confirm.activeFocus, "Shift+Tab: back to the right button")
+        }
+
         function test_optionsSheetHandle_data() {
             return [ { tag: "400: handle", width: 400, handle: true }, { tag: "800: none", width: 800, handle: false } ]
         }

@@ -74,6 +74,21 @@ Item {
             pull.refreshing = false
         }
 
+        // The corner button shows at the top of the list only: scrolled down, the rows pass
+        // under that corner and it would cover their own buttons.
+        function test_hintOnlyAtTheTop() {
+            const hint = findChild(pull, "refreshHint")
+            verify(hint.visible)
+            scroll.flickable.contentY = 300
+            wait(50)
+            verify(!hint.visible, "hidden while scrolled")
+            keyClick(Qt.Key_F5)
+            compare(suite.refreshes, 1, "F5 still refreshes")
+            scroll.flickable.contentY = 0
+            wait(50)
+            verify(hint.visible, "back at the top")
+        }
+
         function test_errorSinkReachesTheHost() {
             ErrorSink.showError("Não foi possível salvar.")
             tryVerify(() => host.modals.length === 1 && host.modals[0].opened)

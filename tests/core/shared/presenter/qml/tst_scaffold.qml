@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.Presenter
+import Velmar.Test
 
 Item {
     id: suite
@@ -25,6 +26,34 @@ Item {
     }
     Component { id: destination; MenuItemDestination { widget: counterPage } }
 
+    // A page with a floating button over a long list, in the two shapes pages use.
+    Component {
+        id: scrollBody
+        VScrollView {
+            Column {
+                width: parent.width
+                Repeater { model: 30; Rectangle { objectName: "row" + index; required property int index; width: parent.width; height: 50 } }
+            }
+        }
+    }
+    Component {
+        id: listBody
+        ListView {
+            model: 30
+            delegate: Rectangle { objectName: "row" + index; required property int index; width: ListView.view.width; height: 50 }
+        }
+    }
+    Component { id: fabButton; VButton { label: "Adicionar" } }
+    Component {
+        id: listPage
+        VScaffold {
+            id: listFrame
+            property Component bodyShape
+            anchors.fill: parent
+            body: Item { Loader { anchors.fill: parent; sourceComponent: listFrame.bodyShape } }
+        }
+    }
+
     function destinations(n) {
         const list = []
         for (let i = 0; i < n; ++i) list.push(destination.createObject(suite, { label: "Item " + i, icon: "" }))
@@ -42,6 +71,35 @@ Item {
             frame.destinations = destinations(count)
             wait(50)  // the list arrives entry by entry: let the replaced delegates go
             return frame
+        }
+
+        // Scrolled to its end, a list's last row stands clear of the floating button, whether
+        // the body is the kit's scroll view or a list view; without the button no room is left.
+        function test_listEndClearsTheFloatingButton_data() {
+            return [ { tag: "scroll view", shape: scrollBody, fab: true }, { tag: "list view", shape: listBody, fab: true },
+                     { tag: "scroll view, no button", shape: scrollBody, fab: false },
+                     { tag: "list view, no button", shape: listBody, fab: false } ]
+        }
+        function test_listEndClearsTheFloatingButton(data) {
+            KitState.windowWidth = 400
+            const fab = data.fab ? fabButton.createObject(suite) : null
+            const frame = createTemporaryObject(listPage, suite, { bodyShape: data.shape, floatingActionButton: fab })
+            const list = () => Probe.find(frame, o => o instanceof Flickable && o.contentHeight > 1000)
+            tryVerify(() => list() !== null)
+            const flick = list()
+            flick.contentY = flick.contentHeight + flick.bottomMargin - flick.height + flick.originY
+            wait(50)
+            const last = Probe.find(flick, "row29")
+            verify(last)
+            const lastBottom = last.mapToItem(frame, 0, last.height).y
+            const listBottom = flick.mapToItem(frame, 0, flick.height).y
+            if (data.fab) {
+                const fabTop = fab.mapToItem(frame, 0, 0).y
+                verify(lastBottom <= fabTop - 16, "the last row ends at " + lastBottom + ", the button starts at " + fabTop)
+            } else {
+                fuzzyCompare(lastBottom, listBottom, 1)
+            }
+            if (fab) fab.destroy()
         }
 
         function test_sideBarFrom580_data() {

@@ -199,6 +199,36 @@ Item {
             }
         }
 
+        // Every action chip of the person shows whole inside the page, none over another: one
+        // centred line on a wide window, wrapped lines on a narrow one.
+        function test_personActionsAllShow_data() {
+            return [{ tag: "1280", w: 1280, lines: 1 }, { tag: "700", w: 700, lines: 2 }, { tag: "480", w: 480, lines: 2 }]
+        }
+        function test_personActionsAllShow(data) {
+            resize(data.w, 800)
+            const page = createTemporaryObject(personComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "cardsGrid")), 10000)
+            wait(100)
+            const rects = []
+            for (const name of ["emailAction", "callAction", "chatAction", "addressAction"]) {
+                const chip = Probe.find(page, name)
+                verify(Probe.shown(chip), name)
+                const r = chip.mapToItem(page, 0, 0, chip.width, chip.height)
+                verify(r.x >= 0 && r.x + r.width <= page.width, name + " at " + r.x + ".." + (r.x + r.width) + " in " + page.width)
+                for (const other of rects)
+                    verify(r.x >= other.x + other.width || r.x + r.width <= other.x || r.y >= other.y + other.height || r.y + r.height <= other.y, name + " overlaps")
+                rects.push(r)
+            }
+            compare(new Set(rects.map(r => r.y)).size, data.lines, "lines of chips")
+            if (data.lines === 1) {
+                const left = rects[0].x
+                const right = rects[3].x + rects[3].width
+                const row = Probe.find(page, "personActions")
+                const rowLeft = row.mapToItem(page, 0, 0).x
+                verify(Math.abs((left - rowLeft) - (rowLeft + row.width - right)) <= 1, "centred")
+            }
+        }
+
         // The person route shows the page for the link's state; the flow's pages open clean.
         function test_personPagesOpen() {
             const detail = createTemporaryObject(personComponent, suite)
