@@ -1,7 +1,7 @@
 #include "embedding/app_entry_api.h"
 #include "embedding/startup_trace.h"
 #include "embedding/view_controller.h"
-#include "module_libraries.h"
+#include "app/module_libraries.h"
 
 #include "core/commons/icons/icon_adapter.h"
 #include "core/shared/presenter/kit_icons.h"

@@ -1,4 +1,4 @@
-#include "module_libraries.h"
+#include "app/module_libraries.h"
 
 #include "core/shared/presenter/picture_address.h"
 

@@ -1,6 +1,6 @@
 // Converting a 10,000-node document (target under 50 ms) and laying out the rows of a
 // 500-paragraph article that the view draws on its first frame.
-#include "api_to_contentful_converter.h"
+#include "dashboard/features/explore/api_to_contentful_converter.h"
 #include "core/shared/presenter/components/rich_document.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 //  - 10,000 loaded audit rows in the data table: time to the first rendered page and the
 //    delegates alive (budget 100 ms, 30 delegates).
 // Run: QT_QPA_PLATFORM=offscreen build-ci/bin/bench_finance
-#include "audit_rules.h"
-#include "reports_finance_home_state.h"
+#include "dashboard/features/finance/audit_rules.h"
+#include "dashboard/features/finance/reports_finance_home_state.h"
 
 #include "core/shared/presenter/state/record_list_model.h"
 

@@ -4,7 +4,7 @@
 #include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 #include "plugins/plugin_names.h"
 
 #include <QCoreApplication>

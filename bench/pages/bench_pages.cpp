@@ -7,11 +7,11 @@
 //   velmar-bench-pages            (offscreen when there is no display)
 // A page not shown within five seconds is listed apart and left out of the figures; the
 // benchmark then ends with status 1.
-#include "support/route_samples.h"
+#include "tests/support/route_samples.h"
 
-#include "support/sample_pictures.h"
-#include "support/sample_service.h"
-#include "support/test_support.h"
+#include "tests/support/sample_pictures.h"
+#include "tests/support/sample_service.h"
+#include "tests/support/test_support.h"
 
 #include "core/commons/icons/icon_adapter.h"
 #include "core/shared/presenter/state/page_controller.h"

@@ -9,8 +9,8 @@
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
-#include "support/sample_service.h"
-#include "support/test_support.h"
+#include "tests/support/sample_service.h"
+#include "tests/support/test_support.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // A 1280×720 camera frame handed to the decoder: a ticket's code a third of the frame high, a
 // small one far from the camera, and a frame with no code at all (what most frames are).
 #include "core/shared/presenter/components/qr_code.h"
-#include "code_scanner/code_scanner_plugin.h"
+#include "plugins/code_scanner/code_scanner_plugin.h"
 
 #include <QPainter>
 

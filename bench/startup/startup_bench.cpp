@@ -10,8 +10,8 @@
 // its start's timing marks (VELMAR_STARTUP_TRACE), and the median moment and resident memory of
 // each step are printed after the figures. A run that fails is counted and left out of the figures;
 // the benchmark then ends with status 1.
-#include "preferences/preferences_plugin.h"
-#include "secure_store/secure_store_plugin.h"
+#include "plugins/preferences/preferences_plugin.h"
+#include "plugins/secure_store/secure_store_plugin.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>

@@ -1,6 +1,6 @@
 // The core headers plus Qt Quick's, for the QML modules.
 #pragma once
-#include "pch_core.h"
+#include "cmake/pch/pch_core.h"
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>

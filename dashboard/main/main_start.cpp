@@ -1,6 +1,6 @@
-#include "main_start.h"
+#include "dashboard/main/main_start.h"
 
-#include "service_locator.h"
+#include "dashboard/main/service_locator.h"
 
 #include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"

@@ -1,4 +1,4 @@
-#include "shell_bindings.h"
+#include "dashboard/main/shell_bindings.h"
 
 #include "core/commons/theme/theme.h"
 #include "core/shared/configs/globals.h"

@@ -1,4 +1,4 @@
-#include "favorites_service.h"
+#include "dashboard/services/favorites_service.h"
 
 #include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"

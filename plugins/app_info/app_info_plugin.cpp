@@ -1,6 +1,6 @@
-#include "app_info/app_info_plugin.h"
+#include "plugins/app_info/app_info_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 namespace velmar::plugins {
 

@@ -1,7 +1,7 @@
-#include "audio_playback/audio_playback_plugin.h"
+#include "plugins/audio_playback/audio_playback_plugin.h"
 
-#include "audio_playback/audio_players.h"
-#include "plugin_names.h"
+#include "plugins/audio_playback/audio_players.h"
+#include "plugins/plugin_names.h"
 
 #include "core/infra/http/bounded_download.h"
 

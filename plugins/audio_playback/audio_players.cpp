@@ -1,4 +1,4 @@
-#include "audio_playback/audio_players.h"
+#include "plugins/audio_playback/audio_players.h"
 
 #include <QAudioOutput>
 #include <QCoro/QCoroTimer>

@@ -1,6 +1,6 @@
-#include "audio_recording/audio_recording_plugin.h"
+#include "plugins/audio_recording/audio_recording_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QAudioDevice>
 #include <QAudioInput>

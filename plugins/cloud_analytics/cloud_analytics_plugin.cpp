@@ -1,6 +1,6 @@
-#include "cloud_analytics/cloud_analytics_plugin.h"
+#include "plugins/cloud_analytics/cloud_analytics_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 namespace velmar::plugins {
 

@@ -1,6 +1,6 @@
-#include "cloud_core/cloud_core_plugin.h"
+#include "plugins/cloud_core/cloud_core_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 namespace velmar::plugins {
 

@@ -1,6 +1,6 @@
-#include "code_scanner/code_scanner_plugin.h"
+#include "plugins/code_scanner/code_scanner_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QCameraDevice>
 #include <QImageReader>

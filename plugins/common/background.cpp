@@ -1,4 +1,4 @@
-#include "common/background.h"
+#include "plugins/common/background.h"
 
 #include <QCoro/QCoroSignal>
 #include <QFutureWatcher>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/plugin_base.h"
+#include "plugins/common/plugin_base.h"
 
 #include <QCoro/QCoroTask>
 #include <QFuture>

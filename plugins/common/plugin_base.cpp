@@ -1,4 +1,4 @@
-#include "common/plugin_base.h"
+#include "plugins/common/plugin_base.h"
 
 namespace velmar::plugins {
 

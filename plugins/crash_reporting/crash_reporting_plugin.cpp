@@ -1,6 +1,6 @@
-#include "crash_reporting/crash_reporting_plugin.h"
+#include "plugins/crash_reporting/crash_reporting_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QRegularExpression>
 

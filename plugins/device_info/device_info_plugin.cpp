@@ -1,7 +1,7 @@
-#include "device_info/device_info_plugin.h"
+#include "plugins/device_info/device_info_plugin.h"
 
-#include "common/background.h"
-#include "plugin_names.h"
+#include "plugins/common/background.h"
+#include "plugins/plugin_names.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "file_drop/file_drop_plugin.h"
+#include "plugins/file_drop/file_drop_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QDropEvent>
 #include <QMimeData>

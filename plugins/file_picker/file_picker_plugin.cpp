@@ -1,8 +1,8 @@
-#include "file_picker/file_picker_plugin.h"
+#include "plugins/file_picker/file_picker_plugin.h"
 
 #include "core/shared/utils/off_thread.h"
-#include "file_selector/file_selector_plugin.h"
-#include "plugin_names.h"
+#include "plugins/file_selector/file_selector_plugin.h"
+#include "plugins/plugin_names.h"
 
 #include <QFile>
 #include <QFileInfo>

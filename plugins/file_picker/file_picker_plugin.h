@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/plugin_base.h"
-#include "file_selector/file_dialogs.h"
+#include "plugins/common/plugin_base.h"
+#include "plugins/file_selector/file_dialogs.h"
 
 namespace velmar::plugins {
 

@@ -1,6 +1,6 @@
-#include "file_selector/file_dialogs.h"
+#include "plugins/file_selector/file_dialogs.h"
 
-#include "common/plugin_base.h"
+#include "plugins/common/plugin_base.h"
 
 #include <QCoro/QCoroSignal>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
-#include "file_selector/file_selector_plugin.h"
+#include "plugins/file_selector/file_selector_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 namespace velmar::plugins {
 

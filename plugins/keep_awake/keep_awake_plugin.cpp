@@ -1,6 +1,6 @@
-#include "keep_awake/keep_awake_plugin.h"
+#include "plugins/keep_awake/keep_awake_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QCoro/QCoroDBusPendingCall>
 #include <QDBusConnection>

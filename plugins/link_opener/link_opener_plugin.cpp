@@ -1,6 +1,6 @@
-#include "link_opener/link_opener_plugin.h"
+#include "plugins/link_opener/link_opener_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QDesktopServices>
 #include <QSysInfo>

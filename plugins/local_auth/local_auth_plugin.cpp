@@ -1,6 +1,6 @@
-#include "local_auth/local_auth_plugin.h"
+#include "plugins/local_auth/local_auth_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroFuture>

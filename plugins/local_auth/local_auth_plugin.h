@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/plugin_base.h"
-#include "local_auth/pam_authenticator.h"
+#include "plugins/common/plugin_base.h"
+#include "plugins/local_auth/pam_authenticator.h"
 
 #include <QObject>
 #include <QPointer>

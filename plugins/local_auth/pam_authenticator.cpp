@@ -1,4 +1,4 @@
-#include "local_auth/pam_authenticator.h"
+#include "plugins/local_auth/pam_authenticator.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "microphone_stream/microphone_stream_plugin.h"
+#include "plugins/microphone_stream/microphone_stream_plugin.h"
 
-#include "microphone_stream/pitch_detector.h"
-#include "plugin_names.h"
+#include "plugins/microphone_stream/pitch_detector.h"
+#include "plugins/plugin_names.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

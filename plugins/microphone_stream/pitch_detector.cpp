@@ -1,4 +1,4 @@
-#include "microphone_stream/pitch_detector.h"
+#include "plugins/microphone_stream/pitch_detector.h"
 
 #include <aubio/aubio.h>
 

@@ -1,6 +1,6 @@
-#include "network_status/network_status_plugin.h"
+#include "plugins/network_status/network_status_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QNetworkInformation>
 #include <QTimer>

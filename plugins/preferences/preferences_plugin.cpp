@@ -1,6 +1,6 @@
-#include "preferences/preferences_plugin.h"
+#include "plugins/preferences/preferences_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 namespace velmar::plugins {
 

@@ -1,6 +1,6 @@
-#include "push_messaging/push_messaging_plugin.h"
+#include "plugins/push_messaging/push_messaging_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QRandomGenerator>
 

@@ -1,6 +1,6 @@
-#include "secure_store/secure_store_plugin.h"
+#include "plugins/secure_store/secure_store_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <qt6keychain/keychain.h>
 

@@ -1,7 +1,7 @@
-#include "share_sheet/share_sheet_plugin.h"
+#include "plugins/share_sheet/share_sheet_plugin.h"
 
 #include "core/shared/utils/off_thread.h"
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

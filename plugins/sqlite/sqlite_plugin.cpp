@@ -1,7 +1,7 @@
-#include "sqlite/sqlite_plugin.h"
+#include "plugins/sqlite/sqlite_plugin.h"
 
-#include "common/background.h"
-#include "plugin_names.h"
+#include "plugins/common/background.h"
+#include "plugins/plugin_names.h"
 
 #include <QDir>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
-#include "standard_paths/standard_paths_plugin.h"
+#include "plugins/standard_paths/standard_paths_plugin.h"
 
-#include "common/background.h"
-#include "plugin_names.h"
+#include "plugins/common/background.h"
+#include "plugins/plugin_names.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
-#include "text_to_speech/text_to_speech_plugin.h"
+#include "plugins/text_to_speech/text_to_speech_plugin.h"
 
-#include "plugin_names.h"
+#include "plugins/plugin_names.h"
 
 #include <QCoreApplication>
 #include <QThread>

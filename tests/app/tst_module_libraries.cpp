@@ -1,7 +1,7 @@
 // The program's QML modules load when the engine first asks for one of their files.
-#include "module_libraries.h"
+#include "app/module_libraries.h"
 
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <QFile>
 #include <QQmlComponent>

@@ -1,11 +1,11 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "tests/support/platform_fakes.h"
 #include "embedding/view_controller.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 #include "host/main_window.h"
-#include "support/page_driver.h"
-#include "sim_handlers.h"
+#include "tests/support/page_driver.h"
+#include "tools/gateway-sim/sim_handlers.h"
 
 #include <QQmlComponent>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/presenter/network_image_provider.h"
 #include "embedding/own_resources_only.h"
 #include "embedding/view_controller.h"
-#include "support/gateway/test_gateway.h"
-#include "support/qml_warnings.h"
+#include "tests/support/gateway/test_gateway.h"
+#include "tests/support/qml_warnings.h"
 
 #include <QBuffer>
 #include <QImage>

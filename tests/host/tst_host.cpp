@@ -1,12 +1,12 @@
-#include "support/mapped_libraries.h"
-#include "support/test_support.h"
+#include "tests/support/mapped_libraries.h"
+#include "tests/support/test_support.h"
 
 #include "embedding/view_controller.h"
 #include "host/main_window.h"
 #include "host/register_generated_plugins.h"
 #include "host/shown_item.h"
 #include "host/software_raster.h"
-#include "support/test_registry.h"
+#include "tests/support/test_registry.h"
 
 #include <QFile>
 #include <QFileInfo>

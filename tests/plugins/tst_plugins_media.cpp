@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "audio_recording/audio_recording_plugin.h"
-#include "file_drop/file_drop_plugin.h"
-#include "file_picker/file_picker_plugin.h"
-#include "file_selector/file_selector_plugin.h"
+#include "plugins/audio_recording/audio_recording_plugin.h"
+#include "plugins/file_drop/file_drop_plugin.h"
+#include "plugins/file_picker/file_picker_plugin.h"
+#include "plugins/file_selector/file_selector_plugin.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "app_info/app_info_plugin.h"
-#include "device_info/device_info_plugin.h"
-#include "network_status/network_status_plugin.h"
-#include "plugin_names.h"
-#include "support/test_registry.h"
-#include "standard_paths/standard_paths_plugin.h"
+#include "plugins/app_info/app_info_plugin.h"
+#include "plugins/device_info/device_info_plugin.h"
+#include "plugins/network_status/network_status_plugin.h"
+#include "plugins/plugin_names.h"
+#include "tests/support/test_registry.h"
+#include "plugins/standard_paths/standard_paths_plugin.h"
 
 #include <QDir>
 #include <QFile>

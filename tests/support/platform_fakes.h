@@ -11,7 +11,7 @@
 #include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "support/qml_warnings.h"
+#include "tests/support/qml_warnings.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,9 +4,9 @@
 // record each route is given, whether a page shows something, and waiting until it has settled.
 // Shared by the route test and the page benchmark, so both open the same pages.
 
-#include "support/gateway/fixture_store.h"
-#include "support/gateway/test_gateway.h"
-#include "support/page_driver.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/gateway/test_gateway.h"
+#include "tests/support/page_driver.h"
 
 #include "core/features/auth/domain/entities/check_if_user_exists_params.h"
 #include "core/features/church/domain/entities/church.h"

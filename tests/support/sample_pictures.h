@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include "core/commons/cache/image_cache.h"
 #include "core/shared/presenter/network_image_provider.h"

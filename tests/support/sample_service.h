@@ -1,8 +1,8 @@
 #pragma once
 
-#include "support/gateway/fixture_store.h"
-#include "support/gateway/test_gateway.h"
-#include "support/platform_fakes.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/gateway/test_gateway.h"
+#include "tests/support/platform_fakes.h"
 
 namespace velmar::test {
 

@@ -1,6 +1,6 @@
 // The one main of every C++ test executable: a clean environment, the application, then the
 // test class named on the command line (an executable may hold several).
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/mapped_libraries.h"
-#include "support/qml_warnings.h"
+#include "tests/support/mapped_libraries.h"
+#include "tests/support/qml_warnings.h"
 
 #include "embedding/method_channel.h"
 

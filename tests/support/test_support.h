@@ -49,4 +49,4 @@ int execWithQmlWarningCheck(QObject* testObject, int argc, char** argv);
             return ::velmar::test::execWithQmlWarningCheck(&tc, argc, argv);              \
         });
 
-#include "support/test_support_impl.h"
+#include "tests/support/test_support_impl.h"

@@ -1,5 +1,5 @@
-#include "sample_records.h"
-#include "sim_handlers.h"
+#include "tools/gateway-sim/sample_records.h"
+#include "tools/gateway-sim/sim_handlers.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

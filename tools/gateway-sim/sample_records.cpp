@@ -1,6 +1,6 @@
-#include "sample_records.h"
+#include "tools/gateway-sim/sample_records.h"
 
-#include "sim_handlers.h"
+#include "tools/gateway-sim/sim_handlers.h"
 
 #include <QDateTime>
 #include <QUuid>

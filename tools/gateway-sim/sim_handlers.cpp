@@ -1,7 +1,7 @@
-#include "sim_handlers.h"
+#include "tools/gateway-sim/sim_handlers.h"
 
-#include "sample_records.h"
-#include "support/gateway/sample_pdf.h"
+#include "tools/gateway-sim/sample_records.h"
+#include "tests/support/gateway/sample_pdf.h"
 
 #include "core/shared/configs/deployment_settings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/gateway/fixture_store.h"
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <memory>
 #include <string>

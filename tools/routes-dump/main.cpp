@@ -1,4 +1,4 @@
-#include "route_table.h"
+#include "dashboard/settings/routers/route_table.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "about_page_controller.h"
+#include "core/_app/about/about_page_controller.h"
 
 #include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"

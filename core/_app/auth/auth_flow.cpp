@@ -1,4 +1,4 @@
-#include "auth_flow.h"
+#include "core/_app/auth/auth_flow.h"
 
 #include "core/features/user/data/user_db.h"
 #include "core/shared/configs/globals.h"

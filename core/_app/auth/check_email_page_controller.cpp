@@ -1,6 +1,6 @@
-#include "check_email_page_controller.h"
+#include "core/_app/auth/check_email_page_controller.h"
 
-#include "auth_flow.h"
+#include "core/_app/auth/auth_flow.h"
 #include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api.h"

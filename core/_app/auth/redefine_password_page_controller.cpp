@@ -1,6 +1,6 @@
-#include "redefine_password_page_controller.h"
+#include "core/_app/auth/redefine_password_page_controller.h"
 
-#include "auth_flow.h"
+#include "core/_app/auth/auth_flow.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,4 +1,4 @@
-#include "shared_elements.h"
+#include "core/_app/auth/shared_elements.h"
 
 #include <QQuickWindow>
 

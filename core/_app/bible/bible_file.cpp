@@ -1,4 +1,4 @@
-#include "bible_file.h"
+#include "core/_app/bible/bible_file.h"
 
 #include "core/shared/configs/deployment_settings.h"
 

@@ -1,4 +1,4 @@
-#include "bible_page_controller.h"
+#include "core/_app/bible/bible_page_controller.h"
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/containers/kit_session.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bible_file.h"
+#include "core/_app/bible/bible_file.h"
 #include "core/shared/presenter/state/page_controller.h"
 #include "core/shared/services/speech_client.h"
 

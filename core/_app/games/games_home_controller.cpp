@@ -1,4 +1,4 @@
-#include "games_home_controller.h"
+#include "core/_app/games/games_home_controller.h"
 
 #include <algorithm>
 

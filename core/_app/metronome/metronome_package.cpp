@@ -1,4 +1,4 @@
-#include "metronome_package.h"
+#include "core/_app/metronome/metronome_package.h"
 
 #include "core/shared/services/audio_player_client.h"
 

@@ -1,4 +1,4 @@
-#include "metronome_page_controller.h"
+#include "core/_app/metronome/metronome_page_controller.h"
 
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/presenter/state/quiet_run.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "metronome_package.h"
+#include "core/_app/metronome/metronome_package.h"
 #include "core/shared/presenter/state/page_controller.h"
 
 #include <QVariantList>

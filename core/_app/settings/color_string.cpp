@@ -1,4 +1,4 @@
-#include "color_string.h"
+#include "core/_app/settings/color_string.h"
 
 namespace velmar {
 

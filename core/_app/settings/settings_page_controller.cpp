@@ -1,6 +1,6 @@
-#include "settings_page_controller.h"
+#include "core/_app/settings/settings_page_controller.h"
 
-#include "color_string.h"
+#include "core/_app/settings/color_string.h"
 
 #include "core/commons/theme/theme.h"
 #include "core/features/apis/api.h"

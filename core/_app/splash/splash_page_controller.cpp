@@ -1,4 +1,4 @@
-#include "splash_page_controller.h"
+#include "core/_app/splash/splash_page_controller.h"
 
 #include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"

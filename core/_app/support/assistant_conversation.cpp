@@ -1,9 +1,9 @@
-#include "assistant_conversation.h"
+#include "core/_app/support/assistant_conversation.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/nerio_api.h"
 #include "core/shared/utils/valid.h"
-#include "support_session.h"
+#include "core/_app/support/support_session.h"
 
 namespace velmar::support {
 

@@ -1,8 +1,8 @@
-#include "card_message_controller.h"
+#include "core/_app/support/card_message_controller.h"
 
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/services/speech_client.h"
-#include "message_text.h"
+#include "core/_app/support/message_text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "faq_list_controller.h"
+#include "core/_app/support/faq_list_controller.h"
 
 #include "core/features/_faqQuestion/domain/entities/faq_question.h"
 #include "core/features/apis/api.h"
@@ -6,7 +6,7 @@
 #include "core/features/apis/faq_question_api.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/utils/valid.h"
-#include "support_session.h"
+#include "core/_app/support/support_session.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "message_text.h"
+#include "core/_app/support/message_text.h"
 
 #include <QRegularExpression>
 

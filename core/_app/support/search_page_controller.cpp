@@ -1,11 +1,11 @@
-#include "search_page_controller.h"
+#include "core/_app/support/search_page_controller.h"
 
 #include "core/features/_faqQuestion/domain/entities/faq_question.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/faq_question_api.h"
 #include "core/features/apis/nerio_api.h"
-#include "faq_list_controller.h"
-#include "support_session.h"
+#include "core/_app/support/faq_list_controller.h"
+#include "core/_app/support/support_session.h"
 
 #include "core/shared/utils/pause.h"
 

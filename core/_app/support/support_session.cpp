@@ -1,4 +1,4 @@
-#include "support_session.h"
+#include "core/_app/support/support_session.h"
 
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/stores/church_sm_store.h"

@@ -1,4 +1,4 @@
-#include "tuner_page_controller.h"
+#include "core/_app/tuner/tuner_page_controller.h"
 
 #include "core/shared/presenter/state/quiet_run.h"
 #include "embedding/method_channel.h"

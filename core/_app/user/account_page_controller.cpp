@@ -1,4 +1,4 @@
-#include "account_page_controller.h"
+#include "core/_app/user/account_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/stores/user_sm_store.h"

@@ -1,4 +1,4 @@
-#include "account_routes.h"
+#include "core/_app/user/account_routes.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/address_api.h"

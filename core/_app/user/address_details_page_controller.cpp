@@ -1,4 +1,4 @@
-#include "address_details_page_controller.h"
+#include "core/_app/user/address_details_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/domain/failure.h"

@@ -1,6 +1,6 @@
-#include "address_user_page_controller.h"
+#include "core/_app/user/address_user_page_controller.h"
 
-#include "account_routes.h"
+#include "core/_app/user/account_routes.h"
 
 #include "core/shared/stores/settings_sm_store.h"
 #include "core/features/apis/api.h"

@@ -1,4 +1,4 @@
-#include "delete_account_page_controller.h"
+#include "core/_app/user/delete_account_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/user_api.h"

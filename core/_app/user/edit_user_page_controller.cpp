@@ -1,4 +1,4 @@
-#include "edit_user_page_controller.h"
+#include "core/_app/user/edit_user_page_controller.h"
 
 #include "core/features/user/data/user_db.h"
 #include "core/features/apis/api.h"

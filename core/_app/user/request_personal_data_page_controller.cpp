@@ -1,6 +1,6 @@
-#include "request_personal_data_page_controller.h"
+#include "core/_app/user/request_personal_data_page_controller.h"
 
-#include "edit_user_page_controller.h"
+#include "core/_app/user/edit_user_page_controller.h"
 
 #include "core/features/_blog/domain/entities/blog_post_entity.h"
 #include "core/features/address/domain/entities/address.h"

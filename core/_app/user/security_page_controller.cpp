@@ -1,4 +1,4 @@
-#include "security_page_controller.h"
+#include "core/_app/user/security_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account_page_controller.h"
+#include "core/_app/user/account_page_controller.h"
 
 #include <QVariantMap>
 

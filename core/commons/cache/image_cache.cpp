@@ -1,4 +1,4 @@
-#include "image_cache.h"
+#include "core/commons/cache/image_cache.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>

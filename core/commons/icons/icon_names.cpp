@@ -1,4 +1,4 @@
-#include "icon_adapter.h"
+#include "core/commons/icons/icon_adapter.h"
 
 namespace velmar {
 

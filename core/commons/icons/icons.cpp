@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "core/commons/icons/icons.h"
 
 namespace velmar {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "icon_adapter.h"
+#include "core/commons/icons/icon_adapter.h"
 
 #include <QObject>
 #include <QStringList>

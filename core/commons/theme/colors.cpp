@@ -1,6 +1,6 @@
-#include "colors.h"
+#include "core/commons/theme/colors.h"
 
-#include "theme.h"
+#include "core/commons/theme/theme.h"
 
 #include <cmath>
 

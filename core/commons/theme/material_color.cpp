@@ -1,4 +1,4 @@
-#include "material_color.h"
+#include "core/commons/theme/material_color.h"
 
 #include <algorithm>
 #include <array>

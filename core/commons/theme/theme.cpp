@@ -1,7 +1,7 @@
-#include "theme.h"
+#include "core/commons/theme/theme.h"
 
-#include "colors.h"
-#include "material_color.h"
+#include "core/commons/theme/colors.h"
+#include "core/commons/theme/material_color.h"
 
 #include <QQmlEngine>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "theme_roles.h"
+#include "core/commons/theme/theme_roles.h"
 
 #include <QColor>
 #include <QObject>

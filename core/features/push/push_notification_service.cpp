@@ -3,9 +3,9 @@
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/valid.h"
 #include "embedding/method_channel.h"
-#include "module_actions.h"
+#include "core/features/module/presenter/module_actions.h"
 #include "plugins/plugin_names.h"
-#include "ui_feedback.h"
+#include "core/shared/presenter/ui_feedback.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "after_first_frame.h"
+#include "core/shared/presenter/after_first_frame.h"
 
 #include <QQuickWindow>
 

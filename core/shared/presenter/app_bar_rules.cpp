@@ -1,4 +1,4 @@
-#include "app_bar_rules.h"
+#include "core/shared/presenter/app_bar_rules.h"
 
 #include <algorithm>
 

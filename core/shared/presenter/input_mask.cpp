@@ -1,4 +1,4 @@
-#include "input_mask.h"
+#include "core/shared/presenter/input_mask.h"
 
 #include <algorithm>
 

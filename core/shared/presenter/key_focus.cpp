@@ -1,4 +1,4 @@
-#include "key_focus.h"
+#include "core/shared/presenter/key_focus.h"
 
 #include <QFocusEvent>
 

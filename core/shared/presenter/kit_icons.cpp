@@ -1,6 +1,6 @@
-#include "kit_icons.h"
+#include "core/shared/presenter/kit_icons.h"
 
-#include "picture_address.h"
+#include "core/shared/presenter/picture_address.h"
 
 #include "core/commons/icons/icon_adapter.h"
 

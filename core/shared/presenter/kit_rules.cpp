@@ -1,7 +1,7 @@
-#include "kit_rules.h"
+#include "core/shared/presenter/kit_rules.h"
 
 #include "core/commons/theme/theme.h"
-#include "network_image_provider.h"
+#include "core/shared/presenter/network_image_provider.h"
 
 #include <QColor>
 

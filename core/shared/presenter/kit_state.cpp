@@ -1,6 +1,6 @@
-#include "kit_state.h"
+#include "core/shared/presenter/kit_state.h"
 
-#include "kit_rules.h"
+#include "core/shared/presenter/kit_rules.h"
 
 #include <QQmlEngine>
 

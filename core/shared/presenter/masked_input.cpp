@@ -1,4 +1,4 @@
-#include "masked_input.h"
+#include "core/shared/presenter/masked_input.h"
 
 #include "core/shared/utils/valid.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "input_mask.h"
+#include "core/shared/presenter/input_mask.h"
 
 #include <QObject>
 #include <QString>

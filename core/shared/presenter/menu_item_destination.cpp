@@ -1,4 +1,4 @@
-#include "menu_item_destination.h"
+#include "core/shared/presenter/menu_item_destination.h"
 
 #include <QHashFunctions>
 

@@ -1,6 +1,6 @@
-#include "network_image_provider.h"
+#include "core/shared/presenter/network_image_provider.h"
 
-#include "picture_provider.h"
+#include "core/shared/presenter/picture_provider.h"
 
 #include "core/commons/cache/image_cache.h"
 

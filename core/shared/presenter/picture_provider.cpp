@@ -1,4 +1,4 @@
-#include "picture_provider.h"
+#include "core/shared/presenter/picture_provider.h"
 
 #include <QFile>
 #include <QFileInfo>

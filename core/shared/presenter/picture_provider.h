@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture_address.h"
+#include "core/shared/presenter/picture_address.h"
 
 #include <QColor>
 #include <QQuickImageProvider>

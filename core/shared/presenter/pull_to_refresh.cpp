@@ -1,4 +1,4 @@
-#include "pull_to_refresh.h"
+#include "core/shared/presenter/pull_to_refresh.h"
 
 #include <QWheelEvent>
 

@@ -1,4 +1,4 @@
-#include "ui_feedback.h"
+#include "core/shared/presenter/ui_feedback.h"
 
 #include <QQmlEngine>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "account_dashboard_page_controller.h"
+#include "dashboard/features/account/account_dashboard_page_controller.h"
 
-#include "account_support.h"
-#include "payables_list.h"
+#include "dashboard/features/account/account_support.h"
+#include "dashboard/features/account/payables_list.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
 #include "core/features/payment/domain/entities/operations_params.h"

@@ -1,4 +1,4 @@
-#include "account_support.h"
+#include "dashboard/features/account/account_support.h"
 
 #include "core/shared/presenter/state/page_controller.h"
 #include "core/shared/stores/church_sm_store.h"

@@ -1,6 +1,6 @@
-#include "church_cards.h"
+#include "dashboard/features/account/church_cards.h"
 
-#include "account_support.h"
+#include "dashboard/features/account/account_support.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/wallet_api.h"
 #include "core/shared/presenter/ui_feedback.h"

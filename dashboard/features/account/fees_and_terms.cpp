@@ -1,6 +1,6 @@
-#include "fees_and_terms.h"
+#include "dashboard/features/account/fees_and_terms.h"
 
-#include "account_support.h"
+#include "dashboard/features/account/account_support.h"
 #include "core/features/payment/domain/rules/withdrawal_rules.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"

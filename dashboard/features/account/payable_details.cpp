@@ -1,6 +1,6 @@
-#include "payable_details.h"
+#include "dashboard/features/account/payable_details.h"
 
-#include "account_support.h"
+#include "dashboard/features/account/account_support.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/payment_api.h"
 #include "core/features/payment/domain/rules/account_rules.h"

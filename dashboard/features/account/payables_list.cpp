@@ -1,6 +1,6 @@
-#include "payables_list.h"
+#include "dashboard/features/account/payables_list.h"
 
-#include "account_support.h"
+#include "dashboard/features/account/account_support.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
 #include "core/features/payment/domain/rules/account_rules.h"

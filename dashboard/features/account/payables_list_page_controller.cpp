@@ -1,6 +1,6 @@
-#include "payables_list_page_controller.h"
+#include "dashboard/features/account/payables_list_page_controller.h"
 
-#include "payables_list.h"
+#include "dashboard/features/account/payables_list.h"
 
 namespace velmar::dashboard {
 

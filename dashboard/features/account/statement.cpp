@@ -1,8 +1,8 @@
-#include "statement.h"
+#include "dashboard/features/account/statement.h"
 
-#include "account_support.h"
-#include "operations.h"
-#include "payable_details.h"
+#include "dashboard/features/account/account_support.h"
+#include "dashboard/features/account/operations.h"
+#include "dashboard/features/account/payable_details.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
 #include "core/features/payment/domain/rules/account_rules.h"

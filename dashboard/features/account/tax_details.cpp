@@ -1,7 +1,7 @@
-#include "tax_details.h"
+#include "dashboard/features/account/tax_details.h"
 
-#include "account_support.h"
-#include "withdrawals.h"
+#include "dashboard/features/account/account_support.h"
+#include "dashboard/features/account/withdrawals.h"
 #include "core/features/payment/domain/rules/recipient_status_labels.h"
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/stores/church_sm_store.h"

@@ -1,6 +1,6 @@
-#include "validate_account.h"
+#include "dashboard/features/account/validate_account.h"
 
-#include "account_support.h"
+#include "dashboard/features/account/account_support.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
 #include "core/shared/utils/valid.h"

@@ -1,7 +1,7 @@
-#include "withdrawals.h"
+#include "dashboard/features/account/withdrawals.h"
 
-#include "account_support.h"
-#include "payable_details.h"
+#include "dashboard/features/account/account_support.h"
+#include "dashboard/features/account/payable_details.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
 #include "core/features/payment/domain/rules/withdrawal_rules.h"

@@ -1,6 +1,6 @@
-#include "admin_panel_page_controller.h"
+#include "dashboard/features/adminPanel/admin_panel_page_controller.h"
 
-#include "admin_panel_rules.h"
+#include "dashboard/features/adminPanel/admin_panel_rules.h"
 #include "core/features/apis/admin_panel_api.h"
 #include "core/features/apis/api.h"
 

@@ -1,4 +1,4 @@
-#include "admin_panel_rules.h"
+#include "dashboard/features/adminPanel/admin_panel_rules.h"
 
 #include <QDateTime>
 #include <QHash>

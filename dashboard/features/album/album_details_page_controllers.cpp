@@ -1,4 +1,4 @@
-#include "album_details_page_controllers.h"
+#include "dashboard/features/album/album_details_page_controllers.h"
 
 #include "core/features/apis/album_api.h"
 #include "core/features/apis/api.h"

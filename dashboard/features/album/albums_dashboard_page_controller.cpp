@@ -1,4 +1,4 @@
-#include "albums_dashboard_page_controller.h"
+#include "dashboard/features/album/albums_dashboard_page_controller.h"
 
 #include "core/features/apis/album_api.h"
 #include "core/features/apis/api.h"

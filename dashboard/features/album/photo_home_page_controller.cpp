@@ -1,6 +1,6 @@
-#include "photo_home_page_controller.h"
+#include "dashboard/features/album/photo_home_page_controller.h"
 
-#include "album_details_page_controllers.h"
+#include "dashboard/features/album/album_details_page_controllers.h"
 #include "core/features/apis/album_api.h"
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/state/error_sink.h"

@@ -1,4 +1,4 @@
-#include "canteen_details_page_controller.h"
+#include "dashboard/features/canteen/canteen_details_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/canteen_api.h"

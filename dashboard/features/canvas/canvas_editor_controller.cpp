@@ -1,4 +1,4 @@
-#include "canvas_editor_controller.h"
+#include "dashboard/features/canvas/canvas_editor_controller.h"
 
 #include "core/features/canvas/domain/canvas_rules.h"
 #include "core/shared/configs/deployment_settings.h"

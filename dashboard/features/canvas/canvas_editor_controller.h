@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas_layer_model.h"
+#include "dashboard/features/canvas/canvas_layer_model.h"
 
 #include "core/shared/presenter/state/page_controller.h"
 

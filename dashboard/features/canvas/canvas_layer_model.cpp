@@ -1,4 +1,4 @@
-#include "canvas_layer_model.h"
+#include "dashboard/features/canvas/canvas_layer_model.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "canvas_text_item.h"
+#include "dashboard/features/canvas/canvas_text_item.h"
 
 #include <QColor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "cloud_browser_rules.h"
+#include "dashboard/features/cloud/cloud_browser_rules.h"
 
 #include "core/shared/domain/failure.h"
 #include "core/shared/stores/church_sm_store.h"

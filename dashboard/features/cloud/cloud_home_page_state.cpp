@@ -1,4 +1,4 @@
-#include "cloud_home_page_state.h"
+#include "dashboard/features/cloud/cloud_home_page_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cloud_browser_rules.h"
+#include "dashboard/features/cloud/cloud_browser_rules.h"
 
 #include "core/features/cloud/domain/entities/cloud_file.h"
 #include "core/features/cloud/domain/entities/cloud_folder.h"

@@ -1,6 +1,6 @@
-#include "file_details_page_state.h"
+#include "dashboard/features/cloud/file_details_page_state.h"
 
-#include "cloud_browser_rules.h"
+#include "dashboard/features/cloud/cloud_browser_rules.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/cloud_api.h"

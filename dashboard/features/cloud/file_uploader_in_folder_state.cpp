@@ -1,4 +1,4 @@
-#include "file_uploader_in_folder_state.h"
+#include "dashboard/features/cloud/file_uploader_in_folder_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/cloud_api.h"

@@ -1,7 +1,7 @@
-#include "file_viewer_page_state.h"
+#include "dashboard/features/cloud/file_viewer_page_state.h"
 
-#include "cloud_browser_rules.h"
-#include "file_viewer_rules.h"
+#include "dashboard/features/cloud/cloud_browser_rules.h"
+#include "dashboard/features/cloud/file_viewer_rules.h"
 
 #include "core/shared/utils/json_readers.h"
 

@@ -1,4 +1,4 @@
-#include "file_viewer_rules.h"
+#include "dashboard/features/cloud/file_viewer_rules.h"
 
 #include <algorithm>
 #include <array>

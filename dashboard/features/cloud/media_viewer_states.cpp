@@ -1,6 +1,6 @@
-#include "media_viewer_states.h"
+#include "dashboard/features/cloud/media_viewer_states.h"
 
-#include "file_viewer_rules.h"
+#include "dashboard/features/cloud/file_viewer_rules.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "vector_viewer_state.h"
+#include "dashboard/features/cloud/vector_viewer_state.h"
 
-#include "file_viewer_rules.h"
+#include "dashboard/features/cloud/file_viewer_rules.h"
 
 #include "core/shared/utils/v_file.h"
 

@@ -1,11 +1,11 @@
-#include "document_dashboard_page_controller.h"
+#include "dashboard/features/document/document_dashboard_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/utils/valid.h"
 #include "dashboard/services/favorites_service.h"
 #include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
-#include "document_rules.h"
+#include "dashboard/features/document/document_rules.h"
 
 #include <QPointer>
 

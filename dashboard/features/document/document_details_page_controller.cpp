@@ -1,4 +1,4 @@
-#include "document_details_page_controller.h"
+#include "dashboard/features/document/document_details_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/document_api.h"
@@ -6,7 +6,7 @@
 #include "core/shared/utils/valid.h"
 #include "dashboard/features/cloud/cloud_browser_rules.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
-#include "document_rules.h"
+#include "dashboard/features/document/document_rules.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "document_rules.h"
+#include "dashboard/features/document/document_rules.h"
 
 #include <QList>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "crud_donation_page_controller.h"
+#include "dashboard/features/donation/crud_donation_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/donation_api.h"

@@ -1,6 +1,6 @@
-#include "donation_details_sheet_state.h"
+#include "dashboard/features/donation/donation_details_sheet_state.h"
 
-#include "donation_rows.h"
+#include "dashboard/features/donation/donation_rows.h"
 
 #include "core/features/donationDetail/domain/rules/donation_labels.h"
 #include "core/shared/utils/qz_format.h"

@@ -1,4 +1,4 @@
-#include "donations_dashboard_page_state.h"
+#include "dashboard/features/donation/donations_dashboard_page_state.h"
 
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"

@@ -1,4 +1,4 @@
-#include "donations_made_list_page_controller.h"
+#include "dashboard/features/donation/donations_made_list_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/donation_details_api.h"

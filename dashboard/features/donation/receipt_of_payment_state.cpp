@@ -1,6 +1,6 @@
-#include "receipt_of_payment_state.h"
+#include "dashboard/features/donation/receipt_of_payment_state.h"
 
-#include "donation_rows.h"
+#include "dashboard/features/donation/donation_rows.h"
 
 #include "core/features/donationDetail/domain/rules/donation_labels.h"
 #include "core/shared/utils/qz_format.h"

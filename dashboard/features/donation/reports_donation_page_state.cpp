@@ -1,4 +1,4 @@
-#include "reports_donation_page_state.h"
+#include "dashboard/features/donation/reports_donation_page_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/donation_details_api.h"

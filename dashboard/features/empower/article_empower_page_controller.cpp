@@ -1,10 +1,10 @@
-#include "article_empower_page_controller.h"
+#include "dashboard/features/empower/article_empower_page_controller.h"
 
-#include "api_to_contentful_converter.h"
+#include "dashboard/features/explore/api_to_contentful_converter.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/blog_api.h"
 #include "core/shared/utils/qz_format.h"
-#include "empower_home_page_controller.h"
+#include "dashboard/features/empower/empower_home_page_controller.h"
 
 namespace velmar::empower {
 

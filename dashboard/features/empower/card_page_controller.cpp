@@ -1,4 +1,4 @@
-#include "card_page_controller.h"
+#include "dashboard/features/empower/card_page_controller.h"
 
 #include "core/commons/theme/colors.h"
 #include "core/features/apis/api.h"

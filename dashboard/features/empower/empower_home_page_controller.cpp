@@ -1,4 +1,4 @@
-#include "empower_home_page_controller.h"
+#include "dashboard/features/empower/empower_home_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/blog_api.h"

@@ -1,6 +1,6 @@
-#include "event_dashboard_page_controller.h"
+#include "dashboard/features/event/event_dashboard_page_controller.h"
 
-#include "current_church.h"
+#include "dashboard/features/event/current_church.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/event_api.h"

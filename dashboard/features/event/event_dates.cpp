@@ -1,4 +1,4 @@
-#include "event_dates.h"
+#include "dashboard/features/event/event_dates.h"
 
 #include "core/shared/utils/qz_format.h"
 

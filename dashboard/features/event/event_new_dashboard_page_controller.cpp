@@ -1,7 +1,7 @@
-#include "event_new_dashboard_page_controller.h"
+#include "dashboard/features/event/event_new_dashboard_page_controller.h"
 
-#include "current_church.h"
-#include "event_dates.h"
+#include "dashboard/features/event/current_church.h"
+#include "dashboard/features/event/event_dates.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/event_api.h"

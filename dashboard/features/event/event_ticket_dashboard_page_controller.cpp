@@ -1,8 +1,8 @@
-#include "event_ticket_dashboard_page_controller.h"
+#include "dashboard/features/event/event_ticket_dashboard_page_controller.h"
 
-#include "current_church.h"
-#include "event_dates.h"
-#include "sale_labels.h"
+#include "dashboard/features/event/current_church.h"
+#include "dashboard/features/event/event_dates.h"
+#include "dashboard/features/event/sale_labels.h"
 #include "core/features/payment/domain/rules/payment_status_rules.h"
 
 #include "core/features/apis/api.h"

@@ -1,6 +1,6 @@
-#include "qr_code_scanner_page_controller.h"
+#include "dashboard/features/event/qr_code_scanner_page_controller.h"
 
-#include "current_church.h"
+#include "dashboard/features/event/current_church.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/ticket_detail_individual_api.h"

@@ -1,6 +1,6 @@
-#include "receipt_of_payment_ticket_page_controller.h"
+#include "dashboard/features/event/receipt_of_payment_ticket_page_controller.h"
 
-#include "sale_labels.h"
+#include "dashboard/features/event/sale_labels.h"
 #include "core/features/payment/domain/rules/payment_status_rules.h"
 
 #include "core/shared/utils/qz_format.h"

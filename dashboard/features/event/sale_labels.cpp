@@ -1,4 +1,4 @@
-#include "sale_labels.h"
+#include "dashboard/features/event/sale_labels.h"
 
 #include <QHash>
 

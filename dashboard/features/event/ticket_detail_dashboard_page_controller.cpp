@@ -1,7 +1,7 @@
-#include "ticket_detail_dashboard_page_controller.h"
+#include "dashboard/features/event/ticket_detail_dashboard_page_controller.h"
 
-#include "current_church.h"
-#include "event_dates.h"
+#include "dashboard/features/event/current_church.h"
+#include "dashboard/features/event/event_dates.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/ticket_api.h"

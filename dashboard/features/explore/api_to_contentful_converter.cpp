@@ -1,4 +1,4 @@
-#include "api_to_contentful_converter.h"
+#include "dashboard/features/explore/api_to_contentful_converter.h"
 
 #include "core/shared/domain/failure.h"
 

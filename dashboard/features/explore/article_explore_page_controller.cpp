@@ -1,6 +1,6 @@
-#include "article_explore_page_controller.h"
+#include "dashboard/features/explore/article_explore_page_controller.h"
 
-#include "api_to_contentful_converter.h"
+#include "dashboard/features/explore/api_to_contentful_converter.h"
 #include "core/shared/utils/qz_format.h"
 
 namespace velmar::explore {

@@ -1,4 +1,4 @@
-#include "explore_home_page_controller.h"
+#include "dashboard/features/explore/explore_home_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/explore_entity_api.h"

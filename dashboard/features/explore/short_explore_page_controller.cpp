@@ -1,4 +1,4 @@
-#include "short_explore_page_controller.h"
+#include "dashboard/features/explore/short_explore_page_controller.h"
 
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/kit_state.h"

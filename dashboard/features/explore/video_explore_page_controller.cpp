@@ -1,4 +1,4 @@
-#include "video_explore_page_controller.h"
+#include "dashboard/features/explore/video_explore_page_controller.h"
 
 #include "core/shared/presenter/state/error_sink.h"
 

@@ -1,6 +1,6 @@
-#include "account_finance_crud_page_controller.h"
+#include "dashboard/features/finance/account_finance_crud_page_controller.h"
 
-#include "current_church_id.h"
+#include "dashboard/features/finance/current_church_id.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,9 +1,9 @@
-#include "account_finance_detail_controller.h"
+#include "dashboard/features/finance/account_finance_detail_controller.h"
 #include "core/shared/utils/qz_format.h"
 
 #include "core/shared/presenter/state/modal_answer.h"
-#include "accounts_finance_home_controller.h"
-#include "finance_navigation.h"
+#include "dashboard/features/finance/accounts_finance_home_controller.h"
+#include "dashboard/features/finance/finance_navigation.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance_navigation.h"
+#include "dashboard/features/finance/finance_navigation.h"
 
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/page_controller.h"

@@ -1,6 +1,6 @@
-#include "accounts_finance_home_controller.h"
+#include "dashboard/features/finance/accounts_finance_home_controller.h"
 
-#include "current_church_id.h"
+#include "dashboard/features/finance/current_church_id.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/stores/church_sm_store.h"

@@ -4,7 +4,7 @@
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
-#include "record_filter_model.h"
+#include "dashboard/features/finance/record_filter_model.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,6 +1,6 @@
-#include "audit_details_page_state.h"
+#include "dashboard/features/finance/audit_details_page_state.h"
 
-#include "audit_rules.h"
+#include "dashboard/features/finance/audit_rules.h"
 
 namespace velmar::finance {
 

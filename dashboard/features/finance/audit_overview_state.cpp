@@ -1,9 +1,9 @@
-#include "audit_overview_state.h"
+#include "dashboard/features/finance/audit_overview_state.h"
 
-#include "audit_rules.h"
-#include "current_church_id.h"
-#include "finance_transaction_pages.h"
-#include "transactions_finance_home_controller.h"
+#include "dashboard/features/finance/audit_rules.h"
+#include "dashboard/features/finance/current_church_id.h"
+#include "dashboard/features/finance/finance_transaction_pages.h"
+#include "dashboard/features/finance/transactions_finance_home_controller.h"
 
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/configs/globals.h"

@@ -1,7 +1,7 @@
-#include "audit_rules.h"
+#include "dashboard/features/finance/audit_rules.h"
 
-#include "finance_transaction_pages.h"
-#include "transactions_finance_home_controller.h"
+#include "dashboard/features/finance/finance_transaction_pages.h"
+#include "dashboard/features/finance/transactions_finance_home_controller.h"
 
 #include "core/features/finance/domain/rules/transaction_presentation.h"
 

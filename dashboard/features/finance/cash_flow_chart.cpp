@@ -1,4 +1,4 @@
-#include "cash_flow_chart.h"
+#include "dashboard/features/finance/cash_flow_chart.h"
 
 #include "core/shared/presenter/components/chart_math.h"
 #include "core/shared/utils/qz_format.h"

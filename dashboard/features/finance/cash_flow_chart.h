@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regime_contabil.h"
+#include "dashboard/features/finance/regime_contabil.h"
 
 #include "core/features/finance/domain/entities/overview_records.h"
 

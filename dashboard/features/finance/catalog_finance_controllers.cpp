@@ -1,7 +1,7 @@
-#include "catalog_finance_controllers.h"
+#include "dashboard/features/finance/catalog_finance_controllers.h"
 #include "core/shared/configs/globals.h"
 
-#include "account_finance_crud_page_controller.h"
+#include "dashboard/features/finance/account_finance_crud_page_controller.h"
 
 #include "core/commons/theme/colors.h"
 #include "core/features/apis/api.h"

@@ -1,8 +1,8 @@
-#include "dashboard_finance_page_state.h"
+#include "dashboard/features/finance/dashboard_finance_page_state.h"
 
-#include "accounts_finance_home_controller.h"
-#include "cash_flow_chart.h"
-#include "current_church_id.h"
+#include "dashboard/features/finance/accounts_finance_home_controller.h"
+#include "dashboard/features/finance/cash_flow_chart.h"
+#include "dashboard/features/finance/current_church_id.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/configs/deployment_settings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/shared/navigation/navigator.h"
-#include "regime_contabil.h"
+#include "dashboard/features/finance/regime_contabil.h"
 
 #include "core/features/finance/domain/entities/overview_records.h"
 #include "core/shared/presenter/state/page_controller.h"

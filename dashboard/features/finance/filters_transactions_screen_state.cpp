@@ -1,7 +1,7 @@
-#include "filters_transactions_screen_state.h"
+#include "dashboard/features/finance/filters_transactions_screen_state.h"
 
-#include "current_church_id.h"
-#include "transactions_finance_home_controller.h"
+#include "dashboard/features/finance/current_church_id.h"
+#include "dashboard/features/finance/transactions_finance_home_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/finance/domain/rules/transaction_presentation.h"

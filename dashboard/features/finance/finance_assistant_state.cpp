@@ -1,8 +1,8 @@
-#include "finance_assistant_state.h"
+#include "dashboard/features/finance/finance_assistant_state.h"
 
-#include "current_church_id.h"
-#include "finance_transaction_pages.h"
-#include "transactions_finance_home_controller.h"
+#include "dashboard/features/finance/current_church_id.h"
+#include "dashboard/features/finance/finance_transaction_pages.h"
+#include "dashboard/features/finance/transactions_finance_home_controller.h"
 
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"

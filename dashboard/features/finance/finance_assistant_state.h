@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/shared/navigation/navigator.h"
-#include "finance_period.h"
+#include "dashboard/features/finance/finance_period.h"
 
 #include "core/features/finance/domain/entities/ledger_records.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
-#include "record_filter_model.h"
+#include "dashboard/features/finance/record_filter_model.h"
 
 #include <QCoro/QCoroTask>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "current_church_id.h"
+#include "dashboard/features/finance/current_church_id.h"
 
 #include "core/shared/navigation/navigator.h"
 

@@ -1,7 +1,7 @@
-#include "finance_period.h"
+#include "dashboard/features/finance/finance_period.h"
 
-#include "filters_transactions_screen_state.h"
-#include "transaction_form.h"
+#include "dashboard/features/finance/filters_transactions_screen_state.h"
+#include "dashboard/features/finance/transaction_form.h"
 
 namespace velmar::finance {
 

@@ -1,6 +1,6 @@
-#include "finance_shell_controller.h"
+#include "dashboard/features/finance/finance_shell_controller.h"
 
-#include "current_church_id.h"
+#include "dashboard/features/finance/current_church_id.h"
 
 #include "core/features/finance/domain/entities/ledger_records.h"
 #include "core/shared/configs/globals.h"

@@ -1,7 +1,7 @@
-#include "finance_tools_controllers.h"
+#include "dashboard/features/finance/finance_tools_controllers.h"
 
 #include "core/shared/presenter/state/modal_answer.h"
-#include "current_church_id.h"
+#include "dashboard/features/finance/current_church_id.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"

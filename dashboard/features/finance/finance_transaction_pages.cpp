@@ -1,7 +1,7 @@
-#include "finance_transaction_pages.h"
+#include "dashboard/features/finance/finance_transaction_pages.h"
 
-#include "current_church_id.h"
-#include "transactions_finance_home_controller.h"
+#include "dashboard/features/finance/current_church_id.h"
+#include "dashboard/features/finance/transactions_finance_home_controller.h"
 
 #include "core/features/apis/api.h"
 

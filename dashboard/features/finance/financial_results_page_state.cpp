@@ -1,8 +1,8 @@
-#include "financial_results_page_state.h"
+#include "dashboard/features/finance/financial_results_page_state.h"
 
 #include "core/shared/presenter/state/modal_answer.h"
-#include "current_church_id.h"
-#include "filters_transactions_screen_state.h"
+#include "dashboard/features/finance/current_church_id.h"
+#include "dashboard/features/finance/filters_transactions_screen_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"

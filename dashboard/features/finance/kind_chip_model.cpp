@@ -1,4 +1,4 @@
-#include "kind_chip_model.h"
+#include "dashboard/features/finance/kind_chip_model.h"
 
 namespace velmar::finance {
 

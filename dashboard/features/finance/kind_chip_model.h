@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record_filter_model.h"
+#include "dashboard/features/finance/record_filter_model.h"
 
 #include <QtQml/qqmlregistration.h>
 

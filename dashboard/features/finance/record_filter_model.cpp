@@ -1,4 +1,4 @@
-#include "record_filter_model.h"
+#include "dashboard/features/finance/record_filter_model.h"
 
 #include "core/shared/presenter/state/record_list_model.h"
 

@@ -1,4 +1,4 @@
-#include "regime_contabil.h"
+#include "dashboard/features/finance/regime_contabil.h"
 
 #include <QVariantMap>
 

@@ -1,9 +1,9 @@
-#include "reports_finance_home_state.h"
+#include "dashboard/features/finance/reports_finance_home_state.h"
 #include "core/shared/utils/qz_format.h"
 
 #include "core/shared/presenter/state/modal_answer.h"
-#include "current_church_id.h"
-#include "transactions_finance_home_controller.h"
+#include "dashboard/features/finance/current_church_id.h"
+#include "dashboard/features/finance/transactions_finance_home_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "finance_period.h"
+#include "dashboard/features/finance/finance_period.h"
 
 #include "core/features/apis/finance_api.h"
 

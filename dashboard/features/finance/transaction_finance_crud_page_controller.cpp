@@ -1,6 +1,6 @@
-#include "transaction_finance_crud_page_controller.h"
+#include "dashboard/features/finance/transaction_finance_crud_page_controller.h"
 
-#include "current_church_id.h"
+#include "dashboard/features/finance/current_church_id.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/finance/domain/rules/transaction_presentation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/shared/navigation/navigator.h"
-#include "transaction_form.h"
+#include "dashboard/features/finance/transaction_form.h"
 
 #include "core/shared/presenter/state/page_controller.h"
 

@@ -1,4 +1,4 @@
-#include "transaction_form.h"
+#include "dashboard/features/finance/transaction_form.h"
 
 #include "core/features/finance/domain/rules/transaction_presentation.h"
 #include "core/shared/presenter/components/date_rules.h"

@@ -1,9 +1,9 @@
-#include "transactions_by_account_controller.h"
+#include "dashboard/features/finance/transactions_by_account_controller.h"
 
-#include "account_finance_detail_controller.h"
-#include "accounts_finance_home_controller.h"
-#include "current_church_id.h"
-#include "transactions_finance_home_controller.h"
+#include "dashboard/features/finance/account_finance_detail_controller.h"
+#include "dashboard/features/finance/accounts_finance_home_controller.h"
+#include "dashboard/features/finance/current_church_id.h"
+#include "dashboard/features/finance/transactions_finance_home_controller.h"
 
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/configs/globals.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/shared/navigation/navigator.h"
-#include "kind_chip_model.h"
+#include "dashboard/features/finance/kind_chip_model.h"
 
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/paged_list_controller.h"

@@ -1,4 +1,4 @@
-#include "tutorial_metric_finance_page_state.h"
+#include "dashboard/features/finance/tutorial_metric_finance_page_state.h"
 
 namespace velmar::finance {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regime_contabil.h"
+#include "dashboard/features/finance/regime_contabil.h"
 
 #include <QObject>
 #include <QVariantList>

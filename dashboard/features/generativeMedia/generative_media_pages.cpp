@@ -1,4 +1,4 @@
-#include "generative_media_pages.h"
+#include "dashboard/features/generativeMedia/generative_media_pages.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/domain/failure.h"

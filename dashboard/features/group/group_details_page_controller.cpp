@@ -1,4 +1,4 @@
-#include "group_details_page_controller.h"
+#include "dashboard/features/group/group_details_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/group_api.h"

@@ -1,4 +1,4 @@
-#include "groups_dashboard_page_controller.h"
+#include "dashboard/features/group/groups_dashboard_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/group_api.h"

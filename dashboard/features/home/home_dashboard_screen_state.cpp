@@ -1,4 +1,4 @@
-#include "home_dashboard_screen_state.h"
+#include "dashboard/features/home/home_dashboard_screen_state.h"
 
 #include "core/shared/presenter/sections/section_states.h"
 

@@ -1,4 +1,4 @@
-#include "home_page_state.h"
+#include "dashboard/features/home/home_page_state.h"
 
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/configs/globals.h"

@@ -1,4 +1,4 @@
-#include "indicate_app_page_state.h"
+#include "dashboard/features/home/indicate_app_page_state.h"
 
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/presenter/ui_feedback.h"

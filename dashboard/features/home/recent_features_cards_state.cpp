@@ -1,4 +1,4 @@
-#include "recent_features_cards_state.h"
+#include "dashboard/features/home/recent_features_cards_state.h"
 
 #include "core/shared/utils/json_readers.h"
 

@@ -1,6 +1,6 @@
-#include "journey_dashboard_page_controller.h"
+#include "dashboard/features/journey/journey_dashboard_page_controller.h"
 
-#include "journey_failures.h"
+#include "dashboard/features/journey/journey_failures.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/journey_api.h"

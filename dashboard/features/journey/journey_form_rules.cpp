@@ -1,4 +1,4 @@
-#include "journey_form_rules.h"
+#include "dashboard/features/journey/journey_form_rules.h"
 
 #include "core/shared/domain/failure.h"
 

@@ -1,7 +1,7 @@
-#include "journey_stage_page_controller.h"
+#include "dashboard/features/journey/journey_stage_page_controller.h"
 
-#include "journey_failures.h"
-#include "journey_form_rules.h"
+#include "dashboard/features/journey/journey_failures.h"
+#include "dashboard/features/journey/journey_form_rules.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/journey_api.h"

@@ -1,6 +1,6 @@
-#include "journey_track_pages_controller.h"
+#include "dashboard/features/journey/journey_track_pages_controller.h"
 
-#include "journey_failures.h"
+#include "dashboard/features/journey/journey_failures.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/journey_api.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ordered_list_controller.h"
+#include "dashboard/features/journey/ordered_list_controller.h"
 
 #include "core/features/journey/domain/entities/journey_records.h"
 #include "core/shared/presenter/state/page_controller.h"

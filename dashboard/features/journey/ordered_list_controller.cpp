@@ -1,4 +1,4 @@
-#include "ordered_list_controller.h"
+#include "dashboard/features/journey/ordered_list_controller.h"
 
 namespace velmar::journey {
 

@@ -1,10 +1,10 @@
-#include "app_detail_page_state.h"
+#include "dashboard/features/manager-app/app_detail_page_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/module_church_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "manager_app_rules.h"
+#include "dashboard/features/manager-app/manager_app_rules.h"
 #include "core/shared/configs/globals.h"
 
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "apps_installed_page_state.h"
+#include "dashboard/features/manager-app/apps_installed_page_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/module_church_api.h"

@@ -1,4 +1,4 @@
-#include "manager_app_installed_page_state.h"
+#include "dashboard/features/manager-app/manager_app_installed_page_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/module_church_api.h"
@@ -6,7 +6,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
 #include "dashboard/features/church/home/church_home_rules.h"
-#include "manager_app_rules.h"
+#include "dashboard/features/manager-app/manager_app_rules.h"
 #include "core/shared/configs/globals.h"
 
 namespace velmar::manager_app {

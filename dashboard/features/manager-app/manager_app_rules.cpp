@@ -1,4 +1,4 @@
-#include "manager_app_rules.h"
+#include "dashboard/features/manager-app/manager_app_rules.h"
 
 namespace velmar::manager_app {
 

@@ -1,4 +1,4 @@
-#include "manager_apps_home_page_state.h"
+#include "dashboard/features/manager-app/manager_apps_home_page_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/module_church_api.h"
@@ -7,7 +7,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/church/home/church_home_rules.h"
 #include "dashboard/services/favorites_service.h"
-#include "manager_app_rules.h"
+#include "dashboard/features/manager-app/manager_app_rules.h"
 #include "core/shared/configs/globals.h"
 
 namespace velmar::manager_app {

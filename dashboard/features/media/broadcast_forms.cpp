@@ -1,10 +1,10 @@
-#include "broadcast_forms.h"
+#include "dashboard/features/media/broadcast_forms.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/online_radio_api.h"
 #include "core/features/apis/online_worship_api.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
-#include "media_form_rules.h"
+#include "dashboard/features/media/media_form_rules.h"
 
 namespace velmar::media {
 

@@ -1,4 +1,4 @@
-#include "channel_forms.h"
+#include "dashboard/features/media/channel_forms.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/channel_api.h"
@@ -9,7 +9,7 @@
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/presenter/state/modal_answer.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
-#include "media_form_rules.h"
+#include "dashboard/features/media/media_form_rules.h"
 
 namespace velmar::media {
 

@@ -1,7 +1,7 @@
-#include "media_form_page.h"
+#include "dashboard/features/media/media_form_page.h"
 #include "core/shared/configs/globals.h"
 
-#include "media_form_rules.h"
+#include "dashboard/features/media/media_form_rules.h"
 
 namespace velmar::media {
 

@@ -1,4 +1,4 @@
-#include "media_form_rules.h"
+#include "dashboard/features/media/media_form_rules.h"
 
 #include "core/shared/presenter/components/date_rules.h"
 #include "core/shared/utils/valid.h"

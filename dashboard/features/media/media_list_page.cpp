@@ -1,4 +1,4 @@
-#include "media_list_page.h"
+#include "dashboard/features/media/media_list_page.h"
 
 #include "core/shared/configs/globals.h"
 

@@ -1,4 +1,4 @@
-#include "media_list_pages.h"
+#include "dashboard/features/media/media_list_pages.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/channel_api.h"

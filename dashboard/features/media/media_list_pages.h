@@ -3,7 +3,7 @@
 #include "core/features/media/domain/entities/online_broadcast.h"
 #include "core/features/media/domain/entities/podcast.h"
 #include "core/features/media/domain/entities/sermon.h"
-#include "media_list_page.h"
+#include "dashboard/features/media/media_list_page.h"
 
 #include <QtQml/qqmlregistration.h>
 

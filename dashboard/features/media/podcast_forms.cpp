@@ -1,4 +1,4 @@
-#include "podcast_forms.h"
+#include "dashboard/features/media/podcast_forms.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/episode_api.h"
@@ -6,7 +6,7 @@
 #include "core/shared/presenter/components/date_rules.h"
 #include "core/shared/utils/qz_format.h"
 #include "dashboard/ui/shell/church_module_list_page.h"
-#include "media_form_rules.h"
+#include "dashboard/features/media/media_form_rules.h"
 
 namespace velmar::media {
 

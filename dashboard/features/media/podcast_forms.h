@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/media/domain/entities/podcast.h"
-#include "media_form_page.h"
+#include "dashboard/features/media/media_form_page.h"
 
 #include <QDate>
 

@@ -1,4 +1,4 @@
-#include "record_picker_controller.h"
+#include "dashboard/features/media/record_picker_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/channel_api.h"

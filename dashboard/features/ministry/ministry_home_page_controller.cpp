@@ -1,4 +1,4 @@
-#include "ministry_home_page_controller.h"
+#include "dashboard/features/ministry/ministry_home_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/ministry_api.h"

@@ -1,6 +1,6 @@
-#include "filters_pastoral_care_screen_controller.h"
+#include "dashboard/features/pastoralCare/filters_pastoral_care_screen_controller.h"
 
-#include "pastoral_care_filters.h"
+#include "dashboard/features/pastoralCare/pastoral_care_filters.h"
 
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
 #include "core/shared/presenter/state/error_sink.h"

@@ -1,4 +1,4 @@
-#include "pastoral_care_filters.h"
+#include "dashboard/features/pastoralCare/pastoral_care_filters.h"
 
 #include <QDateTime>
 

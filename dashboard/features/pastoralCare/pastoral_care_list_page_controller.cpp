@@ -1,4 +1,4 @@
-#include "pastoral_care_list_page_controller.h"
+#include "dashboard/features/pastoralCare/pastoral_care_list_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/pastoral_care_api.h"

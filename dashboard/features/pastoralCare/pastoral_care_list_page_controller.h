@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pastoral_care_filters.h"
+#include "dashboard/features/pastoralCare/pastoral_care_filters.h"
 
 #include "core/features/pastoralCare/domain/entities/pastoral_care.h"
 #include "dashboard/ui/shell/church_module_list_page.h"

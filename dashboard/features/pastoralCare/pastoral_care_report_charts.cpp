@@ -1,4 +1,4 @@
-#include "pastoral_care_report_charts.h"
+#include "dashboard/features/pastoralCare/pastoral_care_report_charts.h"
 
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
 #include "core/shared/utils/qz_format.h"

@@ -1,6 +1,6 @@
-#include "reports_pastoral_care_page_controller.h"
+#include "dashboard/features/pastoralCare/reports_pastoral_care_page_controller.h"
 
-#include "pastoral_care_report_charts.h"
+#include "dashboard/features/pastoralCare/pastoral_care_report_charts.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/pastoral_care_api.h"

@@ -1,7 +1,7 @@
-#include "add_people_flow.h"
+#include "dashboard/features/people/add_people_flow.h"
 
-#include "people_list_state.h"
-#include "people_rows.h"
+#include "dashboard/features/people/people_list_state.h"
+#include "dashboard/features/people/people_rows.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/components/date_rules.h"

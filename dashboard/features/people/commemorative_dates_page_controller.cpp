@@ -1,6 +1,6 @@
-#include "commemorative_dates_page_controller.h"
+#include "dashboard/features/people/commemorative_dates_page_controller.h"
 
-#include "people_rows.h"
+#include "dashboard/features/people/people_rows.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "people_list_state.h"
+#include "dashboard/features/people/people_list_state.h"
 
 #include <QDate>
 

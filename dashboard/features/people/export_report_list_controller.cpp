@@ -1,7 +1,7 @@
-#include "export_report_list_controller.h"
+#include "dashboard/features/people/export_report_list_controller.h"
 
-#include "people_links.h"
-#include "people_list_state.h"
+#include "dashboard/features/people/people_links.h"
+#include "dashboard/features/people/people_list_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"

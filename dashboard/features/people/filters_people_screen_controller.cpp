@@ -1,4 +1,4 @@
-#include "filters_people_screen_controller.h"
+#include "dashboard/features/people/filters_people_screen_controller.h"
 
 namespace velmar::people {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "people_rows.h"
+#include "dashboard/features/people/people_rows.h"
 
 #include "core/shared/presenter/state/page_controller.h"
 

@@ -1,6 +1,6 @@
-#include "form_editor.h"
+#include "dashboard/features/people/form_editor.h"
 
-#include "people_list_state.h"
+#include "dashboard/features/people/people_list_state.h"
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "person_link_pages.h"
+#include "dashboard/features/people/person_link_pages.h"
 
 #include <QDate>
 #include <QStringList>

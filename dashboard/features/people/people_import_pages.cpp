@@ -1,6 +1,6 @@
-#include "people_import_pages.h"
+#include "dashboard/features/people/people_import_pages.h"
 
-#include "people_list_state.h"
+#include "dashboard/features/people/people_list_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"

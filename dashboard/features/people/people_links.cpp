@@ -1,9 +1,9 @@
-#include "people_links.h"
+#include "dashboard/features/people/people_links.h"
 
-#include "people_list_state.h"
+#include "dashboard/features/people/people_list_state.h"
 
 #include "core/shared/presenter/ui_feedback.h"
-#include "router.h"
+#include "dashboard/settings/routers/router.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 

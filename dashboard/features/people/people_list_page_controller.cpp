@@ -1,6 +1,6 @@
-#include "people_list_page_controller.h"
+#include "dashboard/features/people/people_list_page_controller.h"
 
-#include "favorites_service.h"
+#include "dashboard/services/favorites_service.h"
 #include "core/shared/configs/globals.h"
 
 namespace velmar::people {

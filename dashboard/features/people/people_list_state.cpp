@@ -1,6 +1,6 @@
-#include "people_list_state.h"
+#include "dashboard/features/people/people_list_state.h"
 
-#include "people_rows.h"
+#include "dashboard/features/people/people_rows.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/configs/globals.h"

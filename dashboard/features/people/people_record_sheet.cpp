@@ -1,7 +1,7 @@
-#include "people_record_sheet.h"
+#include "dashboard/features/people/people_record_sheet.h"
 
-#include "people_list_state.h"
-#include "people_rows.h"
+#include "dashboard/features/people/people_list_state.h"
+#include "dashboard/features/people/people_rows.h"
 
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/api.h"

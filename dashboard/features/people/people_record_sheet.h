@@ -1,6 +1,6 @@
 #pragma once
 
-#include "person_link_pages.h"
+#include "dashboard/features/people/person_link_pages.h"
 
 #include "core/features/address/domain/entities/address.h"
 #include "core/shared/presenter/state/record_list_model.h"

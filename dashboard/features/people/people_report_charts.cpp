@@ -1,4 +1,4 @@
-#include "people_report_charts.h"
+#include "dashboard/features/people/people_report_charts.h"
 
 #include "core/shared/presenter/components/chart_math.h"
 

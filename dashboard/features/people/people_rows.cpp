@@ -1,4 +1,4 @@
-#include "people_rows.h"
+#include "dashboard/features/people/people_rows.h"
 
 #include "core/shared/utils/qz_format.h"
 

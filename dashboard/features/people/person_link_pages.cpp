@@ -1,6 +1,6 @@
-#include "person_link_pages.h"
+#include "dashboard/features/people/person_link_pages.h"
 
-#include "people_list_state.h"
+#include "dashboard/features/people/people_list_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"

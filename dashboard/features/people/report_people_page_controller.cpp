@@ -1,8 +1,8 @@
-#include "report_people_page_controller.h"
+#include "dashboard/features/people/report_people_page_controller.h"
 
-#include "people_links.h"
-#include "people_list_state.h"
-#include "people_rows.h"
+#include "dashboard/features/people/people_links.h"
+#include "dashboard/features/people/people_list_state.h"
+#include "dashboard/features/people/people_rows.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"

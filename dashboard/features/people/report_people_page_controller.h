@@ -1,6 +1,6 @@
 #pragma once
 
-#include "people_report_charts.h"
+#include "dashboard/features/people/people_report_charts.h"
 
 #include "core/features/people/domain/entities/statistics_people_church.h"
 #include "core/shared/presenter/state/page_controller.h"

@@ -1,4 +1,4 @@
-#include "select_people_page_controller.h"
+#include "dashboard/features/people/select_people_page_controller.h"
 
 #include "core/shared/configs/globals.h"
 

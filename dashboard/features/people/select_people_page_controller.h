@@ -1,7 +1,7 @@
 #pragma once
 
-#include "people_list_state.h"
-#include "people_rows.h"
+#include "dashboard/features/people/people_list_state.h"
+#include "dashboard/features/people/people_rows.h"
 
 #include <QTimer>
 

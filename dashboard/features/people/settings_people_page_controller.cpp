@@ -1,7 +1,7 @@
-#include "settings_people_page_controller.h"
+#include "dashboard/features/people/settings_people_page_controller.h"
 
-#include "people_links.h"
-#include "people_list_state.h"
+#include "dashboard/features/people/people_links.h"
+#include "dashboard/features/people/people_list_state.h"
 
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/configs/globals.h"

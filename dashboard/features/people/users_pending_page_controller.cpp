@@ -1,4 +1,4 @@
-#include "users_pending_page_controller.h"
+#include "dashboard/features/people/users_pending_page_controller.h"
 
 #include "core/features/apis/api.h"
 

@@ -1,4 +1,4 @@
-#include "permission_edit_rules.h"
+#include "dashboard/features/permission/permission_edit_rules.h"
 
 #include "core/shared/utils/valid.h"
 

@@ -1,4 +1,4 @@
-#include "permission_editing_pages.h"
+#include "dashboard/features/permission/permission_editing_pages.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/permission_api.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "permission_editor.h"
+#include "dashboard/features/permission/permission_editor.h"
 
 namespace velmar::permission {
 

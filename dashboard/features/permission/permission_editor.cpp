@@ -1,4 +1,4 @@
-#include "permission_editor.h"
+#include "dashboard/features/permission/permission_editor.h"
 
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/configs/globals.h"

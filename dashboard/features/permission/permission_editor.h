@@ -3,7 +3,7 @@
 #include "core/features/permission/domain/entities/permission_item.h"
 #include "core/shared/presenter/state/page_controller.h"
 #include "core/shared/presenter/state/record_list_model.h"
-#include "permission_edit_rules.h"
+#include "dashboard/features/permission/permission_edit_rules.h"
 
 #include <QtQml/qqmlregistration.h>
 

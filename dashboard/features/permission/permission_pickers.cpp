@@ -1,4 +1,4 @@
-#include "permission_pickers.h"
+#include "dashboard/features/permission/permission_pickers.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/module_church_api.h"

@@ -1,4 +1,4 @@
-#include "permissions_home_page_controller.h"
+#include "dashboard/features/permission/permissions_home_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/permission_api.h"

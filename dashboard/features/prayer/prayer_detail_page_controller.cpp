@@ -1,4 +1,4 @@
-#include "prayer_detail_page_controller.h"
+#include "dashboard/features/prayer/prayer_detail_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"

@@ -1,4 +1,4 @@
-#include "reports_prayer_page_controller.h"
+#include "dashboard/features/prayer/reports_prayer_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"

@@ -1,4 +1,4 @@
-#include "publishing_details_page.h"
+#include "dashboard/features/publishing/publishing_details_page.h"
 
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,4 +1,4 @@
-#include "publishing_details_page_controllers.h"
+#include "dashboard/features/publishing/publishing_details_page_controllers.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/banner_api.h"

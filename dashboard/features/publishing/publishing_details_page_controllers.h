@@ -4,7 +4,7 @@
 #include "core/features/billboard/domain/entities/billboard.h"
 #include "core/features/download/domain/entities/download.h"
 #include "core/features/news/domain/entities/news.h"
-#include "publishing_details_page.h"
+#include "dashboard/features/publishing/publishing_details_page.h"
 
 namespace velmar::publishing {
 

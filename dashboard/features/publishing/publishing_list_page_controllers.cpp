@@ -1,11 +1,11 @@
-#include "publishing_list_page_controllers.h"
+#include "dashboard/features/publishing/publishing_list_page_controllers.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/banner_api.h"
 #include "core/features/apis/billboard_api.h"
 #include "core/features/apis/download_api.h"
 #include "core/features/apis/news_api.h"
-#include "publishing_rows.h"
+#include "dashboard/features/publishing/publishing_rows.h"
 
 namespace velmar::publishing {
 

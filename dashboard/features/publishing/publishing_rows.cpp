@@ -1,4 +1,4 @@
-#include "publishing_rows.h"
+#include "dashboard/features/publishing/publishing_rows.h"
 
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"

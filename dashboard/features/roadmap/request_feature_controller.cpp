@@ -1,4 +1,4 @@
-#include "request_feature_controller.h"
+#include "dashboard/features/roadmap/request_feature_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/feedback_api.h"

@@ -1,9 +1,9 @@
-#include "roadmap_details_page_controller.h"
+#include "dashboard/features/roadmap/roadmap_details_page_controller.h"
 
 #include "core/shared/domain/failure.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/text_conversion.h"
-#include "roadmap_home_page_controller.h"
+#include "dashboard/features/roadmap/roadmap_home_page_controller.h"
 
 namespace velmar::roadmap {
 

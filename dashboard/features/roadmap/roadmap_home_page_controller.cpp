@@ -1,4 +1,4 @@
-#include "roadmap_home_page_controller.h"
+#include "dashboard/features/roadmap/roadmap_home_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/roadmap_api.h"

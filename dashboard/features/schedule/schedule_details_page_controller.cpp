@@ -1,4 +1,4 @@
-#include "schedule_details_page_controller.h"
+#include "dashboard/features/schedule/schedule_details_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/schedule_api.h"

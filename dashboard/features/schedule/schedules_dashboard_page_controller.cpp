@@ -1,4 +1,4 @@
-#include "schedules_dashboard_page_controller.h"
+#include "dashboard/features/schedule/schedules_dashboard_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/schedule_api.h"

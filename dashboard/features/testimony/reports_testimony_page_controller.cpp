@@ -1,4 +1,4 @@
-#include "reports_testimony_page_controller.h"
+#include "dashboard/features/testimony/reports_testimony_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/testimony_api.h"

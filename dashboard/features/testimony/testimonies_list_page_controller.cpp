@@ -1,4 +1,4 @@
-#include "testimonies_list_page_controller.h"
+#include "dashboard/features/testimony/testimonies_list_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/testimony_api.h"

@@ -1,4 +1,4 @@
-#include "testimony_details_page_controller.h"
+#include "dashboard/features/testimony/testimony_details_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/testimony_api.h"

@@ -1,6 +1,6 @@
-#include "auto_data_fetcher.h"
+#include "dashboard/settings/routers/auto_data_fetcher.h"
 
-#include "facade_record_loaders.h"
+#include "dashboard/settings/routers/facade_record_loaders.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
-#include "custom_redirect.h"
+#include "dashboard/settings/routers/custom_redirect.h"
 
-#include "router.h"
+#include "dashboard/settings/routers/router.h"
 
 #include <QStringDecoder>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/shared/navigation/record_types.h"
-#include "route_location.h"
+#include "dashboard/settings/routers/route_location.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "facade_record_loaders.h"
+#include "dashboard/settings/routers/facade_record_loaders.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/address/domain/entities/address.h"

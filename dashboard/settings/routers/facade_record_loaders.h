@@ -1,6 +1,6 @@
 #pragma once
 
-#include "auto_data_fetcher.h"
+#include "dashboard/settings/routers/auto_data_fetcher.h"
 
 namespace velmar::routers {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route_location.h"
+#include "dashboard/settings/routers/route_location.h"
 
 #include <QCoro/QCoroTask>
 #include <QString>

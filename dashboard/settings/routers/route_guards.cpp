@@ -1,4 +1,4 @@
-#include "route_guards.h"
+#include "dashboard/settings/routers/route_guards.h"
 
 namespace velmar::routers {
 

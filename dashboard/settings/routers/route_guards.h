@@ -1,7 +1,7 @@
 #pragma once
 
-#include "auto_data_fetcher.h"
-#include "navigation_state.h"
+#include "dashboard/settings/routers/auto_data_fetcher.h"
+#include "dashboard/settings/routers/navigation_state.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "route_location.h"
+#include "dashboard/settings/routers/route_location.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "route_table.h"
+#include "dashboard/settings/routers/route_table.h"
 
-#include "route_location.h"
+#include "dashboard/settings/routers/route_location.h"
 
 namespace velmar::routers {
 

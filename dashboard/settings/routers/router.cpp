@@ -1,7 +1,7 @@
-#include "router.h"
+#include "dashboard/settings/routers/router.h"
 
 #include "core/shared/navigation/record_types.h"
-#include "route_guards.h"
+#include "dashboard/settings/routers/route_guards.h"
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/state/modal_answer.h"
 #include "embedding/startup_trace.h"

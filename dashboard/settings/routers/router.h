@@ -1,8 +1,8 @@
 #pragma once
 
-#include "auto_data_fetcher.h"
-#include "navigation_state.h"
-#include "route_table.h"
+#include "dashboard/settings/routers/auto_data_fetcher.h"
+#include "dashboard/settings/routers/navigation_state.h"
+#include "dashboard/settings/routers/route_table.h"
 
 #include "core/shared/navigation/navigator.h"
 

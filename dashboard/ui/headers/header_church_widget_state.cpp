@@ -1,4 +1,4 @@
-#include "header_church_widget_state.h"
+#include "dashboard/ui/headers/header_church_widget_state.h"
 
 #include "core/shared/utils/json_readers.h"
 

@@ -1,4 +1,4 @@
-#include "header_user_state.h"
+#include "dashboard/ui/headers/header_user_state.h"
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/valid.h"

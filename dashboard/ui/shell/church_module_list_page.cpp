@@ -1,4 +1,4 @@
-#include "church_module_list_page.h"
+#include "dashboard/ui/shell/church_module_list_page.h"
 
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/services/favorites_service.h"

@@ -1,4 +1,4 @@
-#include "church_people_picker.h"
+#include "dashboard/ui/shell/church_people_picker.h"
 
 #include "core/features/people/domain/entities/people.h"
 #include "core/shared/stores/church_sm_store.h"

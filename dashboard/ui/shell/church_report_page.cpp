@@ -1,6 +1,6 @@
-#include "church_report_page.h"
+#include "dashboard/ui/shell/church_report_page.h"
 
-#include "report_period.h"
+#include "dashboard/ui/shell/report_period.h"
 
 #include "core/shared/presenter/ui_feedback.h"
 

@@ -1,4 +1,4 @@
-#include "module_home_shell_state.h"
+#include "dashboard/ui/shell/module_home_shell_state.h"
 
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/settings/routers/router.h"

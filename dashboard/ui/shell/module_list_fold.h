@@ -1,6 +1,6 @@
 #pragma once
 
-#include "church_module_list_page.h"
+#include "dashboard/ui/shell/church_module_list_page.h"
 #include "core/shared/presenter/state/module_list_controller.h"
 #include "core/shared/configs/globals.h"
 

@@ -1,4 +1,4 @@
-#include "report_period.h"
+#include "dashboard/ui/shell/report_period.h"
 
 namespace velmar::dashboard {
 

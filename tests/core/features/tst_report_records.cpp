@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/_blog/domain/entities/blog_post_entity.h"
 #include "core/features/donationDetail/domain/entities/donation_detail.h"
@@ -7,8 +7,8 @@
 #include "core/features/post/domain/entities/post_entity.h"
 #include "core/features/prayer/domain/entities/prayer.h"
 #include "core/features/testimony/domain/entities/testimony.h"
-#include "support/gateway/fixture_store.h"
-#include "support/record_checks.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/record_checks.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "support/platform_fakes.h"
-#include "support/test_support.h"
+#include "tests/support/platform_fakes.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/user/data/user_db.h"
 #include "dashboard/main/main_start.h"

@@ -1,5 +1,5 @@
-#include "support/platform_fakes.h"
-#include "support/test_support.h"
+#include "tests/support/platform_fakes.h"
+#include "tests/support/test_support.h"
 
 #include "dashboard/services/favorites_service.h"
 

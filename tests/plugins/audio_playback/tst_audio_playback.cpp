@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "audio_playback/audio_playback_plugin.h"
-#include "audio_playback/audio_players.h"
-#include "support/gateway/test_gateway.h"
+#include "plugins/audio_playback/audio_playback_plugin.h"
+#include "plugins/audio_playback/audio_players.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <QDir>
 #include <QFile>

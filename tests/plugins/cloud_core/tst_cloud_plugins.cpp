@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "cloud_analytics/cloud_analytics_plugin.h"
-#include "cloud_core/cloud_core_plugin.h"
-#include "plugin_names.h"
+#include "plugins/cloud_analytics/cloud_analytics_plugin.h"
+#include "plugins/cloud_core/cloud_core_plugin.h"
+#include "plugins/plugin_names.h"
 
 using namespace velmar;
 using embedding::ChannelHub;

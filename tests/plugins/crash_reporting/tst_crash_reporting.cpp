@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "crash_reporting/crash_reporting_plugin.h"
-#include "plugin_names.h"
+#include "plugins/crash_reporting/crash_reporting_plugin.h"
+#include "plugins/plugin_names.h"
 
 #include <QTemporaryFile>
 

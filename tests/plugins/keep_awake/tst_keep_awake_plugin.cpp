@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "keep_awake/keep_awake_plugin.h"
-#include "plugin_names.h"
-#include "support/test_registry.h"
+#include "plugins/keep_awake/keep_awake_plugin.h"
+#include "plugins/plugin_names.h"
+#include "tests/support/test_registry.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

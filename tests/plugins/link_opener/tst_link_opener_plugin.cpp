@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "link_opener/link_opener_plugin.h"
-#include "plugin_names.h"
-#include "support/test_registry.h"
+#include "plugins/link_opener/link_opener_plugin.h"
+#include "plugins/plugin_names.h"
+#include "tests/support/test_registry.h"
 
 using namespace velmar;
 using plugins::LinkOpenerPlugin;

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "local_auth/local_auth_plugin.h"
-#include "plugin_names.h"
+#include "plugins/local_auth/local_auth_plugin.h"
+#include "plugins/plugin_names.h"
 
 #include <QMutex>
 #include <QQmlEngine>

@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "embedding/view_controller.h"
-#include "plugin_names.h"
-#include "preferences/preferences_plugin.h"
+#include "plugins/plugin_names.h"
+#include "plugins/preferences/preferences_plugin.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "plugin_names.h"
-#include "push_messaging/push_messaging_plugin.h"
+#include "plugins/plugin_names.h"
+#include "plugins/push_messaging/push_messaging_plugin.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "plugin_names.h"
-#include "support/test_registry.h"
-#include "preferences/preferences_plugin.h"
-#include "secure_store/secure_store_plugin.h"
+#include "plugins/plugin_names.h"
+#include "tests/support/test_registry.h"
+#include "plugins/preferences/preferences_plugin.h"
+#include "plugins/secure_store/secure_store_plugin.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "embedding/view_controller.h"
-#include "plugin_names.h"
-#include "share_sheet/share_sheet_plugin.h"
+#include "plugins/plugin_names.h"
+#include "plugins/share_sheet/share_sheet_plugin.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "plugin_names.h"
-#include "support/test_registry.h"
-#include "sqlite/sqlite_plugin.h"
+#include "plugins/plugin_names.h"
+#include "tests/support/test_registry.h"
+#include "plugins/sqlite/sqlite_plugin.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "text_to_speech/text_to_speech_plugin.h"
+#include "plugins/text_to_speech/text_to_speech_plugin.h"
 
 #include <QSignalSpy>
 

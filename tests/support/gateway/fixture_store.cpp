@@ -1,4 +1,4 @@
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <optional>
 #include <string>

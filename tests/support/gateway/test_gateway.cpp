@@ -1,4 +1,4 @@
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <httplib.h>
 

@@ -1,4 +1,4 @@
-#include "probe.h"
+#include "tests/support/qml/probe.h"
 
 #include <QFile>
 #include <QQuickWindow>

@@ -20,10 +20,10 @@
 #include "core/shared/navigation/record_types.h"
 #include "dashboard/settings/routers/route_table.h"
 #include "dashboard/settings/routers/router.h"
-#include "support/qml_warnings.h"
-#include "support/sample_pictures.h"
-#include "support/sample_service.h"
-#include "support/test_support.h"
+#include "tests/support/qml_warnings.h"
+#include "tests/support/sample_pictures.h"
+#include "tests/support/sample_service.h"
+#include "tests/support/test_support.h"
 
 #include <QDeadlineTimer>
 #include <QNetworkAccessManager>

@@ -1,5 +1,5 @@
-#include "support/qml_warnings.h"
-#include "support/test_support.h"
+#include "tests/support/qml_warnings.h"
+#include "tests/support/test_support.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

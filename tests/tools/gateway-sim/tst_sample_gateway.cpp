@@ -8,11 +8,11 @@
 #include "core/features/apis/user_api.h"
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/utils/password_encryption.h"
-#include "support/platform_fakes.h"
-#include "support/gateway/fixture_store.h"
-#include "sample_records.h"
-#include "sim_handlers.h"
-#include "support/test_support.h"
+#include "tests/support/platform_fakes.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tools/gateway-sim/sample_records.h"
+#include "tools/gateway-sim/sim_handlers.h"
+#include "tests/support/test_support.h"
 
 #include <QDate>
 #include <QDateTime>

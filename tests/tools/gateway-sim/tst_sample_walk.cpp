@@ -1,7 +1,7 @@
 #include "dashboard/settings/routers/route_table.h"
-#include "sample_records.h"
-#include "support/gateway/fixture_store.h"
-#include "support/test_support.h"
+#include "tools/gateway-sim/sample_records.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/test_support.h"
 
 #include <QDirIterator>
 #include <QFile>

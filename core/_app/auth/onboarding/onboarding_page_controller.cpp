@@ -1,6 +1,6 @@
-#include "onboarding_page_controller.h"
+#include "core/_app/auth/onboarding/onboarding_page_controller.h"
 
-#include "../check_email_page_controller.h"
+#include "core/_app/auth/check_email_page_controller.h"
 #include "core/shared/utils/valid.h"
 
 #include <QtMath>

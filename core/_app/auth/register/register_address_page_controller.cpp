@@ -1,6 +1,6 @@
-#include "register_address_page_controller.h"
+#include "core/_app/auth/register/register_address_page_controller.h"
 
-#include "auth_flow.h"
+#include "core/_app/auth/auth_flow.h"
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/pages/address_form_controller.h"
 #include "core/features/apis/address_api.h"

@@ -1,4 +1,4 @@
-#include "register_basic_page_controller.h"
+#include "core/_app/auth/register/register_basic_page_controller.h"
 
 #include "core/shared/utils/phone.h"
 #include "core/shared/utils/valid.h"

@@ -1,4 +1,4 @@
-#include "register_password_page_controller.h"
+#include "core/_app/auth/register/register_password_page_controller.h"
 
 namespace velmar::auth {
 

@@ -1,4 +1,4 @@
-#include "register_personal_page_controller.h"
+#include "core/_app/auth/register/register_personal_page_controller.h"
 
 #include "core/shared/utils/masks.h"
 #include "core/shared/utils/qz_format.h"

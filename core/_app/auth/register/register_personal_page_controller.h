@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register_step_controller.h"
+#include "core/_app/auth/register/register_step_controller.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
-#include "register_review_page_controller.h"
+#include "core/_app/auth/register/register_review_page_controller.h"
 
-#include "auth_flow.h"
+#include "core/_app/auth/auth_flow.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api.h"
 #include "core/features/apis/auth_api_register.h"

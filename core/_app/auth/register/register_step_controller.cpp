@@ -1,6 +1,6 @@
-#include "register_step_controller.h"
+#include "core/_app/auth/register/register_step_controller.h"
 
-#include "auth_flow.h"
+#include "core/_app/auth/auth_flow.h"
 
 namespace velmar::auth {
 

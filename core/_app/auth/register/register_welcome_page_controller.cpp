@@ -1,4 +1,4 @@
-#include "register_welcome_page_controller.h"
+#include "core/_app/auth/register/register_welcome_page_controller.h"
 
 #include "core/shared/configs/globals.h"
 

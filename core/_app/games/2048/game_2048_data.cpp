@@ -1,4 +1,4 @@
-#include "game_2048_data.h"
+#include "core/_app/games/2048/game_2048_data.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tic_tac_toe_game.h"
+#include "core/_app/games/tic-tac-toe/tic_tac_toe_game.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "who_am_i_home_controller.h"
+#include "core/_app/games/who_am_i/who_am_i_home_controller.h"
 
 #include "core/shared/presenter/containers/kit_session.h"
 #include "core/shared/configs/globals.h"

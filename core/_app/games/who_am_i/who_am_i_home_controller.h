@@ -1,6 +1,6 @@
 #pragma once
 
-#include "who_am_i_questions.h"
+#include "core/_app/games/who_am_i/who_am_i_questions.h"
 
 #include <QObject>
 #include <QVariantList>

@@ -1,4 +1,4 @@
-#include "who_am_i_questions.h"
+#include "core/_app/games/who_am_i/who_am_i_questions.h"
 
 namespace velmar::games {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_random.h"
+#include "core/_app/games/game_random.h"
 
 #include <QList>
 #include <QString>

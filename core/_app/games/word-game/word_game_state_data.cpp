@@ -1,4 +1,4 @@
-#include "word_game_state_data.h"
+#include "core/_app/games/word-game/word_game_state_data.h"
 
 namespace velmar::games {
 

@@ -1,4 +1,4 @@
-#include "game_screen_word_puzzle_controller.h"
+#include "core/_app/games/word-puzzle/game_screen_word_puzzle_controller.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "word_search_generator.h"
+#include "core/_app/games/word-puzzle/word_search_generator.h"
 
 namespace velmar::games {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "word_search_generator.h"
+#include "core/_app/games/word-puzzle/word_search_generator.h"
 
 #include <QObject>
 #include <QVariantList>

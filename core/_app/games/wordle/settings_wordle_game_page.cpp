@@ -1,4 +1,4 @@
-#include "settings_wordle_game_page.h"
+#include "core/_app/games/wordle/settings_wordle_game_page.h"
 
 #include <QHash>
 

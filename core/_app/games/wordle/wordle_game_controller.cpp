@@ -1,4 +1,4 @@
-#include "wordle_game_controller.h"
+#include "core/_app/games/wordle/wordle_game_controller.h"
 
 #include "core/shared/presenter/containers/kit_session.h"
 #include "core/shared/presenter/ui_feedback.h"

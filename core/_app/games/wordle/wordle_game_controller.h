@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game_random.h"
-#include "settings_wordle_game_page.h"
+#include "core/_app/games/game_random.h"
+#include "core/_app/games/wordle/settings_wordle_game_page.h"
 
 #include <QObject>
 #include <QPointF>

@@ -1,8 +1,8 @@
-#include "connection_details_page_controller.h"
+#include "core/_app/user/connections/connection_details_page_controller.h"
 
-#include "member_labels.h"
+#include "core/_app/user/member/member_labels.h"
 
-#include "member_list_page.h"
+#include "core/_app/user/member/member_list_page.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"

@@ -1,6 +1,6 @@
-#include "connections_user_page_controller.h"
+#include "core/_app/user/connections/connections_user_page_controller.h"
 
-#include "member_labels.h"
+#include "core/_app/user/member/member_labels.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"

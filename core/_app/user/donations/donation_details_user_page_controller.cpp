@@ -1,4 +1,4 @@
-#include "donation_details_user_page_controller.h"
+#include "core/_app/user/donations/donation_details_user_page_controller.h"
 
 #include "core/_app/user/member/member_list_page.h"
 #include "core/_app/user/payments/member_payment_labels.h"

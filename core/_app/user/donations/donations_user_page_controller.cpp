@@ -1,7 +1,7 @@
-#include "donations_user_page_controller.h"
+#include "core/_app/user/donations/donations_user_page_controller.h"
 
 #include "core/_app/user/payments/member_payment_labels.h"
-#include "member_labels.h"
+#include "core/_app/user/member/member_labels.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/donationDetail/domain/rules/donation_labels.h"

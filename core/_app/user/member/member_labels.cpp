@@ -1,4 +1,4 @@
-#include "member_labels.h"
+#include "core/_app/user/member/member_labels.h"
 
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/configs/navigator_key.h"

@@ -1,4 +1,4 @@
-#include "member_list_page.h"
+#include "core/_app/user/member/member_list_page.h"
 
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/configs/globals.h"

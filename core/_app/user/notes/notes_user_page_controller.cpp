@@ -1,4 +1,4 @@
-#include "notes_user_page_controller.h"
+#include "core/_app/user/notes/notes_user_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/post_api.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/post/domain/entities/post_entity.h"
-#include "member_list_page.h"
+#include "core/_app/user/member/member_list_page.h"
 
 namespace velmar::member {
 

@@ -1,6 +1,6 @@
-#include "notifications_page_controller.h"
+#include "core/_app/user/notifications/notifications_page_controller.h"
 
-#include "member_labels.h"
+#include "core/_app/user/member/member_labels.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/notification_api.h"

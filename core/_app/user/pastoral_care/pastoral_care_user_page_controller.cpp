@@ -1,6 +1,6 @@
-#include "pastoral_care_user_page_controller.h"
+#include "core/_app/user/pastoral_care/pastoral_care_user_page_controller.h"
 
-#include "member_labels.h"
+#include "core/_app/user/member/member_labels.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/pastoralCare/domain/entities/pastoral_care.h"
-#include "member_list_page.h"
+#include "core/_app/user/member/member_list_page.h"
 
 #include <QStringList>
 

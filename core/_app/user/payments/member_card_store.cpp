@@ -1,4 +1,4 @@
-#include "member_card_store.h"
+#include "core/_app/user/payments/member_card_store.h"
 
 #include "core/shared/domain/failure.h"
 #include "embedding/method_channel.h"

@@ -1,4 +1,4 @@
-#include "member_links.h"
+#include "core/_app/user/payments/member_links.h"
 
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"

@@ -1,4 +1,4 @@
-#include "member_payment_labels.h"
+#include "core/_app/user/payments/member_payment_labels.h"
 
 #include "core/features/donationDetail/domain/rules/donation_labels.h"
 #include "core/shared/utils/qz_format.h"

@@ -1,6 +1,6 @@
-#include "member_receipt_controller.h"
+#include "core/_app/user/payments/member_receipt_controller.h"
 
-#include "member_payment_labels.h"
+#include "core/_app/user/payments/member_payment_labels.h"
 
 #include "core/_app/user/member/member_list_page.h"
 #include "core/features/donationDetail/domain/rules/donation_labels.h"

@@ -1,6 +1,6 @@
-#include "payment_pending_page_controller.h"
+#include "core/_app/user/payments/payment_pending_page_controller.h"
 
-#include "member_payment_labels.h"
+#include "core/_app/user/payments/member_payment_labels.h"
 
 #include "core/_app/user/member/member_list_page.h"
 #include "core/features/apis/api.h"

@@ -1,6 +1,6 @@
-#include "payments_user_page_controller.h"
+#include "core/_app/user/payments/payments_user_page_controller.h"
 
-#include "member_card_store.h"
+#include "core/_app/user/payments/member_card_store.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/wallet_api.h"

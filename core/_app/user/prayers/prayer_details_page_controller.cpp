@@ -1,6 +1,6 @@
-#include "prayer_details_page_controller.h"
+#include "core/_app/user/prayers/prayer_details_page_controller.h"
 
-#include "member_list_page.h"
+#include "core/_app/user/member/member_list_page.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"

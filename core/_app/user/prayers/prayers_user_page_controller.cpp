@@ -1,6 +1,6 @@
-#include "prayers_user_page_controller.h"
+#include "core/_app/user/prayers/prayers_user_page_controller.h"
 
-#include "member_labels.h"
+#include "core/_app/user/member/member_labels.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"
 #include "core/shared/utils/qz_format.h"

@@ -1,6 +1,6 @@
-#include "testimony_user_details_page_controller.h"
+#include "core/_app/user/testimonies/testimony_user_details_page_controller.h"
 
-#include "member_list_page.h"
+#include "core/_app/user/member/member_list_page.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/testimony_api.h"

@@ -1,6 +1,6 @@
-#include "testimony_user_page_controller.h"
+#include "core/_app/user/testimonies/testimony_user_page_controller.h"
 
-#include "member_labels.h"
+#include "core/_app/user/member/member_labels.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/testimony_api.h"
 #include "core/features/testimony/domain/entities/testimony_category.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/testimony/domain/entities/testimony.h"
-#include "member_list_page.h"
+#include "core/_app/user/member/member_list_page.h"
 
 namespace velmar::member {
 

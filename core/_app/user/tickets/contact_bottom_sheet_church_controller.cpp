@@ -1,4 +1,4 @@
-#include "contact_bottom_sheet_church_controller.h"
+#include "core/_app/user/tickets/contact_bottom_sheet_church_controller.h"
 
 #include "core/_app/user/member/member_list_page.h"
 #include "core/_app/user/payments/member_links.h"

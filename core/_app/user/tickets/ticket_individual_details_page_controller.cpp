@@ -1,4 +1,4 @@
-#include "ticket_individual_details_page_controller.h"
+#include "core/_app/user/tickets/ticket_individual_details_page_controller.h"
 
 #include "core/_app/user/member/member_list_page.h"
 #include "core/_app/user/payments/member_payment_labels.h"

@@ -1,4 +1,4 @@
-#include "ticket_rules.h"
+#include "core/_app/user/tickets/ticket_rules.h"
 
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/utils/qz_format.h"

@@ -1,9 +1,9 @@
-#include "tickets_details_user_page_controller.h"
+#include "core/_app/user/tickets/tickets_details_user_page_controller.h"
 
 #include "core/_app/user/member/member_list_page.h"
 #include "core/_app/user/payments/member_links.h"
 #include "core/_app/user/payments/member_payment_labels.h"
-#include "member_labels.h"
+#include "core/_app/user/member/member_labels.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/ticket_detail_api.h"
 #include "core/features/apis/ticket_detail_individual_api.h"

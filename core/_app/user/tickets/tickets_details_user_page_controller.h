@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ticket_rules.h"
+#include "core/_app/user/tickets/ticket_rules.h"
 
 #include "core/features/ticketDetail/domain/entities/ticket_detail.h"
 #include "core/features/ticketDetailIndividual/domain/entities/ticket_detail_individual.h"

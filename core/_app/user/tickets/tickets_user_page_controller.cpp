@@ -1,6 +1,6 @@
-#include "tickets_user_page_controller.h"
+#include "core/_app/user/tickets/tickets_user_page_controller.h"
 
-#include "ticket_rules.h"
+#include "core/_app/user/tickets/ticket_rules.h"
 
 #include "core/_app/user/payments/member_payment_labels.h"
 #include "core/features/apis/api.h"

@@ -1,9 +1,9 @@
-#include "module_actions.h"
+#include "core/features/module/presenter/module_actions.h"
 
 #include "core/shared/configs/globals.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "ui_feedback.h"
+#include "core/shared/presenter/ui_feedback.h"
 
 #include <QLoggingCategory>
 #include <QUrl>

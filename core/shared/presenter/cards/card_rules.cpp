@@ -1,4 +1,4 @@
-#include "card_rules.h"
+#include "core/shared/presenter/cards/card_rules.h"
 
 #include "core/shared/utils/valid.h"
 

@@ -1,4 +1,4 @@
-#include "chart_math.h"
+#include "core/shared/presenter/components/chart_math.h"
 
 #include <QLocale>
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "code_scanner_state.h"
+#include "core/shared/presenter/components/code_scanner_state.h"
 
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"

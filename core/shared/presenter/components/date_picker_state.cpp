@@ -1,4 +1,4 @@
-#include "date_picker_state.h"
+#include "core/shared/presenter/components/date_picker_state.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "date_rules.h"
+#include "core/shared/presenter/components/date_rules.h"
 
 #include <QDate>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "date_rules.h"
+#include "core/shared/presenter/components/date_rules.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "item_capture.h"
+#include "core/shared/presenter/components/item_capture.h"
 
-#include "private_temp_file.h"
+#include "core/shared/presenter/components/private_temp_file.h"
 
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"

@@ -1,4 +1,4 @@
-#include "private_temp_file.h"
+#include "core/shared/presenter/components/private_temp_file.h"
 
 #include <QCoreApplication>
 #include <QDir>

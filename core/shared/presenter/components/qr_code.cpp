@@ -1,4 +1,4 @@
-#include "qr_code.h"
+#include "core/shared/presenter/components/qr_code.h"
 
 #include <QPainter>
 #include <QPainterPath>

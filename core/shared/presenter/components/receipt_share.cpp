@@ -1,7 +1,7 @@
-#include "receipt_share.h"
+#include "core/shared/presenter/components/receipt_share.h"
 
-#include "error_sink.h"
-#include "item_capture.h"
+#include "core/shared/presenter/state/error_sink.h"
+#include "core/shared/presenter/components/item_capture.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "rich_document.h"
+#include "core/shared/presenter/components/rich_document.h"
 
 namespace velmar::presenter {
 

@@ -1,4 +1,4 @@
-#include "rich_text.h"
+#include "core/shared/presenter/components/rich_text.h"
 
 #include "core/shared/presenter/state/error_sink.h"
 #include "embedding/method_channel.h"

@@ -1,4 +1,4 @@
-#include "svg_data_image.h"
+#include "core/shared/presenter/components/svg_data_image.h"
 
 #include <QImage>
 #include <QPainter>

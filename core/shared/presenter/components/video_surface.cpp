@@ -1,4 +1,4 @@
-#include "video_surface.h"
+#include "core/shared/presenter/components/video_surface.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
-#include "week_strip_state.h"
+#include "core/shared/presenter/components/week_strip_state.h"
 
-#include "date_rules.h"
+#include "core/shared/presenter/components/date_rules.h"
 
 #include <QLocale>
 

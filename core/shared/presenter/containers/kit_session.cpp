@@ -1,4 +1,4 @@
-#include "kit_session.h"
+#include "core/shared/presenter/containers/kit_session.h"
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/valid.h"

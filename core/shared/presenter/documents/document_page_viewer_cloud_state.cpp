@@ -1,4 +1,4 @@
-#include "document_page_viewer_cloud_state.h"
+#include "core/shared/presenter/documents/document_page_viewer_cloud_state.h"
 
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/utils/v_file.h"

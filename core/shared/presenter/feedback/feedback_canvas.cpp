@@ -1,6 +1,6 @@
-#include "feedback_canvas.h"
+#include "core/shared/presenter/feedback/feedback_canvas.h"
 
-#include "feedback_overlay.h"
+#include "core/shared/presenter/feedback/feedback_overlay.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "feedback_drawing.h"
+#include "core/shared/presenter/feedback/feedback_drawing.h"
 
 #include <QPainter>
 #include <QPainterPath>

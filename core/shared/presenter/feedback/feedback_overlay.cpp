@@ -1,4 +1,4 @@
-#include "feedback_overlay.h"
+#include "core/shared/presenter/feedback/feedback_overlay.h"
 
 #include "core/commons/theme/theme.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "feedback_drawing.h"
+#include "core/shared/presenter/feedback/feedback_drawing.h"
 
 #include <QImage>
 #include <QObject>

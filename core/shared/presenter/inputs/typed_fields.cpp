@@ -1,8 +1,8 @@
-#include "typed_fields.h"
+#include "core/shared/presenter/inputs/typed_fields.h"
 
-#include "components/date_rules.h"
-#include "input_mask.h"
-#include "masked_input.h"
+#include "core/shared/presenter/components/date_rules.h"
+#include "core/shared/presenter/input_mask.h"
+#include "core/shared/presenter/masked_input.h"
 #include "core/shared/utils/phone.h"
 
 namespace velmar::presenter {

@@ -1,4 +1,4 @@
-#include "address_form_controller.h"
+#include "core/shared/presenter/pages/address_form_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/address_api.h"

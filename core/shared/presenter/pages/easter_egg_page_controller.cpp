@@ -1,4 +1,4 @@
-#include "easter_egg_page_controller.h"
+#include "core/shared/presenter/pages/easter_egg_page_controller.h"
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/containers/kit_session.h"

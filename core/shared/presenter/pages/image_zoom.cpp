@@ -1,4 +1,4 @@
-#include "image_zoom.h"
+#include "core/shared/presenter/pages/image_zoom.h"
 
 #include <QVector3D>
 

@@ -1,4 +1,4 @@
-#include "loading_plan.h"
+#include "core/shared/presenter/pages/loading_plan.h"
 
 #include <QRandomGenerator>
 

@@ -1,4 +1,4 @@
-#include "view_icons_list_page_state.h"
+#include "core/shared/presenter/pages/view_icons_list_page_state.h"
 
 #include "core/commons/icons/icon_adapter.h"
 

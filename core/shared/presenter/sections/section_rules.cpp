@@ -1,4 +1,4 @@
-#include "section_rules.h"
+#include "core/shared/presenter/sections/section_rules.h"
 
 #include "core/shared/presenter/kit_rules.h"
 #include "core/shared/utils/text/clean_text.h"

@@ -1,4 +1,4 @@
-#include "section_states.h"
+#include "core/shared/presenter/sections/section_states.h"
 
 #include "core/commons/theme/colors.h"
 #include "core/shared/stores/settings_sm_store.h"
@@ -14,7 +14,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "section_rules.h"
+#include "core/shared/presenter/sections/section_rules.h"
 
 #include <QClipboard>
 #include <QDateTime>

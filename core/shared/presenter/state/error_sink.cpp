@@ -1,4 +1,4 @@
-#include "error_sink.h"
+#include "core/shared/presenter/state/error_sink.h"
 
 #include "core/shared/presenter/kit_state.h"
 

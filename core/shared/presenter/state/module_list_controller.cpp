@@ -1,6 +1,6 @@
-#include "module_list_controller.h"
+#include "core/shared/presenter/state/module_list_controller.h"
 
-#include "ui_feedback.h"
+#include "core/shared/presenter/ui_feedback.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paged_list_controller.h"
+#include "core/shared/presenter/state/paged_list_controller.h"
 
 #include <QStringList>
 #include <QVariantList>

@@ -1,4 +1,4 @@
-#include "page_controller.h"
+#include "core/shared/presenter/state/page_controller.h"
 
 #include "core/shared/presenter/ui_feedback.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error_sink.h"
+#include "core/shared/presenter/state/error_sink.h"
 
 #include <QHash>
 #include <QObject>

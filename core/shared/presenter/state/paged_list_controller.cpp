@@ -1,4 +1,4 @@
-#include "paged_list_controller.h"
+#include "core/shared/presenter/state/paged_list_controller.h"
 
 namespace velmar::presenter {
 

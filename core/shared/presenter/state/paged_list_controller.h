@@ -1,7 +1,7 @@
 #pragma once
 
-#include "page_controller.h"
-#include "record_list_model.h"
+#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_list_model.h"
 
 #include <QVariantMap>
 

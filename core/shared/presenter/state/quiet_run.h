@@ -1,6 +1,6 @@
 #pragma once
 
-#include "page_controller.h"
+#include "core/shared/presenter/state/page_controller.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "record_list_model.h"
+#include "core/shared/presenter/state/record_list_model.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "capture_helper.h"
+#include "core/shared/presenter/ui/capture_helper.h"
 
 #include "core/shared/presenter/components/private_temp_file.h"
 

@@ -1,4 +1,4 @@
-#include "file_drop_events.h"
+#include "core/shared/presenter/ui/file_drop_events.h"
 
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"

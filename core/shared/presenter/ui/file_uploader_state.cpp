@@ -1,4 +1,4 @@
-#include "file_uploader_state.h"
+#include "core/shared/presenter/ui/file_uploader_state.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/cloud_api.h"

@@ -1,4 +1,4 @@
-#include "media_kinds.h"
+#include "core/shared/presenter/ui/media_kinds.h"
 
 namespace velmar::media {
 

@@ -1,4 +1,4 @@
-#include "media_picker_controller.h"
+#include "core/shared/presenter/ui/media_picker_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/cloud_api.h"
@@ -9,7 +9,7 @@
 #include "core/shared/utils/valid.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "video_link.h"
+#include "core/shared/presenter/ui/video_link.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QDateTime>

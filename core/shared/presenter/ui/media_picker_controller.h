@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/shared/presenter/state/page_controller.h"
-#include "media_kinds.h"
+#include "core/shared/presenter/ui/media_kinds.h"
 
 #include <QByteArray>
 #include <QStringList>

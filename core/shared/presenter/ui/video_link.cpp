@@ -1,4 +1,4 @@
-#include "video_link.h"
+#include "core/shared/presenter/ui/video_link.h"
 
 #include "core/shared/configs/deployment_settings.h"
 

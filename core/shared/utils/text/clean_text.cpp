@@ -1,4 +1,4 @@
-#include "clean_text.h"
+#include "core/shared/utils/text/clean_text.h"
 
 #include <QRegularExpression>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "company_registry_pages.h"
+#include "dashboard/features/church/admin/company_registry_pages.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/cnpj_api.h"

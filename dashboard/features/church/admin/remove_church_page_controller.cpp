@@ -1,4 +1,4 @@
-#include "remove_church_page_controller.h"
+#include "dashboard/features/church/admin/remove_church_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"

@@ -1,4 +1,4 @@
-#include "share_church_app_page_controller.h"
+#include "dashboard/features/church/admin/share_church_app_page_controller.h"
 
 #include "core/features/module/presenter/module_actions.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,4 +1,4 @@
-#include "church_analytics.h"
+#include "dashboard/features/church/home/church_analytics.h"
 
 #include <algorithm>
 

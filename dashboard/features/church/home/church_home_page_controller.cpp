@@ -1,6 +1,6 @@
-#include "church_home_page_controller.h"
+#include "dashboard/features/church/home/church_home_page_controller.h"
 
-#include "church_home_rules.h"
+#include "dashboard/features/church/home/church_home_rules.h"
 
 #include "dashboard/services/favorites_service.h"
 #include "dashboard/settings/routers/route_table.h"

@@ -1,4 +1,4 @@
-#include "church_home_rules.h"
+#include "dashboard/features/church/home/church_home_rules.h"
 
 #include "core/shared/utils/json_readers.h"
 

@@ -1,6 +1,6 @@
-#include "church_home_screen_controller.h"
+#include "dashboard/features/church/home/church_home_screen_controller.h"
 
-#include "church_home_rules.h"
+#include "dashboard/features/church/home/church_home_rules.h"
 #include "core/shared/utils/json_readers.h"
 
 #include "core/commons/theme/colors.h"

@@ -1,6 +1,6 @@
-#include "church_profile_score.h"
+#include "dashboard/features/church/home/church_profile_score.h"
 
-#include "church_home_rules.h"
+#include "dashboard/features/church/home/church_home_rules.h"
 #include "core/shared/stores/settings_sm_store.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"

@@ -1,4 +1,4 @@
-#include "church_side_pane.h"
+#include "dashboard/features/church/home/church_side_pane.h"
 
 #include "core/shared/utils/json_readers.h"
 

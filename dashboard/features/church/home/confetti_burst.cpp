@@ -1,4 +1,4 @@
-#include "confetti_burst.h"
+#include "dashboard/features/church/home/confetti_burst.h"
 
 #include <QVariantMap>
 

@@ -1,4 +1,4 @@
-#include "current_church.h"
+#include "dashboard/features/church/home/current_church.h"
 
 #include "core/shared/stores/church_sm_store.h"
 

@@ -1,4 +1,4 @@
-#include "module_menu_search.h"
+#include "dashboard/features/church/home/module_menu_search.h"
 
 #include <QVariantMap>
 

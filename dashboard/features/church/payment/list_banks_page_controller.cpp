@@ -1,6 +1,6 @@
-#include "list_banks_page_controller.h"
+#include "dashboard/features/church/payment/list_banks_page_controller.h"
 
-#include "payment_wizard_rules.h"
+#include "dashboard/features/church/payment/payment_wizard_rules.h"
 #include "core/infra/http/bounded_download.h"
 #include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/configs/deployment_settings.h"

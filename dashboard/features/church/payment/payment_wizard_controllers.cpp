@@ -1,6 +1,6 @@
-#include "payment_wizard_controllers.h"
+#include "dashboard/features/church/payment/payment_wizard_controllers.h"
 
-#include "payment_wizard_rules.h"
+#include "dashboard/features/church/payment/payment_wizard_rules.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"

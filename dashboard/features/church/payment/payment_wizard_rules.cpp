@@ -1,4 +1,4 @@
-#include "payment_wizard_rules.h"
+#include "dashboard/features/church/payment/payment_wizard_rules.h"
 
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/presenter/masked_input.h"

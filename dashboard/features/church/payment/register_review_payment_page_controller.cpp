@@ -1,7 +1,7 @@
-#include "register_review_payment_page_controller.h"
+#include "dashboard/features/church/payment/register_review_payment_page_controller.h"
 
-#include "payment_wizard_controllers.h"
-#include "payment_wizard_rules.h"
+#include "dashboard/features/church/payment/payment_wizard_controllers.h"
+#include "dashboard/features/church/payment/payment_wizard_rules.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,4 +1,4 @@
-#include "church_profile_rules.h"
+#include "dashboard/features/church/profile/church_profile_rules.h"
 
 #include "core/shared/presenter/state/page_controller.h"
 #include "core/shared/presenter/ui_feedback.h"

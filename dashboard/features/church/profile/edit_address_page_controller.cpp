@@ -1,6 +1,6 @@
-#include "edit_address_page_controller.h"
+#include "dashboard/features/church/profile/edit_address_page_controller.h"
 
-#include "church_profile_rules.h"
+#include "dashboard/features/church/profile/church_profile_rules.h"
 #include "core/features/apis/address_api.h"
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,6 +1,6 @@
-#include "edit_church_details_page_controller.h"
+#include "dashboard/features/church/profile/edit_church_details_page_controller.h"
 
-#include "church_profile_rules.h"
+#include "dashboard/features/church/profile/church_profile_rules.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/phone.h"

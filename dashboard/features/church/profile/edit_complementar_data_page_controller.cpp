@@ -1,6 +1,6 @@
-#include "edit_complementar_data_page_controller.h"
+#include "dashboard/features/church/profile/edit_complementar_data_page_controller.h"
 
-#include "church_profile_rules.h"
+#include "dashboard/features/church/profile/church_profile_rules.h"
 #include "core/commons/theme/colors.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"

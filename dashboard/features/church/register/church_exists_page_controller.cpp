@@ -1,9 +1,9 @@
-#include "church_exists_page_controller.h"
+#include "dashboard/features/church/register/church_exists_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"
 #include "core/shared/presenter/state/error_sink.h"
-#include "register_church_step_controller.h"
+#include "dashboard/features/church/register/register_church_step_controller.h"
 #include "core/shared/configs/globals.h"
 
 #include <stdexcept>

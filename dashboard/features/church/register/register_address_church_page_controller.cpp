@@ -1,9 +1,9 @@
-#include "register_address_church_page_controller.h"
+#include "dashboard/features/church/register/register_address_church_page_controller.h"
 
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "register_church_state.h"
-#include "register_church_step_controller.h"
+#include "dashboard/features/church/register/register_church_state.h"
+#include "dashboard/features/church/register/register_church_step_controller.h"
 
 namespace velmar::church {
 

@@ -1,10 +1,10 @@
-#include "register_check_cnpj_page_controller.h"
+#include "dashboard/features/church/register/register_check_cnpj_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "register_church_state.h"
+#include "dashboard/features/church/register/register_church_state.h"
 #include "core/shared/configs/globals.h"
 
 namespace velmar::church {

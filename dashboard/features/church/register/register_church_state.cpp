@@ -1,4 +1,4 @@
-#include "register_church_state.h"
+#include "dashboard/features/church/register/register_church_state.h"
 
 #include "core/shared/utils/qz_format.h"
 

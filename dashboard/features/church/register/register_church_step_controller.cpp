@@ -1,6 +1,6 @@
-#include "register_church_step_controller.h"
+#include "dashboard/features/church/register/register_church_step_controller.h"
 
-#include "register_church_state.h"
+#include "dashboard/features/church/register/register_church_state.h"
 #include "core/shared/configs/globals.h"
 
 namespace velmar::church {

@@ -1,11 +1,11 @@
-#include "register_onboarding_church_controllers.h"
+#include "dashboard/features/church/register/register_onboarding_church_controllers.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/cnpj_api.h"
 #include "core/shared/utils/phone.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "register_church_state.h"
+#include "dashboard/features/church/register/register_church_state.h"
 #include "core/shared/configs/globals.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/cnpj/domain/entities/cnpj.h"
-#include "register_church_step_controller.h"
+#include "dashboard/features/church/register/register_church_step_controller.h"
 
 namespace velmar::church {
 

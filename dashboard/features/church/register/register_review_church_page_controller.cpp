@@ -1,4 +1,4 @@
-#include "register_review_church_page_controller.h"
+#include "dashboard/features/church/register/register_review_church_page_controller.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/church_api.h"
@@ -8,7 +8,7 @@
 #include "core/shared/utils/qz_format.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "register_church_state.h"
+#include "dashboard/features/church/register/register_church_state.h"
 #include "core/shared/configs/globals.h"
 
 namespace velmar::church {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register_church_step_controller.h"
+#include "dashboard/features/church/register/register_church_step_controller.h"
 
 #include <QVariantList>
 

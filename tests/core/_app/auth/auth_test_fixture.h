@@ -1,10 +1,10 @@
 #pragma once
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "dashboard/settings/routers/router.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
-#include "onboarding_page_controller.h"
+#include "core/_app/auth/onboarding/onboarding_page_controller.h"
 
 #include <QSignalSpy>
 

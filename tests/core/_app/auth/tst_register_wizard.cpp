@@ -1,12 +1,12 @@
-#include "auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
 #include "core/features/register/domain/entities/register_params.h"
 #include "core/shared/configs/globals.h"
-#include "register_address_page_controller.h"
-#include "register_basic_page_controller.h"
-#include "register_password_page_controller.h"
-#include "register_personal_page_controller.h"
-#include "register_review_page_controller.h"
+#include "core/_app/auth/register/register_address_page_controller.h"
+#include "core/_app/auth/register/register_basic_page_controller.h"
+#include "core/_app/auth/register/register_password_page_controller.h"
+#include "core/_app/auth/register/register_personal_page_controller.h"
+#include "core/_app/auth/register/register_review_page_controller.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
-#include "auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
-#include "check_email_page_controller.h"
+#include "core/_app/auth/check_email_page_controller.h"
 #include "core/features/user/data/user_db.h"
 #include "core/features/auth/domain/entities/check_if_user_exists_params.h"
 #include "core/shared/configs/globals.h"
-#include "login_page_controller.h"
-#include "auth_flow.h"
-#include "redefine_password_page_controller.h"
+#include "core/_app/auth/login_page_controller.h"
+#include "core/_app/auth/auth_flow.h"
+#include "core/_app/auth/redefine_password_page_controller.h"
 
 using namespace velmar;
 using namespace velmar::auth;

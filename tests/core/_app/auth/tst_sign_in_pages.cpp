@@ -1,12 +1,12 @@
-#include "auth_test_fixture.h"
-#include "support/sample_service.h"
-#include "support/page_driver.h"
-#include "support/router_view_window.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
+#include "tests/support/sample_service.h"
+#include "tests/support/page_driver.h"
+#include "tests/support/router_view_window.h"
 
 #include "core/commons/icons/icon_adapter.h"
 #include "core/shared/configs/globals.h"
-#include "support/gateway/fixture_store.h"
-#include "sim_handlers.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tools/gateway-sim/sim_handlers.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 

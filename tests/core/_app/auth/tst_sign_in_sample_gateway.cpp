@@ -1,16 +1,16 @@
-#include "auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
-#include "check_email_page_controller.h"
+#include "core/_app/auth/check_email_page_controller.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/jwt_decoder.h"
-#include "support/sample_service.h"
-#include "support/gateway/fixture_store.h"
-#include "login_page_controller.h"
-#include "onboarding_page_controller.h"
-#include "register_review_page_controller.h"
-#include "sim_handlers.h"
+#include "tests/support/sample_service.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "core/_app/auth/login_page_controller.h"
+#include "core/_app/auth/onboarding/onboarding_page_controller.h"
+#include "core/_app/auth/register/register_review_page_controller.h"
+#include "tools/gateway-sim/sim_handlers.h"
 
 using namespace velmar;
 using namespace velmar::auth;

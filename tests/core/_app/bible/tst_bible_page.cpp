@@ -1,10 +1,10 @@
-#include "support/platform_fakes.h"
-#include "support/test_support.h"
+#include "tests/support/platform_fakes.h"
+#include "tests/support/test_support.h"
 
 #include "core/_app/bible/bible_file.h"
 #include "core/_app/bible/bible_page_controller.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "router.h"
+#include "dashboard/settings/routers/router.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "support/test_support.h"
-#include "scripted_random.h"
+#include "tests/support/test_support.h"
+#include "tests/core/_app/games/scripted_random.h"
 
 #include "core/_app/games/2048/game_2048_data.h"
 #include "core/_app/games/games_home_controller.h"
@@ -11,7 +11,7 @@
 #include "core/_app/games/who_am_i/who_am_i_home_controller.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/user_sm_store.h"
-#include "router.h"
+#include "dashboard/settings/routers/router.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/_app/metronome/metronome_package.h"
 #include "core/_app/metronome/metronome_page_controller.h"

@@ -1,5 +1,5 @@
-#include "support/platform_fakes.h"
-#include "support/test_support.h"
+#include "tests/support/platform_fakes.h"
+#include "tests/support/test_support.h"
 
 #include "core/_app/settings/color_string.h"
 #include "core/_app/settings/settings_page_controller.h"
@@ -7,7 +7,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "dashboard/main/main_start.h"
 #include "embedding/view_controller.h"
-#include "preferences/preferences_plugin.h"
+#include "plugins/preferences/preferences_plugin.h"
 
 #include <QProcess>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "support/sample_service.h"
-#include "support/test_support.h"
+#include "tests/support/sample_service.h"
+#include "tests/support/test_support.h"
 
 #include "core/_app/splash/splash_page_controller.h"
 #include "core/features/user/data/user_db.h"

@@ -1,16 +1,16 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "assistant_conversation.h"
-#include "card_message_controller.h"
+#include "core/_app/support/assistant_conversation.h"
+#include "core/_app/support/card_message_controller.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/features/_faqQuestion/domain/entities/faq_question.h"
-#include "faq_list_controller.h"
-#include "message_text.h"
-#include "search_page_controller.h"
-#include "support/sample_service.h"
+#include "core/_app/support/faq_list_controller.h"
+#include "core/_app/support/message_text.h"
+#include "core/_app/support/search_page_controller.h"
+#include "tests/support/sample_service.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

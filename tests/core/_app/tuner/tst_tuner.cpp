@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/_app/tuner/tuner_page_controller.h"
 #include "embedding/method_channel.h"
-#include "microphone_stream/pitch_detector.h"
+#include "plugins/microphone_stream/pitch_detector.h"
 #include "plugins/plugin_names.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "core/commons/cache/image_cache.h"
 #include "core/shared/presenter/network_image_provider.h"
-#include "support/gateway/test_gateway.h"
-#include "support/test_support.h"
+#include "tests/support/gateway/test_gateway.h"
+#include "tests/support/test_support.h"
 
 #include <QBuffer>
 #include <QDir>

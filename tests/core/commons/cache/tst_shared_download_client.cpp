@@ -1,8 +1,8 @@
 #include "core/commons/cache/image_cache.h"
 #include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/utils/v_file.h"
-#include "support/gateway/test_gateway.h"
-#include "support/test_support.h"
+#include "tests/support/gateway/test_gateway.h"
+#include "tests/support/test_support.h"
 
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>

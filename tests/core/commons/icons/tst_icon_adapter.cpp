@@ -1,6 +1,6 @@
-#include "icon_adapter.h"
-#include "icons.h"
-#include "support/test_support.h"
+#include "core/commons/icons/icon_adapter.h"
+#include "core/commons/icons/icons.h"
+#include "tests/support/test_support.h"
 
 #include <QFont>
 #include <QRawFont>

@@ -1,7 +1,7 @@
-#include "colors.h"
-#include "material_color.h"
-#include "theme.h"
-#include "support/test_support.h"
+#include "core/commons/theme/colors.h"
+#include "core/commons/theme/material_color.h"
+#include "core/commons/theme/theme.h"
+#include "tests/support/test_support.h"
 
 #include <QSignalSpy>
 

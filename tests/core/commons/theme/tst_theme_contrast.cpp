@@ -1,7 +1,7 @@
 #include "core/_app/settings/settings_page_controller.h"
 #include "core/commons/theme/colors.h"
 #include "core/commons/theme/theme.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <cmath>
 

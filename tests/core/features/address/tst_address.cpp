@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/address/domain/entities/address.h"
 #include "core/features/user/domain/entities/personal_data_user.h"

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/adminPanel/domain/entities/admin_dashboard_entity.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 using namespace velmar;
 

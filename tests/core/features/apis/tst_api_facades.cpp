@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/shared/domain/failure.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/feedback_api.h"
@@ -20,7 +20,7 @@
 #include "core/features/apis/roadmap_api.h"
 #include "core/features/apis/schedule_api.h"
 #include "core/features/apis/canteen_api.h"  // schedule
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 // events
 #include "core/features/apis/event_api.h"
 #include "core/features/apis/ticket_api.h"

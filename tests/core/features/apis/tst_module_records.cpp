@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "tests/support/platform_fakes.h"
 #include "core/shared/domain/failure.h"
 #include "core/features/bible/domain/entities/verse_of_day_entity.h"
 #include "core/features/church/domain/entities/church.h"

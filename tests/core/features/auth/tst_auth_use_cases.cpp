@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api.h"
 #include "core/shared/domain/domain_error.h"

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/church/domain/entities/register_church_params.h"
 #include "core/features/church/domain/entities/register_payment_params_entity.h"

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/cnpj/domain/entities/cnpj.h"
 #include "core/features/cnpj/domain/entities/company_entity.h"

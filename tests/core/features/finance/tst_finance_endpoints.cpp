@@ -1,10 +1,10 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/finance_api.h"
 #include "core/shared/data/remote_delete.h"
-#include "support/gateway/fixture_store.h"
-#include "support/sample_service.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/sample_service.h"
 
 using namespace velmar;
 using velmar::test::GatewayReply;

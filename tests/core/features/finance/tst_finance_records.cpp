@@ -1,11 +1,11 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/finance/domain/entities/balance_records.h"
 #include "core/features/finance/domain/entities/ledger_records.h"
 #include "core/features/finance/domain/entities/overview_records.h"
 #include "core/features/finance/domain/entities/report_records.h"
-#include "support/gateway/fixture_store.h"
-#include "support/record_checks.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/record_checks.h"
 
 #include <cmath>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/payment/domain/entities/balance_entity.h"
 #include "core/features/payment/domain/entities/operation_day_entity.h"
@@ -6,7 +6,7 @@
 #include "core/features/payment/domain/entities/payable_payment_entity.h"
 #include "core/features/payment/domain/entities/withdrawals_entity.h"
 #include "core/shared/domain/failure.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 using namespace velmar;
 

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/record_checks.h"
-#include "support/sample_service.h"
+#include "tests/support/record_checks.h"
+#include "tests/support/sample_service.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"
 #include "core/shared/domain/failure.h"

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/gateway/fixture_store.h"
-#include "support/record_checks.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/record_checks.h"
 #include "core/features/people/domain/entities/statistics_people_church.h"
 #include "core/shared/domain/failure.h"
 

@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/permission/data/usecase/permission_use_cases.h"
 #include "core/features/permission/domain/entities/permission_item.h"
 #include "core/features/permission/domain/entities/permission_records.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 using namespace velmar;
 

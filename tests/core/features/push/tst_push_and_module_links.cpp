@@ -1,13 +1,13 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "tests/support/platform_fakes.h"
 #include "core/shared/configs/globals.h"
-#include "link_opener/link_opener_plugin.h"
-#include "module_actions.h"
-#include "plugin_names.h"
-#include "push_messaging/push_messaging_plugin.h"
+#include "plugins/link_opener/link_opener_plugin.h"
+#include "core/features/module/presenter/module_actions.h"
+#include "plugins/plugin_names.h"
+#include "plugins/push_messaging/push_messaging_plugin.h"
 #include "core/features/push/push_notification_service.h"
-#include "ui_feedback.h"
+#include "core/shared/presenter/ui_feedback.h"
 
 #include <QSignalSpy>
 

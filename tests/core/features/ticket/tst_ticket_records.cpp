@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/ticket/domain/entities/ticket.h"
 #include "core/features/ticket/domain/entities/ticket_statistics.h"
 #include "core/shared/domain/failure.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 using namespace velmar;
 

@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/ticketDetailIndividual/domain/entities/ticket_detail_individual.h"
 #include "core/shared/data/list_response.h"
 #include "core/shared/domain/failure.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 using namespace velmar;
 

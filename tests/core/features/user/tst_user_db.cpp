@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "tests/support/platform_fakes.h"
 #include "core/features/user/data/user_db.h"
 #include "core/shared/services/device_info_service.h"
 #include "core/shared/utils/jwt_decoder.h"

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/main/factories/http/make_api_url.h"
 #include "core/shared/configs/globals.h"

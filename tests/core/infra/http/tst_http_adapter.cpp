@@ -1,11 +1,11 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/infra/http/http_adapter.h"
 #include "core/shared/domain/failure.h"
 #include "core/main/factories/http/make_api_url.h"
 #include "core/main/factories/http/make_http_adapter.h"
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

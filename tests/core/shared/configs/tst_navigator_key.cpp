@@ -1,5 +1,5 @@
-#include "support/recording_navigator.h"
-#include "support/test_support.h"
+#include "tests/support/recording_navigator.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/navigation/navigator.h"

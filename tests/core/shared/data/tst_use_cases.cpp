@@ -1,12 +1,12 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/main/factories/http/make_api_url.h"
 #include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/data/remote_delete.h"
 #include "core/shared/data/remote_use_case.h"
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/domain/domain_error.h"
 #include "core/shared/domain/http_error.h"

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/commons/icons/icon_adapter.h"
 #include "core/shared/presenter/kit_icons.h"

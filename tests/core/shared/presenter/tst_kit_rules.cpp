@@ -4,7 +4,7 @@
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/menu_item_destination.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <QDir>
 #include <QQmlComponent>

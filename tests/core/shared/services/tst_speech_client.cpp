@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/services/speech_client.h"
 #include "embedding/plugin_registry.h"
 #include "plugins/plugin_names.h"
-#include "text_to_speech/text_to_speech_plugin.h"
+#include "plugins/text_to_speech/text_to_speech_plugin.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/church_update.h"
 #include "core/shared/stores/settings_sm_store.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 using namespace velmar;
 

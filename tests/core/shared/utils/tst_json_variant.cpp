@@ -1,5 +1,5 @@
 #include "core/shared/utils/json_readers.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 using velmar::Json;
 namespace json = velmar::json;

@@ -1,6 +1,6 @@
 #include "core/shared/utils/password_encryption.h"
-#include "support/mapped_libraries.h"
-#include "support/test_support.h"
+#include "tests/support/mapped_libraries.h"
+#include "tests/support/test_support.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 #include "core/shared/utils/qz_format.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <ctime>
 

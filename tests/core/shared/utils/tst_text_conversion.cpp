@@ -1,6 +1,6 @@
 #include "core/shared/utils/text/clean_text.h"
 #include "core/shared/utils/text_conversion.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 using namespace velmar;
 

@@ -1,8 +1,8 @@
 #include "core/shared/utils/v_file.h"
 #include "embedding/method_channel.h"
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 #include "plugins/plugin_names.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>

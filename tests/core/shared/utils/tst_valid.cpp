@@ -1,5 +1,5 @@
 #include "core/shared/utils/valid.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 using velmar::Valid;
 

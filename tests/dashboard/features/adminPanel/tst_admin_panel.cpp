@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "dashboard/features/adminPanel/admin_panel_page_controller.h"
 #include "dashboard/features/adminPanel/admin_panel_rules.h"
 

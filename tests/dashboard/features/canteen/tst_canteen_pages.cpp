@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/features/canteen/domain/entities/canteen.h"
 #include "core/features/church/domain/entities/church.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/canvas/domain/canvas_rules.h"
 #include "core/shared/presenter/ui_feedback.h"

@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
-#include "cloud_browser_rules.h"
-#include "cloud_home_page_state.h"
+#include "tests/support/sample_service.h"
+#include "dashboard/features/cloud/cloud_browser_rules.h"
+#include "dashboard/features/cloud/cloud_home_page_state.h"
 #include "core/shared/presenter/kit_icons.h"
 #include "core/features/church/domain/entities/church.h"
 #include "core/shared/presenter/state/error_sink.h"

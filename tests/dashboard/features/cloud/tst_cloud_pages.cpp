@@ -1,13 +1,13 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/features/church/domain/entities/church.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "file_details_page_state.h"
-#include "file_uploader_in_folder_state.h"
-#include "cloud_browser_rules.h"
+#include "dashboard/features/cloud/file_details_page_state.h"
+#include "dashboard/features/cloud/file_uploader_in_folder_state.h"
+#include "dashboard/features/cloud/cloud_browser_rules.h"
 #include "core/shared/configs/deployment_settings.h"
 
 #include <QSignalSpy>

@@ -1,13 +1,13 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "cloud_browser_rules.h"
+#include "dashboard/features/cloud/cloud_browser_rules.h"
 #include "core/features/church/domain/entities/church.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "file_viewer_page_state.h"
-#include "file_viewer_rules.h"
-#include "media_viewer_states.h"
-#include "vector_viewer_state.h"
+#include "dashboard/features/cloud/file_viewer_page_state.h"
+#include "dashboard/features/cloud/file_viewer_rules.h"
+#include "dashboard/features/cloud/media_viewer_states.h"
+#include "dashboard/features/cloud/vector_viewer_state.h"
 
 #include <QSignalSpy>
 #include <QSvgRenderer>

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/gateway/fixture_store.h"
-#include "support/sample_service.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/sample_service.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/donation/crud_donation_page_controller.h"

@@ -1,13 +1,13 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "article_empower_page_controller.h"
-#include "card_page_controller.h"
+#include "dashboard/features/empower/article_empower_page_controller.h"
+#include "dashboard/features/empower/card_page_controller.h"
 #include "core/commons/theme/colors.h"
 #include "core/shared/domain/failure.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
-#include "empower_home_page_controller.h"
-#include "support/sample_service.h"
+#include "dashboard/features/empower/empower_home_page_controller.h"
+#include "tests/support/sample_service.h"
 
 #include <QSignalSpy>
 

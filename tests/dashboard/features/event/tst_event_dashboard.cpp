@@ -1,11 +1,11 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/event/event_dashboard_page_controller.h"
 #include "core/shared/navigation/record_types.h"
 #include "dashboard/settings/routers/router.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/event/domain/entities/event.h"
 #include "core/shared/presenter/state/error_sink.h"
@@ -6,7 +6,7 @@
 #include "dashboard/features/event/event_new_dashboard_page_controller.h"
 #include "core/shared/navigation/record_types.h"
 #include "dashboard/settings/routers/router.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 #include <QSignalSpy>
 

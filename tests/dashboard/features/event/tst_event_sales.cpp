@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/event/domain/entities/event.h"
 #include "core/shared/presenter/state/error_sink.h"
@@ -8,7 +8,7 @@
 #include "dashboard/features/event/sale_details_page_controller.h"
 #include "dashboard/features/event/sale_labels.h"
 #include "dashboard/settings/routers/router.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/shared/utils/qz_format.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/ticket/domain/entities/ticket.h"
 #include "core/shared/presenter/masked_input.h"
@@ -6,7 +6,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/event/ticket_detail_dashboard_page_controller.h"
 #include "dashboard/settings/routers/router.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 #include <QSignalSpy>
 

@@ -1,16 +1,16 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "api_to_contentful_converter.h"
-#include "article_explore_page_controller.h"
+#include "dashboard/features/explore/api_to_contentful_converter.h"
+#include "dashboard/features/explore/article_explore_page_controller.h"
 #include "core/shared/data/list_response.h"
 #include "core/shared/domain/failure.h"
 #include "core/shared/presenter/components/rich_document.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
-#include "explore_home_page_controller.h"
-#include "short_explore_page_controller.h"
-#include "support/sample_service.h"
-#include "video_explore_page_controller.h"
+#include "dashboard/features/explore/explore_home_page_controller.h"
+#include "dashboard/features/explore/short_explore_page_controller.h"
+#include "tests/support/sample_service.h"
+#include "dashboard/features/explore/video_explore_page_controller.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

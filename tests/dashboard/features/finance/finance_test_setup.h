@@ -3,7 +3,7 @@
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 #include <QObject>
 

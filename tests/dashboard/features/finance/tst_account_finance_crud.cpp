@@ -1,12 +1,12 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "finance_test_setup.h"
+#include "tests/dashboard/features/finance/finance_test_setup.h"
 
-#include "account_finance_crud_page_controller.h"
+#include "dashboard/features/finance/account_finance_crud_page_controller.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 #include <QSignalSpy>
 

@@ -1,11 +1,11 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "finance_test_setup.h"
+#include "tests/dashboard/features/finance/finance_test_setup.h"
 
-#include "accounts_finance_home_controller.h"
+#include "dashboard/features/finance/accounts_finance_home_controller.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

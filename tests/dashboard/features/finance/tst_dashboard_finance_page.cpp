@@ -1,14 +1,14 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "finance_test_setup.h"
+#include "tests/dashboard/features/finance/finance_test_setup.h"
 
-#include "cash_flow_chart.h"
-#include "dashboard_finance_page_state.h"
-#include "tutorial_metric_finance_page_state.h"
+#include "dashboard/features/finance/cash_flow_chart.h"
+#include "dashboard/features/finance/dashboard_finance_page_state.h"
+#include "dashboard/features/finance/tutorial_metric_finance_page_state.h"
 
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/utils/qz_format.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 #include <QSignalSpy>
 

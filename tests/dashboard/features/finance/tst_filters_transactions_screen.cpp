@@ -1,13 +1,13 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "finance_test_setup.h"
+#include "tests/dashboard/features/finance/finance_test_setup.h"
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "filters_transactions_screen_state.h"
-#include "support/sample_service.h"
-#include "transactions_finance_home_controller.h"
+#include "dashboard/features/finance/filters_transactions_screen_state.h"
+#include "tests/support/sample_service.h"
+#include "dashboard/features/finance/transactions_finance_home_controller.h"
 
 #include <QSignalSpy>
 

@@ -1,18 +1,18 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "finance_test_setup.h"
+#include "tests/dashboard/features/finance/finance_test_setup.h"
 
-#include "audit_details_page_state.h"
-#include "audit_overview_state.h"
-#include "audit_rules.h"
-#include "finance_assistant_state.h"
-#include "finance_transaction_pages.h"
+#include "dashboard/features/finance/audit_details_page_state.h"
+#include "dashboard/features/finance/audit_overview_state.h"
+#include "dashboard/features/finance/audit_rules.h"
+#include "dashboard/features/finance/finance_assistant_state.h"
+#include "dashboard/features/finance/finance_transaction_pages.h"
 
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

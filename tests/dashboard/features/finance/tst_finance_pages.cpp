@@ -1,14 +1,14 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "finance_test_setup.h"
+#include "tests/dashboard/features/finance/finance_test_setup.h"
 
 #include <algorithm>
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "finance_shell_controller.h"
-#include "support/sample_service.h"
-#include "transactions_finance_home_controller.h"
+#include "dashboard/features/finance/finance_shell_controller.h"
+#include "tests/support/sample_service.h"
+#include "dashboard/features/finance/transactions_finance_home_controller.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

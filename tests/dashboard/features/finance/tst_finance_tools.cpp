@@ -1,12 +1,12 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "finance_test_setup.h"
+#include "tests/dashboard/features/finance/finance_test_setup.h"
 
-#include "finance_tools_controllers.h"
+#include "dashboard/features/finance/finance_tools_controllers.h"
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/utils/qz_format.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 #include <QSignalSpy>
 

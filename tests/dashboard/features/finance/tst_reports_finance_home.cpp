@@ -1,15 +1,15 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "finance_test_setup.h"
+#include "tests/dashboard/features/finance/finance_test_setup.h"
 
-#include "financial_results_page_state.h"
-#include "reports_finance_home_state.h"
+#include "dashboard/features/finance/financial_results_page_state.h"
+#include "dashboard/features/finance/reports_finance_home_state.h"
 
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 
 #include <QSignalSpy>
 

@@ -1,15 +1,15 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "finance_test_setup.h"
+#include "tests/dashboard/features/finance/finance_test_setup.h"
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/qz_format.h"
-#include "support/sample_service.h"
-#include "transaction_finance_crud_page_controller.h"
-#include "transaction_form.h"
+#include "tests/support/sample_service.h"
+#include "dashboard/features/finance/transaction_finance_crud_page_controller.h"
+#include "dashboard/features/finance/transaction_form.h"
 
 #include <QSignalSpy>
 

@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "finance_test_setup.h"
+#include "tests/dashboard/features/finance/finance_test_setup.h"
 
-#include "transactions_by_account_controller.h"
-#include "support/sample_service.h"
+#include "dashboard/features/finance/transactions_by_account_controller.h"
+#include "tests/support/sample_service.h"
 
 #include <QAbstractItemModelTester>
 

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
-#include "support/record_list_ids.h"
+#include "tests/support/test_support.h"
+#include "tests/support/record_list_ids.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/features/group/domain/entities/group.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"

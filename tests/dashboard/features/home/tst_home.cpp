@@ -1,11 +1,11 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/shared/presenter/state/error_sink.h"
-#include "home_dashboard_screen_state.h"
-#include "home_page_state.h"
-#include "indicate_app_page_state.h"
-#include "recent_features_cards_state.h"
+#include "dashboard/features/home/home_dashboard_screen_state.h"
+#include "dashboard/features/home/home_page_state.h"
+#include "dashboard/features/home/indicate_app_page_state.h"
+#include "dashboard/features/home/recent_features_cards_state.h"
 
 #include <QSignalSpy>
 

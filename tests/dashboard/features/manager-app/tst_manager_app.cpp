@@ -1,12 +1,12 @@
-#include "core/_app/auth/auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
-#include "app_detail_page_state.h"
-#include "apps_installed_page_state.h"
+#include "dashboard/features/manager-app/app_detail_page_state.h"
+#include "dashboard/features/manager-app/apps_installed_page_state.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "manager_app_installed_page_state.h"
-#include "manager_app_rules.h"
-#include "manager_apps_home_page_state.h"
+#include "dashboard/features/manager-app/manager_app_installed_page_state.h"
+#include "dashboard/features/manager-app/manager_app_rules.h"
+#include "dashboard/features/manager-app/manager_apps_home_page_state.h"
 
 #include <QAbstractItemModelTester>
 

@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/pastoralCare/pastoral_care_report_charts.h"
 #include "dashboard/features/pastoralCare/reports_pastoral_care_page_controller.h"

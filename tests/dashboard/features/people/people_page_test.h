@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/features/church/domain/entities/church.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"

@@ -1,17 +1,17 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
-#include "auto_data_fetcher.h"
-#include "facade_record_loaders.h"
-#include "filters_people_screen_controller.h"
-#include "module_home_shell_state.h"
-#include "people_list_page_controller.h"
-#include "router.h"
-#include "select_people_page_controller.h"
-#include "users_pending_page_controller.h"
+#include "dashboard/settings/routers/auto_data_fetcher.h"
+#include "dashboard/settings/routers/facade_record_loaders.h"
+#include "dashboard/features/people/filters_people_screen_controller.h"
+#include "dashboard/ui/shell/module_home_shell_state.h"
+#include "dashboard/features/people/people_list_page_controller.h"
+#include "dashboard/settings/routers/router.h"
+#include "dashboard/features/people/select_people_page_controller.h"
+#include "dashboard/features/people/users_pending_page_controller.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

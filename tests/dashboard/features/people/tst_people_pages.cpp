@@ -1,14 +1,14 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "people_page_test.h"
-#include "support/sample_service.h"
-#include "add_people_flow.h"
+#include "tests/dashboard/features/people/people_page_test.h"
+#include "tests/support/sample_service.h"
+#include "dashboard/features/people/add_people_flow.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "people_detail_page_controller.h"
-#include "person_link_pages.h"
-#include "router.h"
+#include "dashboard/features/people/people_detail_page_controller.h"
+#include "dashboard/features/people/person_link_pages.h"
+#include "dashboard/settings/routers/router.h"
 
 #include <QSignalSpy>
 #include <QUrlQuery>

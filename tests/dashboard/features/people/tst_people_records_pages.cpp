@@ -1,16 +1,16 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "people_page_test.h"
-#include "support/sample_service.h"
-#include "commemorative_dates_page_controller.h"
+#include "tests/dashboard/features/people/people_page_test.h"
+#include "tests/support/sample_service.h"
+#include "dashboard/features/people/commemorative_dates_page_controller.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "form_editor.h"
-#include "people_import_pages.h"
-#include "people_record_sheet.h"
-#include "router.h"
+#include "dashboard/features/people/form_editor.h"
+#include "dashboard/features/people/people_import_pages.h"
+#include "dashboard/features/people/people_record_sheet.h"
+#include "dashboard/settings/routers/router.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,16 +1,16 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "people_page_test.h"
-#include "support/sample_service.h"
+#include "tests/dashboard/features/people/people_page_test.h"
+#include "tests/support/sample_service.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "export_report_list_controller.h"
-#include "people_report_charts.h"
-#include "report_people_page_controller.h"
-#include "router.h"
-#include "settings_people_page_controller.h"
+#include "dashboard/features/people/export_report_list_controller.h"
+#include "dashboard/features/people/people_report_charts.h"
+#include "dashboard/features/people/report_people_page_controller.h"
+#include "dashboard/settings/routers/router.h"
+#include "dashboard/features/people/settings_people_page_controller.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
@@ -8,7 +8,7 @@
 #include "dashboard/features/permission/permission_editing_pages.h"
 #include "dashboard/features/permission/permission_pickers.h"
 #include "dashboard/features/permission/permissions_home_page_controller.h"
-#include "router.h"
+#include "dashboard/settings/routers/router.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
-#include "support/record_list_ids.h"
+#include "tests/support/test_support.h"
+#include "tests/support/record_list_ids.h"
 
-#include "support/sample_service.h"
+#include "tests/support/sample_service.h"
 #include "core/features/prayer/domain/entities/prayer.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/prayer/prayer_list_page_controller.h"

@@ -1,11 +1,11 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/domain/failure.h"
 #include "core/shared/presenter/state/error_sink.h"
-#include "request_feature_controller.h"
-#include "roadmap_details_page_controller.h"
-#include "roadmap_home_page_controller.h"
-#include "support/sample_service.h"
+#include "dashboard/features/roadmap/request_feature_controller.h"
+#include "dashboard/features/roadmap/roadmap_details_page_controller.h"
+#include "dashboard/features/roadmap/roadmap_home_page_controller.h"
+#include "tests/support/sample_service.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation_state.h"
+#include "dashboard/settings/routers/navigation_state.h"
 #include "core/shared/navigation/record_types.h"
 
 #include <QCoro/QCoroTimer>

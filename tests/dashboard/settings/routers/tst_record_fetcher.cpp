@@ -1,8 +1,8 @@
-#include "auto_data_fetcher.h"
-#include "custom_redirect.h"
-#include "router.h"
-#include "router_fixtures.h"
-#include "support/test_support.h"
+#include "dashboard/settings/routers/auto_data_fetcher.h"
+#include "dashboard/settings/routers/custom_redirect.h"
+#include "dashboard/settings/routers/router.h"
+#include "tests/dashboard/settings/routers/router_fixtures.h"
+#include "tests/support/test_support.h"
 
 using namespace velmar::routers;
 using fixtures::FakeStores;

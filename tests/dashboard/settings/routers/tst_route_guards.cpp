@@ -1,7 +1,7 @@
-#include "route_guards.h"
-#include "router.h"
-#include "router_fixtures.h"
-#include "support/test_support.h"
+#include "dashboard/settings/routers/route_guards.h"
+#include "dashboard/settings/routers/router.h"
+#include "tests/dashboard/settings/routers/router_fixtures.h"
+#include "tests/support/test_support.h"
 
 using namespace velmar::routers;
 using fixtures::FakeStores;

@@ -1,7 +1,7 @@
-#include "router.h"
-#include "router_fixtures.h"
+#include "dashboard/settings/routers/router.h"
+#include "tests/dashboard/settings/routers/router_fixtures.h"
 #include "core/shared/configs/navigator_key.h"
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include <QJsonDocument>
 #include <QSet>

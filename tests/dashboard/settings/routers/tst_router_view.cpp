@@ -1,6 +1,6 @@
-#include "router.h"
-#include "support/router_view_window.h"
-#include "support/test_support.h"
+#include "dashboard/settings/routers/router.h"
+#include "tests/support/router_view_window.h"
+#include "tests/support/test_support.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,12 +1,12 @@
-#include "auto_data_fetcher.h"
-#include "facade_record_loaders.h"
-#include "support/sample_service.h"
-#include "support/gateway/fixture_store.h"
-#include "support/test_support.h"
+#include "dashboard/settings/routers/auto_data_fetcher.h"
+#include "dashboard/settings/routers/facade_record_loaders.h"
+#include "tests/support/sample_service.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/people/domain/entities/people.h"
 #include "core/features/user/domain/entities/user.h"
-#include "custom_redirect.h"
+#include "dashboard/settings/routers/custom_redirect.h"
 
 using namespace velmar;
 using namespace velmar::routers;

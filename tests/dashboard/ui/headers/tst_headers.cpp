@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/platform_fakes.h"
-#include "header_church_widget_state.h"
-#include "header_user_state.h"
+#include "tests/support/platform_fakes.h"
+#include "dashboard/ui/headers/header_church_widget_state.h"
+#include "dashboard/ui/headers/header_user_state.h"
 #include "core/shared/utils/json_readers.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "book_entity.h"
+#include "core/features/bible/domain/entities/book_entity.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chapter_entity.h"
+#include "core/features/bible/domain/entities/chapter_entity.h"
 
 #include <QList>
 #include <QString>

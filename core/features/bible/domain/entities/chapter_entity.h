@@ -1,6 +1,6 @@
 #pragma once
 
-#include "verse_entity.h"
+#include "core/features/bible/domain/entities/verse_entity.h"
 
 #include <QList>
 

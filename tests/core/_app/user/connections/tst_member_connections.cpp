@@ -1,9 +1,9 @@
-#include "support/test_support.h"
-#include "support/sample_service.h"
+#include "tests/support/test_support.h"
+#include "tests/support/sample_service.h"
 
-#include "../member/member_list_checks.h"
-#include "connection_details_page_controller.h"
-#include "connections_user_page_controller.h"
+#include "tests/core/_app/user/member/member_list_checks.h"
+#include "core/_app/user/connections/connection_details_page_controller.h"
+#include "core/_app/user/connections/connections_user_page_controller.h"
 
 #include "core/shared/stores/user_sm_store.h"
 #include "dashboard/settings/routers/router.h"

@@ -1,9 +1,9 @@
-#include "support/test_support.h"
-#include "support/record_list_ids.h"
-#include "support/sample_service.h"
+#include "tests/support/test_support.h"
+#include "tests/support/record_list_ids.h"
+#include "tests/support/sample_service.h"
 
-#include "donation_details_user_page_controller.h"
-#include "donations_user_page_controller.h"
+#include "core/_app/user/donations/donation_details_user_page_controller.h"
+#include "core/_app/user/donations/donations_user_page_controller.h"
 
 #include "core/shared/stores/user_sm_store.h"
 

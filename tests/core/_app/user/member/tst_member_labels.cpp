@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "member_labels.h"
+#include "core/_app/user/member/member_labels.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -1,9 +1,9 @@
-#include "support/test_support.h"
-#include "support/record_list_ids.h"
-#include "support/sample_service.h"
+#include "tests/support/test_support.h"
+#include "tests/support/record_list_ids.h"
+#include "tests/support/sample_service.h"
 
-#include "../member/member_list_checks.h"
-#include "notes_user_page_controller.h"
+#include "tests/core/_app/user/member/member_list_checks.h"
+#include "core/_app/user/notes/notes_user_page_controller.h"
 
 #include "core/shared/presenter/components/rich_text.h"
 #include "core/shared/presenter/ui_feedback.h"

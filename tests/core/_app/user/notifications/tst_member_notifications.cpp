@@ -1,8 +1,8 @@
-#include "support/test_support.h"
-#include "support/sample_service.h"
+#include "tests/support/test_support.h"
+#include "tests/support/sample_service.h"
 
-#include "../member/member_list_checks.h"
-#include "notifications_page_controller.h"
+#include "tests/core/_app/user/member/member_list_checks.h"
+#include "core/_app/user/notifications/notifications_page_controller.h"
 
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
-#include "support/sample_service.h"
+#include "tests/support/test_support.h"
+#include "tests/support/sample_service.h"
 
-#include "pastoral_care_user_page_controller.h"
+#include "core/_app/user/pastoral_care/pastoral_care_user_page_controller.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

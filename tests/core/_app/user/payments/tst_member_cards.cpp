@@ -1,8 +1,8 @@
-#include "support/test_support.h"
-#include "support/sample_service.h"
+#include "tests/support/test_support.h"
+#include "tests/support/sample_service.h"
 
-#include "member_card_store.h"
-#include "payments_user_page_controller.h"
+#include "core/_app/user/payments/member_card_store.h"
+#include "core/_app/user/payments/payments_user_page_controller.h"
 
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/user_sm_store.h"

@@ -1,9 +1,9 @@
-#include "support/test_support.h"
-#include "support/sample_service.h"
+#include "tests/support/test_support.h"
+#include "tests/support/sample_service.h"
 
-#include "member_payment_labels.h"
-#include "member_receipt_controller.h"
-#include "payment_pending_page_controller.h"
+#include "core/_app/user/payments/member_payment_labels.h"
+#include "core/_app/user/payments/member_receipt_controller.h"
+#include "core/_app/user/payments/payment_pending_page_controller.h"
 
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/user_sm_store.h"

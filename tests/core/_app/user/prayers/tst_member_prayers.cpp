@@ -1,10 +1,10 @@
-#include "support/test_support.h"
-#include "support/record_list_ids.h"
-#include "support/sample_service.h"
+#include "tests/support/test_support.h"
+#include "tests/support/record_list_ids.h"
+#include "tests/support/sample_service.h"
 
-#include "../member/member_list_checks.h"
-#include "prayer_details_page_controller.h"
-#include "prayers_user_page_controller.h"
+#include "tests/core/_app/user/member/member_list_checks.h"
+#include "core/_app/user/prayers/prayer_details_page_controller.h"
+#include "core/_app/user/prayers/prayers_user_page_controller.h"
 
 #include "core/shared/stores/user_sm_store.h"
 #include "dashboard/settings/routers/router.h"

@@ -1,14 +1,14 @@
 #define ZX_USE_UTF8 1
-#include "support/test_support.h"
-#include "support/record_list_ids.h"
-#include "support/sample_service.h"
+#include "tests/support/test_support.h"
+#include "tests/support/record_list_ids.h"
+#include "tests/support/sample_service.h"
 
-#include "../member/member_list_checks.h"
-#include "contact_bottom_sheet_church_controller.h"
-#include "ticket_individual_details_page_controller.h"
-#include "ticket_rules.h"
-#include "tickets_details_user_page_controller.h"
-#include "tickets_user_page_controller.h"
+#include "tests/core/_app/user/member/member_list_checks.h"
+#include "core/_app/user/tickets/contact_bottom_sheet_church_controller.h"
+#include "core/_app/user/tickets/ticket_individual_details_page_controller.h"
+#include "core/_app/user/tickets/ticket_rules.h"
+#include "core/_app/user/tickets/tickets_details_user_page_controller.h"
+#include "core/_app/user/tickets/tickets_user_page_controller.h"
 
 #include "core/shared/presenter/components/qr_code.h"
 #include "core/shared/stores/user_sm_store.h"

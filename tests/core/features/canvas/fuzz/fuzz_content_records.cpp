@@ -8,7 +8,7 @@
 #include "core/features/document/domain/entities/document_entity.h"
 #include "core/features/generativeMedia/domain/entities/generative_media.h"
 #include "core/features/news/domain/entities/news.h"
-#include "support/fuzz_read_back.h"
+#include "tests/support/fuzz_read_back.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "core/features/finance/domain/entities/ledger_records.h"
 #include "core/features/finance/domain/entities/overview_records.h"
 #include "core/features/finance/domain/entities/report_records.h"
-#include "support/fuzz_read_back.h"
+#include "tests/support/fuzz_read_back.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "core/features/group/domain/entities/group.h"
 #include "core/features/journey/domain/entities/journey_records.h"
 #include "core/features/ministry/domain/entities/ministry.h"
-#include "support/fuzz_read_back.h"
+#include "tests/support/fuzz_read_back.h"
 
 #include <cstddef>
 #include <cstdint>

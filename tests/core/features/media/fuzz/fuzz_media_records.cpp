@@ -3,7 +3,7 @@
 #include "core/features/media/domain/entities/online_broadcast.h"
 #include "core/features/media/domain/entities/podcast.h"
 #include "core/features/media/domain/entities/sermon.h"
-#include "support/fuzz_read_back.h"
+#include "tests/support/fuzz_read_back.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/payment/domain/entities/balance_entity.h"
 #include "core/features/payment/domain/entities/charge_entity.h"
@@ -6,8 +6,8 @@
 #include "core/features/payment/domain/entities/operations_params.h"
 #include "core/features/payment/domain/entities/payment_entity.h"
 #include "core/features/payment/domain/entities/withdrawals_entity.h"
-#include "support/gateway/fixture_store.h"
-#include "support/record_checks.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/record_checks.h"
 
 using namespace velmar;
 

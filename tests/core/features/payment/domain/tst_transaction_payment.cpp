@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/payment/domain/entities/transaction_payment_entity.h"
 #include "core/features/payment/domain/rules/payment_status_rules.h"

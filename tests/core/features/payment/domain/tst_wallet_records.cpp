@@ -1,11 +1,11 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/wallet_api.h"
 #include "core/features/payment/domain/entities/credit_card_entity.h"
 #include "core/shared/data/remote_delete.h"
-#include "support/record_checks.h"
-#include "support/sample_service.h"
+#include "tests/support/record_checks.h"
+#include "tests/support/sample_service.h"
 
 using namespace velmar;
 

@@ -10,7 +10,7 @@
 #include "core/features/payment/domain/entities/payable_payment_entity.h"
 #include "core/features/payment/domain/entities/withdrawals_entity.h"
 #include "core/features/payment/domain/rules/withdrawal_rules.h"
-#include "support/fuzz_read_back.h"
+#include "tests/support/fuzz_read_back.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Arbitrary JSON through the programme and canteen readers, their pages and the recurrence phrase.
 #include "core/features/canteen/domain/entities/canteen.h"
 #include "core/features/schedule/domain/entities/schedule.h"
-#include "support/fuzz_read_back.h"
+#include "tests/support/fuzz_read_back.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "code_scanner/code_scanner_plugin.h"
+#include "plugins/code_scanner/code_scanner_plugin.h"
 #include "core/shared/presenter/components/code_scanner_state.h"
 #include "core/shared/presenter/components/qr_code.h"
 #include "embedding/method_channel.h"

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/state/module_list_controller.h"

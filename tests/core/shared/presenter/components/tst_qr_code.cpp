@@ -1,5 +1,5 @@
 #define ZX_USE_UTF8 1
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/presenter/components/qr_code.h"
 

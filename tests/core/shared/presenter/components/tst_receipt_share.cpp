@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/presenter/components/receipt_share.h"
 #include "core/shared/presenter/state/error_sink.h"

@@ -1,10 +1,10 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/presenter/components/chart_math.h"
 #include "core/shared/presenter/components/rich_text.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <QBuffer>
 #include <QImage>

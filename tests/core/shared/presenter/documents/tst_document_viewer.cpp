@@ -1,9 +1,9 @@
 #include "core/shared/presenter/documents/document_page_viewer_cloud_state.h"
 #include "core/shared/presenter/state/error_sink.h"
-#include "module_libraries.h"
-#include "support/gateway/sample_pdf.h"
-#include "support/gateway/test_gateway.h"
-#include "support/test_support.h"
+#include "app/module_libraries.h"
+#include "tests/support/gateway/sample_pdf.h"
+#include "tests/support/gateway/test_gateway.h"
+#include "tests/support/test_support.h"
 
 #include <QFile>
 #include <QQmlComponent>

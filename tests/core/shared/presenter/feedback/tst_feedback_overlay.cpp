@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "feedback_drawing.h"
-#include "feedback_overlay.h"
+#include "core/shared/presenter/feedback/feedback_drawing.h"
+#include "core/shared/presenter/feedback/feedback_overlay.h"
 #include "core/commons/theme/theme.h"
 
 #include <QQmlComponent>

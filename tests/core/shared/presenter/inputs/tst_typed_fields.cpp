@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "inputs/typed_fields.h"
+#include "core/shared/presenter/inputs/typed_fields.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/stores/settings_sm_store.h"
 #include "core/shared/stores/church_sm_store.h"

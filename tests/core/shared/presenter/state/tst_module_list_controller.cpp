@@ -1,9 +1,9 @@
-#include "support/test_support.h"
-#include "support/record_list_ids.h"
+#include "tests/support/test_support.h"
+#include "tests/support/record_list_ids.h"
 
 #include "core/shared/presenter/state/module_list_controller.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoroNetworkReply>

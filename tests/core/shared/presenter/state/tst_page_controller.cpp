@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "support/gateway/test_gateway.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <QCoroNetworkReply>
 #include <QCoroTimer>

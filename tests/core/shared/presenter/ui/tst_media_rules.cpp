@@ -1,4 +1,4 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/presenter/ui/media_kinds.h"
 #include "core/shared/presenter/ui/video_link.h"

@@ -1,5 +1,5 @@
-#include "support/mapped_libraries.h"
-#include "support/test_support.h"
+#include "tests/support/mapped_libraries.h"
+#include "tests/support/test_support.h"
 
 #include "core/shared/utils/phone.h"
 

@@ -1,7 +1,7 @@
-#include "core/_app/auth/auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
 #include "core/shared/stores/church_sm_store.h"
-#include "remove_church_page_controller.h"
+#include "dashboard/features/church/admin/remove_church_page_controller.h"
 
 using namespace velmar;
 using namespace velmar::church;

@@ -1,10 +1,10 @@
-#include "core/_app/auth/auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/settings_sm_store.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
-#include "share_church_app_page_controller.h"
+#include "dashboard/features/church/admin/share_church_app_page_controller.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "core/_app/auth/auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
-#include "company_registry_pages.h"
+#include "dashboard/features/church/admin/company_registry_pages.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"

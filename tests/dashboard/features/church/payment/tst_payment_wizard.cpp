@@ -1,12 +1,12 @@
-#include "core/_app/auth/auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
-#include "list_banks_page_controller.h"
-#include "payment_wizard_controllers.h"
-#include "payment_wizard_rules.h"
-#include "register_review_payment_page_controller.h"
+#include "dashboard/features/church/payment/list_banks_page_controller.h"
+#include "dashboard/features/church/payment/payment_wizard_controllers.h"
+#include "dashboard/features/church/payment/payment_wizard_rules.h"
+#include "dashboard/features/church/payment/register_review_payment_page_controller.h"
 
 #include <chrono>
 #include <memory>

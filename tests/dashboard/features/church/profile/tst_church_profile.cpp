@@ -1,11 +1,11 @@
-#include "core/_app/auth/auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
-#include "church_profile_rules.h"
+#include "dashboard/features/church/profile/church_profile_rules.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "edit_address_page_controller.h"
-#include "edit_church_details_page_controller.h"
-#include "edit_complementar_data_page_controller.h"
+#include "dashboard/features/church/profile/edit_address_page_controller.h"
+#include "dashboard/features/church/profile/edit_church_details_page_controller.h"
+#include "dashboard/features/church/profile/edit_complementar_data_page_controller.h"
 
 using namespace velmar;
 using namespace velmar::church_profile;

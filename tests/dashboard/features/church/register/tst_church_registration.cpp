@@ -1,14 +1,14 @@
-#include "core/_app/auth/auth_test_fixture.h"
+#include "tests/core/_app/auth/auth_test_fixture.h"
 
-#include "church_exists_page_controller.h"
+#include "dashboard/features/church/register/church_exists_page_controller.h"
 #include "core/features/user/domain/entities/user.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
-#include "register_address_church_page_controller.h"
-#include "register_check_cnpj_page_controller.h"
-#include "register_church_state.h"
-#include "register_onboarding_church_controllers.h"
-#include "register_review_church_page_controller.h"
+#include "dashboard/features/church/register/register_address_church_page_controller.h"
+#include "dashboard/features/church/register/register_check_cnpj_page_controller.h"
+#include "dashboard/features/church/register/register_church_state.h"
+#include "dashboard/features/church/register/register_onboarding_church_controllers.h"
+#include "dashboard/features/church/register/register_review_church_page_controller.h"
 
 using namespace velmar;
 using namespace velmar::church;

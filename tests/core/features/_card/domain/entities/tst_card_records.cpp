@@ -1,10 +1,10 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/apis/card_api.h"
 #include "core/features/apis/api.h"
 #include "core/shared/domain/failure.h"
-#include "support/record_checks.h"
-#include "support/sample_service.h"
+#include "tests/support/record_checks.h"
+#include "tests/support/sample_service.h"
 
 using namespace velmar;
 using velmar::test::GatewayReply;

@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/_explore/domain/entities/explore_entity.h"
 #include "core/shared/domain/failure.h"
-#include "support/record_checks.h"
+#include "tests/support/record_checks.h"
 
 using namespace velmar;
 

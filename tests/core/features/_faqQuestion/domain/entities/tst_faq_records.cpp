@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/_faqQuestion/domain/entities/faq_question.h"
-#include "support/gateway/fixture_store.h"
-#include "support/record_checks.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/record_checks.h"
 
 using namespace velmar;
 

@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/_nerio/data/repositories/list_message_nerio_factory.h"
 #include "core/features/_nerio/domain/entities/list_nerio_entity.h"
-#include "support/record_checks.h"
-#include "support/sample_service.h"
+#include "tests/support/record_checks.h"
+#include "tests/support/sample_service.h"
 
 using namespace velmar;
 using velmar::test::GatewayReply;

@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/_notification/domain/entities/notification_entity.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 using namespace velmar;
 

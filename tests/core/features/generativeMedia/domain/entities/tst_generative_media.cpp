@@ -1,7 +1,7 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/generativeMedia/domain/entities/generative_media.h"
-#include "support/record_checks.h"
+#include "tests/support/record_checks.h"
 
 using namespace velmar;
 

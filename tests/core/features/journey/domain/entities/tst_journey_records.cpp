@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/journey/domain/entities/journey_records.h"
 #include "core/shared/data/list_response.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 using namespace velmar;
 

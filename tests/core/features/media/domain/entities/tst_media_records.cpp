@@ -1,10 +1,10 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/media/domain/entities/online_broadcast.h"
 #include "core/features/media/domain/entities/podcast.h"
 #include "core/features/media/domain/entities/sermon.h"
-#include "support/gateway/fixture_store.h"
-#include "support/record_checks.h"
+#include "tests/support/gateway/fixture_store.h"
+#include "tests/support/record_checks.h"
 
 using namespace velmar;
 

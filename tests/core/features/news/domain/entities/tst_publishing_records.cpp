@@ -1,10 +1,10 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/album/domain/entities/album.h"
 #include "core/features/banner/domain/entities/banner_highlight.h"
 #include "core/features/billboard/domain/entities/billboard.h"
 #include "core/features/news/domain/entities/news.h"
-#include "support/record_checks.h"
+#include "tests/support/record_checks.h"
 
 using namespace velmar;
 

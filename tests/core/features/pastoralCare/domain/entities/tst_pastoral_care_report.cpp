@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/pastoralCare/domain/entities/pastoral_care.h"
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
 #include "core/features/pastoralCare/domain/entities/report_pastoral_care_entity.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 using namespace velmar;
 

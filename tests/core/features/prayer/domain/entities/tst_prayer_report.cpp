@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/prayer/domain/entities/prayer.h"
 #include "core/features/prayer/domain/entities/report_prayer_entity.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 using namespace velmar;
 

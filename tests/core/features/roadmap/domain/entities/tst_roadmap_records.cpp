@@ -1,9 +1,9 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/feedback/domain/entities/feedback_item.h"
 #include "core/features/roadmap/domain/entities/roadmap_entity.h"
 #include "core/shared/domain/failure.h"
-#include "support/record_checks.h"
+#include "tests/support/record_checks.h"
 
 using namespace velmar;
 

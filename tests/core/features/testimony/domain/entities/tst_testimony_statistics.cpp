@@ -1,8 +1,8 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
 #include "core/features/testimony/domain/entities/testimony.h"
 #include "core/features/testimony/domain/entities/testimony_statistics.h"
-#include "support/gateway/fixture_store.h"
+#include "tests/support/gateway/fixture_store.h"
 
 using namespace velmar;
 

@@ -2,8 +2,8 @@
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/pages/view_icons_list_page_state.h"
 #include "dashboard/settings/routers/router.h"
-#include "support/router_view_window.h"
-#include "support/test_support.h"
+#include "tests/support/router_view_window.h"
+#include "tests/support/test_support.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

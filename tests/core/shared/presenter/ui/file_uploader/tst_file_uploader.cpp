@@ -1,6 +1,6 @@
-#include "support/test_support.h"
+#include "tests/support/test_support.h"
 
-#include "support/platform_fakes.h"
+#include "tests/support/platform_fakes.h"
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui/file_uploader_state.h"
