@@ -17,7 +17,7 @@ namespace velmar::record {
 template <typename R>
 Json mapOf(const R& r) {
     Json out = Json::object();
-    std::apply([&](const auto&... f) { ((out[f.name] = json::write(r.*(f.member))), ...); }, R::fieldList().fields);
+    R::fieldList().each([&](const auto& f) { out[f.name] = json::write(r.*(f.member)); });
     return out;
 }
 

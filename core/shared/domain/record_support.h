@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <optional>
-#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -163,13 +162,19 @@ constexpr Field<R, M> masked(const char* name, M R::*member) { return {name, mem
 template <typename R, typename M>
 constexpr Field<R, M> hidden(const char* name, M R::*member) { return {name, member, Field<R, M>::omitted}; }
 
-template <typename... F>
+// The fields are kept in a closure that visits each in order, not in a std::tuple: a tuple of
+// thirty fields costs thousands of template instances in every unit that prints, compares or
+// hashes the record, a closure over the pack almost none.
+template <typename Each>
 struct FieldList {
     const char* type;
-    std::tuple<F...> fields;
+    Each each;  // each(visit) calls visit(field) for every field, in order
 };
 template <typename... F>
-constexpr FieldList<F...> fieldsOf(const char* type, F... fields) { return {type, {fields...}}; }
+constexpr auto fieldsOf(const char* type, F... fields) {
+    auto each = [fields...](auto&& visit) { (visit(fields), ...); };
+    return FieldList<decltype(each)>{type, each};
+}
 
 // "Name(a: 1, b: 2)"
 template <typename R>
@@ -182,12 +187,10 @@ QString textOf(const R& r) {
         first = false;
         out += QString::fromLatin1(name) + QStringLiteral(": ") + value;
     };
-    std::apply([&](const auto&... f) {
-        ((f.shown == f.omitted  ? void()
-          : f.shown == f.masked ? put(f.name, QStringLiteral("***"))
-                                : put(f.name, text(r.*(f.member)))),
-         ...);
-    }, list.fields);
+    list.each([&](const auto& f) {
+        if (f.shown == f.omitted) return;
+        put(f.name, f.shown == f.masked ? QStringLiteral("***") : text(r.*(f.member)));
+    });
     return out + QLatin1Char(')');
 }
 
@@ -195,13 +198,15 @@ template <typename R>
 size_t hashOf(const R& r, size_t seed) {
     using detail_record_support::FieldHash;
     size_t h = seed;
-    std::apply([&](const auto&... f) { (FieldHash::mix(h, FieldHash::of(r.*(f.member))), ...); }, R::fieldList().fields);
+    R::fieldList().each([&](const auto& f) { FieldHash::mix(h, FieldHash::of(r.*(f.member))); });
     return h;
 }
 
 template <typename R>
 bool equal(const R& a, const R& b) {
-    return std::apply([&](const auto&... f) { return ((a.*(f.member) == b.*(f.member)) && ...); }, R::fieldList().fields);
+    bool same = true;
+    R::fieldList().each([&](const auto& f) { same = same && a.*(f.member) == b.*(f.member); });
+    return same;
 }
 
 }  // namespace velmar::record
