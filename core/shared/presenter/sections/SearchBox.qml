@@ -20,7 +20,15 @@ Item {
         color: tap.pressed ? Theme.surfaceContainerHigh : Theme.surfaceContainerLowest
         border.width: 1
         border.color: Theme.surfaceContainerHighest
-        TapHandler { id: tap; onTapped: Navigation.push(SectionRules.searchRoute) }
+        // A MouseArea, not a TapHandler: Qt 6.4 still hands a press inside a modal sheet or
+        // dialog to the pointer handlers of the page under it, so a tile of the menu sheet that
+        // lies over this pill would open the search too.
+        MouseArea {
+            id: tap
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: Navigation.push(SectionRules.searchRoute)
+        }
         Row {
             id: row
             x: 20
