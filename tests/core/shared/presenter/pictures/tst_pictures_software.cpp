@@ -6,6 +6,7 @@
 #include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/picture_provider.h"
 
+#include <functional>
 #include <QBuffer>
 #include <QImage>
 #include <QProcess>
@@ -59,7 +60,8 @@ class TstPicturesSoftware : public QObject {
         return gw.baseUrl().replace(QStringLiteral("/_functions/"), QString::fromStdString(path));
     }
 
-    QImage draw(const QByteArray& item) {
+    // ready: whether a grabbed frame shows what the test waits for (by default anything at its centre).
+    QImage draw(const QByteArray& item, const std::function<bool(const QImage&)>& ready = {}) {
         QQuickWindow window;
         window.setColor(Qt::white);
         window.resize(100, 100);
@@ -73,12 +75,13 @@ class TstPicturesSoftware : public QObject {
         shown->setParentItem(window.contentItem());
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) return {};
-        // Pictures load off the UI thread: wait until the item's corner-to-centre line settles.
+        // Pictures load off the UI thread: wait until the frame shows what the test waits for (a
+        // placeholder may stand at the centre before the picture arrives).
         QImage frame;
         for (int i = 0; i < 100; ++i) {
             QTest::qWait(30);
             frame = window.grabWindow();
-            if (frame.pixel(50, 50) != qRgb(255, 255, 255)) break;
+            if (ready ? ready(frame) : frame.pixel(50, 50) != qRgb(255, 255, 255)) break;
         }
         QTest::qWait(60);
         return window.grabWindow();
@@ -157,7 +160,8 @@ private slots:
         const std::string path = "/pictures/" + std::string(QTest::currentDataTag()) + ".png";
         const QByteArray red = pngOf(Qt::red, 64);
         gw.reply("GET", path, GatewayReply::text(200, red.toStdString(), "image/png"));
-        const QImage frame = draw(item.replace("%1", address(path).toUtf8()));
+        const QImage frame = draw(item.replace("%1", address(path).toUtf8()),
+                                  [](const QImage& f) { return near(f.pixel(50, 50), Qt::red); });
         QVERIFY(!frame.isNull());
         QVERIFY(near(frame.pixel(50, 50), Qt::red));
         QCOMPARE(near(frame.pixel(3, 3), Qt::white), cornerCut);
