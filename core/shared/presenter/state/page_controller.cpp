@@ -9,7 +9,22 @@ namespace velmar::presenter {
 RequestGuard::RequestGuard(PageController* owner, int lane, quint64 serial)
     : m_owner(owner), m_lane(lane), m_serial(serial) {}
 
-bool RequestGuard::current() const { return m_owner && m_owner->serialOf(m_lane) == m_serial; }
+RequestGuard::RequestGuard(PageController* owner) : m_owner(owner), m_lane(-1) {}
+
+bool RequestGuard::current() const {
+    return m_owner && (m_lane < 0 || m_owner->serialOf(m_lane) == m_serial);
+}
+
+QCoro::Task<void> RequestGuard::operator()(QCoro::Task<void> call) const {
+    const RequestGuard guard = *this;
+    try {
+        co_await std::move(call);
+    } catch (...) {
+        guard.endUnlessCurrent();
+        throw;
+    }
+    guard.endUnlessCurrent();
+}
 
 PageController::PageController(QObject* parent) : QObject(parent) {}
 
@@ -34,6 +49,12 @@ void PageController::run(Body body, RunOptions options) {
     runGuarded(QPointer<PageController>(this), std::move(body), std::move(options));
 }
 
+void PageController::run(GuardedBody body, RunOptions options) {
+    if (!body) return;
+    const RequestGuard guard = options.lane ? beginRequest(*options.lane) : RequestGuard(this);
+    run([body = std::move(body), guard]() { return body(guard); }, std::move(options));
+}
+
 QCoro::Task<void> PageController::runGuarded(QPointer<PageController> self, Body body, RunOptions options) {
     if (options.setsBusy) self->addBusy(1);
     const int overlay = options.overlay ? UiFeedback::instance()->showLoading() : 0;
@@ -41,6 +62,8 @@ QCoro::Task<void> PageController::runGuarded(QPointer<PageController> self, Body
     bool failed = false;
     try {
         co_await body();
+    } catch (const RequestEnded&) {
+        // superseded or closed while waiting: what it waited for is no longer wanted
     } catch (const std::exception& e) {
         failed = true;
         failure = ErrorSink::messageOf(e);

@@ -9,10 +9,15 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <optional>
 
 namespace velmar::presenter {
 
 class PageController;
+
+// Thrown out of a body by RequestGuard's await when its result may no longer be applied; `run`
+// ends the body quietly. Not a std::exception, so a body's own error handling lets it pass.
+struct RequestEnded {};
 
 // Taken before a request and checked after every co_await: the result may be applied only while
 // the controller still exists and no newer request of the same lane has started.
@@ -20,12 +25,37 @@ class RequestGuard {
 public:
     RequestGuard() = default;
     RequestGuard(PageController* owner, int lane, quint64 serial);
+    // Lifetime only: current while the controller exists, whatever its lanes do.
+    explicit RequestGuard(PageController* owner);
 
     // The controller still exists (it may have been closed while the request waited).
     bool alive() const { return !m_owner.isNull(); }
     // Alive and not superseded by a newer request of its lane.
     bool current() const;
     quint64 serial() const { return m_serial; }
+
+    // Awaits the call and hands back its result while the guard is still current; otherwise the
+    // body ends there (RequestEnded), so nothing after it touches a page that is gone or applies a
+    // stale answer. A failure of the call comes through while the guard is current, and ends the
+    // body quietly when it is not.
+    template <typename T>
+    QCoro::Task<T> operator()(QCoro::Task<T> call) const {
+        const RequestGuard guard = *this;  // the caller's guard may not outlive the wait
+        std::optional<T> value;
+        try {
+            value.emplace(co_await std::move(call));
+        } catch (...) {
+            guard.endUnlessCurrent();
+            throw;
+        }
+        guard.endUnlessCurrent();
+        co_return std::move(*value);
+    }
+    QCoro::Task<void> operator()(QCoro::Task<void> call) const;
+    // Throws RequestEnded unless the guard is current (for a body that awaits something else).
+    void endUnlessCurrent() const {
+        if (!current()) throw RequestEnded{};
+    }
 
 private:
     QPointer<PageController> m_owner;
@@ -44,6 +74,8 @@ class PageController : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
 public:
     using Body = std::function<QCoro::Task<void>()>;
+    // A body that awaits through the guard it is handed (see RequestGuard's call operator).
+    using GuardedBody = std::function<QCoro::Task<void>(RequestGuard)>;
     using Presentation = ErrorSink::Presentation;
 
     struct RunOptions {
@@ -56,6 +88,9 @@ public:
         bool overlay = false;
         // Title, button and follow-up of the failure dialog.
         ErrorSink::DialogOptions dialog;
+        // A guarded body's guard starts a new request on this lane, so a newer run of the lane
+        // ends it at its next await; none: the guard follows the controller's lifetime only.
+        std::optional<int> lane;
     };
 
     explicit PageController(QObject* parent = nullptr);
@@ -74,6 +109,9 @@ public:
     // through the error sink unless the controller is gone by then; nothing is dropped silently.
     void run(Body body, RunOptions options);
     void run(Body body) { run(std::move(body), RunOptions{}); }
+    // The same, handing the body its guard: `auto page = co_await guard(api.call());`.
+    void run(GuardedBody body, RunOptions options);
+    void run(GuardedBody body) { run(std::move(body), RunOptions{}); }
 
 signals:
     void busyChanged();

@@ -178,6 +178,56 @@ private slots:
         QCOMPARE(dialog.count(), 0);
     }
 
+    // The guard handed to a body ends it at the await that finds the page gone or superseded:
+    // the lines after it never run and nothing is shown, while a current failure still is.
+    void guardedBodyEndsAtTheAwaitOnceNotCurrent() {
+        QSignalSpy dialog(ErrorSink::instance(), &ErrorSink::dialogRequested);
+        const auto late = [](int ms, bool fails) -> QCoro::Task<int> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+            if (fails) throw std::runtime_error("Falhou.");
+            co_return ms;
+        };
+
+        auto* page = new Probe;
+        int applied = 0;
+        page->run([&](RequestGuard guard) -> QCoro::Task<void> {
+            applied = co_await guard(late(50, false));
+            throw std::runtime_error("não devia chegar aqui");
+        });
+        delete page;
+        QTest::qWait(150);
+        QCOMPARE(applied, 0);
+        QCOMPARE(dialog.count(), 0);
+
+        Probe lanes;
+        QList<int> seen;
+        const auto search = [&](int ms, bool fails) {
+            lanes.run([&, ms, fails](RequestGuard guard) -> QCoro::Task<void> {
+                seen << co_await guard(late(ms, fails));
+            }, PageController::RunOptions{.lane = 0});
+        };
+        search(80, true);   // superseded before it fails: its failure is not shown
+        search(20, false);
+        QTRY_COMPARE(seen, QList<int>{20});
+        QTest::qWait(120);
+        QCOMPARE(seen, QList<int>{20});
+        QCOMPARE(dialog.count(), 0);
+        QVERIFY(!lanes.busy());
+
+        search(10, true);  // the newest request's failure is the user's
+        QVERIFY(dialog.wait());
+        QCOMPARE(dialog.last().at(1).toString(), QStringLiteral("Falhou."));
+
+        // A lifetime guard is not ended by the lanes' requests.
+        bool reached = false;
+        lanes.run([&](RequestGuard guard) -> QCoro::Task<void> {
+            co_await guard(QCoro::sleepFor(std::chrono::milliseconds(20)));
+            reached = true;
+        });
+        lanes.beginRequest();
+        QTRY_VERIFY(reached);
+    }
+
     void newerRequestSupersedesTheGuard() {
         Probe page;
         const RequestGuard first = page.beginRequest();
