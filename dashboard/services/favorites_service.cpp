@@ -1,6 +1,7 @@
 #include "dashboard/services/favorites_service.h"
 
 #include "core/shared/configs/globals.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -105,6 +106,11 @@ QCoro::QmlTask FavoritesService::toggle(const QString& churchKey, const QString&
         const bool marked = co_await std::move(check);
         co_return marked;
     }(churchKey, featureId);
+}
+
+presenter::ListPin FavoritesService::pinOf(const QString& featureId) {
+    return {[featureId] { return isFavorite(ChurchSMStore::instance()->currentId(), featureId); },
+            [featureId] { return toggleFavorite(ChurchSMStore::instance()->currentId(), featureId); }};
 }
 
 }  // namespace velmar::services

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shared/presenter/state/record_list_page.h"
+
 #include <QCoro/QCoroQmlTask>
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -26,6 +28,9 @@ public:
     static QCoro::Task<QStringList> getFavorites(QString churchKey);
     // Removes the first occurrence, or appends at the end; writes the whole object back.
     static QCoro::Task<void> toggleFavorite(QString churchKey, QString featureId);
+
+    // A list page's pin for the feature on the open church's start page.
+    static presenter::ListPin pinOf(const QString& featureId);
 
     // The menu label of a feature identifier; empty for an unknown one.
     static QString labelOf(const QString& featureId);

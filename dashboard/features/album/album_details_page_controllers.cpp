@@ -6,7 +6,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -77,7 +77,7 @@ void AlbumDetailsCrudPageController::setDescription(const QString& text) {
     emit formChanged();
 }
 
-std::optional<publishing::PublishingDetailsPage::Problem> AlbumDetailsCrudPageController::firstProblem() const {
+std::optional<presenter::RecordFormPage::Problem> AlbumDetailsCrudPageController::firstProblem() const {
     if (!Valid::text(m_title, 4, 100)) return Problem{QStringLiteral("title"), dad::kTitleProblem};
     if (!Valid::text(m_description, 6, 512)) return Problem{QStringLiteral("description"), dad::kDescriptionProblem};
     if (!Valid::text(m_cover, 6)) return Problem{QStringLiteral("cover"), QString()};
@@ -98,7 +98,7 @@ QCoro::Task<QVariant> AlbumDetailsCrudPageController::submit() const {
     if (m_album)
         return dad::storedAlbum(Api::album().update(m_album->copyWith(
             {.title = m_title, .description = m_description, .cover = m_cover, .visibility = m_visibility})));
-    return dad::storedAlbum(Api::album().insert({.church = dashboard::ChurchModuleListPage::churchId(),
+    return dad::storedAlbum(Api::album().insert({.church = presenter::RecordListPage::churchId(),
                                                  .cover = m_cover,
                                                  .description = m_description,
                                                  .title = m_title,

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/features/album/domain/entities/album.h"
-#include "dashboard/features/publishing/publishing_details_page.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 namespace velmar::album {
 
 // "Detalhes do Álbum": a new album or one to edit or delete. The title and description show
 // their errors under the fields; a missing cover only stops the save.
-class AlbumDetailsCrudPageController : public publishing::PublishingDetailsPage {
+class AlbumDetailsCrudPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY formChanged)
@@ -16,7 +16,7 @@ class AlbumDetailsCrudPageController : public publishing::PublishingDetailsPage 
     Q_PROPERTY(QString titleError READ titleError NOTIFY formChanged)
     Q_PROPERTY(QString descriptionError READ descriptionError NOTIFY formChanged)
 public:
-    explicit AlbumDetailsCrudPageController(QObject* parent = nullptr) : PublishingDetailsPage(parent) {}
+    explicit AlbumDetailsCrudPageController(QObject* parent = nullptr) : presenter::RecordFormPage(parent) {}
     QString title() const { return m_title; }
     void setTitle(const QString& text);
     QString description() const { return m_description; }

@@ -6,13 +6,13 @@
 #include "dashboard/features/publishing/publishing_rows.h"
 #include "dashboard/services/favorites_service.h"
 #include "core/shared/configs/globals.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QPointer>
 
 namespace velmar::album {
 
-using dashboard::ChurchModuleListPage;
+using presenter::RecordListPage;
 using presenter::PageRequest;
 using presenter::PageResult;
 
@@ -40,7 +40,7 @@ QCoro::Task<PageResult> fetchAlbums(PageRequest request) {
     query.sortBy = f.value(QStringLiteral("sortBy"), query.sortBy).toString();
     query.sortOrder = f.value(QStringLiteral("sortOrder"), query.sortOrder).toString();
     if (f.contains(QStringLiteral("visibility"))) query.visibility = f.value(QStringLiteral("visibility")).toBool();
-    auto call = Api::album().listByChurchDashboard(ChurchModuleListPage::churchId(), request.offset, query);
+    auto call = Api::album().listByChurchDashboard(presenter::RecordListPage::churchId(), request.offset, query);
     const ListResponse<Album> page = co_await std::move(call);
     PageResult result;
     for (const Album& a : page.items) result.items << AlbumsDashboardPageController::rowOf(a);
@@ -72,7 +72,7 @@ std::optional<QString> AlbumsDashboardPageController::searchOf(const QString& ty
 void AlbumsDashboardPageController::initState() {
     run([this]() -> QCoro::Task<void> {
         const presenter::RequestGuard guard = beginRequest(1);
-        auto reading = services::FavoritesService::isFavorite(ChurchModuleListPage::churchId(), da::kFeature);
+        auto reading = services::FavoritesService::isFavorite(presenter::RecordListPage::churchId(), da::kFeature);
         const bool pinned = co_await std::move(reading);
         if (!guard.current()) co_return;
         m_favorite = pinned;
@@ -85,7 +85,7 @@ void AlbumsDashboardPageController::initState() {
 void AlbumsDashboardPageController::toggleFavorite() {
     run([this]() -> QCoro::Task<void> {
         const presenter::RequestGuard guard = beginRequest(1);
-        auto toggling = services::FavoritesService::toggleFavorite(ChurchModuleListPage::churchId(), da::kFeature);
+        auto toggling = services::FavoritesService::toggleFavorite(presenter::RecordListPage::churchId(), da::kFeature);
         co_await std::move(toggling);
         if (!guard.alive()) co_return;
         m_favorite = !m_favorite;
@@ -173,19 +173,19 @@ std::optional<Album> AlbumsDashboardPageController::albumAt(int row, const QStri
 void AlbumsDashboardPageController::openAlbum(int row, const QString& id) {
     const std::optional<Album> album = albumAt(row, id);
     if (!album) return;
-    pushAndReload(QStringLiteral("/igreja/%1/albums/detalhes/%2").arg(ChurchModuleListPage::churchId(), id),
+    pushAndReload(QStringLiteral("/igreja/%1/albums/detalhes/%2").arg(presenter::RecordListPage::churchId(), id),
                   QVariant::fromValue(*album), false);
 }
 
 void AlbumsDashboardPageController::openPhotos(int row, const QString& id) {
     const std::optional<Album> album = albumAt(row, id);
     if (!album) return;
-    navigatorKey()->push(QStringLiteral("/igreja/%1/albums/%2/photos").arg(ChurchModuleListPage::churchId(), id),
+    navigatorKey()->push(QStringLiteral("/igreja/%1/albums/%2/photos").arg(presenter::RecordListPage::churchId(), id),
                                       QVariant::fromValue(*album));
 }
 
 void AlbumsDashboardPageController::newAlbum() {
-    pushAndReload(QStringLiteral("/igreja/%1/albums/new").arg(ChurchModuleListPage::churchId()), QVariant(), true);
+    pushAndReload(QStringLiteral("/igreja/%1/albums/new").arg(presenter::RecordListPage::churchId()), QVariant(), true);
 }
 
 void AlbumsDashboardPageController::pushAndReload(QString location, QVariant record, bool fromNew) {

@@ -5,14 +5,14 @@
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/configs/globals.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QPointer>
 #include <QUrl>
 
 namespace velmar::album {
 
-using dashboard::ChurchModuleListPage;
+using presenter::RecordListPage;
 
 namespace detail_photo_home {
 QString segment(const QString& id) { return QString::fromUtf8(QUrl::toPercentEncoding(id)); }
@@ -24,7 +24,7 @@ PhotoHomePageController::PhotoHomePageController(QObject* parent) : PageControll
         30,
         [self](presenter::PageRequest request) -> QCoro::Task<presenter::PageResult> {
             const QString albumId = self && self->m_album ? self->m_album->id.value_or(QString()) : QString();
-            auto call = Api::album().listFiles(ChurchModuleListPage::churchId(), request.cursor, albumId, {QStringLiteral("IMAGE")});
+            auto call = Api::album().listFiles(presenter::RecordListPage::churchId(), request.cursor, albumId, {QStringLiteral("IMAGE")});
             const ListResponseMedia<CloudFile> page = co_await std::move(call);
             co_return presenter::PageResult::ofCursor(page.items, page.next, page.hasNext);
         },
@@ -86,7 +86,7 @@ void PhotoHomePageController::openFile(int row, const QString& id) {
         return;
     }
     navigatorKey()->push(QStringLiteral("/igreja/%1/cloud/files/%2/view")
-                                          .arg(detail_photo_home::segment(ChurchModuleListPage::churchId()),
+                                          .arg(detail_photo_home::segment(presenter::RecordListPage::churchId()),
                                                detail_photo_home::segment(file.id)),
                                       record);
 }
@@ -99,7 +99,7 @@ void PhotoHomePageController::share() {
 void PhotoHomePageController::addPhotos() {
     if (!m_album || !m_album->id) return;
     const QString location =
-        QStringLiteral("/igreja/%1/albums/%2/photos/new").arg(ChurchModuleListPage::churchId(), detail_photo_home::segment(*m_album->id));
+        QStringLiteral("/igreja/%1/albums/%2/photos/new").arg(presenter::RecordListPage::churchId(), detail_photo_home::segment(*m_album->id));
     const QVariant record = QVariant::fromValue(*m_album);
     QPointer<PhotoHomePageController> self(this);
     run(

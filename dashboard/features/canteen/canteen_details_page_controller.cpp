@@ -4,7 +4,7 @@
 #include "core/features/apis/canteen_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QPointer>
 
@@ -55,7 +55,7 @@ void CanteenDetailsPageController::save() {
     const bool creating = isNew();
     const Canteen edited = editedCanteen();
     const NewCanteen fresh{.acceptingOrder = m_acceptingOrder,
-                           .church = dashboard::ChurchModuleListPage::churchId(),
+                           .church = presenter::RecordListPage::churchId(),
                            .description = m_description,
                            .logo = m_logo,
                            .title = m_title,

@@ -1,4 +1,5 @@
 #include "dashboard/features/canteen/canteen_home_page_controller.h"
+#include "dashboard/services/favorites_service.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/canteen_api.h"
@@ -14,7 +15,7 @@ const QString kVisibilityKey = QStringLiteral("visibility");
 
 QCoro::Task<PageResult> fetchCanteenPage(PageRequest request) {
     const QVariant wanted = request.filters.value(kVisibilityKey);
-    auto call = Api::canteen().list(dashboard::ChurchModuleListPage::churchId(), request.offset,
+    auto call = Api::canteen().list(presenter::RecordListPage::churchId(), request.offset,
                                     wanted.isValid() ? std::optional<bool>(wanted.toBool()) : std::nullopt);
     const ListResponse<Canteen> page = co_await std::move(call);
     PageResult result;
@@ -28,8 +29,8 @@ QCoro::Task<PageResult> fetchCanteenPage(PageRequest request) {
 namespace dc = detail_canteen_home;
 
 CanteenHomePageController::CanteenHomePageController(QObject* parent)
-    : ChurchModuleListPage(
-          {.favoriteKey = {},
+    : presenter::RecordListPage(
+          {.pin = {},
            .moduleSegment = QStringLiteral("canteen"),
            .chips = {{dc::kVisibilityKey, dc::kVisibilityKey,
                       {{QStringLiteral("Todos"), {}}, {QStringLiteral("Ativos"), true}, {QStringLiteral("Inativos"), false}}}},

@@ -4,7 +4,7 @@
 #include "core/shared/utils/valid.h"
 #include "dashboard/services/favorites_service.h"
 #include "core/shared/configs/globals.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 #include "dashboard/features/document/document_rules.h"
 
 #include <QPointer>
@@ -38,7 +38,7 @@ QVariantMap mapOf(const DocumentFilters& f) {
 }
 
 QCoro::Task<PageResult> fetchDocuments(PageRequest request) {
-    auto call = Api::documents().listDashboardWithFilters(dashboard::ChurchModuleListPage::churchId(), request.offset,
+    auto call = Api::documents().listDashboardWithFilters(presenter::RecordListPage::churchId(), request.offset,
                                                           filtersOf(request.filters));
     const ListResponse<DocumentEntity> page = co_await std::move(call);
     co_return PageResult::of(page.items, int(page.totalCount), int(page.totalPages));
@@ -69,7 +69,7 @@ DocumentDashboardPageController::DocumentDashboardPageController(QObject* parent
 void DocumentDashboardPageController::initState() {
     run([this]() -> QCoro::Task<void> {
         const presenter::RequestGuard guard = beginRequest(1);
-        auto reading = services::FavoritesService::isFavorite(dashboard::ChurchModuleListPage::churchId(), ddash::kFeature);
+        auto reading = services::FavoritesService::isFavorite(presenter::RecordListPage::churchId(), ddash::kFeature);
         const bool pinned = co_await std::move(reading);
         if (!guard.current()) co_return;
         m_favorite = pinned;
@@ -81,7 +81,7 @@ void DocumentDashboardPageController::initState() {
 void DocumentDashboardPageController::toggleFavorite() {
     run([this]() -> QCoro::Task<void> {
         const presenter::RequestGuard guard = beginRequest(1);
-        auto toggling = services::FavoritesService::toggleFavorite(dashboard::ChurchModuleListPage::churchId(), ddash::kFeature);
+        auto toggling = services::FavoritesService::toggleFavorite(presenter::RecordListPage::churchId(), ddash::kFeature);
         co_await std::move(toggling);
         if (!guard.alive()) co_return;
         m_favorite = !m_favorite;
@@ -204,16 +204,16 @@ void DocumentDashboardPageController::openDocument(int row, const QString& link)
     if (record.metaType() != QMetaType::fromType<DocumentEntity>()) return;
     const DocumentEntity document = record.value<DocumentEntity>();
     if (document.link != link || !document.id) return;  // the list changed under the tap
-    pushFor(QStringLiteral("/igreja/%1/documents/detalhes/%2").arg(dashboard::ChurchModuleListPage::churchId(), *document.id),
+    pushFor(QStringLiteral("/igreja/%1/documents/detalhes/%2").arg(presenter::RecordListPage::churchId(), *document.id),
             record, link);
 }
 
 void DocumentDashboardPageController::newDocument() {
-    pushFor(QStringLiteral("/igreja/%1/documents/new").arg(dashboard::ChurchModuleListPage::churchId()), QVariant(), QString());
+    pushFor(QStringLiteral("/igreja/%1/documents/new").arg(presenter::RecordListPage::churchId()), QVariant(), QString());
 }
 
 void DocumentDashboardPageController::openCloudInfo() {
-    navigatorKey()->push(QStringLiteral("/igreja/%1/cloud/info").arg(dashboard::ChurchModuleListPage::churchId()));
+    navigatorKey()->push(QStringLiteral("/igreja/%1/cloud/info").arg(presenter::RecordListPage::churchId()));
 }
 
 void DocumentDashboardPageController::pushFor(QString location, QVariant record, QString openedLink) {

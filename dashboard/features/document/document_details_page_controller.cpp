@@ -5,7 +5,7 @@
 #include "core/shared/utils/v_file.h"
 #include "core/shared/utils/valid.h"
 #include "dashboard/features/cloud/cloud_browser_rules.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 #include "dashboard/features/document/document_rules.h"
 
 #include <QPointer>
@@ -59,7 +59,7 @@ void DocumentDetailsPageController::takeUploads(const QStringList& addresses) {
     emit formChanged();
 }
 
-std::optional<publishing::PublishingDetailsPage::Problem> DocumentDetailsPageController::firstProblem() const {
+std::optional<presenter::RecordFormPage::Problem> DocumentDetailsPageController::firstProblem() const {
     if (!Valid::title(m_title))
         return Problem{QStringLiteral("title"), QStringLiteral("Título inválido. Deve ter entre 3 e 100 caracteres.")};
     if (!m_description.isEmpty() && !Valid::content(m_description))
@@ -77,7 +77,7 @@ QCoro::Task<QVariant> DocumentDetailsPageController::submit() const {
     if (m_document)
         return detail_document_details::storedDocument(
             Api::documents().update(m_document->copyWith({.title = m_title, .description = m_description, .tags = m_tags})));
-    return detail_document_details::storedDocument(Api::documents().insert({.church = dashboard::ChurchModuleListPage::churchId(),
+    return detail_document_details::storedDocument(Api::documents().insert({.church = presenter::RecordListPage::churchId(),
                                                                             .description = m_description,
                                                                             .link = m_link,
                                                                             .mimeType = VFile::determineMimeType(m_link),

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/features/document/domain/entities/document_entity.h"
-#include "dashboard/features/publishing/publishing_details_page.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 namespace velmar::document {
 
 // "Detalhes": a new document (its file uploaded privately) or an existing one to edit, view or
 // remove. System documents are read-only: nothing is saved or removed.
-class DocumentDetailsPageController : public publishing::PublishingDetailsPage {
+class DocumentDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
@@ -22,7 +22,7 @@ class DocumentDetailsPageController : public publishing::PublishingDetailsPage {
     Q_PROPERTY(QString mimeTypeText READ mimeTypeText NOTIFY formChanged)
 
 public:
-    explicit DocumentDetailsPageController(QObject* parent = nullptr) : PublishingDetailsPage(parent) {}
+    explicit DocumentDetailsPageController(QObject* parent = nullptr) : presenter::RecordFormPage(parent) {}
 
     QString link() const { return m_link; }
     QString tagInput() const { return m_tagInput; }

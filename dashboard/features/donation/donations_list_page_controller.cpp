@@ -1,4 +1,5 @@
 #include "dashboard/features/donation/donations_list_page_controller.h"
+#include "dashboard/services/favorites_service.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/donation_api.h"
@@ -14,7 +15,7 @@ const QString kVisibility = QStringLiteral("visibility");
 
 QCoro::Task<PageResult> fetchOptions(PageRequest request) {
     const QVariant visibility = request.filters.value(kVisibility);
-    auto call = Api::donations().listDashboard(ChurchModuleListPage::churchId(), request.offset,
+    auto call = Api::donations().listDashboard(presenter::RecordListPage::churchId(), request.offset,
                                                visibility.isValid() ? std::optional<bool>(visibility.toBool()) : std::nullopt);
     const ListResponse<Donation> page = co_await std::move(call);
     PageResult result;
@@ -26,8 +27,8 @@ QCoro::Task<PageResult> fetchOptions(PageRequest request) {
 }  // namespace detail_donations_list
 
 DonationsListPageController::DonationsListPageController(QObject* parent)
-    : ChurchModuleListPage(
-          {.favoriteKey = QStringLiteral("donation_home_page"),
+    : presenter::RecordListPage(
+          {.pin = services::FavoritesService::pinOf(QStringLiteral("donation_home_page")),
            .moduleSegment = QStringLiteral("donations"),
            .chips = {{detail_donations_list::kVisibility, detail_donations_list::kVisibility,
                       {{QStringLiteral("Todos"), {}}, {QStringLiteral("Ativos"), true}, {QStringLiteral("Inativos"), false}}}},

@@ -5,7 +5,7 @@
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/configs/globals.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -14,7 +14,7 @@
 
 namespace velmar::generative {
 
-using dashboard::ChurchModuleListPage;
+using presenter::RecordListPage;
 
 namespace detail_generative_pages {
 using Choices = QList<std::pair<const char*, const char*>>;
@@ -45,7 +45,7 @@ QStringList labels(const Choices& table) {
 
 QCoro::Task<presenter::PageResult> fetchGenerations(presenter::PageRequest request) {
     const QVariant status = request.filters.value(QStringLiteral("status"));
-    auto call = Api::generativeMedia().list(ChurchModuleListPage::churchId(), request.offset,
+    auto call = Api::generativeMedia().list(presenter::RecordListPage::churchId(), request.offset,
                                             status.isValid() ? std::optional<QString>(status.toString()) : std::nullopt);
     const ListResponse<GenerativeMedia> page = co_await std::move(call);
     presenter::PageResult result;
@@ -121,7 +121,7 @@ void GenerativeMediaHomePageController::remove(int row, const QString& id) {
     run(
         [self, id]() -> QCoro::Task<void> {
             if (id.isEmpty()) throw Failure(QStringLiteral("Esta geração não tem identificador."));
-            auto removing = Api::generativeMedia().remove(ChurchModuleListPage::churchId(), id);
+            auto removing = Api::generativeMedia().remove(presenter::RecordListPage::churchId(), id);
             co_await std::move(removing);
             if (!self) co_return;
             emit self->removed(QStringLiteral("Geração deletada com sucesso"));
@@ -131,7 +131,7 @@ void GenerativeMediaHomePageController::remove(int row, const QString& id) {
 }
 
 void GenerativeMediaHomePageController::newGeneration() {
-    navigatorKey()->push(QStringLiteral("/igreja/%1/generative-media/insert").arg(ChurchModuleListPage::churchId()));
+    navigatorKey()->push(QStringLiteral("/igreja/%1/generative-media/insert").arg(presenter::RecordListPage::churchId()));
 }
 
 // insert
@@ -178,7 +178,7 @@ int GenerativeMediaInsertPageController::sliderValue(double position) { return i
 ImageGeneration GenerativeMediaInsertPageController::form() const {
     return {.adherence = m_adherence,
             .aspectRatio = m_aspectRatio,
-            .churchId = ChurchModuleListPage::churchId(),
+            .churchId = presenter::RecordListPage::churchId(),
             .creativeDetailing = m_creativeDetailing,
             .hdr = m_hdr,
             .mediaType = m_mediaType,
@@ -240,7 +240,7 @@ void GenerativeMediaInsertPageController::checkNow() {
     };
     run(
         [self, taskId]() -> QCoro::Task<void> {
-            auto asking = Api::generativeMedia().checkStatus(ChurchModuleListPage::churchId(), taskId);
+            auto asking = Api::generativeMedia().checkStatus(presenter::RecordListPage::churchId(), taskId);
             const StatusResponse status = co_await std::move(asking);
             if (!self) co_return;
             self->m_checking = false;

@@ -108,7 +108,7 @@ void GroupDetailsPageController::onSave() {
     } else {
         fields = GroupFields{.automaticApproval = m_automaticApproval,
                              .canMembersSendMessages = m_canSend,
-                             .church = dashboard::ChurchModuleListPage::churchId(),
+                             .church = presenter::RecordListPage::churchId(),
                              .cover = m_cover,
                              .description = m_description,
                              .groupContact = m_contact,

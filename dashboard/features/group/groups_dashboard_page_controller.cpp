@@ -13,7 +13,7 @@ std::optional<QString> filterText(const QVariantMap& filters, const QString& key
 }
 
 QCoro::Task<presenter::PageResult> fetchGroups(presenter::PageRequest request) {
-    auto call = Api::group().listByChurchDashboard(dashboard::ChurchModuleListPage::churchId(), request.offset,
+    auto call = Api::group().listByChurchDashboard(presenter::RecordListPage::churchId(), request.offset,
                                                    filterText(request.filters, QStringLiteral("visibilityStatus")),
                                                    filterText(request.filters, QStringLiteral("subscriptionStatus")));
     const ListResponse<Group> page = co_await std::move(call);

@@ -13,7 +13,7 @@ QCoro::Task<presenter::PageResult> fetchTracks(presenter::PageRequest request) {
     const QVariant wanted = request.filters.value(QStringLiteral("visibility"));
     const std::optional<bool> visibility = wanted.isValid() ? std::optional<bool>(wanted.toBool()) : std::nullopt;
     auto call = withPrefix(QStringLiteral("Erro ao carregar jornadas: "),
-                           Api::journey().listDashboardJourneyTrack(dashboard::ChurchModuleListPage::churchId(), request.offset, visibility));
+                           Api::journey().listDashboardJourneyTrack(presenter::RecordListPage::churchId(), request.offset, visibility));
     const ListResponse<JourneyTrack> page = co_await std::move(call);
     co_return presenter::PageResult::of(page.items, std::nullopt, static_cast<int>(page.totalPages));
 }

@@ -6,7 +6,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/journey_api.h"
 #include "core/shared/configs/globals.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::journey {
 
@@ -39,7 +39,7 @@ void JourneyTrackFormController::saveTrack() {
         presenter::ErrorSink::instance()->showError(*missing, checkDialog());
         return;
     }
-    const JourneyTrackFields fields{.churchId = dashboard::ChurchModuleListPage::churchId(),
+    const JourneyTrackFields fields{.churchId = presenter::RecordListPage::churchId(),
                                     .cover = m_cover.isEmpty() ? std::nullopt : std::optional<QString>(m_cover),
                                     .description = m_description,
                                     .mustFollowOrder = m_mustFollowOrder,

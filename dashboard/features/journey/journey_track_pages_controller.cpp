@@ -27,7 +27,7 @@ JourneyTrackStagesPageController::JourneyTrackStagesPageController(QObject* pare
         [this](presenter::PageRequest request) -> QCoro::Task<presenter::PageResult> {
             const QString trackId = m_track && m_track->id ? *m_track->id : QString();
             auto call = withPrefix(QStringLiteral("Erro ao carregar etapas: "),
-                                   Api::journey().listDashboardJourneyStage(dashboard::ChurchModuleListPage::churchId(),
+                                   Api::journey().listDashboardJourneyStage(presenter::RecordListPage::churchId(),
                                                                             request.offset, trackId));
             const ListResponse<JourneyStage> page = co_await std::move(call);
             co_return presenter::PageResult::of(page.items, std::nullopt, static_cast<int>(page.totalPages));
@@ -89,7 +89,7 @@ JourneyTrackParticipantsPageController::JourneyTrackParticipantsPageController(Q
         kPageSize,
         [this](presenter::PageRequest request) -> QCoro::Task<presenter::PageResult> {
             auto call = withPrefix(QStringLiteral("Erro ao carregar passos: "),
-                                   Api::journey().listJourneyUserProgress(dashboard::ChurchModuleListPage::churchId(),
+                                   Api::journey().listJourneyUserProgress(presenter::RecordListPage::churchId(),
                                                                           request.offset, m_trackId));
             const ListResponse<JourneyUserProgress> page = co_await std::move(call);
             presenter::PageResult result;

@@ -3,7 +3,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/online_radio_api.h"
 #include "core/features/apis/online_worship_api.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 #include "dashboard/features/media/media_form_rules.h"
 
 namespace velmar::media {
@@ -26,7 +26,7 @@ T editedBroadcast(const T& record, const MediaFormPage& form) {
 }
 
 NewOnlineBroadcast newBroadcast(const MediaFormPage& form) {
-    return {.church = dashboard::ChurchModuleListPage::churchId(),
+    return {.church = presenter::RecordListPage::churchId(),
             .cover = form.text(QStringLiteral("cover")),
             .description = form.text(QStringLiteral("description")),
             .link = form.text(QStringLiteral("link")),

@@ -8,13 +8,13 @@
 #include "core/shared/presenter/components/date_rules.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/presenter/state/modal_answer.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 #include "dashboard/features/media/media_form_rules.h"
 
 namespace velmar::media {
 
 namespace detail_channel_forms {
-QString churchId() { return dashboard::ChurchModuleListPage::churchId(); }
+QString churchId() { return presenter::RecordListPage::churchId(); }
 const QString kNoChannel = QStringLiteral("Selecione um canal");
 
 // The records of a picker's result, when it is a list of T; none for anything else.

@@ -20,7 +20,7 @@ namespace detail_media_list_pages {
 using presenter::PageRequest;
 using presenter::PageResult;
 
-QString church() { return dashboard::ChurchModuleListPage::churchId(); }
+QString church() { return presenter::RecordListPage::churchId(); }
 
 template <typename T>
 PageResult pageOf(const ListResponse<T>& page) {

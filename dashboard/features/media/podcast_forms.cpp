@@ -5,13 +5,13 @@
 #include "core/features/apis/podcast_api.h"
 #include "core/shared/presenter/components/date_rules.h"
 #include "core/shared/utils/qz_format.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 #include "dashboard/features/media/media_form_rules.h"
 
 namespace velmar::media {
 
 namespace detail_podcast_forms {
-QString churchId() { return dashboard::ChurchModuleListPage::churchId(); }
+QString churchId() { return presenter::RecordListPage::churchId(); }
 const QString kPodcastCoverMessage = QStringLiteral("Capa inválida. Selecione uma capa para a playlist.");
 const QString kEpisodeDateMessage = QStringLiteral("Data inválida. Selecione uma data para a pregação.");
 }  // namespace detail_podcast_forms

@@ -7,7 +7,7 @@
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/speaker_api.h"
 #include "core/features/apis/topic_api.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::media {
 
@@ -61,7 +61,7 @@ void RecordPickerController::setKind(const QString& kind) {
 
 QCoro::Task<presenter::PageResult> RecordPickerController::fetch(presenter::PageRequest request) {
     using detail_record_picker::pickerPage;
-    const QString church = dashboard::ChurchModuleListPage::churchId();
+    const QString church = presenter::RecordListPage::churchId();
     const qint64 skip = request.offset;
     const QString kind = m_kind;
     if (kind == QStringLiteral("Topic")) {

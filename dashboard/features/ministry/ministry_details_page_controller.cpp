@@ -5,7 +5,7 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
 #include "core/shared/configs/globals.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::ministry {
 
@@ -71,7 +71,7 @@ void MinistryDetailsPageController::save() {
                                        .title = m_title,
                                        .visibility = m_visibility});
     } else {
-        fields = MinistryFields{.church = dashboard::ChurchModuleListPage::churchId(),
+        fields = MinistryFields{.church = presenter::RecordListPage::churchId(),
                                 .content = m_content,
                                 .email = m_email,
                                 .image = unlessEmpty(m_image),

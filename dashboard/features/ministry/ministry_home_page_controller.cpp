@@ -11,7 +11,7 @@ namespace detail_ministry_home {
 QCoro::Task<presenter::PageResult> fetchMinistries(presenter::PageRequest request) {
     const QVariant wanted = request.filters.value(QStringLiteral("visibility"));
     const std::optional<bool> visibility = wanted.isValid() ? std::optional<bool>(wanted.toBool()) : std::nullopt;
-    auto call = Api::ministries().listDashboard(dashboard::ChurchModuleListPage::churchId(), request.offset, visibility);
+    auto call = Api::ministries().listDashboard(presenter::RecordListPage::churchId(), request.offset, visibility);
     const ListResponse<Ministry> page = co_await std::move(call);
     co_return presenter::PageResult::of(page.items, std::nullopt, static_cast<int>(page.totalPages));
 }

@@ -1,4 +1,5 @@
 #include "dashboard/features/pastoralCare/pastoral_care_list_page_controller.h"
+#include "dashboard/services/favorites_service.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/pastoral_care_api.h"
@@ -24,7 +25,7 @@ std::optional<QStringList> careListOrNone(const QStringList& list) {
 QCoro::Task<PageResult> fetchPastoralCarePage(PageRequest request) {
     const PastoralCareFilters f = PastoralCareFilters::fromResult(request.filters.value(kCareFiltersKey).toMap());
     const ListResponse<PastoralCare> page = co_await Api::pastoralCare().listByChurchDashboardWithFilters(
-        ChurchModuleListPage::churchId(), request.offset, f.startDate, f.endDate, f.search, careListOrNone(f.reason),
+        presenter::RecordListPage::churchId(), request.offset, f.startDate, f.endDate, f.search, careListOrNone(f.reason),
         careListOrNone(f.servedBy), careListOrNone(f.participants));
     PageResult result;
     for (const PastoralCare& care : page.items) result.items << PastoralCareListPageController::rowOf(care);
@@ -54,8 +55,8 @@ bool PastoralCareReasonRows::filterAcceptsRow(int sourceRow, const QModelIndex& 
 }
 
 PastoralCareListPageController::PastoralCareListPageController(QObject* parent)
-    : ChurchModuleListPage(
-          {.favoriteKey = QStringLiteral("pastoral_care_home_page"),
+    : presenter::RecordListPage(
+          {.pin = services::FavoritesService::pinOf(QStringLiteral("pastoral_care_home_page")),
            .moduleSegment = QStringLiteral("pastoral-care"),
            .chips = {},
            .emptyTexts = {QStringLiteral("Ainda não há atendimentos cadastrados. Assim que houver, você verá todos aqui.")},

@@ -3,7 +3,7 @@
 #include "dashboard/features/pastoralCare/pastoral_care_filters.h"
 
 #include "core/features/pastoralCare/domain/entities/pastoral_care.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QSortFilterProxyModel>
 
@@ -28,7 +28,7 @@ private:
 // (sent to the service, a change reloads from the first page) and by reason chips built from the
 // loaded records (applied to the loaded rows only). A row is the record's map plus
 // "servedByName", "participantNames", "reasonLabel" and "dateText".
-class PastoralCareListPageController : public ChurchModuleListPage {
+class PastoralCareListPageController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
     // The rows that pass the reason chip, for the cards and the table.

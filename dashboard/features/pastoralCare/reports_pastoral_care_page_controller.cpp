@@ -5,7 +5,7 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <cmath>
 
@@ -107,7 +107,7 @@ QString ReportsPastoralCarePageController::labelAt(const QString& chart, double 
 
 QCoro::Task<ChurchReportPage::Apply> ReportsPastoralCarePageController::fetch(QDateTime start, QDateTime end) {
     ReportPastoralCareEntity report = co_await Api::pastoralCare().report(
-        ChurchModuleListPage::churchId(), start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd")));
+        presenter::RecordListPage::churchId(), start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd")));
     co_return [this, report = std::move(report)] { m_report = report; };
 }
 

@@ -31,7 +31,7 @@ void ModulesByUserPageController::callApi() {
     const presenter::RequestGuard guard = beginRequest();
     const QString id = permissionItem().id;
     run([this, guard, id]() -> QCoro::Task<void> {
-        auto call = Api::permission().listModulesByUser(dashboard::ChurchModuleListPage::churchId(), id);
+        auto call = Api::permission().listModulesByUser(presenter::RecordListPage::churchId(), id);
         QList<PermissionResource> list = co_await std::move(call);
         if (!guard.current()) co_return;
         m_snapshot.clear();
@@ -45,7 +45,7 @@ QVariantMap ModulesByUserPageController::classifyCounts() const { return detail_
 
 QCoro::Task<std::optional<QString>> ModulesByUserPageController::sendSave() {
     const QString userId = permissionItem().user ? permissionItem().user->id : QString();
-    return Api::permission().updatePermissionsByUser(dashboard::ChurchModuleListPage::churchId(), entriesByUser(saveData()),
+    return Api::permission().updatePermissionsByUser(presenter::RecordListPage::churchId(), entriesByUser(saveData()),
                                                      userId);
 }
 
@@ -68,7 +68,7 @@ void UsersByModulePageController::callApi() {
     const presenter::RequestGuard guard = beginRequest();
     const QString id = permissionItem().id;
     run([this, guard, id]() -> QCoro::Task<void> {
-        auto call = Api::permission().listUsersByModule(dashboard::ChurchModuleListPage::churchId(), id);
+        auto call = Api::permission().listUsersByModule(presenter::RecordListPage::churchId(), id);
         QList<PermissionPeople> list = co_await std::move(call);
         if (!guard.current()) co_return;
         m_snapshot.clear();
@@ -82,7 +82,7 @@ QVariantMap UsersByModulePageController::classifyCounts() const { return detail_
 
 QCoro::Task<std::optional<QString>> UsersByModulePageController::sendSave() {
     const std::optional<Module>& module = permissionItem().module;
-    return Api::permission().updatePermissionsByModule(dashboard::ChurchModuleListPage::churchId(),
+    return Api::permission().updatePermissionsByModule(presenter::RecordListPage::churchId(),
                                                        module ? module->id.value_or(QString()) : QString(),
                                                        entriesByModule(saveData()));
 }

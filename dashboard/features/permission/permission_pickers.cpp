@@ -30,7 +30,7 @@ QVariantMap SelectModuleChurchPageController::rowOf(int row) const {
 void SelectModuleChurchPageController::callApi() {
     const presenter::RequestGuard guard = beginRequest();
     run([this, guard]() -> QCoro::Task<void> {
-        auto call = Api::moduleChurch().listWithoutPermissions(dashboard::ChurchModuleListPage::churchId(), m_userId);
+        auto call = Api::moduleChurch().listWithoutPermissions(presenter::RecordListPage::churchId(), m_userId);
         QList<ModuleChurch> list = co_await std::move(call);
         if (!guard.current()) co_return;
         m_modules = std::move(list);
@@ -96,7 +96,7 @@ QVariant SelectUserPageController::rowOf(const People& p) const {
 
 QCoro::Task<presenter::PageResult> SelectUserPageController::fetchPage(presenter::PageRequest request) {
     const QPointer<SelectUserPageController> self(this);
-    auto call = Api::permission().listWithoutPermissions(dashboard::ChurchModuleListPage::churchId(), m_moduleId, request.offset);
+    auto call = Api::permission().listWithoutPermissions(presenter::RecordListPage::churchId(), m_moduleId, request.offset);
     const ListResponse<People> page = co_await std::move(call);
     presenter::PageResult result;
     result.totalPages = static_cast<int>(page.totalPages);

@@ -31,7 +31,7 @@ void PermissionsHomePageController::callApi() {
     const presenter::RequestGuard guard = beginRequest();
     const QString mode = m_mode;
     run([this, guard, mode]() -> QCoro::Task<void> {
-        const QString church = dashboard::ChurchModuleListPage::churchId();
+        const QString church = presenter::RecordListPage::churchId();
         QList<PermissionItem> items;
         if (mode == QLatin1String("app")) {
             auto call = Api::permission().listModulesByChurch(church);

@@ -1,4 +1,5 @@
 #include "dashboard/features/prayer/prayer_list_page_controller.h"
+#include "dashboard/services/favorites_service.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"
@@ -16,7 +17,7 @@ QCoro::Task<PageResult> fetchPrayerPage(PageRequest request) {
     const QVariant type = request.filters.value(kPrayerStatusKey);
     // The status is made before the await (GCC 12 and ?: temporaries inside a co_await).
     const std::optional<QString> status = type.isValid() ? std::optional<QString>(type.toString()) : std::nullopt;
-    auto listing = Api::prayer().listByChurchDashboard(ChurchModuleListPage::churchId(), request.offset, status);
+    auto listing = Api::prayer().listByChurchDashboard(presenter::RecordListPage::churchId(), request.offset, status);
     const ListResponse<Prayer> page = co_await std::move(listing);
     PageResult result;
     for (const Prayer& p : page.items) result.items << PrayerListPageController::rowOf(p);
@@ -27,8 +28,8 @@ QCoro::Task<PageResult> fetchPrayerPage(PageRequest request) {
 }  // namespace
 
 PrayerListPageController::PrayerListPageController(QObject* parent)
-    : ChurchModuleListPage(
-          {.favoriteKey = QStringLiteral("prayer_home_page"),
+    : presenter::RecordListPage(
+          {.pin = services::FavoritesService::pinOf(QStringLiteral("prayer_home_page")),
            .moduleSegment = QStringLiteral("prayers"),
            .chips = {{kPrayerStatusKey, kPrayerStatusKey,
                       {{QStringLiteral("Todos"), {}},

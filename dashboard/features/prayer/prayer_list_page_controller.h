@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/features/prayer/domain/entities/prayer.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::dashboard {
 
 // The church's prayer requests, paged, with the chips "Todos", "Orados" and "Não orados".
 // A row is the request's map plus what the cards show: "prayed", "userName", "updatedText",
 // "createdText" and "status" (the chip value the request passes).
-class PrayerListPageController : public ChurchModuleListPage {
+class PrayerListPageController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
 public:

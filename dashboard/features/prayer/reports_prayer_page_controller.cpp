@@ -2,7 +2,7 @@
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <cmath>
 
@@ -66,7 +66,7 @@ QString ReportsPrayerPageController::monthLabel(double x) const {
 
 QCoro::Task<ChurchReportPage::Apply> ReportsPrayerPageController::fetch(QDateTime start, QDateTime end) {
     ReportPrayerEntity report = co_await Api::prayer().getReport(
-        start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd")), ChurchModuleListPage::churchId());
+        start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd")), presenter::RecordListPage::churchId());
     co_return [this, report = std::move(report)] { m_report = report; };
 }
 

@@ -4,12 +4,12 @@
 #include "core/features/billboard/domain/entities/billboard.h"
 #include "core/features/download/domain/entities/download.h"
 #include "core/features/news/domain/entities/news.h"
-#include "dashboard/features/publishing/publishing_details_page.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 namespace velmar::publishing {
 
 // "Detalhes da Notícia".
-class NewsDetailsPageController : public PublishingDetailsPage {
+class NewsDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
@@ -18,7 +18,7 @@ class NewsDetailsPageController : public PublishingDetailsPage {
     // The cover's address; "" without one (also while a new upload runs).
     Q_PROPERTY(QString image MEMBER m_image NOTIFY formChanged)
 public:
-    explicit NewsDetailsPageController(QObject* parent = nullptr) : PublishingDetailsPage(parent) {}
+    explicit NewsDetailsPageController(QObject* parent = nullptr) : presenter::RecordFormPage(parent) {}
     std::optional<Problem> firstProblem() const override;
 
 protected:
@@ -33,14 +33,14 @@ private:
 };
 
 // "Detalhes do Banner". The link is not checked.
-class BannerDetailsPageController : public PublishingDetailsPage {
+class BannerDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
     Q_PROPERTY(QString link MEMBER m_link NOTIFY formChanged)
     Q_PROPERTY(QString image MEMBER m_image NOTIFY formChanged)
 public:
-    explicit BannerDetailsPageController(QObject* parent = nullptr) : PublishingDetailsPage(parent) {}
+    explicit BannerDetailsPageController(QObject* parent = nullptr) : presenter::RecordFormPage(parent) {}
     std::optional<Problem> firstProblem() const override;
 
 protected:
@@ -56,7 +56,7 @@ private:
 
 // "Detalhes do Aviso": both checks run at once and show under their fields; typing in a field
 // clears its error.
-class BillboardDetailsPageController : public PublishingDetailsPage {
+class BillboardDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY formChanged)
@@ -65,7 +65,7 @@ class BillboardDetailsPageController : public PublishingDetailsPage {
     Q_PROPERTY(QString titleError READ titleError NOTIFY formChanged)
     Q_PROPERTY(QString descriptionError READ descriptionError NOTIFY formChanged)
 public:
-    explicit BillboardDetailsPageController(QObject* parent = nullptr) : PublishingDetailsPage(parent) {}
+    explicit BillboardDetailsPageController(QObject* parent = nullptr) : presenter::RecordFormPage(parent) {}
     QString title() const { return m_title; }
     void setTitle(const QString& text);
     QString description() const { return m_description; }
@@ -87,7 +87,7 @@ private:
 };
 
 // "Download": a file upload or an external link, both kept in one value.
-class DownloadDetailsPageController : public PublishingDetailsPage {
+class DownloadDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
@@ -99,7 +99,7 @@ class DownloadDetailsPageController : public PublishingDetailsPage {
     // The stored value the page opened with ("Visualizar arquivo").
     Q_PROPERTY(QString storedValue READ storedValue NOTIFY formChanged)
 public:
-    explicit DownloadDetailsPageController(QObject* parent = nullptr) : PublishingDetailsPage(parent) {}
+    explicit DownloadDetailsPageController(QObject* parent = nullptr) : presenter::RecordFormPage(parent) {}
     QString storedValue() const { return m_download ? m_download->value : QString(); }
     std::optional<Problem> firstProblem() const override;
 

@@ -1,4 +1,5 @@
 #include "dashboard/features/publishing/publishing_list_page_controllers.h"
+#include "dashboard/services/favorites_service.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/banner_api.h"
@@ -9,7 +10,7 @@
 
 namespace velmar::publishing {
 
-using dashboard::ChurchModuleListPage;
+using presenter::RecordListPage;
 using presenter::FilterChipRow;
 using presenter::PageRequest;
 
@@ -24,12 +25,12 @@ FilterChipRow draftChips() { return chips(QStringLiteral("Publicados"), QStringL
 template <typename Record>
 presenter::PagedListController::Fetch fetchWith(ListCall<Record> call) {
     return [call](PageRequest request) {
-        return fetchPublishingPage<Record>(call, ChurchModuleListPage::churchId(), std::move(request));
+        return fetchPublishingPage<Record>(call, presenter::RecordListPage::churchId(), std::move(request));
     };
 }
 
 // Any failed load shows the dialog and the page closes once it is dismissed.
-void closeAfterFailures(ChurchModuleListPage* page) {
+void closeAfterFailures(presenter::RecordListPage* page) {
     page->list()->setErrorPresentation(presenter::ErrorSink::Presentation::Dialog, {.closesPage = true, .owner = page});
 }
 }  // namespace detail_publishing_lists
@@ -37,8 +38,8 @@ void closeAfterFailures(ChurchModuleListPage* page) {
 namespace dl = detail_publishing_lists;
 
 NewsDashboardPageController::NewsDashboardPageController(QObject* parent)
-    : ChurchModuleListPage(
-          {.favoriteKey = {},
+    : presenter::RecordListPage(
+          {.pin = {},
            .moduleSegment = QStringLiteral("news"),
            .chips = {dl::draftChips()},
            .emptyTexts = {QStringLiteral("Ainda não há notícias cadastradas. Assim que houver, você verá todas aqui."),
@@ -56,8 +57,8 @@ QVariantMap NewsDashboardPageController::rowOfResult(const QVariant& result) con
 }
 
 BannersHomePageController::BannersHomePageController(QObject* parent)
-    : ChurchModuleListPage(
-          {.favoriteKey = {},
+    : presenter::RecordListPage(
+          {.pin = {},
            .moduleSegment = QStringLiteral("banners"),
            .chips = {{dl::kVisibility,
                       dl::kVisibility,
@@ -82,8 +83,8 @@ QVariantMap BannersHomePageController::rowOfResult(const QVariant& result) const
 }
 
 BillboardsDashboardPageController::BillboardsDashboardPageController(QObject* parent)
-    : ChurchModuleListPage(
-          {.favoriteKey = {},
+    : presenter::RecordListPage(
+          {.pin = {},
            .moduleSegment = QStringLiteral("billboard"),
            .chips = {dl::draftChips()},
            .emptyTexts = {QStringLiteral("Ainda não há avisos cadastrados. Assim que houver, você verá todos aqui."),
@@ -103,8 +104,8 @@ QVariantMap BillboardsDashboardPageController::rowOfResult(const QVariant& resul
 }
 
 DownloadsHomePageController::DownloadsHomePageController(QObject* parent)
-    : ChurchModuleListPage(
-          {.favoriteKey = {},
+    : presenter::RecordListPage(
+          {.pin = {},
            .moduleSegment = QStringLiteral("downloads"),
            .chips = {dl::chips(QStringLiteral("Ativos"), QStringLiteral("Inativos"))},
            .emptyTexts = {QStringLiteral("Ainda não há downloads cadastrados. Assim que houver, você verá todos aqui."),

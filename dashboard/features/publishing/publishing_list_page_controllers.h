@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::publishing {
 
@@ -8,7 +8,7 @@ namespace velmar::publishing {
 // the details page's result folded back. News, banners and billboard notices close after a
 // failed load's dialog; downloads stay and offer "Tentar novamente" after a failed first page.
 
-class NewsDashboardPageController : public dashboard::ChurchModuleListPage {
+class NewsDashboardPageController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -19,7 +19,7 @@ protected:
     QVariantMap rowOfResult(const QVariant& result) const override;
 };
 
-class BannersHomePageController : public dashboard::ChurchModuleListPage {
+class BannersHomePageController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -32,7 +32,7 @@ protected:
     QVariantMap rowOfResult(const QVariant& result) const override;
 };
 
-class BillboardsDashboardPageController : public dashboard::ChurchModuleListPage {
+class BillboardsDashboardPageController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
 public:
@@ -43,7 +43,7 @@ protected:
     QVariantMap rowOfResult(const QVariant& result) const override;
 };
 
-class DownloadsHomePageController : public dashboard::ChurchModuleListPage {
+class DownloadsHomePageController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -4,7 +4,7 @@
 #include "core/features/apis/schedule_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QPointer>
 
@@ -18,7 +18,7 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kFrequencies{{{"dai
                                                                            {"weekly", "Semanalmente"},
                                                                            {"biweekly", "Quinzenalmente"},
                                                                            {"monthly", "Mensalmente"}}};
-QString churchIdNow() { return dashboard::ChurchModuleListPage::churchId(); }
+QString churchIdNow() { return presenter::RecordListPage::churchId(); }
 }  // namespace detail_schedule_details
 
 namespace dsd = detail_schedule_details;

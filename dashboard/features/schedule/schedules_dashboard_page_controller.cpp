@@ -1,4 +1,5 @@
 #include "dashboard/features/schedule/schedules_dashboard_page_controller.h"
+#include "dashboard/services/favorites_service.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/schedule_api.h"
@@ -14,7 +15,7 @@ const QString kVisibilityKey = QStringLiteral("visibility");
 
 QCoro::Task<PageResult> fetchSchedulePage(PageRequest request) {
     const QVariant wanted = request.filters.value(kVisibilityKey);
-    auto call = Api::schedule().listByChurchDashboard(dashboard::ChurchModuleListPage::churchId(), 30, request.offset,
+    auto call = Api::schedule().listByChurchDashboard(presenter::RecordListPage::churchId(), 30, request.offset,
                                                       wanted.isValid() ? std::optional<bool>(wanted.toBool()) : std::nullopt);
     const ListResponse<Schedule> page = co_await std::move(call);
     PageResult result;
@@ -28,8 +29,8 @@ QCoro::Task<PageResult> fetchSchedulePage(PageRequest request) {
 namespace ds = detail_schedules_dashboard;
 
 SchedulesDashboardPageController::SchedulesDashboardPageController(QObject* parent)
-    : ChurchModuleListPage(
-          {.favoriteKey = {},
+    : presenter::RecordListPage(
+          {.pin = {},
            .moduleSegment = QStringLiteral("schedule"),
            .chips = {{ds::kVisibilityKey, ds::kVisibilityKey,
                       {{QStringLiteral("Todos"), {}}, {QStringLiteral("Ativos"), true}, {QStringLiteral("Inativos"), false}}}},

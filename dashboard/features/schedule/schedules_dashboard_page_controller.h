@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/features/schedule/domain/entities/schedule.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::schedule {
 
 // "Programações": the church's recurring programmes, 30 a page, with the chips "Todos",
 // "Ativos" (published) and "Inativos" (drafts). A row is the programme's map plus what its card
 // shows: "phrase" (the recurrence), "timeText" ("De: 08:00. Até 10:00") and "hasCover".
-class SchedulesDashboardPageController : public dashboard::ChurchModuleListPage {
+class SchedulesDashboardPageController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -1,4 +1,5 @@
 #include "dashboard/features/testimony/testimonies_list_page_controller.h"
+#include "dashboard/services/favorites_service.h"
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/testimony_api.h"
@@ -17,7 +18,7 @@ const QString kTestimonyVisibilityKey = QStringLiteral("visibility");
 QCoro::Task<PageResult> fetchTestimonyPage(PageRequest request) {
     const QVariant visibility = request.filters.value(kTestimonyVisibilityKey);
     const std::optional<bool> shown = visibility.isValid() ? std::optional<bool>(visibility.toBool()) : std::nullopt;
-    auto listing = Api::testimony().listByChurchDashboard(ChurchModuleListPage::churchId(), request.offset, shown);
+    auto listing = Api::testimony().listByChurchDashboard(presenter::RecordListPage::churchId(), request.offset, shown);
     const ListResponse<Testimony> page = co_await std::move(listing);
     PageResult result;
     for (const Testimony& t : page.items) result.items << TestimoniesListPageController::rowOf(t);
@@ -28,8 +29,8 @@ QCoro::Task<PageResult> fetchTestimonyPage(PageRequest request) {
 }  // namespace
 
 TestimoniesListPageController::TestimoniesListPageController(QObject* parent)
-    : ChurchModuleListPage(
-          {.favoriteKey = QStringLiteral("testimony_home_page"),
+    : presenter::RecordListPage(
+          {.pin = services::FavoritesService::pinOf(QStringLiteral("testimony_home_page")),
            .moduleSegment = QStringLiteral("testimonials"),
            .chips = {{kTestimonyVisibilityKey, kTestimonyVisibilityKey,
                       {{QStringLiteral("Todos"), {}}, {QStringLiteral("Público"), true}, {QStringLiteral("Privados"), false}}}},

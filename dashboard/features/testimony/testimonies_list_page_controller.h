@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/features/testimony/domain/entities/testimony.h"
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::dashboard {
 
 // The church's testimonies, paged, with the chips "Todos", "Público" and "Privados". A row is
 // the testimony's map plus what the cards show: "categoryLabel", "userName", "createdText"
 // and "approved" (an approver with an id).
-class TestimoniesListPageController : public ChurchModuleListPage {
+class TestimoniesListPageController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dashboard/ui/shell/church_module_list_page.h"
+#include "core/shared/presenter/state/record_list_page.h"
 #include "core/shared/presenter/state/module_list_controller.h"
 #include "core/shared/configs/globals.h"
 
@@ -10,7 +10,7 @@ namespace velmar::dashboard {
 
 // "/igreja/<current church id>" + tail; "" when no church is open.
 inline QString churchAreaLocation(const QString& tail) {
-    const QString id = ChurchModuleListPage::churchId();
+    const QString id = presenter::RecordListPage::churchId();
     return id.isEmpty() ? QString() : QStringLiteral("/igreja/") + id + tail;
 }
 

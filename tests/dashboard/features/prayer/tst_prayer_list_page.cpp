@@ -114,7 +114,7 @@ private slots:
 
     void favoritePinToggles() {
         PrayerListPageController page;
-        QSignalSpy changed(&page, &ChurchModuleListPage::favoriteChanged);
+        QSignalSpy changed(&page, &presenter::RecordListPage::favoriteChanged);
         page.initState();
         QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(page.favorite(), false);
@@ -122,7 +122,7 @@ private slots:
         QTRY_COMPARE(changed.count(), 2);
         QCOMPARE(page.favorite(), true);
         PrayerListPageController again;
-        QSignalSpy read(&again, &ChurchModuleListPage::favoriteChanged);
+        QSignalSpy read(&again, &presenter::RecordListPage::favoriteChanged);
         again.initState();
         QTRY_COMPARE(read.count(), 1);
         QCOMPARE(again.favorite(), true);

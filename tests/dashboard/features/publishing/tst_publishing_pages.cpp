@@ -89,7 +89,7 @@ private slots:
         QFETCH(bool, closes);
         const std::string path = module.toStdString() + "/v1/dashboard-list";
         m_gw.reply("GET", path, GatewayReply::failure("Serviço indisponível"));
-        std::unique_ptr<dashboard::ChurchModuleListPage> page;
+        std::unique_ptr<presenter::RecordListPage> page;
         if (module == "news") page = std::make_unique<NewsDashboardPageController>();
         else if (module == "banner") page = std::make_unique<BannersHomePageController>();
         else page = std::make_unique<DownloadsHomePageController>();
@@ -157,7 +157,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QVariantMap, form);
         QFETCH(QString, problem);
-        std::unique_ptr<PublishingDetailsPage> ctrl;
+        std::unique_ptr<presenter::RecordFormPage> ctrl;
         if (page == "news") ctrl = std::make_unique<NewsDetailsPageController>();
         else if (page == "banner") ctrl = std::make_unique<BannerDetailsPageController>();
         else ctrl = std::make_unique<DownloadDetailsPageController>();

@@ -6,16 +6,16 @@
 
 #include <optional>
 
-namespace velmar::publishing {
+namespace velmar::presenter {
 
-// What the publishing details pages share: new or edit mode, the publish switch, the dates of
-// the edited record, the save (checks first, then insert or update) and the delete. The page
-// closes with the stored record after a save and with true after a delete; a failed delete
-// closes it without a result once its dialog is closed.
-class PublishingDetailsPage : public presenter::PageController {
+// A record's form page: new or edit mode, the publish switch, the dates of the edited record, the
+// save (checks first, then insert or update, then the toast) and the delete. The page closes with
+// the stored record after a save and with true after a delete, and only while it is still open; a
+// failed delete closes it without a result once its dialog is closed.
+class RecordFormPage : public PageController {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("base of the publishing details controllers")
+    QML_UNCREATABLE("base of the record form controllers")
     // Publish flag: on for a new record, the record's visibility when editing.
     Q_PROPERTY(bool visibility MEMBER m_visibility NOTIFY formChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY formChanged)
@@ -48,7 +48,7 @@ signals:
     void focusRequested(const QString& field);
 
 protected:
-    explicit PublishingDetailsPage(QObject* parent);
+    explicit RecordFormPage(QObject* parent);
 
     // Takes the record when it is the page's type (and fills the form from it).
     virtual bool load(const QVariant& record) = 0;
@@ -75,4 +75,4 @@ private:
     QString m_createdAt, m_updatedAt;
 };
 
-}  // namespace velmar::publishing
+}  // namespace velmar::presenter
