@@ -46,7 +46,7 @@ T.Popup {
 
     T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
 
-    background: Rectangle { radius: 28; color: Theme.surfaceContainerHigh }
+    background: Rectangle { radius: 28; color: Theme.surfaceContainerHigh; PressBarrier {} }
 
     contentItem: Column { // qmllint disable deferred-property-id
         spacing: 16

@@ -130,7 +130,7 @@ Item {
             implicitHeight: contentHeight + topPadding + bottomPadding
             onClosed: finished(result)
             T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
-            background: Item {}
+            background: Item { PressBarrier {} }
             contentItem: Rectangle { // qmllint disable deferred-property-id
                 id: frameBox
                 radius: 15
@@ -173,7 +173,7 @@ Item {
             onClosed: finished(result)
             T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
             enter: Transition { NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 } }
-            background: Item {}
+            background: Item { PressBarrier {} }
             contentItem: Item { // qmllint disable deferred-property-id
                 id: sheetBox
                 property Item page

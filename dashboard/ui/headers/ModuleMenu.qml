@@ -22,6 +22,7 @@ Popup {
         color: Theme.surfaceContainer
         border.width: 1
         border.color: Theme.outlineVariant
+        PressBarrier {}
     }
 
     contentItem: ListView { // qmllint disable deferred-property-id

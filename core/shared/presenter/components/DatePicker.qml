@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Velmar.Presenter
 import Velmar.Presenter.Components
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -44,6 +45,7 @@ Dialog { // qmllint disable alias
 
     // Holds the keyboard while open, so Enter or Return takes the shown choice like "OK".
     focus: true
+    PressBarrier {}
     contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: 8
         focus: true

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmar.Presenter
 import Velmar.Presenter.Components
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -35,6 +36,7 @@ Dialog {
 
     // Holds the keyboard while open, so Enter or Return takes the shown time like "OK".
     focus: true
+    PressBarrier {}
     contentItem: RowLayout { // qmllint disable deferred-property-id
         focus: true
         Keys.onReturnPressed: dialog.accept()

@@ -68,6 +68,7 @@ Item {
         width: Math.min(parent ? parent.width - 32 : 360, 420)
         height: Math.min(parent ? parent.height - 64 : 480, 560)
         onOpened: { search.text = ""; search.forceActiveFocus() }
+        PressBarrier {}
         contentItem: ColumnLayout { // qmllint disable deferred-property-id
             spacing: 8
             TextField {

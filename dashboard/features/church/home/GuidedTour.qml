@@ -23,7 +23,7 @@ T.Popup {
     dim: false
     closePolicy: T.Popup.CloseOnEscape
     padding: 0
-    background: Item {}
+    background: Item { PressBarrier {} }
 
     function shows(item) { return item && item.visible && item.width > 0 && item.height > 0 }
     function begin(list) {

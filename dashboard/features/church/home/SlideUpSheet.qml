@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velmar.Presenter
 import Velmar.Theme
 
 // A modal sheet that slides up from the bottom of the window (at most 640 wide) and destroys
@@ -53,6 +54,7 @@ T.Popup {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 28; color: parent.color }
     }
     contentItem: Item {
+        PressBarrier {}
         DragHandler {
             target: null
             xAxis.enabled: false

@@ -9,9 +9,22 @@ Item {
     height: 800
 
     TextInput { id: behind; width: 200; height: 30; activeFocusOnTab: true }
+    // A page under the modals that counts the taps it gets.
+    property int pageTaps: 0
+    Item { anchors.fill: parent; TapHandler { onTapped: suite.pageTaps++ } }
     VFeedbackHost { id: host; followsWindow: false }
 
     Component { id: page; Rectangle { implicitHeight: 200; color: "gray" } }
+    // A modal page whose tile takes its tap with a tap handler, as the kit's cards do.
+    property int tileTaps: 0
+    Component {
+        id: tilePage
+        Rectangle {
+            implicitHeight: 300
+            color: "gray"
+            Rectangle { objectName: "tile"; width: 120; height: 80; color: "blue"; TapHandler { onTapped: suite.tileTaps++ } }
+        }
+    }
     Component {
         id: options
         MoreOptionsWidget {
@@ -56,6 +69,27 @@ Item {
             compare(popup.y + popup.height, host.height)  // standing on the bottom edge
             VModal.closeTop("ok")
             tryVerify(() => closedWith === "ok")
+        }
+
+        // A tap on a tile inside a modal reaches the tile and never the page under it.
+        function test_tapStaysInTheModal_data() {
+            return [
+                { tag: "sheet", width: 500, open: () => VModal.openModalPage(tilePage, {}, null) },
+                { tag: "dialog", width: 1200, open: () => VModal.openModalPage(tilePage, {}, null) },
+                { tag: "alert dialog content", width: 1200, open: () => VModal.showVDialog("Título", { content: tilePage }, null) },
+            ]
+        }
+        function test_tapStaysInTheModal(data) {
+            KitState.windowWidth = data.width
+            const popup = data.open()
+            tryCompare(popup, "opened", true)
+            suite.pageTaps = 0
+            suite.tileTaps = 0
+            const tile = findChild(popup.contentItem, "tile")
+            verify(tile)
+            mouseClick(tile)
+            compare(suite.tileTaps, 1)
+            compare(suite.pageTaps, 0)
         }
 
         function test_closeValueReachesCaller() {
