@@ -20,16 +20,6 @@ const Json& message(const Json& reply);
 bool isLarge(const Json& reply);
 }  // namespace envelope
 
-// The reply converted by shape: small ones at once, large ones on the shared pool, so the
-// window keeps answering while thousands of records are read; the result (or the failure)
-// comes back to the caller's thread.
-template <typename Shape>
-QCoro::Task<typename Shape::Result> convertReply(Json reply) {
-    if (!envelope::isLarge(reply)) co_return Shape::convert(reply);
-    auto converting = runOffThread([reply = std::move(reply)] { return Shape::convert(reply); });
-    co_return co_await std::move(converting);
-}
-
 // What exec makes of the envelope, one shape per kind of result.
 template <typename T>
 struct RecordOf {
@@ -118,9 +108,13 @@ public:
     QCoro::Task<Result> exec(Json body = nullptr) const { return read(send(std::move(body))); }
 
 private:
+    // The reply converted: small ones at once, large ones on the shared pool, so the window
+    // keeps answering while thousands of records are read; the result (or the failure) comes
+    // back to the caller's thread.
     static QCoro::Task<Result> read(QCoro::Task<Json> call) {
         Json reply = co_await std::move(call);
-        auto converting = convertReply<Shape>(std::move(reply));
+        if (!envelope::isLarge(reply)) co_return Shape::convert(reply);
+        auto converting = runOffThread([reply = std::move(reply)] { return Shape::convert(reply); });
         co_return co_await std::move(converting);
     }
 };

@@ -15,7 +15,7 @@ bool RequestGuard::current() const {
     return m_owner && (m_lane < 0 || m_owner->serialOf(m_lane) == m_serial);
 }
 
-QCoro::Task<void> RequestGuard::operator()(QCoro::Task<void> call) const {
+QCoro::Task<void> RequestGuard::operator()(QCoro::Task<void>&& call) const {
     const RequestGuard guard = *this;
     try {
         co_await std::move(call);

@@ -37,9 +37,11 @@ public:
     // Awaits the call and hands back its result while the guard is still current; otherwise the
     // body ends there (RequestEnded), so nothing after it touches a page that is gone or applies a
     // stale answer. A failure of the call comes through while the guard is current, and ends the
-    // body quietly when it is not.
+    // body quietly when it is not. Start the call into a local first and hand it over with
+    // std::move: temporaries inside a co_await expression are mishandled by the compiler we build
+    // with when a failure passes through them.
     template <typename T>
-    QCoro::Task<T> operator()(QCoro::Task<T> call) const {
+    QCoro::Task<T> operator()(QCoro::Task<T>&& call) const {
         const RequestGuard guard = *this;  // the caller's guard may not outlive the wait
         std::optional<T> value;
         try {
@@ -51,7 +53,7 @@ public:
         guard.endUnlessCurrent();
         co_return std::move(*value);
     }
-    QCoro::Task<void> operator()(QCoro::Task<void> call) const;
+    QCoro::Task<void> operator()(QCoro::Task<void>&& call) const;
     // Throws RequestEnded unless the guard is current (for a body that awaits something else).
     void endUnlessCurrent() const {
         if (!current()) throw RequestEnded{};
@@ -109,7 +111,8 @@ public:
     // through the error sink unless the controller is gone by then; nothing is dropped silently.
     void run(Body body, RunOptions options);
     void run(Body body) { run(std::move(body), RunOptions{}); }
-    // The same, handing the body its guard: `auto page = co_await guard(api.call());`.
+    // The same, handing the body its guard:
+    //   auto call = api.call(); const auto page = co_await guard(std::move(call));
     void run(GuardedBody body, RunOptions options);
     void run(GuardedBody body) { run(std::move(body), RunOptions{}); }
 

@@ -29,7 +29,8 @@ QString RecordListPage::emptyText() const {
 void RecordListPage::initState() {
     // A module without a pin on the church's start page has no favourite to read.
     if (m_setup.pin.read) run([this](RequestGuard guard) -> QCoro::Task<void> {
-        m_favorite = co_await guard(m_setup.pin.read());
+        auto reading = m_setup.pin.read();
+        m_favorite = co_await guard(std::move(reading));
         emit favoriteChanged();
     }, {.presentation = Presentation::Silent, .setsBusy = false, .lane = 1});
     m_list->reload();
@@ -39,7 +40,8 @@ void RecordListPage::toggleFavorite() {
     if (!m_setup.pin.toggle) return;
     beginRequest(1);  // a read still on its way no longer applies
     run([this](RequestGuard guard) -> QCoro::Task<void> {
-        co_await guard(m_setup.pin.toggle());
+        auto toggling = m_setup.pin.toggle();
+        co_await guard(std::move(toggling));
         m_favorite = !m_favorite;
         emit favoriteChanged();
     }, {.presentation = Presentation::Silent, .setsBusy = false});
@@ -64,7 +66,9 @@ void RecordListPage::create() { openAndFold(newLocation(), newRecord(), QVariant
 
 void RecordListPage::openAndFold(QString location, QVariant record, QVariant openedId) {
     run([this, location, record, openedId](RequestGuard guard) -> QCoro::Task<void> {
-        foldBackResult(co_await guard(navigatorKey()->pushForResult(location, record)), openedId);
+        auto opened = navigatorKey()->pushForResult(location, record);
+        const QVariant result = co_await guard(std::move(opened));
+        foldBackResult(result, openedId);
     }, {.setsBusy = false});
 }
 

@@ -191,7 +191,8 @@ private slots:
         auto* page = new Probe;
         int applied = 0;
         page->run([&](RequestGuard guard) -> QCoro::Task<void> {
-            applied = co_await guard(late(50, false));
+            auto call = late(50, false);
+            applied = co_await guard(std::move(call));
             throw std::runtime_error("não devia chegar aqui");
         });
         delete page;
@@ -203,7 +204,8 @@ private slots:
         QList<int> seen;
         const auto search = [&](int ms, bool fails) {
             lanes.run([&, ms, fails](RequestGuard guard) -> QCoro::Task<void> {
-                seen << co_await guard(late(ms, fails));
+                auto call = late(ms, fails);
+                seen << co_await guard(std::move(call));
             }, PageController::RunOptions{.lane = 0});
         };
         search(80, true);   // superseded before it fails: its failure is not shown
@@ -221,7 +223,8 @@ private slots:
         // A lifetime guard is not ended by the lanes' requests.
         bool reached = false;
         lanes.run([&](RequestGuard guard) -> QCoro::Task<void> {
-            co_await guard(QCoro::sleepFor(std::chrono::milliseconds(20)));
+            auto pause = QCoro::sleepFor(std::chrono::milliseconds(20));
+            co_await guard(std::move(pause));
             reached = true;
         });
         lanes.beginRequest();
