@@ -3,7 +3,6 @@
 #include "dashboard/features/finance/current_church_id.h"
 
 #include "core/features/apis/api.h"
-#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
 #include "core/shared/configs/globals.h"
@@ -72,13 +71,19 @@ FinanceApi::AccountChanges accountChangesOf(const AccountForm& f, const AccountF
 }
 
 AccountFinanceCrudPageController::AccountFinanceCrudPageController(QObject* parent)
-    : PageController(parent), m_close(navigation::popWithResult()) {}
+    : FinanceFormPage(parent) {}
 
 void AccountFinanceCrudPageController::setAccount(const QVariant& record) {
     m_account = record;
-    if (record.metaType() == QMetaType::fromType<AccountFinanceEntity>()) m_stored = record.value<AccountFinanceEntity>();
-    else m_stored.reset();
+    m_stored.reset();
+    initLoading(record);
     emit accountChanged();
+}
+
+bool AccountFinanceCrudPageController::load(const QVariant& record) {
+    if (record.metaType() != QMetaType::fromType<AccountFinanceEntity>()) return false;
+    m_stored = record.value<AccountFinanceEntity>();
+    return true;
 }
 
 void AccountFinanceCrudPageController::initState() {
@@ -118,29 +123,14 @@ void AccountFinanceCrudPageController::chooseResource(const QVariant& resource) 
     emit formChanged();
 }
 
-void AccountFinanceCrudPageController::save() {
-    if (const auto problem = accountProblem(m_form)) {
-        presenter::ErrorSink::instance()->showError(problem->second, {.title = problem->first, .owner = this});
-        return;
-    }
-    run(
-        [this]() -> QCoro::Task<void> {
-            QPointer<AccountFinanceCrudPageController> self(this);
-            const bool updating = m_stored.has_value();
-            std::optional<AccountFinanceEntity> saved;
-            if (updating) {
-                auto call = Api::finance().updateAccount(m_stored->id.value_or(QString()), accountChangesOf(m_form, *m_stored));
-                saved = co_await std::move(call);
-            } else {
-                auto call = Api::finance().insertAccount(newAccountOf(m_form, currentChurchId()));
-                saved = co_await std::move(call);
-            }
-            presenter::UiFeedback::instance()->removeAll();
-            presenter::UiFeedback::instance()->showToast(updating ? QStringLiteral("Conta atualizada")
-                                                                  : QStringLiteral("Conta cadastrada"));
-            if (self) m_close(QVariant::fromValue(*saved));
-        },
-        {.overlay = true});
+QCoro::Task<QVariant> AccountFinanceCrudPageController::submit() const {
+    if (m_stored)
+        return stored(Api::finance().updateAccount(m_stored->id.value_or(QString()), accountChangesOf(m_form, *m_stored)));
+    return stored(Api::finance().insertAccount(newAccountOf(m_form, currentChurchId())));
+}
+
+QString AccountFinanceCrudPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Conta atualizada") : QStringLiteral("Conta cadastrada");
 }
 
 SelectResourceScreenState::SelectResourceScreenState(QObject* parent) : PageController(parent) {}
@@ -152,12 +142,8 @@ void SelectResourceScreenState::setSegment(const QString& segment) {
 }
 
 void SelectResourceScreenState::initState() {
-    run([this]() -> QCoro::Task<void> {
-        QPointer<SelectResourceScreenState> self(this);
-        auto call = Api::finance().listBankResource(currentChurchId());
-        const QList<BankResourceEntity> banks = co_await std::move(call);
-        if (!self) co_return;
-        m_banks = banks;
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        m_banks = co_await guard(Api::finance().listBankResource(currentChurchId()));
         emit changed();
     });
 }

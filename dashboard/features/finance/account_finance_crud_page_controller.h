@@ -3,6 +3,7 @@
 #include "core/shared/navigation/navigator.h"
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/page_controller.h"
+#include "dashboard/features/finance/finance_form_page.h"
 
 #include <QStringList>
 #include <QVariantList>
@@ -31,12 +32,11 @@ FinanceApi::NewAccount newAccountOf(const AccountForm& form, const QString& chur
 FinanceApi::AccountChanges accountChangesOf(const AccountForm& form, const AccountFinanceEntity& stored);
 
 // "Nova conta" / "Editar conta": it closes with the saved AccountFinanceEntity, or nothing.
-class AccountFinanceCrudPageController : public presenter::PageController {
+class AccountFinanceCrudPageController : public FinanceFormPage {
     Q_OBJECT
     QML_ELEMENT
     // The account being edited (an AccountFinanceEntity); anything else opens a new one.
     Q_PROPERTY(QVariant account READ account WRITE setAccount NOTIFY accountChanged)
-    Q_PROPERTY(bool editing READ editing NOTIFY accountChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
     // A logo address or an icon name; "" before one is chosen.
@@ -48,12 +48,10 @@ class AccountFinanceCrudPageController : public presenter::PageController {
     Q_PROPERTY(QStringList colors READ colors CONSTANT)
 
 public:
-    using Close = navigation::Close;
     explicit AccountFinanceCrudPageController(QObject* parent = nullptr);
 
     QVariant account() const { return m_account; }
     void setAccount(const QVariant& record);
-    bool editing() const { return m_stored.has_value(); }
     QString name() const { return m_form.name; }
     void setName(const QString& text);
     QString description() const { return m_form.description; }
@@ -64,22 +62,24 @@ public:
     void setColor(const QString& hex);
     QStringList colors() const { return accountColors(); }
     const AccountForm& form() const { return m_form; }
-    void setClose(Close close) { m_close = std::move(close); }
 
     Q_INVOKABLE void initState();
     // The icon picker closed with this (a BankResourceEntity); anything else changes nothing.
     Q_INVOKABLE void chooseResource(const QVariant& resource);
-    Q_INVOKABLE void save();
 
 signals:
     void accountChanged();
-    void formChanged();
+
+protected:
+    bool load(const QVariant& record) override;
+    TitledProblem titledProblem() const override { return accountProblem(m_form); }
+    QCoro::Task<QVariant> submit() const override;
+    QString savedToast(bool editing) const override;
 
 private:
     QVariant m_account;
     std::optional<AccountFinanceEntity> m_stored;
     AccountForm m_form;
-    Close m_close;
 };
 
 // "Selecione um ícone": the service's bank logos and the three generic icons.

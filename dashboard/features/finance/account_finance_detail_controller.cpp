@@ -165,11 +165,8 @@ void AccountFinanceDetailController::editAccount() {
     if (!m_account) return;
     run(
         [this, location = accountLocation(*m_account, QStringLiteral("/edit")),
-         record = QVariant::fromValue(*m_account)]() -> QCoro::Task<void> {
-            QPointer<AccountFinanceDetailController> self(this);
-            auto opened = m_navigate(location, record);
-            const QVariant result = co_await std::move(opened);
-            if (self) closeOnAccount(result);
+         record = QVariant::fromValue(*m_account)](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            closeOnAccount(co_await guard(m_navigate(location, record)));
         },
         RunOptions{.setsBusy = false});
 }
@@ -214,17 +211,15 @@ void SwitchAccountScreenState::initState() {
     m_accounts.reset();
     emit changed();
     run(
-        [this]() -> QCoro::Task<void> {
-            QPointer<SwitchAccountScreenState> self(this);
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             try {
-                auto call = Api::finance().listAccounts(currentChurchId(), kLimit, 0);
-                const ListResponse<AccountFinanceEntity> page = co_await std::move(call);
-                if (!self) co_return;
+                const ListResponse<AccountFinanceEntity> page =
+                    co_await guard(Api::finance().listAccounts(currentChurchId(), kLimit, 0));
                 m_running = false;
                 m_accounts = page.items;
                 emit changed();
-            } catch (...) {
-                if (self) m_running = false;
+            } catch (const std::exception&) {
+                m_running = false;  // the failure reaches a page that still exists
                 throw;
             }
         },
@@ -241,12 +236,9 @@ void SwitchAccountScreenState::chooseAccount(int index) {
 
 void SwitchAccountScreenState::createAccount() {
     run(
-        [this]() -> QCoro::Task<void> {
-            QPointer<SwitchAccountScreenState> self(this);
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             emit suspendRequested(true);
-            auto opened = m_navigate(financeLocation(QStringLiteral("/accounts/new")), QVariant());
-            const QVariant result = co_await std::move(opened);
-            if (!self) co_return;
+            const QVariant result = co_await guard(m_navigate(financeLocation(QStringLiteral("/accounts/new")), QVariant()));
             emit suspendRequested(false);
             if (result.metaType() != QMetaType::fromType<AccountFinanceEntity>()) co_return;
             const QString home = financeLocation();
@@ -293,13 +285,12 @@ QVariantMap ArchiveAccountFinanceState::texts() const {
 void ArchiveAccountFinanceState::confirm() {
     if (!m_account) return;
     run(
-        [this, account = *m_account]() -> QCoro::Task<void> {
-            QPointer<ArchiveAccountFinanceState> self(this);
-            auto call = Api::finance().updateAccount(account.id.value_or(QString()), archiveChangesOf(account));
-            const AccountFinanceEntity saved = co_await std::move(call);
+        [this, account = *m_account](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const AccountFinanceEntity saved =
+                co_await guard(Api::finance().updateAccount(account.id.value_or(QString()), archiveChangesOf(account)));
             presenter::UiFeedback::instance()->removeAll();
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Conta atualizada"));
-            if (self) m_close(QVariant::fromValue(saved));
+            m_close(QVariant::fromValue(saved));
         },
         {.overlay = true});
 }

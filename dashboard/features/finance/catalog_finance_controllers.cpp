@@ -5,7 +5,6 @@
 
 #include "core/commons/theme/colors.h"
 #include "core/features/apis/api.h"
-#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
 
 #include <QColor>
@@ -22,7 +21,6 @@ QString hexOf(const QColor& c) { return c.name(QColor::HexRgb).toUpper(); }
 std::optional<QString> unlessEmpty(const QString& text) {
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
-void closeWithPop(QVariant result) { navigatorKey()->popWithResult(result); }
 
 template <typename T>
 std::optional<T> recordIn(const QVariant& v) {
@@ -111,11 +109,8 @@ void CatalogListController::create() {
 
 void CatalogListController::openForm(const QString& location, const QVariant& record, const QString& id) {
     run(
-        [this, location, record, id]() -> QCoro::Task<void> {
-            QPointer<CatalogListController> self(this);
-            auto opened = m_navigate(location, record);
-            const QVariant result = co_await std::move(opened);
-            if (!self) co_return;
+        [this, location, record, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const QVariant result = co_await guard(m_navigate(location, record));
             presenter::RecordListModel* model = m_list->model();
             if (const auto saved = listRecordOf(result)) {
                 const QVariant row = QVariant::fromValue(*saved);
@@ -223,12 +218,17 @@ CategoryFinanceEntity editedCategory(const CategoryForm& f, const CategoryFinanc
                             .color = f.color});
 }
 
-CategoryFinanceCrudPageController::CategoryFinanceCrudPageController(QObject* parent)
-    : PageController(parent), m_close(&detail_catalog::closeWithPop) {}
+CategoryFinanceCrudPageController::CategoryFinanceCrudPageController(QObject* parent) : FinanceFormPage(parent) {}
 
 void CategoryFinanceCrudPageController::setCategory(const QVariant& record) {
-    m_stored = detail_catalog::recordIn<CategoryFinanceEntity>(record);
+    m_stored.reset();
+    initLoading(record);
     emit categoryChanged();
+}
+
+bool CategoryFinanceCrudPageController::load(const QVariant& record) {
+    m_stored = detail_catalog::recordIn<CategoryFinanceEntity>(record);
+    return m_stored.has_value();
 }
 
 void CategoryFinanceCrudPageController::initState() {
@@ -269,37 +269,26 @@ void CategoryFinanceCrudPageController::chooseIcon(const QVariant& name) {
     emit formChanged();
 }
 
-void CategoryFinanceCrudPageController::save() {
-    if (const auto problem = categoryProblem(m_form)) {
-        presenter::ErrorSink::instance()->showError(problem->second, {.title = problem->first, .owner = this});
-        return;
-    }
-    run(
-        [this]() -> QCoro::Task<void> {
-            QPointer<CategoryFinanceCrudPageController> self(this);
-            const bool updating = m_stored.has_value();
-            std::optional<CategoryFinanceEntity> saved;
-            if (updating) {
-                auto call = Api::finance().updateCategory(editedCategory(m_form, *m_stored));
-                saved = co_await std::move(call);
-            } else {
-                auto call = Api::finance().insertCategory(newCategoryOf(m_form, currentChurchId()));
-                saved = co_await std::move(call);
-            }
-            presenter::UiFeedback::instance()->removeAll();
-            presenter::UiFeedback::instance()->showToast(updating ? QStringLiteral("Categoria atualizada")
-                                                                  : QStringLiteral("Categoria cadastrada"));
-            if (self) m_close(QVariant::fromValue(*saved));
-        },
-        {.overlay = true});
+QCoro::Task<QVariant> CategoryFinanceCrudPageController::submit() const {
+    if (m_stored) return stored(Api::finance().updateCategory(editedCategory(m_form, *m_stored)));
+    return stored(Api::finance().insertCategory(newCategoryOf(m_form, currentChurchId())));
 }
 
-CostCenterFinanceCrudPageController::CostCenterFinanceCrudPageController(QObject* parent)
-    : PageController(parent), m_close(&detail_catalog::closeWithPop) {}
+QString CategoryFinanceCrudPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Categoria atualizada") : QStringLiteral("Categoria cadastrada");
+}
+
+CostCenterFinanceCrudPageController::CostCenterFinanceCrudPageController(QObject* parent) : FinanceFormPage(parent) {}
 
 void CostCenterFinanceCrudPageController::setCostCenter(const QVariant& record) {
-    m_stored = detail_catalog::recordIn<CostCenterFinanceEntity>(record);
+    m_stored.reset();
+    initLoading(record);
     emit costCenterChanged();
+}
+
+bool CostCenterFinanceCrudPageController::load(const QVariant& record) {
+    m_stored = detail_catalog::recordIn<CostCenterFinanceEntity>(record);
+    return m_stored.has_value();
 }
 
 void CostCenterFinanceCrudPageController::initState() {
@@ -320,47 +309,25 @@ void CostCenterFinanceCrudPageController::setDescription(const QString& text) {
     emit formChanged();
 }
 
-void CostCenterFinanceCrudPageController::save() {
-    // The message stays as the service's clients have always shown it.
-    if (const auto problem = nameAndDescriptionProblem(
-            m_name, m_description, QStringLiteral("O nome o centro de custo deve ter pelo menos 3 caracteres."))) {
-        presenter::ErrorSink::instance()->showError(problem->second, {.title = problem->first, .owner = this});
-        return;
-    }
-    run(
-        [this]() -> QCoro::Task<void> {
-            QPointer<CostCenterFinanceCrudPageController> self(this);
-            const bool updating = m_stored.has_value();
-            std::optional<CostCenterFinanceEntity> saved;
-            if (updating) {
-                auto call = Api::finance().updateCostCenter(m_stored->copyWith(
-                    {.title = m_name, .description = editedDescription(m_description, m_stored->description)}));
-                saved = co_await std::move(call);
-            } else {
-                auto call = Api::finance().insertCostCenter(currentChurchId(), m_name,
-                                                            detail_catalog::unlessEmpty(m_description));
-                saved = co_await std::move(call);
-            }
-            presenter::UiFeedback::instance()->removeAll();
-            presenter::UiFeedback::instance()->showToast(updating ? QStringLiteral("Centro de custo atualizado")
-                                                                  : QStringLiteral("Centro de custo cadastrado"));
-            if (self) m_close(QVariant::fromValue(*saved));
-        },
-        {.overlay = true});
+// The message stays as the service's clients have always shown it.
+FinanceFormPage::TitledProblem CostCenterFinanceCrudPageController::titledProblem() const {
+    return nameAndDescriptionProblem(m_name, m_description,
+                                     QStringLiteral("O nome o centro de custo deve ter pelo menos 3 caracteres."));
 }
 
-void CostCenterFinanceCrudPageController::remove() {
-    if (!m_stored) return;
-    run(
-        [this, id = m_stored->id.value_or(QString())]() -> QCoro::Task<void> {
-            QPointer<CostCenterFinanceCrudPageController> self(this);
-            auto call = Api::finance().deleteCostCenter(id);
-            co_await std::move(call);
-            presenter::UiFeedback::instance()->removeAll();
-            if (self) m_close(QVariant(true));
-        },
-        // A failed removal (false included) leaves the form once its dialog is closed.
-        {.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+QCoro::Task<QVariant> CostCenterFinanceCrudPageController::submit() const {
+    if (m_stored)
+        return stored(Api::finance().updateCostCenter(
+            m_stored->copyWith({.title = m_name, .description = editedDescription(m_description, m_stored->description)})));
+    return stored(Api::finance().insertCostCenter(currentChurchId(), m_name, detail_catalog::unlessEmpty(m_description)));
+}
+
+QCoro::Task<bool> CostCenterFinanceCrudPageController::removeRecord() const {
+    return Api::finance().deleteCostCenter(m_stored->id.value_or(QString()));
+}
+
+QString CostCenterFinanceCrudPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Centro de custo atualizado") : QStringLiteral("Centro de custo cadastrado");
 }
 
 }  // namespace velmar::finance

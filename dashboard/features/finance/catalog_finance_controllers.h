@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dashboard/features/finance/finance_form_page.h"
 #include "dashboard/features/finance/finance_navigation.h"
 #include "dashboard/features/finance/kind_chip_model.h"
 
@@ -138,14 +139,10 @@ std::optional<std::pair<QString, QString>> categoryProblem(const CategoryForm& f
 FinanceApi::NewCategory newCategoryOf(const CategoryForm& form, const QString& church);
 CategoryFinanceEntity editedCategory(const CategoryForm& form, const CategoryFinanceEntity& stored);
 
-// Closes a form with what it saved (the router's pop by default; tests replace it).
-using CloseForm = navigation::Close;
-
-class CategoryFinanceCrudPageController : public presenter::PageController {
+class CategoryFinanceCrudPageController : public FinanceFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant category READ category WRITE setCategory NOTIFY categoryChanged)
-    Q_PROPERTY(bool editing READ editing NOTIFY categoryChanged)
     // A system category keeps its name and description.
     Q_PROPERTY(bool isSystem READ isSystem NOTIFY categoryChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
@@ -160,7 +157,6 @@ public:
     explicit CategoryFinanceCrudPageController(QObject* parent = nullptr);
     QVariant category() const { return m_stored ? QVariant::fromValue(*m_stored) : QVariant(); }
     void setCategory(const QVariant& record);
-    bool editing() const { return m_stored.has_value(); }
     bool isSystem() const { return m_stored && m_stored->system; }
     QString name() const { return m_form.name; }
     void setName(const QString& text);
@@ -173,28 +169,29 @@ public:
     void setKind(const QString& kind);
     QStringList colors() const;
     const CategoryForm& form() const { return m_form; }
-    void setClose(CloseForm close) { m_close = std::move(close); }
 
     Q_INVOKABLE void initState();
     // The icon sheet's answer: a name replaces the icon, nothing else changes nothing.
     Q_INVOKABLE void chooseIcon(const QVariant& name);
-    Q_INVOKABLE void save();
 
 signals:
     void categoryChanged();
-    void formChanged();
+
+protected:
+    bool load(const QVariant& record) override;
+    TitledProblem titledProblem() const override { return categoryProblem(m_form); }
+    QCoro::Task<QVariant> submit() const override;
+    QString savedToast(bool editing) const override;
 
 private:
     std::optional<CategoryFinanceEntity> m_stored;
     CategoryForm m_form;
-    CloseForm m_close;
 };
 
-class CostCenterFinanceCrudPageController : public presenter::PageController {
+class CostCenterFinanceCrudPageController : public FinanceFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant costCenter READ costCenter WRITE setCostCenter NOTIFY costCenterChanged)
-    Q_PROPERTY(bool editing READ editing NOTIFY costCenterChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
 
@@ -202,27 +199,28 @@ public:
     explicit CostCenterFinanceCrudPageController(QObject* parent = nullptr);
     QVariant costCenter() const { return m_stored ? QVariant::fromValue(*m_stored) : QVariant(); }
     void setCostCenter(const QVariant& record);
-    bool editing() const { return m_stored.has_value(); }
     QString name() const { return m_name; }
     void setName(const QString& text);
     QString description() const { return m_description; }
     void setDescription(const QString& text);
-    void setClose(CloseForm close) { m_close = std::move(close); }
 
     Q_INVOKABLE void initState();
-    Q_INVOKABLE void save();
-    // After "Sim, remover": a removal closes with true; a failure (false included) closes with
-    // nothing once its dialog is closed.
-    Q_INVOKABLE void remove();
 
 signals:
     void costCenterChanged();
-    void formChanged();
+
+protected:
+    bool load(const QVariant& record) override;
+    TitledProblem titledProblem() const override;
+    QCoro::Task<QVariant> submit() const override;
+    // After "Sim, remover": a removal closes with true; a failure (false included) closes with
+    // nothing once its dialog is closed.
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
 
 private:
     std::optional<CostCenterFinanceEntity> m_stored;
     QString m_name, m_description;
-    CloseForm m_close;
 };
 
 }  // namespace velmar::finance

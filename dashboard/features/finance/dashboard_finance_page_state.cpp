@@ -205,12 +205,10 @@ void DashboardFinancePageState::initState() {
     const QDate today = QDate::currentDate();
     m_month = today.month();
     m_year = today.year();
-    run([this]() -> QCoro::Task<void> {
-        QPointer<DashboardFinancePageState> self(this);
-        auto asking = services::FavoritesService::isFavorite(services::FavoritesService::currentChurchKey(),
-                                                            QString::fromLatin1(kFavoriteFeature));
-        const bool pinned = co_await std::move(asking);
-        if (!self || pinned == m_favorite) co_return;
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        const bool pinned = co_await guard(services::FavoritesService::isFavorite(
+            services::FavoritesService::currentChurchKey(), QString::fromLatin1(kFavoriteFeature)));
+        if (pinned == m_favorite) co_return;
         m_favorite = pinned;
         emit favoriteChanged();
     }, RunOptions{.setsBusy = false});
@@ -227,9 +225,8 @@ void DashboardFinancePageState::callApi() {
         if (guard.current()) setLoading(false);
     };
     run([this, guard]() -> QCoro::Task<void> {
-        auto call = Api::finance().dashboard(currentChurchId(), m_month, m_year);
-        DashboardFinanceEntity record = co_await std::move(call);
-        if (!guard.current()) co_return;  // a newer fetch owns the page
+        // A newer fetch owns the page: this one ends at its await.
+        DashboardFinanceEntity record = co_await guard(Api::finance().dashboard(currentChurchId(), m_month, m_year));
         m_record = std::move(record);
         setLoading(false);
         rebuild();
@@ -237,12 +234,9 @@ void DashboardFinancePageState::callApi() {
 }
 
 void DashboardFinancePageState::toggleFavorite() {
-    run([this]() -> QCoro::Task<void> {
-        QPointer<DashboardFinancePageState> self(this);
-        auto writing = services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(),
-                                                                 QString::fromLatin1(kFavoriteFeature));
-        co_await std::move(writing);
-        if (!self) co_return;
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        co_await guard(services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(),
+                                                                  QString::fromLatin1(kFavoriteFeature)));
         m_favorite = !m_favorite;
         emit favoriteChanged();
     }, RunOptions{.setsBusy = false});
@@ -260,11 +254,8 @@ void DashboardFinancePageState::openAccount(int index, const QString& id) {
     if (!account) return;
     const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/accounts/detalhes/") + account->id.value_or(QString());
-    run([this, location, record = QVariant::fromValue(*account)]() -> QCoro::Task<void> {
-        QPointer<DashboardFinancePageState> self(this);
-        auto opened = m_navigate(location, record);
-        const QVariant result = co_await std::move(opened);
-        if (!self) co_return;
+    run([this, location, record = QVariant::fromValue(*account)](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        const QVariant result = co_await guard(m_navigate(location, record));
         const bool changed = result.metaType() == QMetaType::fromType<AccountFinanceEntity>() ||
                              (result.metaType() == QMetaType::fromType<bool>() && result.toBool());
         if (changed) emit refreshAllRequested();

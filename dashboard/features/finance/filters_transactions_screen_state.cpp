@@ -123,12 +123,8 @@ void FiltersTransactionsScreenState::initState() {
     emit changed();
     const QString church = currentChurchId();
     run(
-        [this, church]() -> QCoro::Task<void> {
-            QPointer<FiltersTransactionsScreenState> self(this);
-            auto call = Api::finance().filters(church);
-            const FiltersFinanceEntity options = co_await std::move(call);
-            if (!self) co_return;
-            m_options = options;
+        [this, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            m_options = co_await guard(Api::finance().filters(church));
             m_loading = false;
             emit changed();
         },

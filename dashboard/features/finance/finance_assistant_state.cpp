@@ -108,11 +108,9 @@ void FinanceAssistantState::editTransaction(int shownRow, const QString& id) {
     if (!t) return;
     const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
-    run([this, location, record = QVariant::fromValue(*t)]() -> QCoro::Task<void> {
-        QPointer<FinanceAssistantState> self(this);
-        auto opened = m_navigate(location, record);
-        const QVariant result = co_await std::move(opened);
-        if (!self || result.metaType() != QMetaType::fromType<TransactionFinanceEntity>()) co_return;
+    run([this, location, record = QVariant::fromValue(*t)](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        const QVariant result = co_await guard(m_navigate(location, record));
+        if (result.metaType() != QMetaType::fromType<TransactionFinanceEntity>()) co_return;
         const auto saved = result.value<TransactionFinanceEntity>();
         m_list->model()->replaceById(QVariant::fromValue(presenter::ListRecord{result, assistantRow(saved)}));
         m_shown->invalidate();

@@ -8,7 +8,6 @@
 
 #include "core/shared/utils/pause.h"
 #include <QDateTime>
-#include <QPointer>
 
 namespace velmar::finance {
 
@@ -68,14 +67,10 @@ void FinanceShellController::refreshAllScreen() {
 void FinanceShellController::openShortcut(int index) {
     if (index < 0 || index > static_cast<int>(Shortcut::costCenter)) return;
     const auto shortcut = static_cast<Shortcut>(index);
-    run([this, shortcut]() -> QCoro::Task<void> {
-        QPointer<FinanceShellController> self(this);
-        auto pause = pauseFor(std::chrono::milliseconds(m_delayMs));
-        co_await std::move(pause);
-        if (!self) co_return;
-        auto opened = m_navigate(shortcutLocation(shortcut, currentChurchId()));
-        const QVariant result = co_await std::move(opened);
-        if (self && renewsFrame(shortcut, result)) refreshAllScreen();
+    run([this, shortcut](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        co_await guard(pauseFor(std::chrono::milliseconds(m_delayMs)));
+        const QVariant result = co_await guard(m_navigate(shortcutLocation(shortcut, currentChurchId())));
+        if (renewsFrame(shortcut, result)) refreshAllScreen();
     }, RunOptions{.setsBusy = false});
 }
 

@@ -29,12 +29,10 @@ TransactionRecalculationController::TransactionRecalculationController(QObject* 
 
 void TransactionRecalculationController::recalculate() {
     run(
-        [this]() -> QCoro::Task<void> {
-            QPointer<TransactionRecalculationController> self(this);
-            auto call = Api::finance().recalculate(currentChurchId());
-            co_await std::move(call);
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            co_await guard(Api::finance().recalculate(currentChurchId()));
             presenter::UiFeedback::instance()->removeAll();
-            if (self) m_close(QVariant(true));
+            m_close(QVariant(true));
         },
         {.overlay = true});
 }

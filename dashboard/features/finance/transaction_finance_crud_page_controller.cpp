@@ -44,22 +44,23 @@ bool containsValue(const QVariantList& items, const QString& value) {
 }  // namespace detail_transaction_crud
 
 TransactionFinanceCrudPageController::TransactionFinanceCrudPageController(QObject* parent)
-    : PageController(parent),
-      m_navigate(navigation::pushForResult()),
-      m_close([](QVariant result) {
-          if (result.isValid()) navigatorKey()->popWithResult(result);
-          else navigatorKey()->pop();
-      }) {}
+    : FinanceFormPage(parent), m_navigate(navigation::pushForResult()) {}
 
 void TransactionFinanceCrudPageController::setTransaction(const QVariant& record) {
     m_transaction = record;
-    if (record.metaType() == QMetaType::fromType<TransactionFinanceEntity>()) m_stored = record.value<TransactionFinanceEntity>();
-    else m_stored.reset();
+    m_stored.reset();
+    initLoading(record);
     // The fields take the record's values from their first binding: a masked money field that
     // starts at "R$ 0,00" and then receives "R$ 3.500,00" reads the jump as typed digits.
     m_form = m_stored ? transactionFormOf(*m_stored) : newTransactionForm(QDate::currentDate());
     emit transactionChanged();
     changed();
+}
+
+bool TransactionFinanceCrudPageController::load(const QVariant& record) {
+    if (record.metaType() != QMetaType::fromType<TransactionFinanceEntity>()) return false;
+    m_stored = record.value<TransactionFinanceEntity>();
+    return true;
 }
 
 void TransactionFinanceCrudPageController::initState() {
@@ -83,7 +84,7 @@ void TransactionFinanceCrudPageController::initState() {
     changed();
     if (!m_stored) {
         // The accounts of a new form load at start, without covering the page.
-        run([this]() -> QCoro::Task<void> { co_await loadAccounts(); },
+        run([this](presenter::RequestGuard guard) -> QCoro::Task<void> { co_await loadAccounts(guard); },
             {.dialog = {.title = QStringLiteral("Erro"), .owner = this}});
     }
 }
@@ -243,12 +244,9 @@ void TransactionFinanceCrudPageController::changeType(const QString& type) {
 
 void TransactionFinanceCrudPageController::fetchCategories() {
     run(
-        [this]() -> QCoro::Task<void> {
-            QPointer<TransactionFinanceCrudPageController> self(this);
-            auto call = Api::finance().listCategories(currentChurchId(), kChoiceLimit, 0,
-                                                      m_form.transactionType);
-            const auto page = co_await std::move(call);
-            if (!self) co_return;
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const auto page = co_await guard(
+                Api::finance().listCategories(currentChurchId(), kChoiceLimit, 0, m_form.transactionType));
             presenter::UiFeedback::instance()->removeAll();
             m_categoriesNotLoaded = false;
             m_categoryItems.clear();
@@ -256,19 +254,16 @@ void TransactionFinanceCrudPageController::fetchCategories() {
             m_form.categoryId.reset();
             emit choicesChanged();
             changed();
-            co_await pauseFor(std::chrono::milliseconds(100));
-            if (self) emit focusRequested(QStringLiteral("category"));
+            co_await guard(pauseFor(std::chrono::milliseconds(100)));
+            emit focusRequested(QStringLiteral("category"));
         },
         detail_transaction_crud::withOverlay(this));
 }
 
 void TransactionFinanceCrudPageController::fetchCostCenters() {
     run(
-        [this]() -> QCoro::Task<void> {
-            QPointer<TransactionFinanceCrudPageController> self(this);
-            auto call = Api::finance().listCostCenter(currentChurchId(), kChoiceLimit, 0);
-            const auto page = co_await std::move(call);
-            if (!self) co_return;
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const auto page = co_await guard(Api::finance().listCostCenter(currentChurchId(), kChoiceLimit, 0));
             presenter::UiFeedback::instance()->removeAll();
             m_costCentersNotLoaded = false;
             m_costCenterItems.clear();
@@ -277,28 +272,24 @@ void TransactionFinanceCrudPageController::fetchCostCenters() {
             m_form.costCenterId.reset();
             emit choicesChanged();
             changed();
-            co_await pauseFor(std::chrono::milliseconds(100));
-            if (self) emit focusRequested(QStringLiteral("costCenter"));
+            co_await guard(pauseFor(std::chrono::milliseconds(100)));
+            emit focusRequested(QStringLiteral("costCenter"));
         },
         detail_transaction_crud::withOverlay(this));
 }
 
 void TransactionFinanceCrudPageController::fetchAccounts() {
-    run([this]() -> QCoro::Task<void> { co_await loadAccounts(); }, detail_transaction_crud::withOverlay(this));
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> { co_await loadAccounts(guard); },
+        detail_transaction_crud::withOverlay(this));
 }
 
-QCoro::Task<void> TransactionFinanceCrudPageController::loadAccounts() {
-    QPointer<TransactionFinanceCrudPageController> self(this);
-    auto call = Api::finance().listAccounts(currentChurchId(), kChoiceLimit, 0);
-    auto page = co_await std::move(call);
-    if (!self) co_return;
+QCoro::Task<void> TransactionFinanceCrudPageController::loadAccounts(presenter::RequestGuard guard) {
+    auto page = co_await guard(Api::finance().listAccounts(currentChurchId(), kChoiceLimit, 0));
     QList<AccountFinanceEntity> accounts = page.items;
     if (accounts.isEmpty()) {
-        auto asking = getFirstAccount();
-        const std::optional<AccountFinanceEntity> created = co_await std::move(asking);
-        if (!self) co_return;
+        const std::optional<AccountFinanceEntity> created = co_await getFirstAccount(guard);
         if (!created) {
-            m_close(QVariant());
+            close(QVariant());
             co_return;
         }
         accounts.append(*created);
@@ -318,65 +309,46 @@ QCoro::Task<void> TransactionFinanceCrudPageController::loadAccounts() {
     changed();
 }
 
-QCoro::Task<std::optional<AccountFinanceEntity>> TransactionFinanceCrudPageController::getFirstAccount() {
-    QPointer<TransactionFinanceCrudPageController> self(this);
-    while (self) {
+QCoro::Task<std::optional<AccountFinanceEntity>> TransactionFinanceCrudPageController::getFirstAccount(presenter::RequestGuard guard) {
+    for (;;) {
         presenter::UiFeedback::instance()->showToast(
             QStringLiteral("É necessário cadastrar uma conta bancária antes de prosseguir"));
         const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                                  QStringLiteral("/manager/finance/accounts/new");
-        auto opened = m_navigate(location, QVariant());
-        const QVariant result = co_await std::move(opened);
+        const QVariant result = co_await guard(m_navigate(location, QVariant()));
         if (result.metaType() == QMetaType::fromType<AccountFinanceEntity>()) co_return result.value<AccountFinanceEntity>();
-        if (!self) break;
         emit firstAccountDialogRequested();
         const bool again = co_await qCoro(this, &TransactionFinanceCrudPageController::firstAccountAnswered);
-        if (!self || !again) break;
+        guard.endUnlessCurrent();
+        if (!again) break;
     }
     co_return std::nullopt;
 }
 
 void TransactionFinanceCrudPageController::answerFirstAccount(bool createAccount) { emit firstAccountAnswered(createAccount); }
 
-void TransactionFinanceCrudPageController::salvarTransacao() {
-    if (const auto problem = transactionProblem(m_form, QDate::currentDate())) {
-        presenter::ErrorSink::instance()->showError(*problem, {.title = QStringLiteral("Erro"), .owner = this});
-        return;
-    }
-    const QString church = currentChurchId();
-    run(
-        [this, church]() -> QCoro::Task<void> {
-            QPointer<TransactionFinanceCrudPageController> self(this);
-            const bool updating = m_stored.has_value();
-            std::optional<TransactionFinanceEntity> saved;
-            if (updating) {
-                auto call = Api::finance().updateTransaction(updateRequestOf(m_form, *m_stored, church));
-                saved = co_await std::move(call);
-            } else {
-                auto call = Api::finance().insertTransaction(
-                    insertRequestOf(m_form, church, detail_transaction_crud::userId()));
-                saved = co_await std::move(call);
-            }
-            presenter::UiFeedback::instance()->removeAll();
-            presenter::UiFeedback::instance()->showToast(updating ? QStringLiteral("Item atualizado")
-                                                                  : QStringLiteral("Item salvo"));
-            if (self) m_close(QVariant::fromValue(*saved));
-        },
-        detail_transaction_crud::withOverlay(this));
+FinanceFormPage::TitledProblem TransactionFinanceCrudPageController::titledProblem() const {
+    const std::optional<QString> problem = transactionProblem(m_form, QDate::currentDate());
+    if (!problem) return std::nullopt;
+    return std::pair{QStringLiteral("Erro"), *problem};
 }
 
-void TransactionFinanceCrudPageController::remove() {
-    if (!m_stored) return;
-    run(
-        [this, id = m_stored->id]() -> QCoro::Task<void> {
-            QPointer<TransactionFinanceCrudPageController> self(this);
-            auto call = Api::finance().deleteTransaction(id);
-            co_await std::move(call);
-            presenter::UiFeedback::instance()->removeAll();
-            if (self) m_close(QVariant(true));
-        },
-        // A failed removal leaves the form once its dialog is closed.
-        {.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+QCoro::Task<QVariant> TransactionFinanceCrudPageController::submit() const {
+    const QString church = currentChurchId();
+    if (m_stored) return stored(Api::finance().updateTransaction(updateRequestOf(m_form, *m_stored, church)));
+    return stored(Api::finance().insertTransaction(insertRequestOf(m_form, church, detail_transaction_crud::userId())));
+}
+
+QCoro::Task<bool> TransactionFinanceCrudPageController::removeRecord() const {
+    return Api::finance().deleteTransaction(m_stored->id);
+}
+
+QString TransactionFinanceCrudPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Item atualizado") : QStringLiteral("Item salvo");
+}
+
+presenter::ErrorSink::DialogOptions TransactionFinanceCrudPageController::saveFailureDialog() const {
+    return {.title = QStringLiteral("Erro")};
 }
 
 }  // namespace velmar::finance

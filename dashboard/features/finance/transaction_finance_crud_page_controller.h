@@ -3,7 +3,7 @@
 #include "core/shared/navigation/navigator.h"
 #include "dashboard/features/finance/transaction_form.h"
 
-#include "core/shared/presenter/state/page_controller.h"
+#include "dashboard/features/finance/finance_form_page.h"
 
 #include <QDate>
 #include <QVariantList>
@@ -15,12 +15,11 @@ namespace velmar::finance {
 
 // "Novo Lançamento" / "Editar Lançamento": one transaction's form. It closes with the saved
 // TransactionFinanceEntity, with true after a removal, and with nothing otherwise.
-class TransactionFinanceCrudPageController : public presenter::PageController {
+class TransactionFinanceCrudPageController : public FinanceFormPage {
     Q_OBJECT
     QML_ELEMENT
     // The record being edited (a TransactionFinanceEntity); anything else opens a new form.
     Q_PROPERTY(QVariant transaction READ transaction WRITE setTransaction NOTIFY transactionChanged)
-    Q_PROPERTY(bool editing READ editing NOTIFY transactionChanged)
     // "income" or "expense".
     Q_PROPERTY(QString transactionType READ transactionType NOTIFY formChanged)
     Q_PROPERTY(QString competenceDate READ competenceDate WRITE setCompetenceDate NOTIFY formChanged)
@@ -69,13 +68,11 @@ class TransactionFinanceCrudPageController : public presenter::PageController {
 public:
     static constexpr int kChoiceLimit = 60;
     using Navigate = navigation::Navigate;
-    using Close = navigation::Close;
 
     explicit TransactionFinanceCrudPageController(QObject* parent = nullptr);
 
     QVariant transaction() const { return m_transaction; }
     void setTransaction(const QVariant& record);
-    bool editing() const { return m_stored.has_value(); }
     const TransactionForm& form() const { return m_form; }
 
     QString transactionType() const { return m_form.transactionType; }
@@ -134,7 +131,6 @@ public:
     QDate lastRecurrenceDate() const { return QDate::currentDate().addDays(3650); }
 
     void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
-    void setClose(Close close) { m_close = std::move(close); }
 
     // Fills the form from the record (or as new) and, in a new form, loads the accounts.
     Q_INVOKABLE void initState();
@@ -146,26 +142,32 @@ public:
     // The type selector chose `type`; an edit keeps its type.
     Q_INVOKABLE void changeType(const QString& type);
     // "Salvar": the checks in order, then the insert or the update.
-    Q_INVOKABLE void salvarTransacao();
-    // The removal, once the user confirmed it.
-    Q_INVOKABLE void remove();
+    Q_INVOKABLE void salvarTransacao() { save(); }
     // The answer of the "Ops..." dialog of the first-account flow.
     Q_INVOKABLE void answerFirstAccount(bool createAccount);
 
 signals:
     void transactionChanged();
-    void formChanged();
     void choicesChanged();
-    // A list loaded by a tap: the field takes the focus and opens ("category", "costCenter").
-    void focusRequested(const QString& field);
+    // focusRequested also follows a list loaded by a tap: "category" or "costCenter" opens.
     // The first-account flow asks whether to try again; answerFirstAccount replies.
     void firstAccountDialogRequested();
     void firstAccountAnswered(bool createAccount);
 
+protected:
+    bool load(const QVariant& record) override;
+    // Every check fails under the title "Erro".
+    TitledProblem titledProblem() const override;
+    QCoro::Task<QVariant> submit() const override;
+    // The removal, once the user confirmed it.
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    presenter::ErrorSink::DialogOptions saveFailureDialog() const override;
+
 private:
-    QCoro::Task<void> loadAccounts();
+    QCoro::Task<void> loadAccounts(presenter::RequestGuard guard);
     // Leads to the account form until an account exists or the user gives up.
-    QCoro::Task<std::optional<AccountFinanceEntity>> getFirstAccount();
+    QCoro::Task<std::optional<AccountFinanceEntity>> getFirstAccount(presenter::RequestGuard guard);
     void setMoney(qint64& field, const QString& text);
     void changed();
 
@@ -177,7 +179,6 @@ private:
     bool m_costCentersNotLoaded = false;
     bool m_accountsNotLoaded = false;
     Navigate m_navigate;
-    Close m_close;
 };
 
 }  // namespace velmar::finance

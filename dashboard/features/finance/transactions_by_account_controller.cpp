@@ -93,11 +93,9 @@ void TransactionsByAccountController::editTransaction(int row, const QString& id
     const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
     run(
-        [this, location, record = QVariant::fromValue(*t)]() -> QCoro::Task<void> {
-            QPointer<TransactionsByAccountController> self(this);
-            auto opened = m_navigate(location, record);
-            const QVariant result = co_await std::move(opened);
-            if (!self || result.metaType() != QMetaType::fromType<TransactionFinanceEntity>()) co_return;
+        [this, location, record = QVariant::fromValue(*t)](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const QVariant result = co_await guard(m_navigate(location, record));
+            if (result.metaType() != QMetaType::fromType<TransactionFinanceEntity>()) co_return;
             // By id: a value hash could match another entry. A removal leaves the row until a refresh.
             const auto saved = result.value<TransactionFinanceEntity>();
             m_list->model()->replaceById(QVariant::fromValue(presenter::ListRecord{result, transactionRow(saved)}));

@@ -156,11 +156,8 @@ void TransactionsFinanceHomeController::editTransaction(int row, const QString& 
     if (!t) return;
     const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
-    run([this, location, record = QVariant::fromValue(*t)]() -> QCoro::Task<void> {
-        QPointer<TransactionsFinanceHomeController> self(this);
-        auto opened = m_navigate(location, record);
-        const QVariant result = co_await std::move(opened);
-        if (!self) co_return;
+    run([this, location, record = QVariant::fromValue(*t)](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        const QVariant result = co_await guard(m_navigate(location, record));
         const bool saved = result.metaType() == QMetaType::fromType<TransactionFinanceEntity>();
         const bool removed = result.metaType() == QMetaType::fromType<bool>() && result.toBool();
         if (saved || removed) emit refreshAllRequested();

@@ -41,11 +41,14 @@ void RecordFormPage::save() {
     run(
         [this, toast, saving = std::make_shared<QCoro::Task<QVariant>>(std::move(saving))](
             RequestGuard guard) mutable -> QCoro::Task<void> {
-            const QVariant stored = co_await guard(std::move(*saving));
-            UiFeedback::instance()->showToast(toast);
-            navigatorKey()->popWithResult(stored);
+            finish(co_await guard(std::move(*saving)), toast);
         },
-        RunOptions{.overlay = true});
+        RunOptions{.overlay = true, .dialog = saveFailureDialog()});
+}
+
+void RecordFormPage::finish(const QVariant& result, const QString& toast) {
+    if (!toast.isEmpty()) UiFeedback::instance()->showToast(toast);
+    navigatorKey()->popWithResult(result);
 }
 
 void RecordFormPage::remove() {
@@ -56,7 +59,7 @@ void RecordFormPage::remove() {
         [this, removing = std::make_shared<QCoro::Task<bool>>(std::move(removing))](
             RequestGuard guard) -> QCoro::Task<void> {
             co_await guard(std::move(*removing));
-            navigatorKey()->popWithResult(true);
+            finish(QVariant(true), QString());
         },
         RunOptions{.overlay = true, .dialog = {.closesPage = closesAfterFailedRemoval(), .owner = this}});
 }

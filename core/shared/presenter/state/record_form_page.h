@@ -62,6 +62,11 @@ protected:
     virtual bool readOnly() const { return false; }
     // Whether a failed delete closes the page once its dialog is closed (it does by default).
     virtual bool closesAfterFailedRemoval() const { return true; }
+    // Once the record is stored (toast: the saved text) or removed (result true, no toast), while
+    // the page is still open: by default the toast, then the page closes with the result.
+    virtual void finish(const QVariant& result, const QString& toast);
+    // The failure dialog of a save (by default the standard one).
+    virtual ErrorSink::DialogOptions saveFailureDialog() const { return {}; }
 
     void setDates(const QString& createdAt, const QString& updatedAt) {
         m_createdAt = createdAt;

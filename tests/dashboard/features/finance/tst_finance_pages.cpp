@@ -6,7 +6,12 @@
 
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/church_sm_store.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "dashboard/features/finance/account_finance_crud_page_controller.h"
+#include "dashboard/features/finance/account_finance_detail_controller.h"
+#include "dashboard/features/finance/catalog_finance_controllers.h"
 #include "dashboard/features/finance/finance_shell_controller.h"
+#include "dashboard/features/finance/transaction_finance_crud_page_controller.h"
 #include "tests/support/sample_service.h"
 #include "dashboard/features/finance/transactions_finance_home_controller.h"
 
@@ -218,6 +223,65 @@ private slots:
         delete shell;
         QTest::qWait(120);
         QVERIFY(!opened);
+    }
+
+    // A form (or the archive sheet) closed while its save waits shows no toast and closes nothing.
+    void aSaveAnsweredOnceThePageIsGoneShowsNothing_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("account") << "account" << "POST" << "finance/v1/account/insert";
+        QTest::newRow("category") << "category" << "POST" << "finance/v1/category/insert";
+        QTest::newRow("cost centre") << "costCenter" << "POST" << "finance/v1/costCenter/insert";
+        QTest::newRow("transaction") << "transaction" << "POST" << "finance/v1/transaction/insert";
+        QTest::newRow("archive") << "archive" << "PUT" << "finance/v1/account/update";
+    }
+    void aSaveAnsweredOnceThePageIsGoneShowsNothing() {
+        QFETCH(QString, page);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        const std::string fixture = page == "archive" ? "finance/v1/account/insert" : path.toStdString();
+        m_gw.reply(method.toStdString(), path.toStdString(),
+                   GatewayReply::delayed(m_fixtures.reply(fixture, {}, "POST"), 150));
+        bool closed = false;
+        const auto close = [&](QVariant) { closed = true; };
+        presenter::PageController* controller = nullptr;
+        if (page == "account") {
+            auto* c = new AccountFinanceCrudPageController;
+            c->setName("Caixa");
+            c->chooseResource(QVariant::fromValue(BankResourceEntity{QStringLiteral("Icons.wallet_outlined"), QStringLiteral("Caixa")}));
+            c->setClose(close);
+            c->save();
+            controller = c;
+        } else if (page == "category" || page == "costCenter") {
+            auto* c = page == "category" ? static_cast<FinanceFormPage*>(new CategoryFinanceCrudPageController)
+                                         : new CostCenterFinanceCrudPageController;
+            c->setProperty("name", "Dízimos");
+            c->setClose(close);
+            c->save();
+            controller = c;
+        } else if (page == "transaction") {
+            auto* c = new TransactionFinanceCrudPageController;
+            c->setTransaction(QVariant());  // a new form, as the page binds it
+            c->setAccountId("acc-1");
+            c->setCategoryId("cat-1");
+            c->setAmountText("R$ 50,00");
+            c->setClose(close);
+            c->salvarTransacao();
+            controller = c;
+        } else {
+            auto* c = new ArchiveAccountFinanceState;
+            c->setAccount(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-7"}, {"nickname", "Caixa"}})));
+            c->setClose(close);
+            c->confirm();
+            controller = c;
+        }
+        QTRY_COMPARE(m_gw.requestsTo(path.toStdString()).size(), std::size_t(1));
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        delete controller;
+        QTest::qWait(400);
+        QCOMPARE(toasts.count(), 0);
+        QVERIFY(!closed);
     }
 };
 
