@@ -42,14 +42,14 @@ void RecordFormPage::save() {
         [this, toast, saving = std::make_shared<QCoro::Task<QVariant>>(std::move(saving))](
             RequestGuard guard) mutable -> QCoro::Task<void> {
             const QVariant stored = co_await guard(std::move(*saving));
-            UiFeedback::instance()->showToast(toast);
+            if (!toast.isEmpty()) UiFeedback::instance()->showToast(toast);
             navigatorKey()->popWithResult(stored);
         },
         RunOptions{.overlay = true});
 }
 
 void RecordFormPage::remove() {
-    if (!m_editing || readOnly()) return;
+    if (!m_editing || readOnly() || !removable()) return;
     auto removing = removeRecord();
     beginRequest();
     run(
