@@ -30,10 +30,8 @@ void AccountDashboardPageController::initState() {
     if (m_replaced) return;
     m_replaced = true;
     // After the current frame; the dashboard does not stay in the history.
-    QPointer<AccountDashboardPageController> self(this);
-    QTimer::singleShot(0, this, [self] {
-        if (!self) return;
-        self->run([]() -> QCoro::Task<void> {
+    QTimer::singleShot(0, this, [this] {
+        run([]() -> QCoro::Task<void> {
             co_await navigatorKey()->replaceTop(account::churchLocation(QStringLiteral("financial/tax-details")));
         });
     });
@@ -53,7 +51,6 @@ void AccountDashboardPageController::refresh() {
 }
 
 void AccountDashboardPageController::fetchBalance() {
-    const presenter::RequestGuard guard = beginRequest(kBalanceLane);
     m_balanceLoading = true;
     emit balanceLoadingChanged();
     RunOptions options;
@@ -62,10 +59,11 @@ void AccountDashboardPageController::fetchBalance() {
         m_balanceLoading = false;
         emit balanceLoadingChanged();
     };
+    options.lane = kBalanceLane;
     run(
-        [this, guard]() -> QCoro::Task<void> {
-            const BalanceEntity balance = co_await Api::church().balance(account::churchIdText());
-            if (!guard.current()) co_return;
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = Api::church().balance(account::churchIdText());
+            const BalanceEntity balance = co_await guard(std::move(call));
             m_balance = balance;
             m_balanceLoading = false;
             emit balanceChanged();

@@ -49,15 +49,12 @@ void MyCreditCardChurchPageController::callApi() {
     RunOptions options;
     // Only a first load that fails leaves the page; a reload keeps the list it shows.
     if (!m_cards) options.dialog = account::closingDialog(this);
-    const presenter::RequestGuard guard = beginRequest();
-    const QPointer<MyCreditCardChurchPageController> self(this);
+    options.lane = 0;
     run(
-        [self, guard]() -> QCoro::Task<void> {
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::wallet().listByChurch(account::churchIdText());
-            QList<CreditCardEntity> cards = co_await std::move(call);
-            if (!self || !guard.current()) co_return;
-            self->m_cards = std::move(cards);
-            emit self->cardsChanged();
+            m_cards = co_await guard(std::move(call));
+            emit cardsChanged();
         },
         options);
 }
@@ -67,17 +64,17 @@ void MyCreditCardChurchPageController::removeCard(int index, const QString& id) 
     RunOptions options;
     options.overlay = true;
     options.dialog.owner = this;
-    const QPointer<MyCreditCardChurchPageController> self(this);
     run(
-        [self, id]() -> QCoro::Task<void> {
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            // A "no" of the service is thrown as a failure.
             auto call = Api::wallet().deleteCard(id, account::churchIdText());
-            co_await std::move(call);  // a "no" of the service is thrown as a failure
-            if (!self || !self->m_cards) co_return;
+            co_await guard(std::move(call));
+            if (!m_cards) co_return;
             // The list may have been reloaded meanwhile: remove the card by its id.
-            const auto gone = std::remove_if(self->m_cards->begin(), self->m_cards->end(),
+            const auto gone = std::remove_if(m_cards->begin(), m_cards->end(),
                                              [&id](const CreditCardEntity& c) { return c.id == id; });
-            self->m_cards->erase(gone, self->m_cards->end());
-            emit self->cardsChanged();
+            m_cards->erase(gone, m_cards->end());
+            emit cardsChanged();
         },
         options);
 }
@@ -99,13 +96,14 @@ void NewCreditCardChurchPageController::save(const QString& number, const QStrin
     RunOptions options;
     options.overlay = true;
     options.dialog.owner = this;
-    const QPointer<NewCreditCardChurchPageController> self(this);
     run(
-        [self, values = std::move(values)]() mutable -> QCoro::Task<void> {
+        [this, values = std::move(values)](presenter::RequestGuard guard) mutable -> QCoro::Task<void> {
             auto call = Api::wallet().insert(std::move(values));
             const CreditCardEntity card = co_await std::move(call);
+            // The card is stored: the toast stands even when the page closed meanwhile.
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Cartão adicionado com sucesso."));
-            if (self) emit self->saved(QVariant::fromValue(card));
+            guard.endUnlessCurrent();
+            emit saved(QVariant::fromValue(card));
         },
         options);
 }

@@ -36,22 +36,21 @@ void ValidateAccountPageController::validateAccount() {
         m_startView = true;
         emit changed();
     };
-    const QPointer<ValidateAccountPageController> self(this);
     run(
-        [self]() -> QCoro::Task<void> {
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             struct LoadingEnds {
-                QPointer<ValidateAccountPageController> page;
+                presenter::RequestGuard guard;
+                ValidateAccountPageController* page;
                 ~LoadingEnds() {
-                    if (!page) return;
+                    if (!guard.alive()) return;
                     page->m_loading = false;
                     emit page->changed();
                 }
-            } ends{self};
+            } ends{guard, this};
+            // Closed meanwhile: no countdown.
             auto call = Api::church().generateValidateAccount(account::churchIdText());
-            KycDetails link = co_await std::move(call);
-            if (!self) co_return;  // closed meanwhile: no countdown
-            self->m_link = std::move(link);
-            self->startTimer();
+            m_link = co_await guard(std::move(call));
+            startTimer();
         },
         options);
 }

@@ -190,13 +190,12 @@ void ReviewWithdrawalsPageController::handleWithdrawal() {
     options.dialog.title = QStringLiteral("Erro ao solicitar saque");
     options.dialog.owner = this;
     const qint64 amount = m_amount;
-    const QPointer<ReviewWithdrawalsPageController> self(this);
     run(
-        [self, amount]() -> QCoro::Task<void> {
+        [amount](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::church().createWithdrawals(amount, account::churchIdText());
             co_await std::move(call);
             presenter::UiFeedback::instance()->removeAll();
-            if (!self) co_return;
+            guard.endUnlessCurrent();
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Saque solicitado com sucesso!"));
             // The list takes the amount page's place, so going back skips both steps.
             NavigatorKey* navigator = navigatorKey();

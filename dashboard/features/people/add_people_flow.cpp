@@ -65,9 +65,8 @@ void CheckUserExistsPageController::onPressed() {
     if (!isValid()) return;
     const QString document = m_document;
     const QString church = currentChurchId();
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, church, document]() -> QCoro::Task<void> {
+        [church, document](presenter::RequestGuard guard) -> QCoro::Task<void> {
             CheckIfPeopleExistsParams found;
             QString failure;
             try {
@@ -77,7 +76,7 @@ void CheckUserExistsPageController::onPressed() {
                 failure = presenter::ErrorSink::messageOf(e);
             }
             presenter::UiFeedback::instance()->hideLoading();
-            if (!guard.alive()) co_return;
+            guard.endUnlessCurrent();
             NavigatorKey* navigator = navigatorKey();
             if (failure.isEmpty()) {
                 navigator->push(peopleRoute(QStringLiteral("/user-exists")), QVariant::fromValue(found));
@@ -111,13 +110,12 @@ QVariantList UserExistsPageController::roleOptions() { return chipRoles(); }
 void UserExistsPageController::invite() {
     const QString token = m_check.token;
     const QString role = m_role;
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, token, role]() -> QCoro::Task<void> {
+        [token, role](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto inviting = Api::people().generateToken(token, role);
             const People link = co_await std::move(inviting);
             presenter::UiFeedback::instance()->hideLoading();
-            if (!guard.alive()) co_return;
+            guard.endUnlessCurrent();
             NavigatorKey* navigator = navigatorKey();
             // This page closes; the check page gives way to the pending list, with no result,
             // so the people list beneath does not reload.
@@ -330,16 +328,14 @@ QStringList ReviewAddPeoplePageController::addressLines() const {
 
 void ReviewAddPeoplePageController::submit() {
     const NewPeople person = people();
-    const presenter::RequestGuard guard = beginRequest();
-    QPointer<ReviewAddPeoplePageController> self(this);
     run(
-        [self, guard, person]() -> QCoro::Task<void> {
+        [this, person](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto inserting = Api::people().insert(person);
             const People link = co_await std::move(inserting);
             auto* feedback = presenter::UiFeedback::instance();
             feedback->hideLoading();
             feedback->showToast(QStringLiteral("Pessoa cadastrada com sucesso"));
-            if (!guard.alive()) co_return;
+            guard.endUnlessCurrent();
             // The list gets the person as the form knew it (the reply may carry a bare id).
             const Json user{{"id", json::write(link.user.id)},
                             {"name", json::write(person.name)},
@@ -351,7 +347,7 @@ void ReviewAddPeoplePageController::submit() {
                             {"email", json::write(person.email)},
                             {"phone", json::write(person.phone)}};
             const People added = link.copyWith({.user = User::fromMap(user)});
-            emit self->closeSheet();
+            emit closeSheet();
             NavigatorKey* navigator = navigatorKey();
             navigator->pop();
             navigator->popWithResult(QVariant::fromValue(added));

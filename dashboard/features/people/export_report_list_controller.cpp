@@ -127,13 +127,12 @@ void ExportReportListController::download() {
     }
     const QString church = currentChurchId();
     const PeopleListFilters filters = m_filters.toFilters();
-    QPointer<ExportReportListController> self(this);
     run(
-        [self, church, fields, filters]() -> QCoro::Task<void> {
-            const QString link = co_await Api::people().reports(church, fields, filters);
-            if (!self) co_return;
-            openWebLink(self, link);
-            emit self->downloaded(link);
+        [this, church, fields, filters](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = Api::people().reports(church, fields, filters);
+            const QString link = co_await guard(std::move(call));
+            openWebLink(this, link);
+            emit downloaded(link);
         },
         RunOptions{.overlay = true});
 }

@@ -146,14 +146,13 @@ void FormNewsPeoplesPageController::editSection(int index) {
     const QVariantMap properties{{QStringLiteral("section"), json::toVariant(section.toMap())},
                                  {QStringLiteral("usedElsewhere"), getUsedFieldsExcept(index)}};
     run(
-        [self = QPointer<FormNewsPeoplesPageController>(this), index, section, properties]() -> QCoro::Task<void> {
-            auto screen = navigatorKey()->pushPageForResult(
+        [this, index, section, properties](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = navigatorKey()->pushPageForResult(
                 QUrl(QStringLiteral("qrc:/Velmar/Dashboard/People/EditSectionScreen.qml")), properties);
-            const QVariant result = co_await std::move(screen);
+            const QVariant result = co_await guard(std::move(call));
             // A reorder while the screen was open moves the section: put it where it now is.
-            if (!self) co_return;
-            const int at = int(self->m_sections.indexOf(section));
-            self->putSection(at >= 0 ? at : index, result);
+            const int at = int(m_sections.indexOf(section));
+            putSection(at >= 0 ? at : index, result);
         },
         RunOptions{.setsBusy = false});
 }
@@ -177,10 +176,9 @@ void FormNewsPeoplesPageController::updateSettings() {
     for (const FormSectionModel& s : m_sections) texts << s.toJson();
     const QString church = currentChurchId();
     run(
-        [self = QPointer<FormNewsPeoplesPageController>(this), church, texts]() -> QCoro::Task<void> {
-            auto update = church_update::updateChurch(church, {.membershipFormSettings = texts});
-            co_await std::move(update);
-            if (!self) co_return;
+        [church, texts](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = church_update::updateChurch(church, {.membershipFormSettings = texts});
+            co_await guard(std::move(call));
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Configurações atualizadas"));
         },
         // The editor stays with its edits after the dialog, so nothing typed is lost.

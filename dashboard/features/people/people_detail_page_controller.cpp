@@ -23,6 +23,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace velmar::people {
 
@@ -58,10 +59,17 @@ void showValidation(const QString& message) {
 }  // namespace detail_people_detail_page
 
 
-PeopleDetailPageController::PeopleDetailPageController(QObject* parent) : PersonRecordController(parent) {}
+PeopleDetailPageController::PeopleDetailPageController(QObject* parent) : RecordFormPage(parent) {}
 
-void PeopleDetailPageController::recordSet() {
+void PeopleDetailPageController::setRecord(const QVariant& record) {
+    if (!record.isValid()) load(record);  // no record empties the page as well
+    initLoading(record);
+    emit recordChanged();
+}
+
+bool PeopleDetailPageController::load(const QVariant& record) {
     using namespace detail_people_detail_page;
+    m_link = linkOf(record);
     const People& p = m_link;
     m_photo = p.photo.value_or(p.user.avatar.value_or(QString()));
     m_registrationNumber = p.registrationNumber ? QString::number(*p.registrationNumber) : QString();
@@ -74,7 +82,7 @@ void PeopleDetailPageController::recordSet() {
     m_tagEntry.clear();
     m_admissionType = p.admissionType.value_or(QString());
     m_role = p.role;
-    emit formChanged();
+    return record.metaType() == QMetaType::fromType<People>();
 }
 
 QString PeopleDetailPageController::noteError() const {
@@ -159,22 +167,28 @@ QVariantList PeopleDetailPageController::masonry(const QVariantList& heights, in
     return placed;
 }
 
-bool PeopleDetailPageController::isValid() {
-    using namespace detail_people_detail_page;
+std::optional<presenter::RecordFormPage::Problem> PeopleDetailPageController::firstProblem() const {
     const QDate today = QDate::currentDate();
-    bool ok = true;
-    for (const QString* field : {&m_receptionDate, &m_acceptedJesus, &m_memberSince, &m_shutdownDate}) {
-        if (field->isEmpty()) continue;
-        if (const auto problem = dateProblem(*field, today)) {
-            showValidation(*problem);
-            ok = false;
-            break;
-        }
+    const std::pair<const char*, const QString*> dates[] = {{"receptionDate", &m_receptionDate},
+                                                            {"acceptedJesus", &m_acceptedJesus},
+                                                            {"memberSince", &m_memberSince},
+                                                            {"shutdownDate", &m_shutdownDate}};
+    for (const auto& [field, typed] : dates) {
+        if (typed->isEmpty()) continue;
+        if (const auto problem = dateProblem(*typed, today)) return Problem{QString::fromLatin1(field), *problem};
     }
-    if (ok && !m_note.isEmpty() && !Valid::content(m_note)) ok = false;
+    if (!noteError().isEmpty()) return Problem{QStringLiteral("note"), noteError()};
+    return std::nullopt;
+}
+
+bool PeopleDetailPageController::accepts() {
+    using namespace detail_people_detail_page;
+    const std::optional<Problem> problem = firstProblem();
+    if (!problem) return true;
+    if (problem->field != u"note") showValidation(problem->message);
     // Opened over the date's own reason, so it is read first.
-    if (!ok) showValidation(QStringLiteral("Preencha os campos corretamente."));
-    return ok;
+    showValidation(QStringLiteral("Preencha os campos corretamente."));
+    return false;
 }
 
 People PeopleDetailPageController::edited() const {
@@ -198,21 +212,19 @@ People PeopleDetailPageController::edited() const {
     return m_link.copyWith(c);
 }
 
-void PeopleDetailPageController::save() {
-    if (!isValid()) return;
-    const presenter::RequestGuard guard = beginRequest();
-    QPointer<PeopleDetailPageController> self(this);
+QCoro::Task<QVariant> PeopleDetailPageController::submit() const {
+    // Read before the wait: an unreadable member number fails the save here.
     const User person = m_link.user;
-    run(
-        [self, guard, person]() -> QCoro::Task<void> {
-            if (!self) co_return;
-            auto saving = Api::people().update(self->edited());
-            const People stored = co_await std::move(saving);
-            if (!guard.alive()) co_return;
-            // The reply may carry the person as a bare id.
-            navigatorKey()->popWithResult(QVariant::fromValue(stored.copyWith({.user = person})));
-        },
-        RunOptions{.overlay = true});
+    auto saving = Api::people().update(edited());
+    const People stored = co_await std::move(saving);
+    // The reply may carry the person as a bare id.
+    co_return QVariant::fromValue(stored.copyWith({.user = person}));
+}
+
+QCoro::Task<bool> PeopleDetailPageController::removeRecord() const {
+    // Never awaited: removable() is false, so remove() does nothing.
+    throw std::logic_error("the person page has no delete");
+    co_return false;
 }
 
 void PeopleDetailPageController::addTag() {

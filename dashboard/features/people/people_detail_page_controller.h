@@ -2,6 +2,8 @@
 
 #include "dashboard/features/people/person_link_pages.h"
 
+#include "core/shared/presenter/state/record_form_page.h"
+
 #include <QDate>
 #include <QStringList>
 #include <QVariantList>
@@ -12,10 +14,12 @@ namespace velmar::people {
 
 // A person's page in the church: the church's data of the link to edit, the person's own data to
 // read, copy and reach. Edits live here until "Salvar" succeeds; the page then closes with the
-// stored link.
-class PeopleDetailPageController : public PersonRecordController {
+// stored link. There is no delete here.
+class PeopleDetailPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
+    // The People passed with the navigation; anything else leaves an empty link.
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
     // The photo's address; "" without one (also when an upload removed it).
     Q_PROPERTY(QString photo MEMBER m_photo NOTIFY formChanged)
     // Digits only; empty keeps the stored number on save.
@@ -55,6 +59,10 @@ public:
 
     explicit PeopleDetailPageController(QObject* parent = nullptr);
 
+    QVariant record() const { return QVariant::fromValue(m_link); }
+    void setRecord(const QVariant& record);
+    const People& link() const { return m_link; }
+
     QStringList tags() const { return m_tags; }
     QString roleShown() const { return m_role.isEmpty() ? QStringLiteral("member") : m_role; }
     QString noteError() const;
@@ -75,9 +83,8 @@ public:
     // The column of each card, in order: each goes under the shortest column so far.
     Q_INVOKABLE static QVariantList masonry(const QVariantList& heights, int columns);
 
-    // The dates, then the note; a refusal shows its dialogs ("Verifique todas as informações").
-    Q_INVOKABLE bool isValid();
-    Q_INVOKABLE void save();
+    // The first typed date that is refused (field: its property), then the note.
+    std::optional<Problem> firstProblem() const override;
     Q_INVOKABLE void addTag();
     Q_INVOKABLE void removeTag(const QString& tag);
     // "name", "birthday", "email" or "phone" to the clipboard, with its toast.
@@ -94,14 +101,22 @@ public:
     QString chatLink() const;
 
 signals:
-    void formChanged();
+    void recordChanged();
 
 protected:
-    void recordSet() override;
+    bool load(const QVariant& record) override;
+    // The update; the opener gets the stored link with the page's person.
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    bool removable() const override { return false; }
+    QString savedToast(bool) const override { return {}; }
+    // A refused date shows its own reason, then the form's general one.
+    bool accepts() override;
 
 private:
     void openOutside(const QString& url);
 
+    People m_link;
     QString m_photo, m_registrationNumber, m_note, m_memberSince, m_receptionDate, m_acceptedJesus, m_shutdownDate,
         m_tagEntry, m_admissionType, m_role;
     QStringList m_tags;

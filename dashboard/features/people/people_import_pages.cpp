@@ -83,10 +83,9 @@ void ImportPeoplePageController::importPeople() {
     const bool allowInvalid = m_allowInvalidData;
     const bool newNumber = m_generateNewMemberNumber;
     run(
-        [self = QPointer<ImportPeoplePageController>(this), church, file, allowInvalid, newNumber]() -> QCoro::Task<void> {
+        [church, file, allowInvalid, newNumber](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::people().import(church, file, allowInvalid, newNumber);
-            const PeopleImportsResultEntity result = co_await std::move(call);
-            if (!self) co_return;
+            const PeopleImportsResultEntity result = co_await guard(std::move(call));
             // Back from the results skips this page.
             co_await navigatorKey()->replaceTop(peopleRoute(QStringLiteral("/import/results")),
                                                              QVariant::fromValue(result));

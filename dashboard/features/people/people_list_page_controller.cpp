@@ -27,13 +27,13 @@ QString PeopleListPageController::caredLine() const {
 
 void PeopleListPageController::initState() {
     run(
-        [self = QPointer<PeopleListPageController>(this)]() -> QCoro::Task<void> {
-            auto read = services::FavoritesService::isFavorite(services::FavoritesService::currentChurchKey(),
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = services::FavoritesService::isFavorite(services::FavoritesService::currentChurchKey(),
                                                                QString::fromLatin1(kFeatureId));
-            const bool on = co_await std::move(read);
-            if (!self || self->m_pinned == on) co_return;
-            self->m_pinned = on;
-            emit self->pinnedChanged();
+            const bool on = co_await guard(std::move(call));
+            if (m_pinned == on) co_return;
+            m_pinned = on;
+            emit pinnedChanged();
         },
         RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
     loadWith(m_values.toVariantMap());
@@ -49,23 +49,22 @@ void PeopleListPageController::applyFilters(const QVariantMap& result) {
 
 void PeopleListPageController::toggleFavorite() {
     run(
-        [self = QPointer<PeopleListPageController>(this)]() -> QCoro::Task<void> {
-            auto toggle = services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(),
-                                                                     QString::fromLatin1(kFeatureId));
-            co_await std::move(toggle);
-            if (!self) co_return;
-            self->m_pinned = !self->m_pinned;
-            emit self->pinnedChanged();
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(),
+                                                                   QString::fromLatin1(kFeatureId));
+            co_await guard(std::move(call));
+            m_pinned = !m_pinned;
+            emit pinnedChanged();
         },
         RunOptions{.setsBusy = false});
 }
 
 void PeopleListPageController::addPerson() {
     run(
-        [self = QPointer<PeopleListPageController>(this)]() -> QCoro::Task<void> {
-            auto flow = navigatorKey()->pushForResult(peopleRoute(QStringLiteral("/check-user")));
-            const QVariant result = co_await std::move(flow);
-            if (self && result.metaType() == QMetaType::fromType<People>()) self->reload();
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = navigatorKey()->pushForResult(peopleRoute(QStringLiteral("/check-user")));
+            const QVariant result = co_await guard(std::move(call));
+            if (result.metaType() == QMetaType::fromType<People>()) reload();
         },
         RunOptions{.setsBusy = false});
 }

@@ -78,13 +78,11 @@ void PeopleListState::openPerson(int row, const QString& id) {
     const std::optional<People> opened = m_list->model()->recordAt<People>(row, id);
     if (!opened) return;
     const People person = *opened;
-    QPointer<PeopleListState> self(this);
     run(
-        [self, person]() -> QCoro::Task<void> {
-            auto navigation = navigatorKey()->pushForResult(detailsRoute(person.id), QVariant::fromValue(person));
-            const QVariant result = co_await std::move(navigation);
-            if (!self) co_return;
-            self->personReturned(person, result);
+        [this, person](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = navigatorKey()->pushForResult(detailsRoute(person.id), QVariant::fromValue(person));
+            const QVariant result = co_await guard(std::move(call));
+            personReturned(person, result);
         },
         RunOptions{.setsBusy = false});
 }

@@ -134,16 +134,14 @@ QVariant PersonAddressesController::addressAt(int row) const {
 void PersonAddressesController::callApi() {
     const QString id = m_link.id;
     run(
-        [self = QPointer<PersonAddressesController>(this), id]() -> QCoro::Task<void> {
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::address().listByPeople(id);
-            const QList<Address> list = co_await std::move(call);
-            if (!self) co_return;
-            self->m_list = list;
+            m_list = co_await guard(std::move(call));
             QVariantList rows;
-            for (const Address& a : list) rows << addressCardRow(a);
-            self->m_addresses->setRecords(rows);
-            self->m_loaded = true;
-            emit self->loadedChanged();
+            for (const Address& a : m_list) rows << addressCardRow(a);
+            m_addresses->setRecords(rows);
+            m_loaded = true;
+            emit loadedChanged();
         },
         RunOptions{.dialog = {.closesPage = true, .owner = this}});
 }

@@ -26,9 +26,12 @@ QCoro::Task<void> leaveToPeopleModule(QVariant result, int extraPops) {
     co_await std::move(replacing);
 }
 
+People linkOf(const QVariant& record) {
+    return record.metaType() == QMetaType::fromType<People>() ? record.value<People>() : People{};
+}
+
 void PersonRecordController::setRecord(const QVariant& record) {
-    m_link = record.metaType() == QMetaType::fromType<People>() ? record.value<People>() : People{};
-    recordSet();
+    m_link = linkOf(record);
     emit recordChanged();
 }
 
@@ -54,13 +57,13 @@ void PeoplePendingController::linkWithCode() {
     if (m_code.size() != kCodeLength) return;
     const QString id = m_link.id;
     const QString code = m_code;
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, id, code]() -> QCoro::Task<void> {
+        [id, code](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto linking = Api::people().link(id, code);
             const People stored = co_await std::move(linking);
+            // The link is made: the toast stands even when the page closed meanwhile.
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Usuário vinculado com sucesso"));
-            if (!guard.alive()) co_return;
+            guard.endUnlessCurrent();
             co_await leaveToPeopleModule(QVariant::fromValue(stored), 0);
         },
         RunOptions{.overlay = true});
@@ -106,19 +109,16 @@ People AwaitingChurchApprovalPageController::approved(const People& stored) cons
 void AwaitingChurchApprovalPageController::updateConnection(bool approve) {
     const QString id = m_link.id;
     const People refusedLink = refused();
-    QPointer<AwaitingChurchApprovalPageController> self(this);
     run(
-        [self, approve, id, refusedLink]() -> QCoro::Task<void> {
+        [this, approve, id, refusedLink](presenter::RequestGuard guard) -> QCoro::Task<void> {
             QVariant result;
             if (approve) {
-                auto linking = Api::people().link(id);
-                const People stored = co_await std::move(linking);
-                if (!self) co_return;
-                result = QVariant::fromValue(self->approved(stored));
+                auto call = Api::people().link(id);
+                const People stored = co_await guard(std::move(call));
+                result = QVariant::fromValue(approved(stored));
             } else {
-                auto unlinking = Api::people().unlink(id);
-                co_await std::move(unlinking);
-                if (!self) co_return;
+                auto call = Api::people().unlink(id);
+                co_await guard(std::move(call));
                 result = QVariant::fromValue(refusedLink);
             }
             co_await leaveToPeopleModule(result, 1);

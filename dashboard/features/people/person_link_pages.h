@@ -15,6 +15,9 @@ enum class PersonPage { Approval, CodeEntry, NotAccepted, Detail };
 // empty page; everything else the person's page.
 PersonPage personPageFor(const People& link);
 
+// The People a navigation carries; anything else is an empty link.
+People linkOf(const QVariant& record);
+
 // After a link was settled: the person route closes with `result` for its opener, `extraPops`
 // more pages close, and the people module replaces what is then on top, opened afresh.
 QCoro::Task<void> leaveToPeopleModule(QVariant result, int extraPops);
@@ -37,7 +40,6 @@ signals:
     void recordChanged();
 
 protected:
-    virtual void recordSet() {}
     People m_link;
 };
 

@@ -83,17 +83,15 @@ QString ReportPeoplePageController::assistantAgent() const { return DeploymentSe
 
 void ReportPeoplePageController::initState() {
     const QString church = currentChurchId();
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [this, guard, church]() -> QCoro::Task<void> {
-            StatisticsPeopleChurch statistics = co_await Api::people().statistics(church);
-            if (!guard.current()) co_return;
-            m_statistics = std::move(statistics);
+        [this, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = Api::people().statistics(church);
+            m_statistics = co_await guard(std::move(call));
             emit statisticsChanged();
             emit maritalChanged();
             emit growthChanged();
         },
-        RunOptions{.dialog = {.closesPage = true, .owner = this}});
+        RunOptions{.dialog = {.closesPage = true, .owner = this}, .lane = 0});
 }
 
 void ReportPeoplePageController::chooseMaritalPercent(bool percent) {
@@ -125,11 +123,10 @@ QString ReportPeoplePageController::growthMonthLabel(double x) const {
 void ReportPeoplePageController::openRecent(int index) {
     if (!m_statistics || index < 0 || index >= m_statistics->newUsers.size()) return;
     const QString userId = m_statistics->newUsers[index].userId;
-    QPointer<ReportPeoplePageController> self(this);
     run(
-        [self, userId]() -> QCoro::Task<void> {
-            const People person = co_await Api::people().find(userId);
-            if (!self) co_return;
+        [userId](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = Api::people().find(userId);
+            const People person = co_await guard(std::move(call));
             navigatorKey()->push(detailsRoute(userId), QVariant::fromValue(person));
         },
         RunOptions{.overlay = true});

@@ -75,9 +75,9 @@ void SelectPeoplePageController::applyFilters(const QVariantMap& result) {
 QCoro::Task<presenter::PageResult> SelectPeoplePageController::fetchPage(presenter::PageRequest request) {
     const std::optional<QString> module = m_options.value(QStringLiteral("module")).toString();
     // Rows of people already chosen come back marked; the rows are built after the wait.
-    const QPointer<SelectPeoplePageController> self(this);
+    const presenter::RequestGuard guard(this);
     return fetchPeoplePage(std::move(request), module,
-                           [self](const People& p) { return pickerRow(p, self && self->isSelected(p)); });
+                           [this, guard](const People& p) { return pickerRow(p, guard.alive() && isSelected(p)); });
 }
 
 }  // namespace velmar::people

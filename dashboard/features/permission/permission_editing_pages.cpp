@@ -4,6 +4,7 @@
 #include "core/features/apis/permission_api.h"
 #include "core/features/people/domain/entities/people.h"
 #include "dashboard/ui/shell/module_list_fold.h"
+#include "core/shared/stores/church_sm_store.h"
 
 namespace velmar::permission {
 
@@ -28,24 +29,22 @@ void ModulesByUserPageController::initState() {
 }
 
 void ModulesByUserPageController::callApi() {
-    const presenter::RequestGuard guard = beginRequest();
     const QString id = permissionItem().id;
-    run([this, guard, id]() -> QCoro::Task<void> {
-        auto call = Api::permission().listModulesByUser(presenter::RecordListPage::churchId(), id);
-        QList<PermissionResource> list = co_await std::move(call);
-        if (!guard.current()) co_return;
+    run([this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        auto call = Api::permission().listModulesByUser(ChurchSMStore::instance()->currentId(), id);
+        QList<PermissionResource> list = co_await guard(std::move(call));
         m_snapshot.clear();
         for (const PermissionResource& r : list) m_snapshot << r.copyWith(r.permission.copyWith());
         m_working = std::move(list);
         showWorking();
-    }, {.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+    }, {.overlay = true, .dialog = {.closesPage = true, .owner = this}, .lane = 0});
 }
 
 QVariantMap ModulesByUserPageController::classifyCounts() const { return detail_permission_pages::countsOf(saveData()); }
 
 QCoro::Task<std::optional<QString>> ModulesByUserPageController::sendSave() {
     const QString userId = permissionItem().user ? permissionItem().user->id : QString();
-    return Api::permission().updatePermissionsByUser(presenter::RecordListPage::churchId(), entriesByUser(saveData()),
+    return Api::permission().updatePermissionsByUser(ChurchSMStore::instance()->currentId(), entriesByUser(saveData()),
                                                      userId);
 }
 
@@ -65,24 +64,22 @@ bool ModulesByUserPageController::addPicked(const QVariant& result) {
 }
 
 void UsersByModulePageController::callApi() {
-    const presenter::RequestGuard guard = beginRequest();
     const QString id = permissionItem().id;
-    run([this, guard, id]() -> QCoro::Task<void> {
-        auto call = Api::permission().listUsersByModule(presenter::RecordListPage::churchId(), id);
-        QList<PermissionPeople> list = co_await std::move(call);
-        if (!guard.current()) co_return;
+    run([this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        auto call = Api::permission().listUsersByModule(ChurchSMStore::instance()->currentId(), id);
+        QList<PermissionPeople> list = co_await guard(std::move(call));
         m_snapshot.clear();
         for (const PermissionPeople& p : list) m_snapshot << PermissionPeople::fromMap(p.toMap());
         m_working = std::move(list);
         showWorking();
-    }, {.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+    }, {.overlay = true, .dialog = {.closesPage = true, .owner = this}, .lane = 0});
 }
 
 QVariantMap UsersByModulePageController::classifyCounts() const { return detail_permission_pages::countsOf(saveData()); }
 
 QCoro::Task<std::optional<QString>> UsersByModulePageController::sendSave() {
     const std::optional<Module>& module = permissionItem().module;
-    return Api::permission().updatePermissionsByModule(presenter::RecordListPage::churchId(),
+    return Api::permission().updatePermissionsByModule(ChurchSMStore::instance()->currentId(),
                                                        module ? module->id.value_or(QString()) : QString(),
                                                        entriesByModule(saveData()));
 }

@@ -63,13 +63,12 @@ void PermissionEditor::openReview() {
 }
 
 void PermissionEditor::save() {
-    const QPointer<PermissionEditor> self(this);
-    run([self]() -> QCoro::Task<void> {
-        auto call = self->sendSave();
-        const std::optional<QString> msg = co_await std::move(call);
-        if (!self || !self->m_sheetOpen) co_return;
-        emit self->closeSheet();
-        self->setSheetOpen(false);
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        auto call = sendSave();
+        const std::optional<QString> msg = co_await guard(std::move(call));
+        if (!m_sheetOpen) co_return;
+        emit closeSheet();
+        setSheetOpen(false);
         // The editing page and the permissions home; the router keeps its last entry.
         navigatorKey()->pop();
         navigatorKey()->pop();
@@ -78,14 +77,12 @@ void PermissionEditor::save() {
 }
 
 void PermissionEditor::addFromPicker() {
-    const QPointer<PermissionEditor> self(this);
     const QString location = pickerLocation();
     const QString id = m_item.id;
-    run([self, location, id]() -> QCoro::Task<void> {
+    run([this, location, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = navigatorKey()->pushForResult(location, id);
-        const QVariant result = co_await std::move(call);
-        if (!self || !self->addPicked(result)) co_return;
-        self->showWorking();
+        const QVariant result = co_await guard(std::move(call));
+        if (addPicked(result)) showWorking();
     }, {.setsBusy = false});
 }
 

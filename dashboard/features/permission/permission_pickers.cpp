@@ -4,6 +4,7 @@
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/permission_api.h"
 #include "dashboard/ui/shell/module_list_fold.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/shared/configs/globals.h"
 
 namespace velmar::permission {
@@ -28,18 +29,16 @@ QVariantMap SelectModuleChurchPageController::rowOf(int row) const {
 }
 
 void SelectModuleChurchPageController::callApi() {
-    const presenter::RequestGuard guard = beginRequest();
-    run([this, guard]() -> QCoro::Task<void> {
-        auto call = Api::moduleChurch().listWithoutPermissions(presenter::RecordListPage::churchId(), m_userId);
-        QList<ModuleChurch> list = co_await std::move(call);
-        if (!guard.current()) co_return;
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        auto call = Api::moduleChurch().listWithoutPermissions(ChurchSMStore::instance()->currentId(), m_userId);
+        QList<ModuleChurch> list = co_await guard(std::move(call));
         m_modules = std::move(list);
         QVariantList maps;
         for (int i = 0; i < m_modules.size(); ++i) maps << rowOf(i);
         m_rows->setRecords(maps);
         m_loaded = true;
         emit loadedChanged();
-    }, {.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+    }, {.overlay = true, .dialog = {.closesPage = true, .owner = this}, .lane = 0});
 }
 
 void SelectModuleChurchPageController::setSelected(int row, const QString& id, bool on) {
@@ -95,13 +94,14 @@ QVariant SelectUserPageController::rowOf(const People& p) const {
 }
 
 QCoro::Task<presenter::PageResult> SelectUserPageController::fetchPage(presenter::PageRequest request) {
-    const QPointer<SelectUserPageController> self(this);
-    auto call = Api::permission().listWithoutPermissions(presenter::RecordListPage::churchId(), m_moduleId, request.offset);
-    const ListResponse<People> page = co_await std::move(call);
+    // The rows are built after the wait, from the page's selection.
+    const presenter::RequestGuard guard(this);
+    auto call =
+        Api::permission().listWithoutPermissions(ChurchSMStore::instance()->currentId(), m_moduleId, request.offset);
+    const ListResponse<People> page = co_await guard(std::move(call));
     presenter::PageResult result;
     result.totalPages = static_cast<int>(page.totalPages);
-    if (!self) co_return result;
-    for (const People& p : page.items) result.items << self->rowOf(p);
+    for (const People& p : page.items) result.items << rowOf(p);
     co_return result;
 }
 

@@ -4,6 +4,7 @@
 #include "core/features/apis/permission_api.h"
 #include "core/features/people/domain/entities/people.h"
 #include "dashboard/ui/shell/module_list_fold.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/shared/configs/globals.h"
 
 namespace velmar::permission {
@@ -28,24 +29,21 @@ void PermissionsHomePageController::setItems(QList<PermissionItem> items) {
 
 void PermissionsHomePageController::callApi() {
     setItems({});
-    const presenter::RequestGuard guard = beginRequest();
     const QString mode = m_mode;
-    run([this, guard, mode]() -> QCoro::Task<void> {
-        const QString church = presenter::RecordListPage::churchId();
+    run([this, mode](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        const QString church = ChurchSMStore::instance()->currentId();
         QList<PermissionItem> items;
         if (mode == QLatin1String("app")) {
             auto call = Api::permission().listModulesByChurch(church);
-            const QList<Module> modules = co_await std::move(call);
-            if (!guard.current()) co_return;
+            const QList<Module> modules = co_await guard(std::move(call));
             for (const Module& m : modules) items << PermissionItem::ofModule(m);
         } else {
             auto call = Api::permission().listUsersByChurch(church);
-            const QList<User> users = co_await std::move(call);
-            if (!guard.current()) co_return;
+            const QList<User> users = co_await guard(std::move(call));
             for (const User& u : users) items << PermissionItem::ofUser(u);
         }
         setItems(std::move(items));
-    }, {.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+    }, {.overlay = true, .dialog = {.closesPage = true, .owner = this}, .lane = 0});
 }
 
 void PermissionsHomePageController::openRow(int row, const QString& id) {
@@ -57,16 +55,15 @@ void PermissionsHomePageController::openRow(int row, const QString& id) {
 }
 
 void PermissionsHomePageController::addPerson() {
-    const QPointer<PermissionsHomePageController> self(this);
-    run([self]() -> QCoro::Task<void> {
+    run([](presenter::RequestGuard guard) -> QCoro::Task<void> {
         const QVariantMap picker{{QStringLiteral("maxSelections"), 1},
                                  {QStringLiteral("returnType"), QStringLiteral("People")},
                                  {QStringLiteral("module"), QStringLiteral("PERMISSION_CONTROL")},
                                  {QStringLiteral("role"), QVariant()}};
         auto call = navigatorKey()->pushForResult(
             dashboard::churchAreaLocation(QStringLiteral("/manager/peoples/select")), picker);
-        const QVariant result = co_await std::move(call);
-        if (!self || result.metaType() != QMetaType::fromType<QList<People>>()) co_return;
+        const QVariant result = co_await guard(std::move(call));
+        if (result.metaType() != QMetaType::fromType<QList<People>>()) co_return;
         const QList<People> picked = result.value<QList<People>>();
         if (picked.isEmpty()) co_return;
         const PermissionItem item = PermissionItem::ofUser(picked.first().user);

@@ -92,6 +92,17 @@ void AddressFormController::fill(const Address& a) {
     changed();
 }
 
+bool AddressFormController::missing(const QString& field) const {
+    if (field == u"road") return m_road.isEmpty();
+    if (field == u"neighborhood") return m_neighborhood.isEmpty();
+    if (field == u"city") return m_city.isEmpty();
+    if (field == u"state") return m_state.isEmpty();
+    if (field == u"number") return m_number.isEmpty() && !m_noNumber;
+    if (field == u"complement") return m_complement.isEmpty() && !m_noComplement;
+    if (field == u"referencePoint") return m_referencePoint.isEmpty() && !m_noReferencePoint;
+    return false;
+}
+
 // --- local form --------------------------------------------------------------------------
 
 void AddAddressLocalPageController::onPostalCodeEdited(const QString& text) {
@@ -110,17 +121,6 @@ void AddAddressLocalPageController::toggleNoComplement() {
     m_noComplement = !m_noComplement;
     m_complement = m_noComplement ? kNoComplementLocal : QString();
     changed();
-}
-
-bool AddAddressLocalPageController::missing(const QString& field) const {
-    if (field == u"road") return m_road.isEmpty();
-    if (field == u"neighborhood") return m_neighborhood.isEmpty();
-    if (field == u"city") return m_city.isEmpty();
-    if (field == u"state") return m_state.isEmpty();
-    if (field == u"number") return m_number.isEmpty() && !m_noNumber;
-    if (field == u"complement") return m_complement.isEmpty() && !m_noComplement;
-    if (field == u"referencePoint") return m_referencePoint.isEmpty() && !m_noReferencePoint;
-    return false;
 }
 
 bool AddAddressLocalPageController::isValid() const {

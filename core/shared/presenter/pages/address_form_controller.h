@@ -53,6 +53,10 @@ public:
     virtual bool isValid() const { return false; }
     int lookups() const { return m_lookups; }
 
+    // Whether a required field ("road", "neighborhood", "city", "state", "number", "complement",
+    // "referencePoint") is shown with "Campo obrigatório"; a chip stands for its field.
+    Q_INVOKABLE bool missing(const QString& field) const;
+
     // The member typed into the postal-code field.
     Q_INVOKABLE void editPostalCode(const QString& text);
     // The member typed into one of "road", "neighborhood", "number", "complement",
@@ -114,8 +118,6 @@ public:
     void toggleNoNumber() override;
     void toggleNoComplement() override;
 
-    // Whether a required field is shown with "Campo obrigatório".
-    Q_INVOKABLE bool missing(const QString& field) const;
     // Closes with the address when complete; else the "Dados incompletos" dialog.
     Q_INVOKABLE void confirm();
     // The record confirm returns.

@@ -41,7 +41,8 @@ void RecordFormPage::save() {
     run(
         [this, toast, saving = std::make_shared<QCoro::Task<QVariant>>(std::move(saving))](
             RequestGuard guard) mutable -> QCoro::Task<void> {
-            finish(co_await guard(std::move(*saving)), toast);
+            const QVariant stored = co_await guard(std::move(*saving));
+            finish(stored, toast);
         },
         RunOptions{.overlay = true, .dialog = saveFailureDialog()});
 }
@@ -52,7 +53,7 @@ void RecordFormPage::finish(const QVariant& result, const QString& toast) {
 }
 
 void RecordFormPage::remove() {
-    if (!m_editing || readOnly()) return;
+    if (!m_editing || readOnly() || !removable()) return;
     auto removing = removeRecord();
     beginRequest();
     run(

@@ -55,11 +55,14 @@ protected:
     // The insert or update call, built from the form before anything is awaited.
     virtual QCoro::Task<QVariant> submit() const = 0;
     virtual QCoro::Task<bool> removeRecord() const = 0;
+    // The toast after a save; "" for none.
     virtual QString savedToast(bool editing) const = 0;
     // Shows the failed checks; false stops the save. By default the validation dialog.
     virtual bool accepts();
     // A record that may be neither saved nor removed (a document the service made).
     virtual bool readOnly() const { return false; }
+    // Whether the form offers a delete at all; without one, remove() does nothing.
+    virtual bool removable() const { return true; }
     // Whether a failed delete closes the page once its dialog is closed (it does by default).
     virtual bool closesAfterFailedRemoval() const { return true; }
     // Once the record is stored (toast: the saved text) or removed (result true, no toast), while

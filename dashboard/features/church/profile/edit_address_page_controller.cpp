@@ -19,35 +19,27 @@ void EditAddressPageController::initializeFields() {
         return;
     }
     const QString id = church->id;
-    const presenter::RequestGuard guard = beginRequest();
+    beginRequest();  // a look-up still on its way no longer applies
     presenter::ErrorSink::DialogOptions dialog;
     dialog.closesPage = true;
     dialog.owner = this;
-    run([this, guard, id]() -> QCoro::Task<void> {
+    run([this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::address().findByChurchId(id);
         const Address found = co_await std::move(call);
+        // The store takes the address even when the page closed meanwhile.
         const std::optional<Church>& now = ChurchSMStore::instance()->current();
         if (now && now->id == id) ChurchSMStore::instance()->setCurrent(now->copyWith(found.toMap()));
-        if (guard.alive()) start(found);
+        guard.endUnlessCurrent();
+        start(found);
     }, RunOptions{.dialog = dialog});
 }
 
 void EditAddressPageController::start(const Address& a) {
     m_loaded = a;
     m_postalCode = a.postalCode.isEmpty() ? QString() : QzFormat::cepNumber(a.postalCode);
-    m_road = a.road;
-    m_number = a.number.value_or(QString());
-    m_neighborhood = a.neighborhood.value_or(QString());
-    m_city = a.city;
-    m_state = a.state;
-    m_country = a.country;
-    m_complement = a.complement.value_or(QString());
-    m_referencePoint = a.referencePoint.value_or(QString());
-    m_latitude = a.latitude.value_or(QString());
-    m_longitude = a.longitude.value_or(QString());
     m_noNumber = m_noComplement = m_noReferencePoint = false;
     m_ready = true;
-    changed();
+    fill(a);
 }
 
 void EditAddressPageController::onPostalCodeEdited(const QString&) {
@@ -55,17 +47,6 @@ void EditAddressPageController::onPostalCodeEdited(const QString&) {
     for (QString* t : {&m_road, &m_number, &m_neighborhood, &m_city, &m_state, &m_country, &m_complement,
                        &m_referencePoint, &m_latitude, &m_longitude})
         t->clear();
-}
-
-bool EditAddressPageController::missing(const QString& field) const {
-    if (field == u"road") return m_road.isEmpty();
-    if (field == u"neighborhood") return m_neighborhood.isEmpty();
-    if (field == u"city") return m_city.isEmpty();
-    if (field == u"state") return m_state.isEmpty();
-    if (field == u"number") return m_number.isEmpty() && !m_noNumber;
-    if (field == u"complement") return m_complement.isEmpty() && !m_noComplement;
-    if (field == u"referencePoint") return m_referencePoint.isEmpty() && !m_noReferencePoint;
-    return false;
 }
 
 bool EditAddressPageController::isValid() const {
@@ -76,17 +57,13 @@ bool EditAddressPageController::isValid() const {
 
 Address EditAddressPageController::updatedAddress() const {
     Address a = m_loaded.value_or(Address{});
-    a.postalCode = m_postalCode;
-    a.road = m_road;
-    a.neighborhood = m_neighborhood;
-    a.city = m_city;
-    a.state = m_state;
-    a.country = m_country;
+    copyPlaceInto(a);
     a.number = numberOrNone(m_number);
     a.complement = Valid::text(m_complement) ? m_complement : QStringLiteral("Sem complemento");
     a.referencePoint = m_referencePoint;
-    a.latitude = m_latitude.isEmpty() ? std::nullopt : std::optional<QString>(m_latitude);
-    a.longitude = m_longitude.isEmpty() ? std::nullopt : std::optional<QString>(m_longitude);
+    // No coordinates are sent as none, not as empty texts.
+    if (m_latitude.isEmpty()) a.latitude.reset();
+    if (m_longitude.isEmpty()) a.longitude.reset();
     return a;
 }
 
@@ -98,14 +75,16 @@ void EditAddressPageController::save() {
         return;
     }
     const Address sending = updatedAddress();
-    const presenter::RequestGuard guard = beginRequest();
-    run([this, guard, sending]() -> QCoro::Task<void> {
+    beginRequest();  // a look-up still on its way no longer applies
+    run([sending, this](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::address().update(sending);
         const Address stored = co_await std::move(call);
+        // The church shows the stored address even when the page closed meanwhile.
         if (const std::optional<Church>& church = ChurchSMStore::instance()->current())
             church_update::publishUpdatedChurch(church->copyWith(stored.toMap()));
         presenter::UiFeedback::instance()->removeAll();
-        if (guard.alive()) emit closeRequested(QVariant::fromValue(stored));
+        guard.endUnlessCurrent();
+        emit closeRequested(QVariant::fromValue(stored));
     }, RunOptions{.overlay = true});
 }
 

@@ -23,8 +23,6 @@ public:
     // Fills the form from the open church's address, fetching it first when the store holds
     // only its id; a failed fetch shows its error and closes the page.
     Q_INVOKABLE void initializeFields();
-    // Whether a field shows "Campo obrigatório".
-    Q_INVOKABLE bool missing(const QString& field) const;
     // "Atualizar endereço": the "Dados incompletos" dialog, or the update.
     Q_INVOKABLE void save();
 

@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include "tests/dashboard/features/people/people_page_test.h"
 #include "tests/support/sample_service.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/kit_state.h"
@@ -54,20 +55,15 @@ int requestsTo(test::TestGateway& gw, const std::string& path) {
 
 // The people lists against the test gateway: paging and its end, superseded replies, the
 // chips, the picker's delay and cap, and the filter screen's copies.
-class TestPeopleLists : public QObject, private test::UsesSampleService {
+class TestPeopleLists : public QObject, private test::PeoplePageTest {
     Q_OBJECT
 private slots:
     void initTestCase() {
         m_service.start(test::SampleService::Replies::SetByTest);
     }
     void init() {
-        m_service.reset();
         routers::registerShellRecordLoaders(m_fetcher);
-        presenter::ErrorSink::instance()->resetForTests();
-        churchSM()->setCurrent(Church("ibe-001", "ibe", "IBE", std::nullopt));
-        routers::Router::instance()->reset();
-        routers::Router::instance()->setGlobalRedirect({});  // no sign-in guards here
-        routers::Router::instance()->go(QStringLiteral("/igreja/ibe-001/manager/peoples"));
+        QVERIFY(openPeopleList());
     }
 
     // The list ends when a page is short or the last of "totalPages".

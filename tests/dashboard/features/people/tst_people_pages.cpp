@@ -170,6 +170,28 @@ private slots:
         QCOMPARE(page.tags(), QStringList{QStringLiteral("jovens")});
     }
 
+    // Closed while its save waits: the stored reply closes nothing and shows nothing.
+    void detailClosedWhileSavingLeavesTheStack() {
+        m_gw.on("PUT", "peoples/v1/update", [](const test::GatewayRequest& r) {
+            Json stored = r.json();
+            stored["user"] = "u-9";
+            return GatewayReply::delayed(GatewayReply::envelope(stored), 300);
+        });
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        auto* router = routers::Router::instance();
+        router->push(kPagesPeoplePath + "/detalhes/ppl-9", QVariant::fromValue(pagesLink("accepted")));
+        QTRY_COMPARE(router->depth(), 2);
+        auto* page = new PeopleDetailPageController;
+        page->setRecord(QVariant::fromValue(pagesLink("accepted")));
+        page->save();
+        delete page;
+        QTRY_COMPARE(m_gw.requestsTo("peoples/v1/update").size(), size_t(1));
+        QTest::qWait(500);
+        QCOMPARE(router->depth(), 2);
+        QCOMPARE(dialogs.size(), 0);
+        QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
+    }
+
     void detailChatLinkCarriesTheGreeting() {
         PeopleDetailPageController page;
         page.setRecord(QVariant::fromValue(pagesLink("accepted")));
