@@ -49,7 +49,7 @@ void RecordFormPage::save() {
 }
 
 void RecordFormPage::remove() {
-    if (!m_editing || readOnly()) return;
+    if (!m_editing || readOnly() || !removable()) return;
     auto removing = removeRecord();
     beginRequest();
     run(

@@ -62,6 +62,8 @@ protected:
     virtual bool readOnly() const { return false; }
     // Whether a failed delete closes the page once its dialog is closed (it does by default).
     virtual bool closesAfterFailedRemoval() const { return true; }
+    // Whether the edited record can be deleted from this form (it can by default).
+    virtual bool removable() const { return true; }
 
     void setDates(const QString& createdAt, const QString& updatedAt) {
         m_createdAt = createdAt;
