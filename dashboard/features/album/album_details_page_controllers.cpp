@@ -6,7 +6,6 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "core/shared/presenter/state/record_list_page.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
@@ -98,7 +97,7 @@ QCoro::Task<QVariant> AlbumDetailsCrudPageController::submit() const {
     if (m_album)
         return dad::storedAlbum(Api::album().update(m_album->copyWith(
             {.title = m_title, .description = m_description, .cover = m_cover, .visibility = m_visibility})));
-    return dad::storedAlbum(Api::album().insert({.church = presenter::RecordListPage::churchId(),
+    return dad::storedAlbum(Api::album().insert({.church = ChurchSMStore::instance()->currentId(),
                                                  .cover = m_cover,
                                                  .description = m_description,
                                                  .title = m_title,

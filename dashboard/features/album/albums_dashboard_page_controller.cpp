@@ -6,13 +6,10 @@
 #include "dashboard/features/publishing/publishing_rows.h"
 #include "dashboard/services/favorites_service.h"
 #include "core/shared/configs/globals.h"
-#include "core/shared/presenter/state/record_list_page.h"
-
-#include <QPointer>
+#include "core/shared/stores/church_sm_store.h"
 
 namespace velmar::album {
 
-using presenter::RecordListPage;
 using presenter::PageRequest;
 using presenter::PageResult;
 
@@ -40,7 +37,7 @@ QCoro::Task<PageResult> fetchAlbums(PageRequest request) {
     query.sortBy = f.value(QStringLiteral("sortBy"), query.sortBy).toString();
     query.sortOrder = f.value(QStringLiteral("sortOrder"), query.sortOrder).toString();
     if (f.contains(QStringLiteral("visibility"))) query.visibility = f.value(QStringLiteral("visibility")).toBool();
-    auto call = Api::album().listByChurchDashboard(presenter::RecordListPage::churchId(), request.offset, query);
+    auto call = Api::album().listByChurchDashboard(ChurchSMStore::instance()->currentId(), request.offset, query);
     const ListResponse<Album> page = co_await std::move(call);
     PageResult result;
     for (const Album& a : page.items) result.items << AlbumsDashboardPageController::rowOf(a);
@@ -53,8 +50,13 @@ QCoro::Task<PageResult> fetchAlbums(PageRequest request) {
 namespace da = detail_albums_dashboard;
 
 AlbumsDashboardPageController::AlbumsDashboardPageController(QObject* parent)
-    : PageController(parent), m_list(new presenter::ModuleListController(kPageSize, &da::fetchAlbums, {}, this)) {
-    m_list->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
+    : RecordListPage({.pin = services::FavoritesService::pinOf(da::kFeature),
+                      .moduleSegment = QStringLiteral("albums"),
+                      .fetch = &da::fetchAlbums,
+                      .pageSize = kPageSize},
+                     parent) {
+    list()->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
+    send();  // the first page goes with the default sort
 }
 
 QVariantMap AlbumsDashboardPageController::rowOf(const Album& album) {
@@ -67,30 +69,6 @@ QVariantMap AlbumsDashboardPageController::rowOf(const Album& album) {
 std::optional<QString> AlbumsDashboardPageController::searchOf(const QString& typed) {
     const QString trimmed = typed.trimmed();
     return trimmed.size() >= 2 ? std::optional<QString>(trimmed) : std::nullopt;
-}
-
-void AlbumsDashboardPageController::initState() {
-    run([this]() -> QCoro::Task<void> {
-        const presenter::RequestGuard guard = beginRequest(1);
-        auto reading = services::FavoritesService::isFavorite(presenter::RecordListPage::churchId(), da::kFeature);
-        const bool pinned = co_await std::move(reading);
-        if (!guard.current()) co_return;
-        m_favorite = pinned;
-        emit favoriteChanged();
-    }, {.presentation = Presentation::Silent, .setsBusy = false});
-    send();
-    m_list->reload();
-}
-
-void AlbumsDashboardPageController::toggleFavorite() {
-    run([this]() -> QCoro::Task<void> {
-        const presenter::RequestGuard guard = beginRequest(1);
-        auto toggling = services::FavoritesService::toggleFavorite(presenter::RecordListPage::churchId(), da::kFeature);
-        co_await std::move(toggling);
-        if (!guard.alive()) co_return;
-        m_favorite = !m_favorite;
-        emit favoriteChanged();
-    }, {.presentation = Presentation::Silent, .setsBusy = false});
 }
 
 void AlbumsDashboardPageController::setSearchText(const QString& text) {
@@ -145,7 +123,7 @@ void AlbumsDashboardPageController::send() {
     QVariantMap filters{{QStringLiteral("sortBy"), m_query.sortBy}, {QStringLiteral("sortOrder"), m_query.sortOrder}};
     if (m_query.search) filters.insert(QStringLiteral("querySearch"), *m_query.search);
     if (m_query.visibility) filters.insert(QStringLiteral("visibility"), *m_query.visibility);
-    m_list->setExtraFilters(filters);
+    list()->setExtraFilters(filters);
     emit filtersChanged();
 }
 
@@ -153,7 +131,7 @@ void AlbumsDashboardPageController::applyFilters() {
     m_query.search = searchOf(m_typed);
     const bool same = m_query == m_applied;
     send();
-    if (same) m_list->restart();
+    if (same) list()->restart();
 }
 
 void AlbumsDashboardPageController::clearFilters() {
@@ -161,11 +139,11 @@ void AlbumsDashboardPageController::clearFilters() {
     m_query = Query{};
     const bool same = m_query == m_applied;
     send();
-    if (same) m_list->restart();
+    if (same) list()->restart();
 }
 
 std::optional<Album> AlbumsDashboardPageController::albumAt(int row, const QString& id) const {
-    const QVariantMap map = m_list->model()->get(row);
+    const QVariantMap map = list()->model()->get(row);
     if (map.isEmpty() || map.value(QStringLiteral("id")).toString() != id || id.isEmpty()) return std::nullopt;
     return Album::fromMap(json::fromVariant(map));
 }
@@ -173,37 +151,22 @@ std::optional<Album> AlbumsDashboardPageController::albumAt(int row, const QStri
 void AlbumsDashboardPageController::openAlbum(int row, const QString& id) {
     const std::optional<Album> album = albumAt(row, id);
     if (!album) return;
-    pushAndReload(QStringLiteral("/igreja/%1/albums/detalhes/%2").arg(presenter::RecordListPage::churchId(), id),
-                  QVariant::fromValue(*album), false);
+    openAndFold(detailsLocation(id), QVariant::fromValue(*album), id);
 }
 
 void AlbumsDashboardPageController::openPhotos(int row, const QString& id) {
     const std::optional<Album> album = albumAt(row, id);
     if (!album) return;
-    navigatorKey()->push(QStringLiteral("/igreja/%1/albums/%2/photos").arg(presenter::RecordListPage::churchId(), id),
-                                      QVariant::fromValue(*album));
+    navigatorKey()->push(QStringLiteral("/igreja/%1/albums/%2/photos").arg(churchId(), id), QVariant::fromValue(*album));
 }
 
-void AlbumsDashboardPageController::newAlbum() {
-    pushAndReload(QStringLiteral("/igreja/%1/albums/new").arg(presenter::RecordListPage::churchId()), QVariant(), true);
-}
-
-void AlbumsDashboardPageController::pushAndReload(QString location, QVariant record, bool fromNew) {
-    QPointer<AlbumsDashboardPageController> self(this);
-    run(
-        [self, location, record, fromNew]() -> QCoro::Task<void> {
-            auto pushing = navigatorKey()->pushForResult(location, record);
-            const QVariant result = co_await std::move(pushing);
-            if (!self) co_return;
-            if (fromNew) {
-                // A new album joins the end unless a search or a visibility narrows the list.
-                if (result.metaType() == QMetaType::fromType<Album>() && !self->m_applied.search && !self->m_applied.visibility)
-                    self->m_list->foldBack(rowOf(result.value<Album>()), QVariant());
-                co_return;
-            }
-            self->m_list->restart();  // the details page may have changed what the service sorts by
-        },
-        RunOptions{.setsBusy = false});
+void AlbumsDashboardPageController::foldBackResult(const QVariant& result, const QVariant& openedId) {
+    if (openedId.isValid()) {
+        list()->restart();  // the details page may have changed what the service sorts by
+        return;
+    }
+    if (result.metaType() == QMetaType::fromType<Album>() && !m_applied.search && !m_applied.visibility)
+        list()->foldBack(rowOf(result.value<Album>()), QVariant());
 }
 
 }  // namespace velmar::album

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/album/domain/entities/album.h"
-#include "core/shared/presenter/state/module_list_controller.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -13,10 +13,9 @@ namespace velmar::album {
 // on the service. A dropdown applies at once; the search text with Enter or "Aplicar Filtros".
 // Every return from a details page loads the first page again. A failed load shows its dialog
 // and the page closes.
-class AlbumsDashboardPageController : public presenter::PageController {
+class AlbumsDashboardPageController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(velmar::presenter::ModuleListController* list READ list CONSTANT)
     // What the search field holds.
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filtersChanged)
     // "Nome", "Data de Criação" or "Data de Modificação".
@@ -26,14 +25,13 @@ class AlbumsDashboardPageController : public presenter::PageController {
     // "Todos", "Públicos" or "Privados".
     Q_PROPERTY(QString visibilityLabel READ visibilityLabel WRITE setVisibilityLabel NOTIFY filtersChanged)
     Q_PROPERTY(bool hasActiveFilters READ hasActiveFilters NOTIFY filtersChanged)
+    // Follows the applied visibility (the list has no chips).
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY filtersChanged)
-    Q_PROPERTY(bool favorite READ favorite NOTIFY favoriteChanged)
 
 public:
     static constexpr int kPageSize = 30;
     explicit AlbumsDashboardPageController(QObject* parent = nullptr);
 
-    presenter::ModuleListController* list() const { return m_list; }
     QString searchText() const { return m_typed; }
     void setSearchText(const QString& text);
     QString sortByLabel() const;
@@ -44,24 +42,24 @@ public:
     void setVisibilityLabel(const QString& label);
     bool hasActiveFilters() const;
     QString emptyText() const;
-    bool favorite() const { return m_favorite; }
 
     // A list row: the album's map, "hasCover" and "updatedText".
     static QVariantMap rowOf(const Album& album);
     // The search sent for a typed text: trimmed, from 2 characters; none below.
     static std::optional<QString> searchOf(const QString& typed);
 
-    Q_INVOKABLE void initState();
     Q_INVOKABLE void applyFilters();
     Q_INVOKABLE void clearFilters();
-    Q_INVOKABLE void toggleFavorite();
     Q_INVOKABLE void openAlbum(int row, const QString& id);
     Q_INVOKABLE void openPhotos(int row, const QString& id);
-    Q_INVOKABLE void newAlbum();
+    Q_INVOKABLE void newAlbum() { create(); }
+
+    // Every return from a details page loads the first page again; a new album joins the end
+    // unless a search or a visibility narrows the list.
+    void foldBackResult(const QVariant& result, const QVariant& openedId) override;
 
 signals:
     void filtersChanged();
-    void favoriteChanged();
 
 private:
     struct Query {
@@ -73,12 +71,9 @@ private:
     };
     void send();
     std::optional<Album> albumAt(int row, const QString& id) const;
-    void pushAndReload(QString location, QVariant record, bool fromNew);
 
-    presenter::ModuleListController* m_list;
     QString m_typed;
     Query m_query, m_applied;
-    bool m_favorite = false;
 };
 
 }  // namespace velmar::album

@@ -1,30 +1,29 @@
 #include "dashboard/features/album/photo_home_page_controller.h"
 
 #include "dashboard/features/album/album_details_page_controllers.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/album_api.h"
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/configs/globals.h"
-#include "core/shared/presenter/state/record_list_page.h"
 
-#include <QPointer>
 #include <QUrl>
 
 namespace velmar::album {
 
-using presenter::RecordListPage;
 
 namespace detail_photo_home {
 QString segment(const QString& id) { return QString::fromUtf8(QUrl::toPercentEncoding(id)); }
 }  // namespace detail_photo_home
 
 PhotoHomePageController::PhotoHomePageController(QObject* parent) : PageController(parent) {
-    QPointer<PhotoHomePageController> self(this);
+    // The list is the page's own child: it asks only while the page exists, and the album is
+    // read before the first wait.
     m_list = new presenter::PagedListController(
         30,
-        [self](presenter::PageRequest request) -> QCoro::Task<presenter::PageResult> {
-            const QString albumId = self && self->m_album ? self->m_album->id.value_or(QString()) : QString();
-            auto call = Api::album().listFiles(presenter::RecordListPage::churchId(), request.cursor, albumId, {QStringLiteral("IMAGE")});
+        [this](presenter::PageRequest request) -> QCoro::Task<presenter::PageResult> {
+            const QString albumId = m_album ? m_album->id.value_or(QString()) : QString();
+            auto call = Api::album().listFiles(ChurchSMStore::instance()->currentId(), request.cursor, albumId, {QStringLiteral("IMAGE")});
             const ListResponseMedia<CloudFile> page = co_await std::move(call);
             co_return presenter::PageResult::ofCursor(page.items, page.next, page.hasNext);
         },
@@ -86,7 +85,7 @@ void PhotoHomePageController::openFile(int row, const QString& id) {
         return;
     }
     navigatorKey()->push(QStringLiteral("/igreja/%1/cloud/files/%2/view")
-                                          .arg(detail_photo_home::segment(presenter::RecordListPage::churchId()),
+                                          .arg(detail_photo_home::segment(ChurchSMStore::instance()->currentId()),
                                                detail_photo_home::segment(file.id)),
                                       record);
 }
@@ -99,14 +98,12 @@ void PhotoHomePageController::share() {
 void PhotoHomePageController::addPhotos() {
     if (!m_album || !m_album->id) return;
     const QString location =
-        QStringLiteral("/igreja/%1/albums/%2/photos/new").arg(presenter::RecordListPage::churchId(), detail_photo_home::segment(*m_album->id));
+        QStringLiteral("/igreja/%1/albums/%2/photos/new").arg(ChurchSMStore::instance()->currentId(), detail_photo_home::segment(*m_album->id));
     const QVariant record = QVariant::fromValue(*m_album);
-    QPointer<PhotoHomePageController> self(this);
     run(
-        [self, location, record]() -> QCoro::Task<void> {
-            auto pushing = navigatorKey()->pushForResult(location, record);
-            co_await std::move(pushing);
-            if (self) self->m_list->restart();  // whatever was uploaded shows from the first page
+        [this, location, record](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            co_await guard(navigatorKey()->pushForResult(location, record));
+            m_list->restart();  // whatever was uploaded shows from the first page
         },
         RunOptions{.setsBusy = false});
 }

@@ -308,59 +308,53 @@ void CanvasEditorController::showMessage(const QString& text) {
 }
 
 presenter::PageController::RunOptions CanvasEditorController::fileRun() {
-    QPointer<CanvasEditorController> self(this);
-    return presenter::quietRun([self](const QString& message) {
-        if (self) self->showMessage(message);
-    });
+    return presenter::quietRun([this](const QString& message) { showMessage(message); });
 }
 
 void CanvasEditorController::exportLayout() {
-    QPointer<CanvasEditorController> self(this);
     // The design as it is now; edits made while the dialog is open go into the next save.
     const QByteArray bytes = writeLayout(m_layers->layers());
     run(
-        [self, bytes]() -> QCoro::Task<void> {
+        [this, bytes](presenter::RequestGuard guard) -> QCoro::Task<void> {
             const QString name = QStringLiteral("canvas_layout_") + dcec::stamp() + QStringLiteral(".json");
-            const QString path = co_await dcec::askSavePath(name, QStringLiteral("Layout (JSON)"), QStringLiteral("json"));
-            if (!self || path.isEmpty()) co_return;
+            const QString path = co_await guard(dcec::askSavePath(name, QStringLiteral("Layout (JSON)"), QStringLiteral("json")));
+            if (path.isEmpty()) co_return;
             const bool written = co_await QtConcurrent::run(&dcec::writeWhole, path, bytes);
-            if (!self) co_return;
+            guard.endUnlessCurrent();
             if (!written) throw std::runtime_error("Não foi possível salvar o layout.");
-            self->showMessage(QStringLiteral("Layout salvo em: ") + QFileInfo(path).fileName());
+            showMessage(QStringLiteral("Layout salvo em: ") + QFileInfo(path).fileName());
         },
         fileRun());
 }
 
 void CanvasEditorController::importLayout() {
-    QPointer<CanvasEditorController> self(this);
     run(
-        [self]() -> QCoro::Task<void> {
-            const QString path = co_await dcec::askFileSelector(QStringLiteral("openFile"),
-                                                                dcec::typeGroup(QStringLiteral("Layout (JSON)"), QStringLiteral("json")));
-            if (!self || path.isEmpty()) co_return;
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const QString path = co_await guard(dcec::askFileSelector(
+                QStringLiteral("openFile"), dcec::typeGroup(QStringLiteral("Layout (JSON)"), QStringLiteral("json"))));
+            if (path.isEmpty()) co_return;
             const QString name = QFileInfo(path).fileName();
             const auto bytes = co_await QtConcurrent::run(&dcec::readWhole, path);
-            if (!self) co_return;
+            guard.endUnlessCurrent();
             if (!bytes) {
                 const QString why = QFileInfo::exists(path) ? QStringLiteral("Não foi possível ler o arquivo: ")
                                                             : QStringLiteral("Arquivo não encontrado: ");
                 throw std::runtime_error((why + name).toStdString());
             }
             const auto layers = co_await QtConcurrent::run(&readLayout, *bytes);
-            if (!self) co_return;
+            guard.endUnlessCurrent();
             if (!layers) throw std::runtime_error("Arquivo de layout inválido.");
-            self->m_layers->replaceAll(*layers);
-            self->setSelection(-1);
-            self->showMessage(QStringLiteral("Layout importado com sucesso!"));
+            m_layers->replaceAll(*layers);
+            setSelection(-1);
+            showMessage(QStringLiteral("Layout importado com sucesso!"));
         },
         fileRun());
 }
 
 void CanvasEditorController::exportAsJpeg(QQuickItem* canvasArea) {
-    QPointer<CanvasEditorController> self(this);
     QPointer<QQuickItem> area(canvasArea);
     run(
-        [self, area]() -> QCoro::Task<void> {
+        [this, area](presenter::RequestGuard guard) -> QCoro::Task<void> {
             const auto failed = [](const QString& why) {
                 qCWarning(dcec::canvasLog).noquote() << "Erro ao exportar imagem:" << why;
                 return std::runtime_error("Não foi possível exportar a imagem.");
@@ -370,19 +364,19 @@ void CanvasEditorController::exportAsJpeg(QQuickItem* canvasArea) {
             QSharedPointer<QQuickItemGrabResult> grab = area->grabToImage(size);
             if (!grab) throw failed(QStringLiteral("capture refused"));
             co_await qCoro(grab.data(), &QQuickItemGrabResult::ready);
-            if (!self) co_return;
+            guard.endUnlessCurrent();
             const QImage image = grab->image();
             if (image.isNull()) throw failed(QStringLiteral("empty capture"));
             const QByteArray jpeg = co_await QtConcurrent::run(&dcec::encodeJpeg, image);
-            if (!self) co_return;
+            guard.endUnlessCurrent();
             if (jpeg.isEmpty()) throw failed(QStringLiteral("JPEG encoding"));
             const QString name = QStringLiteral("exported_canvas_") + dcec::stamp() + QStringLiteral(".jpg");
-            const QString path = co_await dcec::askSavePath(name, QStringLiteral("Imagem JPEG"), QStringLiteral("jpg"));
-            if (!self || path.isEmpty()) co_return;
+            const QString path = co_await guard(dcec::askSavePath(name, QStringLiteral("Imagem JPEG"), QStringLiteral("jpg")));
+            if (path.isEmpty()) co_return;
             const bool written = co_await QtConcurrent::run(&dcec::writeWhole, path, jpeg);
-            if (!self) co_return;
+            guard.endUnlessCurrent();
             if (!written) throw failed(QStringLiteral("write"));
-            self->showMessage(QStringLiteral("Imagem salva em: ") + QFileInfo(path).fileName());
+            showMessage(QStringLiteral("Imagem salva em: ") + QFileInfo(path).fileName());
         },
         fileRun());
 }

@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QUrl>
 
 namespace velmar::cloud {
@@ -189,14 +188,10 @@ void CloudHomePageState::initState() {
     m_foldersAscending = foldersAscending(m_sent);
     reloadBoth();
     const QString church = churchId();
-    QPointer<CloudHomePageState> self(this);
     run(
-        [self, church]() -> QCoro::Task<void> {
-            auto call = services::FavoritesService::isFavorite(church, QString::fromLatin1(kFeatureId));
-            const bool pinned = co_await std::move(call);
-            if (!self) co_return;
-            self->m_favorite = pinned;
-            emit self->favoriteChanged();
+        [this, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            m_favorite = co_await guard(services::FavoritesService::isFavorite(church, QString::fromLatin1(kFeatureId)));
+            emit favoriteChanged();
         },
         RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
 }
@@ -264,14 +259,11 @@ void CloudHomePageState::loadMoreFiles() { m_files->fetchMore(); }
 
 void CloudHomePageState::toggleFavorite() {
     const QString church = churchId();
-    QPointer<CloudHomePageState> self(this);
     run(
-        [self, church]() -> QCoro::Task<void> {
-            auto call = services::FavoritesService::toggleFavorite(church, QString::fromLatin1(kFeatureId));
-            co_await std::move(call);
-            if (!self) co_return;
-            self->m_favorite = !self->m_favorite;
-            emit self->favoriteChanged();
+        [this, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            co_await guard(services::FavoritesService::toggleFavorite(church, QString::fromLatin1(kFeatureId)));
+            m_favorite = !m_favorite;
+            emit favoriteChanged();
         },
         RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
 }
@@ -342,20 +334,17 @@ void CloudHomePageState::shareFileLink(int row, const QString& id) {
 void CloudHomePageState::removeItem(QString id, Removal removal, PagedListController* list, RecordListModel* shown,
                                     QString failurePrefix, void (CloudHomePageState::*done)()) {
     const QString church = churchId();
-    QPointer<CloudHomePageState> self(this);
     run(
-        [self, church, id, removal, list, shown, failurePrefix, done]() -> QCoro::Task<void> {
+        [this, church, id, removal, list, shown, failurePrefix, done](presenter::RequestGuard guard) -> QCoro::Task<void> {
             try {
-                auto call = removal(church, id);
-                co_await std::move(call);
+                co_await guard(removal(church, id));
             } catch (const std::exception& e) {
-                if (self) ErrorSink::instance()->toast(failurePrefix + ErrorSink::messageOf(e));
+                ErrorSink::instance()->toast(failurePrefix + ErrorSink::messageOf(e));
                 co_return;
             }
-            if (!self) co_return;
             list->model()->removeById(id);
             shown->removeById(id);
-            emit(self.data()->*done)();
+            emit(this->*done)();
         },
         RunOptions{.overlay = true});
 }
@@ -376,16 +365,15 @@ void CloudHomePageState::removeFolder(int row, const QString& id) {
 
 void CloudHomePageState::openLink(QString id, Link link, QString failurePrefix) {
     const QString church = churchId();
-    QPointer<CloudHomePageState> self(this);
     run(
-        [self, church, id, link, failurePrefix]() -> QCoro::Task<void> {
+        [church, id, link, failurePrefix](presenter::RequestGuard guard) -> QCoro::Task<void> {
             try {
-                auto asking = link(church, id);
-                const QString address = co_await std::move(asking);
-                auto opening = openOutside(address);
-                co_await std::move(opening);
+                // The link opens even when the page was closed meanwhile; only its failure needs the page.
+                const QString address = co_await link(church, id);
+                co_await openOutside(address);
             } catch (const std::exception& e) {
-                if (self) ErrorSink::instance()->toast(failurePrefix + ErrorSink::messageOf(e));
+                guard.endUnlessCurrent();
+                ErrorSink::instance()->toast(failurePrefix + ErrorSink::messageOf(e));
             }
         },
         RunOptions{.overlay = true});
@@ -412,16 +400,12 @@ void CloudHomePageState::createFolder(const QString& name) {
     }
     const QString church = churchId();
     const std::optional<QString> parent = m_folder ? std::optional(m_folder->id) : std::nullopt;
-    QPointer<CloudHomePageState> self(this);
     run(
-        [self, church, parent, name]() -> QCoro::Task<void> {
-            auto call = Api::cloud().newFolder(church, parent, name);
-            const CloudFolder created = co_await std::move(call);
-            if (!self) co_return;
-            self->m_folders->model()->insertAt(self->m_folders->model()->count(), presenter::listRecord(created));
-            self->m_shownFolders->insertAt(self->m_shownFolders->count(),
-                                           detail_cloud_home_page_state::shownRow(created));
-            emit self->folderDialogDone();
+        [this, church, parent, name](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const CloudFolder created = co_await guard(Api::cloud().newFolder(church, parent, name));
+            m_folders->model()->insertAt(m_folders->model()->count(), presenter::listRecord(created));
+            m_shownFolders->insertAt(m_shownFolders->count(), detail_cloud_home_page_state::shownRow(created));
+            emit folderDialogDone();
         },
         // A failure shows nothing: the dialog stays open with the name typed.
         RunOptions{.presentation = Presentation::Silent, .overlay = true});

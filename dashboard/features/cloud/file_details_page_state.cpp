@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QUrl>
 
 namespace velmar::cloud {
@@ -78,17 +77,15 @@ void FileDetailsPageState::shareFile() {
 void FileDetailsPageState::downloadFile() {
     const QString church = dd::churchIdNow();
     const QString id = m_file.id;
-    QPointer<FileDetailsPageState> self(this);
     run(
-        [self, church, id]() -> QCoro::Task<void> {
+        [church, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             try {
-                auto asking = Api::cloud().downloadFile(church, id);
-                const QString link = co_await std::move(asking);
-                auto opening = openOutside(link);
-                co_await std::move(opening);
+                // The link opens even when the page was closed meanwhile; only its failure needs the page.
+                const QString link = co_await Api::cloud().downloadFile(church, id);
+                co_await openOutside(link);
             } catch (const std::exception& e) {
-                if (self)
-                    presenter::ErrorSink::instance()->toast(QStringLiteral("Erro ao gerar link para download. ") +
+                guard.endUnlessCurrent();
+                presenter::ErrorSink::instance()->toast(QStringLiteral("Erro ao gerar link para download. ") +
                                                             presenter::ErrorSink::messageOf(e));
             }
         },
@@ -98,19 +95,16 @@ void FileDetailsPageState::downloadFile() {
 void FileDetailsPageState::removeFile() {
     const QString church = dd::churchIdNow();
     const QString id = m_file.id;
-    QPointer<FileDetailsPageState> self(this);
     run(
-        [self, church, id]() -> QCoro::Task<void> {
+        [this, church, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             try {
-                auto removing = Api::cloud().removeFile(church, id);
-                co_await std::move(removing);
+                co_await guard(Api::cloud().removeFile(church, id));
             } catch (const std::exception& e) {
-                if (self)
-                    presenter::ErrorSink::instance()->toast(QStringLiteral("Erro ao apagar arquivo. ") +
-                                                            presenter::ErrorSink::messageOf(e));
+                presenter::ErrorSink::instance()->toast(QStringLiteral("Erro ao apagar arquivo. ") +
+                                                        presenter::ErrorSink::messageOf(e));
                 co_return;
             }
-            if (self) emit self->removed();
+            emit removed();
         },
         RunOptions{.overlay = true});
 }

@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QPointer>
 #include <QUuid>
 
 namespace velmar::cloud {
@@ -67,14 +66,11 @@ void FileUploaderInFolderState::selectAndUploadFile() {
     QVariantMap args{{QStringLiteral("type"), exts.isEmpty() ? QStringLiteral("any") : QStringLiteral("custom")},
                      {QStringLiteral("allowMultiple"), true}};
     if (!exts.isEmpty()) args.insert(QStringLiteral("allowedExtensions"), exts);
-    QPointer<FileUploaderInFolderState> self(this);
     run(
-        [self, args]() -> QCoro::Task<void> {
-            auto pick = embedding::channel(QLatin1String(plugins::names::kFilePicker))
-                            ->invokeMethod(QStringLiteral("pickFiles"), args);
-            const QVariant picked = co_await std::move(pick);
-            if (!self) co_return;
-            co_await self->uploadPicked(picked.toList());
+        [this, args](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const QVariant picked = co_await guard(
+                embedding::channel(QLatin1String(plugins::names::kFilePicker))->invokeMethod(QStringLiteral("pickFiles"), args));
+            co_await uploadPicked(picked.toList());
         },
         RunOptions{.presentation = Presentation::Toast, .setsBusy = false});
 }
@@ -101,7 +97,8 @@ QCoro::Task<void> FileUploaderInFolderState::uploadPicked(QVariantList files) {
 
 QCoro::Task<void> FileUploaderInFolderState::uploadBatch(QList<BatchFile> files) {
     namespace uploads = presenter::uploads;
-    QPointer<FileUploaderInFolderState> self(this);
+    // Called from a page's run and from tests: it guards the page's lifetime itself.
+    const presenter::RequestGuard guard(this);
     setUploading(true);
     const QString church = ChurchSMStore::instance()->currentId();
     QList<UploadFileData> described;
@@ -112,16 +109,14 @@ QCoro::Task<void> FileUploaderInFolderState::uploadBatch(QList<BatchFile> files)
     d::toast(QStringLiteral("Gerando URLs de upload..."));
     QHash<QString, UploadSlot> slotsById;
     try {
-        auto asking = Api::cloud().generateUrlsUpload(described, church, m_type, m_typeProfile, m_folderId, m_isPrivate);
-        const QList<UploadSlot> offered = co_await std::move(asking);
+        const QList<UploadSlot> offered = co_await guard(
+            Api::cloud().generateUrlsUpload(described, church, m_type, m_typeProfile, m_folderId, m_isPrivate));
         for (const UploadSlot& slot : offered) slotsById.insert(slot.value(QStringLiteral("fileId")), slot);
     } catch (const std::exception& e) {
-        if (!self) co_return;
         d::toast(QStringLiteral("❌ Erro ao gerar URLs: %1").arg(presenter::ErrorSink::messageOf(e)));
         setUploading(false);
         co_return;
     }
-    if (!self) co_return;
 
     QStringList stored;
     const int n = int(files.size());
@@ -132,15 +127,12 @@ QCoro::Task<void> FileUploaderInFolderState::uploadBatch(QList<BatchFile> files)
             const auto slot = slotsById.constFind(described[i].fileId);
             if (slot == slotsById.constEnd())
                 throw Failure(QStringLiteral("Nenhuma URL de upload recebida para o arquivo."));
-            auto sending = Api::cloud().uploadFileFromDisk(
+            co_await guard(Api::cloud().uploadFileFromDisk(
                 files[i].path, name, slot->value(QStringLiteral("mediaType")), slot->value(QStringLiteral("mimeType")),
-                slot->value(QStringLiteral("url")), m_folderId, m_isPrivate);
-            co_await std::move(sending);
-            if (!self) co_return;
+                slot->value(QStringLiteral("url")), m_folderId, m_isPrivate));
             stored.append(slot->value(QStringLiteral("url")));
             d::toast(QStringLiteral("✅ %1 enviado com sucesso!").arg(name));
         } catch (const std::exception& e) {
-            if (!self) co_return;
             d::toast(QStringLiteral("❌ Erro ao enviar %1: %2").arg(name, presenter::ErrorSink::messageOf(e)));
         }
     }

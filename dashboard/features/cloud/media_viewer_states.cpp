@@ -86,19 +86,17 @@ AudioPageViewerCloudState::~AudioPageViewerCloudState() {
 
 void AudioPageViewerCloudState::initializeAudio() {
     const QString address = url();
-    QPointer<AudioPageViewerCloudState> self(this);
     RunOptions options{.presentation = Presentation::Silent};
     options.onError = [](const QString& message) { presenter::ErrorSink::instance()->toast(loadFailedText() + message); };
     run(
-        [self, address]() -> QCoro::Task<void> {
-            auto loading = self->m_player.load(address);
-            co_await std::move(loading);
-            if (!self) co_return;
-            self->m_player.onEvent(self, [s = self.data()](const QString& event, const QVariantMap& payload) {
+        [this, address](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            co_await guard(m_player.load(address));
+            // The events come only while the page exists: it is their context.
+            m_player.onEvent(this, [this](const QString& event, const QVariantMap& payload) {
                 const QVariant value = payload.value(event);
-                if (event == u"state") s->setPlayback(payload.value(QStringLiteral("playing")).toBool(), s->duration(), s->position());
-                else if (event == u"duration") s->setPlayback(s->playing(), value.isNull() ? 0 : value.toLongLong(), s->position());
-                else if (event == u"position") s->setPlayback(s->playing(), s->duration(), value.toLongLong());
+                if (event == u"state") setPlayback(payload.value(QStringLiteral("playing")).toBool(), duration(), position());
+                else if (event == u"duration") setPlayback(playing(), value.isNull() ? 0 : value.toLongLong(), position());
+                else if (event == u"position") setPlayback(playing(), duration(), value.toLongLong());
             });
         },
         std::move(options));

@@ -34,24 +34,20 @@ QVariantList VectorPageViewerCloudState::palette() const {
 
 void VectorPageViewerCloudState::start() {
     const QUrl address(m_file.value(QStringLiteral("url")).toString().trimmed());
-    QPointer<VectorPageViewerCloudState> self(this);
     run(
-        [self, address]() -> QCoro::Task<void> {
-            const presenter::RequestGuard guard = self->beginRequest();
+        [this, address](presenter::RequestGuard guard) -> QCoro::Task<void> {
             QString path;
             try {
-                auto fetch = NetworkFileCache::file(address);
-                path = co_await std::move(fetch);
+                path = co_await guard(NetworkFileCache::file(address));
             } catch (const std::exception& e) {
                 // The view has no error state of its own: the area stays empty.
                 qCInfo(detail_vector_viewer_state::lcVectorViewer) << "drawing not fetched:" << e.what();
                 co_return;
             }
-            if (!self || !guard.current()) co_return;
-            self->m_localFile = QUrl::fromLocalFile(path);
-            emit self->localFileChanged();
+            m_localFile = QUrl::fromLocalFile(path);
+            emit localFileChanged();
         },
-        RunOptions{.presentation = Presentation::Silent});
+        RunOptions{.presentation = Presentation::Silent, .lane = 0});
 }
 
 void VectorPageViewerCloudState::setScale(double scale) {

@@ -4,10 +4,8 @@
 #include "core/shared/utils/valid.h"
 #include "dashboard/services/favorites_service.h"
 #include "core/shared/configs/globals.h"
-#include "core/shared/presenter/state/record_list_page.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/document/document_rules.h"
-
-#include <QPointer>
 
 namespace velmar::document {
 
@@ -38,7 +36,7 @@ QVariantMap mapOf(const DocumentFilters& f) {
 }
 
 QCoro::Task<PageResult> fetchDocuments(PageRequest request) {
-    auto call = Api::documents().listDashboardWithFilters(presenter::RecordListPage::churchId(), request.offset,
+    auto call = Api::documents().listDashboardWithFilters(ChurchSMStore::instance()->currentId(), request.offset,
                                                           filtersOf(request.filters));
     const ListResponse<DocumentEntity> page = co_await std::move(call);
     co_return PageResult::of(page.items, int(page.totalCount), int(page.totalPages));
@@ -50,43 +48,23 @@ QString dayText(const std::optional<QDate>& date) { return date ? date->toString
 namespace ddash = detail_document_dashboard;
 
 DocumentDashboardPageController::DocumentDashboardPageController(QObject* parent)
-    : PageController(parent),
-      m_list(new presenter::PagedListController(kPageSize, &ddash::fetchDocuments, this)),
+    : RecordListPage({.pin = services::FavoritesService::pinOf(ddash::kFeature),
+                      .moduleSegment = QStringLiteral("documents"),
+                      .fetch = &ddash::fetchDocuments,
+                      .pageSize = kPageSize},
+                     parent),
       m_today([] { return QDate::currentDate(); }) {
-    m_list->model()->setIdKey(QStringLiteral("link"));
+    list()->model()->setIdKey(QStringLiteral("link"));
     // Any failed load shows the dialog and the page closes once it is dismissed.
-    m_list->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
-    connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] {
+    list()->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
+    connect(list(), &presenter::PagedListController::pageLoaded, this, [this] {
         if (!m_loaded) {
             m_loaded = true;
             emit loadedChanged();
         }
         emit categoriesChanged();
     });
-    connect(m_list->model(), &presenter::RecordListModel::countChanged, this, &DocumentDashboardPageController::categoriesChanged);
-}
-
-void DocumentDashboardPageController::initState() {
-    run([this]() -> QCoro::Task<void> {
-        const presenter::RequestGuard guard = beginRequest(1);
-        auto reading = services::FavoritesService::isFavorite(presenter::RecordListPage::churchId(), ddash::kFeature);
-        const bool pinned = co_await std::move(reading);
-        if (!guard.current()) co_return;
-        m_favorite = pinned;
-        emit favoriteChanged();
-    }, {.presentation = Presentation::Silent, .setsBusy = false});
-    m_list->restart();
-}
-
-void DocumentDashboardPageController::toggleFavorite() {
-    run([this]() -> QCoro::Task<void> {
-        const presenter::RequestGuard guard = beginRequest(1);
-        auto toggling = services::FavoritesService::toggleFavorite(presenter::RecordListPage::churchId(), ddash::kFeature);
-        co_await std::move(toggling);
-        if (!guard.alive()) co_return;
-        m_favorite = !m_favorite;
-        emit favoriteChanged();
-    }, {.presentation = Presentation::Silent, .setsBusy = false});
+    connect(list()->model(), &presenter::RecordListModel::countChanged, this, &DocumentDashboardPageController::categoriesChanged);
 }
 
 void DocumentDashboardPageController::setSearchText(const QString& text) {
@@ -149,7 +127,7 @@ QString DocumentDashboardPageController::customEndText() const { return ddash::d
 QStringList DocumentDashboardPageController::availableCategories() const {
     if (!m_loaded) return {ddash::kTodos};
     QStringList mimeTypes;
-    const auto* model = m_list->model();
+    const auto* model = list()->model();
     for (int row = 0; row < model->count(); ++row) mimeTypes << model->get(row).value(QStringLiteral("mimeType")).toString();
     return kindsOffered(mimeTypes);
 }
@@ -186,8 +164,8 @@ void DocumentDashboardPageController::applyFilters() {
     emit filtersChanged();
     const QVariantMap filters = ddash::mapOf(prepareFilters());
     // The same filters again still load the first page anew.
-    if (filters == m_list->filters()) m_list->restart();
-    else m_list->setFilters(filters);
+    if (filters == list()->filters()) list()->restart();
+    else list()->setExtraFilters(filters);
 }
 
 void DocumentDashboardPageController::clearFilters() {
@@ -200,45 +178,22 @@ void DocumentDashboardPageController::clearFilters() {
 bool DocumentDashboardPageController::hasText(const QVariant& value) { return Valid::text(value); }
 
 void DocumentDashboardPageController::openDocument(int row, const QString& link) {
-    const QVariant record = m_list->model()->recordAt(row);
+    const QVariant record = list()->model()->recordAt(row);
     if (record.metaType() != QMetaType::fromType<DocumentEntity>()) return;
     const DocumentEntity document = record.value<DocumentEntity>();
     if (document.link != link || !document.id) return;  // the list changed under the tap
-    pushFor(QStringLiteral("/igreja/%1/documents/detalhes/%2").arg(presenter::RecordListPage::churchId(), *document.id),
-            record, link);
-}
-
-void DocumentDashboardPageController::newDocument() {
-    pushFor(QStringLiteral("/igreja/%1/documents/new").arg(presenter::RecordListPage::churchId()), QVariant(), QString());
+    openAndFold(detailsLocation(*document.id), record, link);
 }
 
 void DocumentDashboardPageController::openCloudInfo() {
-    navigatorKey()->push(QStringLiteral("/igreja/%1/cloud/info").arg(presenter::RecordListPage::churchId()));
+    navigatorKey()->push(QStringLiteral("/igreja/%1/cloud/info").arg(churchId()));
 }
 
-void DocumentDashboardPageController::pushFor(QString location, QVariant record, QString openedLink) {
-    QPointer<DocumentDashboardPageController> self(this);
-    run(
-        [self, location, record, openedLink]() -> QCoro::Task<void> {
-            auto pushing = navigatorKey()->pushForResult(location, record);
-            const QVariant result = co_await std::move(pushing);
-            if (!self) co_return;
-            self->foldBack(result, openedLink);
-        },
-        RunOptions{.setsBusy = false});
-}
-
-void DocumentDashboardPageController::foldBack(const QVariant& result, const QString& openedLink) {
-    auto* model = m_list->model();
-    if (result.metaType() == QMetaType::fromType<DocumentEntity>()) {
-        const DocumentEntity document = result.value<DocumentEntity>();
-        // A new document joins the end; a saved one replaces the first row with its link.
-        if (openedLink.isEmpty()) model->insertAt(model->count(), presenter::listRecord(document));
-        else model->replaceById(presenter::listRecord(document));
-    } else if (result.typeId() == QMetaType::Bool && result.toBool() && !openedLink.isEmpty()) {
-        while (model->removeById(openedLink)) {
-        }
-    }
+void DocumentDashboardPageController::foldBackResult(const QVariant& result, const QVariant& openedLink) {
+    // A new document joins the end; a saved one replaces its row; true drops the opened one.
+    if (result.metaType() == QMetaType::fromType<DocumentEntity>())
+        list()->foldBack(presenter::listRecord(result.value<DocumentEntity>()), openedLink);
+    else RecordListPage::foldBackResult(result, openedLink);
     emit categoriesChanged();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/apis/document_api.h"
-#include "core/shared/presenter/state/paged_list_controller.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QDate>
 #include <QtQml/qqmlregistration.h>
@@ -14,10 +14,9 @@ namespace velmar::document {
 // author and search. The panel's values apply with "Aplicar Filtros" (and go with every later
 // page); a change restarts at the first page and drops a reply still on its way. What a details
 // page returns is matched by `link`. A failed load shows its dialog and the page closes.
-class DocumentDashboardPageController : public presenter::PageController {
+class DocumentDashboardPageController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(velmar::presenter::PagedListController* list READ list CONSTANT)
     // The first page arrived since the last start (panel, list and "Novo" show).
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY filtersChanged)
@@ -35,13 +34,11 @@ class DocumentDashboardPageController : public presenter::PageController {
     Q_PROPERTY(QStringList periodLabels READ periodLabels CONSTANT)
     // "Aplicar Filtros" and "Limpar Filtros" show.
     Q_PROPERTY(bool hasActiveFilters READ hasActiveFilters NOTIFY filtersChanged)
-    Q_PROPERTY(bool favorite READ favorite NOTIFY favoriteChanged)
 
 public:
     static constexpr int kPageSize = 30;
     explicit DocumentDashboardPageController(QObject* parent = nullptr);
 
-    presenter::PagedListController* list() const { return m_list; }
     bool loaded() const { return m_loaded; }
     QString searchText() const { return m_current.search; }
     void setSearchText(const QString& text);
@@ -57,25 +54,23 @@ public:
     QStringList availableCategories() const;
     QStringList periodLabels() const;
     bool hasActiveFilters() const;
-    bool favorite() const { return m_favorite; }
 
     // What a request is narrowed by, from the current values.
     DocumentFilters prepareFilters() const;
     // Tests pin the day "today" means.
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
-    Q_INVOKABLE void initState();
     Q_INVOKABLE void setCustomStart(const QDate& date);
     Q_INVOKABLE void setCustomEnd(const QDate& date);
     Q_INVOKABLE void applyFilters();
     Q_INVOKABLE void clearFilters();
-    Q_INVOKABLE void toggleFavorite();
     Q_INVOKABLE void openDocument(int row, const QString& link);
-    Q_INVOKABLE void newDocument();
+    Q_INVOKABLE void newDocument() { create(); }
     // The cloud drive's information page of the current church.
     Q_INVOKABLE void openCloudInfo();
-    // What a details page opened on `openedLink` ("" for a new one) closed with.
-    void foldBack(const QVariant& result, const QString& openedLink);
+    // What a details page opened on the document with `openedLink` (none for a new one) closed
+    // with: the row keeps the document, which a later tap opens.
+    void foldBackResult(const QVariant& result, const QVariant& openedLink) override;
     // Whether a tile shows the description ("null" and blanks do not count).
     Q_INVOKABLE static bool hasText(const QVariant& value);
 
@@ -83,7 +78,6 @@ signals:
     void loadedChanged();
     void filtersChanged();
     void categoriesChanged();
-    void favoriteChanged();
 
 private:
     struct Values {
@@ -94,13 +88,9 @@ private:
         std::optional<QDate> start, end;
         bool operator==(const Values&) const = default;
     };
-    void pushFor(QString location, QVariant record, QString openedLink);
-
-    presenter::PagedListController* m_list;
     Values m_current, m_applied;
     std::function<QDate()> m_today;
     bool m_loaded = false;
-    bool m_favorite = false;
 };
 
 }  // namespace velmar::document

@@ -1,14 +1,13 @@
 #include "dashboard/features/document/document_details_page_controller.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/document_api.h"
 #include "core/shared/utils/v_file.h"
 #include "core/shared/utils/valid.h"
 #include "dashboard/features/cloud/cloud_browser_rules.h"
-#include "core/shared/presenter/state/record_list_page.h"
 #include "dashboard/features/document/document_rules.h"
 
-#include <QPointer>
 
 namespace velmar::document {
 
@@ -77,7 +76,7 @@ QCoro::Task<QVariant> DocumentDetailsPageController::submit() const {
     if (m_document)
         return detail_document_details::storedDocument(
             Api::documents().update(m_document->copyWith({.title = m_title, .description = m_description, .tags = m_tags})));
-    return detail_document_details::storedDocument(Api::documents().insert({.church = presenter::RecordListPage::churchId(),
+    return detail_document_details::storedDocument(Api::documents().insert({.church = ChurchSMStore::instance()->currentId(),
                                                                             .description = m_description,
                                                                             .link = m_link,
                                                                             .mimeType = VFile::determineMimeType(m_link),
@@ -96,12 +95,10 @@ QString DocumentDetailsPageController::savedToast(bool editing) const {
 void DocumentDetailsPageController::viewDocument() {
     if (!m_document) return;
     const QString id = m_document->id.value_or(QString());
-    QPointer<DocumentDetailsPageController> self(this);
     run(
-        [self, id]() -> QCoro::Task<void> {
-            auto asking = Api::documents().downloadUrl(id);
-            const QString address = co_await std::move(asking);
-            if (self) emit self->viewReady(address);
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const QString address = co_await guard(Api::documents().downloadUrl(id));
+            emit viewReady(address);
         },
         RunOptions{.overlay = true});
 }

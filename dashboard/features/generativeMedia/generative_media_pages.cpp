@@ -1,20 +1,18 @@
 #include "dashboard/features/generativeMedia/generative_media_pages.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/shared/domain/failure.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/configs/globals.h"
-#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QDateTime>
-#include <QPointer>
 
 #include <cmath>
 
 namespace velmar::generative {
 
-using presenter::RecordListPage;
 
 namespace detail_generative_pages {
 using Choices = QList<std::pair<const char*, const char*>>;
@@ -45,7 +43,7 @@ QStringList labels(const Choices& table) {
 
 QCoro::Task<presenter::PageResult> fetchGenerations(presenter::PageRequest request) {
     const QVariant status = request.filters.value(QStringLiteral("status"));
-    auto call = Api::generativeMedia().list(presenter::RecordListPage::churchId(), request.offset,
+    auto call = Api::generativeMedia().list(ChurchSMStore::instance()->currentId(), request.offset,
                                             status.isValid() ? std::optional<QString>(status.toString()) : std::nullopt);
     const ListResponse<GenerativeMedia> page = co_await std::move(call);
     presenter::PageResult result;
@@ -117,21 +115,18 @@ QString GenerativeMediaHomePageController::detailsText(int row) const {
 void GenerativeMediaHomePageController::remove(int row, const QString& id) {
     const QVariantMap r = m_list->model()->get(row);
     if (r.value(QStringLiteral("id")).toString() != id) return;  // the list changed under the menu
-    QPointer<GenerativeMediaHomePageController> self(this);
     run(
-        [self, id]() -> QCoro::Task<void> {
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             if (id.isEmpty()) throw Failure(QStringLiteral("Esta geração não tem identificador."));
-            auto removing = Api::generativeMedia().remove(presenter::RecordListPage::churchId(), id);
-            co_await std::move(removing);
-            if (!self) co_return;
-            emit self->removed(QStringLiteral("Geração deletada com sucesso"));
-            self->m_list->restart();
+            co_await guard(Api::generativeMedia().remove(ChurchSMStore::instance()->currentId(), id));
+            emit removed(QStringLiteral("Geração deletada com sucesso"));
+            m_list->restart();
         },
         RunOptions{.setsBusy = false});
 }
 
 void GenerativeMediaHomePageController::newGeneration() {
-    navigatorKey()->push(QStringLiteral("/igreja/%1/generative-media/insert").arg(presenter::RecordListPage::churchId()));
+    navigatorKey()->push(QStringLiteral("/igreja/%1/generative-media/insert").arg(ChurchSMStore::instance()->currentId()));
 }
 
 // insert
@@ -178,7 +173,7 @@ int GenerativeMediaInsertPageController::sliderValue(double position) { return i
 ImageGeneration GenerativeMediaInsertPageController::form() const {
     return {.adherence = m_adherence,
             .aspectRatio = m_aspectRatio,
-            .churchId = presenter::RecordListPage::churchId(),
+            .churchId = ChurchSMStore::instance()->currentId(),
             .creativeDetailing = m_creativeDetailing,
             .hdr = m_hdr,
             .mediaType = m_mediaType,
@@ -198,25 +193,21 @@ void GenerativeMediaInsertPageController::generate() {
     m_generating = true;
     emit generatingChanged();
     const ImageGeneration request = form();
-    QPointer<GenerativeMediaInsertPageController> self(this);
     RunOptions options{.presentation = Presentation::Silent, .setsBusy = false};
-    options.onError = [self](const QString& text) {
-        if (!self) return;
-        self->m_generating = false;
-        emit self->generatingChanged();
-        emit self->message(QStringLiteral("Erro ao gerar imagem: ") + text, true);
+    options.onError = [this](const QString& text) {
+        m_generating = false;
+        emit generatingChanged();
+        emit message(QStringLiteral("Erro ao gerar imagem: ") + text, true);
     };
     run(
-        [self, request]() -> QCoro::Task<void> {
-            auto asking = Api::generativeMedia().generateImage(request);
-            const GenerationResponse answer = co_await std::move(asking);
-            if (!self) co_return;
+        [this, request](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const GenerationResponse answer = co_await guard(Api::generativeMedia().generateImage(request));
             // A new generation retargets the one chain; it does not start a second.
-            self->m_taskId = answer.taskId;
-            self->m_generating = false;
-            emit self->generatingChanged();
-            emit self->message(answer.message, false);
-            self->armCheck();
+            m_taskId = answer.taskId;
+            m_generating = false;
+            emit generatingChanged();
+            emit message(answer.message, false);
+            armCheck();
         },
         std::move(options));
 }
@@ -230,37 +221,34 @@ void GenerativeMediaInsertPageController::checkNow() {
     if (m_taskId.isEmpty()) return;
     m_checking = true;
     const QString taskId = m_taskId;
-    QPointer<GenerativeMediaInsertPageController> self(this);
     RunOptions options{.presentation = Presentation::Silent, .setsBusy = false};
     // A failed check is tried again later without a word.
-    options.onError = [self](const QString&) {
-        if (!self) return;
-        self->m_checking = false;
-        self->armCheck();
+    options.onError = [this](const QString&) {
+        m_checking = false;
+        armCheck();
     };
     run(
-        [self, taskId]() -> QCoro::Task<void> {
-            auto asking = Api::generativeMedia().checkStatus(presenter::RecordListPage::churchId(), taskId);
-            const StatusResponse status = co_await std::move(asking);
-            if (!self) co_return;
-            self->m_checking = false;
+        [this, taskId](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const StatusResponse status =
+                co_await guard(Api::generativeMedia().checkStatus(ChurchSMStore::instance()->currentId(), taskId));
+            m_checking = false;
             // The answer is about the task asked; a newer generation keeps the chain going.
-            if (taskId != self->m_taskId) {
-                self->armCheck();
+            if (taskId != m_taskId) {
+                armCheck();
                 co_return;
             }
             if (status.status == QLatin1String("completed")) {
                 // The page closes: the toast outlives it.
                 presenter::UiFeedback::instance()->showToast(QStringLiteral("Imagem gerada com sucesso!"), 4000);
-                emit self->finished();
+                emit finished();
                 navigatorKey()->pop();
                 co_return;
             }
             if (status.status == QLatin1String("failed")) {
-                emit self->message(QStringLiteral("Falha na geração da imagem"), true);
+                emit message(QStringLiteral("Falha na geração da imagem"), true);
                 co_return;
             }
-            self->armCheck();
+            armCheck();
         },
         std::move(options));
 }

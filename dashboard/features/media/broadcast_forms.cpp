@@ -1,9 +1,9 @@
 #include "dashboard/features/media/broadcast_forms.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/online_radio_api.h"
 #include "core/features/apis/online_worship_api.h"
-#include "core/shared/presenter/state/record_list_page.h"
 #include "dashboard/features/media/media_form_rules.h"
 
 namespace velmar::media {
@@ -26,7 +26,7 @@ T editedBroadcast(const T& record, const MediaFormPage& form) {
 }
 
 NewOnlineBroadcast newBroadcast(const MediaFormPage& form) {
-    return {.church = presenter::RecordListPage::churchId(),
+    return {.church = ChurchSMStore::instance()->currentId(),
             .cover = form.text(QStringLiteral("cover")),
             .description = form.text(QStringLiteral("description")),
             .link = form.text(QStringLiteral("link")),
@@ -36,43 +36,43 @@ NewOnlineBroadcast newBroadcast(const MediaFormPage& form) {
 }  // namespace detail_broadcast_forms
 
 // radio
-void RadioDetailsPageController::start(const QVariant& record) {
+bool RadioDetailsPageController::load(const QVariant& record) {
     if (record.metaType() == QMetaType::fromType<OnlineRadio>()) m_radio = record.value<OnlineRadio>();
     detail_broadcast_forms::fillBroadcastForm(m_radio, [this](const QString& f, const QVariant& v) { setValue(f, v); });
+    return m_radio.has_value();
 }
 
-void RadioDetailsPageController::save() {
-    if (!form_rules::present(text(QStringLiteral("title"))) || !form_rules::present(text(QStringLiteral("link")))) {
-        showCheckDialog(form_rules::kFillRequired);
-        return;
-    }
-    if (m_radio) {
-        const OnlineRadio edited = detail_broadcast_forms::editedBroadcast(*m_radio, *this);
-        saveRecord<OnlineRadio>([edited] { return Api::onlineRadio().update(edited); },
-                                QStringLiteral("Rádio atualizada com sucesso"));
-    } else {
-        const NewOnlineBroadcast fresh = detail_broadcast_forms::newBroadcast(*this);
-        saveRecord<OnlineRadio>([fresh] { return Api::onlineRadio().insert(fresh); }, QStringLiteral("Rádio criada com sucesso"));
-    }
+bool RadioDetailsPageController::accepts() {
+    if (form_rules::present(text(QStringLiteral("title"))) && form_rules::present(text(QStringLiteral("link")))) return true;
+    showCheckDialog(form_rules::kFillRequired);
+    return false;
 }
 
-void RadioDetailsPageController::remove() {
-    if (!m_radio || !m_radio->id) return;
-    const QString id = *m_radio->id;
-    removeRecord([id] { return Api::onlineRadio().remove(id); });
+QCoro::Task<QVariant> RadioDetailsPageController::submit() const {
+    if (m_radio) return stored(Api::onlineRadio().update(detail_broadcast_forms::editedBroadcast(*m_radio, *this)));
+    return stored(Api::onlineRadio().insert(detail_broadcast_forms::newBroadcast(*this)));
+}
+
+QCoro::Task<bool> RadioDetailsPageController::removeRecord() const {
+    return Api::onlineRadio().remove(m_radio->id.value_or(QString()));
+}
+
+QString RadioDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Rádio atualizada com sucesso") : QStringLiteral("Rádio criada com sucesso");
 }
 
 // worship
-void WorshipDetailsPageController::start(const QVariant& record) {
+bool WorshipDetailsPageController::load(const QVariant& record) {
     if (record.metaType() == QMetaType::fromType<OnlineWorship>()) m_worship = record.value<OnlineWorship>();
     detail_broadcast_forms::fillBroadcastForm(m_worship, [this](const QString& f, const QVariant& v) { setValue(f, v); });
+    return m_worship.has_value();
 }
 
 bool WorshipDetailsPageController::clearsOnEdit(const QString& field, const QVariant&) const {
     return field == QStringLiteral("title") || field == QStringLiteral("description") || field == QStringLiteral("link");
 }
 
-void WorshipDetailsPageController::save() {
+bool WorshipDetailsPageController::accepts() {
     const QString link = text(QStringLiteral("link"));
     clearErrors();
     setError(QStringLiteral("title"), form_rules::titleError(text(QStringLiteral("title"))));
@@ -80,25 +80,22 @@ void WorshipDetailsPageController::save() {
         setError(QStringLiteral("link"), QStringLiteral("Link inválido. Informe um link válido de uma transmissão ao vivo do YouTube."));
     setError(QStringLiteral("description"), form_rules::descriptionError(text(QStringLiteral("description"))));
     changed();
-    if (hasErrors()) {
-        showCheckDialog(form_rules::kFillCorrectly);
-        return;
-    }
-    if (m_worship) {
-        const OnlineWorship edited = detail_broadcast_forms::editedBroadcast(*m_worship, *this);
-        saveRecord<OnlineWorship>([edited] { return Api::onlineWorship().update(edited); },
-                                  QStringLiteral("Culto atualizado com sucesso"));
-    } else {
-        const NewOnlineBroadcast fresh = detail_broadcast_forms::newBroadcast(*this);
-        saveRecord<OnlineWorship>([fresh] { return Api::onlineWorship().insert(fresh); },
-                                  QStringLiteral("Culto criado com sucesso"));
-    }
+    if (!hasErrors()) return true;
+    showCheckDialog(form_rules::kFillCorrectly);
+    return false;
 }
 
-void WorshipDetailsPageController::remove() {
-    if (!m_worship || !m_worship->id) return;
-    const QString id = *m_worship->id;
-    removeRecord([id] { return Api::onlineWorship().remove(id); });
+QCoro::Task<QVariant> WorshipDetailsPageController::submit() const {
+    if (m_worship) return stored(Api::onlineWorship().update(detail_broadcast_forms::editedBroadcast(*m_worship, *this)));
+    return stored(Api::onlineWorship().insert(detail_broadcast_forms::newBroadcast(*this)));
+}
+
+QCoro::Task<bool> WorshipDetailsPageController::removeRecord() const {
+    return Api::onlineWorship().remove(m_worship->id.value_or(QString()));
+}
+
+QString WorshipDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Culto atualizado com sucesso") : QStringLiteral("Culto criado com sucesso");
 }
 
 }  // namespace velmar::media

@@ -11,12 +11,14 @@ class RadioDetailsPageController : public MediaFormPage {
     QML_ELEMENT
 public:
     explicit RadioDetailsPageController(QObject* parent = nullptr) : MediaFormPage(parent) {}
-    bool editing() const override { return m_radio.has_value(); }
-    void save() override;
-    void remove() override;
 
 protected:
-    void start(const QVariant& record) override;
+    bool load(const QVariant& record) override;
+    bool accepts() override;
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    bool removable() const override { return m_radio && m_radio->id; }
 
 private:
     std::optional<OnlineRadio> m_radio;
@@ -29,12 +31,14 @@ class WorshipDetailsPageController : public MediaFormPage {
     QML_ELEMENT
 public:
     explicit WorshipDetailsPageController(QObject* parent = nullptr) : MediaFormPage(parent) {}
-    bool editing() const override { return m_worship.has_value(); }
-    void save() override;
-    void remove() override;
 
 protected:
-    void start(const QVariant& record) override;
+    bool load(const QVariant& record) override;
+    bool accepts() override;
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    bool removable() const override { return m_worship && m_worship->id; }
     bool clearsOnEdit(const QString& field, const QVariant& value) const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "dashboard/features/media/channel_forms.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/channel_api.h"
 #include "core/features/apis/playlist_api.h"
@@ -8,13 +9,13 @@
 #include "core/shared/presenter/components/date_rules.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/presenter/state/modal_answer.h"
-#include "core/shared/presenter/state/record_list_page.h"
+#include "core/shared/presenter/ui_feedback.h"
 #include "dashboard/features/media/media_form_rules.h"
 
 namespace velmar::media {
 
 namespace detail_channel_forms {
-QString churchId() { return presenter::RecordListPage::churchId(); }
+QString churchId() { return ChurchSMStore::instance()->currentId(); }
 const QString kNoChannel = QStringLiteral("Selecione um canal");
 
 // The records of a picker's result, when it is a list of T; none for anything else.
@@ -73,37 +74,37 @@ QVariantList chipLabels(const QStringList& labels) {
 }
 
 // channel
-void ChannelDetailsCrudPageController::start(const QVariant& record) {
+bool ChannelDetailsCrudPageController::load(const QVariant& record) {
     if (record.metaType() == QMetaType::fromType<Channel>()) m_channel = record.value<Channel>();
     setValue(QStringLiteral("title"), m_channel ? m_channel->title : QString());
     setValue(QStringLiteral("description"), m_channel ? m_channel->description.value_or(QString()) : QString());
     setValue(QStringLiteral("cover"), m_channel ? m_channel->cover : QString());
     setValue(QStringLiteral("visibility"), m_channel ? m_channel->visibility : true);
+    return m_channel.has_value();
 }
 
-void ChannelDetailsCrudPageController::save() {
+bool ChannelDetailsCrudPageController::accepts() {
+    if (form_rules::present(text(QStringLiteral("title"))) && form_rules::present(text(QStringLiteral("cover")))) return true;
+    showCheckDialog(form_rules::kFillRequired);
+    return false;
+}
+
+QCoro::Task<QVariant> ChannelDetailsCrudPageController::submit() const {
     const QString title = text(QStringLiteral("title"));
     const QString description = text(QStringLiteral("description"));
     const QString cover = text(QStringLiteral("cover"));
     const bool visibility = flag(QStringLiteral("visibility"));
-    if (!form_rules::present(title) || !form_rules::present(cover)) {
-        showCheckDialog(form_rules::kFillRequired);
-        return;
-    }
-    if (m_channel) {
-        const Channel edited = m_channel->copyWith(title, description, cover, visibility);
-        saveRecord<Channel>([edited] { return Api::channel().update(edited); }, QStringLiteral("Canal atualizado com sucesso"));
-    } else {
-        const NewChannel fresh{.church = detail_channel_forms::churchId(), .cover = cover, .description = description,
-                               .title = title, .visibility = visibility};
-        saveRecord<Channel>([fresh] { return Api::channel().insert(fresh); }, QStringLiteral("Canal criado com sucesso"));
-    }
+    if (m_channel) return stored(Api::channel().update(m_channel->copyWith(title, description, cover, visibility)));
+    return stored(Api::channel().insert(NewChannel{.church = detail_channel_forms::churchId(), .cover = cover,
+                                                   .description = description, .title = title, .visibility = visibility}));
 }
 
-void ChannelDetailsCrudPageController::remove() {
-    if (!m_channel || !m_channel->id) return;
-    const QString id = *m_channel->id;
-    removeRecord([id] { return Api::channel().remove(id); });
+QCoro::Task<bool> ChannelDetailsCrudPageController::removeRecord() const {
+    return Api::channel().remove(m_channel->id.value_or(QString()));
+}
+
+QString ChannelDetailsCrudPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Canal atualizado com sucesso") : QStringLiteral("Canal criado com sucesso");
 }
 
 // sections
@@ -117,7 +118,7 @@ void MediaSectionsController::initState(const QVariant& record, const QString& k
 }
 
 // playlist
-void PlaylistDetailsPageController::start(const QVariant& record) {
+bool PlaylistDetailsPageController::load(const QVariant& record) {
     if (record.metaType() == QMetaType::fromType<Playlist>()) {
         m_playlist = record.value<Playlist>();
         m_channel = m_playlist->channel;
@@ -130,6 +131,7 @@ void PlaylistDetailsPageController::start(const QVariant& record) {
     setValue(QStringLiteral("description"), m_playlist ? m_playlist->description.value_or(QString()) : QString());
     setValue(QStringLiteral("cover"), m_playlist ? m_playlist->cover : QString());
     setValue(QStringLiteral("visibility"), m_playlist ? m_playlist->visibility : true);
+    return m_playlist.has_value();
 }
 
 bool PlaylistDetailsPageController::clearsOnEdit(const QString&, const QVariant&) const { return true; }
@@ -165,7 +167,7 @@ void PlaylistDetailsPageController::removeSermon(int index) {
     emit formChanged();
 }
 
-void PlaylistDetailsPageController::save() {
+bool PlaylistDetailsPageController::accepts() {
     clearErrors();
     setError(QStringLiteral("title"), form_rules::titleError(text(QStringLiteral("title"))));
     setError(QStringLiteral("description"), form_rules::descriptionError(text(QStringLiteral("description"))));
@@ -174,28 +176,27 @@ void PlaylistDetailsPageController::save() {
     changed();
     if (!m_channel || !form_rules::present(m_channel->id.value_or(QString()))) {
         presenter::UiFeedback::instance()->showToast(QStringLiteral("Por favor, selecione um canal para continuar."));
-        return;
+        return false;
     }
-    if (hasErrors()) return;
+    return !hasErrors();
+}
+
+QCoro::Task<QVariant> PlaylistDetailsPageController::submit() const {
     const PlaylistFields fields{.cover = text(QStringLiteral("cover")),
                                 .description = text(QStringLiteral("description")),
                                 .title = text(QStringLiteral("title")),
                                 .sermon = detail_channel_forms::idsOf(m_sermons),
                                 .visibility = flag(QStringLiteral("visibility"))};
-    if (m_playlist) {
-        const QString id = m_playlist->id.value_or(QString());
-        saveRecord<Playlist>([id, fields] { return Api::playlist().update(id, fields); },
-                             QStringLiteral("Playlist atualizada com sucesso"));
-    } else {
-        const QString church = detail_channel_forms::churchId();
-        const QString channel = *m_channel->id;
-        saveRecord<Playlist>([church, channel, fields] { return Api::playlist().insert(church, channel, fields); },
-                             QStringLiteral("Playlist criada com sucesso"));
-    }
+    if (m_playlist) return stored(Api::playlist().update(m_playlist->id.value_or(QString()), fields));
+    return stored(Api::playlist().insert(detail_channel_forms::churchId(), *m_channel->id, fields));
+}
+
+QString PlaylistDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Playlist atualizada com sucesso") : QStringLiteral("Playlist criada com sucesso");
 }
 
 // sermon
-void SermonDetailsPageController::start(const QVariant& record) {
+bool SermonDetailsPageController::load(const QVariant& record) {
     if (record.metaType() == QMetaType::fromType<Sermon>()) {
         m_sermon = record.value<Sermon>();
         m_channel = m_sermon->channel;
@@ -218,6 +219,7 @@ void SermonDetailsPageController::start(const QVariant& record) {
     setValue(QStringLiteral("audio"), s.audio.value_or(QString()));
     setValue(QStringLiteral("visibility"), m_sermon ? s.visibility : true);
     setValue(QStringLiteral("scripture"), QString());
+    return m_sermon.has_value();
 }
 
 bool SermonDetailsPageController::clearsOnEdit(const QString& field, const QVariant& value) const {
@@ -311,7 +313,7 @@ void SermonDetailsPageController::pickDay(const QDate& day) {
     changed();
 }
 
-void SermonDetailsPageController::save() {
+bool SermonDetailsPageController::accepts() {
     const QString cover = text(QStringLiteral("cover"));
     clearErrors();
     setError(QStringLiteral("title"), form_rules::titleError(text(QStringLiteral("title"))));
@@ -321,10 +323,13 @@ void SermonDetailsPageController::save() {
     setError(QStringLiteral("date"), form_rules::dateError(text(QStringLiteral("date")), m_today,
                                                            QStringLiteral("Data inválida. Selecione uma data para a pregação.")));
     changed();
-    if (hasErrors()) {
-        showCheckDialog(form_rules::kFillCorrectly);
-        return;
-    }
+    if (!hasErrors()) return true;
+    showCheckDialog(form_rules::kFillCorrectly);
+    return false;
+}
+
+QCoro::Task<QVariant> SermonDetailsPageController::submit() const {
+    const QString cover = text(QStringLiteral("cover"));
     using detail_channel_forms::idsOf;
     std::optional<QString> channel;
     if (m_channel && m_channel->id) channel = *m_channel->id;
@@ -344,15 +349,12 @@ void SermonDetailsPageController::save() {
                               .speaker = idsOf(m_speakers),
                               .topic = idsOf(m_topics),
                               .visibility = flag(QStringLiteral("visibility"))};
-    if (m_sermon) {
-        const QString id = m_sermon->id.value_or(QString());
-        saveRecord<Sermon>([id, fields] { return Api::sermon().update(id, fields); },
-                           QStringLiteral("Pregação atualizada com sucesso"));
-    } else {
-        const QString church = detail_channel_forms::churchId();
-        saveRecord<Sermon>([church, fields] { return Api::sermon().insert(church, fields); },
-                           QStringLiteral("Pregação criada com sucesso"));
-    }
+    if (m_sermon) return stored(Api::sermon().update(m_sermon->id.value_or(QString()), fields));
+    return stored(Api::sermon().insert(detail_channel_forms::churchId(), fields));
+}
+
+QString SermonDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Pregação atualizada com sucesso") : QStringLiteral("Pregação criada com sucesso");
 }
 
 }  // namespace velmar::media

@@ -14,12 +14,14 @@ class ChannelDetailsCrudPageController : public MediaFormPage {
     QML_ELEMENT
 public:
     explicit ChannelDetailsCrudPageController(QObject* parent = nullptr) : MediaFormPage(parent) {}
-    bool editing() const override { return m_channel.has_value(); }
-    void save() override;
-    void remove() override;
 
 protected:
-    void start(const QVariant& record) override;
+    bool load(const QVariant& record) override;
+    bool accepts() override;
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    bool removable() const override { return m_channel && m_channel->id; }
 
 private:
     std::optional<Channel> m_channel;
@@ -67,12 +69,10 @@ class PlaylistDetailsPageController : public MediaFormPage {
     Q_PROPERTY(QVariantList sermonChips READ sermonChips NOTIFY formChanged)
 public:
     explicit PlaylistDetailsPageController(QObject* parent = nullptr) : MediaFormPage(parent) {}
-    bool editing() const override { return m_playlist.has_value(); }
     bool showsChannelCard() const { return !m_givenChannel; }
     bool channelSelectable() const { return !m_playlist; }
     QString channelLabel() const;
     QVariantList sermonChips() const;
-    void save() override;
 
     // The route's "channelId": the form's channel is known by its id alone.
     Q_INVOKABLE void applyChannelId(const QString& id);
@@ -82,7 +82,10 @@ public:
     Q_INVOKABLE void removeSermon(int index);
 
 protected:
-    void start(const QVariant& record) override;
+    bool load(const QVariant& record) override;
+    bool accepts() override;
+    QCoro::Task<QVariant> submit() const override;
+    QString savedToast(bool editing) const override;
     bool clearsOnEdit(const QString& field, const QVariant& value) const override;
 
 private:
@@ -110,7 +113,6 @@ class SermonDetailsPageController : public MediaFormPage {
     Q_PROPERTY(QDate lastDay READ lastDay CONSTANT)
 public:
     explicit SermonDetailsPageController(QObject* parent = nullptr) : MediaFormPage(parent) {}
-    bool editing() const override { return m_sermon.has_value(); }
     bool showsChannelCard() const { return !m_givenChannel; }
     bool channelSelectable() const { return !m_sermon; }
     QString channelLabel() const;
@@ -122,7 +124,6 @@ public:
     QDate firstDay() const;
     QDate lastDay() const { return m_today; }
     void setToday(const QDate& today) { m_today = today; }
-    void save() override;
 
     // kind: "Channel", "Playlist", "Download", "Speaker" or "Topic"; the picker's result.
     Q_INVOKABLE void pick(const QString& kind, const QVariant& result);
@@ -133,7 +134,10 @@ public:
     Q_INVOKABLE void pickDay(const QDate& day);
 
 protected:
-    void start(const QVariant& record) override;
+    bool load(const QVariant& record) override;
+    bool accepts() override;
+    QCoro::Task<QVariant> submit() const override;
+    QString savedToast(bool editing) const override;
     bool clearsOnEdit(const QString& field, const QVariant& value) const override;
 
 private:

@@ -1,13 +1,16 @@
 #include "dashboard/features/media/media_form_page.h"
-#include "core/shared/configs/globals.h"
 
+#include "core/shared/presenter/ui_feedback.h"
 #include "dashboard/features/media/media_form_rules.h"
+
+#include <stdexcept>
 
 namespace velmar::media {
 
 void MediaFormPage::initState(const QVariant& record) {
-    start(record);
-    emit formChanged();
+    // A new record's form has its defaults too, and the record form loads only a carried record.
+    if (!record.isValid()) load(record);
+    initLoading(record);
 }
 
 void MediaFormPage::edit(const QString& field, const QVariant& value) {
@@ -17,7 +20,16 @@ void MediaFormPage::edit(const QString& field, const QVariant& value) {
     emit formChanged();
 }
 
+QCoro::Task<bool> MediaFormPage::removeRecord() const {
+    throw std::logic_error("this media form deletes nothing");
+}
+
 bool MediaFormPage::clearsOnEdit(const QString&, const QVariant&) const { return false; }
+
+std::optional<presenter::RecordFormPage::Problem> MediaFormPage::firstProblem() const {
+    if (m_errors.isEmpty()) return std::nullopt;
+    return Problem{m_errors.firstKey(), m_errors.first().toString()};
+}
 
 void MediaFormPage::setError(const QString& field, const QString& message) {
     if (message.isEmpty()) m_errors.remove(field);
@@ -26,18 +38,6 @@ void MediaFormPage::setError(const QString& field, const QString& message) {
 
 void MediaFormPage::showCheckDialog(const QString& text) {
     presenter::UiFeedback::instance()->showDialog(form_rules::kCheckTitle, text);
-}
-
-void MediaFormPage::removeRecord(std::function<QCoro::Task<bool>()> call) {
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [guard, call]() -> QCoro::Task<void> {
-            auto removing = call();
-            co_await std::move(removing);  // a refusal throws
-            if (!guard.alive()) co_return;
-            navigatorKey()->popWithResult(true);
-        },
-        RunOptions{.overlay = true, .dialog = {.closesPage = true}});
 }
 
 }  // namespace velmar::media

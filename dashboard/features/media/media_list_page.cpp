@@ -1,9 +1,5 @@
 #include "dashboard/features/media/media_list_page.h"
 
-#include "core/shared/configs/globals.h"
-
-#include <QPointer>
-
 namespace velmar::media {
 
 namespace detail_media_list_page {
@@ -15,28 +11,24 @@ QList<presenter::FilterChipRow> visibilityRow(const QStringList& labels) {
 }
 }  // namespace detail_media_list_page
 
-MediaListPage::MediaListPage(Setup setup, QObject* parent)
-    : PageController(parent), m_setup(std::move(setup)) {
-    m_list = new presenter::ModuleListController(kPageSize, m_setup.fetch,
-                                                 detail_media_list_page::visibilityRow(m_setup.chipLabels), this);
-    connect(m_list, &presenter::ModuleListController::chipsChanged, this, &MediaListPage::emptyTextChanged);
-    // A failed next page keeps the page and its rows, with "Carregar mais" to ask again, as
-    // every module list does; only a failed first page closes a stand-alone list.
-}
+// A failed next page keeps the page and its rows, with "Carregar mais" to ask again, as every
+// module list does; only a failed first page closes a stand-alone list.
+MediaListPage::MediaListPage(Kind kind, QObject* parent)
+    : RecordListPage({.chips = detail_media_list_page::visibilityRow(kind.chipLabels),
+                      .emptyTexts = kind.emptyTexts,
+                      .fetch = kind.fetch,
+                      .pageSize = kPageSize},
+                     parent),
+      m_kind(std::move(kind.kind)),
+      m_reloadOnRecord(kind.reloadOnRecord) {}
 
 MediaListPage::~MediaListPage() = default;
 
 void MediaListPage::setSection(bool on) {
     if (m_section == on) return;
     m_section = on;
-    m_list->setClosesOnFirstPageFailure(!on);
+    list()->setClosesOnFirstPageFailure(!on);
     emit sectionChanged();
-}
-
-QString MediaListPage::emptyText() const {
-    const QString selected = m_list->selectedLabels().value(0);
-    const qsizetype at = m_setup.chipLabels.indexOf(selected);
-    return m_setup.emptyTexts.value(at < 0 ? 0 : at);
 }
 
 std::optional<bool> MediaListPage::visibilityOf(const QVariantMap& filters) {
@@ -52,34 +44,29 @@ std::optional<QString> MediaListPage::textOf(const QVariantMap& filters, const Q
 
 void MediaListPage::initState(const QVariant& parent) {
     takeParent(parent);
-    m_list->reload();
+    RecordListPage::initState();
 }
 
 void MediaListPage::open(int row, const QString& id) {
-    const QVariant record = m_setup.kind.recordAt(m_list->model(), row, id);
+    const QVariant record = m_kind.recordAt(list()->model(), row, id);
     if (!record.isValid() || id.isEmpty()) return;
-    openAndFold(detailsLocation(id), record, id);
+    openRouted(detailsLocation(id), record, id);
 }
 
-void MediaListPage::create() { openAndFold(newLocation(), newRecord(), QVariant()); }
+void MediaListPage::create() { openRouted(newLocation(), newRecord(), QVariant()); }
 
-void MediaListPage::openAndFold(QString location, QVariant record, QVariant openedId) {
-    if (location.isEmpty()) return;
-    QPointer<MediaListPage> self(this);
-    run(
-        [self, location, record, openedId]() -> QCoro::Task<void> {
-            auto pushing = navigatorKey()->pushForResult(location, record);
-            const QVariant result = co_await std::move(pushing);
-            if (!self) co_return;
-            const Setup& setup = self->m_setup;
-            if (setup.kind.isRecord(result)) {
-                if (setup.reloadOnRecord) self->m_list->reload();
-                else self->m_list->foldBack(setup.kind.rowOf(result), openedId);
-            } else if (result.typeId() == QMetaType::Bool) {
-                self->m_list->foldBack(result, openedId);
-            }
-        },
-        RunOptions{.setsBusy = false});
+void MediaListPage::openRouted(const QString& location, const QVariant& record, const QVariant& openedId) {
+    if (!location.isEmpty()) openAndFold(location, record, openedId);
+}
+
+// The row keeps the typed record, so a later tap opens it again.
+void MediaListPage::foldBackResult(const QVariant& result, const QVariant& openedId) {
+    if (!m_kind.isRecord(result)) {
+        if (result.typeId() == QMetaType::Bool) list()->foldBack(result, openedId);
+        return;
+    }
+    if (m_reloadOnRecord) list()->reload();
+    else list()->foldBack(m_kind.rowOf(result), openedId);
 }
 
 }  // namespace velmar::media

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/shared/presenter/state/module_list_controller.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -26,18 +26,14 @@ MediaListKind mediaListKind() {
             [](const QVariant& result) { return presenter::listRecord(result.value<T>()); }};
 }
 
-// A list page of the media catalogue: 30 records a page with a visibility chip row, cards or
-// a table, "Carregar mais", and the details page whose result folds back (or reloads the list,
-// for the kinds that ask for it). A failed load closes the page after its dialog,
-// unless the list is a section of a details page: there it stays with "Tentar novamente", so
-// unsaved edits of the other sections are not lost.
-class MediaListPage : public presenter::PageController {
+// A list page of the media catalogue: 30 records a page with a visibility chip row, and the
+// details page whose record folds back (or reloads the list, for the kinds that ask for it). A
+// failed load closes the page after its dialog, unless the list is a section of a details page:
+// there it stays with "Tentar novamente", so unsaved edits of the other sections are not lost.
+class MediaListPage : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("base of the media list page controllers")
-    Q_PROPERTY(velmar::presenter::ModuleListController* list READ list CONSTANT)
-    // The empty state's text for the selected chip.
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
     // Shown as a section of a details page (set before initState).
     Q_PROPERTY(bool section READ section WRITE setSection NOTIFY sectionChanged)
 
@@ -45,8 +41,6 @@ public:
     static constexpr int kPageSize = 30;
     ~MediaListPage() override;
 
-    presenter::ModuleListController* list() const { return m_list; }
-    QString emptyText() const;
     bool section() const { return m_section; }
     void setSection(bool on);
 
@@ -60,32 +54,32 @@ public:
     static std::optional<bool> visibilityOf(const QVariantMap& filters);
     static std::optional<QString> textOf(const QVariantMap& filters, const QString& key);
 
+    void foldBackResult(const QVariant& result, const QVariant& openedId) override;
+
 signals:
-    void emptyTextChanged();
     void sectionChanged();
 
 protected:
-    struct Setup {
+    struct Kind {
         QStringList chipLabels;  // "Todos" first, then the true and the false chip
         QStringList emptyTexts;  // per chip
         presenter::PagedListController::Fetch fetch;
         MediaListKind kind;
         bool reloadOnRecord = false;  // a returned record reloads from the first page
     };
-    MediaListPage(Setup setup, QObject* parent);
+    MediaListPage(Kind kind, QObject* parent);
 
     // Takes the parent record; false when the list has none (the default).
     virtual bool takeParent(const QVariant&) { return false; }
-    virtual QString detailsLocation(const QString& id) const = 0;
-    virtual QString newLocation() const = 0;
-    // What the "new" route carries (nothing unless the list has a parent).
-    virtual QVariant newRecord() const { return {}; }
-    // Pushes a route; a record or true it closes with folds back into the list.
-    void openAndFold(QString location, QVariant record, QVariant openedId);
+    // Every media kind names its own routes ("" while they cannot be known: nothing opens).
+    QString detailsLocation(const QString& id) const override = 0;
+    QString newLocation() const override = 0;
 
 private:
-    Setup m_setup;
-    presenter::ModuleListController* m_list;
+    void openRouted(const QString& location, const QVariant& record, const QVariant& openedId);
+
+    MediaListKind m_kind;
+    bool m_reloadOnRecord;
     bool m_section = false;
 };
 

@@ -1,5 +1,6 @@
 #include "dashboard/features/media/media_list_pages.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/channel_api.h"
 #include "core/features/apis/episode_api.h"
@@ -20,7 +21,7 @@ namespace detail_media_list_pages {
 using presenter::PageRequest;
 using presenter::PageResult;
 
-QString church() { return presenter::RecordListPage::churchId(); }
+QString church() { return ChurchSMStore::instance()->currentId(); }
 
 template <typename T>
 PageResult pageOf(const ListResponse<T>& page) {

@@ -1,63 +1,62 @@
 #include "dashboard/features/media/podcast_forms.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/episode_api.h"
 #include "core/features/apis/podcast_api.h"
 #include "core/shared/presenter/components/date_rules.h"
 #include "core/shared/utils/qz_format.h"
-#include "core/shared/presenter/state/record_list_page.h"
 #include "dashboard/features/media/media_form_rules.h"
 
 namespace velmar::media {
 
 namespace detail_podcast_forms {
-QString churchId() { return presenter::RecordListPage::churchId(); }
+QString churchId() { return ChurchSMStore::instance()->currentId(); }
 const QString kPodcastCoverMessage = QStringLiteral("Capa inválida. Selecione uma capa para a playlist.");
 const QString kEpisodeDateMessage = QStringLiteral("Data inválida. Selecione uma data para a pregação.");
 }  // namespace detail_podcast_forms
 
 // podcast
-void PodcastDetailsCrudPageController::start(const QVariant& record) {
+bool PodcastDetailsCrudPageController::load(const QVariant& record) {
     if (record.metaType() == QMetaType::fromType<Podcast>()) m_podcast = record.value<Podcast>();
     setValue(QStringLiteral("title"), m_podcast ? m_podcast->title : QString());
     setValue(QStringLiteral("description"), m_podcast ? m_podcast->description : QString());
     setValue(QStringLiteral("cover"), m_podcast ? m_podcast->cover : QString());
     setValue(QStringLiteral("visibility"), m_podcast ? m_podcast->visibility : true);
+    return m_podcast.has_value();
 }
 
 bool PodcastDetailsCrudPageController::clearsOnEdit(const QString&, const QVariant&) const { return true; }
 
-void PodcastDetailsCrudPageController::save() {
+bool PodcastDetailsCrudPageController::accepts() {
     clearErrors();
     setError(QStringLiteral("title"), form_rules::titleError(text(QStringLiteral("title"))));
     setError(QStringLiteral("description"), form_rules::descriptionError(text(QStringLiteral("description"))));
     setError(QStringLiteral("cover"),
              form_rules::coverError(text(QStringLiteral("cover")), detail_podcast_forms::kPodcastCoverMessage));
     changed();
-    if (hasErrors()) return;
+    return !hasErrors();
+}
+
+QCoro::Task<QVariant> PodcastDetailsCrudPageController::submit() const {
     const PodcastFields fields{.cover = text(QStringLiteral("cover")),
                                .description = text(QStringLiteral("description")),
                                .title = text(QStringLiteral("title")),
                                .visibility = flag(QStringLiteral("visibility"))};
-    if (m_podcast) {
-        const QString id = m_podcast->id.value_or(QString());
-        saveRecord<Podcast>([id, fields] { return Api::podcast().update(id, fields); },
-                            QStringLiteral("Podcast atualizado com sucesso"));
-    } else {
-        const QString church = detail_podcast_forms::churchId();
-        saveRecord<Podcast>([church, fields] { return Api::podcast().insert(church, fields); },
-                            QStringLiteral("Podcast criado com sucesso"));
-    }
+    if (m_podcast) return stored(Api::podcast().update(m_podcast->id.value_or(QString()), fields));
+    return stored(Api::podcast().insert(detail_podcast_forms::churchId(), fields));
 }
 
-void PodcastDetailsCrudPageController::remove() {
-    if (!m_podcast || !m_podcast->id) return;
-    const QString id = *m_podcast->id;
-    removeRecord([id] { return Api::podcast().remove(id); });
+QCoro::Task<bool> PodcastDetailsCrudPageController::removeRecord() const {
+    return Api::podcast().remove(m_podcast->id.value_or(QString()));
+}
+
+QString PodcastDetailsCrudPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Podcast atualizado com sucesso") : QStringLiteral("Podcast criado com sucesso");
 }
 
 // episode
-void EpisodeDetailsPageController::start(const QVariant& record) {
+bool EpisodeDetailsPageController::load(const QVariant& record) {
     if (record.metaType() == QMetaType::fromType<Episode>()) m_episode = record.value<Episode>();
     if (record.metaType() == QMetaType::fromType<Podcast>()) m_podcast = record.value<Podcast>();
     const Episode e = m_episode.value_or(Episode{});
@@ -68,6 +67,7 @@ void EpisodeDetailsPageController::start(const QVariant& record) {
     setValue(QStringLiteral("video"), e.videoFile.value_or(QString()));
     setValue(QStringLiteral("audio"), e.audioFile.value_or(QString()));
     setValue(QStringLiteral("visibility"), m_episode ? e.visibility : true);
+    return m_episode.has_value();
 }
 
 // Only the date clears its message while typing, once it reads as a day that has come.
@@ -94,7 +94,7 @@ qint64 EpisodeDetailsPageController::durationOf(const QString& typed) {
     return ok ? minutes : 1;
 }
 
-void EpisodeDetailsPageController::save() {
+bool EpisodeDetailsPageController::accepts() {
     clearErrors();
     setError(QStringLiteral("title"), form_rules::titleError(text(QStringLiteral("title"))));
     setError(QStringLiteral("description"), form_rules::descriptionError(text(QStringLiteral("description"))));
@@ -103,8 +103,12 @@ void EpisodeDetailsPageController::save() {
     changed();
     if (hasErrors()) {
         showCheckDialog(form_rules::kFillCorrectly);
-        return;
+        return false;
     }
+    return true;
+}
+
+QCoro::Task<QVariant> EpisodeDetailsPageController::submit() const {
     const EpisodeFields fields{.audioFile = text(QStringLiteral("audio")),
                                .description = text(QStringLiteral("description")),
                                .releaseDate = text(QStringLiteral("date")),
@@ -112,22 +116,17 @@ void EpisodeDetailsPageController::save() {
                                .videoFile = text(QStringLiteral("video")),
                                .duration = durationOf(text(QStringLiteral("duration"))),
                                .visibility = flag(QStringLiteral("visibility"))};
-    if (m_episode) {
-        const QString id = m_episode->id.value_or(QString());
-        saveRecord<Episode>([id, fields] { return Api::episode().update(id, fields); },
-                            QStringLiteral("Episódio atualizado com sucesso"));
-    } else {
-        const QString church = detail_podcast_forms::churchId();
-        const QString podcast = m_podcast ? m_podcast->id.value_or(QString()) : QString();
-        saveRecord<Episode>([church, podcast, fields] { return Api::episode().insert(church, podcast, fields); },
-                            QStringLiteral("Episódio criado com sucesso"));
-    }
+    if (m_episode) return stored(Api::episode().update(m_episode->id.value_or(QString()), fields));
+    const QString podcast = m_podcast ? m_podcast->id.value_or(QString()) : QString();
+    return stored(Api::episode().insert(detail_podcast_forms::churchId(), podcast, fields));
 }
 
-void EpisodeDetailsPageController::remove() {
-    if (!m_episode || !m_episode->id) return;
-    const QString id = *m_episode->id;
-    removeRecord([id] { return Api::episode().remove(id); });
+QCoro::Task<bool> EpisodeDetailsPageController::removeRecord() const {
+    return Api::episode().remove(m_episode->id.value_or(QString()));
+}
+
+QString EpisodeDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Episódio atualizado com sucesso") : QStringLiteral("Episódio criado com sucesso");
 }
 
 }  // namespace velmar::media

@@ -14,12 +14,14 @@ class PodcastDetailsCrudPageController : public MediaFormPage {
     QML_ELEMENT
 public:
     explicit PodcastDetailsCrudPageController(QObject* parent = nullptr) : MediaFormPage(parent) {}
-    bool editing() const override { return m_podcast.has_value(); }
-    void save() override;
-    void remove() override;
 
 protected:
-    void start(const QVariant& record) override;
+    bool load(const QVariant& record) override;
+    bool accepts() override;
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    bool removable() const override { return m_podcast && m_podcast->id; }
     bool clearsOnEdit(const QString& field, const QVariant& value) const override;
 
 private:
@@ -35,9 +37,6 @@ class EpisodeDetailsPageController : public MediaFormPage {
     Q_PROPERTY(QDate lastDay READ lastDay CONSTANT)
 public:
     explicit EpisodeDetailsPageController(QObject* parent = nullptr) : MediaFormPage(parent) {}
-    bool editing() const override { return m_episode.has_value(); }
-    void save() override;
-    void remove() override;
 
     QDate firstDay() const;
     QDate lastDay() const { return m_today; }
@@ -50,7 +49,12 @@ public:
     static qint64 durationOf(const QString& typed);
 
 protected:
-    void start(const QVariant& record) override;
+    bool load(const QVariant& record) override;
+    bool accepts() override;
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    bool removable() const override { return m_episode && m_episode->id; }
     bool clearsOnEdit(const QString& field, const QVariant& value) const override;
 
 private:

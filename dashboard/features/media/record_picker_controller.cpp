@@ -1,5 +1,6 @@
 #include "dashboard/features/media/record_picker_controller.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/channel_api.h"
 #include "core/features/apis/download_api.h"
@@ -7,7 +8,6 @@
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/speaker_api.h"
 #include "core/features/apis/topic_api.h"
-#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::media {
 
@@ -61,7 +61,7 @@ void RecordPickerController::setKind(const QString& kind) {
 
 QCoro::Task<presenter::PageResult> RecordPickerController::fetch(presenter::PageRequest request) {
     using detail_record_picker::pickerPage;
-    const QString church = presenter::RecordListPage::churchId();
+    const QString church = ChurchSMStore::instance()->currentId();
     const qint64 skip = request.offset;
     const QString kind = m_kind;
     if (kind == QStringLiteral("Topic")) {

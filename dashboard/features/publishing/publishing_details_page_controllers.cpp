@@ -1,5 +1,6 @@
 #include "dashboard/features/publishing/publishing_details_page_controllers.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/banner_api.h"
 #include "core/features/apis/billboard_api.h"
@@ -8,11 +9,9 @@
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/utils/valid.h"
 #include "dashboard/features/cloud/cloud_browser_rules.h"
-#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::publishing {
 
-using presenter::RecordListPage;
 
 namespace detail_publishing_forms {
 const QString kTitleProblem = QStringLiteral("Título inválido. Deve ter entre 3 e 100 caracteres.");
@@ -56,7 +55,7 @@ QCoro::Task<QVariant> NewsDetailsPageController::submit() const {
     if (m_news)
         return df::asVariant(Api::news().update(m_news->copyWith(
             {.title = m_title, .subtitle = m_subtitle, .content = m_content, .image = m_image, .visibility = m_visibility})));
-    return df::asVariant(Api::news().insert({.church = presenter::RecordListPage::churchId(),
+    return df::asVariant(Api::news().insert({.church = ChurchSMStore::instance()->currentId(),
                                              .content = m_content,
                                              .image = m_image,
                                              .subtitle = m_subtitle,
@@ -93,7 +92,7 @@ QCoro::Task<QVariant> BannerDetailsPageController::submit() const {
     if (m_banner)
         return df::asVariant(Api::banners().update(
             m_banner->copyWith({.title = m_title, .link = m_link, .image = m_image, .visibility = m_visibility})));
-    return df::asVariant(Api::banners().insert({.church = presenter::RecordListPage::churchId(),
+    return df::asVariant(Api::banners().insert({.church = ChurchSMStore::instance()->currentId(),
                                                 .image = m_image,
                                                 .link = m_link,
                                                 .title = m_title,
@@ -153,7 +152,7 @@ QCoro::Task<QVariant> BillboardDetailsPageController::submit() const {
     if (m_billboard)
         return df::asVariant(Api::billboard().update(
             m_billboard->copyWith({.title = m_title, .description = m_description, .visibility = m_visibility})));
-    return df::asVariant(Api::billboard().insert({.church = presenter::RecordListPage::churchId(),
+    return df::asVariant(Api::billboard().insert({.church = ChurchSMStore::instance()->currentId(),
                                                   .description = m_description,
                                                   .title = m_title,
                                                   .visibility = m_visibility}));
@@ -219,7 +218,7 @@ QCoro::Task<QVariant> DownloadDetailsPageController::submit() const {
                                                                            .value = m_value,
                                                                            .cover = m_cover,
                                                                            .visibility = m_visibility})));
-    return df::asVariant(Api::download().insert({.church = presenter::RecordListPage::churchId(),
+    return df::asVariant(Api::download().insert({.church = ChurchSMStore::instance()->currentId(),
                                                  .cover = m_cover,
                                                  .description = m_description,
                                                  .startTime = QString(),

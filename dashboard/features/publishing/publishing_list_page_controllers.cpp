@@ -1,6 +1,7 @@
 #include "dashboard/features/publishing/publishing_list_page_controllers.h"
 #include "dashboard/services/favorites_service.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/banner_api.h"
 #include "core/features/apis/billboard_api.h"
@@ -25,7 +26,7 @@ FilterChipRow draftChips() { return chips(QStringLiteral("Publicados"), QStringL
 template <typename Record>
 presenter::PagedListController::Fetch fetchWith(ListCall<Record> call) {
     return [call](PageRequest request) {
-        return fetchPublishingPage<Record>(call, presenter::RecordListPage::churchId(), std::move(request));
+        return fetchPublishingPage<Record>(call, ChurchSMStore::instance()->currentId(), std::move(request));
     };
 }
 

@@ -1,6 +1,8 @@
 #include "tests/support/test_support.h"
 
 #include "tests/support/sample_service.h"
+#include "tests/support/record_list_ids.h"
+#include "tests/support/recording_navigator.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/album/album_details_page_controllers.h"
 #include "dashboard/features/album/albums_dashboard_page_controller.h"
@@ -59,6 +61,41 @@ private slots:
         page.clearFilters();
         QVERIFY(loaded.wait());
         QVERIFY(!page.hasActiveFilters());
+    }
+
+    // Back from an album's page the list loads again from the first page; a new album joins
+    // the end only while no search or visibility narrows the list.
+    void detailsResultsReloadOrJoin() {
+        test::RecordingNavigator nav;
+        AlbumsDashboardPageController page;
+        presenter::RecordListModel* rows = page.list()->model();
+        QSignalSpy loaded(page.list(), &presenter::PagedListController::pageLoaded);
+        page.initState();
+        QVERIFY(loaded.wait());
+        const QString id = test::rowIds(rows).value(0);
+        page.openAlbum(0, id);
+        QVERIFY(loaded.wait());  // closed without a result: the first page all the same
+        QCOMPARE(m_gw.requestsTo("album/v1/dashboard-list").size(), size_t(2));
+        QCOMPARE(nav.calls.value(0), QStringLiteral("push /igreja/ibe-001/albums/detalhes/") + id);
+        QCOMPARE(nav.records.value(0).value<Album>().id, std::optional<QString>(id));
+
+        Album fresh = Album::fromMap(json::fromVariant(rows->get(0)));
+        fresh.id = QStringLiteral("al-new");
+        nav.answers << QVariant::fromValue(fresh);
+        page.newAlbum();
+        QTRY_COMPARE(rows->count(), 5);
+        QCOMPARE(test::rowIds(rows).last(), QStringLiteral("al-new"));
+        QCOMPARE(nav.calls.value(1), QStringLiteral("push /igreja/ibe-001/albums/new"));
+
+        page.setVisibilityLabel("Públicos");
+        QVERIFY(loaded.wait());
+        fresh.id = QStringLiteral("al-newer");
+        nav.answers << QVariant::fromValue(fresh);
+        page.newAlbum();
+        QTRY_COMPARE(nav.calls.size(), 3);
+        QTest::qWait(20);
+        QVERIFY(!test::rowIds(rows).contains(QStringLiteral("al-newer")));
+        QCOMPARE(m_gw.requestsTo("album/v1/dashboard-list").size(), size_t(3));
     }
 
     // Cursor pages of the album's images: the next one asks with the cursor of the last.

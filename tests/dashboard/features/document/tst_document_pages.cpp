@@ -120,17 +120,17 @@ private slots:
         const QString link = rows->get(0).value("link").toString();
         DocumentEntity saved = DocumentEntity::fromMap(twice["items"][0]).copyWith({.title = QStringLiteral("Ata assinada")});
         saved.id = QStringLiteral("another-id");  // the link decides, not the id
-        page.foldBack(QVariant::fromValue(saved), link);
+        page.foldBackResult(QVariant::fromValue(saved), link);
         QCOMPARE(rows->get(0).value("title").toString(), QStringLiteral("Ata assinada"));
         QCOMPARE(rows->get(8).value("title").toString(), QStringLiteral("Ata da assembleia"));
-        page.foldBack(true, link);
+        page.foldBackResult(true, link);
         QCOMPARE(rows->count(), 7);
         Json fresh = twice["items"][1];
         fresh["_id"] = "doc-100";
         fresh["link"] = "https://arquivos.exemplo.com.br/ibe-001/docs/doc-100";
         fresh["title"] = "Novo documento";
         const DocumentEntity created = DocumentEntity::fromMap(fresh);
-        page.foldBack(QVariant::fromValue(created), QString());
+        page.foldBackResult(QVariant::fromValue(created), QString());
         QCOMPARE(rows->count(), 8);
         QCOMPARE(rows->get(7).value("title").toString(), QStringLiteral("Novo documento"));
         QCOMPARE(m_gw.requestsTo("document/v1/dashboard-list").size(), size_t(1));

@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 #include "tests/support/record_list_ids.h"
+#include "tests/support/recording_navigator.h"
 
 #include "tests/support/sample_service.h"
 #include "core/shared/presenter/state/error_sink.h"
@@ -173,6 +174,65 @@ private slots:
         created.visibility = true;
         list->foldBack(presenter::listRecord(created), QVariant());
         QCOMPARE(test::rowIds(list->model()).last(), QStringLiteral("pod-new"));
+    }
+
+    // What a details page closes with, through the page: a podcast replaces its row and stays
+    // the record a later tap opens; a saved sermon loads its list again from the first page.
+    void detailsResultsFoldBackThroughThePage() {
+        test::RecordingNavigator nav;
+        PodcastsDashboardPageController podcasts;
+        presenter::RecordListModel* rows = podcasts.list()->model();
+        QSignalSpy loaded(podcasts.list(), &presenter::PagedListController::pageLoaded);
+        podcasts.initState();
+        QVERIFY(loaded.wait());
+        const std::optional<Podcast> first = rows->recordAt<Podcast>(0, QStringLiteral("pod-001"));
+        QVERIFY(first);
+        Podcast renamed = *first;
+        renamed.title = QStringLiteral("Palavra da Manhã");
+        nav.answers << QVariant::fromValue(renamed);
+        podcasts.open(0, QStringLiteral("pod-001"));
+        QTRY_COMPARE(rows->get(0).value("title").toString(), QStringLiteral("Palavra da Manhã"));
+        podcasts.open(0, QStringLiteral("pod-001"));
+        QTRY_COMPARE(nav.calls.size(), 2);
+        QCOMPARE(nav.calls.last(), QStringLiteral("push /igreja/ibe-001/podcasts/detalhes/pod-001"));
+        QCOMPARE(nav.records.last().value<Podcast>().title, QStringLiteral("Palavra da Manhã"));
+
+        SermonDashboardPageController sermons;
+        QSignalSpy sermonPages(sermons.list(), &presenter::PagedListController::pageLoaded);
+        sermons.initState(QVariant::fromValue(mediaChannel()));
+        QVERIFY(sermonPages.wait());
+        const QString id = test::rowIds(sermons.list()->model()).value(0);
+        const std::optional<Sermon> sermon = sermons.list()->model()->recordAt<Sermon>(0, id);
+        QVERIFY(sermon);
+        nav.answers << QVariant::fromValue(*sermon);
+        sermons.open(0, id);
+        QVERIFY(sermonPages.wait());
+        QCOMPARE(m_gw.requestsTo("sermon/v1/dashboard-list").size(), size_t(2));
+        QCOMPARE(QString::fromStdString(m_gw.lastRequest().param("skip")), QStringLiteral("0"));
+    }
+
+    // A form closed while its save is on its way neither toasts nor closes a route; one still
+    // open does both.
+    void aFormClosedWhileSavingStaysQuiet_data() {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("open") << false;
+        QTest::newRow("closed") << true;
+    }
+    void aFormClosedWhileSavingStaysQuiet() {
+        QFETCH(bool, closed);
+        test::RecordingNavigator nav;
+        presenter::UiFeedback::instance()->resetForTests();
+        auto form = std::make_unique<RadioDetailsPageController>();
+        form->initState(QVariant());
+        form->edit("title", "Rádio");
+        form->edit("link", "https://radio.example/ao-vivo");
+        form->save();
+        if (closed) form.reset();
+        QTRY_COMPARE(m_gw.requestsTo("online_radio/v1/insert").size(), size_t(1));
+        QTRY_COMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
+        QTest::qWait(50);
+        QCOMPARE(presenter::UiFeedback::instance()->toasts().size(), closed ? 0 : 1);
+        QCOMPARE(nav.calls, closed ? QStringList() : QStringList{"pop"});
     }
 
     // A stand-alone list closes after its dialog; a list shown as a section stays.
