@@ -60,8 +60,12 @@ void CanteenDetailsPageController::save() {
                            .visibility = m_visibility};
     run(
         [this, creating, edited, fresh](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const Canteen stored = creating ? co_await guard(Api::canteen().insert(fresh))
-                                            : co_await guard(Api::canteen().update(edited));
+            // One await per branch: GCC 12 destroys the temporaries of a conditional await twice.
+            Canteen stored;
+            if (creating)
+                stored = co_await guard(Api::canteen().insert(fresh));
+            else
+                stored = co_await guard(Api::canteen().update(edited));
             presenter::UiFeedback::instance()->showToast(creating ? QStringLiteral("Cantina criada com sucesso")
                                                                   : QStringLiteral("Cantina atualizada com sucesso"));
             emit closed(QVariant::fromValue(stored));

@@ -36,12 +36,7 @@ EventDashboardPageController::EventDashboardPageController(QObject* parent)
            .fetch = &detail_event_dashboard::fetchEvents,
            .pageSize = kPageSize},
           parent) {
-    // Any failed load, not only the first page (which the list closes on itself), ends with the
-    // dialog and then the page closes.
-    connect(list()->model(), &presenter::RecordListModel::errorChanged, this, [this] {
-        const presenter::RecordListModel* rows = list()->model();
-        if (!rows->error().isEmpty() && rows->count() > 0) emit list()->closeRequested();
-    });
+    dashboard::closeOnEveryFailedLoad(list());
 }
 
 QString EventDashboardPageController::updatedText(const QString& updatedAt) {

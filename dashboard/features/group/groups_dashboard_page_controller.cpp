@@ -42,12 +42,7 @@ GroupsDashboardPageController::GroupsDashboardPageController(QObject* parent)
                       .pageSize = kPageSize},
                      parent) {
     list()->setLoadingOverlay(true);
-    // Any failed load, not only the first page (which the list closes on itself), ends with the
-    // dialog and then the page closes.
-    connect(list()->model(), &presenter::RecordListModel::errorChanged, this, [this] {
-        const presenter::RecordListModel* rows = list()->model();
-        if (!rows->error().isEmpty() && rows->count() > 0) emit list()->closeRequested();
-    });
+    dashboard::closeOnEveryFailedLoad(list());
 }
 
 QString GroupsDashboardPageController::emptyText() const {

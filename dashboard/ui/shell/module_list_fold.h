@@ -36,4 +36,13 @@ inline bool rowStillHolds(const presenter::RecordListModel* rows, int row, const
     return !id.isEmpty() && row >= 0 && row < rows->count() && rows->get(row).value(rows->idKey()).toString() == id;
 }
 
+// Any failed load, not only the first page (which the list closes on itself), ends with the
+// dialog and then the page closes.
+inline void closeOnEveryFailedLoad(presenter::ModuleListController* list) {
+    QObject::connect(list->model(), &presenter::RecordListModel::errorChanged, list, [list] {
+        const presenter::RecordListModel* rows = list->model();
+        if (!rows->error().isEmpty() && rows->count() > 0) emit list->closeRequested();
+    });
+}
+
 }  // namespace velmar::dashboard
