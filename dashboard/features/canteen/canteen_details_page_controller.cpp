@@ -4,9 +4,7 @@
 #include "core/features/apis/canteen_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "core/shared/presenter/state/record_list_page.h"
-
-#include <QPointer>
+#include "core/shared/stores/church_sm_store.h"
 
 namespace velmar::canteen {
 
@@ -55,25 +53,22 @@ void CanteenDetailsPageController::save() {
     const bool creating = isNew();
     const Canteen edited = editedCanteen();
     const NewCanteen fresh{.acceptingOrder = m_acceptingOrder,
-                           .church = presenter::RecordListPage::churchId(),
+                           .church = ChurchSMStore::instance()->currentId(),
                            .description = m_description,
                            .logo = m_logo,
                            .title = m_title,
                            .visibility = m_visibility};
-    QPointer<CanteenDetailsPageController> self(this);
     run(
-        [self, creating, edited, fresh]() -> QCoro::Task<void> {
+        [this, creating, edited, fresh](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            // One await per branch: GCC 12 destroys the temporaries of a conditional await twice.
             Canteen stored;
-            if (creating) {
-                auto inserting = Api::canteen().insert(fresh);
-                stored = co_await std::move(inserting);
-            } else {
-                auto updating = Api::canteen().update(edited);
-                stored = co_await std::move(updating);
-            }
+            if (creating)
+                stored = co_await guard(Api::canteen().insert(fresh));
+            else
+                stored = co_await guard(Api::canteen().update(edited));
             presenter::UiFeedback::instance()->showToast(creating ? QStringLiteral("Cantina criada com sucesso")
                                                                   : QStringLiteral("Cantina atualizada com sucesso"));
-            if (self) emit self->closed(QVariant::fromValue(stored));
+            emit closed(QVariant::fromValue(stored));
         },
         RunOptions{.overlay = true});
 }
@@ -81,15 +76,13 @@ void CanteenDetailsPageController::save() {
 void CanteenDetailsPageController::remove() {
     if (!m_opened || !m_opened->id) return;
     const QString id = *m_opened->id;
-    QPointer<CanteenDetailsPageController> self(this);
     RunOptions options{.overlay = true};
     // A refused or failed removal: the dialog, then the page closes and the list keeps the canteen.
     options.dialog.closesPage = true;
     run(
-        [self, id]() -> QCoro::Task<void> {
-            auto removing = Api::canteen().remove(id);
-            co_await std::move(removing);
-            if (self) emit self->closed(true);
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            co_await guard(Api::canteen().remove(id));
+            emit closed(true);
         },
         std::move(options));
 }

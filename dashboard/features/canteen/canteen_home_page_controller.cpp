@@ -1,6 +1,7 @@
 #include "dashboard/features/canteen/canteen_home_page_controller.h"
 #include "dashboard/services/favorites_service.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/canteen_api.h"
 #include "core/shared/utils/valid.h"
@@ -15,7 +16,7 @@ const QString kVisibilityKey = QStringLiteral("visibility");
 
 QCoro::Task<PageResult> fetchCanteenPage(PageRequest request) {
     const QVariant wanted = request.filters.value(kVisibilityKey);
-    auto call = Api::canteen().list(presenter::RecordListPage::churchId(), request.offset,
+    auto call = Api::canteen().list(ChurchSMStore::instance()->currentId(), request.offset,
                                     wanted.isValid() ? std::optional<bool>(wanted.toBool()) : std::nullopt);
     const ListResponse<Canteen> page = co_await std::move(call);
     PageResult result;

@@ -4,7 +4,6 @@
 #include "core/shared/utils/valid.h"
 #include "core/shared/configs/globals.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace velmar::dashboard {
@@ -33,12 +32,9 @@ QString DonationsDashboardPageState::taxDetailsLocation() {
 void DonationsDashboardPageState::initState() {
     if (m_replaced || hasRecipient(currentChurch())) return;
     m_replaced = true;
-    QPointer<DonationsDashboardPageState> self(this);
-    // After the current frame, and only while the shell is still there.
-    QTimer::singleShot(0, this, [self] {
-        if (!self) return;
-        self->run([]() -> QCoro::Task<void> { co_await navigatorKey()->replaceTop(taxDetailsLocation()); },
-                  {.setsBusy = false});
+    // After the current frame, and only while the shell is still there (the timer dies with it).
+    QTimer::singleShot(0, this, [this] {
+        run([]() -> QCoro::Task<void> { co_await navigatorKey()->replaceTop(taxDetailsLocation()); }, {.setsBusy = false});
     });
 }
 

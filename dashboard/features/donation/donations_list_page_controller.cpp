@@ -1,6 +1,7 @@
 #include "dashboard/features/donation/donations_list_page_controller.h"
 #include "dashboard/services/favorites_service.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/donation_api.h"
 #include "core/shared/utils/valid.h"
@@ -15,7 +16,7 @@ const QString kVisibility = QStringLiteral("visibility");
 
 QCoro::Task<PageResult> fetchOptions(PageRequest request) {
     const QVariant visibility = request.filters.value(kVisibility);
-    auto call = Api::donations().listDashboard(presenter::RecordListPage::churchId(), request.offset,
+    auto call = Api::donations().listDashboard(ChurchSMStore::instance()->currentId(), request.offset,
                                                visibility.isValid() ? std::optional<bool>(visibility.toBool()) : std::nullopt);
     const ListResponse<Donation> page = co_await std::move(call);
     PageResult result;

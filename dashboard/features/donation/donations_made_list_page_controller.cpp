@@ -14,10 +14,11 @@ using presenter::PageResult;
 DonationsMadeListPageController::DonationsMadeListPageController(QObject* parent) : PageController(parent) {
     auto fetch = [this](PageRequest request) -> QCoro::Task<PageResult> {
         const auto church = ChurchSMStore::instance()->current();
-        QPointer<DonationsMadeListPageController> self(this);
+        // The page's clock travels with the request: the page may be gone when the reply comes.
+        const Clock clock = m_clock;
         auto call = Api::donationDetails().listByChurch(church ? church->id : QStringLiteral("null"), request.offset);
         const ListResponse<DonationDetail> page = co_await std::move(call);
-        const QDateTime now = self ? self->m_clock() : QDateTime::currentDateTime();
+        const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
         PageResult result;
         for (const DonationDetail& d : page.items) result.items << rowOf(d, now);
         result.totalCount = int(page.totalCount);

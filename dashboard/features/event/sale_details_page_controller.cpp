@@ -113,18 +113,14 @@ void SaleDetailsPageController::requestRefund() {
     if (!m_order || !canRefund()) return;
     const TicketDetail order = *m_order;
     const QString church = currentChurchId();
-    const presenter::RequestGuard guard = beginRequest();
-    QPointer<SaleDetailsPageController> self(this);
     run(
-        [self, guard, order, church]() -> QCoro::Task<void> {
+        [this, order, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
             if (church.isEmpty()) throw Failure(QStringLiteral("Nenhuma igreja está aberta. Abra a igreja do evento e tente novamente."));
             if (order.church != church)
                 throw Failure(QStringLiteral("Esta venda pertence a outra igreja; abra a igreja do evento para reembolsá-la."));
             if (!order.id || order.id->isEmpty()) throw Failure(QStringLiteral("Venda sem identificador."));
-            auto refunding = Api::ticketDetails().refundByChurch(church, *order.id);
-            const RefundResponse result = co_await std::move(refunding);
-            if (!guard.alive() || !self) co_return;
-            emit self->refunded(
+            const RefundResponse result = co_await guard(Api::ticketDetails().refundByChurch(church, *order.id));
+            emit refunded(
                 {{QStringLiteral("message"), result.message},
                  {QStringLiteral("amount"), QStringLiteral("Valor reembolsado: ") + detail_sale_details::money(result.refundAmount)},
                  {QStringLiteral("date"),

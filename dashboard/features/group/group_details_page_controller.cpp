@@ -1,5 +1,6 @@
 #include "dashboard/features/group/group_details_page_controller.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/group_api.h"
 #include "core/features/people/domain/entities/people.h"
@@ -108,7 +109,7 @@ void GroupDetailsPageController::onSave() {
     } else {
         fields = GroupFields{.automaticApproval = m_automaticApproval,
                              .canMembersSendMessages = m_canSend,
-                             .church = presenter::RecordListPage::churchId(),
+                             .church = ChurchSMStore::instance()->currentId(),
                              .cover = m_cover,
                              .description = m_description,
                              .groupContact = m_contact,

@@ -13,7 +13,7 @@ std::optional<QString> filterText(const QVariantMap& filters, const QString& key
 }
 
 QCoro::Task<presenter::PageResult> fetchGroups(presenter::PageRequest request) {
-    auto call = Api::group().listByChurchDashboard(presenter::RecordListPage::churchId(), request.offset,
+    auto call = Api::group().listByChurchDashboard(ChurchSMStore::instance()->currentId(), request.offset,
                                                    filterText(request.filters, QStringLiteral("visibilityStatus")),
                                                    filterText(request.filters, QStringLiteral("subscriptionStatus")));
     const ListResponse<Group> page = co_await std::move(call);
@@ -36,21 +36,17 @@ QList<presenter::FilterChipRow> statusChips() {
 }  // namespace detail_groups_dashboard
 
 GroupsDashboardPageController::GroupsDashboardPageController(QObject* parent)
-    : PageController(parent),
-      m_groups(new presenter::ModuleListController(kPageSize, &detail_groups_dashboard::fetchGroups,
-                                                   detail_groups_dashboard::statusChips(), this)) {
-    m_groups->setLoadingOverlay(true);
-    connect(m_groups, &presenter::ModuleListController::chipsChanged, this, &GroupsDashboardPageController::emptyTextChanged);
-    // Any failed load, not only the first page (which the list closes on itself), ends with the
-    // dialog and then the page closes.
-    connect(m_groups->model(), &presenter::RecordListModel::errorChanged, this, [this] {
-        const presenter::RecordListModel* rows = m_groups->model();
-        if (!rows->error().isEmpty() && rows->count() > 0) emit m_groups->closeRequested();
-    });
+    : RecordListPage({.moduleSegment = QStringLiteral("groups"),
+                      .chips = detail_groups_dashboard::statusChips(),
+                      .fetch = &detail_groups_dashboard::fetchGroups,
+                      .pageSize = kPageSize},
+                     parent) {
+    list()->setLoadingOverlay(true);
+    dashboard::closeOnEveryFailedLoad(list());
 }
 
 QString GroupsDashboardPageController::emptyText() const {
-    const QStringList chips = m_groups->selectedLabels();
+    const QStringList chips = list()->selectedLabels();
     const bool byVisibility = chips.value(0) != QStringLiteral("Todos");
     const bool bySubscription = chips.value(1) != QStringLiteral("Todos");
     if (byVisibility && bySubscription)
@@ -63,18 +59,14 @@ QString GroupsDashboardPageController::emptyText() const {
     return QStringLiteral("Ainda não há grupos cadastrados. Assim que houver, você verá todos aqui.");
 }
 
-void GroupsDashboardPageController::initState() { m_groups->reload(); }
-
 void GroupsDashboardPageController::openGroup(int row, const QString& id) {
-    const std::optional<Group> group = m_groups->model()->recordAt<Group>(row, id);
-    if (!group || !group->id) return;
-    dashboard::openAndFoldBack<Group>(this, m_groups, dashboard::churchAreaLocation(QStringLiteral("/groups/detalhes/") + *group->id),
-                                      QVariant::fromValue(*group), id);
+    if (dashboard::rowStillHolds(list()->model(), row, id)) open(row);
 }
 
-void GroupsDashboardPageController::newGroup() {
-    dashboard::openAndFoldBack<Group>(this, m_groups, dashboard::churchAreaLocation(QStringLiteral("/groups/new")), QVariant(),
-                                      QVariant());
+QVariant GroupsDashboardPageController::recordOf(const QVariantMap& row) const { return dashboard::typedRecordOf<Group>(row); }
+
+QVariantMap GroupsDashboardPageController::rowOfResult(const QVariant& result) const {
+    return dashboard::rowOfTypedResult<Group>(result);
 }
 
 }  // namespace velmar::group

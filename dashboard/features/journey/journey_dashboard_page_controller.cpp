@@ -13,50 +13,47 @@ QCoro::Task<presenter::PageResult> fetchTracks(presenter::PageRequest request) {
     const QVariant wanted = request.filters.value(QStringLiteral("visibility"));
     const std::optional<bool> visibility = wanted.isValid() ? std::optional<bool>(wanted.toBool()) : std::nullopt;
     auto call = withPrefix(QStringLiteral("Erro ao carregar jornadas: "),
-                           Api::journey().listDashboardJourneyTrack(presenter::RecordListPage::churchId(), request.offset, visibility));
+                           Api::journey().listDashboardJourneyTrack(ChurchSMStore::instance()->currentId(), request.offset,
+                                                                    visibility));
     const ListResponse<JourneyTrack> page = co_await std::move(call);
     co_return presenter::PageResult::of(page.items, std::nullopt, static_cast<int>(page.totalPages));
-}
-
-presenter::FilterChipRow visibilityChips() {
-    return {QStringLiteral("visibility"),
-            QStringLiteral("visibility"),
-            {{QStringLiteral("Todos"), QVariant()}, {QStringLiteral("Visíveis"), true}, {QStringLiteral("Ocultas"), false}}};
 }
 }  // namespace detail_journey_dashboard
 
 JourneyDashboardPageController::JourneyDashboardPageController(QObject* parent)
-    : PageController(parent),
-      m_tracks(new presenter::ModuleListController(kPageSize, &detail_journey_dashboard::fetchTracks,
-                                                   {detail_journey_dashboard::visibilityChips()}, this)) {
-    m_tracks->setNewRecordsFirst(true);
-    m_tracks->setClosesOnFirstPageFailure(false);
-    m_tracks->setAutoLoadDistance(kAutoLoadDistance);
-    m_tracks->setErrorPresentation(Presentation::Dialog, {.title = QStringLiteral("Ops!")});
-    connect(m_tracks, &presenter::ModuleListController::chipsChanged, this, &JourneyDashboardPageController::emptyTextChanged);
+    : RecordListPage(
+          {.moduleSegment = QStringLiteral("journey"),
+           .chips = {{QStringLiteral("visibility"),
+                      QStringLiteral("visibility"),
+                      {{QStringLiteral("Todos"), QVariant()},
+                       {QStringLiteral("Visíveis"), true},
+                       {QStringLiteral("Ocultas"), false}}}},
+           .emptyTexts = {QStringLiteral("Ainda não há jornadas cadastradas. Assim que houver, você verá todas aqui."),
+                          QStringLiteral("Ainda não há jornadas visíveis. Assim que houver, você verá todas aqui."),
+                          QStringLiteral("Ainda não há jornadas ocultas. Assim que houver, você verá todas aqui.")},
+           .fetch = &detail_journey_dashboard::fetchTracks,
+           .pageSize = kPageSize},
+          parent) {
+    list()->setNewRecordsFirst(true);
+    list()->setClosesOnFirstPageFailure(false);
+    list()->setAutoLoadDistance(kAutoLoadDistance);
+    list()->setErrorPresentation(Presentation::Dialog, {.title = QStringLiteral("Ops!")});
 }
-
-QString JourneyDashboardPageController::emptyText() const {
-    const QString chip = m_tracks->selectedLabels().value(0);
-    if (chip == QStringLiteral("Visíveis"))
-        return QStringLiteral("Ainda não há jornadas visíveis. Assim que houver, você verá todas aqui.");
-    if (chip == QStringLiteral("Ocultas"))
-        return QStringLiteral("Ainda não há jornadas ocultas. Assim que houver, você verá todas aqui.");
-    return QStringLiteral("Ainda não há jornadas cadastradas. Assim que houver, você verá todas aqui.");
-}
-
-void JourneyDashboardPageController::initState() { m_tracks->reload(); }
 
 void JourneyDashboardPageController::editTrack(int row, const QString& id) {
-    const std::optional<JourneyTrack> track = m_tracks->model()->recordAt<JourneyTrack>(row, id);
-    if (!track || !track->id) return;
-    dashboard::openAndFoldBack<JourneyTrack>(this, m_tracks, dashboard::churchAreaLocation(QStringLiteral("/journey/") + *track->id),
-                                             QVariant::fromValue(*track), id);
+    if (dashboard::rowStillHolds(list()->model(), row, id)) open(row);
 }
 
-void JourneyDashboardPageController::addTrack() {
-    dashboard::openAndFoldBack<JourneyTrack>(this, m_tracks, dashboard::churchAreaLocation(QStringLiteral("/journey/new")), QVariant(),
-                                             QVariant());
+QVariant JourneyDashboardPageController::recordOf(const QVariantMap& row) const {
+    return dashboard::typedRecordOf<JourneyTrack>(row);
+}
+
+QVariantMap JourneyDashboardPageController::rowOfResult(const QVariant& result) const {
+    return dashboard::rowOfTypedResult<JourneyTrack>(result);
+}
+
+QString JourneyDashboardPageController::detailsLocation(const QString& id) const {
+    return QStringLiteral("/igreja/%1/journey/%2").arg(churchId(), id);
 }
 
 }  // namespace velmar::journey

@@ -3,6 +3,7 @@
 #include "dashboard/features/journey/journey_failures.h"
 #include "dashboard/features/journey/journey_form_rules.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/journey_api.h"
 #include "core/shared/configs/globals.h"
@@ -31,7 +32,7 @@ JourneyStagePageController::JourneyStagePageController(QObject* parent) : PageCo
             const QString stageId = m_stage ? m_stage->id.value_or(QString()) : QString();
             const QString trackId = m_track ? m_track->id.value_or(QString()) : QString();
             auto call = withPrefix(QStringLiteral("Erro ao carregar passos: "),
-                                   Api::journey().listDashboardJourneyStep(presenter::RecordListPage::churchId(),
+                                   Api::journey().listDashboardJourneyStep(ChurchSMStore::instance()->currentId(),
                                                                            request.offset, stageId, trackId));
             const ListResponse<JourneyStep> page = co_await std::move(call);
             co_return presenter::PageResult::of(page.items, std::nullopt, static_cast<int>(page.totalPages));
@@ -85,7 +86,7 @@ void JourneyStagePageController::saveStage() {
         return;
     }
     const QString prefix = m_stage ? QStringLiteral("Erro ao salvar etapa: ") : QStringLiteral("Erro ao criar etapa: ");
-    const QString churchId = presenter::RecordListPage::churchId();
+    const QString churchId = ChurchSMStore::instance()->currentId();
     const QString trackId = m_track->id.value_or(QString());
     const std::optional<QString> stageId = m_stage ? m_stage->id : std::nullopt;
     const QString title = m_title, description = m_description, orderText = m_orderText, limitText = m_timeLimitText;
@@ -209,7 +210,7 @@ void JourneyStepPageController::saveStep() {
         return;
     }
     const QString prefix = QStringLiteral("Erro ao salvar passo: ");
-    const QString churchId = presenter::RecordListPage::churchId();
+    const QString churchId = ChurchSMStore::instance()->currentId();
     const QString trackId = m_track->id.value_or(QString());
     const QString stageId = m_stage->id.value_or(QString());
     const QString title = m_title, orderText = m_orderText;

@@ -3,10 +3,10 @@
 #include "dashboard/features/journey/journey_failures.h"
 #include "dashboard/features/journey/journey_form_rules.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/journey_api.h"
 #include "core/shared/configs/globals.h"
-#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::journey {
 
@@ -39,7 +39,7 @@ void JourneyTrackFormController::saveTrack() {
         presenter::ErrorSink::instance()->showError(*missing, checkDialog());
         return;
     }
-    const JourneyTrackFields fields{.churchId = presenter::RecordListPage::churchId(),
+    const JourneyTrackFields fields{.churchId = ChurchSMStore::instance()->currentId(),
                                     .cover = m_cover.isEmpty() ? std::nullopt : std::optional<QString>(m_cover),
                                     .description = m_description,
                                     .mustFollowOrder = m_mustFollowOrder,

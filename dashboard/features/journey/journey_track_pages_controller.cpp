@@ -27,7 +27,7 @@ JourneyTrackStagesPageController::JourneyTrackStagesPageController(QObject* pare
         [this](presenter::PageRequest request) -> QCoro::Task<presenter::PageResult> {
             const QString trackId = m_track && m_track->id ? *m_track->id : QString();
             auto call = withPrefix(QStringLiteral("Erro ao carregar etapas: "),
-                                   Api::journey().listDashboardJourneyStage(presenter::RecordListPage::churchId(),
+                                   Api::journey().listDashboardJourneyStage(ChurchSMStore::instance()->currentId(),
                                                                             request.offset, trackId));
             const ListResponse<JourneyStage> page = co_await std::move(call);
             co_return presenter::PageResult::of(page.items, std::nullopt, static_cast<int>(page.totalPages));
@@ -47,16 +47,14 @@ template <typename Record>
 void openAndFold(presenter::PageController* page, OrderedListController* list, QString location, QVariant record,
                  QVariant openedId) {
     if (location.isEmpty()) return;
-    QPointer<OrderedListController> target(list);
+    // The list is the page's own: it lives as long as the guard does.
     page->run(
-        [target, location, record, openedId]() -> QCoro::Task<void> {
-            auto pushing = navigatorKey()->pushForResult(location, record);
-            const QVariant result = co_await std::move(pushing);
-            if (!target) co_return;
+        [list, location, record, openedId](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            const QVariant result = co_await guard(navigatorKey()->pushForResult(location, record));
             if (result.metaType() == QMetaType::fromType<Record>())
-                target->foldBack(presenter::listRecord(result.value<Record>()), openedId);
+                list->foldBack(presenter::listRecord(result.value<Record>()), openedId);
             else
-                target->foldBack(result.typeId() == QMetaType::Bool ? result : QVariant(), openedId);
+                list->foldBack(result.typeId() == QMetaType::Bool ? result : QVariant(), openedId);
         },
         presenter::PageController::RunOptions{.setsBusy = false});
 }
@@ -89,7 +87,7 @@ JourneyTrackParticipantsPageController::JourneyTrackParticipantsPageController(Q
         kPageSize,
         [this](presenter::PageRequest request) -> QCoro::Task<presenter::PageResult> {
             auto call = withPrefix(QStringLiteral("Erro ao carregar passos: "),
-                                   Api::journey().listJourneyUserProgress(presenter::RecordListPage::churchId(),
+                                   Api::journey().listJourneyUserProgress(ChurchSMStore::instance()->currentId(),
                                                                           request.offset, m_trackId));
             const ListResponse<JourneyUserProgress> page = co_await std::move(call);
             presenter::PageResult result;

@@ -34,12 +34,9 @@ void AppsInstalledPageState::openRow(int row, const QString& id) {
     if (!record) return;
     const QString location = church_home::churchPath(QStringLiteral("/igreja/:churchId/manager/apps/")) +
                              QString::fromLatin1(QUrl::toPercentEncoding(id)) + QStringLiteral("/edit");
-    QPointer<AppsInstalledPageState> self(this);
-    run([self, location, record, id]() -> QCoro::Task<void> {
-        auto pushing = navigatorKey()->pushForResult(location, QVariant::fromValue(*record));
-        const QVariant result = co_await std::move(pushing);
-        if (!self) co_return;
-        presenter::RecordListModel* model = self->m_list->model();
+    run([this, location, record, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        const QVariant result = co_await guard(navigatorKey()->pushForResult(location, QVariant::fromValue(*record)));
+        presenter::RecordListModel* model = m_list->model();
         if (result.metaType() == QMetaType::fromType<ModuleChurch>()) {
             model->replaceById(presenter::listRecord(result.value<ModuleChurch>()));
         } else if (result.metaType() == QMetaType::fromType<bool>() && result.toBool()) {

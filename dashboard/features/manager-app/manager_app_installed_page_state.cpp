@@ -74,12 +74,10 @@ void ManagerAppInstalledPageState::restoreDefaults() {
 
 void ManagerAppInstalledPageState::pickIcon() {
     const QString location = iconPickerLocation();
-    QPointer<ManagerAppInstalledPageState> self(this);
-    run([self, location]() -> QCoro::Task<void> {
-        auto picking = navigatorKey()->pushForResult(location);
-        const QVariant picked = co_await std::move(picking);
-        if (self && picked.metaType() == QMetaType::fromType<QString>() && !picked.toString().isEmpty())
-            self->setSelectedIcon(picked.toString());
+    run([this, location](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        const QVariant picked = co_await guard(navigatorKey()->pushForResult(location));
+        if (picked.metaType() == QMetaType::fromType<QString>() && !picked.toString().isEmpty())
+            setSelectedIcon(picked.toString());
     }, RunOptions{.setsBusy = false});
 }
 
@@ -100,25 +98,21 @@ void ManagerAppInstalledPageState::save() {
         return;
     }
     const ModuleChurch edited = m_installed->copyWith({.title = m_title, .description = m_description, .icon = m_icon});
-    const presenter::RequestGuard guard = beginRequest();
-    run([guard, edited]() -> QCoro::Task<void> {
-        auto updating = Api::moduleChurch().update(edited);
-        const ModuleChurch stored = co_await std::move(updating);
+    run([edited](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        const ModuleChurch stored = co_await guard(Api::moduleChurch().update(edited));
         presenter::UiFeedback::instance()->removeAll();
         presenter::UiFeedback::instance()->showToast(QStringLiteral("Módulo atualizado com sucesso"), 3000);
-        if (guard.alive()) navigatorKey()->popWithResult(QVariant::fromValue(stored));
+        navigatorKey()->popWithResult(QVariant::fromValue(stored));
     }, RunOptions{.overlay = true});
 }
 
 void ManagerAppInstalledPageState::removeApp() {
     if (!m_installed || !m_installed->id) return;
     const QString id = *m_installed->id;
-    const presenter::RequestGuard guard = beginRequest();
-    run([guard, id]() -> QCoro::Task<void> {
-        auto removing = Api::moduleChurch().remove(id);
-        co_await std::move(removing);
+    run([id](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        co_await guard(Api::moduleChurch().remove(id));
         presenter::UiFeedback::instance()->removeAll();
-        if (guard.alive()) navigatorKey()->popWithResult(true);
+        navigatorKey()->popWithResult(true);
     }, RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});
 }
 

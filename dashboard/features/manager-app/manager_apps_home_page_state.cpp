@@ -15,15 +15,17 @@ namespace velmar::manager_app {
 ManagerAppsHomePageState::ManagerAppsHomePageState(QObject* parent) : PageController(parent) {
     m_list = new presenter::PagedListController(
         kPageSize,
-        [self = QPointer<ManagerAppsHomePageState>(this)](presenter::PageRequest) -> QCoro::Task<presenter::PageResult> {
+        [this](presenter::PageRequest) -> QCoro::Task<presenter::PageResult> {
+            // The list runs this fetch, not `run`: the guard is only asked, never awaited through.
+            const presenter::RequestGuard guard(this);
             auto listing = Api::moduleChurch().notInstalled(ChurchSMStore::instance()->currentId());
             QList<Module> modules = co_await std::move(listing);
-            if (!self) co_return presenter::PageResult{};
+            if (!guard.alive()) co_return presenter::PageResult{};
             // One request of at most 60: the service's list is the whole store.
-            self->m_all = std::move(modules);
-            self->filterModules();
-            emit self->loadedChanged();
-            co_return presenter::PageResult::of(self->m_shown, {}, 1);
+            m_all = std::move(modules);
+            filterModules();
+            emit loadedChanged();
+            co_return presenter::PageResult::of(m_shown, {}, 1);
         },
         this);
     m_list->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
@@ -41,24 +43,18 @@ void ManagerAppsHomePageState::initState() {
 void ManagerAppsHomePageState::callApi() { m_list->restart(); }
 
 void ManagerAppsHomePageState::loadFavoriteStatus() {
-    const presenter::RequestGuard guard = beginRequest(1);
-    run([this, guard]() -> QCoro::Task<void> {
-        auto reading = services::FavoritesService::isFavorite(services::FavoritesService::currentChurchKey(),
-                                                              QString::fromLatin1(kFeatureId));
-        const bool pinned = co_await std::move(reading);
-        if (!guard.current()) co_return;
-        m_pinned = pinned;
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        m_pinned = co_await guard(services::FavoritesService::isFavorite(services::FavoritesService::currentChurchKey(),
+                                                                         QString::fromLatin1(kFeatureId)));
         emit pinnedChanged();
-    }, RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
+    }, RunOptions{.presentation = Presentation::Silent, .setsBusy = false, .lane = 1});
 }
 
 void ManagerAppsHomePageState::toggleFavorite() {
-    const presenter::RequestGuard guard = beginRequest(1);
-    run([this, guard]() -> QCoro::Task<void> {
-        auto toggling = services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(),
-                                                                   QString::fromLatin1(kFeatureId));
-        co_await std::move(toggling);
-        if (!guard.alive()) co_return;
+    beginRequest(1);  // a read still on its way no longer applies
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        co_await guard(services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(),
+                                                                  QString::fromLatin1(kFeatureId)));
         m_pinned = !m_pinned;
         emit pinnedChanged();
     }, RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
@@ -92,14 +88,12 @@ void ManagerAppsHomePageState::openModule(int row, const QString& id) {
     if (!module || !module->id) return;
     const QString location = church_home::churchPath(QStringLiteral("/igreja/:churchId/manager/apps/")) +
                              QString::fromLatin1(QUrl::toPercentEncoding(*module->id));
-    QPointer<ManagerAppsHomePageState> self(this);
-    run([self, location, module]() -> QCoro::Task<void> {
-        auto pushing = navigatorKey()->pushForResult(location, QVariant::fromValue(*module));
-        const QVariant result = co_await std::move(pushing);
-        if (!self || result.metaType() != QMetaType::fromType<ModuleChurch>()) co_return;
-        self->m_lastInstalled = module;
-        self->applyInstalled(*module->id);
-        emit self->installed(module->title);
+    run([this, location, module](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        const QVariant result = co_await guard(navigatorKey()->pushForResult(location, QVariant::fromValue(*module)));
+        if (result.metaType() != QMetaType::fromType<ModuleChurch>()) co_return;
+        m_lastInstalled = module;
+        applyInstalled(*module->id);
+        emit installed(module->title);
     }, RunOptions{.setsBusy = false});
 }
 

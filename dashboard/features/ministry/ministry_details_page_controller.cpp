@@ -1,11 +1,11 @@
 #include "dashboard/features/ministry/ministry_details_page_controller.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/ministry_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
 #include "core/shared/configs/globals.h"
-#include "core/shared/presenter/state/record_list_page.h"
 
 namespace velmar::ministry {
 
@@ -71,7 +71,7 @@ void MinistryDetailsPageController::save() {
                                        .title = m_title,
                                        .visibility = m_visibility});
     } else {
-        fields = MinistryFields{.church = presenter::RecordListPage::churchId(),
+        fields = MinistryFields{.church = ChurchSMStore::instance()->currentId(),
                                 .content = m_content,
                                 .email = m_email,
                                 .image = unlessEmpty(m_image),

@@ -11,50 +11,39 @@ namespace detail_ministry_home {
 QCoro::Task<presenter::PageResult> fetchMinistries(presenter::PageRequest request) {
     const QVariant wanted = request.filters.value(QStringLiteral("visibility"));
     const std::optional<bool> visibility = wanted.isValid() ? std::optional<bool>(wanted.toBool()) : std::nullopt;
-    auto call = Api::ministries().listDashboard(presenter::RecordListPage::churchId(), request.offset, visibility);
+    auto call = Api::ministries().listDashboard(ChurchSMStore::instance()->currentId(), request.offset, visibility);
     const ListResponse<Ministry> page = co_await std::move(call);
     co_return presenter::PageResult::of(page.items, std::nullopt, static_cast<int>(page.totalPages));
-}
-
-presenter::FilterChipRow publicationChips() {
-    return {QStringLiteral("visibility"),
-            QStringLiteral("visibility"),
-            {{QStringLiteral("Todos"), QVariant()}, {QStringLiteral("Ativos"), true}, {QStringLiteral("Inativos"), false}}};
 }
 }  // namespace detail_ministry_home
 
 MinistryHomePageController::MinistryHomePageController(QObject* parent)
-    : PageController(parent),
-      m_ministries(new presenter::ModuleListController(kPageSize, &detail_ministry_home::fetchMinistries,
-                                                       {detail_ministry_home::publicationChips()}, this)) {
-    m_ministries->setClosesOnFirstPageFailure(false);
-    connect(m_ministries, &presenter::ModuleListController::chipsChanged, this, &MinistryHomePageController::emptyTextChanged);
+    : RecordListPage(
+          {.moduleSegment = QStringLiteral("ministries"),
+           .chips = {{QStringLiteral("visibility"),
+                      QStringLiteral("visibility"),
+                      {{QStringLiteral("Todos"), QVariant()},
+                       {QStringLiteral("Ativos"), true},
+                       {QStringLiteral("Inativos"), false}}}},
+           .emptyTexts = {QStringLiteral("Ainda não há ministérios cadastrados. Assim que houver, você verá todos aqui."),
+                          QStringLiteral("Ainda não há ministérios ativos. Assim que houver, você verá todos aqui."),
+                          QStringLiteral("Ainda não há ministérios inativos. Assim que houver, você verá todos aqui.")},
+           .fetch = &detail_ministry_home::fetchMinistries,
+           .pageSize = kPageSize},
+          parent) {
+    list()->setClosesOnFirstPageFailure(false);
 }
-
-QString MinistryHomePageController::emptyText() const {
-    const QString chip = m_ministries->selectedLabels().value(0);
-    if (chip == QStringLiteral("Ativos"))
-        return QStringLiteral("Ainda não há ministérios ativos. Assim que houver, você verá todos aqui.");
-    if (chip == QStringLiteral("Inativos"))
-        return QStringLiteral("Ainda não há ministérios inativos. Assim que houver, você verá todos aqui.");
-    return QStringLiteral("Ainda não há ministérios cadastrados. Assim que houver, você verá todos aqui.");
-}
-
-void MinistryHomePageController::initState() { m_ministries->reload(); }
 
 bool MinistryHomePageController::hasImage(const QVariant& image) { return Valid::text(image); }
 
 void MinistryHomePageController::openMinistry(int row, const QString& id) {
-    const std::optional<Ministry> ministry = m_ministries->model()->recordAt<Ministry>(row, id);
-    if (!ministry || !ministry->id) return;
-    dashboard::openAndFoldBack<Ministry>(this, m_ministries,
-                                         dashboard::churchAreaLocation(QStringLiteral("/ministries/detalhes/") + *ministry->id),
-                                         QVariant::fromValue(*ministry), id);
+    if (dashboard::rowStillHolds(list()->model(), row, id)) open(row);
 }
 
-void MinistryHomePageController::newMinistry() {
-    dashboard::openAndFoldBack<Ministry>(this, m_ministries, dashboard::churchAreaLocation(QStringLiteral("/ministries/new")),
-                                         QVariant(), QVariant());
+QVariant MinistryHomePageController::recordOf(const QVariantMap& row) const { return dashboard::typedRecordOf<Ministry>(row); }
+
+QVariantMap MinistryHomePageController::rowOfResult(const QVariant& result) const {
+    return dashboard::rowOfTypedResult<Ministry>(result);
 }
 
 }  // namespace velmar::ministry

@@ -107,14 +107,12 @@ void FiltersPastoralCareScreenController::pick(bool attendants) {
     if (m_picking) return;
     m_picking = true;
     emit pickingChanged();
-    run([this, attendants]() -> QCoro::Task<void> {
-        QPointer<FiltersPastoralCareScreenController> self(this);
+    run([this, attendants](presenter::RequestGuard guard) -> QCoro::Task<void> {
         // The attendant picker asks for the pastor role; the picker offers the same people either way.
         // Made before the await: GCC 12 mishandles class temporaries of a ?: inside a co_await.
         const QVariant role = attendants ? QVariant(QStringLiteral("pastor")) : QVariant();
         auto picking = pickChurchPeople(attendants ? 10 : 20, QStringLiteral("PASTORAL_CARE"), role);
-        const auto users = co_await std::move(picking);
-        if (!self) co_return;
+        const auto users = co_await guard(std::move(picking));
         m_picking = false;
         emit pickingChanged();
         takePicked(attendants, users);

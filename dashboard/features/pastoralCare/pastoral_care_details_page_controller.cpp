@@ -3,11 +3,9 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
-#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
-#include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_people_picker.h"
 
 namespace velmar::dashboard {
@@ -33,23 +31,25 @@ std::optional<QString> checkPastoralCareForm(const PastoralCareForm& form, const
     return std::nullopt;
 }
 
-PastoralCareDetailsPageController::PastoralCareDetailsPageController(QObject* parent) : PageController(parent) {}
+PastoralCareDetailsPageController::PastoralCareDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
 void PastoralCareDetailsPageController::setRecord(const QVariant& record) {
-    if (record.metaType() != QMetaType::fromType<PastoralCare>()) {
-        m_record.reset();
-        m_form = {};
-    } else {
-        m_record = record.value<PastoralCare>();
-        m_form.dateText = QzFormat::convertDate(m_record->dateOfService, kCareDayPattern);
-        m_form.notes = m_record->content;
-        // A reason that names no member starts with none chosen.
-        const auto reason = stringToPastoralCareReason(m_record->reason);
-        m_form.reason = reason ? std::optional<QString>(memberName(*reason)) : std::nullopt;
-        m_form.servedBy = m_record->servedBy;
-        m_form.participants = m_record->participants;
-    }
-    emit formChanged();
+    m_record.reset();
+    m_form = {};
+    initLoading(record);
+}
+
+bool PastoralCareDetailsPageController::load(const QVariant& record) {
+    if (record.metaType() != QMetaType::fromType<PastoralCare>()) return false;
+    m_record = record.value<PastoralCare>();
+    m_form.dateText = QzFormat::convertDate(m_record->dateOfService, kCareDayPattern);
+    m_form.notes = m_record->content;
+    // A reason that names no member starts with none chosen.
+    const auto reason = stringToPastoralCareReason(m_record->reason);
+    m_form.reason = reason ? std::optional<QString>(memberName(*reason)) : std::nullopt;
+    m_form.servedBy = m_record->servedBy;
+    m_form.participants = m_record->participants;
+    return true;
 }
 
 void PastoralCareDetailsPageController::setDateText(const QString& text) {
@@ -98,11 +98,9 @@ void PastoralCareDetailsPageController::pickServedBy() { pickPeople(true); }
 void PastoralCareDetailsPageController::addParticipants() { pickPeople(false); }
 
 void PastoralCareDetailsPageController::pickPeople(bool servedBy) {
-    run([this, servedBy]() -> QCoro::Task<void> {
-        QPointer<PastoralCareDetailsPageController> self(this);
+    run([this, servedBy](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto picking = pickChurchPeople(servedBy ? 1 : 10, QStringLiteral("PASTORAL_CARE"));
-        const auto users = co_await std::move(picking);
-        if (!self) co_return;
+        const auto users = co_await guard(std::move(picking));
         servedBy ? takeServedBy(users) : takeParticipants(users);
     }, {.setsBusy = false});
 }
@@ -129,51 +127,40 @@ void PastoralCareDetailsPageController::removeParticipant(int index) {
     emit formChanged();
 }
 
-void PastoralCareDetailsPageController::save() {
-    if (const auto problem = checkPastoralCareForm(m_form, now())) {
-        presenter::ErrorSink::instance()->showError(
-            *problem, presenter::ErrorSink::DialogOptions{.title = QStringLiteral("Verifique todas as informações")});
-        return;
-    }
-    const PastoralCareForm form = m_form;
-    const std::optional<PastoralCare> editing = m_record;
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [guard, form, editing]() -> QCoro::Task<void> {
-            PastoralCare saved;
-            if (editing) {
-                saved = co_await Api::pastoralCare().update(
-                    editing->copyWith(form.participants, form.servedBy, form.dateText, form.reason, form.notes));
-            } else {
-                // The id is made before the await: GCC 12 destroys a ?: temporary inside a co_await
-                // twice (the church's id text was freed under the store's feet).
-                const QString churchId = ChurchSMStore::instance()->currentId();
-                auto inserting = Api::pastoralCare().insert(churchId, form.notes, form.dateText, form.participants,
-                                                            *form.reason, *form.servedBy);
-                saved = co_await std::move(inserting);
-            }
-            presenter::UiFeedback::instance()->showToast(editing ? QStringLiteral("Atendimento atualizado com sucesso")
-                                                                 : QStringLiteral("Atendimento criado com sucesso"));
-            if (!guard.alive()) co_return;
-            // The service may answer with the people as bare ids: the page's own copies go back.
-            navigatorKey()->popWithResult(
-                QVariant::fromValue(saved.copyWith(form.participants, form.servedBy)));
-        },
-        RunOptions{.overlay = true});
+std::optional<presenter::RecordFormPage::Problem> PastoralCareDetailsPageController::firstProblem() const {
+    if (const auto problem = checkPastoralCareForm(m_form, now())) return Problem{QString(), *problem};
+    return std::nullopt;
 }
 
-void PastoralCareDetailsPageController::remove() {
-    if (!m_record || !m_record->id) return;
-    const QString id = *m_record->id;
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [guard, id]() -> QCoro::Task<void> {
-            co_await Api::pastoralCare().remove(id);
-            if (!guard.alive()) co_return;
-            navigatorKey()->popWithResult(true);
-        },
-        // A failed deletion leaves the page once its dialog is closed; the list keeps the record.
-        RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+namespace detail_pastoral_care_details {
+QCoro::Task<QVariant> saving(PastoralCareForm form, std::optional<PastoralCare> editing) {
+    PastoralCare saved;
+    if (editing) {
+        saved = co_await Api::pastoralCare().update(
+            editing->copyWith(form.participants, form.servedBy, form.dateText, form.reason, form.notes));
+    } else {
+        // The id is made before the await: GCC 12 destroys a ?: temporary inside a co_await
+        // twice (the church's id text was freed under the store's feet).
+        const QString churchId = ChurchSMStore::instance()->currentId();
+        auto inserting =
+            Api::pastoralCare().insert(churchId, form.notes, form.dateText, form.participants, *form.reason, *form.servedBy);
+        saved = co_await std::move(inserting);
+    }
+    // The service may answer with the people as bare ids: the page's own copies go back.
+    co_return QVariant::fromValue(saved.copyWith(form.participants, form.servedBy));
+}
+}  // namespace detail_pastoral_care_details
+
+QCoro::Task<QVariant> PastoralCareDetailsPageController::submit() const {
+    return detail_pastoral_care_details::saving(m_form, m_record);
+}
+
+QCoro::Task<bool> PastoralCareDetailsPageController::removeRecord() const {
+    return Api::pastoralCare().remove(m_record->id.value_or(QString()));
+}
+
+QString PastoralCareDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Atendimento atualizado com sucesso") : QStringLiteral("Atendimento criado com sucesso");
 }
 
 }  // namespace velmar::dashboard

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/pastoralCare/domain/entities/pastoral_care.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,7 +26,7 @@ std::optional<QString> checkPastoralCareForm(const PastoralCareForm& form, const
 
 // "Atendimento": records a new meeting (no record) or edits or deletes one; the page closes
 // with the saved PastoralCare, true after a deletion, or nothing.
-class PastoralCareDetailsPageController : public presenter::PageController {
+class PastoralCareDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     // The record passed with the navigation (a PastoralCare), or nothing for a new one.
@@ -50,8 +50,9 @@ public:
     explicit PastoralCareDetailsPageController(QObject* parent = nullptr);
 
     QVariant record() const { return m_record ? QVariant::fromValue(*m_record) : QVariant(); }
+    // Fills the form from a PastoralCare; anything else starts an empty one.
     void setRecord(const QVariant& record);
-    bool isNew() const { return !m_record; }
+    bool isNew() const { return !editing(); }
     QString dateText() const { return m_form.dateText; }
     void setDateText(const QString& text);
     QString notes() const { return m_form.notes; }
@@ -71,11 +72,6 @@ public:
     Q_INVOKABLE void pickServedBy();
     Q_INVOKABLE void addParticipants();
     Q_INVOKABLE void removeParticipant(int index);
-    // "Salvar": the checks, then the insert or update; the page closes with the saved record.
-    Q_INVOKABLE void save();
-    // The deletion, once the user confirmed it.
-    Q_INVOKABLE void remove();
-
     // The people picker's users for the served-by person (first of a non-empty list) or for
     // the participants (appended, those already listed left out).
     void takeServedBy(const std::optional<QList<User>>& users);
@@ -83,8 +79,14 @@ public:
     // Tests: the present moment the date checks read.
     void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
 
-signals:
-    void formChanged();
+    std::optional<Problem> firstProblem() const override;
+
+protected:
+    bool load(const QVariant& record) override;
+    // The insert or update; the page closes with the saved record, carrying its own people.
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
 
 private:
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }

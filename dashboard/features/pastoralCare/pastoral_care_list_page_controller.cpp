@@ -1,6 +1,7 @@
 #include "dashboard/features/pastoralCare/pastoral_care_list_page_controller.h"
 #include "dashboard/services/favorites_service.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
@@ -25,7 +26,7 @@ std::optional<QStringList> careListOrNone(const QStringList& list) {
 QCoro::Task<PageResult> fetchPastoralCarePage(PageRequest request) {
     const PastoralCareFilters f = PastoralCareFilters::fromResult(request.filters.value(kCareFiltersKey).toMap());
     const ListResponse<PastoralCare> page = co_await Api::pastoralCare().listByChurchDashboardWithFilters(
-        presenter::RecordListPage::churchId(), request.offset, f.startDate, f.endDate, f.search, careListOrNone(f.reason),
+        ChurchSMStore::instance()->currentId(), request.offset, f.startDate, f.endDate, f.search, careListOrNone(f.reason),
         careListOrNone(f.servedBy), careListOrNone(f.participants));
     PageResult result;
     for (const PastoralCare& care : page.items) result.items << PastoralCareListPageController::rowOf(care);

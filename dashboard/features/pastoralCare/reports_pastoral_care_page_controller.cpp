@@ -2,10 +2,10 @@
 
 #include "dashboard/features/pastoralCare/pastoral_care_report_charts.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/pastoral_care_api.h"
 #include "core/features/pastoralCare/domain/entities/pastoral_care_reason.h"
-#include "core/shared/presenter/state/record_list_page.h"
 
 #include <cmath>
 
@@ -107,7 +107,7 @@ QString ReportsPastoralCarePageController::labelAt(const QString& chart, double 
 
 QCoro::Task<ChurchReportPage::Apply> ReportsPastoralCarePageController::fetch(QDateTime start, QDateTime end) {
     ReportPastoralCareEntity report = co_await Api::pastoralCare().report(
-        presenter::RecordListPage::churchId(), start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd")));
+        ChurchSMStore::instance()->currentId(), start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd")));
     co_return [this, report = std::move(report)] { m_report = report; };
 }
 

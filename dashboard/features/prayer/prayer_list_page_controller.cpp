@@ -1,6 +1,7 @@
 #include "dashboard/features/prayer/prayer_list_page_controller.h"
 #include "dashboard/services/favorites_service.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"
 #include "core/shared/utils/qz_format.h"
@@ -17,7 +18,7 @@ QCoro::Task<PageResult> fetchPrayerPage(PageRequest request) {
     const QVariant type = request.filters.value(kPrayerStatusKey);
     // The status is made before the await (GCC 12 and ?: temporaries inside a co_await).
     const std::optional<QString> status = type.isValid() ? std::optional<QString>(type.toString()) : std::nullopt;
-    auto listing = Api::prayer().listByChurchDashboard(presenter::RecordListPage::churchId(), request.offset, status);
+    auto listing = Api::prayer().listByChurchDashboard(ChurchSMStore::instance()->currentId(), request.offset, status);
     const ListResponse<Prayer> page = co_await std::move(listing);
     PageResult result;
     for (const Prayer& p : page.items) result.items << PrayerListPageController::rowOf(p);

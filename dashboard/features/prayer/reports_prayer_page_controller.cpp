@@ -1,8 +1,8 @@
 #include "dashboard/features/prayer/reports_prayer_page_controller.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/prayer_api.h"
-#include "core/shared/presenter/state/record_list_page.h"
 
 #include <cmath>
 
@@ -66,7 +66,7 @@ QString ReportsPrayerPageController::monthLabel(double x) const {
 
 QCoro::Task<ChurchReportPage::Apply> ReportsPrayerPageController::fetch(QDateTime start, QDateTime end) {
     ReportPrayerEntity report = co_await Api::prayer().getReport(
-        start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd")), presenter::RecordListPage::churchId());
+        start.toString(QStringLiteral("yyyy-MM-dd")), end.toString(QStringLiteral("yyyy-MM-dd")), ChurchSMStore::instance()->currentId());
     co_return [this, report = std::move(report)] { m_report = report; };
 }
 

@@ -1,12 +1,11 @@
 #include "dashboard/features/schedule/schedule_details_page_controller.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/schedule_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "core/shared/presenter/state/record_list_page.h"
 
-#include <QPointer>
 
 #include <array>
 #include <utility>
@@ -18,7 +17,7 @@ constexpr std::array<std::pair<const char*, const char*>, 4> kFrequencies{{{"dai
                                                                            {"weekly", "Semanalmente"},
                                                                            {"biweekly", "Quinzenalmente"},
                                                                            {"monthly", "Mensalmente"}}};
-QString churchIdNow() { return presenter::RecordListPage::churchId(); }
+QString churchIdNow() { return ChurchSMStore::instance()->currentId(); }
 }  // namespace detail_schedule_details
 
 namespace dsd = detail_schedule_details;
@@ -203,9 +202,8 @@ void ScheduleDetailsPageController::save() {
     if (!validateFields()) return;
     const Schedule edited = editedSchedule();
     const bool creating = isNew();
-    QPointer<ScheduleDetailsPageController> self(this);
     run(
-        [self, edited, creating]() -> QCoro::Task<void> {
+        [this, edited, creating](presenter::RequestGuard guard) -> QCoro::Task<void> {
             Schedule stored;
             if (creating) {
                 auto inserting = Api::schedule().insert({.church = edited.church, .cover = edited.cover.value_or(QString()),
@@ -215,15 +213,13 @@ void ScheduleDetailsPageController::save() {
                                                          .location = edited.location.value_or(QString()),
                                                          .startTime = edited.startTime, .title = edited.title,
                                                          .visibility = edited.visibility, .weekOfMonth = edited.weekOfMonth});
-                stored = co_await std::move(inserting);
+                stored = co_await guard(std::move(inserting));
             } else {
-                auto updating = Api::schedule().update(edited);
-                stored = co_await std::move(updating);
+                stored = co_await guard(Api::schedule().update(edited));
             }
-            if (!self) co_return;
             presenter::UiFeedback::instance()->showToast(creating ? QStringLiteral("Programação criada com sucesso")
                                                                   : QStringLiteral("Programação atualizada com sucesso"));
-            emit self->closed(QVariant::fromValue(stored));
+            emit closed(QVariant::fromValue(stored));
         },
         RunOptions{.overlay = true});
 }
@@ -231,15 +227,13 @@ void ScheduleDetailsPageController::save() {
 void ScheduleDetailsPageController::remove() {
     if (!m_opened || !m_opened->id) return;
     const QString id = *m_opened->id;
-    QPointer<ScheduleDetailsPageController> self(this);
     RunOptions options{.overlay = true};
     // A refused or failed removal: the dialog, then the page closes and the list keeps the record.
     options.dialog.closesPage = true;
     run(
-        [self, id]() -> QCoro::Task<void> {
-            auto removing = Api::schedule().remove(id);
-            co_await std::move(removing);
-            if (self) emit self->closed(true);
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            co_await guard(Api::schedule().remove(id));
+            emit closed(true);
         },
         std::move(options));
 }

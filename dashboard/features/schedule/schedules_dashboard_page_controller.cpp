@@ -1,6 +1,7 @@
 #include "dashboard/features/schedule/schedules_dashboard_page_controller.h"
 #include "dashboard/services/favorites_service.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/schedule_api.h"
 #include "core/shared/utils/valid.h"
@@ -15,7 +16,7 @@ const QString kVisibilityKey = QStringLiteral("visibility");
 
 QCoro::Task<PageResult> fetchSchedulePage(PageRequest request) {
     const QVariant wanted = request.filters.value(kVisibilityKey);
-    auto call = Api::schedule().listByChurchDashboard(presenter::RecordListPage::churchId(), 30, request.offset,
+    auto call = Api::schedule().listByChurchDashboard(ChurchSMStore::instance()->currentId(), 30, request.offset,
                                                       wanted.isValid() ? std::optional<bool>(wanted.toBool()) : std::nullopt);
     const ListResponse<Schedule> page = co_await std::move(call);
     PageResult result;

@@ -1,10 +1,10 @@
 #include "dashboard/features/testimony/reports_testimony_page_controller.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/testimony_api.h"
 #include "core/features/testimony/domain/entities/testimony_category.h"
 #include "core/shared/utils/qz_format.h"
-#include "core/shared/presenter/state/record_list_page.h"
 #include "dashboard/ui/shell/report_period.h"
 
 #include <cmath>
@@ -92,7 +92,7 @@ std::pair<QDateTime, QDateTime> ReportsTestimonyPageController::defaultPeriod(co
 
 QCoro::Task<ChurchReportPage::Apply> ReportsTestimonyPageController::fetch(QDateTime start, QDateTime end) {
     TestimonyStatistics report =
-        co_await Api::testimony().report(presenter::RecordListPage::churchId(), start.toString(kTestimonyIso), end.toString(kTestimonyIso));
+        co_await Api::testimony().report(ChurchSMStore::instance()->currentId(), start.toString(kTestimonyIso), end.toString(kTestimonyIso));
     co_return [this, report = std::move(report)] { m_report = report; };
 }
 

@@ -1,6 +1,7 @@
 #include "dashboard/features/testimony/testimonies_list_page_controller.h"
 #include "dashboard/services/favorites_service.h"
 
+#include "core/shared/stores/church_sm_store.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/testimony_api.h"
 #include "core/features/testimony/domain/entities/testimony_category.h"
@@ -18,7 +19,7 @@ const QString kTestimonyVisibilityKey = QStringLiteral("visibility");
 QCoro::Task<PageResult> fetchTestimonyPage(PageRequest request) {
     const QVariant visibility = request.filters.value(kTestimonyVisibilityKey);
     const std::optional<bool> shown = visibility.isValid() ? std::optional<bool>(visibility.toBool()) : std::nullopt;
-    auto listing = Api::testimony().listByChurchDashboard(presenter::RecordListPage::churchId(), request.offset, shown);
+    auto listing = Api::testimony().listByChurchDashboard(ChurchSMStore::instance()->currentId(), request.offset, shown);
     const ListResponse<Testimony> page = co_await std::move(listing);
     PageResult result;
     for (const Testimony& t : page.items) result.items << TestimoniesListPageController::rowOf(t);

@@ -73,10 +73,9 @@ void TestimonyDetailsPageController::setPublic(bool on) {
 
 void TestimonyDetailsPageController::pickOwner() {
     if (m_record) return;  // the owner of a stored testimony is fixed
-    run([this]() -> QCoro::Task<void> {
-        QPointer<TestimonyDetailsPageController> self(this);
-        const auto users = co_await pickChurchPeople(1, QStringLiteral("TESTIMONY"));
-        if (self) takeOwner(users);
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        const auto users = co_await guard(pickChurchPeople(1, QStringLiteral("TESTIMONY")));
+        takeOwner(users);
     }, {.setsBusy = false});
 }
 

@@ -35,7 +35,9 @@ public:
 
     ModuleListController* list() const { return m_list; }
     bool favorite() const { return m_favorite; }
-    QString emptyText() const;
+    // By default the text of the selected chip of the first row (a page whose text follows more
+    // rows says so here).
+    virtual QString emptyText() const;
 
     // The page's start: the favourite state and the first page, side by side.
     Q_INVOKABLE void initState();

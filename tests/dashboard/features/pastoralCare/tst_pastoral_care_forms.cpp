@@ -3,6 +3,7 @@
 #include "tests/support/sample_service.h"
 #include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
 #include "dashboard/features/pastoralCare/filters_pastoral_care_screen_controller.h"
@@ -156,6 +157,33 @@ private slots:
         const PastoralCare saved = result->value<PastoralCare>();
         QCOMPARE(saved.servedBy.name, QStringLiteral("Pr. João"));
         QCOMPARE(saved.participants.size(), 1);
+    }
+
+    // The page closed while its insert waited: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("POST", "pastoral_care/v1/insert",
+                   GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("pastoral_care/v1/insert.post")), 300));
+        std::optional<QVariant> result;
+        auto waiting = awaitClose(QStringLiteral("/igreja/ibe-001/pastoral-care/new"), {}, result);
+        QTRY_COMPARE(routers::Router::instance()->depth(), 2);
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* page = new PastoralCareDetailsPageController;
+        page->setClock([] { return kCareNow; });
+        page->setRecord(QVariant());
+        page->setDateText("10/06/2026");
+        page->setNotes("Conversa longa");
+        page->setReason("grief");
+        page->takeServedBy(QList<User>{careUser("u-pastor", "Pr. João")});
+        page->takeParticipants(QList<User>{careUser("u-ana", "Ana")});
+        page->save();
+        QTRY_COMPARE(m_gw.requestsTo("pastoral_care/v1/insert").size(), size_t(1));
+        delete page;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QCOMPARE(routers::Router::instance()->depth(), 2);
+        QVERIFY(!result.has_value());
+        routers::Router::instance()->pop();  // the wait ends while `result` still exists
+        QTRY_VERIFY(result.has_value());
     }
 
     // A deletion answered false is a failure: its dialog, then the page closes without a result.
