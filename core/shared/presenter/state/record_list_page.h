@@ -47,8 +47,9 @@ public:
 
     // The current church's id ("" without one).
     static QString churchId();
-    // What a details page opened on openedId (none: the new page) closed with, as the list takes it.
-    void foldBackResult(const QVariant& result, const QVariant& openedId);
+    // What a details page opened on openedId (none: the new page) closed with, as the list takes
+    // it; a page whose rows keep their typed record, or that reloads instead, takes it itself.
+    virtual void foldBackResult(const QVariant& result, const QVariant& openedId);
 
 signals:
     void favoriteChanged();
