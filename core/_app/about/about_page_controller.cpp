@@ -4,8 +4,6 @@
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
-#include <QPointer>
-
 namespace velmar::app {
 
 AboutPageController::AboutPageController(QObject* parent) : PageController(parent) {}
@@ -19,22 +17,21 @@ QString AboutPageController::versionText() const {
 }
 
 void AboutPageController::load() {
-    QPointer<AboutPageController> self(this);
-    run([self]() -> QCoro::Task<void> {
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
         QVariantMap info;
         try {
             auto task = embedding::channel(QLatin1String(plugins::names::kAppInfo))->invokeMethod(QStringLiteral("getInfo"));
-            info = (co_await std::move(task)).toMap();
+            info = (co_await guard(std::move(task))).toMap();
         } catch (const std::exception& e) {
             qInfo("velmar about: no package information: %s", e.what());
         }
-        if (!self) co_return;
+        guard.endUnlessCurrent();
         const QString name = info.value(QStringLiteral("appName")).toString().trimmed();
         const QString package = info.value(QStringLiteral("packageName")).toString().trimmed();
-        if (!name.isEmpty()) self->m_appName = name;
-        if (!package.isEmpty()) self->m_packageName = package;
-        self->m_loaded = true;
-        emit self->loadedChanged();
+        if (!name.isEmpty()) m_appName = name;
+        if (!package.isEmpty()) m_packageName = package;
+        m_loaded = true;
+        emit loadedChanged();
     }, {.setsBusy = false});
 }
 

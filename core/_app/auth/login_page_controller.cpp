@@ -7,8 +7,6 @@
 #include "core/shared/services/device_info_service.h"
 #include "core/shared/utils/password_encryption.h"
 
-#include <QPointer>
-
 namespace velmar::auth {
 
 
@@ -49,41 +47,36 @@ void LoginPageController::login() {
         setError(QStringLiteral("Senha muito curta"));
         return;
     }
-    const presenter::RequestGuard guard = beginRequest();
-    QPointer<LoginPageController> self(this);
     const QString password = m_password;
     const QString email = m_params.email;
     const std::optional<QString> redirect = redirectOf(m_query);
     RunOptions options{.presentation = Presentation::Silent, .overlay = true};
     // A refused sign-in is told under the password field.
-    options.onError = [self](const QString& message) {
-        if (self) self->setError(message);
-    };
-    run([self, guard, password, email, redirect]() -> QCoro::Task<void> {
+    options.onError = [this](const QString& message) { setError(message); };
+    run([this, password, email, redirect](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto encrypting = encriptarTexto(password);
         const QString encrypted = co_await std::move(encrypting);
         auto agent = DeviceInfoService::getUserAgent();
         const QString userAgent = co_await std::move(agent);
         auto device = DeviceInfoService::generateDeviceId();
         const QString did = co_await std::move(device);
+        // Not through the guard: a signed-in user's session is stored even when the page closed meanwhile.
         auto signingIn = Api::auth().login(did, email, encrypted, userAgent);
         const User user = co_await std::move(signingIn);
-        if (self) emit self->autofillFinished();
+        if (guard.alive()) emit autofillFinished();
         auto storing = storeSession(user);
-        co_await std::move(storing);
-        if (!guard.alive()) co_return;
+        co_await guard(std::move(storing));
         auto leaving = leaveSignInFlow(redirect);
         co_await std::move(leaving);
     }, options);
 }
 
 void LoginPageController::forgotPassword() {
-    const presenter::RequestGuard guard = beginRequest();
     const CheckIfUserExistsParams params = m_params;
-    run([guard, params]() -> QCoro::Task<void> {
+    run([params](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto sending = Api::auth().sendEmailRecoverPassword(params.email);
-        co_await std::move(sending);
-        if (guard.alive()) push(QStringLiteral("/auth/user/check-email"), QVariant::fromValue(params));
+        co_await guard(std::move(sending));
+        push(QStringLiteral("/auth/user/check-email"), QVariant::fromValue(params));
     }, RunOptions{.overlay = true});
 }
 

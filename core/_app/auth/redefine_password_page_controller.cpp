@@ -7,8 +7,6 @@
 #include "core/shared/utils/password_encryption.h"
 #include "core/shared/configs/globals.h"
 
-#include <QPointer>
-
 namespace velmar::auth {
 
 using presenter::UiFeedback;
@@ -57,20 +55,19 @@ void RedefinePasswordPageController::changePassword() {
     m_confirmationError = confirmationRule(m_confirmation, m_new);
     emit changed();
     if (!m_currentError.isEmpty() || !m_newError.isEmpty() || !m_confirmationError.isEmpty()) return;
-    const presenter::RequestGuard guard = beginRequest();
-    QPointer<RedefinePasswordPageController> self(this);
     const QString current = m_current;
     const QString next = m_new;
-    run([self, guard, current, next]() -> QCoro::Task<void> {
+    run([this, current, next](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto encryptingCurrent = encriptarTexto(current);
         const QString oldEncrypted = co_await std::move(encryptingCurrent);
         auto encryptingNew = encriptarTexto(next);
         const QString newEncrypted = co_await std::move(encryptingNew);
         auto changing = Api::auth().redefinePassword(newEncrypted, oldEncrypted);
         co_await std::move(changing);
+        // The password did change: that is told even when the page closed meanwhile.
         UiFeedback::instance()->showToast(QStringLiteral("Senha atualizada com sucesso"));
-        if (!guard.alive() || !self) co_return;
-        emit self->done();
+        guard.endUnlessCurrent();
+        emit done();
         navigatorKey()->pop();
     }, RunOptions{.overlay = true});
 }

@@ -125,13 +125,11 @@ void BiblePageController::readFile() {
         qCWarning(lcBiblePage) << "bible text not loaded:" << message;
         emit textChanged();
     };
-    const presenter::RequestGuard guard = beginRequest(0);
     run(
-        [this, guard]() -> QCoro::Task<void> {
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             const QString path = bibleFilePath();
             auto reading = runOffThread([path] { return readBibleFile(path); });
-            BibleEntity bible = co_await std::move(reading);
-            if (!guard.alive()) co_return;
+            BibleEntity bible = co_await guard(std::move(reading));
             setBible(std::move(bible));
             loadLastPosition();
         },
@@ -139,18 +137,18 @@ void BiblePageController::readFile() {
 }
 
 void BiblePageController::loadLastPosition() {
-    const presenter::RequestGuard guard = beginRequest(1);
+    RunOptions options = quietRun();
+    options.lane = 1;  // a newer read of the position makes this one's answer stale
     run(
-        [this, guard]() -> QCoro::Task<void> {
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto* prefs = detail_bible_page::channelOf(plugins::names::kPreferences);
             auto gettingBook = prefs->invokeMethod(
                 QStringLiteral("get"), detail_bible_page::keyArgs(detail_bible_page::kBookKey, "type", QStringLiteral("int")));
-            const QVariant book = co_await std::move(gettingBook);
-            if (!guard.current()) co_return;
+            const QVariant book = co_await guard(std::move(gettingBook));
             auto gettingChapter = prefs->invokeMethod(
                 QStringLiteral("get"), detail_bible_page::keyArgs(detail_bible_page::kChapterKey, "type", QStringLiteral("int")));
-            const QVariant chapter = co_await std::move(gettingChapter);
-            if (!guard.current() || !m_bible || !book.isValid() || !chapter.isValid()) co_return;
+            const QVariant chapter = co_await guard(std::move(gettingChapter));
+            if (!m_bible || !book.isValid() || !chapter.isValid()) co_return;
             bool bookOk = false, chapterOk = false;
             const int b = book.toInt(&bookOk);
             const int c = chapter.toInt(&chapterOk);
@@ -161,7 +159,7 @@ void BiblePageController::loadLastPosition() {
             m_chapter = c;
             emit positionChanged();
         },
-        quietRun());
+        options);
 }
 
 void BiblePageController::saveLastPosition() {
@@ -306,14 +304,11 @@ void BiblePageController::initTts() {
         emit playerChanged();
     };
     run(
-        [this]() -> QCoro::Task<void> {
-            const QPointer<BiblePageController> self(this);
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             QString language;
             for (const QString candidate : {QStringLiteral("pt-BR"), QStringLiteral("pt")}) {
                 auto asking = m_speech.isLanguageAvailable(candidate);
-                const bool available = co_await std::move(asking);
-                if (!self) co_return;
-                if (available) {
+                if (co_await guard(std::move(asking))) {
                     language = candidate;
                     break;
                 }
@@ -324,13 +319,11 @@ void BiblePageController::initTts() {
                 co_return;
             }
             auto setting = m_speech.setLanguage(language);
-            co_await std::move(setting);
-            if (!self) co_return;
+            co_await guard(std::move(setting));
             auto rating = m_speech.setRate(m_rate);
-            co_await std::move(rating);
-            if (!self) co_return;
+            co_await guard(std::move(rating));
             auto pitching = m_speech.setPitch(m_pitch);
-            co_await std::move(pitching);
+            co_await guard(std::move(pitching));
         },
         options);
 }

@@ -15,7 +15,6 @@
 
 #include "core/shared/utils/pause.h"
 #include <QDateTime>
-#include <QPointer>
 #include <QUuid>
 
 #include <chrono>
@@ -79,18 +78,18 @@ SettingsPageController::SettingsPageController(QObject* parent) : PageController
                          &SettingsSMStore::dynamicColorChanged, &SettingsSMStore::showOtherChurchesChanged})
         connect(settingsSM(), changed, this, &SettingsPageController::choicesChanged);
     // "Permissões do app" shows only where the desktop can open the application's settings.
-    QPointer<SettingsPageController> self(this);
-    run([self]() -> QCoro::Task<void> {
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
         bool available = false;
         try {
             auto asking = invoke(names::kLinkOpener, QStringLiteral("canOpenSettings"), kApplicationSettings);
-            available = (co_await std::move(asking)).toBool();
+            available = (co_await guard(std::move(asking))).toBool();
         } catch (const std::exception&) {
             available = false;
         }
-        if (!self || available == self->m_appPermissionsAvailable) co_return;
-        self->m_appPermissionsAvailable = available;
-        emit self->appPermissionsAvailableChanged();
+        guard.endUnlessCurrent();
+        if (available == m_appPermissionsAvailable) co_return;
+        m_appPermissionsAvailable = available;
+        emit appPermissionsAvailableChanged();
     }, {.presentation = Presentation::Silent, .setsBusy = false});
 }
 
@@ -258,23 +257,19 @@ void SettingsPageController::startBugReport() {
 }
 
 void SettingsPageController::sendBugReport(QString text, QByteArray screenshotPng) {
-    QPointer<SettingsPageController> self(this);
-    run([self, text, screenshotPng]() -> QCoro::Task<void> {
+    run([this, text, screenshotPng](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto pause = pauseFor(std::chrono::milliseconds(250));
-        co_await std::move(pause);
-        if (!self) co_return;
+        co_await guard(std::move(pause));
         if (text.trimmed().size() < kMinimumReportLength) {
             UiFeedback::instance()->showToast(
                 QStringLiteral("Por favor, escreva um feedback ou relato de bug com no mínimo 6 caracteres."));
-            emit self->bugReportFinished(false);
+            emit bugReportFinished(false);
             co_return;
         }
         RunOptions options{.setsBusy = false, .overlay = true, .dialog = {.title = QStringLiteral("Erro")}};
-        options.onError = [self](const QString&) {
-            if (self) emit self->bugReportFinished(false);
-        };
-        self->run([self, text, screenshotPng]() -> QCoro::Task<void> {
-            auto task = self->runBugReport(text, screenshotPng);
+        options.onError = [this](const QString&) { emit bugReportFinished(false); };
+        run([this, text, screenshotPng](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto task = runBugReport(guard, text, screenshotPng);
             co_await std::move(task);
         }, options);
     }, {.setsBusy = false});
@@ -302,8 +297,9 @@ QString SettingsPageController::collectDeviceInfo(const QVariantMap& info, const
     }
 }
 
-QCoro::Task<void> SettingsPageController::runBugReport(QString text, QByteArray screenshotPng) {
-    QPointer<SettingsPageController> self(this);
+// Not awaited through the guard: a report the user sent goes out even when the page closed meanwhile.
+QCoro::Task<void> SettingsPageController::runBugReport(presenter::RequestGuard guard, QString text,
+                                                       QByteArray screenshotPng) {
     auto infoTask = invoke(names::kAppInfo, QStringLiteral("getInfo"));
     const QVariantMap info = (co_await std::move(infoTask)).toMap();
     const QString observation = collectDeviceInfo(info, MyNavigatorObserver::instance()->navigationHistory());
@@ -326,7 +322,7 @@ QCoro::Task<void> SettingsPageController::runBugReport(QString text, QByteArray 
     co_await std::move(insertTask);
 
     UiFeedback::instance()->showToast(QStringLiteral("Feedback enviado com sucesso!"));
-    if (self) emit self->bugReportFinished(true);
+    if (guard.alive()) emit bugReportFinished(true);
 }
 
 }  // namespace velmar::app

@@ -88,7 +88,7 @@ signals:
     void bugReportFinished(bool sent);
 
 private:
-    QCoro::Task<void> runBugReport(QString text, QByteArray screenshotPng);
+    QCoro::Task<void> runBugReport(presenter::RequestGuard guard, QString text, QByteArray screenshotPng);
     void writePreference(const QString& key, const QVariant& value);
     QMetaObject::Connection m_submission;
     bool m_appPermissionsAvailable = false;

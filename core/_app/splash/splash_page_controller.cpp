@@ -9,7 +9,6 @@
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
 
-#include <QPointer>
 #include <QTimer>
 
 namespace velmar::app {
@@ -139,19 +138,16 @@ QVariantMap SplashPageController::authMessages() {
 void SplashPageController::verify() {
     if (m_verified) return;
     m_verified = true;
-    QPointer<SplashPageController> self(this);
-    run([self]() -> QCoro::Task<void> {
-        auto task = self->runVerify();
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        auto task = runVerify(guard);
         co_await std::move(task);
     }, {.setsBusy = false});
 }
 
-QCoro::Task<void> SplashPageController::runVerify() {
-    QPointer<SplashPageController> self(this);
+QCoro::Task<void> SplashPageController::runVerify(presenter::RequestGuard guard) {
     try {
         auto skipTask = readFlag(QStringLiteral("skipSecurityExplanation"));
-        const bool skip = co_await std::move(skipTask);
-        if (!self) co_return;
+        const bool skip = co_await guard(std::move(skipTask));
         if (skip != m_skip) {
             m_skip = skip;
             emit skipExplanationChanged();
@@ -159,25 +155,22 @@ QCoro::Task<void> SplashPageController::runVerify() {
     } catch (const std::exception& e) {
         // Unreadable, the explanation is simply shown; the lock is still read below.
         qInfo("velmar splash: explanation choice not read: %s", e.what());
-        if (!self) co_return;
     }
     bool locked = false;
     bool supported = false;
     std::optional<QString> failure;
     try {
         auto lockTask = readFlag(QStringLiteral("bloquear"));
-        locked = co_await std::move(lockTask);
-        if (!self) co_return;
+        locked = co_await guard(std::move(lockTask));
         if (locked) {
             auto supportTask = invoke(names::kLocalAuth, QStringLiteral("isDeviceSupported"));
-            supported = (co_await std::move(supportTask)).toBool();
+            supported = (co_await guard(std::move(supportTask))).toBool();
         }
     } catch (const embedding::ChannelError& e) {
         failure = e.code();
     } catch (const std::exception&) {
         failure = QStringLiteral("unknown");
     }
-    if (!self) co_return;
     if (failure) {
         // The lock may be on: without a clear answer the app stays locked.
         setLockScreen(true);
@@ -189,18 +182,16 @@ QCoro::Task<void> SplashPageController::runVerify() {
         if (m_skip) authenticateUser();
         co_return;
     }
-    auto check = checkUserInfo();
+    auto check = checkUserInfo(guard);
     co_await std::move(check);
 }
 
-QCoro::Task<void> SplashPageController::checkUserInfo() {
-    QPointer<SplashPageController> self(this);
+QCoro::Task<void> SplashPageController::checkUserInfo(presenter::RequestGuard guard) {
     bool expired = false;
     try {
         if (!userSM()->current()) {
             auto stored = UserDB::get();
-            const std::optional<User> user = co_await std::move(stored);
-            if (!self) co_return;
+            const std::optional<User> user = co_await guard(std::move(stored));
             if (!user) {
                 navigate(QStringLiteral("replace"), m_signedOut);
                 co_return;
@@ -211,7 +202,6 @@ QCoro::Task<void> SplashPageController::checkUserInfo() {
         if (!current) throw std::runtime_error("no user");
         expired = JwtDecoder::isExpired(current->accessToken.value_or(QString()));
     } catch (const std::exception&) {
-        if (!self) co_return;
         navigate(QStringLiteral("replace"), m_signedOut);
         co_return;
     }
@@ -219,25 +209,24 @@ QCoro::Task<void> SplashPageController::checkUserInfo() {
         navigate(QStringLiteral("replace"), m_signedIn);
         co_return;
     }
-    auto refresh = updateUserByApiData();
+    auto refresh = updateUserByApiData(guard);
     co_await std::move(refresh);
 }
 
-QCoro::Task<void> SplashPageController::updateUserByApiData() {
-    QPointer<SplashPageController> self(this);
+QCoro::Task<void> SplashPageController::updateUserByApiData(presenter::RequestGuard guard) {
     setStatus(QStringLiteral("Obtendo informações atualizadas..."));
     try {
+        // Not through the guard: a renewed session is stored even when the page closed meanwhile.
         auto renew = Api::auth().newRefreshToken();
         const User user = co_await std::move(renew);
         auto store = UserDB::update(user);
-        co_await std::move(store);
+        co_await guard(std::move(store));
     } catch (const std::exception& e) {
         qInfo("velmar splash: session not renewed: %s", e.what());
-        if (!self) co_return;
+        guard.endUnlessCurrent();
         navigate(QStringLiteral("go"), kLogoutRoute);
         co_return;
     }
-    if (!self) co_return;
     navigate(QStringLiteral("go"), m_signedIn);
 }
 
@@ -245,15 +234,13 @@ void SplashPageController::authenticateUser() {
     if (m_authenticating) return;
     m_authenticating = true;
     emit authenticatingChanged();
-    QPointer<SplashPageController> self(this);
-    run([self]() -> QCoro::Task<void> {
-        auto task = self->runAuthentication();
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+        auto task = runAuthentication(guard);
         co_await std::move(task);
     }, {.setsBusy = false});
 }
 
-QCoro::Task<void> SplashPageController::runAuthentication() {
-    QPointer<SplashPageController> self(this);
+QCoro::Task<void> SplashPageController::runAuthentication(presenter::RequestGuard guard) {
     bool authenticated = false;
     std::optional<QString> errorCode;
     try {
@@ -261,24 +248,22 @@ QCoro::Task<void> SplashPageController::runAuthentication() {
                          {QStringLiteral("biometricOnly"), false},
                          {QStringLiteral("messages"), authMessages()}};
         auto task = invoke(names::kLocalAuth, QStringLiteral("authenticate"), args);
-        authenticated = (co_await std::move(task)).toBool();
+        authenticated = (co_await guard(std::move(task))).toBool();
     } catch (const embedding::ChannelError& e) {
         errorCode = e.code();
     } catch (const std::exception&) {
         errorCode = QStringLiteral("unknown");
     }
-    if (!self) co_return;
     if (errorCode) {
         // "Configurar" is offered only where the desktop can open its security settings.
         bool canConfigure = false;
         if (*errorCode == QLatin1String("NotEnrolled")) {
             try {
                 auto asking = invoke(names::kLinkOpener, QStringLiteral("canOpenSettings"), kSplashSecuritySettings);
-                canConfigure = (co_await std::move(asking)).toBool();
+                canConfigure = (co_await guard(std::move(asking))).toBool();
             } catch (const std::exception&) {
                 canConfigure = false;
             }
-            if (!self) co_return;
         }
         m_authenticating = false;
         emit authenticatingChanged();
@@ -289,7 +274,7 @@ QCoro::Task<void> SplashPageController::runAuthentication() {
     emit authenticatingChanged();
     if (!authenticated) co_return;
     setLockScreen(false);
-    auto check = checkUserInfo();
+    auto check = checkUserInfo(guard);
     co_await std::move(check);
 }
 

@@ -73,10 +73,10 @@ signals:
     void authenticationError(const QString& title, const QString& text, bool canConfigure);
 
 private:
-    QCoro::Task<void> runVerify();
-    QCoro::Task<void> checkUserInfo();
-    QCoro::Task<void> updateUserByApiData();
-    QCoro::Task<void> runAuthentication();
+    QCoro::Task<void> runVerify(presenter::RequestGuard guard);
+    QCoro::Task<void> checkUserInfo(presenter::RequestGuard guard);
+    QCoro::Task<void> updateUserByApiData(presenter::RequestGuard guard);
+    QCoro::Task<void> runAuthentication(presenter::RequestGuard guard);
     void navigate(const QString& mode, const QString& location);
     void setLockScreen(bool on);
     void setStatus(const QString& text);

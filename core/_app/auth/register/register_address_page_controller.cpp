@@ -8,8 +8,6 @@
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
 
-#include <QPointer>
-
 namespace velmar::auth {
 
 using presenter::UiFeedback;
@@ -63,25 +61,23 @@ void RegisterAddressPageController::initState() {
 }
 
 void RegisterAddressPageController::lookUp() {
-    const presenter::RequestGuard guard = beginRequest();
-    QPointer<RegisterAddressPageController> self(this);
     const QString digits = QzFormat::removeAccentAndPonctuation(m_postalCode, QStringLiteral("./- "));
-    run([self, guard, digits]() -> QCoro::Task<void> {
+    // A newer look-up (another postal code) makes this one's answer stale.
+    run([this, digits](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto looking = lookupFn()(digits);
-        const PostalCodeAddress a = co_await std::move(looking);
-        if (!guard.current() || !self) co_return;
-        self->m_road = a.road;
-        self->m_number.clear();
-        self->m_neighborhood = a.neighborhood;
-        self->m_city = a.city;
-        self->m_state = a.state;
-        self->m_country = a.country;
-        self->m_complement = a.complement;
-        self->m_referencePoint = a.referencePoint;
-        self->m_latitude = a.latitude;
-        self->m_longitude = a.longitude;
-        emit self->fieldsChanged();
-    }, RunOptions{.overlay = true});
+        const PostalCodeAddress a = co_await guard(std::move(looking));
+        m_road = a.road;
+        m_number.clear();
+        m_neighborhood = a.neighborhood;
+        m_city = a.city;
+        m_state = a.state;
+        m_country = a.country;
+        m_complement = a.complement;
+        m_referencePoint = a.referencePoint;
+        m_latitude = a.latitude;
+        m_longitude = a.longitude;
+        emit fieldsChanged();
+    }, RunOptions{.overlay = true, .lane = 0});
 }
 
 void RegisterAddressPageController::setPostalCode(const QString& text) {

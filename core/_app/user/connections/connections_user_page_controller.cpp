@@ -45,11 +45,10 @@ QCoro::Task<PageResult> fetchMemberConnections(PageRequest request) {
 }  // namespace
 
 ConnectionsUserPageController::ConnectionsUserPageController(QObject* parent)
-    : MemberListPage({.segment = QStringLiteral("connections"),
-                      .pageSize = kConnectionPage,
+    : MemberListPage({.moduleSegment = QStringLiteral("connections"),
                       .fetch = fetchMemberConnections,
-                      .rowOfResult = memberRowsOf<People>(&rowOf)},
-                     parent),
+                      .pageSize = kConnectionPage},
+                     memberRowsOf<People>(&rowOf), parent),
       m_shown(new QSortFilterProxyModel(this)) {
     presenter::RecordListModel* all = list()->model();
     // The roles exist before the first row, so the filter can name its role.

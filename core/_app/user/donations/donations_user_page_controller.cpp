@@ -17,12 +17,11 @@ QCoro::Task<presenter::PageResult> fetchMemberDonations(presenter::PageRequest r
 }  // namespace
 
 DonationsUserPageController::DonationsUserPageController(QObject* parent)
-    : MemberListPage({.segment = QStringLiteral("donations"),
+    : MemberListPage({.moduleSegment = QStringLiteral("donations"),
                       .emptyTexts = {QStringLiteral("Ainda não há contribuições ou doações realizadas. Assim que houver, "
                                                     "você verá todas aqui.")},
-                      .fetch = fetchMemberDonations,
-                      .rowOfResult = memberRowsOf<DonationDetail>(&rowOf)},
-                     parent) {}
+                      .fetch = fetchMemberDonations},
+                     memberRowsOf<DonationDetail>(&rowOf), parent) {}
 
 QVariantMap DonationsUserPageController::rowTexts(const DonationDetail& d, const QDateTime& now) {
     const QString visual = donation::visualStatus(d, now);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/shared/presenter/state/module_list_controller.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -9,36 +8,27 @@
 
 namespace velmar::member {
 
-// The list page of the member's own records (prayers, testimonies, notes, ...): the paged list
-// with its chips, the details route a row opens and the fold-back of what it closes with. Any
-// failed load shows its dialog and then leaves the page.
-class MemberListPage : public presenter::PageController {
+// The list page of the member's own records (prayers, testimonies, notes, ...): the kit's list
+// page under the member's profile routes, with no pin. Its rows keep their typed record, which a
+// row opens its details with. Any failed load shows its dialog and then leaves the page.
+class MemberListPage : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("base of the member lists' page controllers")
-    Q_PROPERTY(velmar::presenter::ModuleListController* list READ list CONSTANT)
     // At least one record is loaded: the app bar's title and the chip strip show.
     Q_PROPERTY(bool hasRecords READ hasRecords NOTIFY hasRecordsChanged)
     // The chip strip shows: a record is loaded, or a chip other than the first is chosen (its
     // empty answer keeps the strip, so another chip can be chosen).
     Q_PROPERTY(bool showsChips READ showsChips NOTIFY hasRecordsChanged)
-    // The empty-state text of the selected chip (the first text without chips).
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY emptyTextChanged)
 
 public:
     ~MemberListPage() override;
 
-    presenter::ModuleListController* list() const { return m_list; }
-    bool hasRecords() const { return m_list->model()->count() > 0; }
-    QString emptyText() const;
+    bool hasRecords() const { return list()->model()->count() > 0; }
     bool showsChips() const;
 
-    // The page's start: the first page with the chips' filters.
-    Q_INVOKABLE void initState() { m_list->reload(); }
     // Pull-to-refresh: the first page again, the rows dropped meanwhile.
-    Q_INVOKABLE void refresh() { m_list->restart(); }
-    // Opens the row's details with its record and folds back what the page closes with.
-    Q_INVOKABLE void open(int row);
+    Q_INVOKABLE void refresh() { list()->restart(); }
     // The help centre.
     Q_INVOKABLE void openHelp();
 
@@ -47,31 +37,24 @@ public:
     // "/u/<member>/profile/<segment>".
     static QString profilePath(const QString& segment);
 
-    // What a details page opened on openedId closed with, as the list takes it.
-    void foldBackResult(const QVariant& result, const QVariant& openedId);
+    // A record a details page closed with comes back as the row rowOfResult makes of it.
+    void foldBackResult(const QVariant& result, const QVariant& openedId) override;
 
 signals:
     void hasRecordsChanged();
-    void emptyTextChanged();
 
 protected:
-    struct Setup {
-        QString segment;  // "prayers": details at /u/<id>/profile/prayers/detalhes/<record id>
-        int pageSize = 30;
-        QList<presenter::FilterChipRow> chips;
-        QStringList emptyTexts;  // per chip of the first row
-        presenter::PagedListController::Fetch fetch;
-        // The list row of a record a details page closed with; invalid for anything else.
-        std::function<QVariant(const QVariant&)> rowOfResult;
-    };
-    MemberListPage(Setup setup, QObject* parent);
+    // The list row of a record a details page closed with; invalid for anything else.
+    using RowOfResult = std::function<QVariant(const QVariant&)>;
+    // setup.moduleSegment: "prayers" opens /u/<id>/profile/prayers/detalhes/<record id>.
+    MemberListPage(Setup setup, RowOfResult rowOfResult, QObject* parent);
 
-    // Opens location with the record and folds back the result into the list.
-    void openAndFold(const QString& location, const QVariant& record, const QVariant& openedId);
+    QVariant recordOf(const QVariantMap& row) const override;
+    QString detailsLocation(const QString& id) const override;
+    QString newLocation() const override;
 
 private:
-    Setup m_setup;
-    presenter::ModuleListController* m_list;
+    RowOfResult m_rowOfResult;
 };
 
 // The record of type T that a navigation brings or a details page closes with; none for

@@ -24,10 +24,10 @@ bool isNote(const QVariant& v) { return memberRecordOf<PostEntity>(v).has_value(
 }  // namespace
 
 NotesUserPageController::NotesUserPageController(QObject* parent)
-    : MemberListPage({.segment = QStringLiteral("notes"),
+    : MemberListPage({.moduleSegment = QStringLiteral("notes"),
                       .emptyTexts = {QStringLiteral("Tente voltar mais tarde para conferir novas opções.")},
                       .fetch = fetchMemberNotes},
-                     parent) {
+                     {}, parent) {
     list()->setGridView(false);
     list()->setGridBreakpoints({360, 720, 960, 1250, 1580, 1900});
 }
@@ -36,18 +36,6 @@ QVariant NotesUserPageController::rowOf(const PostEntity& note) {
     const QString created = note.createdAt.value_or(QString());
     return memberRow(note, {{QStringLiteral("dateText"), QzFormat::convertDate(created, QStringLiteral("dd/MM/yyyy"))},
                             {QStringLiteral("hasTitle"), !note.title.value_or(QString()).isEmpty()}});
-}
-
-void NotesUserPageController::create() {
-    const QString location = profilePath(QStringLiteral("notes")) + QStringLiteral("/new");
-    run(
-        [this, location]() -> QCoro::Task<void> {
-            QPointer<NotesUserPageController> self(this);
-            auto opening = navigatorKey()->pushForResult(location);
-            const QVariant result = co_await std::move(opening);
-            if (self) applyCreated(result);
-        },
-        {.setsBusy = false});
 }
 
 void NotesUserPageController::applyCreated(const QVariant& result) {

@@ -15,11 +15,11 @@ public:
 
     static QVariant rowOf(const PostEntity& note);
 
-    // "Adicionar": the new-note page; a saved note reloads the list from the first page.
-    Q_INVOKABLE void create();
-    // What the new-note page closed with: a saved note reloads from the first page; going back
-    // without saving changes nothing.
+    // What the new-note page ("Adicionar": create()) closed with: a saved note reloads from the
+    // first page; going back without saving changes nothing.
     void applyCreated(const QVariant& result);
+    // A note's page only shows it, so the one result that comes back is a saved new note.
+    void foldBackResult(const QVariant& result, const QVariant&) override { applyCreated(result); }
 };
 
 // "Nova anotação": the title and the text, checked, then saved as a private note.

@@ -41,10 +41,10 @@ QString avatarKindName(NotificationAvatar::Kind kind) {
 }  // namespace
 
 NotificationsPageController::NotificationsPageController(QObject* parent)
-    : MemberListPage({.segment = QStringLiteral("notifications"),
+    : MemberListPage({.moduleSegment = QStringLiteral("notifications"),
                       .emptyTexts = {QStringLiteral("Você ainda não recebeu nenhuma notificação. Quando receber, você verá aqui.")},
                       .fetch = fetchNotifications},
-                     parent) {
+                     {}, parent) {
     list()->setLoadingOverlay(true);
     list()->setParentFilter(kAudienceKey, m_audience);
 }

@@ -22,7 +22,7 @@ QCoro::Task<PageResult> fetchMemberPastoralCare(PageRequest request) {
 }  // namespace
 
 PastoralCareUserPageController::PastoralCareUserPageController(QObject* parent)
-    : MemberListPage({.segment = QStringLiteral("pastoral-care"), .fetch = fetchMemberPastoralCare}, parent) {}
+    : MemberListPage({.moduleSegment = QStringLiteral("pastoral-care"), .fetch = fetchMemberPastoralCare}, {}, parent) {}
 
 QVariant PastoralCareUserPageController::rowOf(const PastoralCare& care) {
     return memberRow(care, {{QStringLiteral("reasonLabel"), pastoralCareReasonLabel(care.reason)},

@@ -12,7 +12,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPointer>
 
 namespace velmar::member {
 
@@ -78,7 +77,7 @@ void PaymentPendingPageController::initState() {
     emit changed();
     // The page's own copy of the payment, whatever the navigation carried.
     const quint64 serial = ++m_nextSerial;
-    run([this, serial]() -> QCoro::Task<void> { return fetchOnce(serial); },
+    run([this, serial](presenter::RequestGuard guard) { return fetchOnce(guard, serial); },
         {.presentation = Presentation::Silent, .setsBusy = false});
     m_countdown.start();
     m_poll.start();
@@ -103,20 +102,19 @@ void PaymentPendingPageController::checkPaymentStatus() {
         return;
     }
     const quint64 serial = ++m_nextSerial;
-    run([this, serial]() -> QCoro::Task<void> { return fetchOnce(serial); },
+    run([this, serial](presenter::RequestGuard guard) { return fetchOnce(guard, serial); },
         {.presentation = Presentation::Silent, .setsBusy = false});
 }
 
-QCoro::Task<void> PaymentPendingPageController::fetchOnce(quint64 serial) {
-    QPointer<PaymentPendingPageController> self(this);
+QCoro::Task<void> PaymentPendingPageController::fetchOnce(presenter::RequestGuard guard, quint64 serial) {
     if (m_donation && m_donation->id) {
         auto call = Api::donationDetails().find(*m_donation->id);
-        const DonationDetail fresh = co_await std::move(call);
-        if (self) checkPayment(fresh.paymentStatus, fresh.lastTransaction, serial);
+        const DonationDetail fresh = co_await guard(std::move(call));
+        checkPayment(fresh.paymentStatus, fresh.lastTransaction, serial);
     } else if (m_ticket && m_ticket->id) {
         auto call = Api::ticketDetails().find(*m_ticket->id);
-        const TicketDetail fresh = co_await std::move(call);
-        if (self) checkPayment(fresh.paymentStatus, fresh.lastTransaction, serial);
+        const TicketDetail fresh = co_await guard(std::move(call));
+        checkPayment(fresh.paymentStatus, fresh.lastTransaction, serial);
     }
 }
 

@@ -84,7 +84,7 @@ private:
     // A fetched record's status and transaction; serial orders the polls.
     void checkPayment(const QString& status, const std::optional<TransactionPaymentEntity>& transaction, quint64 serial);
     void stopTimers();
-    QCoro::Task<void> fetchOnce(quint64 serial);
+    QCoro::Task<void> fetchOnce(presenter::RequestGuard guard, quint64 serial);
 
     std::optional<DonationDetail> m_donation;
     std::optional<TicketDetail> m_ticket;

@@ -10,7 +10,6 @@
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/valid.h"
 
-#include <QPointer>
 
 namespace velmar::member {
 
@@ -37,31 +36,27 @@ QVariantList PaymentsUserPageController::cards() const {
 void PaymentsUserPageController::carregarCartoes() {
     m_cards.clear();
     emit cardsChanged();
-    const presenter::RequestGuard guard = beginRequest();
-    const QPointer<PaymentsUserPageController> self(this);
     const QString userId = signedInUserId();
-    run([self, guard, userId]() -> QCoro::Task<void> {
+    // A newer load makes this one's cards stale.
+    run([this, userId](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = card_store::list(userId);
-        card_store::Listing listing = co_await std::move(call);
-        if (!self || !guard.current()) co_return;
-        self->m_cards = std::move(listing.cards);
-        emit self->cardsChanged();
+        card_store::Listing listing = co_await guard(std::move(call));
+        m_cards = std::move(listing.cards);
+        emit cardsChanged();
         if (listing.unreadable > 0)
             presenter::ErrorSink::instance()->toast(QStringLiteral("Um cartão salvo não pôde ser lido."));
-    });
+    }, {.lane = 0});
 }
 
 void PaymentsUserPageController::removeCard(int index, const QString& id) {
     if (index < 0 || index >= m_cards.size() || m_cards.at(index).id != id) return;
-    const QPointer<PaymentsUserPageController> self(this);
     const QString userId = signedInUserId();
-    run([self, userId, id]() -> QCoro::Task<void> {
+    run([this, userId, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = card_store::forget(userId, id);
-        co_await std::move(call);
-        if (!self) co_return;
+        co_await guard(std::move(call));
         // A reload may have run meanwhile: remove by id.
-        self->m_cards.removeIf([&id](const CreditCardEntity& c) { return c.id == id; });
-        emit self->cardsChanged();
+        m_cards.removeIf([&id](const CreditCardEntity& c) { return c.id == id; });
+        emit cardsChanged();
     });
 }
 
@@ -94,10 +89,11 @@ void NewCreditCardPageController::save(const QString& number, const QString& val
     RunOptions options;
     options.overlay = true;
     options.dialog.owner = this;
-    const QPointer<NewCreditCardPageController> self(this);
     const QString userId = signedInUserId();
+    // Not through the guard: a card the service took is stored on this device even when the page
+    // closed meanwhile.
     run(
-        [self, userId, values = std::move(values)]() mutable -> QCoro::Task<void> {
+        [this, userId, values = std::move(values)](presenter::RequestGuard guard) mutable -> QCoro::Task<void> {
             auto call = Api::wallet().insert(std::move(values));
             const CreditCardEntity card = co_await std::move(call);
             bool stored = true;
@@ -113,7 +109,7 @@ void NewCreditCardPageController::save(const QString& number, const QString& val
                 throw Failure(QStringLiteral("O cartão foi cadastrado, mas não pôde ser salvo neste dispositivo. ") +
                               storeFailure);
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Cartão adicionado com sucesso."));
-            if (self) emit self->saved(QVariant::fromValue(card));
+            if (guard.alive()) emit saved(QVariant::fromValue(card));
         },
         options);
 }

@@ -25,15 +25,14 @@ QCoro::Task<PageResult> fetchMemberPrayers(PageRequest request) {
 
 PrayersUserPageController::PrayersUserPageController(QObject* parent)
     : MemberListPage(
-          {.segment = QStringLiteral("prayers"),
+          {.moduleSegment = QStringLiteral("prayers"),
            .chips = {{kPrayerVisibilityKey, kPrayerVisibilityKey,
                       {{QStringLiteral("Todos"), {}}, {QStringLiteral("Público"), true}, {QStringLiteral("Privado"), false}}}},
            .emptyTexts = {QStringLiteral("Ainda não há orações cadastradas. Assim que houver, você verá todas aqui."),
                           QStringLiteral("Ainda não há orações públicas. Assim que houver, você verá todas aqui."),
                           QStringLiteral("Ainda não há orações privadas. Assim que houver, você verá todas aqui.")},
-           .fetch = fetchMemberPrayers,
-           .rowOfResult = memberRowsOf<Prayer>(&rowOf)},
-          parent) {}
+           .fetch = fetchMemberPrayers},
+          memberRowsOf<Prayer>(&rowOf), parent) {}
 
 QVariant PrayersUserPageController::rowOf(const Prayer& prayer) {
     return memberRow(prayer, {{QStringLiteral("prayed"), Valid::text(prayer.validatedBy.value_or(QString()))},

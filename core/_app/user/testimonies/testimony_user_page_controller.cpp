@@ -25,15 +25,14 @@ QCoro::Task<PageResult> fetchMemberTestimonies(PageRequest request) {
 
 TestimonyUserPageController::TestimonyUserPageController(QObject* parent)
     : MemberListPage(
-          {.segment = QStringLiteral("testimonials"),
+          {.moduleSegment = QStringLiteral("testimonials"),
            .chips = {{kTestimonyVisibilityKey, kTestimonyVisibilityKey,
                       {{QStringLiteral("Todos"), {}}, {QStringLiteral("Público"), true}, {QStringLiteral("Privado"), false}}}},
            .emptyTexts = {QStringLiteral("Ainda não há testemunhos cadastrados. Assim que houver, você verá todas aqui."),
                           QStringLiteral("Ainda não há testemunhos públicos. Assim que houver, você verá todas aqui."),
                           QStringLiteral("Ainda não há testemunhos privados. Assim que houver, você verá todas aqui.")},
-           .fetch = fetchMemberTestimonies,
-           .rowOfResult = memberRowsOf<Testimony>(&rowOf)},
-          parent) {}
+           .fetch = fetchMemberTestimonies},
+          memberRowsOf<Testimony>(&rowOf), parent) {}
 
 QVariant TestimonyUserPageController::rowOf(const Testimony& testimony) {
     return memberRow(testimony, {{QStringLiteral("categoryLabel"), testimonyCategoryLabel(testimony.category)},

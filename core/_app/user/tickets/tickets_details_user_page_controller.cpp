@@ -170,17 +170,15 @@ void TicketsDetailsUserPageController::initState() {
     const QString church = m_order.church;
     const QString id = *m_order.id;
     run(
-        [this, church, id]() -> QCoro::Task<void> {
-            QPointer<TicketsDetailsUserPageController> self(this);
+        [this, church, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             QString error;
             QList<TicketDetailIndividual> items;
             try {
                 auto call = Api::ticketDetailIndividual().listByTicket(church, id);
-                items = (co_await std::move(call)).items;
+                items = (co_await guard(std::move(call))).items;
             } catch (const std::exception& e) {
                 error = QString::fromUtf8(e.what());
             }
-            if (!self) co_return;
             m_tickets = items;
             m_ticketsError = error;
             m_ticketsLoaded = true;
@@ -254,11 +252,9 @@ void TicketsDetailsUserPageController::requestRefund() {
     if (!m_order.id) return;
     const QString id = *m_order.id;
     run(
-        [this, id]() -> QCoro::Task<void> {
-            QPointer<TicketsDetailsUserPageController> self(this);
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::ticketDetails().refund(id);
-            const RefundResponse reply = co_await std::move(call);
-            if (!self) co_return;
+            const RefundResponse reply = co_await guard(std::move(call));
             emit refunded(reply.message, memberMoney(reply.refundAmount), memberDate(reply.refundDate), reply.ticketsRefunded);
         },
         {.overlay = true, .dialog = {.title = QStringLiteral("Erro ao Solicitar Reembolso"), .closeText = QStringLiteral("OK")}});

@@ -19,12 +19,11 @@ QCoro::Task<presenter::PageResult> fetchMemberTickets(presenter::PageRequest req
 }  // namespace
 
 TicketsUserPageController::TicketsUserPageController(QObject* parent)
-    : MemberListPage({.segment = QStringLiteral("tickets"),
+    : MemberListPage({.moduleSegment = QStringLiteral("tickets"),
                       .emptyTexts = {QStringLiteral("Ainda não há ingressos comprados ou recebidos. Assim que você "
                                                     "adquirir algum, eles aparecerão aqui.")},
-                      .fetch = fetchMemberTickets,
-                      .rowOfResult = memberRowsOf<TicketDetail>(&rowOf)},
-                     parent) {}
+                      .fetch = fetchMemberTickets},
+                     memberRowsOf<TicketDetail>(&rowOf), parent) {}
 
 QVariantMap TicketsUserPageController::rowTexts(const TicketDetail& o, const QDateTime& now) {
     const QString visual = payment::getVisualStatus(o.paymentStatus, o.paymentMethod, o.lastTransaction, now);

@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QPointer>
 #include <QUuid>
 
 #include <algorithm>
@@ -276,7 +275,7 @@ void FileUploaderState::handleDroppedFiles(const QStringList& paths) {
 }
 
 QCoro::Task<void> FileUploaderState::uploadDropped(QStringList paths) {
-    QPointer<FileUploaderState> self(this);
+    const RequestGuard guard(this);
     setUploading(true);
     int sent = 0;
     for (const QString& path : paths) {
@@ -285,12 +284,10 @@ QCoro::Task<void> FileUploaderState::uploadDropped(QStringList paths) {
         d::infoToast(QStringLiteral("Enviando %1...").arg(name));
         try {
             auto read = d::readUploadFile(path);
-            QByteArray bytes = co_await std::move(read);
-            if (!self) co_return;
+            QByteArray bytes = co_await guard(std::move(read));
             const qint64 size = bytes.size();
             auto send = sendFile(std::move(bytes), name);
-            const QString stored = co_await std::move(send);
-            if (!self) co_return;
+            const QString stored = co_await guard(std::move(send));
             if (stored.isEmpty()) {
                 d::failureToast(d::noAddressMessage(name));
                 continue;
@@ -299,7 +296,6 @@ QCoro::Task<void> FileUploaderState::uploadDropped(QStringList paths) {
             ++sent;
             d::infoToast(QStringLiteral("✅ %1 enviado com sucesso!").arg(name));
         } catch (const std::exception& e) {
-            if (!self) co_return;
             d::failureToast(QStringLiteral("❌ Erro ao enviar %1: %2").arg(name, d::messageOf(e)));
         }
     }
@@ -311,21 +307,19 @@ QCoro::Task<void> FileUploaderState::uploadDropped(QStringList paths) {
 
 void FileUploaderState::selectAndUploadFile() {
     if (m_uploading || isFull()) return;
-    run([this]() -> QCoro::Task<void> {
-        QPointer<FileUploaderState> self(this);
+    run([this](RequestGuard guard) -> QCoro::Task<void> {
         const QStringList& exts = uploads::acceptedExtensions(m_category);
         QVariantMap args{{QStringLiteral("type"), exts.isEmpty() ? QStringLiteral("any") : QStringLiteral("custom")},
                          {QStringLiteral("allowMultiple"), false}};
         if (!exts.isEmpty()) args.insert(QStringLiteral("allowedExtensions"), exts);
         auto pick = embedding::channel(QLatin1String(plugins::names::kFilePicker))->invokeMethod(QStringLiteral("pickFiles"), args);
-        const QVariant picked = co_await std::move(pick);
-        if (!self) co_return;
+        const QVariant picked = co_await guard(std::move(pick));
         co_await uploadPicked(picked.toList());
     }, RunOptions{Presentation::Toast, false, {}});
 }
 
 QCoro::Task<void> FileUploaderState::uploadPicked(QVariantList files) {
-    QPointer<FileUploaderState> self(this);
+    const RequestGuard guard(this);
     if (files.isEmpty()) {
         d::infoToast(QStringLiteral("Nenhum arquivo selecionado"));
         co_return;
@@ -343,14 +337,14 @@ QCoro::Task<void> FileUploaderState::uploadPicked(QVariantList files) {
             auto read = d::readUploadFile(file.value(QStringLiteral("path")).toString());
             QByteArray bytes = co_await std::move(read);
             const qint64 size = bytes.size();
-            if (!self) {
-                UiFeedback::instance()->closeLoading(loading);
-                co_return;
+            // The overlay closes before the page's being gone ends the upload.
+            QString stored;
+            if (guard.alive()) {
+                auto send = sendFile(std::move(bytes), name);
+                stored = co_await std::move(send);
             }
-            auto send = sendFile(std::move(bytes), name);
-            const QString stored = co_await std::move(send);
             UiFeedback::instance()->closeLoading(loading);
-            if (!self) co_return;
+            guard.endUnlessCurrent();
             if (stored.isEmpty()) {
                 d::failureToast(d::noAddressMessage(name));
                 co_return;
@@ -358,7 +352,7 @@ QCoro::Task<void> FileUploaderState::uploadPicked(QVariantList files) {
             append(name, size, stored);
         } catch (const std::exception&) {
             UiFeedback::instance()->closeLoading(loading);
-            if (!self) co_return;
+            guard.endUnlessCurrent();
             d::failureToast(QStringLiteral("Erro ao adicionar arquivo."));
         }
     }

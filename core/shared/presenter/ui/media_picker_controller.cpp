@@ -20,7 +20,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
 #include <QUuid>
 
 namespace velmar::presenter {
@@ -146,50 +145,48 @@ QCoro::Task<QString> MediaPickerController::uploadSequence(QByteArray bytes, QSt
     } else if (const auto& church = ChurchSMStore::instance()->current()) {
         owner = church->id;
     }
-    QPointer<MediaPickerController> self(this);
+    const RequestGuard guard(this);
     auto addressTask = Api::cloud().generateUrlsUpload({UploadFileData{fileId, type, mimeType, fileName}}, owner,
                                                      m_type, m_typeProfile);
     const QList<UploadSlot> addresses = co_await std::move(addressTask);
     const QString target = addresses.isEmpty() ? QString() : addresses.first().value(QStringLiteral("url"));
     if (target.isEmpty()) throw Failure(QStringLiteral("O serviço não informou o endereço de envio."));
     auto upload = Api::cloud().uploadFile(std::move(bytes), fileName, type, mimeType, target, std::nullopt, false,
-                                          [self](qint64 sent, qint64 total) {
-                                              if (self && total > 0) self->setProgress(qreal(sent) / qreal(total));
+                                          [this, guard](qint64 sent, qint64 total) {
+                                              if (guard.alive() && total > 0) setProgress(qreal(sent) / qreal(total));
                                           });
     const QString stored = co_await std::move(upload);
-    if (self) {
-        self->setUrl(stored);
-        emit self->delivered(stored);
+    if (guard.alive()) {
+        setUrl(stored);
+        emit delivered(stored);
     }
     co_return stored;
 }
 
 QCoro::Task<void> MediaPickerController::uploadFromFile(QString path, QString name, bool overlay, bool keepPicked) {
-    QPointer<MediaPickerController> self(this);
+    const RequestGuard guard(this);
     const int loading = overlay ? UiFeedback::instance()->showLoading() : 0;
     try {
         auto read = readLocalFile(path);
         QByteArray bytes = co_await std::move(read);
-        if (!self) throw Failure(QString());
-        auto up = self->uploadSequence(std::move(bytes), name, media::extensionOf(name));
+        if (!guard.alive()) throw Failure(QString());
+        auto up = uploadSequence(std::move(bytes), name, media::extensionOf(name));
         co_await std::move(up);
         if (overlay) UiFeedback::instance()->closeLoading(loading);
-        if (self && keepPicked) self->setPicked(name);
+        if (guard.alive() && keepPicked) setPicked(name);
     } catch (const std::exception& e) {
         if (overlay) UiFeedback::instance()->closeLoading(loading);
-        if (self) toast(kAddFailed + messageOf(e));
+        if (guard.alive()) toast(kAddFailed + messageOf(e));
     }
 }
 
 void MediaPickerController::pickFromGallery() {
-    run([this]() -> QCoro::Task<void> {
-        QPointer<MediaPickerController> self(this);
+    run([this](RequestGuard guard) -> QCoro::Task<void> {
         QVariantMap args{{QStringLiteral("type"), QStringLiteral("custom")},
                          {QStringLiteral("allowedExtensions"), allowedExtensions()},
                          {QStringLiteral("allowMultiple"), false}};
         auto pick = embedding::channel(QLatin1String(names::kFilePicker))->invokeMethod(QStringLiteral("pickFiles"), args);
-        const QVariant picked = co_await std::move(pick);
-        if (!self) co_return;
+        const QVariant picked = co_await guard(std::move(pick));
         const QVariantList files = picked.toList();
         if (files.isEmpty()) {
             toast(kNoFile);
@@ -230,37 +227,33 @@ void MediaPickerController::handleDrop(const QStringList& paths) {
 }
 
 QCoro::Task<void> MediaPickerController::dropUpload(QString path) {
-    QPointer<MediaPickerController> self(this);
+    const RequestGuard guard(this);
     const QString name = QFileInfo(path).fileName();
     try {
         auto read = readLocalFile(path);
-        QByteArray bytes = co_await std::move(read);
-        if (!self) co_return;
+        QByteArray bytes = co_await guard(std::move(read));
         auto up = uploadSequence(std::move(bytes), name, media::extensionOf(name));
-        co_await std::move(up);
-        if (!self) co_return;
+        co_await guard(std::move(up));
         setPicked(name);
         toast(QStringLiteral("✅ ") + name + QStringLiteral(" enviado com sucesso!"));
     } catch (const std::exception& e) {
-        if (self) toast(QStringLiteral("❌ Erro ao enviar ") + name + QStringLiteral(": ") + messageOf(e));
+        toast(QStringLiteral("❌ Erro ao enviar ") + name + QStringLiteral(": ") + messageOf(e));
     }
-    if (self) setUploading(false);
+    setUploading(false);
 }
 
 void MediaPickerController::churchMedia() { toast(QStringLiteral("Funcionalidade de Mídias da Igreja em desenvolvimento")); }
 
 void MediaPickerController::beginRecording() {
-    run([this]() -> QCoro::Task<void> {
-        QPointer<MediaPickerController> self(this);
+    run([this](RequestGuard guard) -> QCoro::Task<void> {
         bool granted = false;
         QString why;
         try {
             auto ask = embedding::channel(QLatin1String(names::kAudioRecording))->invokeMethod(QStringLiteral("hasPermission"));
-            granted = (co_await std::move(ask)).toBool();
+            granted = (co_await guard(std::move(ask))).toBool();
         } catch (const embedding::ChannelError& e) {
             if (e.code() == u"no_microphone") why = e.message();
         }
-        if (!self) co_return;
         if (!granted) {
             toast(why.isEmpty() ? QStringLiteral("Permissão para gravar áudio negada") : why);
             co_return;
@@ -270,12 +263,11 @@ void MediaPickerController::beginRecording() {
 }
 
 void MediaPickerController::startRecording() {
-    run([this]() -> QCoro::Task<void> {
-        QPointer<MediaPickerController> self(this);
+    run([this](RequestGuard guard) -> QCoro::Task<void> {
         try {
             auto* recorder = embedding::channel(QLatin1String(names::kAudioRecording));
             auto pathTask = recorder->invokeMethod(QStringLiteral("temporaryPath"));
-            const QString path = (co_await std::move(pathTask)).toString();
+            const QString path = (co_await guard(std::move(pathTask))).toString();
             QVariantMap config{{QStringLiteral("path"), path},
                                {QStringLiteral("encoder"), QStringLiteral("aacLc")},
                                {QStringLiteral("bitRate"), 128000},
@@ -285,26 +277,24 @@ void MediaPickerController::startRecording() {
                                {QStringLiteral("echoCancel"), false},
                                {QStringLiteral("noiseSuppress"), false}};
             auto startTask = recorder->invokeMethod(QStringLiteral("start"), config);
-            co_await std::move(startTask);
-            if (self) setRecording(true);
+            co_await guard(std::move(startTask));
+            setRecording(true);
         } catch (const std::exception& e) {
-            if (self) toast(QStringLiteral("Erro ao iniciar gravação: ") + messageOf(e));
+            toast(QStringLiteral("Erro ao iniciar gravação: ") + messageOf(e));
         }
     }, RunOptions{Presentation::Toast, false, {}});
 }
 
 void MediaPickerController::stopRecording() {
-    run([this]() -> QCoro::Task<void> {
-        QPointer<MediaPickerController> self(this);
+    run([this](RequestGuard guard) -> QCoro::Task<void> {
         QString path;
         try {
             auto stop = embedding::channel(QLatin1String(names::kAudioRecording))->invokeMethod(QStringLiteral("stop"));
-            path = (co_await std::move(stop)).toString();
+            path = (co_await guard(std::move(stop))).toString();
         } catch (const std::exception& e) {
-            if (self) toast(QStringLiteral("Erro ao parar gravação: ") + messageOf(e));
+            toast(QStringLiteral("Erro ao parar gravação: ") + messageOf(e));
             co_return;
         }
-        if (!self) co_return;
         setRecording(false);
         if (path.isEmpty()) co_return;
         emit recordDialogClosed();
@@ -324,17 +314,17 @@ void MediaPickerController::cancelRecording() {
 }
 
 QCoro::Task<void> MediaPickerController::finishRecording(QString path) {
-    QPointer<MediaPickerController> self(this);
+    const RequestGuard guard(this);
     QByteArray bytes;
     try {
         auto read = readLocalFile(path);
         bytes = co_await std::move(read);
     } catch (const std::exception& e) {
-        if (self) toast(QStringLiteral("Erro ao processar o áudio gravado: ") + messageOf(e));
+        if (guard.alive()) toast(QStringLiteral("Erro ao processar o áudio gravado: ") + messageOf(e));
         co_return;
     }
     QFile::remove(path);  // the recording lives on in the upload
-    if (!self) co_return;
+    guard.endUnlessCurrent();
     if (bytes.isEmpty()) {
         toast(QStringLiteral("Erro ao obter o áudio gravado"));
         co_return;
@@ -345,7 +335,7 @@ QCoro::Task<void> MediaPickerController::finishRecording(QString path) {
         auto up = uploadSequence(std::move(bytes), name, QStringLiteral("m4a"));
         co_await std::move(up);
     } catch (const std::exception& e) {
-        if (self) toast(kAddFailed + messageOf(e));
+        if (guard.alive()) toast(kAddFailed + messageOf(e));
     }
     UiFeedback::instance()->closeLoading(loading);
 }
@@ -383,11 +373,9 @@ void MediaPickerController::confirmAddress(const QString& address) {
     }
     if (m_checking) return;
     setChecking(true);
-    run([this, address]() -> QCoro::Task<void> {
-        QPointer<MediaPickerController> self(this);
+    run([this, address](RequestGuard guard) -> QCoro::Task<void> {
         auto check = checkAddress(address);
-        const bool valid = co_await std::move(check);
-        if (!self) co_return;
+        const bool valid = co_await guard(std::move(check));
         setChecking(false);
         if (!valid) {
             toast(m_kind == media::MediaKind::Audio

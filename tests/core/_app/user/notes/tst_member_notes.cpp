@@ -144,6 +144,21 @@ private slots:
         QCOMPARE(m_gw.requestsTo("post/v1/list-alls").back().param("skip"), std::string("0"));
     }
 
+    // "Adicionar" opens the new-note route, and the note it closes with reloads the list.
+    void addingOpensTheNewNotePage() {
+        test::await(routers::Router::instance()->goTo(QStringLiteral("/u/user-ana/profile/notes")));
+        NotesUserPageController list;
+        QSignalSpy loaded(list.list(), &presenter::PagedListController::pageLoaded);
+        list.initState();
+        QVERIFY(loaded.wait());
+        list.create();
+        QTRY_COMPARE(routers::Router::instance()->depth(), 2);
+        QCOMPARE(routers::Router::instance()->stack().back().path, QStringLiteral("/u/user-ana/profile/notes/new"));
+        routers::Router::instance()->popWithResult(QVariant::fromValue(memberNoteAt(0)));
+        QTRY_COMPARE(loaded.count(), 2);
+        QCOMPARE(m_gw.requestsTo("post/v1/list-alls").back().param("skip"), std::string("0"));
+    }
+
     void aFailedLoadClosesThePage() {
         m_gw.reply("GET", "post/v1/list-alls", GatewayReply::failure("Falhou"));
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);

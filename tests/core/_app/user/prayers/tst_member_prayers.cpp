@@ -127,6 +127,26 @@ private slots:
         QCOMPARE(m_gw.requestsTo("prayer/v1/list-by-user").size(), size_t(2));
     }
 
+    // A tapped row opens its details route with the row's own Prayer (not its map), and the edit
+    // the page closes with replaces the row, still a Prayer for the next tap.
+    void aRowOpensItsDetailsWithItsPrayer() {
+        test::await(routers::Router::instance()->goTo(QStringLiteral("/u/user-ana/profile/prayers")));
+        PrayersUserPageController page;
+        QSignalSpy loaded(page.list(), &presenter::PagedListController::pageLoaded);
+        page.initState();
+        QVERIFY(loaded.wait());
+        page.open(1);
+        QTRY_COMPARE(routers::Router::instance()->depth(), 2);
+        const routers::RouteEntry top = routers::Router::instance()->stack().back();
+        QCOMPARE(top.path, QStringLiteral("/u/user-ana/profile/prayers/detalhes/pr-002"));
+        QCOMPARE(top.record.value<Prayer>().id, memberPrayerAt(1).id);
+        Prayer edited = memberPrayerAt(1);
+        edited.title = QStringLiteral("Novo motivo");
+        routers::Router::instance()->popWithResult(QVariant::fromValue(edited));
+        QTRY_COMPARE(page.list()->model()->get(1).value("title").toString(), QStringLiteral("Novo motivo"));
+        QCOMPARE(page.list()->model()->recordAt(1).value<Prayer>().title, QStringLiteral("Novo motivo"));
+    }
+
     void aFailedLoadClosesThePage_data() {
         QTest::addColumn<bool>("onLoadMore");
         QTest::newRow("first page") << false;
