@@ -102,7 +102,8 @@ void PhotoHomePageController::addPhotos() {
     const QVariant record = QVariant::fromValue(*m_album);
     run(
         [this, location, record](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            co_await guard(navigatorKey()->pushForResult(location, record));
+            auto pending = navigatorKey()->pushForResult(location, record);
+            co_await guard(std::move(pending));
             m_list->restart();  // whatever was uploaded shows from the first page
         },
         RunOptions{.setsBusy = false});

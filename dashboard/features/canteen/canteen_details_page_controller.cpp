@@ -62,10 +62,13 @@ void CanteenDetailsPageController::save() {
         [this, creating, edited, fresh](presenter::RequestGuard guard) -> QCoro::Task<void> {
             // One await per branch: GCC 12 destroys the temporaries of a conditional await twice.
             Canteen stored;
-            if (creating)
-                stored = co_await guard(Api::canteen().insert(fresh));
-            else
-                stored = co_await guard(Api::canteen().update(edited));
+            if (creating) {
+                auto pending = Api::canteen().insert(fresh);
+                stored = co_await guard(std::move(pending));
+            } else {
+                auto pending = Api::canteen().update(edited);
+                stored = co_await guard(std::move(pending));
+            }
             presenter::UiFeedback::instance()->showToast(creating ? QStringLiteral("Cantina criada com sucesso")
                                                                   : QStringLiteral("Cantina atualizada com sucesso"));
             emit closed(QVariant::fromValue(stored));
@@ -81,7 +84,8 @@ void CanteenDetailsPageController::remove() {
     options.dialog.closesPage = true;
     run(
         [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            co_await guard(Api::canteen().remove(id));
+            auto pending = Api::canteen().remove(id);
+            co_await guard(std::move(pending));
             emit closed(true);
         },
         std::move(options));

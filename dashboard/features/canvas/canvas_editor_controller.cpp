@@ -317,7 +317,8 @@ void CanvasEditorController::exportLayout() {
     run(
         [this, bytes](presenter::RequestGuard guard) -> QCoro::Task<void> {
             const QString name = QStringLiteral("canvas_layout_") + dcec::stamp() + QStringLiteral(".json");
-            const QString path = co_await guard(dcec::askSavePath(name, QStringLiteral("Layout (JSON)"), QStringLiteral("json")));
+            auto pending = dcec::askSavePath(name, QStringLiteral("Layout (JSON)"), QStringLiteral("json"));
+            const QString path = co_await guard(std::move(pending));
             if (path.isEmpty()) co_return;
             const bool written = co_await QtConcurrent::run(&dcec::writeWhole, path, bytes);
             guard.endUnlessCurrent();
@@ -330,8 +331,8 @@ void CanvasEditorController::exportLayout() {
 void CanvasEditorController::importLayout() {
     run(
         [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const QString path = co_await guard(dcec::askFileSelector(
-                QStringLiteral("openFile"), dcec::typeGroup(QStringLiteral("Layout (JSON)"), QStringLiteral("json"))));
+            auto pending = dcec::askFileSelector(QStringLiteral("openFile"), dcec::typeGroup(QStringLiteral("Layout (JSON)"), QStringLiteral("json")));
+            const QString path = co_await guard(std::move(pending));
             if (path.isEmpty()) co_return;
             const QString name = QFileInfo(path).fileName();
             const auto bytes = co_await QtConcurrent::run(&dcec::readWhole, path);
@@ -371,7 +372,8 @@ void CanvasEditorController::exportAsJpeg(QQuickItem* canvasArea) {
             guard.endUnlessCurrent();
             if (jpeg.isEmpty()) throw failed(QStringLiteral("JPEG encoding"));
             const QString name = QStringLiteral("exported_canvas_") + dcec::stamp() + QStringLiteral(".jpg");
-            const QString path = co_await guard(dcec::askSavePath(name, QStringLiteral("Imagem JPEG"), QStringLiteral("jpg")));
+            auto pending = dcec::askSavePath(name, QStringLiteral("Imagem JPEG"), QStringLiteral("jpg"));
+            const QString path = co_await guard(std::move(pending));
             if (path.isEmpty()) co_return;
             const bool written = co_await QtConcurrent::run(&dcec::writeWhole, path, jpeg);
             guard.endUnlessCurrent();

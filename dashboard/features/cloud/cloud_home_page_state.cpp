@@ -190,7 +190,8 @@ void CloudHomePageState::initState() {
     const QString church = churchId();
     run(
         [this, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            m_favorite = co_await guard(services::FavoritesService::isFavorite(church, QString::fromLatin1(kFeatureId)));
+            auto pending = services::FavoritesService::isFavorite(church, QString::fromLatin1(kFeatureId));
+            m_favorite = co_await guard(std::move(pending));
             emit favoriteChanged();
         },
         RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
@@ -261,7 +262,8 @@ void CloudHomePageState::toggleFavorite() {
     const QString church = churchId();
     run(
         [this, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            co_await guard(services::FavoritesService::toggleFavorite(church, QString::fromLatin1(kFeatureId)));
+            auto pending = services::FavoritesService::toggleFavorite(church, QString::fromLatin1(kFeatureId));
+            co_await guard(std::move(pending));
             m_favorite = !m_favorite;
             emit favoriteChanged();
         },
@@ -337,7 +339,8 @@ void CloudHomePageState::removeItem(QString id, Removal removal, PagedListContro
     run(
         [this, church, id, removal, list, shown, failurePrefix, done](presenter::RequestGuard guard) -> QCoro::Task<void> {
             try {
-                co_await guard(removal(church, id));
+                auto pending = removal(church, id);
+                co_await guard(std::move(pending));
             } catch (const std::exception& e) {
                 ErrorSink::instance()->toast(failurePrefix + ErrorSink::messageOf(e));
                 co_return;
@@ -402,7 +405,8 @@ void CloudHomePageState::createFolder(const QString& name) {
     const std::optional<QString> parent = m_folder ? std::optional(m_folder->id) : std::nullopt;
     run(
         [this, church, parent, name](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const CloudFolder created = co_await guard(Api::cloud().newFolder(church, parent, name));
+            auto pending = Api::cloud().newFolder(church, parent, name);
+            const CloudFolder created = co_await guard(std::move(pending));
             m_folders->model()->insertAt(m_folders->model()->count(), presenter::listRecord(created));
             m_shownFolders->insertAt(m_shownFolders->count(), detail_cloud_home_page_state::shownRow(created));
             emit folderDialogDone();

@@ -98,7 +98,8 @@ void FileDetailsPageState::removeFile() {
     run(
         [this, church, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             try {
-                co_await guard(Api::cloud().removeFile(church, id));
+                auto pending = Api::cloud().removeFile(church, id);
+                co_await guard(std::move(pending));
             } catch (const std::exception& e) {
                 presenter::ErrorSink::instance()->toast(QStringLiteral("Erro ao apagar arquivo. ") +
                                                         presenter::ErrorSink::messageOf(e));

@@ -68,8 +68,8 @@ void FileUploaderInFolderState::selectAndUploadFile() {
     if (!exts.isEmpty()) args.insert(QStringLiteral("allowedExtensions"), exts);
     run(
         [this, args](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const QVariant picked = co_await guard(
-                embedding::channel(QLatin1String(plugins::names::kFilePicker))->invokeMethod(QStringLiteral("pickFiles"), args));
+            auto pending = embedding::channel(QLatin1String(plugins::names::kFilePicker))->invokeMethod(QStringLiteral("pickFiles"), args);
+            const QVariant picked = co_await guard(std::move(pending));
             co_await uploadPicked(picked.toList());
         },
         RunOptions{.presentation = Presentation::Toast, .setsBusy = false});
@@ -109,8 +109,8 @@ QCoro::Task<void> FileUploaderInFolderState::uploadBatch(QList<BatchFile> files)
     d::toast(QStringLiteral("Gerando URLs de upload..."));
     QHash<QString, UploadSlot> slotsById;
     try {
-        const QList<UploadSlot> offered = co_await guard(
-            Api::cloud().generateUrlsUpload(described, church, m_type, m_typeProfile, m_folderId, m_isPrivate));
+        auto pending2 = Api::cloud().generateUrlsUpload(described, church, m_type, m_typeProfile, m_folderId, m_isPrivate);
+        const QList<UploadSlot> offered = co_await guard(std::move(pending2));
         for (const UploadSlot& slot : offered) slotsById.insert(slot.value(QStringLiteral("fileId")), slot);
     } catch (const std::exception& e) {
         d::toast(QStringLiteral("❌ Erro ao gerar URLs: %1").arg(presenter::ErrorSink::messageOf(e)));
@@ -127,9 +127,8 @@ QCoro::Task<void> FileUploaderInFolderState::uploadBatch(QList<BatchFile> files)
             const auto slot = slotsById.constFind(described[i].fileId);
             if (slot == slotsById.constEnd())
                 throw Failure(QStringLiteral("Nenhuma URL de upload recebida para o arquivo."));
-            co_await guard(Api::cloud().uploadFileFromDisk(
-                files[i].path, name, slot->value(QStringLiteral("mediaType")), slot->value(QStringLiteral("mimeType")),
-                slot->value(QStringLiteral("url")), m_folderId, m_isPrivate));
+            auto pending3 = Api::cloud().uploadFileFromDisk(files[i].path, name, slot->value(QStringLiteral("mediaType")), slot->value(QStringLiteral("mimeType")), slot->value(QStringLiteral("url")), m_folderId, m_isPrivate);
+            co_await guard(std::move(pending3));
             stored.append(slot->value(QStringLiteral("url")));
             d::toast(QStringLiteral("✅ %1 enviado com sucesso!").arg(name));
         } catch (const std::exception& e) {

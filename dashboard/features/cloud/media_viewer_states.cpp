@@ -90,7 +90,8 @@ void AudioPageViewerCloudState::initializeAudio() {
     options.onError = [](const QString& message) { presenter::ErrorSink::instance()->toast(loadFailedText() + message); };
     run(
         [this, address](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            co_await guard(m_player.load(address));
+            auto pending = m_player.load(address);
+            co_await guard(std::move(pending));
             // The events come only while the page exists: it is their context.
             m_player.onEvent(this, [this](const QString& event, const QVariantMap& payload) {
                 const QVariant value = payload.value(event);

@@ -38,7 +38,8 @@ void VectorPageViewerCloudState::start() {
         [this, address](presenter::RequestGuard guard) -> QCoro::Task<void> {
             QString path;
             try {
-                path = co_await guard(NetworkFileCache::file(address));
+                auto pending = NetworkFileCache::file(address);
+                path = co_await guard(std::move(pending));
             } catch (const std::exception& e) {
                 // The view has no error state of its own: the area stays empty.
                 qCInfo(detail_vector_viewer_state::lcVectorViewer) << "drawing not fetched:" << e.what();

@@ -97,7 +97,8 @@ void DocumentDetailsPageController::viewDocument() {
     const QString id = m_document->id.value_or(QString());
     run(
         [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const QString address = co_await guard(Api::documents().downloadUrl(id));
+            auto pending = Api::documents().downloadUrl(id);
+            const QString address = co_await guard(std::move(pending));
             emit viewReady(address);
         },
         RunOptions{.overlay = true});

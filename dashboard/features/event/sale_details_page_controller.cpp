@@ -119,7 +119,8 @@ void SaleDetailsPageController::requestRefund() {
             if (order.church != church)
                 throw Failure(QStringLiteral("Esta venda pertence a outra igreja; abra a igreja do evento para reembolsá-la."));
             if (!order.id || order.id->isEmpty()) throw Failure(QStringLiteral("Venda sem identificador."));
-            const RefundResponse result = co_await guard(Api::ticketDetails().refundByChurch(church, *order.id));
+            auto pending = Api::ticketDetails().refundByChurch(church, *order.id);
+            const RefundResponse result = co_await guard(std::move(pending));
             emit refunded(
                 {{QStringLiteral("message"), result.message},
                  {QStringLiteral("amount"), QStringLiteral("Valor reembolsado: ") + detail_sale_details::money(result.refundAmount)},

@@ -143,7 +143,8 @@ void SelectResourceScreenState::setSegment(const QString& segment) {
 
 void SelectResourceScreenState::initState() {
     run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        m_banks = co_await guard(Api::finance().listBankResource(currentChurchId()));
+        auto pending = Api::finance().listBankResource(currentChurchId());
+        m_banks = co_await guard(std::move(pending));
         emit changed();
     });
 }

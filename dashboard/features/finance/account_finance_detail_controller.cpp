@@ -166,7 +166,8 @@ void AccountFinanceDetailController::editAccount() {
     run(
         [this, location = accountLocation(*m_account, QStringLiteral("/edit")),
          record = QVariant::fromValue(*m_account)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            closeOnAccount(co_await guard(m_navigate(location, record)));
+            auto pending = m_navigate(location, record);
+            closeOnAccount(co_await guard(std::move(pending)));
         },
         RunOptions{.setsBusy = false});
 }
@@ -213,8 +214,8 @@ void SwitchAccountScreenState::initState() {
     run(
         [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             try {
-                const ListResponse<AccountFinanceEntity> page =
-                    co_await guard(Api::finance().listAccounts(currentChurchId(), kLimit, 0));
+                auto pending = Api::finance().listAccounts(currentChurchId(), kLimit, 0);
+                const ListResponse<AccountFinanceEntity> page = co_await guard(std::move(pending));
                 m_running = false;
                 m_accounts = page.items;
                 emit changed();
@@ -238,7 +239,8 @@ void SwitchAccountScreenState::createAccount() {
     run(
         [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             emit suspendRequested(true);
-            const QVariant result = co_await guard(m_navigate(financeLocation(QStringLiteral("/accounts/new")), QVariant()));
+            auto pending = m_navigate(financeLocation(QStringLiteral("/accounts/new")), QVariant());
+            const QVariant result = co_await guard(std::move(pending));
             emit suspendRequested(false);
             if (result.metaType() != QMetaType::fromType<AccountFinanceEntity>()) co_return;
             const QString home = financeLocation();
@@ -286,8 +288,8 @@ void ArchiveAccountFinanceState::confirm() {
     if (!m_account) return;
     run(
         [this, account = *m_account](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const AccountFinanceEntity saved =
-                co_await guard(Api::finance().updateAccount(account.id.value_or(QString()), archiveChangesOf(account)));
+            auto pending = Api::finance().updateAccount(account.id.value_or(QString()), archiveChangesOf(account));
+            const AccountFinanceEntity saved = co_await guard(std::move(pending));
             presenter::UiFeedback::instance()->removeAll();
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Conta atualizada"));
             m_close(QVariant::fromValue(saved));

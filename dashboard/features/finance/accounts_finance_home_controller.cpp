@@ -106,7 +106,8 @@ void AccountsFinanceHomeController::createAccount() {
 void AccountsFinanceHomeController::openAndRefresh(const QString& location, const QVariant& record, bool alsoOnTrue) {
     run(
         [this, location, record, alsoOnTrue](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const QVariant result = co_await guard(m_navigate(location, record));
+            auto pending = m_navigate(location, record);
+            const QVariant result = co_await guard(std::move(pending));
             const bool saved = result.metaType() == QMetaType::fromType<AccountFinanceEntity>();
             const bool changed = alsoOnTrue && result.metaType() == QMetaType::fromType<bool>() && result.toBool();
             if (saved || changed) emit refreshAllRequested();

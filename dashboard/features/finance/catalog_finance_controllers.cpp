@@ -110,7 +110,8 @@ void CatalogListController::create() {
 void CatalogListController::openForm(const QString& location, const QVariant& record, const QString& id) {
     run(
         [this, location, record, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const QVariant result = co_await guard(m_navigate(location, record));
+            auto pending = m_navigate(location, record);
+            const QVariant result = co_await guard(std::move(pending));
             presenter::RecordListModel* model = m_list->model();
             if (const auto saved = listRecordOf(result)) {
                 const QVariant row = QVariant::fromValue(*saved);

@@ -206,8 +206,8 @@ void DashboardFinancePageState::initState() {
     m_month = today.month();
     m_year = today.year();
     run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        const bool pinned = co_await guard(services::FavoritesService::isFavorite(
-            services::FavoritesService::currentChurchKey(), QString::fromLatin1(kFavoriteFeature)));
+        auto pending = services::FavoritesService::isFavorite(services::FavoritesService::currentChurchKey(), QString::fromLatin1(kFavoriteFeature));
+        const bool pinned = co_await guard(std::move(pending));
         if (pinned == m_favorite) co_return;
         m_favorite = pinned;
         emit favoriteChanged();
@@ -226,7 +226,8 @@ void DashboardFinancePageState::callApi() {
     };
     run([this, guard]() -> QCoro::Task<void> {
         // A newer fetch owns the page: this one ends at its await.
-        DashboardFinanceEntity record = co_await guard(Api::finance().dashboard(currentChurchId(), m_month, m_year));
+        auto pending = Api::finance().dashboard(currentChurchId(), m_month, m_year);
+        DashboardFinanceEntity record = co_await guard(std::move(pending));
         m_record = std::move(record);
         setLoading(false);
         rebuild();
@@ -235,8 +236,8 @@ void DashboardFinancePageState::callApi() {
 
 void DashboardFinancePageState::toggleFavorite() {
     run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        co_await guard(services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(),
-                                                                  QString::fromLatin1(kFavoriteFeature)));
+        auto pending = services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(), QString::fromLatin1(kFavoriteFeature));
+        co_await guard(std::move(pending));
         m_favorite = !m_favorite;
         emit favoriteChanged();
     }, RunOptions{.setsBusy = false});
@@ -255,7 +256,8 @@ void DashboardFinancePageState::openAccount(int index, const QString& id) {
     const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/accounts/detalhes/") + account->id.value_or(QString());
     run([this, location, record = QVariant::fromValue(*account)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        const QVariant result = co_await guard(m_navigate(location, record));
+        auto pending = m_navigate(location, record);
+        const QVariant result = co_await guard(std::move(pending));
         const bool changed = result.metaType() == QMetaType::fromType<AccountFinanceEntity>() ||
                              (result.metaType() == QMetaType::fromType<bool>() && result.toBool());
         if (changed) emit refreshAllRequested();

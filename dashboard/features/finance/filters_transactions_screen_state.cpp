@@ -124,7 +124,8 @@ void FiltersTransactionsScreenState::initState() {
     const QString church = currentChurchId();
     run(
         [this, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            m_options = co_await guard(Api::finance().filters(church));
+            auto pending = Api::finance().filters(church);
+            m_options = co_await guard(std::move(pending));
             m_loading = false;
             emit changed();
         },

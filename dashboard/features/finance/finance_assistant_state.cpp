@@ -109,7 +109,8 @@ void FinanceAssistantState::editTransaction(int shownRow, const QString& id) {
     const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
     run([this, location, record = QVariant::fromValue(*t)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        const QVariant result = co_await guard(m_navigate(location, record));
+        auto pending = m_navigate(location, record);
+        const QVariant result = co_await guard(std::move(pending));
         if (result.metaType() != QMetaType::fromType<TransactionFinanceEntity>()) co_return;
         const auto saved = result.value<TransactionFinanceEntity>();
         m_list->model()->replaceById(QVariant::fromValue(presenter::ListRecord{result, assistantRow(saved)}));

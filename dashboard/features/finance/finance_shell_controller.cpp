@@ -68,8 +68,10 @@ void FinanceShellController::openShortcut(int index) {
     if (index < 0 || index > static_cast<int>(Shortcut::costCenter)) return;
     const auto shortcut = static_cast<Shortcut>(index);
     run([this, shortcut](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        co_await guard(pauseFor(std::chrono::milliseconds(m_delayMs)));
-        const QVariant result = co_await guard(m_navigate(shortcutLocation(shortcut, currentChurchId())));
+        auto pending = pauseFor(std::chrono::milliseconds(m_delayMs));
+        co_await guard(std::move(pending));
+        auto pending2 = m_navigate(shortcutLocation(shortcut, currentChurchId()));
+        const QVariant result = co_await guard(std::move(pending2));
         if (renewsFrame(shortcut, result)) refreshAllScreen();
     }, RunOptions{.setsBusy = false});
 }

@@ -30,7 +30,8 @@ TransactionRecalculationController::TransactionRecalculationController(QObject* 
 void TransactionRecalculationController::recalculate() {
     run(
         [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            co_await guard(Api::finance().recalculate(currentChurchId()));
+            auto pending = Api::finance().recalculate(currentChurchId());
+            co_await guard(std::move(pending));
             presenter::UiFeedback::instance()->removeAll();
             m_close(QVariant(true));
         },

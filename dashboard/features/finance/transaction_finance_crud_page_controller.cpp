@@ -245,8 +245,8 @@ void TransactionFinanceCrudPageController::changeType(const QString& type) {
 void TransactionFinanceCrudPageController::fetchCategories() {
     run(
         [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const auto page = co_await guard(
-                Api::finance().listCategories(currentChurchId(), kChoiceLimit, 0, m_form.transactionType));
+            auto pending = Api::finance().listCategories(currentChurchId(), kChoiceLimit, 0, m_form.transactionType);
+            const auto page = co_await guard(std::move(pending));
             presenter::UiFeedback::instance()->removeAll();
             m_categoriesNotLoaded = false;
             m_categoryItems.clear();
@@ -254,7 +254,8 @@ void TransactionFinanceCrudPageController::fetchCategories() {
             m_form.categoryId.reset();
             emit choicesChanged();
             changed();
-            co_await guard(pauseFor(std::chrono::milliseconds(100)));
+            auto pending2 = pauseFor(std::chrono::milliseconds(100));
+            co_await guard(std::move(pending2));
             emit focusRequested(QStringLiteral("category"));
         },
         detail_transaction_crud::withOverlay(this));
@@ -263,7 +264,8 @@ void TransactionFinanceCrudPageController::fetchCategories() {
 void TransactionFinanceCrudPageController::fetchCostCenters() {
     run(
         [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const auto page = co_await guard(Api::finance().listCostCenter(currentChurchId(), kChoiceLimit, 0));
+            auto pending = Api::finance().listCostCenter(currentChurchId(), kChoiceLimit, 0);
+            const auto page = co_await guard(std::move(pending));
             presenter::UiFeedback::instance()->removeAll();
             m_costCentersNotLoaded = false;
             m_costCenterItems.clear();
@@ -272,7 +274,8 @@ void TransactionFinanceCrudPageController::fetchCostCenters() {
             m_form.costCenterId.reset();
             emit choicesChanged();
             changed();
-            co_await guard(pauseFor(std::chrono::milliseconds(100)));
+            auto pending2 = pauseFor(std::chrono::milliseconds(100));
+            co_await guard(std::move(pending2));
             emit focusRequested(QStringLiteral("costCenter"));
         },
         detail_transaction_crud::withOverlay(this));
@@ -284,7 +287,8 @@ void TransactionFinanceCrudPageController::fetchAccounts() {
 }
 
 QCoro::Task<void> TransactionFinanceCrudPageController::loadAccounts(presenter::RequestGuard guard) {
-    auto page = co_await guard(Api::finance().listAccounts(currentChurchId(), kChoiceLimit, 0));
+    auto pending = Api::finance().listAccounts(currentChurchId(), kChoiceLimit, 0);
+    auto page = co_await guard(std::move(pending));
     QList<AccountFinanceEntity> accounts = page.items;
     if (accounts.isEmpty()) {
         const std::optional<AccountFinanceEntity> created = co_await getFirstAccount(guard);
@@ -315,7 +319,8 @@ QCoro::Task<std::optional<AccountFinanceEntity>> TransactionFinanceCrudPageContr
             QStringLiteral("É necessário cadastrar uma conta bancária antes de prosseguir"));
         const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                                  QStringLiteral("/manager/finance/accounts/new");
-        const QVariant result = co_await guard(m_navigate(location, QVariant()));
+        auto pending2 = m_navigate(location, QVariant());
+        const QVariant result = co_await guard(std::move(pending2));
         if (result.metaType() == QMetaType::fromType<AccountFinanceEntity>()) co_return result.value<AccountFinanceEntity>();
         emit firstAccountDialogRequested();
         const bool again = co_await qCoro(this, &TransactionFinanceCrudPageController::firstAccountAnswered);

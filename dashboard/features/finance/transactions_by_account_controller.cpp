@@ -94,7 +94,8 @@ void TransactionsByAccountController::editTransaction(int row, const QString& id
                              QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
     run(
         [this, location, record = QVariant::fromValue(*t)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const QVariant result = co_await guard(m_navigate(location, record));
+            auto pending = m_navigate(location, record);
+            const QVariant result = co_await guard(std::move(pending));
             if (result.metaType() != QMetaType::fromType<TransactionFinanceEntity>()) co_return;
             // By id: a value hash could match another entry. A removal leaves the row until a refresh.
             const auto saved = result.value<TransactionFinanceEntity>();

@@ -157,7 +157,8 @@ void TransactionsFinanceHomeController::editTransaction(int row, const QString& 
     const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
     run([this, location, record = QVariant::fromValue(*t)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        const QVariant result = co_await guard(m_navigate(location, record));
+        auto pending = m_navigate(location, record);
+        const QVariant result = co_await guard(std::move(pending));
         const bool saved = result.metaType() == QMetaType::fromType<TransactionFinanceEntity>();
         const bool removed = result.metaType() == QMetaType::fromType<bool>() && result.toBool();
         if (saved || removed) emit refreshAllRequested();

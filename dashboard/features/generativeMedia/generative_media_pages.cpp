@@ -118,7 +118,8 @@ void GenerativeMediaHomePageController::remove(int row, const QString& id) {
     run(
         [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             if (id.isEmpty()) throw Failure(QStringLiteral("Esta geração não tem identificador."));
-            co_await guard(Api::generativeMedia().remove(ChurchSMStore::instance()->currentId(), id));
+            auto pending = Api::generativeMedia().remove(ChurchSMStore::instance()->currentId(), id);
+            co_await guard(std::move(pending));
             emit removed(QStringLiteral("Geração deletada com sucesso"));
             m_list->restart();
         },
@@ -201,7 +202,8 @@ void GenerativeMediaInsertPageController::generate() {
     };
     run(
         [this, request](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const GenerationResponse answer = co_await guard(Api::generativeMedia().generateImage(request));
+            auto pending = Api::generativeMedia().generateImage(request);
+            const GenerationResponse answer = co_await guard(std::move(pending));
             // A new generation retargets the one chain; it does not start a second.
             m_taskId = answer.taskId;
             m_generating = false;
@@ -229,8 +231,8 @@ void GenerativeMediaInsertPageController::checkNow() {
     };
     run(
         [this, taskId](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const StatusResponse status =
-                co_await guard(Api::generativeMedia().checkStatus(ChurchSMStore::instance()->currentId(), taskId));
+            auto pending = Api::generativeMedia().checkStatus(ChurchSMStore::instance()->currentId(), taskId);
+            const StatusResponse status = co_await guard(std::move(pending));
             m_checking = false;
             // The answer is about the task asked; a newer generation keeps the chain going.
             if (taskId != m_taskId) {

@@ -50,7 +50,8 @@ void openAndFold(presenter::PageController* page, OrderedListController* list, Q
     // The list is the page's own: it lives as long as the guard does.
     page->run(
         [list, location, record, openedId](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            const QVariant result = co_await guard(navigatorKey()->pushForResult(location, record));
+            auto pending = navigatorKey()->pushForResult(location, record);
+            const QVariant result = co_await guard(std::move(pending));
             if (result.metaType() == QMetaType::fromType<Record>())
                 list->foldBack(presenter::listRecord(result.value<Record>()), openedId);
             else

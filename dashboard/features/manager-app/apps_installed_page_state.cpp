@@ -35,7 +35,8 @@ void AppsInstalledPageState::openRow(int row, const QString& id) {
     const QString location = church_home::churchPath(QStringLiteral("/igreja/:churchId/manager/apps/")) +
                              QString::fromLatin1(QUrl::toPercentEncoding(id)) + QStringLiteral("/edit");
     run([this, location, record, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        const QVariant result = co_await guard(navigatorKey()->pushForResult(location, QVariant::fromValue(*record)));
+        auto pending = navigatorKey()->pushForResult(location, QVariant::fromValue(*record));
+        const QVariant result = co_await guard(std::move(pending));
         presenter::RecordListModel* model = m_list->model();
         if (result.metaType() == QMetaType::fromType<ModuleChurch>()) {
             model->replaceById(presenter::listRecord(result.value<ModuleChurch>()));

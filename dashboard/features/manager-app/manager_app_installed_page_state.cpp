@@ -75,7 +75,8 @@ void ManagerAppInstalledPageState::restoreDefaults() {
 void ManagerAppInstalledPageState::pickIcon() {
     const QString location = iconPickerLocation();
     run([this, location](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        const QVariant picked = co_await guard(navigatorKey()->pushForResult(location));
+        auto pending = navigatorKey()->pushForResult(location);
+        const QVariant picked = co_await guard(std::move(pending));
         if (picked.metaType() == QMetaType::fromType<QString>() && !picked.toString().isEmpty())
             setSelectedIcon(picked.toString());
     }, RunOptions{.setsBusy = false});
@@ -99,7 +100,8 @@ void ManagerAppInstalledPageState::save() {
     }
     const ModuleChurch edited = m_installed->copyWith({.title = m_title, .description = m_description, .icon = m_icon});
     run([edited](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        const ModuleChurch stored = co_await guard(Api::moduleChurch().update(edited));
+        auto pending = Api::moduleChurch().update(edited);
+        const ModuleChurch stored = co_await guard(std::move(pending));
         presenter::UiFeedback::instance()->removeAll();
         presenter::UiFeedback::instance()->showToast(QStringLiteral("Módulo atualizado com sucesso"), 3000);
         navigatorKey()->popWithResult(QVariant::fromValue(stored));
@@ -110,7 +112,8 @@ void ManagerAppInstalledPageState::removeApp() {
     if (!m_installed || !m_installed->id) return;
     const QString id = *m_installed->id;
     run([id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        co_await guard(Api::moduleChurch().remove(id));
+        auto pending = Api::moduleChurch().remove(id);
+        co_await guard(std::move(pending));
         presenter::UiFeedback::instance()->removeAll();
         navigatorKey()->popWithResult(true);
     }, RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});

@@ -44,8 +44,8 @@ void ManagerAppsHomePageState::callApi() { m_list->restart(); }
 
 void ManagerAppsHomePageState::loadFavoriteStatus() {
     run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        m_pinned = co_await guard(services::FavoritesService::isFavorite(services::FavoritesService::currentChurchKey(),
-                                                                         QString::fromLatin1(kFeatureId)));
+        auto pending = services::FavoritesService::isFavorite(services::FavoritesService::currentChurchKey(), QString::fromLatin1(kFeatureId));
+        m_pinned = co_await guard(std::move(pending));
         emit pinnedChanged();
     }, RunOptions{.presentation = Presentation::Silent, .setsBusy = false, .lane = 1});
 }
@@ -53,8 +53,8 @@ void ManagerAppsHomePageState::loadFavoriteStatus() {
 void ManagerAppsHomePageState::toggleFavorite() {
     beginRequest(1);  // a read still on its way no longer applies
     run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        co_await guard(services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(),
-                                                                  QString::fromLatin1(kFeatureId)));
+        auto pending = services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(), QString::fromLatin1(kFeatureId));
+        co_await guard(std::move(pending));
         m_pinned = !m_pinned;
         emit pinnedChanged();
     }, RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
@@ -89,7 +89,8 @@ void ManagerAppsHomePageState::openModule(int row, const QString& id) {
     const QString location = church_home::churchPath(QStringLiteral("/igreja/:churchId/manager/apps/")) +
                              QString::fromLatin1(QUrl::toPercentEncoding(*module->id));
     run([this, location, module](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        const QVariant result = co_await guard(navigatorKey()->pushForResult(location, QVariant::fromValue(*module)));
+        auto pending = navigatorKey()->pushForResult(location, QVariant::fromValue(*module));
+        const QVariant result = co_await guard(std::move(pending));
         if (result.metaType() != QMetaType::fromType<ModuleChurch>()) co_return;
         m_lastInstalled = module;
         applyInstalled(*module->id);

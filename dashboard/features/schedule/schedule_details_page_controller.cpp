@@ -215,7 +215,8 @@ void ScheduleDetailsPageController::save() {
                                                          .visibility = edited.visibility, .weekOfMonth = edited.weekOfMonth});
                 stored = co_await guard(std::move(inserting));
             } else {
-                stored = co_await guard(Api::schedule().update(edited));
+                auto pending = Api::schedule().update(edited);
+                stored = co_await guard(std::move(pending));
             }
             presenter::UiFeedback::instance()->showToast(creating ? QStringLiteral("Programação criada com sucesso")
                                                                   : QStringLiteral("Programação atualizada com sucesso"));
@@ -232,7 +233,8 @@ void ScheduleDetailsPageController::remove() {
     options.dialog.closesPage = true;
     run(
         [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            co_await guard(Api::schedule().remove(id));
+            auto pending = Api::schedule().remove(id);
+            co_await guard(std::move(pending));
             emit closed(true);
         },
         std::move(options));

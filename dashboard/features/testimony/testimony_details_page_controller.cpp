@@ -74,7 +74,8 @@ void TestimonyDetailsPageController::setPublic(bool on) {
 void TestimonyDetailsPageController::pickOwner() {
     if (m_record) return;  // the owner of a stored testimony is fixed
     run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        const auto users = co_await guard(pickChurchPeople(1, QStringLiteral("TESTIMONY")));
+        auto pending = pickChurchPeople(1, QStringLiteral("TESTIMONY"));
+        const auto users = co_await guard(std::move(pending));
         takeOwner(users);
     }, {.setsBusy = false});
 }
