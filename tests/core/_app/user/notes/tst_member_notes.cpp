@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 #include "tests/support/record_list_ids.h"
+#include "tests/support/recording_navigator.h"
 #include "tests/support/sample_service.h"
 
 #include "tests/core/_app/user/member/member_list_checks.h"
@@ -146,15 +147,14 @@ private slots:
 
     // "Adicionar" opens the new-note route, and the note it closes with reloads the list.
     void addingOpensTheNewNotePage() {
-        test::await(routers::Router::instance()->goTo(QStringLiteral("/u/user-ana/profile/notes")));
+        test::RecordingNavigator nav;
+        nav.answers << QVariant::fromValue(memberNoteAt(0));
         NotesUserPageController list;
         QSignalSpy loaded(list.list(), &presenter::PagedListController::pageLoaded);
         list.initState();
         QVERIFY(loaded.wait());
         list.create();
-        QTRY_COMPARE(routers::Router::instance()->depth(), 2);
-        QCOMPARE(routers::Router::instance()->stack().back().path, QStringLiteral("/u/user-ana/profile/notes/new"));
-        routers::Router::instance()->popWithResult(QVariant::fromValue(memberNoteAt(0)));
+        QTRY_COMPARE(nav.calls, QStringList{QStringLiteral("push /u/user-ana/profile/notes/new")});
         QTRY_COMPARE(loaded.count(), 2);
         QCOMPARE(m_gw.requestsTo("post/v1/list-alls").back().param("skip"), std::string("0"));
     }

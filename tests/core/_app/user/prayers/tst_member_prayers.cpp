@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 #include "tests/support/record_list_ids.h"
+#include "tests/support/recording_navigator.h"
 #include "tests/support/sample_service.h"
 
 #include "tests/core/_app/user/member/member_list_checks.h"
@@ -130,19 +131,17 @@ private slots:
     // A tapped row opens its details route with the row's own Prayer (not its map), and the edit
     // the page closes with replaces the row, still a Prayer for the next tap.
     void aRowOpensItsDetailsWithItsPrayer() {
-        test::await(routers::Router::instance()->goTo(QStringLiteral("/u/user-ana/profile/prayers")));
+        test::RecordingNavigator nav;
+        Prayer edited = memberPrayerAt(1);
+        edited.title = QStringLiteral("Novo motivo");
+        nav.answers << QVariant::fromValue(edited);
         PrayersUserPageController page;
         QSignalSpy loaded(page.list(), &presenter::PagedListController::pageLoaded);
         page.initState();
         QVERIFY(loaded.wait());
         page.open(1);
-        QTRY_COMPARE(routers::Router::instance()->depth(), 2);
-        const routers::RouteEntry top = routers::Router::instance()->stack().back();
-        QCOMPARE(top.path, QStringLiteral("/u/user-ana/profile/prayers/detalhes/pr-002"));
-        QCOMPARE(top.record.value<Prayer>().id, memberPrayerAt(1).id);
-        Prayer edited = memberPrayerAt(1);
-        edited.title = QStringLiteral("Novo motivo");
-        routers::Router::instance()->popWithResult(QVariant::fromValue(edited));
+        QTRY_COMPARE(nav.calls, QStringList{QStringLiteral("push /u/user-ana/profile/prayers/detalhes/pr-002")});
+        QCOMPARE(nav.records.at(0).value<Prayer>().id, memberPrayerAt(1).id);
         QTRY_COMPARE(page.list()->model()->get(1).value("title").toString(), QStringLiteral("Novo motivo"));
         QCOMPARE(page.list()->model()->recordAt(1).value<Prayer>().title, QStringLiteral("Novo motivo"));
     }
