@@ -8,18 +8,27 @@
 
 namespace velmar::canteen {
 
-CanteenDetailsPageController::CanteenDetailsPageController(QObject* parent) : PageController(parent) {}
+CanteenDetailsPageController::CanteenDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
 void CanteenDetailsPageController::setCanteen(const QVariant& canteen) {
     m_opened.reset();
-    if (canteen.metaType() == QMetaType::fromType<Canteen>()) m_opened = canteen.value<Canteen>();
-    m_title = m_opened ? m_opened->title : QString();
-    m_description = m_opened ? m_opened->description : QString();
-    m_logo = m_opened ? m_opened->logo.value_or(QString()) : QString();
-    m_visibility = m_opened ? m_opened->visibility : true;
-    m_acceptingOrder = m_opened ? m_opened->acceptingOrder : true;
-    emit canteenChanged();
-    emit formChanged();
+    m_title.clear();
+    m_description.clear();
+    m_logo.clear();
+    m_visibility = true;
+    m_acceptingOrder = true;
+    initLoading(canteen);
+}
+
+bool CanteenDetailsPageController::load(const QVariant& record) {
+    if (record.metaType() != QMetaType::fromType<Canteen>()) return false;
+    m_opened = record.value<Canteen>();
+    m_title = m_opened->title;
+    m_description = m_opened->description;
+    m_logo = m_opened->logo.value_or(QString());
+    m_visibility = m_opened->visibility;
+    m_acceptingOrder = m_opened->acceptingOrder;
+    return true;
 }
 
 QVariantList CanteenDetailsPageController::minuteOptions() const {
@@ -44,51 +53,31 @@ Canteen CanteenDetailsPageController::editedCanteen() const {
                                                   .visibility = m_visibility});
 }
 
-void CanteenDetailsPageController::save() {
-    if (!Valid::text(m_title) || !Valid::text(m_description)) {
-        presenter::ErrorSink::instance()->showError(QStringLiteral("Preencha todos os campos obrigatórios."),
-                                                    {.title = QStringLiteral("Verifique todas as informações")});
-        return;
-    }
-    const bool creating = isNew();
-    const Canteen edited = editedCanteen();
-    const NewCanteen fresh{.acceptingOrder = m_acceptingOrder,
-                           .church = ChurchSMStore::instance()->currentId(),
-                           .description = m_description,
-                           .logo = m_logo,
-                           .title = m_title,
-                           .visibility = m_visibility};
-    run(
-        [this, creating, edited, fresh](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            // One await per branch: GCC 12 destroys the temporaries of a conditional await twice.
-            Canteen stored;
-            if (creating) {
-                auto pending = Api::canteen().insert(fresh);
-                stored = co_await guard(std::move(pending));
-            } else {
-                auto pending = Api::canteen().update(edited);
-                stored = co_await guard(std::move(pending));
-            }
-            presenter::UiFeedback::instance()->showToast(creating ? QStringLiteral("Cantina criada com sucesso")
-                                                                  : QStringLiteral("Cantina atualizada com sucesso"));
-            emit closed(QVariant::fromValue(stored));
-        },
-        RunOptions{.overlay = true});
+std::optional<presenter::RecordFormPage::Problem> CanteenDetailsPageController::firstProblem() const {
+    if (!Valid::text(m_title) || !Valid::text(m_description))
+        return Problem{QString(), QStringLiteral("Preencha todos os campos obrigatórios.")};
+    return std::nullopt;
 }
 
-void CanteenDetailsPageController::remove() {
-    if (!m_opened || !m_opened->id) return;
-    const QString id = *m_opened->id;
-    RunOptions options{.overlay = true};
-    // A refused or failed removal: the dialog, then the page closes and the list keeps the canteen.
-    options.dialog.closesPage = true;
-    run(
-        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto pending = Api::canteen().remove(id);
-            co_await guard(std::move(pending));
-            emit closed(true);
-        },
-        std::move(options));
+QCoro::Task<QVariant> CanteenDetailsPageController::submit() const {
+    if (m_opened) return presenter::storedRecord(Api::canteen().update(editedCanteen()));
+    return presenter::storedRecord(Api::canteen().insert({.acceptingOrder = m_acceptingOrder,
+                                                          .church = ChurchSMStore::instance()->currentId(),
+                                                          .description = m_description,
+                                                          .logo = m_logo,
+                                                          .title = m_title,
+                                                          .visibility = m_visibility}));
+}
+
+QCoro::Task<bool> CanteenDetailsPageController::removeRecord() const { return Api::canteen().remove(*m_opened->id); }
+
+QString CanteenDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Cantina atualizada com sucesso") : QStringLiteral("Cantina criada com sucesso");
+}
+
+void CanteenDetailsPageController::finish(const QVariant& result, const QString& toast) {
+    if (!toast.isEmpty()) presenter::UiFeedback::instance()->showToast(toast);
+    emit closed(result);
 }
 
 }  // namespace velmar::canteen

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/canteen/domain/entities/canteen.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -13,17 +13,16 @@ namespace velmar::canteen {
 // A new canteen, or the one the navigation carried to change or remove. It closes with the
 // stored Canteen after a save, true after a removal. The payment, availability and scheduling
 // choices are the page's own: they start the same at every opening and are sent nowhere.
-class CanteenDetailsPageController : public presenter::PageController {
+class CanteenDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     // The Canteen to change; anything else (the "new" route) starts an empty canteen.
-    Q_PROPERTY(QVariant canteen READ canteen WRITE setCanteen NOTIFY canteenChanged)
-    Q_PROPERTY(bool isNew READ isNew NOTIFY canteenChanged)
+    Q_PROPERTY(QVariant canteen READ canteen WRITE setCanteen NOTIFY formChanged)
+    Q_PROPERTY(bool isNew READ isNew NOTIFY formChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
     Q_PROPERTY(QString description MEMBER m_description NOTIFY formChanged)
     // The image's address; "" without one (and while an upload runs).
     Q_PROPERTY(QString logo MEMBER m_logo NOTIFY formChanged)
-    Q_PROPERTY(bool visibility MEMBER m_visibility NOTIFY formChanged)
     Q_PROPERTY(bool acceptingOrder MEMBER m_acceptingOrder NOTIFY formChanged)
     Q_PROPERTY(bool creditCard MEMBER m_creditCard NOTIFY formChanged)
     Q_PROPERTY(bool pix MEMBER m_pix NOTIFY formChanged)
@@ -46,27 +45,32 @@ public:
 
     QVariant canteen() const { return m_opened ? QVariant::fromValue(*m_opened) : QVariant(); }
     void setCanteen(const QVariant& canteen);
-    bool isNew() const { return !m_opened; }
+    bool isNew() const { return !editing(); }
     QVariantList minuteOptions() const;
     QVariantList numberOptions() const;
-
-    // "Salvar": title and description must be given; then insert or update.
-    Q_INVOKABLE void save();
-    // After the confirmation: `closed` with true; a failure shows the dialog and closes without a result.
-    Q_INVOKABLE void remove();
 
     // The record an update sends: the opened record with the form's five values.
     Canteen editedCanteen() const;
 
+    // "Salvar": title and description must be given.
+    std::optional<Problem> firstProblem() const override;
+
 signals:
-    void canteenChanged();
-    void formChanged();
+    // After a save (the stored Canteen) or a removal (true); the page pops with it.
     void closed(const QVariant& result);
+
+protected:
+    bool load(const QVariant& record) override;
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    // A refused or failed removal: the dialog, then the page closes and the list keeps the canteen.
+    bool removable() const override { return m_opened && m_opened->id; }
+    void finish(const QVariant& result, const QString& toast) override;
 
 private:
     std::optional<Canteen> m_opened;
     QString m_title, m_description, m_logo;
-    bool m_visibility = true;
     bool m_acceptingOrder = true;
     bool m_creditCard = true;
     bool m_pix = true;

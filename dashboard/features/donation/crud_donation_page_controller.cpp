@@ -4,7 +4,6 @@
 #include "core/features/apis/donation_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
-#include "core/shared/configs/globals.h"
 
 namespace velmar::dashboard {
 
@@ -12,8 +11,8 @@ namespace detail_crud_donation {
 const QStringList kShownMethods{QStringLiteral("creditCard"), QStringLiteral("pix"), QStringLiteral("boleto")};
 }  // namespace detail_crud_donation
 
-void CrudDonationPageController::setRecord(const QVariant& value) {
-    if (value.metaType() != QMetaType::fromType<Donation>()) return;
+bool CrudDonationPageController::load(const QVariant& value) {
+    if (value.metaType() != QMetaType::fromType<Donation>()) return false;
     const Donation d = value.value<Donation>();
     m_opened = d;
     m_title = d.title;
@@ -22,15 +21,14 @@ void CrudDonationPageController::setRecord(const QVariant& value) {
     m_creditCard = d.paymentMethods.contains(QStringLiteral("creditCard"));
     m_pix = d.paymentMethods.contains(QStringLiteral("pix"));
     m_boleto = d.paymentMethods.contains(QStringLiteral("boleto"));
-    m_publish = d.visibility;
-    emit modeChanged();
-    emit formChanged();
+    m_visibility = d.visibility;
+    return true;
 }
 
 std::optional<QString> CrudDonationPageController::validationError() const {
     if (m_title.size() < 4) return QStringLiteral("O título deve ter no mínimo 4 caracteres.");
     if (m_description.size() < 6) return QStringLiteral("A descrição deve ter no mínimo 6 caracteres.");
-    if (m_publish && !m_creditCard && !m_pix && !m_boleto)
+    if (m_visibility && !m_creditCard && !m_pix && !m_boleto)
         return QStringLiteral("A doação só pode ser visível se tiver alguma forma de pagamento.");
     return std::nullopt;
 }
@@ -47,7 +45,12 @@ QStringList CrudDonationPageController::paymentMethods() const {
     return out;
 }
 
-bool CrudDonationPageController::validateInputs() {
+std::optional<presenter::RecordFormPage::Problem> CrudDonationPageController::firstProblem() const {
+    if (const std::optional<QString> problem = validationError()) return Problem{QString(), *problem};
+    return std::nullopt;
+}
+
+bool CrudDonationPageController::accepts() {
     const std::optional<QString> problem = validationError();
     if (!problem) return true;
     presenter::ErrorSink::instance()->showError(*problem, presenter::ErrorSink::DialogOptions{.title = QStringLiteral("Erro de Validação")});
@@ -59,49 +62,22 @@ void CrudDonationPageController::setCoverUrl(const QVariant& url) {
     emit formChanged();
 }
 
-void CrudDonationPageController::save() {
+QCoro::Task<QVariant> CrudDonationPageController::submit() const {
     const QStringList methods = paymentMethods();
-    if (!validateInputs()) return;
-    const presenter::RequestGuard guard = beginRequest();
-    const std::optional<Donation> opened = m_opened;
-    const QString title = m_title, description = m_description, cover = m_cover;
-    const bool publish = m_publish;
-    run(
-        [guard, opened, title, description, cover, publish, methods]() -> QCoro::Task<void> {
-            Donation stored;
-            if (opened) {
-                auto updating = Api::donations().update(opened->copyWith(
-                    {.title = title, .description = description,
-                     .cover = cover.isEmpty() ? std::optional<QString>() : std::optional<QString>(cover),
-                     .paymentMethods = methods, .visibility = publish}));
-                stored = co_await std::move(updating);
-            } else {
-                auto inserting = Api::donations().insert(ChurchSMStore::instance()->currentId(), cover, description, methods, title, publish);
-                stored = co_await std::move(inserting);
-            }
-            presenter::UiFeedback::instance()->showToast(opened ? QStringLiteral("Doação atualizada com sucesso")
-                                                                : QStringLiteral("Doação criada com sucesso"));
-            if (!guard.alive()) co_return;
-            navigatorKey()->popWithResult(QVariant::fromValue(stored));
-        },
-        RunOptions{.overlay = true});
+    if (m_opened)
+        return presenter::storedRecord(Api::donations().update(m_opened->copyWith(
+            {.title = m_title, .description = m_description,
+             .cover = m_cover.isEmpty() ? std::optional<QString>() : std::optional<QString>(m_cover),
+             .paymentMethods = methods, .visibility = m_visibility})));
+    return presenter::storedRecord(
+        Api::donations().insert(ChurchSMStore::instance()->currentId(), m_cover, m_description, methods, m_title, m_visibility));
 }
 
-void CrudDonationPageController::remove() {
-    if (!m_opened || !m_opened->id) return;
-    const QString id = *m_opened->id;
-    const presenter::RequestGuard guard = beginRequest();
-    presenter::ErrorSink::DialogOptions dialog;
-    dialog.closesPage = true;  // the list keeps the option; the form has nothing left to do
-    dialog.owner = this;
-    run(
-        [guard, id]() -> QCoro::Task<void> {
-            auto removing = Api::donations().remove(id);
-            co_await std::move(removing);
-            if (!guard.alive()) co_return;
-            navigatorKey()->popWithResult(true);
-        },
-        RunOptions{.overlay = true, .dialog = dialog});
+// The list keeps a refused option; the form has nothing left to do and closes.
+QCoro::Task<bool> CrudDonationPageController::removeRecord() const { return Api::donations().remove(*m_opened->id); }
+
+QString CrudDonationPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Doação atualizada com sucesso") : QStringLiteral("Doação criada com sucesso");
 }
 
 }  // namespace velmar::dashboard

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/donation/domain/entities/donation.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -11,12 +11,11 @@ namespace velmar::dashboard {
 
 // The donation option form: a new option for the current church, or an edit of the one the
 // route carries (with its deletion). Closes with the stored option, or true after a deletion.
-class CrudDonationPageController : public presenter::PageController {
+class CrudDonationPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     // The Donation the page was opened with; anything else is the new mode.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY modeChanged)
-    Q_PROPERTY(bool editing READ editing NOTIFY modeChanged)
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY formChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
     Q_PROPERTY(QString description MEMBER m_description NOTIFY formChanged)
     // The cover's address; "" for none.
@@ -24,14 +23,13 @@ class CrudDonationPageController : public presenter::PageController {
     Q_PROPERTY(bool creditCard MEMBER m_creditCard NOTIFY formChanged)
     Q_PROPERTY(bool pix MEMBER m_pix NOTIFY formChanged)
     Q_PROPERTY(bool boleto MEMBER m_boleto NOTIFY formChanged)
-    Q_PROPERTY(bool publish MEMBER m_publish NOTIFY formChanged)
+    Q_PROPERTY(bool publish MEMBER m_visibility NOTIFY formChanged)
 
 public:
-    explicit CrudDonationPageController(QObject* parent = nullptr) : PageController(parent) {}
+    explicit CrudDonationPageController(QObject* parent = nullptr) : RecordFormPage(parent) {}
 
     QVariant record() const { return m_opened ? QVariant::fromValue(*m_opened) : QVariant(); }
-    void setRecord(const QVariant& value);
-    bool editing() const { return m_opened.has_value(); }
+    void setRecord(const QVariant& value) { initLoading(value); }
 
     // The first failing check's message, or none: title of 4, description of 6 characters as
     // typed, and a published option needs a payment method.
@@ -40,23 +38,25 @@ public:
     // methods, which the form does not show and keeps.
     QStringList paymentMethods() const;
 
-    // Shows the "Erro de Validação" dialog on the first failing check.
-    Q_INVOKABLE bool validateInputs();
     // Cover picker report: an address, or nothing (no cover).
     Q_INVOKABLE void setCoverUrl(const QVariant& url);
-    Q_INVOKABLE void save();
-    // After the confirmation: deletes the opened option and closes with true. A refusal shows
-    // the dialog, then the page closes without a result.
-    Q_INVOKABLE void remove();
 
-signals:
-    void modeChanged();
-    void formChanged();
+    std::optional<Problem> firstProblem() const override;
+
+protected:
+    bool load(const QVariant& record) override;
+    QCoro::Task<QVariant> submit() const override;
+    // A refusal shows the dialog, then the page closes without a result.
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    // Shows the "Erro de Validação" dialog on the first failing check.
+    bool accepts() override;
+    bool removable() const override { return m_opened && m_opened->id; }
 
 private:
     std::optional<Donation> m_opened;
     QString m_title, m_description, m_cover;
-    bool m_creditCard = true, m_pix = true, m_boleto = true, m_publish = true;
+    bool m_creditCard = true, m_pix = true, m_boleto = true;
 };
 
 }  // namespace velmar::dashboard

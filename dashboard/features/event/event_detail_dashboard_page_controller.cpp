@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QUrl>
 
+#include <stdexcept>
+
 namespace velmar::event {
 
 namespace detail_event_editor {
@@ -121,16 +123,21 @@ Event savedEventOf(const Event& opened, const EventEditorForm& f, const Church& 
     return opened.copyWith(c);
 }
 
-EventDetailDashboardPageController::EventDetailDashboardPageController(QObject* parent) : PageController(parent) {
+EventDetailDashboardPageController::EventDetailDashboardPageController(QObject* parent) : RecordFormPage(parent) {
     connect(ChurchSMStore::instance(), &ChurchSMStore::currentChanged, this,
             &EventDetailDashboardPageController::accountChanged);
 }
 
 void EventDetailDashboardPageController::setRecord(const QVariant& record) {
-    if (record.metaType() != QMetaType::fromType<Event>()) return;
+    if (record.metaType() == QMetaType::fromType<Event>()) initLoading(record);
+}
+
+bool EventDetailDashboardPageController::load(const QVariant& record) {
+    if (record.metaType() != QMetaType::fromType<Event>()) return false;
     m_event = record.value<Event>();
     emit recordChanged();
     emit accountChanged();
+    return true;
 }
 
 void EventDetailDashboardPageController::set(QString& field, const QString& value) {
@@ -229,22 +236,19 @@ void EventDetailDashboardPageController::fetchTickets() {
     emit ticketsChanged();
     const QString church = currentChurchId();
     const QString eventId = m_event.id.value_or(QString());
-    const presenter::RequestGuard guard = beginRequest(1);
     run(
-        [this, guard, church, eventId]() -> QCoro::Task<void> {
+        [this, church, eventId](presenter::RequestGuard guard) -> QCoro::Task<void> {
             try {
                 auto loading = Api::tickets().listByEventDashboard(church, eventId);
-                const auto page = co_await std::move(loading);
-                if (!guard.current()) co_return;
+                const auto page = co_await guard(std::move(loading));
                 m_tickets = page.items;
             } catch (const std::exception&) {
                 // The list stays as it was; the tab shows its empty text.
             }
-            if (!guard.alive()) co_return;
             m_loadingTickets = false;
             emit ticketsChanged();
         },
-        RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
+        RunOptions{.presentation = Presentation::Silent, .setsBusy = false, .lane = 1});
 }
 
 QDateTime EventDetailDashboardPageController::pickerStart(const QString& which) const {
@@ -316,12 +320,11 @@ void EventDetailDashboardPageController::editTicket(std::optional<int> index) {
     QVariantMap properties{{QStringLiteral("eventId"), m_event.id.value_or(QString())},
                            {QStringLiteral("ticket"), index ? QVariant::fromValue(m_tickets.at(*index)) : QVariant()}};
     const std::optional<QString> editedId = index ? m_tickets.at(*index).id : std::nullopt;
-    const presenter::RequestGuard guard = beginRequest(2);
     run(
-        [this, guard, properties, index, editedId]() -> QCoro::Task<void> {
+        [this, properties, index, editedId](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto editing = navigatorKey()->pushPageForResult(QUrl(detail_event_editor::kTicketPage), properties);
-            const QVariant result = co_await std::move(editing);
-            if (!guard.alive() || result.metaType() != QMetaType::fromType<Ticket>()) co_return;
+            const QVariant result = co_await guard(std::move(editing));
+            if (result.metaType() != QMetaType::fromType<Ticket>()) co_return;
             const Ticket saved = result.value<Ticket>();
             // The card is found again by id: the list may have been reloaded meanwhile.
             qsizetype at = -1;
@@ -381,32 +384,41 @@ void EventDetailDashboardPageController::copyLink() {
     presenter::UiFeedback::instance()->showToast(QStringLiteral("Link copiado!"));
 }
 
-void EventDetailDashboardPageController::handleSave() {
+std::optional<presenter::RecordFormPage::Problem> EventDetailDashboardPageController::firstProblem() const {
+    if (const auto refusal = checkEventEditor(m_form)) return Problem{QString(), refusal->second};
+    return std::nullopt;
+}
+
+bool EventDetailDashboardPageController::accepts() {
     if (const auto refusal = checkEventEditor(m_form)) {
         presenter::ErrorSink::instance()->showError(refusal->second,
                                                     presenter::ErrorSink::DialogOptions{.title = refusal->first});
-        return;
+        return false;
     }
-    const auto& church = ChurchSMStore::instance()->current();
-    const RunOptions options{.overlay = true, .dialog = {.title = QStringLiteral("Erro ao salvar evento")}};
-    if (!church) {
+    if (!ChurchSMStore::instance()->current()) {
         presenter::ErrorSink::instance()->showError(
-            QStringLiteral("Nenhuma igreja está aberta. Abra a igreja do evento e tente novamente."), options.dialog);
-        return;
+            QStringLiteral("Nenhuma igreja está aberta. Abra a igreja do evento e tente novamente."), saveFailureDialog());
+        return false;
     }
-    const Event toSend = savedEventOf(m_event, m_form, *church);
-    const std::optional<Address> address = m_form.address;
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [guard, toSend, address]() -> QCoro::Task<void> {
-            auto updating = Api::events().update(toSend);
-            Event stored = co_await std::move(updating);
-            presenter::UiFeedback::instance()->showToast(QStringLiteral("Evento atualizado com sucesso!"));
-            if (!guard.alive()) co_return;
-            if (address) stored = stored.copyWith({.address = address});
-            navigatorKey()->popWithResult(QVariant::fromValue(stored));
-        },
-        options);
+    return true;
+}
+
+namespace detail_event_editor {
+QCoro::Task<QVariant> updating(Event toSend, std::optional<Address> address) {
+    auto call = Api::events().update(toSend);
+    Event stored = co_await std::move(call);
+    if (address) stored = stored.copyWith({.address = address});
+    co_return QVariant::fromValue(stored);
+}
+}  // namespace detail_event_editor
+
+QCoro::Task<QVariant> EventDetailDashboardPageController::submit() const {
+    // accepts() made sure a church is open.
+    return detail_event_editor::updating(savedEventOf(m_event, m_form, *ChurchSMStore::instance()->current()), m_form.address);
+}
+
+QCoro::Task<bool> EventDetailDashboardPageController::removeRecord() const {
+    throw std::logic_error("events are not deleted from their editor");
 }
 
 }  // namespace velmar::event

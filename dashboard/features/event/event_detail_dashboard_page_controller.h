@@ -4,7 +4,7 @@
 #include "core/features/church/domain/entities/church.h"
 #include "core/features/event/domain/entities/event.h"
 #include "core/features/ticket/domain/entities/ticket.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -41,7 +41,7 @@ Event savedEventOf(const Event& opened, const EventEditorForm& form, const Churc
 
 // The editor of one event in six tabs; "Salvar" sends the whole record and closes with what the
 // service stored. Ticket types are saved by their own editor, at once.
-class EventDetailDashboardPageController : public presenter::PageController {
+class EventDetailDashboardPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     // The Event opened.
@@ -178,13 +178,27 @@ public:
     Q_INVOKABLE void shareEvent();
     Q_INVOKABLE void copyLink();
     // "Salvar": the checks, then the update; the page closes with the stored event.
-    Q_INVOKABLE void handleSave();
+    Q_INVOKABLE void handleSave() { save(); }
+
+    std::optional<Problem> firstProblem() const override;
 
 signals:
     void recordChanged();
-    void formChanged();
     void ticketsChanged();
     void accountChanged();
+
+protected:
+    // Takes the Event; the form is filled from it by initState.
+    bool load(const QVariant& record) override;
+    QCoro::Task<QVariant> submit() const override;
+    // A refusal shows its own title; an update needs the event's church open.
+    bool accepts() override;
+    bool removable() const override { return false; }
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool) const override { return QStringLiteral("Evento atualizado com sucesso!"); }
+    presenter::ErrorSink::DialogOptions saveFailureDialog() const override {
+        return {.title = QStringLiteral("Erro ao salvar evento")};
+    }
 
 private:
     void set(QString& field, const QString& value);

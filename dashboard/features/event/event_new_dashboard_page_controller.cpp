@@ -7,9 +7,10 @@
 #include "core/features/apis/event_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "core/shared/configs/globals.h"
 
 #include <QTimeZone>
+
+#include <stdexcept>
 
 namespace velmar::event {
 
@@ -49,7 +50,7 @@ std::optional<NewEventProblem> checkNewEvent(const NewEventForm& f) {
     return std::nullopt;
 }
 
-EventNewDashboardPageController::EventNewDashboardPageController(QObject* parent) : PageController(parent) {}
+EventNewDashboardPageController::EventNewDashboardPageController(QObject* parent) : RecordFormPage(parent) {}
 
 void EventNewDashboardPageController::set(QString& field, const QString& value) {
     if (field == value) return;
@@ -80,32 +81,26 @@ void EventNewDashboardPageController::chooseAddress(const QVariant& address) {
     emit formChanged();
 }
 
-void EventNewDashboardPageController::create() {
-    if (const auto problem = checkNewEvent(m_form)) {
-        if (!problem->field.isEmpty()) emit focusRequested(problem->field);
-        presenter::ErrorSink::instance()->showError(
-            problem->message, presenter::ErrorSink::DialogOptions{.title = QStringLiteral("Verifique todas as informações")});
-        return;
-    }
-    NewEvent body{.address = m_form.address ? std::optional<Json>(m_form.address->toMap()) : std::nullopt,
-                  .church = currentChurchId(),
-                  .cover = m_form.cover,
-                  .description = m_form.description,
-                  .endDate = toServiceDateTime(m_form.endText),
-                  .eventType = m_form.eventType,
-                  .onlineEventUrl = m_form.eventUrl.isEmpty() ? std::nullopt : std::optional<QString>(m_form.eventUrl),
-                  .startDate = toServiceDateTime(m_form.startText),
-                  .title = m_form.title};
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [this, guard, body]() -> QCoro::Task<void> {
-            auto inserting = Api::events().insert(body);
-            const Event created = co_await std::move(inserting);
-            if (!guard.alive()) co_return;
-            presenter::UiFeedback::instance()->showToast(QStringLiteral("Evento criado com sucesso"));
-            navigatorKey()->popWithResult(QVariant::fromValue(created));
-        },
-        RunOptions{.overlay = true});
+std::optional<presenter::RecordFormPage::Problem> EventNewDashboardPageController::firstProblem() const {
+    if (const auto problem = checkNewEvent(m_form)) return Problem{problem->field, problem->message};
+    return std::nullopt;
+}
+
+QCoro::Task<QVariant> EventNewDashboardPageController::submit() const {
+    return presenter::storedRecord(Api::events().insert(
+        {.address = m_form.address ? std::optional<Json>(m_form.address->toMap()) : std::nullopt,
+         .church = currentChurchId(),
+         .cover = m_form.cover,
+         .description = m_form.description,
+         .endDate = toServiceDateTime(m_form.endText),
+         .eventType = m_form.eventType,
+         .onlineEventUrl = m_form.eventUrl.isEmpty() ? std::nullopt : std::optional<QString>(m_form.eventUrl),
+         .startDate = toServiceDateTime(m_form.startText),
+         .title = m_form.title}));
+}
+
+QCoro::Task<bool> EventNewDashboardPageController::removeRecord() const {
+    throw std::logic_error("a new event has nothing to delete");
 }
 
 }  // namespace velmar::event

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/address/domain/entities/address.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -33,7 +33,7 @@ QString toServiceDateTime(const QString& pickedText);
 
 // The creation page of an event: title, description, when, where (in person, online or both)
 // and an optional cover; it closes with the created Event.
-class EventNewDashboardPageController : public presenter::PageController {
+class EventNewDashboardPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY formChanged)
@@ -81,12 +81,17 @@ public:
     // The address sheet closed with this (an Address); anything else changes nothing.
     Q_INVOKABLE void chooseAddress(const QVariant& address);
     // "Criar evento": the checks, then the request; the page closes with the created event.
-    Q_INVOKABLE void create();
+    Q_INVOKABLE void create() { save(); }
 
-signals:
-    void formChanged();
-    // A check failed on a field that should take the focus.
-    void focusRequested(const QString& field);
+    std::optional<Problem> firstProblem() const override;
+
+protected:
+    // Only new events: the page opens with no record.
+    bool load(const QVariant&) override { return false; }
+    QCoro::Task<QVariant> submit() const override;
+    bool removable() const override { return false; }
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool) const override { return QStringLiteral("Evento criado com sucesso"); }
 
 private:
     void set(QString& field, const QString& value);

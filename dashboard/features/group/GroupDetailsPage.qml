@@ -204,10 +204,10 @@ Item {
                 margin: 24
                 fullWidth: true
                 label: "Salvar"
-                onClicked: ctrl.onSave()
+                onClicked: ctrl.save()
             }
         }
     }
 
-    Component.onCompleted: ctrl.initState(page.record)
+    Component.onCompleted: ctrl.initLoading(page.record)
 }

@@ -10,12 +10,14 @@
 
 #include <QSet>
 
+#include <stdexcept>
+
 namespace velmar::group {
 
-GroupDetailsPageController::GroupDetailsPageController(QObject* parent) : PageController(parent) {}
+GroupDetailsPageController::GroupDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
-void GroupDetailsPageController::initState(const QVariant& record) {
-    if (record.metaType() != QMetaType::fromType<Group>()) return;
+bool GroupDetailsPageController::load(const QVariant& record) {
+    if (record.metaType() != QMetaType::fromType<Group>()) return false;
     const Group g = record.value<Group>();
     m_group = g;
     m_title = g.title;
@@ -23,14 +25,14 @@ void GroupDetailsPageController::initState(const QVariant& record) {
     m_cover = g.cover.value_or(QString());
     m_type = g.type;
     m_contact = g.groupContact.value_or(QString());
-    m_visibility = g.visibilityStatus;
+    m_visibilityStatus = g.visibilityStatus;
     m_subscription = g.subscriptionStatus;
     m_automaticApproval = g.automaticApproval;
     m_canSend = g.canMembersSendMessages;
     m_leaders = g.moderators;
     m_participants = g.participants;
-    emit formChanged();
     emit peopleChanged();
+    return true;
 }
 
 QVariantList GroupDetailsPageController::chipsOf(const QList<User>& people) {
@@ -73,64 +75,57 @@ void GroupDetailsPageController::pickPeople(bool leaders) {
                               {QStringLiteral("returnType"), QStringLiteral("People")},
                               {QStringLiteral("module"), QStringLiteral("GROUP")},
                               {QStringLiteral("role"), QVariant::fromValue(nullptr)}};
-    const presenter::RequestGuard guard = currentGuard();
     run(
-        [this, guard, location, options, leaders]() -> QCoro::Task<void> {
+        [this, location, options, leaders](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto picking = navigatorKey()->pushForResult(location, options);
-            const QVariant result = co_await std::move(picking);
-            if (!guard.alive()) co_return;
+            const QVariant result = co_await guard(std::move(picking));
             takePicked(result, leaders);
         },
         RunOptions{.setsBusy = false});
 }
 
-void GroupDetailsPageController::onSave() {
-    if (m_title.isEmpty() || m_description.isEmpty()) {
-        presenter::ErrorSink::instance()->showError(QStringLiteral("Preencha todos os campos obrigatórios."),
-                                                    {.title = QStringLiteral("Verifique todas as informações")});
-        return;
-    }
-    const bool editing = m_group.has_value();
-    Group edited;
-    GroupFields fields;
-    if (editing) {
-        edited = *m_group;
+std::optional<presenter::RecordFormPage::Problem> GroupDetailsPageController::firstProblem() const {
+    if (m_title.isEmpty() || m_description.isEmpty())
+        return Problem{QString(), QStringLiteral("Preencha todos os campos obrigatórios.")};
+    return std::nullopt;
+}
+
+QCoro::Task<QVariant> GroupDetailsPageController::submit() const {
+    if (m_group) {
+        Group edited = *m_group;
         edited.title = m_title;
         edited.description = m_description;
         edited.cover = m_cover;  // an empty cover or contact goes as "", not null
         edited.type = m_type;
         edited.groupContact = m_contact;
-        edited.visibilityStatus = m_visibility;
+        edited.visibilityStatus = m_visibilityStatus;
         edited.subscriptionStatus = m_subscription;
         edited.automaticApproval = m_automaticApproval;
         edited.canMembersSendMessages = m_canSend;
         edited.moderators = m_leaders;
         edited.participants = m_participants;
-    } else {
-        fields = GroupFields{.automaticApproval = m_automaticApproval,
-                             .canMembersSendMessages = m_canSend,
-                             .church = ChurchSMStore::instance()->currentId(),
-                             .cover = m_cover,
-                             .description = m_description,
-                             .groupContact = m_contact,
-                             .moderators = m_leaders,
-                             .participants = m_participants,
-                             .subscriptionStatus = m_subscription,
-                             .title = m_title,
-                             .type = m_type,
-                             .visibilityStatus = m_visibility};
+        return presenter::storedRecord(Api::group().update(edited));
     }
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [guard, editing, edited, fields]() -> QCoro::Task<void> {
-            auto saving = editing ? Api::group().update(edited) : Api::group().insert(fields);
-            const Group stored = co_await std::move(saving);
-            if (!guard.alive()) co_return;
-            presenter::UiFeedback::instance()->showToast(editing ? QStringLiteral("Grupo atualizado com sucesso")
-                                                                 : QStringLiteral("Grupo criado com sucesso"));
-            navigatorKey()->popWithResult(QVariant::fromValue(stored));
-        },
-        RunOptions{.overlay = true});
+    return presenter::storedRecord(Api::group().insert({.automaticApproval = m_automaticApproval,
+                                                        .canMembersSendMessages = m_canSend,
+                                                        .church = ChurchSMStore::instance()->currentId(),
+                                                        .cover = m_cover,
+                                                        .description = m_description,
+                                                        .groupContact = m_contact,
+                                                        .moderators = m_leaders,
+                                                        .participants = m_participants,
+                                                        .subscriptionStatus = m_subscription,
+                                                        .title = m_title,
+                                                        .type = m_type,
+                                                        .visibilityStatus = m_visibilityStatus}));
+}
+
+QCoro::Task<bool> GroupDetailsPageController::removeRecord() const {
+    throw std::logic_error("groups are not deleted from their form");
+}
+
+QString GroupDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Grupo atualizado com sucesso") : QStringLiteral("Grupo criado com sucesso");
 }
 
 }  // namespace velmar::group

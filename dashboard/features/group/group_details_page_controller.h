@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/group/domain/entities/group.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -10,7 +10,7 @@ namespace velmar::group {
 // A new group or an existing one to edit (groups are not deleted here). Leaders and
 // participants come from the people picker, merged without repeating a person. The page closes
 // with the stored group.
-class GroupDetailsPageController : public presenter::PageController {
+class GroupDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
@@ -19,7 +19,7 @@ class GroupDetailsPageController : public presenter::PageController {
     Q_PROPERTY(QString cover MEMBER m_cover NOTIFY formChanged)
     Q_PROPERTY(QString groupContact MEMBER m_contact NOTIFY formChanged)
     // "private", "unlisted", "public", or a stored value outside them (no entry chosen).
-    Q_PROPERTY(QString visibilityStatus MEMBER m_visibility NOTIFY formChanged)
+    Q_PROPERTY(QString visibilityStatus MEMBER m_visibilityStatus NOTIFY formChanged)
     // "open", "closed", or a stored value outside them.
     Q_PROPERTY(QString subscriptionStatus MEMBER m_subscription NOTIFY formChanged)
     Q_PROPERTY(bool automaticApproval MEMBER m_automaticApproval NOTIFY formChanged)
@@ -27,7 +27,6 @@ class GroupDetailsPageController : public presenter::PageController {
     // [{id, name}] of the leaders and of the participants, in order.
     Q_PROPERTY(QVariantList leaders READ leaders NOTIFY peopleChanged)
     Q_PROPERTY(QVariantList participants READ participants NOTIFY peopleChanged)
-    Q_PROPERTY(bool editing READ editing NOTIFY formChanged)
 
 public:
     static constexpr int kLeadersPerPick = 5;
@@ -35,15 +34,11 @@ public:
 
     explicit GroupDetailsPageController(QObject* parent = nullptr);
 
-    bool editing() const { return m_group.has_value(); }
     QVariantList leaders() const { return chipsOf(m_leaders); }
     QVariantList participants() const { return chipsOf(m_participants); }
     const QList<User>& leaderList() const { return m_leaders; }
     const QList<User>& participantList() const { return m_participants; }
 
-    // Fills the form from the group to edit (a Group); anything else is a new group.
-    Q_INVOKABLE void initState(const QVariant& record);
-    Q_INVOKABLE void onSave();
     // The people picker for leaders (up to 5 a pick) or participants (up to 20 a pick).
     Q_INVOKABLE void addLeaders() { pickPeople(true); }
     Q_INVOKABLE void addParticipants() { pickPeople(false); }
@@ -54,9 +49,19 @@ public:
     // without repeating a person already there; anything else changes nothing.
     void takePicked(const QVariant& result, bool leaders);
 
+    // "Salvar": title and description must be given (a blank counts as given).
+    std::optional<Problem> firstProblem() const override;
+
 signals:
-    void formChanged();
     void peopleChanged();
+
+protected:
+    // Fills the form from the group to edit (a Group).
+    bool load(const QVariant& record) override;
+    QCoro::Task<QVariant> submit() const override;
+    bool removable() const override { return false; }
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
 
 private:
     static QVariantList chipsOf(const QList<User>& people);
@@ -64,7 +69,7 @@ private:
 
     std::optional<Group> m_group;
     QString m_title, m_description, m_cover, m_type, m_contact;
-    QString m_visibility = QStringLiteral("private");
+    QString m_visibilityStatus = QStringLiteral("private");
     QString m_subscription = QStringLiteral("open");
     bool m_automaticApproval = false;
     bool m_canSend = false;

@@ -91,10 +91,10 @@ void JourneyStagePageController::saveStage() {
     const std::optional<QString> stageId = m_stage ? m_stage->id : std::nullopt;
     const QString title = m_title, description = m_description, orderText = m_orderText, limitText = m_timeLimitText;
     const bool skippable = m_skippable;
-    const presenter::RequestGuard guard = beginRequest();
     if (!m_stage) setSaving(true);
     run(
-        [guard, prefix, churchId, trackId, stageId, title, description, orderText, limitText, skippable]() -> QCoro::Task<void> {
+        [prefix, churchId, trackId, stageId, title, description, orderText, limitText,
+         skippable](presenter::RequestGuard guard) -> QCoro::Task<void> {
             JourneyStageFields fields{.churchId = churchId, .description = description, .skippable = skippable,
                                       .title = title, .trackId = trackId};
             try {
@@ -105,8 +105,7 @@ void JourneyStagePageController::saveStage() {
             }
             auto saving = withPrefix(prefix, stageId ? Api::journey().updateJourneyStage(*stageId, fields)
                                                      : Api::journey().insertJourneyStage(fields));
-            const JourneyStage stored = co_await std::move(saving);
-            if (!guard.alive()) co_return;
+            const JourneyStage stored = co_await guard(std::move(saving));
             navigatorKey()->popWithResult(QVariant::fromValue(stored));  // a new page's flag stays: it goes
         },
         RunOptions{.onError = [this](const QString&) { setSaving(false); }, .overlay = m_stage.has_value(),
@@ -116,12 +115,10 @@ void JourneyStagePageController::saveStage() {
 void JourneyStagePageController::deleteStage() {
     if (!m_stage || !m_stage->id) return;
     const QString id = *m_stage->id;
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, id]() -> QCoro::Task<void> {
+        [id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto removing = withPrefix(QStringLiteral("Erro ao excluir etapa: "), Api::journey().deleteJourneyStage(id));
-            co_await std::move(removing);
-            if (!guard.alive()) co_return;
+            co_await guard(std::move(removing));
             navigatorKey()->popWithResult(true);
         },
         RunOptions{.overlay = true, .dialog = checkDialog()});
@@ -214,10 +211,9 @@ void JourneyStepPageController::saveStep() {
     const QString trackId = m_track->id.value_or(QString());
     const QString stageId = m_stage->id.value_or(QString());
     const QString title = m_title, orderText = m_orderText;
-    const presenter::RequestGuard guard = beginRequest();
     setSaving(true);
     run(
-        [this, guard, prefix, churchId, trackId, stageId, title, orderText]() -> QCoro::Task<void> {
+        [this, prefix, churchId, trackId, stageId, title, orderText](presenter::RequestGuard guard) -> QCoro::Task<void> {
             std::optional<qint64> order;
             try {
                 order = readTypedInteger(orderText);
@@ -225,8 +221,7 @@ void JourneyStepPageController::saveStep() {
                 throw Failure(prefix + presenter::ErrorSink::messageOf(e));
             }
             auto inserting = withPrefix(prefix, Api::journey().insertJourneyStep(churchId, order, stageId, title, trackId));
-            const JourneyStep created = co_await std::move(inserting);
-            if (!guard.alive()) co_return;
+            const JourneyStep created = co_await guard(std::move(inserting));
             setSaving(false);
             navigatorKey()->popWithResult(QVariant::fromValue(created));
         },
@@ -236,13 +231,11 @@ void JourneyStepPageController::saveStep() {
 void JourneyStepPageController::deleteStep() {
     if (!m_step || !m_step->id) return;
     const QString id = *m_step->id;
-    const presenter::RequestGuard guard = beginRequest();
     setSaving(true);
     run(
-        [this, guard, id]() -> QCoro::Task<void> {
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto removing = withPrefix(QStringLiteral("Erro ao excluir passo: "), Api::journey().deleteJourneyStep(id));
-            co_await std::move(removing);
-            if (!guard.alive()) co_return;
+            co_await guard(std::move(removing));
             setSaving(false);
             navigatorKey()->popWithResult(true);
         },

@@ -47,14 +47,12 @@ void JourneyTrackFormController::saveTrack() {
                                     .selfEnrollmentAllowed = m_selfEnrollment,
                                     .title = m_title,
                                     .visibility = m_visible};
-    const presenter::RequestGuard guard = beginRequest();
     if (!m_track) {
         setSaving(true);
         run(
-            [this, guard, fields]() -> QCoro::Task<void> {
+            [this, fields](presenter::RequestGuard guard) -> QCoro::Task<void> {
                 auto inserting = withPrefix(QStringLiteral("Erro ao criar jornada: "), Api::journey().insertJourneyTrack(fields));
-                const JourneyTrack created = co_await std::move(inserting);
-                if (!guard.alive()) co_return;
+                const JourneyTrack created = co_await guard(std::move(inserting));
                 navigatorKey()->popWithResult(QVariant::fromValue(created));  // saving stays: the page goes
             },
             RunOptions{.onError = [this](const QString&) { setSaving(false); }, .dialog = checkDialog()});
@@ -62,10 +60,9 @@ void JourneyTrackFormController::saveTrack() {
     }
     const QString id = m_track->id.value_or(QString());
     run(
-        [guard, id, fields]() -> QCoro::Task<void> {
+        [id, fields](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto updating = withPrefix(QStringLiteral("Erro ao salvar jornada: "), Api::journey().updateJourneyTrack(id, fields));
-            const JourneyTrack stored = co_await std::move(updating);
-            if (!guard.alive()) co_return;
+            const JourneyTrack stored = co_await guard(std::move(updating));
             navigatorKey()->popWithResult(QVariant::fromValue(stored));
         },
         RunOptions{.overlay = true, .dialog = checkDialog()});
@@ -74,12 +71,10 @@ void JourneyTrackFormController::saveTrack() {
 void JourneyTrackFormController::deleteTrack() {
     if (!m_track || !m_track->id) return;
     const QString id = *m_track->id;
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, id]() -> QCoro::Task<void> {
+        [id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto removing = withPrefix(QStringLiteral("Erro ao excluir jornada: "), Api::journey().deleteJourneyTrack(id));
-            co_await std::move(removing);
-            if (!guard.alive()) co_return;
+            co_await guard(std::move(removing));
             navigatorKey()->popWithResult(true);
         },
         RunOptions{.overlay = true, .dialog = checkDialog()});

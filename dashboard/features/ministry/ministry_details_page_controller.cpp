@@ -5,7 +5,6 @@
 #include "core/features/apis/ministry_api.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/valid.h"
-#include "core/shared/configs/globals.h"
 
 namespace velmar::ministry {
 
@@ -16,7 +15,7 @@ std::optional<QString> unlessEmpty(const QString& text) {
 qsizetype trimmedLength(const QString& text) { return Valid::text(text) ? text.trimmed().size() : 0; }
 }  // namespace detail_ministry_details
 
-MinistryDetailsPageController::MinistryDetailsPageController(QObject* parent) : PageController(parent) {}
+MinistryDetailsPageController::MinistryDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
 QString MinistryDetailsPageController::storedPhoneForField(const std::optional<QString>& phone) {
     if (!phone || !Valid::text(*phone)) return {};
@@ -24,8 +23,8 @@ QString MinistryDetailsPageController::storedPhoneForField(const std::optional<Q
     return text.startsWith(u'+') ? text : QStringLiteral("+") + text;
 }
 
-void MinistryDetailsPageController::initLoading(const QVariant& record) {
-    if (record.metaType() != QMetaType::fromType<Ministry>()) return;
+bool MinistryDetailsPageController::load(const QVariant& record) {
+    if (record.metaType() != QMetaType::fromType<Ministry>()) return false;
     const Ministry m = record.value<Ministry>();
     m_ministry = m;
     m_title = m.title;
@@ -36,77 +35,61 @@ void MinistryDetailsPageController::initLoading(const QVariant& record) {
     m_initialPhone = storedPhoneForField(m.phone);
     m_videoUrl = m.ministerialVideoUrl.value_or(QString());
     m_visibility = m.visibility;
-    emit formChanged();
+    return true;
 }
 
-QString MinistryDetailsPageController::firstProblem() const {
+std::optional<presenter::RecordFormPage::Problem> MinistryDetailsPageController::firstProblem() const {
     using detail_ministry_details::trimmedLength;
-    if (trimmedLength(m_title) < 3) return QStringLiteral("Informe um nome com pelo menos 3 caracteres.");
-    if (trimmedLength(m_content) < 6) return QStringLiteral("Descreva o ministério em ao menos 6 caracteres.");
+    const auto problem = [](const char* text) { return Problem{QString(), QString::fromUtf8(text)}; };
+    if (trimmedLength(m_title) < 3) return problem("Informe um nome com pelo menos 3 caracteres.");
+    if (trimmedLength(m_content) < 6) return problem("Descreva o ministério em ao menos 6 caracteres.");
     const qsizetype subtitle = trimmedLength(m_subtitle);
-    if (subtitle > 0 && subtitle < 6) return QStringLiteral("Informe um subtítulo com no mínimo 6 caracteres.");
-    if (Valid::text(m_email) && !Valid::email(m_email.trimmed())) return QStringLiteral("Insira um endereço de e-mail válido.");
-    if (!m_phoneTyped.trimmed().isEmpty() && !m_phoneValid) return QStringLiteral("Insira um número de telefone válido.");
-    return {};
+    if (subtitle > 0 && subtitle < 6) return problem("Informe um subtítulo com no mínimo 6 caracteres.");
+    if (Valid::text(m_email) && !Valid::email(m_email.trimmed())) return problem("Insira um endereço de e-mail válido.");
+    if (!m_phoneTyped.trimmed().isEmpty() && !m_phoneValid) return problem("Insira um número de telefone válido.");
+    return std::nullopt;
 }
 
-void MinistryDetailsPageController::save() {
+QString MinistryDetailsPageController::problemText() const {
+    const auto problem = firstProblem();
+    return problem ? problem->message : QString();
+}
+
+bool MinistryDetailsPageController::accepts() {
+    const QString problem = problemText();
+    if (problem.isEmpty()) return true;
+    presenter::UiFeedback::instance()->showToast(problem);
+    return false;
+}
+
+QCoro::Task<QVariant> MinistryDetailsPageController::submit() const {
     using detail_ministry_details::unlessEmpty;
-    if (const QString problem = firstProblem(); !problem.isEmpty()) {
-        presenter::UiFeedback::instance()->showToast(problem);
-        return;
-    }
     // The number the field holds, in international form; none when nothing was typed.
     const std::optional<QString> phone = m_phoneTyped.trimmed().isEmpty() ? std::nullopt : unlessEmpty(m_phone);
-    const bool editing = m_ministry.has_value();
-    std::optional<Ministry> edited;
-    MinistryFields fields;
-    if (editing) {
-        edited = m_ministry->copyWith({.content = m_content,
-                                       .email = unlessEmpty(m_email),
-                                       .image = unlessEmpty(m_image),
-                                       .ministerialVideoUrl = unlessEmpty(m_videoUrl),
-                                       .phone = phone,
-                                       .subtitle = unlessEmpty(m_subtitle),
-                                       .title = m_title,
-                                       .visibility = m_visibility});
-    } else {
-        fields = MinistryFields{.church = ChurchSMStore::instance()->currentId(),
-                                .content = m_content,
-                                .email = m_email,
-                                .image = unlessEmpty(m_image),
-                                .ministerialVideoUrl = unlessEmpty(m_videoUrl),
-                                .phone = phone,
-                                .subtitle = unlessEmpty(m_subtitle),
-                                .title = m_title,
-                                .visibility = m_visibility};
-    }
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [guard, editing, edited, fields]() -> QCoro::Task<void> {
-            auto saving = editing ? Api::ministries().update(*edited) : Api::ministries().insert(fields);
-            const Ministry stored = co_await std::move(saving);
-            if (!guard.alive()) co_return;
-            presenter::UiFeedback::instance()->showToast(editing ? QStringLiteral("Ministério atualizado com sucesso")
-                                                                 : QStringLiteral("Ministério criado com sucesso"));
-            navigatorKey()->popWithResult(QVariant::fromValue(stored));
-        },
-        RunOptions{.overlay = true});
+    if (m_ministry)
+        return presenter::storedRecord(Api::ministries().update(m_ministry->copyWith({.content = m_content,
+                                                                                      .email = unlessEmpty(m_email),
+                                                                                      .image = unlessEmpty(m_image),
+                                                                                      .ministerialVideoUrl = unlessEmpty(m_videoUrl),
+                                                                                      .phone = phone,
+                                                                                      .subtitle = unlessEmpty(m_subtitle),
+                                                                                      .title = m_title,
+                                                                                      .visibility = m_visibility})));
+    return presenter::storedRecord(Api::ministries().insert({.church = ChurchSMStore::instance()->currentId(),
+                                                             .content = m_content,
+                                                             .email = m_email,
+                                                             .image = unlessEmpty(m_image),
+                                                             .ministerialVideoUrl = unlessEmpty(m_videoUrl),
+                                                             .phone = phone,
+                                                             .subtitle = unlessEmpty(m_subtitle),
+                                                             .title = m_title,
+                                                             .visibility = m_visibility}));
 }
 
-void MinistryDetailsPageController::remove() {
-    if (!m_ministry || !m_ministry->id) return;
-    const QString id = *m_ministry->id;
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [guard, id]() -> QCoro::Task<void> {
-            auto removing = Api::ministries().remove(id);
-            co_await std::move(removing);
-            if (!guard.alive()) co_return;
-            navigatorKey()->popWithResult(true);
-        },
-        // A failed delete closes the page without a result once its dialog is closed.
-        RunOptions{.overlay = true, .dialog = {.closesPage = true}});
+QCoro::Task<bool> MinistryDetailsPageController::removeRecord() const { return Api::ministries().remove(*m_ministry->id); }
+
+QString MinistryDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Ministério atualizado com sucesso") : QStringLiteral("Ministério criado com sucesso");
 }
 
 }  // namespace velmar::ministry

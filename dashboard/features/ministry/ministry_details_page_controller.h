@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/ministry/domain/entities/ministry.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -9,7 +9,7 @@ namespace velmar::ministry {
 
 // A new ministry or an existing one to edit or delete. The checks answer with a toast; the
 // page closes with the stored ministry, or true after a delete.
-class MinistryDetailsPageController : public presenter::PageController {
+class MinistryDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
@@ -24,34 +24,32 @@ class MinistryDetailsPageController : public presenter::PageController {
     Q_PROPERTY(bool phoneValid MEMBER m_phoneValid NOTIFY formChanged)
     // The stored phone the field starts from, with a leading "+" ("" for none).
     Q_PROPERTY(QString initialPhone READ initialPhone NOTIFY formChanged)
-    Q_PROPERTY(bool visibility MEMBER m_visibility NOTIFY formChanged)
-    Q_PROPERTY(bool editing READ editing NOTIFY formChanged)
 
 public:
     explicit MinistryDetailsPageController(QObject* parent = nullptr);
 
-    bool editing() const { return m_ministry.has_value(); }
     QString initialPhone() const { return m_initialPhone; }
 
-    // Fills the form from the ministry to edit (a Ministry); anything else is a new one.
-    Q_INVOKABLE void initLoading(const QVariant& record);
-    Q_INVOKABLE void save();
-    // After the user confirmed the removal.
-    Q_INVOKABLE void remove();
-
+    std::optional<Problem> firstProblem() const override;
     // The first check the form fails, as its toast text; "" when it may be sent.
-    QString firstProblem() const;
+    QString problemText() const;
     // A stored phone as the phone field reads it: "+" in front when missing; "" for none.
     static QString storedPhoneForField(const std::optional<QString>& phone);
 
-signals:
-    void formChanged();
+protected:
+    // Fills the form from the ministry to edit (a Ministry).
+    bool load(const QVariant& record) override;
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    // The failed check answers as a toast, not a dialog.
+    bool accepts() override;
+    bool removable() const override { return m_ministry && m_ministry->id; }
 
 private:
     std::optional<Ministry> m_ministry;
     QString m_title, m_subtitle, m_content, m_image, m_email, m_phone, m_phoneTyped, m_initialPhone, m_videoUrl;
     bool m_phoneValid = true;
-    bool m_visibility = true;
 };
 
 }  // namespace velmar::ministry

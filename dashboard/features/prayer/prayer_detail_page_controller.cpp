@@ -47,13 +47,14 @@ void PrayerDetailPageController::updatedPrayer() {
     const QString staffId = staff ? staff->id : QString();
     const QString id = *m_prayer.id;
     const Prayer prayer = m_prayer;
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, id, staffId, prayer]() -> QCoro::Task<void> {
-            co_await Api::prayer().updateByChurch(id, staffId);
+        [id, staffId, prayer](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto marking = Api::prayer().updateByChurch(id, staffId);
+            co_await std::move(marking);
+            // Marked: the toast tells so even when the page was closed meanwhile.
             presenter::UiFeedback::instance()->removeAll();
             presenter::UiFeedback::instance()->showToast(QStringLiteral("O pedido de oração foi marcado como concluído."));
-            if (!guard.alive()) co_return;
+            guard.endUnlessCurrent();
             // The reply's user and church may be bare ids: the page's own copy goes back.
             navigatorKey()->popWithResult(QVariant::fromValue(prayer.copyWith(std::nullopt, staffId)));
         },

@@ -46,27 +46,44 @@ bool isFrequencyValid(const QString& frequency, std::optional<qint64> dayOfWeek,
     return missing.isEmpty();
 }
 
-ScheduleDetailsPageController::ScheduleDetailsPageController(QObject* parent) : PageController(parent) {}
+ScheduleDetailsPageController::ScheduleDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
 void ScheduleDetailsPageController::setSchedule(const QVariant& schedule) {
     m_opened.reset();
-    if (schedule.metaType() == QMetaType::fromType<Schedule>()) m_opened = schedule.value<Schedule>();
-    const Schedule s = m_opened.value_or(Schedule{});
+    const Schedule s{};
+    m_title = s.title;
+    m_description = s.description;
+    m_location.clear();
+    m_cover.clear();
+    m_start.reset();
+    m_end.reset();
+    m_visibility = true;
+    m_frequency = QStringLiteral("daily");
+    m_interval = 1;
+    m_dayOfWeek = s.dayOfWeek;
+    m_dayOfMonth = s.dayOfMonth;
+    m_weekOfMonth = s.weekOfMonth;
+    initLoading(schedule);
+}
+
+bool ScheduleDetailsPageController::load(const QVariant& record) {
+    if (record.metaType() != QMetaType::fromType<Schedule>()) return false;
+    m_opened = record.value<Schedule>();
+    const Schedule& s = *m_opened;
     m_title = s.title;
     m_description = s.description;
     m_location = s.location.value_or(QString());
     m_cover = s.cover.value_or(QString());
     // A stored time the page cannot read stays unset; saving then asks for it.
-    m_start = m_opened ? parseTime(s.startTime) : std::nullopt;
-    m_end = m_opened ? parseTime(s.endTime) : std::nullopt;
-    m_published = m_opened ? s.visibility : true;
-    m_frequency = m_opened ? s.frequency : QStringLiteral("daily");
-    m_interval = m_opened ? s.interval : 1;
+    m_start = parseTime(s.startTime);
+    m_end = parseTime(s.endTime);
+    m_visibility = s.visibility;
+    m_frequency = s.frequency;
+    m_interval = s.interval;
     m_dayOfWeek = s.dayOfWeek;
     m_dayOfMonth = s.dayOfMonth;
     m_weekOfMonth = s.weekOfMonth;
-    emit scheduleChanged();
-    emit formChanged();
+    return true;
 }
 
 void ScheduleDetailsPageController::set(QString& field, const QString& value) {
@@ -76,8 +93,8 @@ void ScheduleDetailsPageController::set(QString& field, const QString& value) {
 }
 
 void ScheduleDetailsPageController::setPublished(bool on) {
-    if (on == m_published) return;
-    m_published = on;
+    if (on == m_visibility) return;
+    m_visibility = on;
     emit formChanged();
 }
 
@@ -167,16 +184,30 @@ void ScheduleDetailsPageController::setEndTime(int hour, int minute) {
     emit formChanged();
 }
 
+std::array<QString, 5> ScheduleDetailsPageController::problems() const {
+    QString frequency;
+    isFrequencyValid(m_frequency, m_dayOfWeek, m_dayOfMonth, m_weekOfMonth, &frequency);
+    return {Valid::title(m_title) ? QString() : QStringLiteral("Título inválido. Deve ter entre 3 e 100 caracteres."),
+            Valid::content(m_description) ? QString() : QStringLiteral("Descrição inválida. Deve ter no mínimo 6 caracteres."),
+            m_start ? QString() : QStringLiteral("Hora de início inválida. Por favor, selecione um horário."),
+            m_end ? QString() : QStringLiteral("Hora de término inválida. Por favor, selecione um horário."), frequency};
+}
+
 bool ScheduleDetailsPageController::validateFields() {
-    m_titleError = Valid::title(m_title) ? QString() : QStringLiteral("Título inválido. Deve ter entre 3 e 100 caracteres.");
-    m_descriptionError =
-        Valid::content(m_description) ? QString() : QStringLiteral("Descrição inválida. Deve ter no mínimo 6 caracteres.");
-    m_startError = m_start ? QString() : QStringLiteral("Hora de início inválida. Por favor, selecione um horário.");
-    m_endError = m_end ? QString() : QStringLiteral("Hora de término inválida. Por favor, selecione um horário.");
-    isFrequencyValid(m_frequency, m_dayOfWeek, m_dayOfMonth, m_weekOfMonth, &m_frequencyError);
+    const auto messages = problems();
+    m_titleError = messages[0];
+    m_descriptionError = messages[1];
+    m_startError = messages[2];
+    m_endError = messages[3];
+    m_frequencyError = messages[4];
     emit errorsChanged();
-    return m_titleError.isEmpty() && m_descriptionError.isEmpty() && m_startError.isEmpty() && m_endError.isEmpty() &&
-           m_frequencyError.isEmpty();
+    return !firstProblem();
+}
+
+std::optional<presenter::RecordFormPage::Problem> ScheduleDetailsPageController::firstProblem() const {
+    for (const QString& message : problems())
+        if (!message.isEmpty()) return Problem{QString(), message};
+    return std::nullopt;
 }
 
 Schedule ScheduleDetailsPageController::editedSchedule() const {
@@ -189,7 +220,7 @@ Schedule ScheduleDetailsPageController::editedSchedule() const {
     s.startTime = m_start ? writeTime(*m_start) : QString();
     s.endTime = m_end ? writeTime(*m_end) : QString();
     s.church = dsd::churchIdNow();
-    s.visibility = m_published;
+    s.visibility = m_visibility;
     s.dayOfWeek = m_dayOfWeek;
     s.dayOfMonth = m_dayOfMonth;
     s.weekOfMonth = m_weekOfMonth;
@@ -198,46 +229,27 @@ Schedule ScheduleDetailsPageController::editedSchedule() const {
     return s;
 }
 
-void ScheduleDetailsPageController::save() {
-    if (!validateFields()) return;
+QCoro::Task<QVariant> ScheduleDetailsPageController::submit() const {
     const Schedule edited = editedSchedule();
-    const bool creating = isNew();
-    run(
-        [this, edited, creating](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            Schedule stored;
-            if (creating) {
-                auto inserting = Api::schedule().insert({.church = edited.church, .cover = edited.cover.value_or(QString()),
-                                                         .dayOfMonth = edited.dayOfMonth, .dayOfWeek = edited.dayOfWeek,
-                                                         .description = edited.description, .endTime = edited.endTime,
-                                                         .frequency = edited.frequency, .interval = 1,
-                                                         .location = edited.location.value_or(QString()),
-                                                         .startTime = edited.startTime, .title = edited.title,
-                                                         .visibility = edited.visibility, .weekOfMonth = edited.weekOfMonth});
-                stored = co_await guard(std::move(inserting));
-            } else {
-                auto pending = Api::schedule().update(edited);
-                stored = co_await guard(std::move(pending));
-            }
-            presenter::UiFeedback::instance()->showToast(creating ? QStringLiteral("Programação criada com sucesso")
-                                                                  : QStringLiteral("Programação atualizada com sucesso"));
-            emit closed(QVariant::fromValue(stored));
-        },
-        RunOptions{.overlay = true});
+    if (m_opened) return presenter::storedRecord(Api::schedule().update(edited));
+    return presenter::storedRecord(Api::schedule().insert({.church = edited.church, .cover = edited.cover.value_or(QString()),
+                                                           .dayOfMonth = edited.dayOfMonth, .dayOfWeek = edited.dayOfWeek,
+                                                           .description = edited.description, .endTime = edited.endTime,
+                                                           .frequency = edited.frequency, .interval = 1,
+                                                           .location = edited.location.value_or(QString()),
+                                                           .startTime = edited.startTime, .title = edited.title,
+                                                           .visibility = edited.visibility, .weekOfMonth = edited.weekOfMonth}));
 }
 
-void ScheduleDetailsPageController::remove() {
-    if (!m_opened || !m_opened->id) return;
-    const QString id = *m_opened->id;
-    RunOptions options{.overlay = true};
-    // A refused or failed removal: the dialog, then the page closes and the list keeps the record.
-    options.dialog.closesPage = true;
-    run(
-        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto pending = Api::schedule().remove(id);
-            co_await guard(std::move(pending));
-            emit closed(true);
-        },
-        std::move(options));
+QCoro::Task<bool> ScheduleDetailsPageController::removeRecord() const { return Api::schedule().remove(*m_opened->id); }
+
+QString ScheduleDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Programação atualizada com sucesso") : QStringLiteral("Programação criada com sucesso");
+}
+
+void ScheduleDetailsPageController::finish(const QVariant& result, const QString& toast) {
+    if (!toast.isEmpty()) presenter::UiFeedback::instance()->showToast(toast);
+    emit closed(result);
 }
 
 }  // namespace velmar::schedule

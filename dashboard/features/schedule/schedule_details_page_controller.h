@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/features/schedule/domain/entities/schedule.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 #include <QTime>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <optional>
 
 namespace velmar::schedule {
@@ -21,12 +22,12 @@ bool isFrequencyValid(const QString& frequency, std::optional<qint64> dayOfWeek,
 
 // The recurrence editor: a new programme, or the one the navigation carried to change or
 // remove. It closes with the stored Schedule after a save, true after a removal.
-class ScheduleDetailsPageController : public presenter::PageController {
+class ScheduleDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     // The Schedule to change; anything else (the "new" route) starts an empty programme.
-    Q_PROPERTY(QVariant schedule READ schedule WRITE setSchedule NOTIFY scheduleChanged)
-    Q_PROPERTY(bool isNew READ isNew NOTIFY scheduleChanged)
+    Q_PROPERTY(QVariant schedule READ schedule WRITE setSchedule NOTIFY formChanged)
+    Q_PROPERTY(bool isNew READ isNew NOTIFY formChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY formChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
     Q_PROPERTY(QString location READ location WRITE setLocation NOTIFY formChanged)
@@ -69,7 +70,7 @@ public:
 
     QVariant schedule() const { return m_opened ? QVariant::fromValue(*m_opened) : QVariant(); }
     void setSchedule(const QVariant& schedule);
-    bool isNew() const { return !m_opened; }
+    bool isNew() const { return !editing(); }
     QString title() const { return m_title; }
     void setTitle(const QString& v) { set(m_title, v); }
     QString description() const { return m_description; }
@@ -78,7 +79,7 @@ public:
     void setLocation(const QString& v) { set(m_location, v); }
     QString cover() const { return m_cover; }
     void setCover(const QString& v) { set(m_cover, v); }
-    bool published() const { return m_published; }
+    bool published() const { return m_visibility; }
     void setPublished(bool on);
     QString frequency() const { return m_frequency; }
     int dayOfWeek() const { return int(m_dayOfWeek.value_or(0)); }
@@ -115,28 +116,38 @@ public:
     Q_INVOKABLE void setEndTime(int hour, int minute);
     // Sets the five messages; true when none is set.
     Q_INVOKABLE bool validateFields();
-    // "Salvar": the checks, then insert or update; `closed` with the stored Schedule.
-    Q_INVOKABLE void save();
-    // After the confirmation: `closed` with true; a failure shows the dialog and closes without a result.
-    Q_INVOKABLE void remove();
 
     // The record an update sends: what the page holds over the opened record.
     Schedule editedSchedule() const;
 
+    // The first of the five messages in the page's order.
+    std::optional<Problem> firstProblem() const override;
+
 signals:
-    void scheduleChanged();
-    void formChanged();
     void errorsChanged();
+    // After a save (the stored Schedule) or a removal (true); the page pops with it.
     void closed(const QVariant& result);
+
+protected:
+    bool load(const QVariant& record) override;
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    // The messages stand under their fields: no dialog.
+    bool accepts() override { return validateFields(); }
+    // A refused or failed removal: the dialog, then the page closes and the list keeps the record.
+    bool removable() const override { return m_opened && m_opened->id; }
+    void finish(const QVariant& result, const QString& toast) override;
 
 private:
     void set(QString& field, const QString& value);
     void clearDays();
+    // Title, description, start, end and frequency messages; "" where nothing is wrong.
+    std::array<QString, 5> problems() const;
 
     std::optional<Schedule> m_opened;
     QString m_title, m_description, m_location, m_cover;
     std::optional<QTime> m_start, m_end;
-    bool m_published = true;
     QString m_frequency = QStringLiteral("daily");
     qint64 m_interval = 1;
     std::optional<qint64> m_dayOfWeek, m_dayOfMonth, m_weekOfMonth;

@@ -10,6 +10,8 @@
 #include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/church_people_picker.h"
 
+#include <stdexcept>
+
 namespace velmar::dashboard {
 
 bool testimonyFormComplete(const TestimonyForm& form, bool isNew) {
@@ -18,23 +20,25 @@ bool testimonyFormComplete(const TestimonyForm& form, bool isNew) {
     return form.owner.has_value();
 }
 
-TestimonyDetailsPageController::TestimonyDetailsPageController(QObject* parent) : PageController(parent) {}
+TestimonyDetailsPageController::TestimonyDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
 void TestimonyDetailsPageController::setRecord(const QVariant& record) {
     m_form = {};
-    if (record.metaType() == QMetaType::fromType<Testimony>()) {
-        m_record = record.value<Testimony>();
-        m_form.text = m_record->description;
-        m_form.owner = m_record->user;
-        m_form.approver = m_record->validatedBy;
-        // A category that names none of the eight starts with none chosen.
-        const auto category = stringToTestimonyCategory(m_record->category);
-        m_form.category = category ? std::optional<QString>(memberName(*category)) : std::nullopt;
-        m_form.isPublic = m_record->visibility;
-    } else {
-        m_record.reset();
-    }
-    emit formChanged();
+    m_record.reset();
+    initLoading(record);
+}
+
+bool TestimonyDetailsPageController::load(const QVariant& record) {
+    if (record.metaType() != QMetaType::fromType<Testimony>()) return false;
+    m_record = record.value<Testimony>();
+    m_form.text = m_record->description;
+    m_form.owner = m_record->user;
+    m_form.approver = m_record->validatedBy;
+    // A category that names none of the eight starts with none chosen.
+    const auto category = stringToTestimonyCategory(m_record->category);
+    m_form.category = category ? std::optional<QString>(memberName(*category)) : std::nullopt;
+    m_form.isPublic = m_record->visibility;
+    return true;
 }
 
 void TestimonyDetailsPageController::setText(const QString& text) {
@@ -100,43 +104,51 @@ void TestimonyDetailsPageController::removeApproval() {
     emit formChanged();
 }
 
-void TestimonyDetailsPageController::save() {
-    if (!testimonyFormComplete(m_form, isNew())) {
-        presenter::ErrorSink::instance()->showError(
-            QStringLiteral("Preencha todos os campos obrigatórios."),
-            presenter::ErrorSink::DialogOptions{.title = QStringLiteral("Verifique todas as informações")});
-        return;
+std::optional<presenter::RecordFormPage::Problem> TestimonyDetailsPageController::firstProblem() const {
+    if (!testimonyFormComplete(m_form, isNew())) return Problem{QString(), QStringLiteral("Preencha todos os campos obrigatórios.")};
+    return std::nullopt;
+}
+
+namespace detail_testimony_details {
+QCoro::Task<QVariant> saving(TestimonyForm form, std::optional<Testimony> editing) {
+    const auto church = ChurchSMStore::instance()->current();
+    const QString churchId = ChurchSMStore::instance()->currentId();
+    Testimony saved;
+    if (!editing) {
+        auto inserting = Api::testimony().insert(*form.category, churchId, form.text, form.owner->id, form.isPublic);
+        saved = co_await std::move(inserting);
+    } else {
+        // The service takes the text "undefined" as "no approver". What the page cannot change
+        // travels as stored, since the service writes a null over the saved value.
+        const TestimonyApi::Update changes{.validatedBy = form.approver ? form.approver->id : QStringLiteral("undefined"),
+                                           .visibility = form.isPublic,
+                                           .category = editing->category,
+                                           .description = editing->description};
+        auto updating = Api::testimony().update(*editing->id, changes);
+        saved = co_await std::move(updating);
     }
-    const TestimonyForm form = m_form;
-    const std::optional<Testimony> editing = m_record;
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [guard, form, editing]() -> QCoro::Task<void> {
-            const auto church = ChurchSMStore::instance()->current();
-            const QString churchId = ChurchSMStore::instance()->currentId();
-            Testimony saved;
-            if (!editing) {
-                saved = co_await Api::testimony().insert(*form.category, churchId, form.text, form.owner->id, form.isPublic);
-            } else {
-                // The service takes the text "undefined" as "no approver". What the page cannot change
-                // travels as stored, since the service writes a null over the saved value.
-                const TestimonyApi::Update changes{
-                    .validatedBy = form.approver ? form.approver->id : QStringLiteral("undefined"),
-                    .visibility = form.isPublic,
-                    .category = editing->category,
-                    .description = editing->description};
-                saved = co_await Api::testimony().update(*editing->id, changes);
-            }
-            presenter::UiFeedback::instance()->removeAll();
-            presenter::UiFeedback::instance()->showToast(editing ? QStringLiteral("Testemunho atualizado com sucesso")
-                                                                 : QStringLiteral("Testemunho criado com sucesso"));
-            if (!guard.alive()) co_return;
-            Testimony::Changes fill{.user = form.owner};
-            if (church) fill.church = *church;
-            if (editing && form.approver) fill.validatedBy = form.approver;
-            navigatorKey()->popWithResult(QVariant::fromValue(saved.copyWith(fill)));
-        },
-        RunOptions{.overlay = true});
+    Testimony::Changes fill{.user = form.owner};
+    if (church) fill.church = *church;
+    if (editing && form.approver) fill.validatedBy = form.approver;
+    co_return QVariant::fromValue(saved.copyWith(fill));
+}
+}  // namespace detail_testimony_details
+
+QCoro::Task<QVariant> TestimonyDetailsPageController::submit() const {
+    return detail_testimony_details::saving(m_form, m_record);
+}
+
+QCoro::Task<bool> TestimonyDetailsPageController::removeRecord() const {
+    throw std::logic_error("testimonies are not deleted from their form");
+}
+
+QString TestimonyDetailsPageController::savedToast(bool editing) const {
+    return editing ? QStringLiteral("Testemunho atualizado com sucesso") : QStringLiteral("Testemunho criado com sucesso");
+}
+
+void TestimonyDetailsPageController::finish(const QVariant& result, const QString& toast) {
+    presenter::UiFeedback::instance()->removeAll();
+    RecordFormPage::finish(result, toast);
 }
 
 }  // namespace velmar::dashboard

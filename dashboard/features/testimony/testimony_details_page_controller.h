@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/testimony/domain/entities/testimony.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -24,7 +24,7 @@ bool testimonyFormComplete(const TestimonyForm& form, bool isNew);
 
 // "Adicionar Testemunho" (no record: a testimony on behalf of a person of the church) and
 // "Editar Testemunho" (the approval of an existing one). Closes with the saved Testimony.
-class TestimonyDetailsPageController : public presenter::PageController {
+class TestimonyDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     // The Testimony passed with the navigation, or nothing for a new one.
@@ -50,7 +50,7 @@ public:
 
     QVariant record() const { return m_record ? QVariant::fromValue(*m_record) : QVariant(); }
     void setRecord(const QVariant& record);
-    bool isNew() const { return !m_record; }
+    bool isNew() const { return !editing(); }
     QString text() const { return m_form.text; }
     void setText(const QString& text);
     QString ownerName() const { return m_form.owner ? m_form.owner->name : QString(); }
@@ -69,13 +69,21 @@ public:
     // The signed-in user approves (replacing any approver shown).
     Q_INVOKABLE void approve();
     Q_INVOKABLE void removeApproval();
-    Q_INVOKABLE void save();
 
     // The people picker's users: the first of a non-empty list becomes the owner.
     void takeOwner(const std::optional<QList<User>>& users);
 
-signals:
-    void formChanged();
+    std::optional<Problem> firstProblem() const override;
+
+protected:
+    bool load(const QVariant& record) override;
+    QCoro::Task<QVariant> submit() const override;
+    // Testimonies are not deleted from this page.
+    bool removable() const override { return false; }
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool editing) const override;
+    // The saved toast replaces whatever toasts are still showing.
+    void finish(const QVariant& result, const QString& toast) override;
 
 private:
     std::optional<Testimony> m_record;

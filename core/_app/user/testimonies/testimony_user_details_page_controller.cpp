@@ -8,17 +8,24 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "core/shared/configs/globals.h"
 
 namespace velmar::member {
 
-TestimonyUserDetailsPageController::TestimonyUserDetailsPageController(QObject* parent) : PageController(parent) {}
+TestimonyUserDetailsPageController::TestimonyUserDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
 void TestimonyUserDetailsPageController::setRecord(const QVariant& record) {
-    m_testimony = memberRecordOf<Testimony>(record).value_or(Testimony{});
+    m_testimony = Testimony{};
+    initLoading(record);
     m_public = m_testimony.visibility;
     emit recordChanged();
     emit publicChanged();
+}
+
+bool TestimonyUserDetailsPageController::load(const QVariant& record) {
+    const auto given = memberRecordOf<Testimony>(record);
+    if (!given) return false;
+    m_testimony = *given;
+    return true;
 }
 
 QVariantList TestimonyUserDetailsPageController::categories() {
@@ -39,49 +46,36 @@ void TestimonyUserDetailsPageController::setPublic(bool on) {
     emit publicChanged();
 }
 
-void TestimonyUserDetailsPageController::save() {
-    const auto category = stringToTestimonyCategory(m_testimony.category);
-    if (!category || !Valid::text(m_testimony.description, 6)) {
-        presenter::ErrorSink::instance()->showError(QStringLiteral("Preencha todos os campos obrigatórios."),
-                                                    {.title = QStringLiteral("Verifique todas as informações")});
-        return;
-    }
+std::optional<presenter::RecordFormPage::Problem> TestimonyUserDetailsPageController::firstProblem() const {
+    if (!stringToTestimonyCategory(m_testimony.category) || !Valid::text(m_testimony.description, 6))
+        return Problem{QString(), QStringLiteral("Preencha todos os campos obrigatórios.")};
+    return std::nullopt;
+}
+
+namespace detail_testimony_user_details {
+QCoro::Task<QVariant> updating(Testimony given, bool isPublic, TestimonyApi::Update changes) {
+    auto call = Api::testimony().update(given.id.value_or(QString()), changes);
+    const Testimony saved = co_await std::move(call);
+    const auto& user = UserSMStore::instance()->current();
+    Testimony result = saved.copyWith({.visibility = isPublic, .church = given.church});
+    result.validatedBy = given.validatedBy;
+    if (user) result.user = user->withTokens(std::nullopt, std::nullopt);
+    co_return QVariant::fromValue(result);
+}
+}  // namespace detail_testimony_user_details
+
+QCoro::Task<QVariant> TestimonyUserDetailsPageController::submit() const {
     // The church's approval is kept: the held approver goes back with the update.
     TestimonyApi::Update changes{.validatedBy = m_testimony.validatedBy ? std::optional<QString>(m_testimony.validatedBy->id)
                                                                         : std::nullopt,
                                  .visibility = m_public,
-                                 .category = memberName(*category),
+                                 .category = memberName(*stringToTestimonyCategory(m_testimony.category)),
                                  .description = m_testimony.description};
-    const QString id = m_testimony.id.value_or(QString());
-    const Testimony given = m_testimony;
-    const bool isPublic = m_public;
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [guard, id, changes, given, isPublic]() -> QCoro::Task<void> {
-            auto call = Api::testimony().update(id, changes);
-            const Testimony saved = co_await std::move(call);
-            presenter::UiFeedback::instance()->showToast(QStringLiteral("Testemunho atualizado com sucesso"));
-            if (!guard.alive()) co_return;
-            const auto& user = UserSMStore::instance()->current();
-            Testimony result = saved.copyWith({.visibility = isPublic, .church = given.church});
-            result.validatedBy = given.validatedBy;
-            if (user) result.user = user->withTokens(std::nullopt, std::nullopt);
-            navigatorKey()->popWithResult(QVariant::fromValue(result));
-        },
-        RunOptions{.overlay = true});
+    return detail_testimony_user_details::updating(m_testimony, m_public, changes);
 }
 
-void TestimonyUserDetailsPageController::remove() {
-    const QString id = m_testimony.id.value_or(QString());
-    const presenter::RequestGuard guard = beginRequest();
-    run(
-        [guard, id]() -> QCoro::Task<void> {
-            auto call = Api::testimony().remove(id);
-            co_await std::move(call);
-            if (!guard.alive()) co_return;
-            navigatorKey()->popWithResult(true);
-        },
-        RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+QCoro::Task<bool> TestimonyUserDetailsPageController::removeRecord() const {
+    return Api::testimony().remove(m_testimony.id.value_or(QString()));
 }
 
 }  // namespace velmar::member

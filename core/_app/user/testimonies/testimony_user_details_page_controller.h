@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/features/testimony/domain/entities/testimony.h"
-#include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/record_form_page.h"
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -10,7 +10,7 @@ namespace velmar::member {
 
 // One of the member's testimonies: the category and the text are shown, the public flag can be
 // changed and saved, or the testimony removed. Closes with the saved Testimony or true.
-class TestimonyUserDetailsPageController : public presenter::PageController {
+class TestimonyUserDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     // The Testimony passed with the navigation.
@@ -33,14 +33,18 @@ public:
     bool isPublic() const { return m_public; }
     void setPublic(bool on);
 
-    // "Salvar testemunho".
-    Q_INVOKABLE void save();
-    // The removal, once the member has confirmed it.
-    Q_INVOKABLE void remove();
+    // "Salvar testemunho": a known category and a text of 6 characters.
+    std::optional<Problem> firstProblem() const override;
 
 signals:
     void recordChanged();
     void publicChanged();
+
+protected:
+    bool load(const QVariant& record) override;
+    QCoro::Task<QVariant> submit() const override;
+    QCoro::Task<bool> removeRecord() const override;
+    QString savedToast(bool) const override { return QStringLiteral("Testemunho atualizado com sucesso"); }
 
 private:
     Testimony m_testimony;

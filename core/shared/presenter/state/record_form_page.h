@@ -83,4 +83,11 @@ private:
     QString m_createdAt, m_updatedAt;
 };
 
+// A form's insert or update call handing back the stored record as the page's result.
+template <typename Record>
+QCoro::Task<QVariant> storedRecord(QCoro::Task<Record> call) {
+    const Record stored = co_await std::move(call);
+    co_return QVariant::fromValue(stored);
+}
+
 }  // namespace velmar::presenter

@@ -124,6 +124,23 @@ private slots:
         QTRY_COMPARE(dialogs.size(), 1);
         QCOMPARE(closed.size(), 0);
     }
+
+    // The page closed while its insert waited: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("POST", "canteen/v1/insert",
+                   GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("canteen/v1/insert.post")), 300));
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* form = new CanteenDetailsPageController;
+        form->setProperty("title", "Cantina");
+        form->setProperty("description", "Lanches");
+        QSignalSpy closed(form, &CanteenDetailsPageController::closed);
+        form->save();
+        QTRY_COMPARE(m_gw.requestsTo("canteen/v1/insert").size(), size_t(1));
+        delete form;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QCOMPARE(closed.size(), 0);
+    }
 };
 
 VELMAR_TEST_MAIN(TestCanteenPages)

@@ -1,4 +1,6 @@
 #include "tests/support/test_support.h"
+#include "tests/support/recording_navigator.h"
+#include "core/shared/presenter/ui_feedback.h"
 
 #include "tests/support/gateway/fixture_store.h"
 #include "tests/support/sample_service.h"
@@ -410,6 +412,23 @@ private slots:
         QVERIFY(shown.wait());
         QCOMPARE(shown.at(0).at(1).toString(), QStringLiteral("Igreja sem estatísticas"));
         QVERIFY(!page.loaded());
+    }
+
+    // The page closed while its insert waited: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("POST", "donation/v1/insert",
+                   GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("donation/v1/insert.post")), 300));
+        test::RecordingNavigator nav;
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* form = new CrudDonationPageController;
+        form->setProperty("title", QStringLiteral("Oferta"));
+        form->setProperty("description", QStringLiteral("Oferta voluntária."));
+        form->save();
+        QTRY_COMPARE(m_gw.requestsTo("donation/v1/insert").size(), size_t(1));
+        delete form;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
     }
 };
 

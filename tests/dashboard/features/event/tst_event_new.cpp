@@ -1,4 +1,6 @@
 #include "tests/support/test_support.h"
+#include "tests/support/recording_navigator.h"
+#include "core/shared/presenter/ui_feedback.h"
 
 #include "core/features/event/domain/entities/event.h"
 #include "core/shared/presenter/state/error_sink.h"
@@ -159,6 +161,26 @@ private slots:
         QCOMPARE(dialogs.at(0).at(1).toString(), QStringLiteral("Igreja sem permissão"));
         QCOMPARE(page.title(), QStringLiteral("Culto de Ceia"));
         QVERIFY(page.addressText().contains("Avenida Paulista"));
+    }
+
+    // The page closed while its insert waited: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("POST", "event/v1/insert",
+                   GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("event/v1/insert.post")), 300));
+        test::RecordingNavigator nav;
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* page = new EventNewDashboardPageController;
+        page->setTitle("Culto de Ceia");
+        page->setDescription("Celebração da Ceia");
+        page->pick("start", QDate(2026, 12, 31), 22, 0);
+        page->pick("end", QDate(2026, 12, 31), 23, 0);
+        page->chooseAddress(QVariant::fromValue(venue()));
+        page->create();
+        QTRY_COMPARE(m_gw.requestsTo("event/v1/insert").size(), size_t(1));
+        delete page;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/recording_navigator.h"
 #include "tests/support/record_list_ids.h"
 
 #include "tests/support/sample_service.h"
@@ -129,13 +130,13 @@ private slots:
     void newGroupBody() {
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         GroupDetailsPageController page;
-        page.initState(QVariant());
+        page.initLoading(QVariant());
         page.setProperty("description", "Oração");
-        page.onSave();
+        page.save();
         QCOMPARE(dialogs.last().at(1).toString(), QStringLiteral("Preencha todos os campos obrigatórios."));
         page.setProperty("title", " ");  // a blank counts as filled
         page.takePicked(picked({"user-ana"}), true);
-        page.onSave();
+        page.save();
         QTRY_COMPARE(m_gw.requestsTo("group/v1/insert").size(), size_t(1));
         QCOMPARE(QString::fromStdString(m_gw.lastRequest().body),
                  QStringLiteral(R"({"church":"ibe-001","title":" ","description":"Oração","cover":"","type":"","groupContact":"",)"
@@ -147,10 +148,10 @@ private slots:
     void editedGroupBody() {
         Group stored = Group::fromMap(m_fixtures.message("group/v1/dashboard-list")["items"][2]);
         GroupDetailsPageController page;
-        page.initState(QVariant::fromValue(stored));
+        page.initLoading(QVariant::fromValue(stored));
         page.setProperty("visibilityStatus", "public");
         page.removeParticipant(0);
-        page.onSave();
+        page.save();
         QTRY_COMPARE(m_gw.requestsTo("group/v1/update").size(), size_t(1));
         const Json body = m_gw.lastRequest().json();
         QVERIFY(body["id"] == Json("gr-003"));
@@ -160,6 +161,23 @@ private slots:
         QVERIFY(body["church"].is_object());
         QVERIFY(body["participants"].empty());
         QVERIFY(body["moderators"][0]["name"] == Json("Pedro Lima"));
+    }
+
+    // The page closed while its insert waited: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("POST", "group/v1/insert",
+                   GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("group/v1/insert.post")), 300));
+        test::RecordingNavigator nav;
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* page = new GroupDetailsPageController;
+        page->setProperty("title", "Casais");
+        page->setProperty("description", "Oração");
+        page->save();
+        QTRY_COMPARE(m_gw.requestsTo("group/v1/insert").size(), size_t(1));
+        delete page;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
     }
 };
 

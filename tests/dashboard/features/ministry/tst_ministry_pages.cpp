@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/recording_navigator.h"
 
 #include "tests/support/sample_service.h"
 #include "core/features/ministry/domain/entities/ministry.h"
@@ -126,7 +127,7 @@ private slots:
         page.setProperty("email", email);
         page.setProperty("phoneTyped", phoneTyped);
         page.setProperty("phoneValid", phoneValid);
-        QCOMPARE(page.firstProblem(), problem);
+        QCOMPARE(page.problemText(), problem);
     }
 
     void newMinistryBody() {
@@ -173,6 +174,23 @@ private slots:
         page.initLoading(QVariant::fromValue(Ministry::fromMap(m_fixtures.message("ministry/v1/find"))));
         page.remove();
         QTRY_COMPARE(dialogs.count(), 1);
+    }
+
+    // The page closed while its insert waited: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("POST", "ministry/v1/insert",
+                   GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("ministry/v1/insert.post")), 300));
+        test::RecordingNavigator nav;
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* page = new MinistryDetailsPageController;
+        page->setProperty("title", "Crianças");
+        page->setProperty("content", "Ministério infantil");
+        page->save();
+        QTRY_COMPARE(m_gw.requestsTo("ministry/v1/insert").size(), size_t(1));
+        delete page;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
     }
 };
 

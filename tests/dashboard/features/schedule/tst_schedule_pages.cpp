@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "core/shared/presenter/ui_feedback.h"
 #include "tests/support/record_list_ids.h"
 
 #include "tests/support/sample_service.h"
@@ -276,6 +277,22 @@ private slots:
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         form.remove();
         QTRY_COMPARE(dialogs.size(), 1);
+        QCOMPARE(closed.size(), 0);
+    }
+
+    // The page closed while its update waited: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("PUT", "schedule/v1/update",
+                   GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("schedule/v1/find")), 300));
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* form = new ScheduleDetailsPageController;
+        form->setSchedule(QVariant::fromValue(Schedule::fromMap(test::FixtureStore().message("schedule/v1/find"))));
+        QSignalSpy closed(form, &ScheduleDetailsPageController::closed);
+        form->save();
+        QTRY_COMPARE(m_gw.requestsTo("schedule/v1/update").size(), size_t(1));
+        delete form;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
         QCOMPARE(closed.size(), 0);
     }
 };

@@ -1,4 +1,6 @@
 #include "tests/support/test_support.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "tests/support/recording_navigator.h"
 
 #include "tests/support/sample_service.h"
 #include "core/features/testimony/domain/entities/testimony.h"
@@ -143,6 +145,25 @@ private slots:
             QCOMPARE(saved.validatedBy->name, QStringLiteral("Bia"));
             QVERIFY(!saved.validatedBy->accessToken);
         }
+    }
+
+    // The page closed while its insert waited: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("POST", "testimony/v1/insert",
+                   GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("testimony/v1/insert.post")), 300));
+        test::RecordingNavigator nav;
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* page = new TestimonyDetailsPageController;
+        page->setRecord(QVariant());
+        page->setCategory(page->categoryItems().at(2).toMap().value("value").toString());
+        page->setText(" Sou grato ");
+        page->takeOwner(QList<User>{testimonyUser("u-ana", "Ana")});
+        page->save();
+        QTRY_COMPARE(m_gw.requestsTo("testimony/v1/insert").size(), size_t(1));
+        delete page;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
     }
 };
 

@@ -1,4 +1,6 @@
 #include "tests/support/test_support.h"
+#include "core/shared/presenter/ui_feedback.h"
+#include "tests/support/recording_navigator.h"
 #include "tests/support/record_list_ids.h"
 #include "tests/support/sample_service.h"
 
@@ -139,6 +141,22 @@ private slots:
         routers::Router::instance()->pop();
         QTRY_VERIFY(result.has_value());
         QVERIFY(!result->isValid());
+    }
+
+    // The page closed while its update waited: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("PUT", "testimony/v1/update",
+                   GatewayReply::delayed(m_fixtures.reply("testimony/v1/update", "", "PUT"), 300));
+        test::RecordingNavigator nav;
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* page = new TestimonyUserDetailsPageController;
+        page->setRecord(QVariant::fromValue(memberTestimonyAt(0)));
+        page->save();
+        QTRY_COMPARE(m_gw.requestsTo("testimony/v1/update").size(), size_t(1));
+        delete page;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
     }
 };
 
