@@ -11,22 +11,24 @@ namespace velmar::dashboard {
 using presenter::PageRequest;
 using presenter::PageResult;
 
-DonationsMadeListPageController::DonationsMadeListPageController(QObject* parent) : PageController(parent) {
-    auto fetch = [this](PageRequest request) -> QCoro::Task<PageResult> {
-        const auto church = ChurchSMStore::instance()->current();
-        // The page's clock travels with the request: the page may be gone when the reply comes.
-        const Clock clock = m_clock;
-        auto call = Api::donationDetails().listByChurch(church ? church->id : QStringLiteral("null"), request.offset);
-        const ListResponse<DonationDetail> page = co_await std::move(call);
-        const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
-        PageResult result;
-        for (const DonationDetail& d : page.items) result.items << rowOf(d, now);
-        result.totalCount = int(page.totalCount);
-        result.totalPages = int(page.totalPages);
-        co_return result;
-    };
-    m_list = new presenter::ModuleListController(30, fetch, {}, this);
-    m_list->setClosesOnFirstPageFailure(false);
+// A read-only list: a failed first page keeps the page with "Tentar novamente".
+DonationsMadeListPageController::DonationsMadeListPageController(QObject* parent)
+    : RecordListPage({.fetch = [this](PageRequest request) { return fetchPage(std::move(request)); }}, parent) {
+    list()->setClosesOnFirstPageFailure(false);
+}
+
+QCoro::Task<PageResult> DonationsMadeListPageController::fetchPage(PageRequest request) {
+    const auto church = ChurchSMStore::instance()->current();
+    // The page's clock travels with the request: the page may be gone when the reply comes.
+    const Clock clock = m_clock;
+    auto call = Api::donationDetails().listByChurch(church ? church->id : QStringLiteral("null"), request.offset);
+    const ListResponse<DonationDetail> page = co_await std::move(call);
+    const QDateTime now = clock ? clock() : QDateTime::currentDateTime();
+    PageResult result;
+    for (const DonationDetail& d : page.items) result.items << rowOf(d, now);
+    result.totalCount = int(page.totalCount);
+    result.totalPages = int(page.totalPages);
+    co_return result;
 }
 
 QVariantMap DonationsMadeListPageController::rowOf(const DonationDetail& d, const QDateTime& now) {
@@ -56,7 +58,7 @@ QVariantMap DonationsMadeListPageController::rowOf(const DonationDetail& d, cons
 }
 
 QVariant DonationsMadeListPageController::recordAt(int row) const {
-    const QVariantMap map = m_list->model()->get(row);
+    const QVariantMap map = list()->model()->get(row);
     if (map.isEmpty()) return {};
     return QVariant::fromValue(DonationDetail::fromMap(json::fromVariant(map)));
 }
