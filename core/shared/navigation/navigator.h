@@ -34,13 +34,4 @@ public:
     virtual bool hasRoute(const QString& path) const = 0;
 };
 
-// A controller's own seam over the door, for tests that replace one page's navigation with a
-// function: open a location with a record and wait for what it closes with; close this page.
-using Navigate = std::function<QCoro::Task<QVariant>(QString, QVariant)>;
-using Close = std::function<void(QVariant)>;
-
-// The seam's defaults: through the navigator key.
-Navigate pushForResult();
-Close popWithResult();
-
 }  // namespace velmar::navigation

@@ -20,7 +20,7 @@ VScaffold {
         onRefreshAllRequested: page.refreshAllRequested()
     }
     Component.onCompleted: accState.initState()
-    readonly property var list: accState.accounts
+    readonly property var list: accState.list
     readonly property bool hidden: KitState.hideAmounts
 
     appBar: VAppBar {
@@ -29,33 +29,33 @@ VScaffold {
         automaticallyImplyLeading: false
         HeaderIconButton {
             objectName: "refreshAllButton"
-            visible: accState.loaded
+            visible: page.list.loaded
             icon: "EvaIcons.sync"
             tooltip: "Atualizar"
             onClicked: page.refreshAllRequested()
         }
         HeaderIconButton {
             objectName: "hideAmountButton"
-            visible: accState.loaded
+            visible: page.list.loaded
             icon: page.hidden ? "EvaIcons.eyeOff" : "EvaIcons.eye"
             tooltip: "Ocultar valores"
             onClicked: KitState.hideAmounts = !KitState.hideAmounts
         }
         HeaderIconButton {
             objectName: "gridViewButton"
-            visible: accState.loaded
+            visible: page.list.loaded
             icon: "EvaIcons.grid"
             tooltip: "Cartões"
-            color: accState.isGridView ? Theme.primary : Theme.onSurfaceVariant
-            onClicked: accState.isGridView = true
+            color: page.list.gridView ? Theme.primary : Theme.onSurfaceVariant
+            onClicked: page.list.gridView = true
         }
         HeaderIconButton {
             objectName: "tableViewButton"
-            visible: accState.loaded
+            visible: page.list.loaded
             icon: "EvaIcons.list"
             tooltip: "Tabela"
-            color: !accState.isGridView ? Theme.primary : Theme.onSurfaceVariant
-            onClicked: accState.isGridView = false
+            color: !page.list.gridView ? Theme.primary : Theme.onSurfaceVariant
+            onClicked: page.list.gridView = false
         }
     }
 
@@ -63,11 +63,11 @@ VScaffold {
         CardLoadingPage {
             anchors.fill: parent
             theme: 2
-            visible: !accState.loaded
+            visible: !page.list.loaded
         }
         Column {
             anchors.fill: parent
-            visible: accState.loaded
+            visible: page.list.loaded
             FinanceLoadingStrip { width: parent.width; running: page.list.model.loading }
             Row {
                 objectName: "accountChips"
@@ -93,7 +93,7 @@ VScaffold {
                 VScrollView {
                     id: scroll
                     anchors.fill: parent
-                    visible: accState.isGridView || page.list.empty
+                    visible: page.list.gridView || page.list.empty
                     Column {
                         id: content
                         width: parent.width
@@ -114,7 +114,7 @@ VScaffold {
                                 objectName: "createAccountButton"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 label: "Cadastrar Conta"
-                                onClicked: accState.createAccount()
+                                onClicked: accState.create()
                             }
                         }
                         QzGrid {
@@ -144,7 +144,7 @@ VScaffold {
                                             VText { text: accState.money(cell.record.balance || 0, page.hidden); color: Theme.onSurfaceVariant }
                                         }
                                     }
-                                    TapHandler { onTapped: accState.openAccount(cell.index, cell.record.id || "") }
+                                    TapHandler { onTapped: accState.openAccount(cell.index) }
                                 }
                             }
                         }
@@ -181,7 +181,7 @@ VScaffold {
                         cellIcon: (role, value, record) => ({ name: value || "", color: record.hasColor ? Theme.colorConvert(record.color) : Theme.onSurfaceVariant })
                         cellText: (role, value, record) => role === "balance" || role === "initialBalance" ? accState.money(value || 0, page.hidden)
                                                          : (value === undefined || value === null ? "" : String(value))
-                        onRowTapped: (row, record) => accState.openAccount(row, record.id || "")
+                        onRowTapped: (row) => accState.openAccount(row)
                     }
                     LoadMore { id: tableMore; anchors.bottom: parent.bottom }
                 }

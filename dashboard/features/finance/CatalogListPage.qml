@@ -29,41 +29,41 @@ VScaffold {
     property var cellText: null
     signal chipChosen(string label)
     // A row of `rows` was tapped.
-    signal opened(int row, string id)
-    readonly property var list: controller.items
+    signal opened(int row)
+    readonly property var list: controller.list
 
     appBar: VAppBar {
         title: page.title
         HeaderIconButton {
             objectName: "cardsViewButton"
-            visible: page.controller.loaded
+            visible: page.list.loaded
             icon: "EvaIcons.grid"
             tooltip: "Cartões"
-            color: page.controller.isGridView ? Theme.primary : Theme.onSurfaceVariant
-            onClicked: page.controller.isGridView = true
+            color: page.list.gridView ? Theme.primary : Theme.onSurfaceVariant
+            onClicked: page.list.gridView = true
         }
         HeaderIconButton {
             objectName: "tableViewButton"
-            visible: page.controller.loaded
+            visible: page.list.loaded
             icon: "EvaIcons.list"
             tooltip: "Tabela"
-            color: !page.controller.isGridView ? Theme.primary : Theme.onSurfaceVariant
-            onClicked: page.controller.isGridView = false
+            color: !page.list.gridView ? Theme.primary : Theme.onSurfaceVariant
+            onClicked: page.list.gridView = false
         }
     }
     floatingActionButton: VButton {
         objectName: "newButton"
-        visible: page.controller.loaded
+        visible: page.list.loaded
         label: page.fabLabel
         leadingIcon: "EvaIcons.plus"
         onClicked: page.controller.create()
     }
 
     body: Item {
-        CardLoadingPage { anchors.fill: parent; theme: 2; visible: !page.controller.loaded }
+        CardLoadingPage { anchors.fill: parent; theme: 2; visible: !page.list.loaded }
         Column {
             anchors.fill: parent
-            visible: page.controller.loaded
+            visible: page.list.loaded
             Flickable {
                 visible: page.chipLabels.length > 0
                 width: parent.width
@@ -93,7 +93,7 @@ VScaffold {
                 VScrollView {
                     id: scroll
                     anchors.fill: parent
-                    visible: page.controller.isGridView || page.rows.count === 0
+                    visible: page.list.gridView || page.rows.count === 0
                     Column {
                         id: content
                         width: parent.width
@@ -157,7 +157,7 @@ VScaffold {
                         columns: page.columns
                         cellIcon: page.cellIcon
                         cellText: page.cellText
-                        onRowTapped: (row, record) => page.opened(row, record.id || record._id || "")
+                        onRowTapped: (row) => page.opened(row)
                     }
                     VButton {
                         id: tableMore

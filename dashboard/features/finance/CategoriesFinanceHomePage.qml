@@ -25,7 +25,7 @@ Item {
         emptyButton: "Cadastrar Categoria"
         fabLabel: "Nova"
         onChipChosen: (label) => categories.selectedFilter = label
-        onOpened: (row, id) => categories.openShown(row, id)
+        onOpened: (row) => categories.openShown(row)
         columns: [
             { title: "Ícone", role: "icon", width: 70, align: "center", icon: true },
             { title: "Nome", role: "name", width: 250 },
@@ -61,7 +61,7 @@ Item {
                 VIcon { id: lock; visible: cell.record.system === true; anchors.verticalCenter: parent.verticalCenter
                         name: "EvaIcons.lockOutline"; size: 22; color: Theme.onSecondaryContainer }
             }
-            TapHandler { enabled: cell.record.system !== true; onTapped: categories.openShown(cell.index, cell.record.id || cell.record._id || "") }
+            TapHandler { enabled: cell.record.system !== true; onTapped: categories.openShown(cell.index) }
         }
     }
 }

@@ -17,12 +17,12 @@ Item {
     CatalogListPage {
         anchors.fill: parent
         controller: costCenters
-        rows: costCenters.items.model
+        rows: costCenters.list.model
         title: "Centro de Custos"
-        emptyText: "Ainda não há centro de custos cadastrados. Cadastre um para começar."
+        emptyText: costCenters.emptyText
         emptyButton: "Cadastrar Centro de Custo"
         fabLabel: "Novo"
-        onOpened: (row, id) => costCenters.openRow(row, id)
+        onOpened: (row) => costCenters.open(row)
         columns: [
             { title: "Nome", role: "title", width: 250 },
             { title: "Descrição", role: "descriptionText", width: 320 }
@@ -43,7 +43,7 @@ Item {
                 VText { width: parent.width; visible: cell.record.hasDescription; text: cell.record.descriptionText
                         font.bold: true; maxLines: 2; color: Theme.onSecondaryContainer }
             }
-            TapHandler { onTapped: costCenters.openRow(cell.index, cell.record.id || cell.record._id || "") }
+            TapHandler { onTapped: costCenters.open(cell.index) }
         }
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/shared/navigation/navigator.h"
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/page_controller.h"
 #include "dashboard/features/finance/finance_form_page.h"

@@ -59,9 +59,7 @@ QString accountLocation(const AccountFinanceEntity& account, const QString& suff
 // --- the account's page ---
 
 AccountFinanceDetailController::AccountFinanceDetailController(QObject* parent)
-    : PageController(parent),
-      m_navigate(navigation::pushForResult()),
-      m_close(navigation::popWithResult()) {
+    : PageController(parent) {
     const QDate today = QDate::currentDate();
     m_month = {today.month(), today.year()};
 }
@@ -158,7 +156,7 @@ QString AccountFinanceDetailController::money(qint64 cents, bool hidden) const {
 }
 
 void AccountFinanceDetailController::closeOnAccount(const QVariant& result) {
-    if (result.metaType() == QMetaType::fromType<AccountFinanceEntity>()) m_close(result);
+    if (result.metaType() == QMetaType::fromType<AccountFinanceEntity>()) navigatorKey()->popWithResult(result);
 }
 
 void AccountFinanceDetailController::editAccount() {
@@ -166,7 +164,7 @@ void AccountFinanceDetailController::editAccount() {
     run(
         [this, location = accountLocation(*m_account, QStringLiteral("/edit")),
          record = QVariant::fromValue(*m_account)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto pending = m_navigate(location, record);
+            auto pending = navigatorKey()->pushForResult(location, record);
             closeOnAccount(co_await guard(std::move(pending)));
         },
         RunOptions{.setsBusy = false});
@@ -191,10 +189,7 @@ void AccountFinanceDetailController::openReconciliation() {
 // --- the switcher ---
 
 SwitchAccountScreenState::SwitchAccountScreenState(QObject* parent)
-    : PageController(parent),
-      m_navigate(navigation::pushForResult()),
-      m_replace([](QString location, QVariant record) { navigatorKey()->replace(location, record); }),
-      m_pop([] { navigatorKey()->pop(); }) {}
+    : PageController(parent) {}
 
 QVariantList SwitchAccountScreenState::accounts() const {
     QVariantList out;
@@ -232,23 +227,21 @@ void SwitchAccountScreenState::chooseAccount(int index) {
     if (!m_accounts || index < 0 || index >= m_accounts->size()) return;
     const AccountFinanceEntity chosen = m_accounts->at(index);
     emit closeRequested();
-    m_replace(accountLocation(chosen), QVariant::fromValue(chosen));
+    navigatorKey()->replace(accountLocation(chosen), QVariant::fromValue(chosen));
 }
 
 void SwitchAccountScreenState::createAccount() {
     run(
         [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             emit suspendRequested(true);
-            auto pending = m_navigate(financeLocation(QStringLiteral("/accounts/new")), QVariant());
+            auto pending = navigatorKey()->pushForResult(financeLocation(QStringLiteral("/accounts/new")));
             const QVariant result = co_await guard(std::move(pending));
             emit suspendRequested(false);
             if (result.metaType() != QMetaType::fromType<AccountFinanceEntity>()) co_return;
             const QString home = financeLocation();
-            const Pop pop = m_pop;
-            const Replace replace = m_replace;
             emit closeRequested();
-            pop();
-            replace(home, QVariant());
+            navigatorKey()->pop();
+            navigatorKey()->replace(home);
         },
         RunOptions{.setsBusy = false});
 }
@@ -270,7 +263,7 @@ FinanceApi::AccountChanges archiveChangesOf(const AccountFinanceEntity& account)
 }
 
 ArchiveAccountFinanceState::ArchiveAccountFinanceState(QObject* parent)
-    : PageController(parent), m_close([this](QVariant result) { emit finished(result); }) {}
+    : PageController(parent) {}
 
 void ArchiveAccountFinanceState::setAccount(const QVariant& record) {
     m_account = detail_account_detail::accountIn(record);
@@ -292,7 +285,7 @@ void ArchiveAccountFinanceState::confirm() {
             const AccountFinanceEntity saved = co_await guard(std::move(pending));
             presenter::UiFeedback::instance()->removeAll();
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Conta atualizada"));
-            m_close(QVariant::fromValue(saved));
+            emit finished(QVariant::fromValue(saved));
         },
         {.overlay = true});
 }

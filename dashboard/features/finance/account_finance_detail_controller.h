@@ -61,8 +61,6 @@ class AccountFinanceDetailController : public presenter::PageController {
     Q_PROPERTY(QVariantList countPills READ countPills NOTIFY balanceChanged)
 
 public:
-    using Close = navigation::Close;
-
     explicit AccountFinanceDetailController(QObject* parent = nullptr);
 
     QVariant account() const { return m_account ? QVariant::fromValue(*m_account) : QVariant(); }
@@ -77,8 +75,6 @@ public:
     QVariantList views() const;
     QVariantList countPills() const;
     const std::optional<BalanceFinanceEntity>& balanceRecord() const { return m_balance; }
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
-    void setClose(Close close) { m_close = std::move(close); }
     // The month the page starts on (today's by default).
     void setMonth(MonthOfYear month) { m_month = month; }
 
@@ -112,8 +108,6 @@ private:
     std::optional<AccountFinanceEntity> m_account;
     std::optional<BalanceFinanceEntity> m_balance;
     MonthOfYear m_month;
-    Navigate m_navigate;
-    Close m_close;
     bool m_loading = false;
 };
 
@@ -127,17 +121,9 @@ class SwitchAccountScreenState : public presenter::PageController {
 
 public:
     static constexpr int kLimit = 30;
-    using Replace = std::function<void(QString, QVariant)>;
-    using Pop = std::function<void()>;
-
     explicit SwitchAccountScreenState(QObject* parent = nullptr);
     bool loaded() const { return m_accounts.has_value(); }
     QVariantList accounts() const;
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
-    void setRouterSteps(Replace replace, Pop pop) {
-        m_replace = std::move(replace);
-        m_pop = std::move(pop);
-    }
 
     Q_INVOKABLE void initState();
     // The detail page of the account at `index`, in place of the page under the sheet.
@@ -154,9 +140,6 @@ signals:
 
 private:
     std::optional<QList<AccountFinanceEntity>> m_accounts;
-    Navigate m_navigate;
-    Replace m_replace;
-    Pop m_pop;
     bool m_running = false;
 };
 
@@ -178,13 +161,11 @@ class ArchiveAccountFinanceState : public presenter::PageController {
     Q_PROPERTY(QVariant texts READ texts NOTIFY accountChanged)
 
 public:
-    using Close = navigation::Close;
     explicit ArchiveAccountFinanceState(QObject* parent = nullptr);
     QVariant account() const { return m_account ? QVariant::fromValue(*m_account) : QVariant(); }
     void setAccount(const QVariant& record);
     QVariantMap accountRow() const;
     QVariantMap texts() const;
-    void setClose(Close close) { m_close = std::move(close); }
 
     Q_INVOKABLE void confirm();
 
@@ -195,7 +176,6 @@ signals:
 
 private:
     std::optional<AccountFinanceEntity> m_account;
-    Close m_close;
 };
 
 }  // namespace velmar::finance

@@ -1,6 +1,7 @@
 #include "dashboard/features/finance/accounts_finance_home_controller.h"
 
-#include "dashboard/features/finance/current_church_id.h"
+#include "dashboard/features/finance/finance_navigation.h"
+#include "dashboard/features/finance/typed_rows.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/stores/church_sm_store.h"
@@ -47,14 +48,15 @@ bool ArchivedAccountsModel::accepts(const QVariantMap& record) const {
 }
 
 AccountsFinanceHomeController::AccountsFinanceHomeController(QObject* parent)
-    : PageController(parent),
-      m_list(new presenter::PagedListController(kPageSize, &detail_accounts_home::fetchAccountsPage, this)),
-      m_shown(new ArchivedAccountsModel(this)),
-      m_navigate(navigation::pushForResult()) {
-    m_shown->setSourceModel(m_list->model());
+    : RecordListPage({.moduleSegment = QStringLiteral("accounts"),
+                      .fetch = &detail_accounts_home::fetchAccountsPage,
+                      .pageSize = kPageSize},
+                     parent),
+      m_shown(new ArchivedAccountsModel(this)) {
+    m_shown->setSourceModel(list()->model());
     // A failed page shows the dialog and leaves the module once it is closed.
-    m_list->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
-    connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] { setLoaded(true); });
+    list()->setClosesOnFirstPageFailure(false);
+    list()->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
 }
 
 QString AccountsFinanceHomeController::selectedFilter() const {
@@ -69,50 +71,30 @@ void AccountsFinanceHomeController::setSelectedFilter(const QString& label) {
     emit selectedFilterChanged();
 }
 
-void AccountsFinanceHomeController::setGridView(bool on) {
-    if (on == m_grid) return;
-    m_grid = on;
-    emit isGridViewChanged();
-}
-
-void AccountsFinanceHomeController::setLoaded(bool on) {
-    if (on == m_loaded) return;
-    m_loaded = on;
-    emit loadedChanged();
-}
-
-void AccountsFinanceHomeController::initState() { m_list->restart(); }
-
 QString AccountsFinanceHomeController::money(qint64 cents, bool hidden) const {
     return QzFormat::money(cents, hidden);
 }
 
-void AccountsFinanceHomeController::openAccount(int row, const QString& id) {
+void AccountsFinanceHomeController::openAccount(int row) {
     const int source = m_shown->sourceRow(row);
     if (source < 0) return;
-    const auto account = m_list->model()->recordAt<AccountFinanceEntity>(source, id);
-    if (!account) return;
-    const QString location = QStringLiteral("/igreja/") + currentChurchId() +
-                             QStringLiteral("/manager/finance/accounts/detalhes/") + account->id.value_or(QString());
-    openAndRefresh(location, QVariant::fromValue(*account), true);
+    if (list()->model()->recordAt(source).metaType() != QMetaType::fromType<AccountFinanceEntity>()) return;
+    open(source);
 }
 
-void AccountsFinanceHomeController::createAccount() {
-    openAndRefresh(QStringLiteral("/igreja/") + currentChurchId() +
-                       QStringLiteral("/manager/finance/accounts/new"),
-                   QVariant(), false);
+QVariant AccountsFinanceHomeController::recordOf(const QVariantMap& row) const { return typedRecordOf(list(), row); }
+
+QString AccountsFinanceHomeController::detailsLocation(const QString& id) const {
+    return financeLocation(QStringLiteral("/accounts/detalhes/") + id);
 }
 
-void AccountsFinanceHomeController::openAndRefresh(const QString& location, const QVariant& record, bool alsoOnTrue) {
-    run(
-        [this, location, record, alsoOnTrue](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto pending = m_navigate(location, record);
-            const QVariant result = co_await guard(std::move(pending));
-            const bool saved = result.metaType() == QMetaType::fromType<AccountFinanceEntity>();
-            const bool changed = alsoOnTrue && result.metaType() == QMetaType::fromType<bool>() && result.toBool();
-            if (saved || changed) emit refreshAllRequested();
-        },
-        RunOptions{.setsBusy = false});
+QString AccountsFinanceHomeController::newLocation() const { return financeLocation(QStringLiteral("/accounts/new")); }
+
+void AccountsFinanceHomeController::foldBackResult(const QVariant& result, const QVariant& openedId) {
+    const bool saved = result.metaType() == QMetaType::fromType<AccountFinanceEntity>();
+    const bool opened = openedId.isValid() && !openedId.toString().isEmpty();
+    const bool changed = opened && result.metaType() == QMetaType::fromType<bool>() && result.toBool();
+    if (saved || changed) emit refreshAllRequested();
 }
 
 }  // namespace velmar::finance

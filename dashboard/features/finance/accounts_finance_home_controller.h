@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/shared/navigation/navigator.h"
 #include "core/features/apis/finance_api.h"
-#include "core/shared/presenter/state/paged_list_controller.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include "dashboard/features/finance/record_filter_model.h"
 
 #include <QtQml/qqmlregistration.h>
 
-#include <functional>
 
 namespace velmar::finance {
 
@@ -38,57 +36,42 @@ private:
     bool m_archived = false;
 };
 
-// "Contas": the church's accounts, 30 a page, active or archived ones, as cards or a table.
-class AccountsFinanceHomeController : public presenter::PageController {
+// "Contas": the church's accounts, 30 a page, active or archived ones, as cards or a table. An
+// edit, an archive or a new account there asks the frame to rebuild.
+class AccountsFinanceHomeController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(velmar::presenter::PagedListController* accounts READ accounts CONSTANT)
     // What the cards and the table show: the loaded accounts of the chosen chip.
     Q_PROPERTY(velmar::finance::ArchivedAccountsModel* shown READ shown CONSTANT)
     // "Ativas" (at start) or "Arquivadas".
     Q_PROPERTY(QString selectedFilter READ selectedFilter WRITE setSelectedFilter NOTIFY selectedFilterChanged)
-    Q_PROPERTY(bool isGridView READ isGridView WRITE setGridView NOTIFY isGridViewChanged)
-    // A first page has arrived since the list was last reset.
-    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
 
 public:
     static constexpr int kPageSize = 30;
-    using Navigate = navigation::Navigate;
 
     explicit AccountsFinanceHomeController(QObject* parent = nullptr);
 
-    presenter::PagedListController* accounts() const { return m_list; }
     ArchivedAccountsModel* shown() const { return m_shown; }
     QString selectedFilter() const;
     void setSelectedFilter(const QString& label);
-    bool isGridView() const { return m_grid; }
-    void setGridView(bool on);
-    bool loaded() const { return m_loaded; }
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
 
-    Q_INVOKABLE void initState();
     Q_INVOKABLE QString money(qint64 cents, bool hidden) const;
-    // Opens the account of shown row `row` (still holding `id`); an edit or an archive there
-    // asks the frame to rebuild.
-    Q_INVOKABLE void openAccount(int row, const QString& id);
-    // "Cadastrar Conta": the account form; a created account rebuilds the frame.
-    Q_INVOKABLE void createAccount();
+    // Opens the account of shown row `row`.
+    Q_INVOKABLE void openAccount(int row);
+    // A saved account, or true from an opened one, rebuilds the frame; the list itself waits for it.
+    void foldBackResult(const QVariant& result, const QVariant& openedId) override;
 
 signals:
     void selectedFilterChanged();
-    void isGridViewChanged();
-    void loadedChanged();
     void refreshAllRequested();
 
-private:
-    void setLoaded(bool on);
-    void openAndRefresh(const QString& location, const QVariant& record, bool alsoOnTrue);
+protected:
+    QVariant recordOf(const QVariantMap& row) const override;
+    QString detailsLocation(const QString& id) const override;
+    QString newLocation() const override;
 
-    presenter::PagedListController* m_list;
+private:
     ArchivedAccountsModel* m_shown;
-    Navigate m_navigate;
-    bool m_grid = true;
-    bool m_loaded = false;
 };
 
 }  // namespace velmar::finance

@@ -12,8 +12,7 @@ namespace velmar::finance {
 
 AuditOverviewState::AuditOverviewState(QObject* parent)
     : PageController(parent),
-      m_list(new presenter::PagedListController(kPageSize, transactionPageFetch(&auditRow), this)),
-      m_navigate(navigation::pushForResult()) {
+      m_list(new presenter::PagedListController(kPageSize, transactionPageFetch(&auditRow), this)) {
     presenter::ErrorSink::DialogOptions dialog;
     dialog.title = QStringLiteral("Erro");
     m_list->setErrorPresentation(Presentation::Dialog, dialog);
@@ -47,7 +46,7 @@ void AuditOverviewState::openTransaction(int row, const QString& id) {
     if (!t) return;
     const QString location = QStringLiteral("/igreja/") + currentChurchId() + QStringLiteral("/manager/finance/audit/") + t->id;
     run([this, location, record = QVariant::fromValue(*t)]() -> QCoro::Task<void> {
-        auto opened = m_navigate(location, record);
+        auto opened = navigatorKey()->pushForResult(location, record);
         co_await std::move(opened);
     }, RunOptions{.setsBusy = false});
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/shared/navigation/navigator.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
 #include <QCoro/QCoroTask>
@@ -24,14 +23,12 @@ class AuditOverviewState : public presenter::PageController {
 
 public:
     static constexpr int kPageSize = 75;
-    using Navigate = navigation::Navigate;
 
     explicit AuditOverviewState(QObject* parent = nullptr);
 
     presenter::PagedListController* transactions() const { return m_list; }
     bool loaded() const { return m_loaded; }
     QVariantMap filters() const { return m_filters; }
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
 
     Q_INVOKABLE void initState();
     // The first page again under the same filters (refresh button and pull-down); it supersedes
@@ -53,7 +50,6 @@ private:
 
     presenter::PagedListController* m_list;
     QVariantMap m_filters;
-    Navigate m_navigate;
     bool m_loaded = false;
 };
 

@@ -2,6 +2,7 @@
 #include "core/shared/configs/globals.h"
 
 #include "dashboard/features/finance/account_finance_crud_page_controller.h"
+#include "dashboard/features/finance/typed_rows.h"
 
 #include "core/commons/theme/colors.h"
 #include "core/features/apis/api.h"
@@ -71,66 +72,46 @@ QString categoriesEmptyText(const QString& label) {
 // --- the shared list ---
 
 CatalogListController::CatalogListController(int pageSize, presenter::PagedListController::Fetch fetch,
-                                             QString routeSegment, QObject* parent)
-    : PageController(parent),
-      m_list(new presenter::PagedListController(pageSize, std::move(fetch), this)),
-      m_segment(std::move(routeSegment)),
-      m_navigate(navigation::pushForResult()) {
-    // A failed page shows the dialog and leaves the list once it is closed.
-    m_list->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
-    connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] { setLoaded(true); });
+                                             QString routeSegment, QStringList emptyTexts, QObject* parent)
+    : RecordListPage({.moduleSegment = std::move(routeSegment),
+                      .emptyTexts = std::move(emptyTexts),
+                      .fetch = std::move(fetch),
+                      .pageSize = pageSize},
+                     parent) {
+    // Any failed page shows the dialog and leaves the list once it is closed.
+    list()->setClosesOnFirstPageFailure(false);
+    list()->setErrorPresentation(Presentation::Dialog, {.closesPage = true, .owner = this});
+    list()->setNewRecordsFirst(true);
 }
 
-void CatalogListController::setGridView(bool on) {
-    if (on == m_grid) return;
-    m_grid = on;
-    emit isGridViewChanged();
+void CatalogListController::refresh() { list()->refresh(); }
+
+QVariant CatalogListController::recordOf(const QVariantMap& row) const { return typedRecordOf(list(), row); }
+
+QString CatalogListController::detailsLocation(const QString& id) const {
+    return financeLocation(QStringLiteral("/") + setup().moduleSegment + QStringLiteral("/detalhes/") + id +
+                           QStringLiteral("/edit"));
 }
 
-void CatalogListController::setLoaded(bool on) {
-    if (on == m_loaded) return;
-    m_loaded = on;
-    emit loadedChanged();
+QString CatalogListController::newLocation() const {
+    return financeLocation(QStringLiteral("/") + setup().moduleSegment + QStringLiteral("/new"));
 }
 
-void CatalogListController::initState() { m_list->restart(); }
-void CatalogListController::refresh() { m_list->refresh(); }
-
-void CatalogListController::openRow(int row, const QString& id) {
-    const std::optional<QVariant> record = openable(row, id);
-    if (!record) return;
-    openForm(financeLocation(QStringLiteral("/") + m_segment + QStringLiteral("/detalhes/") + id + QStringLiteral("/edit")),
-             *record, id);
-}
-
-void CatalogListController::create() {
-    openForm(financeLocation(QStringLiteral("/") + m_segment + QStringLiteral("/new")), QVariant(), QString());
-}
-
-void CatalogListController::openForm(const QString& location, const QVariant& record, const QString& id) {
-    run(
-        [this, location, record, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto pending = m_navigate(location, record);
-            const QVariant result = co_await guard(std::move(pending));
-            presenter::RecordListModel* model = m_list->model();
-            if (const auto saved = listRecordOf(result)) {
-                const QVariant row = QVariant::fromValue(*saved);
-                // An edit takes the place of its record; a new one goes first.
-                if (record.isValid()) model->replaceById(row);
-                else model->insertAt(0, row);
-            } else if (record.isValid() && result.metaType() == QMetaType::fromType<bool>() && result.toBool()) {
-                model->removeById(id);
-            }
-        },
-        RunOptions{.setsBusy = false});
+// The row keeps the typed record, so a later tap opens the form with it.
+void CatalogListController::foldBackResult(const QVariant& result, const QVariant& openedId) {
+    if (result.typeId() == QMetaType::Bool) {
+        list()->foldBack(result, openedId);
+        return;
+    }
+    if (const auto saved = listRecordOf(result)) list()->foldBack(QVariant::fromValue(*saved), openedId);
 }
 
 // --- categories ---
 
 CategoriesFinanceHomeController::CategoriesFinanceHomeController(QObject* parent)
-    : CatalogListController(kPageSize, &detail_catalog::fetchCategories, QStringLiteral("category"), parent),
+    : CatalogListController(kPageSize, &detail_catalog::fetchCategories, QStringLiteral("category"), {}, parent),
       m_shown(new KindChipModel(this)) {
-    m_shown->setSourceModel(items()->model());
+    m_shown->setSourceModel(list()->model());
     m_shown->setKind(QStringLiteral("income"));
 }
 
@@ -139,16 +120,20 @@ void CategoriesFinanceHomeController::setSelectedFilter(const QString& label) {
     if (!kind || *kind == m_shown->kind()) return;
     m_shown->setKind(*kind);
     emit selectedFilterChanged();
+    emit emptyTextChanged();
 }
-
-void CategoriesFinanceHomeController::initState() { CatalogListController::initState(); }
 
 void CategoriesFinanceHomeController::refresh() {
     setSelectedFilter(QStringLiteral("Todas"));
     CatalogListController::refresh();
 }
 
-void CategoriesFinanceHomeController::openShown(int row, const QString& id) { openRow(m_shown->sourceRow(row), id); }
+void CategoriesFinanceHomeController::openShown(int row) {
+    const int source = m_shown->sourceRow(row);
+    const auto c = detail_catalog::recordIn<CategoryFinanceEntity>(list()->model()->recordAt(source));
+    if (!c || c->system) return;
+    open(source);
+}
 
 std::optional<presenter::ListRecord> CategoriesFinanceHomeController::listRecordOf(const QVariant& result) const {
     const auto c = detail_catalog::recordIn<CategoryFinanceEntity>(result);
@@ -156,27 +141,16 @@ std::optional<presenter::ListRecord> CategoriesFinanceHomeController::listRecord
     return presenter::ListRecord{result, categoryRow(*c)};
 }
 
-std::optional<QVariant> CategoriesFinanceHomeController::openable(int row, const QString& id) const {
-    const auto c = items()->model()->recordAt<CategoryFinanceEntity>(row, id);
-    if (!c || c->system) return std::nullopt;
-    return QVariant::fromValue(*c);
-}
-
 // --- cost centres ---
 
 CostCenterFinanceHomeController::CostCenterFinanceHomeController(QObject* parent)
-    : CatalogListController(kPageSize, &detail_catalog::fetchCostCenters, QStringLiteral("cost-center"), parent) {}
+    : CatalogListController(kPageSize, &detail_catalog::fetchCostCenters, QStringLiteral("cost-center"),
+                            {QStringLiteral("Ainda não há centro de custos cadastrados. Cadastre um para começar.")}, parent) {}
 
 std::optional<presenter::ListRecord> CostCenterFinanceHomeController::listRecordOf(const QVariant& result) const {
     const auto c = detail_catalog::recordIn<CostCenterFinanceEntity>(result);
     if (!c) return std::nullopt;
     return presenter::ListRecord{result, costCenterRow(*c)};
-}
-
-std::optional<QVariant> CostCenterFinanceHomeController::openable(int row, const QString& id) const {
-    const auto c = items()->model()->recordAt<CostCenterFinanceEntity>(row, id);
-    if (!c) return std::nullopt;
-    return QVariant::fromValue(*c);
 }
 
 // --- the forms ---

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "dashboard/features/finance/finance_form_page.h"
-#include "dashboard/features/finance/finance_navigation.h"
+#include "dashboard/features/finance/current_church_id.h"
 #include "dashboard/features/finance/kind_chip_model.h"
 
 #include "core/features/apis/finance_api.h"
-#include "core/shared/presenter/state/paged_list_controller.h"
+#include "core/shared/presenter/state/record_list_page.h"
 
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -22,54 +22,28 @@ QVariantMap costCenterRow(const CostCenterFinanceEntity& costCenter);
 // The categories list's empty text for a chip label.
 QString categoriesEmptyText(const QString& label);
 
-// What the categories and the cost-centres lists share: pages of the church's records, cards or
-// a table, opening one in its form (a saved record takes its place, true removes it) and
-// creating one (put first).
-class CatalogListController : public presenter::PageController {
+// What the categories and the cost-centres lists share: the kit's record list on the finance
+// routes, whose rows keep their typed record for the form; a saved record takes its place (a new
+// one goes first), true removes it.
+class CatalogListController : public presenter::RecordListPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("base of the categories and cost-centres lists")
-    Q_PROPERTY(velmar::presenter::PagedListController* items READ items CONSTANT)
-    Q_PROPERTY(bool isGridView READ isGridView WRITE setGridView NOTIFY isGridViewChanged)
-    // A first page has arrived since the list was last reset.
-    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
 
 public:
-    CatalogListController(int pageSize, presenter::PagedListController::Fetch fetch, QString routeSegment,
-                          QObject* parent = nullptr);
-
-    presenter::PagedListController* items() const { return m_list; }
-    bool isGridView() const { return m_grid; }
-    void setGridView(bool on);
-    bool loaded() const { return m_loaded; }
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
-
-    Q_INVOKABLE virtual void initState();
+    // Pull to refresh: the first page again, the rows shown stay until it answers.
     Q_INVOKABLE virtual void refresh();
-    // Opens row `row` of the underlying list (still holding `id`) in the form.
-    Q_INVOKABLE void openRow(int row, const QString& id);
-    // "Nova"/"Novo": the empty form; a saved record goes first.
-    Q_INVOKABLE void create();
-
-signals:
-    void isGridViewChanged();
-    void loadedChanged();
+    void foldBackResult(const QVariant& result, const QVariant& openedId) override;
 
 protected:
+    CatalogListController(int pageSize, presenter::PagedListController::Fetch fetch, QString routeSegment,
+                          QStringList emptyTexts, QObject* parent);
+
+    QVariant recordOf(const QVariantMap& row) const override;
+    QString detailsLocation(const QString& id) const override;
+    QString newLocation() const override;
     // The saved record as a list row; none when `result` is not this list's record.
     virtual std::optional<presenter::ListRecord> listRecordOf(const QVariant& result) const = 0;
-    // The record of a row, to carry to the form; none when it may not be opened.
-    virtual std::optional<QVariant> openable(int row, const QString& id) const = 0;
-
-private:
-    void openForm(const QString& location, const QVariant& record, const QString& id);
-    void setLoaded(bool on);
-
-    presenter::PagedListController* m_list;
-    QString m_segment;
-    Navigate m_navigate;
-    bool m_grid = true;
-    bool m_loaded = false;
 };
 
 // "Categorias": income and expense categories, 75 a page, "Receitas" at start.
@@ -79,7 +53,6 @@ class CategoriesFinanceHomeController : public CatalogListController {
     Q_PROPERTY(velmar::finance::KindChipModel* shown READ shown CONSTANT)
     // "Receitas", "Despesas", or "Todas" after a refresh (no chip selected then).
     Q_PROPERTY(QString selectedFilter READ selectedFilter WRITE setSelectedFilter NOTIFY selectedFilterChanged)
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY selectedFilterChanged)
 
 public:
     static constexpr int kPageSize = 75;
@@ -87,20 +60,19 @@ public:
     KindChipModel* shown() const { return m_shown; }
     QString selectedFilter() const { return KindChipModel::labelOfKind(m_shown->kind()); }
     void setSelectedFilter(const QString& label);
-    QString emptyText() const { return categoriesEmptyText(selectedFilter()); }
+    // The text follows the kind shown.
+    QString emptyText() const override { return categoriesEmptyText(selectedFilter()); }
 
-    void initState() override;
     // Every kind again, no chip selected.
     void refresh() override;
     // Opens shown row `row` (a system category opens nothing).
-    Q_INVOKABLE void openShown(int row, const QString& id);
+    Q_INVOKABLE void openShown(int row);
 
 signals:
     void selectedFilterChanged();
 
 protected:
     std::optional<presenter::ListRecord> listRecordOf(const QVariant& result) const override;
-    std::optional<QVariant> openable(int row, const QString& id) const override;
 
 private:
     KindChipModel* m_shown;
@@ -116,7 +88,6 @@ public:
 
 protected:
     std::optional<presenter::ListRecord> listRecordOf(const QVariant& result) const override;
-    std::optional<QVariant> openable(int row, const QString& id) const override;
 };
 
 // --- the forms ---

@@ -176,8 +176,7 @@ QVariantMap dashboardView(const DashboardFinanceEntity& d, RegimeContabil regime
 }
 
 DashboardFinancePageState::DashboardFinancePageState(QObject* parent)
-    : PageController(parent),
-      m_navigate(navigation::pushForResult()) {}
+    : PageController(parent) {}
 
 void DashboardFinancePageState::setRegime(int index) {
     const RegimeContabil next = regimeAt(index);
@@ -256,7 +255,7 @@ void DashboardFinancePageState::openAccount(int index, const QString& id) {
     const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/accounts/detalhes/") + account->id.value_or(QString());
     run([this, location, record = QVariant::fromValue(*account)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        auto pending = m_navigate(location, record);
+        auto pending = navigatorKey()->pushForResult(location, record);
         const QVariant result = co_await guard(std::move(pending));
         const bool changed = result.metaType() == QMetaType::fromType<AccountFinanceEntity>() ||
                              (result.metaType() == QMetaType::fromType<bool>() && result.toBool());
@@ -267,7 +266,7 @@ void DashboardFinancePageState::openAccount(int index, const QString& id) {
 void DashboardFinancePageState::openAssistant() {
     const QString location = QStringLiteral("/igreja/") + currentChurchId() + QStringLiteral("/manager/finance/assistant");
     run([this, location]() -> QCoro::Task<void> {
-        auto opened = m_navigate(location, QVariant());
+        auto opened = navigatorKey()->pushForResult(location, QVariant());
         co_await std::move(opened);
     }, RunOptions{.setsBusy = false});
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/shared/navigation/navigator.h"
 #include "dashboard/features/finance/regime_contabil.h"
 
 #include "core/features/finance/domain/entities/overview_records.h"
@@ -74,7 +73,6 @@ class DashboardFinancePageState : public presenter::PageController {
 
 public:
     static constexpr const char* kFavoriteFeature = "finances_home_page";
-    using Navigate = navigation::Navigate;
 
     explicit DashboardFinancePageState(QObject* parent = nullptr);
 
@@ -90,7 +88,6 @@ public:
     int selectedYear() const { return m_year; }
     static QString assistantAgent();
     const std::optional<DashboardFinanceEntity>& record() const { return m_record; }
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
 
     // The favourite pin, then the month's record.
     Q_INVOKABLE void initState();
@@ -122,7 +119,6 @@ private:
     RegimeContabil m_regime = RegimeContabil::fluxoCaixa;
     QVariantMap m_view;
     QVariantMap m_chart;
-    Navigate m_navigate;
     int m_month = 0;
     int m_year = 0;
     bool m_loading = false;

@@ -49,8 +49,7 @@ bool TransactionTypeChipModel::accepts(const QVariantMap& record) const {
 FinanceAssistantState::FinanceAssistantState(QObject* parent)
     : FinancePeriodPage(parent),
       m_list(new presenter::PagedListController(kPageSize, transactionPageFetch(&assistantRow), this)),
-      m_shown(new TransactionTypeChipModel(this)),
-      m_navigate(navigation::pushForResult()) {
+      m_shown(new TransactionTypeChipModel(this)) {
     m_shown->setSourceModel(m_list->model());
     connect(m_shown, &TransactionTypeChipModel::chipChanged, this, &FinanceAssistantState::emptyTextChanged);
     presenter::ErrorSink::DialogOptions dialog;
@@ -109,7 +108,7 @@ void FinanceAssistantState::editTransaction(int shownRow, const QString& id) {
     const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
     run([this, location, record = QVariant::fromValue(*t)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        auto pending = m_navigate(location, record);
+        auto pending = navigatorKey()->pushForResult(location, record);
         const QVariant result = co_await guard(std::move(pending));
         if (result.metaType() != QMetaType::fromType<TransactionFinanceEntity>()) co_return;
         const auto saved = result.value<TransactionFinanceEntity>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/shared/navigation/navigator.h"
 #include "dashboard/features/finance/finance_period.h"
 
 #include "core/features/finance/domain/entities/ledger_records.h"
@@ -58,7 +57,6 @@ class FinanceAssistantState : public FinancePeriodPage {
 
 public:
     static constexpr int kPageSize = 60;
-    using Navigate = navigation::Navigate;
 
     explicit FinanceAssistantState(QObject* parent = nullptr);
 
@@ -67,7 +65,6 @@ public:
     bool loaded() const { return m_loaded; }
     QStringList chips() const { return {QStringLiteral("Todas"), QStringLiteral("Receitas"), QStringLiteral("Despesas")}; }
     QString emptyText() const { return assistantEmptyText(m_shown->chip()); }
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
     // The listing's filters for the period: open ones, by due date.
     QVariantMap periodFilters() const;
 
@@ -95,7 +92,6 @@ private:
 
     presenter::PagedListController* m_list;
     TransactionTypeChipModel* m_shown;
-    Navigate m_navigate;
     int m_overlay = 0;
     bool m_loaded = false;
 };

@@ -1,12 +1,15 @@
 #include "dashboard/features/finance/finance_form_page.h"
 
+#include "core/shared/configs/globals.h"
 #include "core/shared/presenter/ui_feedback.h"
 
 #include <stdexcept>
 
 namespace velmar::finance {
 
-FinanceFormPage::FinanceFormPage(QObject* parent) : RecordFormPage(parent), m_close(navigation::popWithResult()) {}
+FinanceFormPage::FinanceFormPage(QObject* parent) : RecordFormPage(parent) {}
+
+void FinanceFormPage::close(const QVariant& result) { navigatorKey()->popWithResult(result); }
 
 void FinanceFormPage::finish(const QVariant& result, const QString& toast) {
     presenter::UiFeedback::instance()->removeAll();

@@ -42,8 +42,7 @@ QString shortcutLocation(Shortcut shortcut, const QString& churchId) {
 }
 
 FinanceShellController::FinanceShellController(QObject* parent)
-    : PageController(parent),
-      m_navigate([](QString location) { return navigatorKey()->pushForResult(location); }) {}
+    : PageController(parent) {}
 
 void FinanceShellController::setSelectedIndex(int index) {
     if (index == m_selectedIndex) return;
@@ -70,7 +69,7 @@ void FinanceShellController::openShortcut(int index) {
     run([this, shortcut](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto pending = pauseFor(std::chrono::milliseconds(m_delayMs));
         co_await guard(std::move(pending));
-        auto pending2 = m_navigate(shortcutLocation(shortcut, currentChurchId()));
+        auto pending2 = navigatorKey()->pushForResult(shortcutLocation(shortcut, currentChurchId()));
         const QVariant result = co_await guard(std::move(pending2));
         if (renewsFrame(shortcut, result)) refreshAllScreen();
     }, RunOptions{.setsBusy = false});

@@ -31,16 +31,12 @@ class FinanceShellController : public presenter::PageController {
     Q_PROPERTY(QVariantList shortcuts READ shortcuts CONSTANT)
 
 public:
-    using Navigate = std::function<QCoro::Task<QVariant>(QString)>;
-
     explicit FinanceShellController(QObject* parent = nullptr);
 
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index);
     QString refreshKey() const { return m_refreshKey; }
     QVariantList shortcuts() const;
-    // Tests: how a shortcut's page is opened and awaited (the router otherwise).
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
     void setShortcutDelayMs(int ms) { m_delayMs = ms; }
 
     // Every destination page is thrown away and built again.
@@ -57,7 +53,6 @@ private:
     int m_selectedIndex = 0;
     int m_delayMs = 400;
     QString m_refreshKey = QStringLiteral("startKeyFinance");
-    Navigate m_navigate;
 };
 
 }  // namespace velmar::finance

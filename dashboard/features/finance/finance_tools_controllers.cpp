@@ -25,7 +25,7 @@ std::optional<QStringList> listIn(const QVariantMap& map, const QString& key) {
 }  // namespace detail_finance_tools
 
 TransactionRecalculationController::TransactionRecalculationController(QObject* parent)
-    : PageController(parent), m_close(navigation::popWithResult()) {}
+    : PageController(parent) {}
 
 void TransactionRecalculationController::recalculate() {
     run(
@@ -33,7 +33,7 @@ void TransactionRecalculationController::recalculate() {
             auto pending = Api::finance().recalculate(currentChurchId());
             co_await guard(std::move(pending));
             presenter::UiFeedback::instance()->removeAll();
-            m_close(QVariant(true));
+            navigatorKey()->popWithResult(QVariant(true));
         },
         {.overlay = true});
 }

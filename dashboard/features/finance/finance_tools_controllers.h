@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/shared/navigation/navigator.h"
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/page_controller.h"
 
@@ -20,14 +19,9 @@ class TransactionRecalculationController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
 public:
-    using Close = navigation::Close;
     explicit TransactionRecalculationController(QObject* parent = nullptr);
-    void setClose(Close close) { m_close = std::move(close); }
     // The dialog answered "Recalcular".
     Q_INVOKABLE void recalculate();
-
-private:
-    Close m_close;
 };
 
 // "Mais": each tool opens "/igreja/<current church>" + its suffix on top of the list.

@@ -44,7 +44,7 @@ bool containsValue(const QVariantList& items, const QString& value) {
 }  // namespace detail_transaction_crud
 
 TransactionFinanceCrudPageController::TransactionFinanceCrudPageController(QObject* parent)
-    : FinanceFormPage(parent), m_navigate(navigation::pushForResult()) {}
+    : FinanceFormPage(parent) {}
 
 void TransactionFinanceCrudPageController::setTransaction(const QVariant& record) {
     m_transaction = record;
@@ -319,7 +319,7 @@ QCoro::Task<std::optional<AccountFinanceEntity>> TransactionFinanceCrudPageContr
             QStringLiteral("É necessário cadastrar uma conta bancária antes de prosseguir"));
         const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                                  QStringLiteral("/manager/finance/accounts/new");
-        auto pending2 = m_navigate(location, QVariant());
+        auto pending2 = navigatorKey()->pushForResult(location, QVariant());
         const QVariant result = co_await guard(std::move(pending2));
         if (result.metaType() == QMetaType::fromType<AccountFinanceEntity>()) co_return result.value<AccountFinanceEntity>();
         emit firstAccountDialogRequested();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/shared/navigation/navigator.h"
 #include "dashboard/features/finance/transaction_form.h"
 
 #include "dashboard/features/finance/finance_form_page.h"
@@ -67,7 +66,6 @@ class TransactionFinanceCrudPageController : public FinanceFormPage {
 
 public:
     static constexpr int kChoiceLimit = 60;
-    using Navigate = navigation::Navigate;
 
     explicit TransactionFinanceCrudPageController(QObject* parent = nullptr);
 
@@ -130,7 +128,6 @@ public:
     QDate lastDueDate() const { return QDate(2100, 1, 1); }
     QDate lastRecurrenceDate() const { return QDate::currentDate().addDays(3650); }
 
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
 
     // Fills the form from the record (or as new) and, in a new form, loads the accounts.
     Q_INVOKABLE void initState();
@@ -178,7 +175,6 @@ private:
     bool m_categoriesNotLoaded = false;
     bool m_costCentersNotLoaded = false;
     bool m_accountsNotLoaded = false;
-    Navigate m_navigate;
 };
 
 }  // namespace velmar::finance

@@ -25,8 +25,7 @@ QString emptyTextOfChip(const QString& label) {
 TransactionsByAccountController::TransactionsByAccountController(QObject* parent)
     : PageController(parent),
       m_shown(new KindChipModel(this)),
-      m_filters{{QStringLiteral("status"), QStringList{"open", "paid", "overdue"}}},
-      m_navigate(navigation::pushForResult()) {
+      m_filters{{QStringLiteral("status"), QStringList{"open", "paid", "overdue"}}} {
     // The page's account replaces whatever accounts the filter screen chose.
     m_list = new presenter::PagedListController(
         kPageSize,
@@ -94,7 +93,7 @@ void TransactionsByAccountController::editTransaction(int row, const QString& id
                              QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
     run(
         [this, location, record = QVariant::fromValue(*t)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto pending = m_navigate(location, record);
+            auto pending = navigatorKey()->pushForResult(location, record);
             const QVariant result = co_await guard(std::move(pending));
             if (result.metaType() != QMetaType::fromType<TransactionFinanceEntity>()) co_return;
             // By id: a value hash could match another entry. A removal leaves the row until a refresh.

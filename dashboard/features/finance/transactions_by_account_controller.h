@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/shared/navigation/navigator.h"
 #include "dashboard/features/finance/kind_chip_model.h"
 
 #include "core/features/apis/finance_api.h"
@@ -37,7 +36,6 @@ class TransactionsByAccountController : public presenter::PageController {
 
 public:
     static constexpr int kPageSize = 75;
-    using Navigate = navigation::Navigate;
 
     explicit TransactionsByAccountController(QObject* parent = nullptr);
 
@@ -53,7 +51,6 @@ public:
     void setGridView(bool on);
     QVariantMap filters() const { return m_filters; }
     bool loaded() const { return m_loaded; }
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
 
     Q_INVOKABLE void initState();
     // What the filter screen closed with: a map sets every filter and loads a first page.
@@ -77,7 +74,6 @@ private:
     presenter::PagedListController* m_list;
     KindChipModel* m_shown;
     QVariantMap m_filters;
-    Navigate m_navigate;
     bool m_grid = true;
     bool m_loaded = false;
 };

@@ -109,8 +109,7 @@ QVariantMap transactionRow(const TransactionFinanceEntity& t) {
 TransactionsFinanceHomeController::TransactionsFinanceHomeController(QObject* parent)
     : PageController(parent),
       m_list(new presenter::PagedListController(kPageSize, &fetchTransactionsPage, this)),
-      m_filters{{QStringLiteral("status"), QStringList{"open", "paid", "overdue"}}},
-      m_navigate(navigation::pushForResult()) {
+      m_filters{{QStringLiteral("status"), QStringList{"open", "paid", "overdue"}}} {
     m_list->setErrorPresentation(Presentation::Dialog);
     connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] { setLoaded(true); });
 }
@@ -157,7 +156,7 @@ void TransactionsFinanceHomeController::editTransaction(int row, const QString& 
     const QString location = QStringLiteral("/igreja/") + currentChurchId() +
                              QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
     run([this, location, record = QVariant::fromValue(*t)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        auto pending = m_navigate(location, record);
+        auto pending = navigatorKey()->pushForResult(location, record);
         const QVariant result = co_await guard(std::move(pending));
         const bool saved = result.metaType() == QMetaType::fromType<TransactionFinanceEntity>();
         const bool removed = result.metaType() == QMetaType::fromType<bool>() && result.toBool();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/shared/navigation/navigator.h"
 #include "core/features/apis/finance_api.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
@@ -42,7 +41,6 @@ class TransactionsFinanceHomeController : public presenter::PageController {
 
 public:
     static constexpr int kPageSize = 75;
-    using Navigate = navigation::Navigate;
 
     explicit TransactionsFinanceHomeController(QObject* parent = nullptr);
 
@@ -51,7 +49,6 @@ public:
     void setGridView(bool on);
     QVariantMap filters() const { return m_filters; }
     bool loaded() const { return m_loaded; }
-    void setNavigate(Navigate navigate) { m_navigate = std::move(navigate); }
 
     // The first page with the starting filters.
     Q_INVOKABLE void initState();
@@ -79,7 +76,6 @@ private:
 
     presenter::PagedListController* m_list;
     QVariantMap m_filters;
-    Navigate m_navigate;
     bool m_grid = true;
     bool m_loaded = false;
 };

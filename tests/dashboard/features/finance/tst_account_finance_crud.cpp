@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/recording_navigator.h"
 
 #include "tests/dashboard/features/finance/finance_test_setup.h"
 
@@ -68,8 +69,7 @@ private slots:
         m_gw.reply("POST", "finance/v1/account/insert", m_fixtures.reply("finance/v1/account/insert", {}, "POST"));
         AccountFinanceCrudPageController c;
         c.initState();
-        QVariant closedWith;
-        c.setClose([&](QVariant v) { closedWith = v; });
+        test::RecordingNavigator nav;
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         c.setName("Minha conta");
         c.save();
@@ -80,7 +80,8 @@ private slots:
         QVERIFY(!c.resourceIsLogo());
         c.setColor("#f44336");
         c.save();
-        QTRY_VERIFY(closedWith.isValid());
+        QTRY_COMPARE(nav.calls, QStringList{"pop"});
+        const QVariant closedWith = nav.records.first();
         QCOMPARE(closedWith.metaType(), QMetaType::fromType<AccountFinanceEntity>());
         const Json sent = m_gw.lastRequest().json();
         QVERIFY(sent["nickname"] == "Cofrinho");
@@ -100,11 +101,11 @@ private slots:
         AccountFinanceCrudPageController c;
         c.setAccount(QVariant::fromValue(stored));
         c.initState();
-        QVariant closedWith;
-        c.setClose([&](QVariant v) { closedWith = v; });
+        test::RecordingNavigator nav;
         c.setName("Conta da sede");
         c.save();
-        QTRY_VERIFY(closedWith.isValid());
+        QTRY_COMPARE(nav.calls, QStringList{"pop"});
+        QVERIFY(nav.records.first().isValid());
         QCOMPARE(QString::fromStdString(m_gw.lastRequest().json().dump()),
                  QStringLiteral(R"({"id":"acc-7","nickname":"Conta da sede","resource":"https://bancos.example/bb.png",)"
                                 R"("type":"bankAccount","showBalanceStart":true,"isArchived":false,"color":"#4CAF50",)"

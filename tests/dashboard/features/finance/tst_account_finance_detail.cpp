@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/recording_navigator.h"
 
 #include "tests/dashboard/features/finance/finance_test_setup.h"
 
@@ -160,22 +161,18 @@ private slots:
     void editClosesOnlyOnASavedAccount() {
         AccountFinanceDetailController c;
         c.setAccount(QVariant::fromValue(detailAccount()));
-        QString opened;
-        QVariant answer;
-        c.setNavigate([&](QString location, QVariant) {
-            opened = location;
-            return test::readyValue(answer);
-        });
-        QList<QVariant> closed;
-        c.setClose([&](QVariant v) { closed.append(v); });
+        test::RecordingNavigator nav;
+        nav.answers << QVariant() << QVariant::fromValue(detailAccount(true));
+        const QString form = QStringLiteral("push /igreja/ibe-001/manager/finance/accounts/detalhes/acc-1/edit");
         c.editAccount();
-        QTRY_COMPARE(opened, QStringLiteral("/igreja/ibe-001/manager/finance/accounts/detalhes/acc-1/edit"));
-        QVERIFY(closed.isEmpty());
-        answer = QVariant::fromValue(detailAccount(true));
+        QTRY_COMPARE(nav.calls, QStringList{form});
+        QTest::qWait(20);
+        QCOMPARE(nav.calls, QStringList{form});  // not closed
         c.editAccount();
-        QTRY_COMPARE(closed.size(), 1);
+        QTRY_COMPARE(nav.calls, (QStringList{form, form, "pop"}));
+        QCOMPARE(nav.records.last().value<AccountFinanceEntity>().isArchived, true);
         c.answerArchive(QVariant(true));
-        QCOMPARE(closed.size(), 1);
+        QCOMPARE(nav.calls.count("pop"), 1);
     }
 
     void switcherShowsTheFirst30AndReplacesThePage() {
@@ -185,9 +182,7 @@ private slots:
             return GatewayReply::envelope(Json{{"items", items}, {"totalCount", 31}, {"totalPages", 2}});
         });
         SwitchAccountScreenState s;
-        QList<QString> steps;
-        s.setRouterSteps([&](QString location, QVariant) { steps.append("replace " + location); },
-                         [&] { steps.append("pop"); });
+        test::RecordingNavigator nav;
         QSignalSpy closes(&s, &SwitchAccountScreenState::closeRequested);
         s.initState();
         s.initState();  // ignored while the first runs
@@ -199,18 +194,19 @@ private slots:
         QCOMPARE(asked.front().param("skip"), std::string("0"));
         s.chooseAccount(3);
         QCOMPARE(closes.count(), 1);
-        QCOMPARE(steps, QList<QString>{"replace /igreja/ibe-001/manager/finance/accounts/detalhes/acc-3"});
+        QCOMPARE(nav.calls, QStringList{"replace /igreja/ibe-001/manager/finance/accounts/detalhes/acc-3"});
+        QCOMPARE(nav.records.first().value<AccountFinanceEntity>().id, QStringLiteral("acc-3"));
 
         // A new account leaves the sheet and its page for the module; leaving the form does not.
-        steps.clear();
-        QVariant formAnswer;
-        s.setNavigate([&](QString, QVariant) { return test::readyValue(formAnswer); });
+        const QString form = QStringLiteral("push /igreja/ibe-001/manager/finance/accounts/new");
+        nav.calls.clear();
+        nav.answers << QVariant() << QVariant::fromValue(detailAccount());
         s.createAccount();
         QTest::qWait(20);
-        QVERIFY(steps.isEmpty());
-        formAnswer = QVariant::fromValue(detailAccount());
+        QCOMPARE(nav.calls, QStringList{form});
+        nav.calls.clear();
         s.createAccount();
-        QTRY_COMPARE(steps, (QList<QString>{"pop", "replace /igreja/ibe-001/manager/finance"}));
+        QTRY_COMPARE(nav.calls, (QStringList{form, "pop", "replace /igreja/ibe-001/manager/finance"}));
         QCOMPARE(closes.count(), 2);
     }
 
@@ -234,10 +230,11 @@ private slots:
         s.setAccount(QVariant::fromValue(detailAccount(archived)));
         QCOMPARE(s.texts().value("title").toString(), title);
         QCOMPARE(s.texts().value("explains").toBool(), explains);
-        QVariant closedWith;
-        s.setClose([&](QVariant v) { closedWith = v; });
+        QSignalSpy finished(&s, &ArchiveAccountFinanceState::finished);
         s.confirm();
-        QTRY_VERIFY(closedWith.isValid());
+        QTRY_COMPARE(finished.count(), 1);
+        const QVariant closedWith = finished.first().at(0);
+        QVERIFY(closedWith.isValid());
         QCOMPARE(closedWith.value<AccountFinanceEntity>().isArchived, !archived);
         const Json sent = m_gw.lastRequest().json();
         QVERIFY(sent["isArchived"] == !archived);

@@ -5,6 +5,7 @@
 #include "dashboard/features/finance/accounts_finance_home_controller.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/stores/church_sm_store.h"
+#include "tests/support/recording_navigator.h"
 #include "tests/support/sample_service.h"
 
 #include <QAbstractItemModelTester>
@@ -50,10 +51,10 @@ private slots:
         AccountsFinanceHomeController c;
         QAbstractItemModelTester tester(c.shown());
         c.initState();
-        QTRY_VERIFY(c.loaded());
-        QCOMPARE(c.accounts()->model()->count(), std::min(total, 30));
-        QCOMPARE(c.accounts()->canLoadMore(), moreAfter);
-        QCOMPARE(c.accounts()->empty(), total == 0);
+        QTRY_VERIFY(c.list()->loaded());
+        QCOMPARE(c.list()->model()->count(), std::min(total, 30));
+        QCOMPARE(c.list()->canLoadMore(), moreAfter);
+        QCOMPARE(c.list()->empty(), total == 0);
         const auto& params = m_gw.lastRequest().params;
         QCOMPARE(params.find("limit")->second, std::string("30"));
         QCOMPARE(params.find("skip")->second, std::string("0"));
@@ -64,7 +65,7 @@ private slots:
         AccountsFinanceHomeController c;
         QAbstractItemModelTester tester(c.shown());
         c.initState();
-        QTRY_COMPARE(c.accounts()->model()->count(), 8);
+        QTRY_COMPARE(c.list()->model()->count(), 8);
         QCOMPARE(c.shown()->count(), 6);  // acc-0 and acc-4 are archived
         const int asked = int(m_gw.requestsTo("finance/v1/account/list").size());
         c.setSelectedFilter("Arquivadas");
@@ -104,16 +105,13 @@ private slots:
         QFETCH(bool, rebuilds);
         m_gw.on("GET", "finance/v1/account/list", [](const GatewayRequest& r) { return accountPage(r, 8, 1); });
         AccountsFinanceHomeController c;
-        QString opened;
-        c.setNavigate([&, result](QString location, QVariant) {
-            opened = location;
-            return test::readyValue(result);
-        });
+        test::RecordingNavigator nav;
+        nav.answers << result;
         QSignalSpy rebuild(&c, &AccountsFinanceHomeController::refreshAllRequested);
         c.initState();
         QTRY_COMPARE(c.shown()->count(), 6);
-        c.openAccount(0, "acc-1");  // shown row 0 is acc-1: acc-0 is archived
-        QTRY_COMPARE(opened, QStringLiteral("/igreja/ibe-001/manager/finance/accounts/detalhes/acc-1"));
+        c.openAccount(0);  // shown row 0 is acc-1: acc-0 is archived
+        QTRY_COMPARE(nav.calls, QStringList{"push /igreja/ibe-001/manager/finance/accounts/detalhes/acc-1"});
         QTest::qWait(20);
         QCOMPARE(rebuild.count(), rebuilds ? 1 : 0);
     }

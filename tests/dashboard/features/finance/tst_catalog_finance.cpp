@@ -4,6 +4,7 @@
 
 #include "dashboard/features/finance/catalog_finance_controllers.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "tests/support/recording_navigator.h"
 #include "tests/support/sample_service.h"
 
 #include <QAbstractItemModelTester>
@@ -52,22 +53,22 @@ private slots:
         CategoriesFinanceHomeController c;
         QAbstractItemModelTester tester(c.shown());
         c.initState();
-        QTRY_VERIFY(c.loaded());
-        QCOMPARE(c.items()->canLoadMore(), more);
+        QTRY_VERIFY(c.list()->loaded());
+        QCOMPARE(c.list()->canLoadMore(), more);
         QCOMPARE(m_gw.lastRequest().param("type"), std::string("null"));
         QCOMPARE(m_gw.lastRequest().param("limit"), std::string("75"));
         if (!more) return;
-        c.items()->fetchMore();
-        QTRY_COMPARE(c.items()->model()->count(), 150);
+        c.list()->fetchMore();
+        QTRY_COMPARE(c.list()->model()->count(), 150);
         QCOMPARE(m_gw.lastRequest().param("skip"), std::string("75"));
-        QVERIFY(!c.items()->canLoadMore());  // the second page ends it, full as it is
+        QVERIFY(!c.list()->canLoadMore());  // the second page ends it, full as it is
     }
 
     void chipsStartOnIncomeAndARefreshShowsAll() {
         m_gw.on("GET", "finance/v1/category/list", [](const GatewayRequest& r) { return catalogCategoryPage(r, 9, 1); });
         CategoriesFinanceHomeController c;
         c.initState();
-        QTRY_VERIFY(c.loaded());
+        QTRY_VERIFY(c.list()->loaded());
         QCOMPARE(c.selectedFilter(), QStringLiteral("Receitas"));
         QCOMPARE(c.shown()->count(), 3);  // "INCOME" in capitals counts
         c.setSelectedFilter("Despesas");
@@ -76,6 +77,7 @@ private slots:
         QCOMPARE(c.selectedFilter(), QStringLiteral("Todas"));
         QTRY_COMPARE(m_gw.requestsTo("finance/v1/category/list").size(), size_t(2));
         QCOMPARE(c.shown()->count(), 9);  // the other kind only here
+        QCOMPARE(c.emptyText(), QStringLiteral("Ainda não há categorias financeiras. Cadastre uma para começar."));
         QCOMPARE(categoriesEmptyText("Despesas"),
                  QStringLiteral("Ainda não há categorias de saídas. Cadastre uma para começar."));
     }
@@ -84,28 +86,29 @@ private slots:
         m_gw.on("GET", "finance/v1/category/list", [](const GatewayRequest& r) { return catalogCategoryPage(r, 9, 1); });
         CategoriesFinanceHomeController c;
         c.initState();
-        QTRY_VERIFY(c.loaded());
+        QTRY_VERIFY(c.list()->loaded());
         c.setSelectedFilter("Despesas");
-        QStringList opened;
-        QVariant answer;
-        c.setNavigate([&](QString location, QVariant) {
-            opened.append(location);
-            return test::readyValue(answer);
-        });
-        c.openShown(0, "cat-1");  // system
+        test::RecordingNavigator nav;
+        c.openShown(0);  // cat-1, a system one
         QTest::qWait(20);
-        QVERIFY(opened.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
         Json renamed = catalogCategory(4, "expense");
         renamed["name"] = "Água";
-        answer = QVariant::fromValue(CategoryFinanceEntity::fromMap(renamed));
-        c.openShown(1, "cat-4");
-        QTRY_COMPARE(opened, QStringList{"/igreja/ibe-001/manager/finance/category/detalhes/cat-4/edit"});
-        QTRY_COMPARE(c.items()->model()->get(4).value("name").toString(), QStringLiteral("Água"));
+        nav.answers << QVariant::fromValue(CategoryFinanceEntity::fromMap(renamed));
+        c.openShown(1);
+        QTRY_COMPARE(nav.calls, QStringList{"push /igreja/ibe-001/manager/finance/category/detalhes/cat-4/edit"});
+        QCOMPARE(nav.records.first().value<CategoryFinanceEntity>().id, QStringLiteral("cat-4"));
+        QTRY_COMPARE(c.list()->model()->get(4).value("name").toString(), QStringLiteral("Água"));
+        // The edited row keeps its typed record: it opens the form again.
+        c.openShown(1);
+        QTRY_COMPARE(nav.calls.size(), 2);
+        QCOMPARE(nav.records.last().value<CategoryFinanceEntity>().name, QStringLiteral("Água"));
         // A new income category goes first, out of sight under "Despesas".
-        answer = QVariant::fromValue(CategoryFinanceEntity::fromMap(catalogCategory(99, "income")));
+        nav.answers << QVariant::fromValue(CategoryFinanceEntity::fromMap(catalogCategory(99, "income")));
         c.create();
-        QTRY_COMPARE(c.items()->model()->count(), 10);
-        QCOMPARE(c.items()->model()->get(0).value("id").toString(), QStringLiteral("cat-99"));
+        QTRY_COMPARE(c.list()->model()->count(), 10);
+        QCOMPARE(nav.calls.last(), QStringLiteral("push /igreja/ibe-001/manager/finance/category/new"));
+        QCOMPARE(c.list()->model()->get(0).value("id").toString(), QStringLiteral("cat-99"));
         QCOMPARE(c.shown()->count(), 3);
     }
 
@@ -116,17 +119,20 @@ private slots:
             return GatewayReply::envelope(Json{{"items", items}, {"totalCount", 30}, {"totalPages", 1}});
         });
         CostCenterFinanceHomeController c;
-        QAbstractItemModelTester tester(c.items()->model());
+        QAbstractItemModelTester tester(c.list()->model());
         c.initState();
-        QTRY_VERIFY(c.loaded());
-        QVERIFY(!c.items()->canLoadMore());
-        c.setNavigate([](QString, QVariant) { return test::readyValue(QVariant(true)); });
-        c.openRow(29, "cc-29");
-        QTRY_COMPARE(c.items()->model()->count(), 29);
-        c.openRow(10, "cc-10");
-        QTRY_COMPARE(c.items()->model()->count(), 28);
-        QCOMPARE(c.items()->model()->get(10).value("id").toString(), QStringLiteral("cc-11"));
-        QCOMPARE(c.items()->model()->get(27).value("id").toString(), QStringLiteral("cc-28"));
+        QTRY_VERIFY(c.list()->loaded());
+        QVERIFY(!c.list()->canLoadMore());
+        test::RecordingNavigator nav;
+        nav.answers << QVariant(true) << QVariant(true);
+        c.open(29);
+        QTRY_COMPARE(c.list()->model()->count(), 29);
+        c.open(10);
+        QTRY_COMPARE(c.list()->model()->count(), 28);
+        QCOMPARE(nav.calls.first(), QStringLiteral("push /igreja/ibe-001/manager/finance/cost-center/detalhes/cc-29/edit"));
+        QCOMPARE(nav.records.first().value<CostCenterFinanceEntity>().id, QStringLiteral("cc-29"));
+        QCOMPARE(c.list()->model()->get(10).value("id").toString(), QStringLiteral("cc-11"));
+        QCOMPARE(c.list()->model()->get(27).value("id").toString(), QStringLiteral("cc-28"));
     }
 
     void formChecksInOrder_data() {
@@ -182,10 +188,10 @@ private slots:
         c.setColor("#4caf50");
         QCOMPARE(c.name(), QStringLiteral("Categoria 1"));
         QCOMPARE(c.kind(), QStringLiteral("expense"));
-        QVariant closed;
-        c.setClose([&](QVariant v) { closed = v; });
+        test::RecordingNavigator nav;
         c.save();
-        QTRY_VERIFY(closed.isValid());
+        QTRY_COMPARE(nav.calls, QStringList{"pop"});
+        QVERIFY(nav.records.first().isValid());
         const Json sent = m_gw.lastRequest().json();
         QVERIFY(sent["icon"] == "Icons.bolt");
         QVERIFY(sent["color"] == "#4CAF50");
@@ -197,12 +203,11 @@ private slots:
         CostCenterFinanceCrudPageController c;
         c.setCostCenter(QVariant::fromValue(CostCenterFinanceEntity::fromMap(catalogCostCenter(2))));
         c.initState();
-        QList<QVariant> closed;
-        c.setClose([&](QVariant v) { closed.append(v); });
+        test::RecordingNavigator nav;
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         c.remove();
         QTRY_COMPARE(dialogs.count(), 1);
-        QVERIFY(closed.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
         QCOMPARE(m_gw.lastRequest().param("id"), std::string("cc-2"));
     }
 
@@ -211,8 +216,7 @@ private slots:
         CostCenterFinanceCrudPageController c;
         c.initState();
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
-        QVariant closed;
-        c.setClose([&](QVariant v) { closed = v; });
+        test::RecordingNavigator nav;
         c.setName("ab");
         c.save();
         QCOMPARE(dialogs.count(), 1);
@@ -220,7 +224,8 @@ private slots:
         QCOMPARE(m_gw.requestCount(), size_t(0));
         c.setName("Jovens");
         c.save();
-        QTRY_VERIFY(closed.isValid());
+        QTRY_COMPARE(nav.calls, QStringList{"pop"});
+        QVERIFY(nav.records.first().isValid());
         const Json sent = m_gw.lastRequest().json();
         QVERIFY(sent["title"] == "Jovens");
         QVERIFY(sent["church"] == "ibe-001");

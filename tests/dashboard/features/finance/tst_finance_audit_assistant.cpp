@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/recording_navigator.h"
 
 #include "tests/dashboard/features/finance/finance_test_setup.h"
 
@@ -188,20 +189,14 @@ private slots:
     void auditOpensTheRecordOnItsDetailsRoute() {
         m_gw.reply("POST", "finance/v1/transaction/list", auditPage(m_fixtures, "audit", 3, 1));
         AuditOverviewState audit;
-        QString opened;
-        QVariant handed;
-        audit.setNavigate([&](QString location, QVariant record) {
-            opened = location;
-            handed = record;
-            return test::readyValue(QVariant());
-        });
+        test::RecordingNavigator nav;
         audit.initState();
         QTRY_VERIFY(audit.loaded());
         audit.openTransaction(1, "wrong-id");
-        QVERIFY(opened.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
         audit.openTransaction(1, "au-2");
-        QTRY_COMPARE(opened, QStringLiteral("/igreja/ibe-001/manager/finance/audit/au-2"));
-        QCOMPARE(handed.value<TransactionFinanceEntity>().id, QStringLiteral("au-2"));
+        QTRY_COMPARE(nav.calls, QStringList{"push /igreja/ibe-001/manager/finance/audit/au-2"});
+        QCOMPARE(nav.records.first().value<TransactionFinanceEntity>().id, QStringLiteral("au-2"));
     }
 
     void assistantAsksForOpenOnesByDueDateAndFiltersByType() {
@@ -273,14 +268,11 @@ private slots:
             m["transactionAmount"] = 999;
             return m;
         }());
-        QString opened;
-        assistant.setNavigate([&, result = QVariant::fromValue(*saved)](QString location, QVariant) {
-            opened = location;
-            return test::readyValue(result);
-        });
+        test::RecordingNavigator nav;
+        nav.answers << QVariant::fromValue(*saved);
         assistant.editTransaction(2, before.value("id").toString());
         QTRY_COMPARE(assistant.transactions()->model()->get(2).value("status").toString(), QStringLiteral("paid"));
-        QCOMPARE(opened, "/igreja/ibe-001/manager/finance/transaction/detalhes/" + before.value("id").toString() + "/edit");
+        QCOMPARE(nav.calls, QStringList{"push /igreja/ibe-001/manager/finance/transaction/detalhes/" + before.value("id").toString() + "/edit"});
         QCOMPARE(assistant.transactions()->model()->get(2).value("statusLabel").toString(), QStringLiteral("Pago"));
         QCOMPARE(assistant.transactions()->model()->count(), 5);
         QCOMPARE(m_gw.requestCount(), asked);  // no new request

@@ -12,6 +12,7 @@
 #include "dashboard/features/finance/catalog_finance_controllers.h"
 #include "dashboard/features/finance/finance_shell_controller.h"
 #include "dashboard/features/finance/transaction_finance_crud_page_controller.h"
+#include "tests/support/recording_navigator.h"
 #include "tests/support/sample_service.h"
 #include "dashboard/features/finance/transactions_finance_home_controller.h"
 
@@ -37,7 +38,6 @@ GatewayReply transactionPage(const GatewayRequest& r, int total, int totalPages)
     for (int i = skip; i < std::min(total, skip + limit); ++i) items.push_back(transactionJson(i));
     return GatewayReply::envelope(Json{{"items", items}, {"totalCount", total}, {"totalPages", totalPages}});
 }
-QCoro::Task<QVariant> answerWith(QVariant value) { co_return value; }
 
 template <typename T>
 QVariant recordOf() { return QVariant::fromValue(T{}); }
@@ -158,20 +158,15 @@ private slots:
             return m_fixtures.reply("finance/v1/transaction/list", {}, "POST");
         });
         TransactionsFinanceHomeController c;
-        QString opened;
-        QVariant carried;
-        c.setNavigate([&, result](QString location, QVariant record) {
-            opened = location;
-            carried = record;
-            return answerWith(result);
-        });
+        test::RecordingNavigator nav;
+        nav.answers << result;
         QSignalSpy rebuild(&c, &TransactionsFinanceHomeController::refreshAllRequested);
         c.initState();
         QTRY_COMPARE(c.transactions()->model()->count(), 8);
         c.editTransaction(2, "tx-2");  // row 2 holds tx-3: the tap is refused
         c.editTransaction(2, "tx-3");
-        QTRY_COMPARE(opened, QStringLiteral("/igreja/ibe-001/manager/finance/transaction/detalhes/tx-3/edit"));
-        QCOMPARE(carried.value<TransactionFinanceEntity>().id, QStringLiteral("tx-3"));
+        QTRY_COMPARE(nav.calls, QStringList{"push /igreja/ibe-001/manager/finance/transaction/detalhes/tx-3/edit"});
+        QCOMPARE(nav.records.first().value<TransactionFinanceEntity>().id, QStringLiteral("tx-3"));
         QTest::qWait(20);
         QCOMPARE(rebuild.count(), rebuilds ? 1 : 0);
     }
@@ -197,32 +192,25 @@ private slots:
         FinanceShellController shell;
         shell.setShortcutDelayMs(10);
         shell.setSelectedIndex(2);
-        QString opened;
-        shell.setNavigate([&, result](QString where) {
-            opened = where;
-            return answerWith(result);
-        });
+        test::RecordingNavigator nav;
+        nav.answers << result;
         const QString before = shell.refreshKey();
         QCOMPARE(before, QStringLiteral("startKeyFinance"));
         shell.openShortcut(shortcut);
-        QTRY_COMPARE(opened, location);
+        QTRY_COMPARE(nav.calls, QStringList{"push " + location});
         QTest::qWait(20);
         QCOMPARE(shell.refreshKey() != before, renews);
         QCOMPARE(shell.selectedIndex(), 2);  // the destination survives a renewal
     }
 
     void aShortcutDoesNothingOnceTheFrameIsGone() {
-        bool opened = false;
+        test::RecordingNavigator nav;
         auto* shell = new FinanceShellController;
         shell->setShortcutDelayMs(50);
-        shell->setNavigate([&](QString) {
-            opened = true;
-            return answerWith({});
-        });
         shell->openShortcut(0);
         delete shell;
         QTest::qWait(120);
-        QVERIFY(!opened);
+        QVERIFY(nav.calls.isEmpty());
     }
 
     // A form (or the archive sheet) closed while its save waits shows no toast and closes nothing.
@@ -244,20 +232,18 @@ private slots:
         m_gw.reply(method.toStdString(), path.toStdString(),
                    GatewayReply::delayed(m_fixtures.reply(fixture, {}, "POST"), 150));
         bool closed = false;
-        const auto close = [&](QVariant) { closed = true; };
+        test::RecordingNavigator nav;
         presenter::PageController* controller = nullptr;
         if (page == "account") {
             auto* c = new AccountFinanceCrudPageController;
             c->setName("Caixa");
             c->chooseResource(QVariant::fromValue(BankResourceEntity{QStringLiteral("Icons.wallet_outlined"), QStringLiteral("Caixa")}));
-            c->setClose(close);
             c->save();
             controller = c;
         } else if (page == "category" || page == "costCenter") {
             auto* c = page == "category" ? static_cast<FinanceFormPage*>(new CategoryFinanceCrudPageController)
                                          : new CostCenterFinanceCrudPageController;
             c->setProperty("name", "Dízimos");
-            c->setClose(close);
             c->save();
             controller = c;
         } else if (page == "transaction") {
@@ -266,13 +252,12 @@ private slots:
             c->setAccountId("acc-1");
             c->setCategoryId("cat-1");
             c->setAmountText("R$ 50,00");
-            c->setClose(close);
             c->salvarTransacao();
             controller = c;
         } else {
             auto* c = new ArchiveAccountFinanceState;
             c->setAccount(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-7"}, {"nickname", "Caixa"}})));
-            c->setClose(close);
+            QObject::connect(c, &ArchiveAccountFinanceState::finished, [&closed] { closed = true; });
             c->confirm();
             controller = c;
         }
@@ -282,6 +267,7 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(toasts.count(), 0);
         QVERIFY(!closed);
+        QVERIFY(nav.calls.isEmpty());
     }
 };
 

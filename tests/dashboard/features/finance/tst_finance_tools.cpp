@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/recording_navigator.h"
 
 #include "tests/dashboard/features/finance/finance_test_setup.h"
 
@@ -32,23 +33,23 @@ class TestFinanceTools : public test::FinanceTestCase {
 private slots:
     void recalculationClosesOnlyWithTrue() {
         TransactionRecalculationController c;
-        QList<QVariant> closed;
-        c.setClose([&](QVariant v) { closed.append(v); });
+        test::RecordingNavigator nav;
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         m_gw.reply("GET", "finance/v1/transaction/recalculate", GatewayReply::failure("Recálculo em andamento"));
         c.recalculate();
         QTRY_COMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.first().at(1).toString(), QStringLiteral("Recálculo em andamento"));
-        QVERIFY(closed.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
         // A false answer did not recalculate: a failure, and the page stays.
         m_gw.reply("GET", "finance/v1/transaction/recalculate", GatewayReply::envelope(false));
         c.recalculate();
         QTRY_COMPARE(dialogs.count(), 2);
         QCOMPARE(dialogs.last().at(1).toString(), FinanceApi::recalculationRefusedText());
-        QVERIFY(closed.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
         m_gw.reply("GET", "finance/v1/transaction/recalculate", GatewayReply::envelope(true));
         c.recalculate();
-        QTRY_COMPARE(closed, QList<QVariant>{QVariant(true)});
+        QTRY_COMPARE(nav.calls, QStringList{"pop"});
+        QCOMPARE(nav.records, QList<QVariant>{QVariant(true)});
         QCOMPARE(m_gw.lastRequest().param("church"), std::string("ibe-001"));
         QCOMPARE(MoreFinancePageState::locationOf("/manager/finance/snapshot"),
                  QStringLiteral("/igreja/ibe-001/manager/finance/snapshot"));

@@ -7,6 +7,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/qz_format.h"
+#include "tests/support/recording_navigator.h"
 #include "tests/support/sample_service.h"
 #include "dashboard/features/finance/transaction_finance_crud_page_controller.h"
 #include "dashboard/features/finance/transaction_form.h"
@@ -259,36 +260,28 @@ private slots:
     void noAccountLeadsToTheAccountFormUntilOneExists() {
         m_gw.reply("GET", "finance/v1/account/list", m_fixtures.reply("finance/v1/account/list", "empty"));
         TransactionFinanceCrudPageController c;
-        int opened = 0;
-        c.setNavigate([&](QString location, QVariant) {
-            ++opened;
-            [&] { QCOMPARE(location, QStringLiteral("/igreja/ibe-001/manager/finance/accounts/new")); }();
-            if (opened == 1) return test::readyValue({});
-            return test::readyValue(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-new"}, {"nickname", "Nova"}})));
-        });
-        bool closed = false;
-        c.setClose([&](QVariant) { closed = true; });
+        test::RecordingNavigator nav;
+        nav.answers << QVariant()
+                    << QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-new"}, {"nickname", "Nova"}}));
         QSignalSpy asked(&c, &TransactionFinanceCrudPageController::firstAccountDialogRequested);
         c.initState();
         QTRY_COMPARE(asked.count(), 1);
         c.answerFirstAccount(true);
         QTRY_COMPARE(c.accountId(), QStringLiteral("acc-new"));
-        QCOMPARE(opened, 2);
-        QVERIFY(!closed);
+        QCOMPARE(nav.calls, QStringList(2, QStringLiteral("push /igreja/ibe-001/manager/finance/accounts/new")));
+        QVERIFY(!nav.calls.contains("pop"));
     }
 
     void givingUpTheFirstAccountClosesTheForm() {
         m_gw.reply("GET", "finance/v1/account/list", m_fixtures.reply("finance/v1/account/list", "empty"));
         TransactionFinanceCrudPageController c;
-        c.setNavigate([](QString, QVariant) { return test::readyValue({}); });
-        std::optional<QVariant> closedWith;
-        c.setClose([&](QVariant v) { closedWith = v; });
+        test::RecordingNavigator nav;
         QSignalSpy asked(&c, &TransactionFinanceCrudPageController::firstAccountDialogRequested);
         c.initState();
         QTRY_COMPARE(asked.count(), 1);
         c.answerFirstAccount(false);
-        QTRY_VERIFY(closedWith.has_value());
-        QVERIFY(!closedWith->isValid());
+        QTRY_VERIFY(nav.calls.contains("pop"));
+        QVERIFY(!nav.records.at(nav.calls.indexOf("pop")).isValid());
     }
 
     void anEditLoadsItsListsOnTheFirstTap() {
@@ -340,8 +333,7 @@ private slots:
         m_gw.reply("GET", "finance/v1/account/list", m_fixtures.reply("finance/v1/account/list"));
         m_gw.reply("POST", "finance/v1/transaction/insert", m_fixtures.reply("finance/v1/transaction/insert", {}, "POST"));
         TransactionFinanceCrudPageController c;
-        QVariant closedWith;
-        c.setClose([&](QVariant v) { closedWith = v; });
+        test::RecordingNavigator nav;
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         c.initState();
         QTRY_COMPARE(c.accountId(), QStringLiteral("acc-1"));
@@ -352,7 +344,8 @@ private slots:
         QCOMPARE(m_gw.requestsTo("finance/v1/transaction/insert").size(), 0);
         c.setCategoryId("cat-1");
         c.salvarTransacao();
-        QTRY_VERIFY(closedWith.isValid());
+        QTRY_COMPARE(nav.calls, QStringList{"pop"});
+        const QVariant closedWith = nav.records.first();
         QCOMPARE(closedWith.metaType(), QMetaType::fromType<TransactionFinanceEntity>());
         const Json sent = m_gw.lastRequest().json();
         QCOMPARE(sent["amount"].get<qint64>(), 5000);
@@ -371,11 +364,11 @@ private slots:
                                                        {"exchangeRate", 512},
                                                        {"taxAmount", 1200}})));
         c.initState();
-        QVariant closedWith;
-        c.setClose([&](QVariant v) { closedWith = v; });
+        test::RecordingNavigator nav;
         c.setDescription("Conta de luz");
         c.salvarTransacao();
-        QTRY_VERIFY(closedWith.isValid());
+        QTRY_COMPARE(nav.calls, QStringList{"pop"});
+        QVERIFY(nav.records.first().isValid());
         const Json sent = m_gw.requestsTo("finance/v1/transaction/update").back().json();
         const Json held{{"id", "tx-9"}, {"description", "Conta de luz"}, {"fileUrl", "https://files.example/nota.pdf"},
                         {"observation", "Conferido pelo tesoureiro"}, {"isReconciled", true}, {"exchangeRate", 512},
@@ -390,12 +383,12 @@ private slots:
         TransactionFinanceCrudPageController c;
         c.setTransaction(QVariant::fromValue(storedTx()));
         c.initState();
-        QVariant closedWith;
-        c.setClose([&](QVariant v) { closedWith = v; });
+        test::RecordingNavigator nav;
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         c.remove();
         QTRY_COMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.first().at(0).toString(), QStringLiteral("Ocorreu um erro"));
+        const QVariant closedWith = nav.calls.isEmpty() ? QVariant() : nav.records.first();
         QVERIFY(!closedWith.isValid());
     }
 };

@@ -3,6 +3,7 @@
 #include "tests/dashboard/features/finance/finance_test_setup.h"
 
 #include "dashboard/features/finance/transactions_by_account_controller.h"
+#include "tests/support/recording_navigator.h"
 #include "tests/support/sample_service.h"
 
 #include <QAbstractItemModelTester>
@@ -82,28 +83,24 @@ private slots:
         c.initState();
         QTRY_VERIFY(c.loaded());
         c.setSelectedFilter("Despesas");
-        QVariant answer = QVariant(true);
-        QString opened;
-        c.setNavigate([&](QString location, QVariant) {
-            opened = location;
-            return test::readyValue(answer);
-        });
+        test::RecordingNavigator nav;
+        nav.answers << QVariant(true);
         // Shown row 0 is tx-1 (tx-0 is the transfer).
         c.editTransaction(0, "tx-1");
-        QTRY_COMPARE(opened, QStringLiteral("/igreja/ibe-001/manager/finance/transaction/detalhes/tx-1/edit"));
+        QTRY_COMPARE(nav.calls, QStringList{"push /igreja/ibe-001/manager/finance/transaction/detalhes/tx-1/edit"});
         QCOMPARE(c.transactions()->model()->count(), 75);  // a removal stays listed
 
         Json edited = byAccountTransaction(1, "expense");
         edited["description"] = "Conta de luz";
-        answer = QVariant::fromValue(TransactionFinanceEntity::fromMap(edited));
+        nav.answers << QVariant::fromValue(TransactionFinanceEntity::fromMap(edited));
         c.editTransaction(0, "tx-1");
         QTRY_COMPARE(c.transactions()->model()->get(1).value("descriptionText").toString(), QStringLiteral("Conta de luz"));
         QCOMPARE(c.shown()->count(), 74);
         QCOMPARE(c.selectedFilter(), QStringLiteral("Despesas"));
-        opened.clear();
+        nav.calls.clear();
         c.editTransaction(5, "tx-1");  // the row does not hold that id: refused
         QTest::qWait(20);
-        QVERIFY(opened.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
     }
 };
 
