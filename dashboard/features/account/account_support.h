@@ -35,12 +35,12 @@ template <typename Call, typename Apply>
 void runLatest(presenter::PageController* page, int lane, Call call, Apply apply) {
     presenter::PageController::RunOptions options;
     options.dialog = closingDialog(page);
-    const presenter::RequestGuard guard = page->beginRequest(lane);
+    options.lane = lane;
     page->run(
-        [guard, call, apply]() -> QCoro::Task<void> {
+        [call, apply](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto task = call();
-            auto result = co_await std::move(task);
-            if (guard.current()) apply(std::move(result));
+            auto result = co_await guard(std::move(task));
+            apply(std::move(result));
         },
         options);
 }

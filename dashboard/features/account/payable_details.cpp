@@ -124,11 +124,11 @@ void PayableDetailsPageController::initState() {
     // The sheet closes, not the page under it.
     options.dialog.owner = this;
     options.dialog.onClosed = [this] { emit closeRequested(); };
-    const presenter::RequestGuard guard = beginRequest();
+    options.lane = 0;
     run(
-        [this, guard, chargeId]() -> QCoro::Task<void> {
-            const ChargeEntity charge = co_await Api::payment().getChargeById(chargeId, account::churchIdText());
-            if (!guard.current()) co_return;
+        [this, chargeId](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = Api::payment().getChargeById(chargeId, account::churchIdText());
+            const ChargeEntity charge = co_await guard(std::move(call));
             m_charge = charge;
             emit changed();
         },

@@ -34,23 +34,22 @@ QVariantList RecentFeaturesCardsState::items() const {
 }
 
 void RecentFeaturesCardsState::loadRecentFeatures() {
-    run([this] { return load(); }, RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
+    run([this](presenter::RequestGuard guard) { return load(guard); },
+        RunOptions{.presentation = Presentation::Silent, .setsBusy = false, .lane = 0});
 }
 
-QCoro::Task<void> RecentFeaturesCardsState::load() {
-    const presenter::RequestGuard guard = beginRequest();
+QCoro::Task<void> RecentFeaturesCardsState::load(presenter::RequestGuard guard) {
     QList<RoadmapEntity> launched;
     bool ok = true;
     try {
         auto call = Api::roadmap().list(QStringLiteral("launched"));
-        const ListResponse<RoadmapEntity> page = co_await std::move(call);
+        const ListResponse<RoadmapEntity> page = co_await guard(std::move(call));
         launched = recentLaunches(page.items);
     } catch (const std::exception& e) {
         // The strip is an extra: a failure leaves it out and shows nothing.
         qCInfo(lcLaunches) << "recent launches not loaded:" << e.what();
         ok = false;
     }
-    if (!guard.current()) co_return;
     if (ok) {
         m_items = launched;
         emit itemsChanged();

@@ -35,7 +35,7 @@ signals:
     void loadFinished();
 
 private:
-    QCoro::Task<void> load();
+    QCoro::Task<void> load(presenter::RequestGuard guard);
     QList<RoadmapEntity> m_items;
 };
 

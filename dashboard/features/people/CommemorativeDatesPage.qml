@@ -36,7 +36,7 @@ Item {
                 tip: "Selecione o dia e mês"
                 onClicked: datePicker.openAt(controller.dayLine.substring(4))
             }
-            ViewToggle { visible: controller.ready; gridView: controller.gridView; onChosen: (grid) => controller.gridView = grid }
+            ViewToggle { visible: controller.list.loaded; gridView: controller.list.gridView; onChosen: (grid) => controller.list.gridView = grid }
         }
         body: ColumnLayout {
             spacing: 8
@@ -92,18 +92,18 @@ Item {
                 Layout.fillHeight: true
                 CardLoadingPage {
                     x: 16; y: 16; width: parent.width - 32; theme: 2
-                    visible: !controller.ready && !controller.list.firstPageFailed
+                    visible: !controller.list.loaded && !controller.list.firstPageFailed
                 }
                 ColumnLayout {
                     anchors.centerIn: parent
-                    visible: controller.list.firstPageFailed && !controller.ready
+                    visible: controller.list.firstPageFailed && !controller.list.loaded
                     BusyIndicator { Layout.alignment: Qt.AlignHCenter }
                     VButton { objectName: "retryFirstPage"; label: "Carregar mais"; onClicked: controller.list.retry() }
                 }
                 VScrollView {
                     id: scroll
                     anchors.fill: parent
-                    visible: controller.ready
+                    visible: controller.list.loaded
                     ColumnLayout {
                         x: 20
                         width: scroll.width - 40
@@ -119,12 +119,12 @@ Item {
                         QzGrid {
                             objectName: "commemorationsGrid"
                             Layout.fillWidth: true
-                            visible: controller.gridView && !controller.list.empty
+                            visible: controller.list.gridView && !controller.list.empty
                             breakpoints: [460, 880, 1200, 1600]
                             horizontalSpacing: 16
                             verticalSpacing: 16
                             Repeater {
-                                model: controller.gridView ? controller.list.model : null
+                                model: controller.list.gridView ? controller.list.model : null
                                 delegate: PersonCard {
                                     required property int index
                                     required property var model
@@ -132,7 +132,7 @@ Item {
                                     photo: model.photo
                                     firstLine: model.numberLine
                                     secondLine: model.sinceLine
-                                    onTapped: controller.openPerson(index, model.id)
+                                    onTapped: controller.open(index)
                                 }
                             }
                         }
@@ -140,8 +140,8 @@ Item {
                             objectName: "commemorationsTable"
                             Layout.fillWidth: true
                             Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 120))
-                            visible: !controller.gridView && !controller.list.empty
-                            model: controller.gridView ? null : controller.list.model
+                            visible: !controller.list.gridView && !controller.list.empty
+                            model: controller.list.gridView ? null : controller.list.model
                             columns: [
                                 { title: "Matrícula", role: "registration", width: 50 },
                                 { title: "Foto", role: "photoMark", width: 35 },
@@ -151,13 +151,13 @@ Item {
                                 { title: "Email", role: "email", width: 150 }
                             ]
                             cellText: (role, value, record) => role === "photoMark" ? (record.photo !== "" ? "●" : "○") : (value === undefined || value === null ? "" : String(value))
-                            onRowTapped: (row, record) => controller.openPerson(row, record.id)
+                            onRowTapped: (row, record) => controller.open(row)
                         }
                         LoadMoreFooter {
                             Layout.fillWidth: true
-                            loading: controller.list.model.loading && controller.ready
-                            canLoadMore: controller.canLoadMore
-                            onLoadMore: controller.loadMore()
+                            loading: controller.list.model.loading && controller.list.loaded
+                            canLoadMore: controller.list.canLoadMore
+                            onLoadMore: controller.list.loadMore()
                         }
                         Item { implicitHeight: 24 }
                     }
@@ -166,7 +166,7 @@ Item {
                     anchors.fill: scroll
                     visible: scroll.visible
                     flickable: scroll.flickable
-                    refreshing: !controller.ready
+                    refreshing: !controller.list.loaded
                     onRefresh: controller.refreshPeoples()
                 }
             }

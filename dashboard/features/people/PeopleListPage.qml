@@ -29,23 +29,23 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Pessoas"
-            IconAction { objectName: "refreshButton"; visible: controller.ready; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: controller.reload() }
+            IconAction { objectName: "refreshButton"; visible: controller.list.loaded; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: controller.list.reload() }
             IconAction {
                 objectName: "pinButton"
-                visible: controller.ready
-                glyph: controller.pinned ? "EvaIcons.pin" : "EvaIcons.pinOutline"
+                visible: controller.list.loaded
+                glyph: controller.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"
                 tip: "Fixar no início"
                 onClicked: controller.toggleFavorite()
             }
-            IconAction { objectName: "filterButton"; visible: controller.ready; glyph: "EvaIcons.funnelOutline"; tip: "Filtros"; onClicked: page.openFilters() }
-            ViewToggle { visible: controller.ready; gridView: controller.gridView; onChosen: (grid) => controller.gridView = grid }
+            IconAction { objectName: "filterButton"; visible: controller.list.loaded; glyph: "EvaIcons.funnelOutline"; tip: "Filtros"; onClicked: page.openFilters() }
+            ViewToggle { visible: controller.list.loaded; gridView: controller.list.gridView; onChosen: (grid) => controller.list.gridView = grid }
         }
         body: Item {
-            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !controller.ready }
+            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !controller.list.loaded }
             VScrollView {
                 id: scroll
                 anchors.fill: parent
-                visible: controller.ready
+                visible: controller.list.loaded
                 ColumnLayout {
                     x: 16
                     width: scroll.width - 32
@@ -66,12 +66,12 @@ Item {
                     QzGrid {
                         objectName: "peopleGrid"
                         Layout.fillWidth: true
-                        visible: controller.gridView && !controller.list.empty
+                        visible: controller.list.gridView && !controller.list.empty
                         breakpoints: [650, 1150, 1600, 1950]
                         horizontalSpacing: 16
                         verticalSpacing: 16
                         Repeater {
-                            model: controller.gridView ? controller.list.model : null
+                            model: controller.list.gridView ? controller.list.model : null
                             delegate: PersonCard {
                                 required property int index
                                 required property var model
@@ -79,7 +79,7 @@ Item {
                                 photo: model.photo
                                 firstLine: model.numberLine
                                 secondLine: model.sinceLine
-                                onTapped: controller.openPerson(index, model.id)
+                                onTapped: controller.open(index)
                             }
                         }
                     }
@@ -87,8 +87,8 @@ Item {
                         objectName: "peopleTable"
                         Layout.fillWidth: true
                         Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 120))
-                        visible: !controller.gridView && !controller.list.empty
-                        model: controller.gridView ? null : controller.list.model
+                        visible: !controller.list.gridView && !controller.list.empty
+                        model: controller.list.gridView ? null : controller.list.model
                         columns: [
                             { title: "Matrícula", role: "registration", width: 90 },
                             { title: "Foto", role: "photoMark", width: 60 },
@@ -98,13 +98,13 @@ Item {
                             { title: "Email", role: "email", width: 220 }
                         ]
                         cellText: (role, value, record) => role === "photoMark" ? (record.photo !== "" ? "●" : "○") : (value === undefined || value === null ? "" : String(value))
-                        onRowTapped: (row, record) => controller.openPerson(row, record.id)
+                        onRowTapped: (row, record) => controller.open(row)
                     }
                     LoadMoreFooter {
                         Layout.fillWidth: true
-                        loading: controller.list.model.loading && controller.ready
-                        canLoadMore: controller.canLoadMore
-                        onLoadMore: controller.loadMore()
+                        loading: controller.list.model.loading && controller.list.loaded
+                        canLoadMore: controller.list.canLoadMore
+                        onLoadMore: controller.list.loadMore()
                     }
                     Item { implicitHeight: 86 }
                 }
@@ -113,15 +113,15 @@ Item {
                 anchors.fill: scroll
                 visible: scroll.visible
                 flickable: scroll.flickable
-                refreshing: !controller.ready
+                refreshing: !controller.list.loaded
                 // The app bar holds the refresh button.
                 showHint: false
-                onRefresh: controller.reload()
+                onRefresh: controller.list.reload()
             }
         }
         floatingActionButton: VButton {
             objectName: "addPersonButton"
-            visible: controller.ready
+            visible: controller.list.loaded
             label: "Adicionar"
             leadingIcon: "EvaIcons.plus"
             onClicked: controller.addPerson()

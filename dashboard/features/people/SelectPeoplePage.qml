@@ -29,14 +29,14 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            ViewToggle { visible: controller.ready; gridView: controller.gridView; onChosen: (grid) => controller.gridView = grid }
+            ViewToggle { visible: controller.list.loaded; gridView: controller.list.gridView; onChosen: (grid) => controller.list.gridView = grid }
         }
         body: Item {
-            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !controller.ready }
+            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !controller.list.loaded }
             VScrollView {
                 id: scroll
                 anchors.fill: parent
-                visible: controller.ready
+                visible: controller.list.loaded
                 ColumnLayout {
                     x: 16
                     width: scroll.width - 32
@@ -66,12 +66,12 @@ Item {
                     }
                     QzGrid {
                         Layout.fillWidth: true
-                        visible: controller.gridView && !controller.list.empty
+                        visible: controller.list.gridView && !controller.list.empty
                         breakpoints: [630, 980, 1200, 1600]
                         horizontalSpacing: 16
                         verticalSpacing: 16
                         Repeater {
-                            model: controller.gridView ? controller.list.model : null
+                            model: controller.list.gridView ? controller.list.model : null
                             delegate: Rectangle {
                                 id: pick
                                 required property int index
@@ -92,8 +92,8 @@ Item {
                     DataTable {
                         Layout.fillWidth: true
                         Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 160))
-                        visible: !controller.gridView && !controller.list.empty
-                        model: controller.gridView ? null : controller.list.model
+                        visible: !controller.list.gridView && !controller.list.empty
+                        model: controller.list.gridView ? null : controller.list.model
                         columns: [{ title: "Nome", role: "name", width: 280 }, { title: "Função", role: "role", width: 160 }]
                         cellText: (role, value, record) => role === "name" ? (record.selected ? "☑  " : "☐  ") + value : String(value)
                         rowTint: (row, record) => record.selected ? Theme.secondaryContainer : "transparent"
@@ -101,9 +101,9 @@ Item {
                     }
                     LoadMoreFooter {
                         Layout.fillWidth: true
-                        loading: controller.list.model.loading && controller.ready
-                        canLoadMore: controller.canLoadMore
-                        onLoadMore: controller.loadMore()
+                        loading: controller.list.model.loading && controller.list.loaded
+                        canLoadMore: controller.list.canLoadMore
+                        onLoadMore: controller.list.loadMore()
                     }
                     Item { implicitHeight: 86 }
                 }

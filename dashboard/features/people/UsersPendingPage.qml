@@ -23,14 +23,14 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Pendentes"
-            IconAction { objectName: "refreshButton"; visible: controller.ready; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: controller.reload() }
-            ViewToggle { visible: controller.ready; gridView: controller.gridView; onChosen: (grid) => controller.gridView = grid }
+            IconAction { objectName: "refreshButton"; visible: controller.list.loaded; glyph: "EvaIcons.refreshOutline"; tip: "Atualizar"; onClicked: controller.list.reload() }
+            ViewToggle { visible: controller.list.loaded; gridView: controller.list.gridView; onChosen: (grid) => controller.list.gridView = grid }
         }
         body: Item {
-            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !controller.ready }
+            CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !controller.list.loaded }
             ColumnLayout {
                 anchors.fill: parent
-                visible: controller.ready
+                visible: controller.list.loaded
                 spacing: 8
                 Flickable {
                     Layout.fillWidth: true
@@ -73,7 +73,7 @@ Item {
                         }
                         QzGrid {
                             Layout.fillWidth: true
-                            visible: controller.gridView && shownCount.count > 0
+                            visible: controller.list.gridView && shownCount.count > 0
                             breakpoints: [460, 880, 1200, 1600]
                             horizontalSpacing: 16
                             verticalSpacing: 16
@@ -83,29 +83,29 @@ Item {
                                 delegate: PersonCard {
                                     required property int index
                                     required property var model
-                                    visible: controller.gridView
+                                    visible: controller.list.gridView
                                     avatarWithoutPhoto: false
                                     name: model.name
                                     photo: model.photo
                                     firstLine: model.stateLine
                                     secondLine: model.sinceLine
-                                    onTapped: controller.openPerson(controller.loadedRow(index), model.id)
+                                    onTapped: controller.open(controller.loadedRow(index))
                                 }
                             }
                         }
                         DataTable {
                             Layout.fillWidth: true
                             Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 120))
-                            visible: !controller.gridView && shownCount.count > 0
-                            model: controller.gridView ? null : controller.shown
+                            visible: !controller.list.gridView && shownCount.count > 0
+                            model: controller.list.gridView ? null : controller.shown
                             columns: [{ title: "Nome", role: "name", width: 150 }, { title: "Status", role: "status", width: 250 }]
-                            onRowTapped: (row, record) => controller.openPerson(controller.loadedRow(row), record.id)
+                            onRowTapped: (row, record) => controller.open(controller.loadedRow(row))
                         }
                         LoadMoreFooter {
                             Layout.fillWidth: true
-                            loading: controller.list.model.loading && controller.ready
-                            canLoadMore: controller.canLoadMore
-                            onLoadMore: controller.loadMore()
+                            loading: controller.list.model.loading && controller.list.loaded
+                            canLoadMore: controller.list.canLoadMore
+                            onLoadMore: controller.list.loadMore()
                         }
                         Item { implicitHeight: 24 }
                     }
@@ -113,12 +113,12 @@ Item {
             }
             PullToRefresh {
                 anchors.fill: parent
-                visible: controller.ready
+                visible: controller.list.loaded
                 flickable: scroll.flickable
-                refreshing: !controller.ready
+                refreshing: !controller.list.loaded
                 // The app bar holds the refresh button.
                 showHint: false
-                onRefresh: controller.reload()
+                onRefresh: controller.list.reload()
             }
         }
     }

@@ -22,6 +22,8 @@ QVariantList commemorativeDateTypes() {
 CommemorativeDatesPageController::CommemorativeDatesPageController(QObject* parent)
     : PeopleListState(parent), m_date(QDate::currentDate()), m_types{QStringLiteral("birthday")} {
     list()->model()->setRoleKeys(listRowKeys());
+    // The opening: today's day and month, birthdays; a failed page leaves its retry box.
+    list()->setExtraFilters(choiceFilters());
 }
 
 QString CommemorativeDatesPageController::dayLine() const { return QStringLiteral("Dia ") + presenter::dates::formatDay(m_date); }
@@ -46,8 +48,6 @@ void CommemorativeDatesPageController::markChanged() {
     m_filtersChanged = true;
     emit choiceChanged();
 }
-
-void CommemorativeDatesPageController::initState() { refreshPeoples(); }
 
 void CommemorativeDatesPageController::onDateTypeChanged(bool selected, const QString& key) {
     bool known = false;

@@ -34,8 +34,6 @@ public:
     bool filtersChanged() const { return m_filtersChanged; }
     const QStringList& selectedTypes() const { return m_types; }
 
-    // Opening: today's day and month, birthdays.
-    Q_INVOKABLE void initState();
     // A chip changed; the last kind cannot go.
     Q_INVOKABLE void onDateTypeChanged(bool selected, const QString& key);
     // A day from the week strip ("yyyy-MM-dd") or the date picker ("dd/MM/yyyy"); no request.

@@ -5,8 +5,10 @@
 
 namespace velmar::people {
 
-PeopleListPageController::PeopleListPageController(QObject* parent) : PeopleListState(parent) {
+PeopleListPageController::PeopleListPageController(QObject* parent)
+    : PeopleListState(parent, services::FavoritesService::pinOf(QString::fromLatin1(kFeatureId))) {
     list()->model()->setRoleKeys(listRowKeys());
+    list()->setExtraFilters(m_values.toVariantMap());
     // A first page that fails closes the list after the dialog; a later page keeps the rows.
     list()->setFirstPageErrorPresentation(Presentation::Dialog, {.closesPage = true});
     connect(list(), &presenter::PagedListController::pageLoaded, this, [this] {
@@ -25,20 +27,6 @@ QString PeopleListPageController::caredLine() const {
     return (m_total == 1 ? QStringLiteral("cuidada") : QStringLiteral("cuidadas")) + QStringLiteral(" por sua igreja.");
 }
 
-void PeopleListPageController::initState() {
-    run(
-        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto call = services::FavoritesService::isFavorite(services::FavoritesService::currentChurchKey(),
-                                                               QString::fromLatin1(kFeatureId));
-            const bool on = co_await guard(std::move(call));
-            if (m_pinned == on) co_return;
-            m_pinned = on;
-            emit pinnedChanged();
-        },
-        RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
-    loadWith(m_values.toVariantMap());
-}
-
 void PeopleListPageController::applyFilters(const QVariantMap& result) {
     const PeopleFilterValues values = PeopleFilterValues::fromVariantMap(result);
     const bool changed = !(values == m_values);
@@ -47,24 +35,12 @@ void PeopleListPageController::applyFilters(const QVariantMap& result) {
     loadWith(m_values.toVariantMap());
 }
 
-void PeopleListPageController::toggleFavorite() {
-    run(
-        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto call = services::FavoritesService::toggleFavorite(services::FavoritesService::currentChurchKey(),
-                                                                   QString::fromLatin1(kFeatureId));
-            co_await guard(std::move(call));
-            m_pinned = !m_pinned;
-            emit pinnedChanged();
-        },
-        RunOptions{.setsBusy = false});
-}
-
 void PeopleListPageController::addPerson() {
     run(
         [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = navigatorKey()->pushForResult(peopleRoute(QStringLiteral("/check-user")));
             const QVariant result = co_await guard(std::move(call));
-            if (result.metaType() == QMetaType::fromType<People>()) reload();
+            if (result.metaType() == QMetaType::fromType<People>()) list()->reload();
         },
         RunOptions{.setsBusy = false});
 }

@@ -16,8 +16,6 @@ class PeopleListPageController : public PeopleListState {
     Q_PROPERTY(QString countLine READ countLine NOTIFY totalChanged)
     // "cuidada por sua igreja." / "cuidadas por sua igreja.".
     Q_PROPERTY(QString caredLine READ caredLine NOTIFY totalChanged)
-    // The module is pinned to the church home; false until read, kept when the store fails.
-    Q_PROPERTY(bool pinned READ pinned NOTIFY pinnedChanged)
     // The seven filter values, as the filter screen takes them.
     Q_PROPERTY(QVariantMap filterValues READ filterValues NOTIFY filterValuesChanged)
 public:
@@ -28,21 +26,16 @@ public:
     int total() const { return m_total; }
     QString countLine() const;
     QString caredLine() const;
-    bool pinned() const { return m_pinned; }
     QVariantMap filterValues() const { return m_values.toVariantMap(); }
 
-    // Opening: the pin state and the first page, side by side.
-    Q_INVOKABLE void initState();
     // The filter screen's result: all seven values replace the current ones, then page 0.
     Q_INVOKABLE void applyFilters(const QVariantMap& result);
-    Q_INVOKABLE void toggleFavorite();
     // "Adicionar": the add flow; a person added there reloads the list from page 0.
     Q_INVOKABLE void addPerson();
     Q_INVOKABLE QString roleLabel(const QString& role) const { return people::roleLabel(role); }
 
 signals:
     void totalChanged();
-    void pinnedChanged();
     void filterValuesChanged();
 
 protected:
@@ -52,7 +45,6 @@ protected:
 private:
     PeopleFilterValues m_values;
     int m_total = 0;
-    bool m_pinned = false;
 };
 
 }  // namespace velmar::people

@@ -37,59 +37,33 @@ presenter::PageResult pageResultOf(const ListResponse<People>& page, const std::
     return result;
 }
 
-PeopleListState::PeopleListState(QObject* parent)
-    : PageController(parent),
-      m_list(new presenter::PagedListController(
-          PeopleApi::kPageSize, [this](presenter::PageRequest request) { return fetchPage(std::move(request)); }, this)) {
-    auto* model = m_list->model();
-    connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] { setReady(true); });
-    connect(model, &presenter::RecordListModel::loadingChanged, this, &PeopleListState::canLoadMoreChanged);
-    connect(m_list, &presenter::PagedListController::canLoadMoreChanged, this, &PeopleListState::canLoadMoreChanged);
+PeopleListState::PeopleListState(QObject* parent, presenter::ListPin pin)
+    : RecordListPage({.pin = std::move(pin),
+                      .fetch = [this](presenter::PageRequest request) { return fetchPage(std::move(request)); },
+                      .pageSize = int(PeopleApi::kPageSize),
+                      .pinToggleFailure = Presentation::Dialog},
+                     parent) {
+    list()->setReloadShowsLoading(true);
+    // A failed first page is the page's to handle (a dialog, or its retry box).
+    list()->setClosesOnFirstPageFailure(false);
 }
 
-void PeopleListState::setGridView(bool on) {
-    if (m_gridView == on) return;
-    m_gridView = on;
-    emit gridViewChanged();
-}
-
-bool PeopleListState::canLoadMore() const { return m_list->canLoadMore() && !m_list->model()->loading(); }
-
-void PeopleListState::setReady(bool on) {
-    if (m_ready == on) return;
-    m_ready = on;
-    emit readyChanged();
-}
-
-void PeopleListState::reload() {
-    setReady(false);
-    m_list->restart();
+QVariant PeopleListState::recordOf(const QVariantMap& row) const {
+    const presenter::RecordListModel* rows = list()->model();
+    return rows->recordAt(rows->indexOfId(row.value(rows->idKey())));
 }
 
 void PeopleListState::loadWith(const QVariantMap& filters) {
-    setReady(false);
-    if (m_list->filters() == filters) m_list->restart();
-    else m_list->setFilters(filters);
+    const QVariantMap sent = list()->filters();
+    list()->setExtraFilters(filters);
+    // Nothing restarted (the same filters, or the list not started yet): the first page now.
+    if (list()->filters() == sent) list()->reload();
 }
 
-void PeopleListState::loadMore() { m_list->fetchMore(); }
-
-void PeopleListState::openPerson(int row, const QString& id) {
-    const std::optional<People> opened = m_list->model()->recordAt<People>(row, id);
-    if (!opened) return;
-    const People person = *opened;
-    run(
-        [this, person](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto call = navigatorKey()->pushForResult(detailsRoute(person.id), QVariant::fromValue(person));
-            const QVariant result = co_await guard(std::move(call));
-            personReturned(person, result);
-        },
-        RunOptions{.setsBusy = false});
-}
-
-void PeopleListState::personReturned(const People& opened, const QVariant& result) {
-    if (result.metaType() == QMetaType::fromType<People>()) m_list->model()->replaceById(rowFor(result.value<People>()));
-    else if (result.typeId() == QMetaType::Bool && result.toBool()) m_list->model()->removeById(opened.id);
+void PeopleListState::foldBackResult(const QVariant& result, const QVariant& openedId) {
+    // The row keeps the typed record the person's page takes on the next tap.
+    if (result.metaType() == QMetaType::fromType<People>()) list()->foldBack(rowFor(result.value<People>()), openedId);
+    else RecordListPage::foldBackResult(result, openedId);
 }
 
 }  // namespace velmar::people

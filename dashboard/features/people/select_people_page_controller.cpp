@@ -9,6 +9,7 @@ SelectPeoplePageController::SelectPeoplePageController(QObject* parent) : People
     // A failed load closes the picker with no value after the dialog.
     list()->setErrorPresentation(Presentation::Dialog);
     list()->setFirstPageErrorPresentation(Presentation::Dialog, {.closesPage = true});
+    list()->setExtraFilters(m_values.toVariantMap());
     m_searchDelay.setSingleShot(true);
     m_searchDelay.setInterval(kSearchDelayMs);
     connect(&m_searchDelay, &QTimer::timeout, this, [this] {
@@ -28,8 +29,6 @@ QString SelectPeoplePageController::limitLine() const {
     const int max = m_options.value(QStringLiteral("maxSelections")).toInt();
     return QStringLiteral("Até ") + QString::number(max) + (max >= 2 ? QStringLiteral(" pessoas") : QStringLiteral(" pessoa"));
 }
-
-void SelectPeoplePageController::initState() { loadWith(m_values.toVariantMap()); }
 
 void SelectPeoplePageController::onPeopleSelected(int row, const QString& id) {
     const std::optional<People> person = list()->model()->recordAt<People>(row, id);

@@ -30,7 +30,6 @@ public:
     QVariantMap filterValues() const { return m_values.toVariantMap(); }
     const QList<People>& selected() const { return m_selected; }
 
-    Q_INVOKABLE void initState();
     // Takes the person of `row` out of the selection, or adds it while under the maximum.
     Q_INVOKABLE void onPeopleSelected(int row, const QString& id);
     // What the picker closes with: the people or their users in selection order; an invalid

@@ -20,6 +20,7 @@ UsersPendingPageController::UsersPendingPageController(QObject* parent)
     : PeopleListState(parent), m_shown(new PendingChipFilter(this)), m_chip(chips().first()) {
     list()->model()->setRoleKeys(pendingRowKeys());
     m_shown->setSourceModel(list()->model());
+    connect(this, &UsersPendingPageController::chipChanged, this, &UsersPendingPageController::emptyTextChanged);
 }
 
 QStringList UsersPendingPageController::chips() {
@@ -32,8 +33,6 @@ QString UsersPendingPageController::emptyText() const {
     if (m_chip == all.at(1)) return QStringLiteral("Ainda não há pessoas para aprovar. Assim que houver, você verá todas aqui.");
     return QStringLiteral("Ainda não há pessoas para vincular. Assim que houver, você verá todas aqui.");
 }
-
-void UsersPendingPageController::initState() { reload(); }
 
 void UsersPendingPageController::filterPeople(const QString& chip) {
     const QStringList all = chips();
@@ -49,8 +48,8 @@ int UsersPendingPageController::loadedRow(int shownRow) const {
     return m_shown->mapToSource(m_shown->index(shownRow, 0)).row();
 }
 
-void UsersPendingPageController::personReturned(const People& opened, const QVariant& result) {
-    PeopleListState::personReturned(opened, result);
+void UsersPendingPageController::foldBackResult(const QVariant& result, const QVariant& openedId) {
+    PeopleListState::foldBackResult(result, openedId);
     filterPeople(m_chip);
 }
 

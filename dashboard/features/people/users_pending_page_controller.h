@@ -35,21 +35,20 @@ class UsersPendingPageController : public PeopleListState {
     // "Todos", "Pessoas para aprovar" or "Pessoas para vincular".
     Q_PROPERTY(QString chip READ chip NOTIFY chipChanged)
     Q_PROPERTY(QStringList chips READ chips CONSTANT)
-    // The empty page's text for the chip.
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY chipChanged)
 public:
     explicit UsersPendingPageController(QObject* parent = nullptr);
 
     QAbstractItemModel* shown() const { return m_shown; }
     QString chip() const { return m_chip; }
     static QStringList chips();
-    QString emptyText() const;
-
-    Q_INVOKABLE void initState();
+    // The empty page's text for the chip.
+    QString emptyText() const override;
     // Any text other than the first two keeps the links to complete.
     Q_INVOKABLE void filterPeople(const QString& chip);
     // The row of the shown list in the loaded one (what a tap on the view means).
     Q_INVOKABLE int loadedRow(int shownRow) const;
+    // A settled link leaves the chip that showed it.
+    void foldBackResult(const QVariant& result, const QVariant& openedId) override;
 
 signals:
     void chipChanged();
@@ -57,7 +56,6 @@ signals:
 protected:
     QCoro::Task<presenter::PageResult> fetchPage(presenter::PageRequest request) override;
     QVariant rowFor(const People& p) const override { return pendingRow(p); }
-    void personReturned(const People& opened, const QVariant& result) override;
 
 private:
     PendingChipFilter* m_shown;

@@ -106,6 +106,10 @@ void ModuleListController::reload() {
         applyFilters();
         return;
     }
+    if (m_reloadShowsLoading && m_loaded) {
+        m_loaded = false;
+        emit loadedChanged();
+    }
     model()->setHasMore(false);
     restart();
 }

@@ -71,6 +71,9 @@ public:
     // Whether a failed first page closes the page after its dialog (the start); off, the page
     // stays with what it shows.
     void setClosesOnFirstPageFailure(bool on) { m_closesOnFailure = on; }
+    // Whether reload() also drops `loaded`, so the page shows its loading view until the first
+    // page is back (off, the start: the page's controls stay through a reload).
+    void setReloadShowsLoading(bool on) { m_reloadShowsLoading = on; }
     // The next page starts when the view scrolls within this many pixels of its end (off: 0).
     void setAutoLoadDistance(qreal pixels) { m_autoLoadDistance = pixels; }
 
@@ -118,6 +121,7 @@ private:
     bool m_overlay = false;
     bool m_newFirst = false;
     bool m_closesOnFailure = true;
+    bool m_reloadShowsLoading = false;
     qreal m_autoLoadDistance = 0;
     bool m_gridView = true;
     bool m_loaded = false;

@@ -44,7 +44,7 @@ void RecordListPage::toggleFavorite() {
         co_await guard(std::move(toggling));
         m_favorite = !m_favorite;
         emit favoriteChanged();
-    }, {.presentation = Presentation::Silent, .setsBusy = false});
+    }, {.presentation = m_setup.pinToggleFailure, .setsBusy = false});
 }
 
 QString RecordListPage::detailsLocation(const QString& id) const {

@@ -65,6 +65,8 @@ protected:
         QStringList emptyTexts;         // per chip of the first row
         PagedListController::Fetch fetch;
         int pageSize = 30;
+        // How a failed flip of the pin is shown (quietly, unless the page says otherwise).
+        Presentation pinToggleFailure = Presentation::Silent;
     };
     RecordListPage(Setup setup, QObject* parent);
 

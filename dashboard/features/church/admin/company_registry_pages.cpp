@@ -105,13 +105,12 @@ QString CnpjCertificateController::churchId() {
 
 void CnpjCertificateController::viewPdf() {
     const QString id = churchId();
-    const presenter::RequestGuard guard = beginRequest(1);
-    run([this, guard, id]() -> QCoro::Task<void> {
+    run([this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
         if (id.isEmpty()) throw std::runtime_error("Nenhuma igreja aberta.");
         auto asking = Api::cnpj().certificate(id);
-        const QString link = co_await std::move(asking);
-        if (guard.current()) emit certificateReady(link);
-    }, RunOptions{.overlay = true});
+        const QString link = co_await guard(std::move(asking));
+        emit certificateReady(link);
+    }, RunOptions{.overlay = true, .lane = 1});
 }
 
 void CnpjCertificateController::shareDocument(const QString& link) {
@@ -130,13 +129,12 @@ void CnpjCertificateController::openDocument(const QString& link) {
 
 void CnpjCertificateController::loadCompany(std::function<void(CompanyEntity)> apply) {
     const QString id = churchId();
-    const presenter::RequestGuard guard = beginRequest();
-    run([guard, id, apply = std::move(apply)]() -> QCoro::Task<void> {
+    run([id, apply = std::move(apply)](presenter::RequestGuard guard) -> QCoro::Task<void> {
         if (id.isEmpty()) throw std::runtime_error("Nenhuma igreja aberta.");
         auto finding = Api::cnpj().find(id);
-        CompanyEntity company = co_await std::move(finding);
-        if (guard.current()) apply(std::move(company));
-    }, RunOptions{.dialog = {.closesPage = true, .owner = this}});
+        CompanyEntity company = co_await guard(std::move(finding));
+        apply(std::move(company));
+    }, RunOptions{.dialog = {.closesPage = true, .owner = this}, .lane = 0});
 }
 
 QString CnpjHomePageState::updatedText() const {

@@ -13,8 +13,8 @@ namespace velmar::church {
 void RemoveChurchPageController::removeChurch() {
     const std::optional<Church>& current = ChurchSMStore::instance()->current();
     const QString id = current ? current->id : QString();
-    const presenter::RequestGuard guard = beginRequest();
-    run([guard, id]() -> QCoro::Task<void> {
+    // The church is gone once the service says so: the toast shows even when the page is not.
+    run([id](presenter::RequestGuard guard) -> QCoro::Task<void> {
         if (id.isEmpty()) throw std::runtime_error("Nenhuma igreja aberta para remover.");
         // A "no" from the service fails here, so the church is never reported as removed.
         auto removing = Api::church().remove(id);

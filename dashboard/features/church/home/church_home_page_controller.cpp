@@ -15,20 +15,19 @@ void ChurchHomePageController::setSelectedIndex(int index) {
 
 void ChurchHomePageController::load() {
     const QString church = services::FavoritesService::currentChurchKey();
-    const presenter::RequestGuard guard = beginRequest();
     RunOptions options;
     options.presentation = Presentation::Silent;
     options.setsBusy = false;
+    options.lane = 0;
     run(
-        [this, guard, church]() -> QCoro::Task<void> {
+        [this, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
             QStringList keys;
             try {
                 auto read = services::FavoritesService::getFavorites(church);
-                keys = co_await std::move(read);
+                keys = co_await guard(std::move(read));
             } catch (const std::exception&) {
                 // Nothing readable: no favourites.
             }
-            if (!guard.current()) co_return;
             QVariantList out;
             for (const QString& key : keys) {
                 const auto destination = favoriteDestination(key);

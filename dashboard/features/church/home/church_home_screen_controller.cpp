@@ -72,20 +72,19 @@ void ChurchHomeScreenController::callApi() {
     const auto& c = ChurchSMStore::instance()->current();
     const QString id = c ? c->id : QStringLiteral("null");
     const QString createdAt = c ? c->createdAt : QString();
-    const presenter::RequestGuard guard = beginRequest();
     RunOptions options;
     options.presentation = Presentation::Silent;
+    options.lane = 0;
     run(
-        [this, guard, id, createdAt]() -> QCoro::Task<void> {
+        [this, id, createdAt](presenter::RequestGuard guard) -> QCoro::Task<void> {
             QList<ModuleSection> sections;
             QString failure;
             try {
                 auto call = Api::moduleSection().dashboard(id);
-                sections = co_await std::move(call);
+                sections = co_await guard(std::move(call));
             } catch (const std::exception& e) {
                 failure = QString::fromUtf8(e.what());
             }
-            if (!guard.current()) co_return;
             if (!failure.isEmpty()) {
                 setError(failure);
                 co_return;

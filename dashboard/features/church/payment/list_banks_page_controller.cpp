@@ -33,7 +33,6 @@ void ListBanksPageController::setManualNumber(const QString& text) {
 }
 
 void ListBanksPageController::callApi() {
-    const presenter::RequestGuard guard = beginRequest();
     RunOptions quiet{.presentation = Presentation::Silent};
     // Any failure means the manual entry, never a dialog.
     quiet.onError = [this](const QString&) {
@@ -41,14 +40,13 @@ void ListBanksPageController::callApi() {
         m_failed = true;
         emit changed();
     };
-    run([this, guard]() -> QCoro::Task<void> {
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
         // No service headers or token: the list is public and not ours. A reply outside its
         // bounds, or not a 2xx one, throws.
         auto fetching = http::downloadBytes(sharedHttpClient(), bankListUrl(DeploymentSettings::bankListHost()),
                                             {kMaxBytes, deadlineValue()});
-        const QByteArray body = co_await std::move(fetching);
+        const QByteArray body = co_await guard(std::move(fetching));
         QVariantList banks = readBanks(body);
-        if (!guard.alive()) co_return;
         m_all = std::move(banks);
         m_shown = searchBanks(m_all, m_search);
         m_loading = false;

@@ -121,11 +121,10 @@ void RegisterBankAccountChurchDashboardPageController::edit(const QString& field
 }
 
 void RegisterBankAccountChurchDashboardPageController::chooseBank() {
-    const presenter::RequestGuard guard = beginRequest();
-    run([this, guard]() -> QCoro::Task<void> {
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto picking = navigatorKey()->pushForResult(QStringLiteral("/auth/church/bank-account/list-banks"));
-        const QVariant answer = co_await std::move(picking);
-        if (guard.alive()) takeBank(answer);
+        const QVariant answer = co_await guard(std::move(picking));
+        takeBank(answer);
     }, RunOptions{.setsBusy = false});
 }
 

@@ -97,10 +97,9 @@ void RegisterReviewPaymentChurchDashboardPageController::submit() {
         return;
     }
     const RegisterPaymentChurch sending = request();
-    const presenter::RequestGuard guard = beginRequest();
     RunOptions options{.overlay = true};
     options.dialog.title = QStringLiteral("Ops, ocorreu um erro");
-    run([guard, sending]() -> QCoro::Task<void> {
+    run([sending](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::church().registerToPayments(sending);
         const Church updated = co_await std::move(call);
         // The church changes even when the page has gone meanwhile.

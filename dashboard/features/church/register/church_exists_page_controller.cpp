@@ -27,15 +27,13 @@ void ChurchExistsPageController::setRole(const QString& role) {
 }
 
 void ChurchExistsPageController::requestAccess() {
-    const presenter::RequestGuard guard = beginRequest();
     const QString document = m_document;
     const QString role = m_role;
-    run([this, guard, document, role]() -> QCoro::Task<void> {
+    run([this, document, role](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto asking = Api::people().requestConnection(document, role);
-        const bool accepted = co_await std::move(asking);
+        const bool accepted = co_await guard(std::move(asking));
         // A no from the service is a failure, never a request reported as sent.
         if (!accepted) throw std::runtime_error("Não foi possível enviar a solicitação. Tente novamente.");
-        if (!guard.alive()) co_return;
         // The standard one-button dialog; home once it is closed, unless the page is gone.
         presenter::ErrorDialogOptions done;
         done.title = QStringLiteral("Solicitação enviada");

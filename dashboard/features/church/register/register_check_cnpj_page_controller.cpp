@@ -40,11 +40,9 @@ void RegisterCheckCnpjDashboardPageController::onPressed() {
     }
     const std::optional<User>& user = UserSMStore::instance()->current();
     const bool ownCpf = !isCnpj && user && user->documentNumber && normalisedDocument(*user->documentNumber) == d;
-    const presenter::RequestGuard guard = beginRequest();
-    run([this, guard, d, isCnpj, ownCpf]() -> QCoro::Task<void> {
+    run([this, d, isCnpj, ownCpf](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto asking = Api::church().exists(d);
-        const bool exists = co_await std::move(asking);
-        if (!guard.alive()) co_return;
+        const bool exists = co_await guard(std::move(asking));
         if (exists) linkToExistingChurch();
         else if (isCnpj || ownCpf) redirectNextPage();
         else setError(QStringLiteral("Você não pode cadastrar uma igreja com o CPF de outra pessoa."));

@@ -48,16 +48,14 @@ void RegisterOnboardingDashboardPageController::onPressed() {
     const QString document = m_document;
     const QString basic = QStringLiteral("/auth/church/basic");
     if (isCnpj()) {
-        const presenter::RequestGuard guard = beginRequest();
-        run([guard, document, basic]() -> QCoro::Task<void> {
+        run([document, basic](presenter::RequestGuard guard) -> QCoro::Task<void> {
             Cnpj entry;
             try {
                 auto consulting = Api::cnpj().consult(document);
-                entry = co_await std::move(consulting);
+                entry = co_await guard(std::move(consulting));
             } catch (const std::exception&) {
                 throw std::runtime_error("Não foi possível consultar o CNPJ. Por favor, tente novamente.");
             }
-            if (!guard.alive()) co_return;
             navigatorKey()->push(basic, QVariant::fromValue(prefilled(document, entry)));
         }, dialogOptions());
     } else if (Valid::cpf(normalisedDocument(document))) {

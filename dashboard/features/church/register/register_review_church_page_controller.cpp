@@ -67,12 +67,10 @@ void RegisterReviewChurchDashboardPageController::openTerms() {
 }
 
 void RegisterReviewChurchDashboardPageController::onPressed() {
-    const presenter::RequestGuard guard = beginRequest();
     const RegisterChurchParams body = cleaned(routeRecord());
-    run([guard, body]() -> QCoro::Task<void> {
+    run([body](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto inserting = Api::church().insert(body);
-        const Church church = co_await std::move(inserting);
-        if (!guard.alive()) co_return;
+        const Church church = co_await guard(std::move(inserting));
         presenter::UiFeedback::instance()->removeAll();
         presenter::UiFeedback::instance()->showToast(QStringLiteral("Parabéns. Igreja cadastrada com sucesso."));
         ChurchSMStore::instance()->setCurrentChurch(church);

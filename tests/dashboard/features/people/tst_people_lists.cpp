@@ -82,8 +82,8 @@ private slots:
         m_gw.reply("POST", "peoples/v1/list-by-church", pageOf(0, received, 200, totalPages));
         PeopleListPageController state;
         state.initState();
-        QTRY_VERIFY(state.ready());
-        QCOMPARE(state.canLoadMore(), more);
+        QTRY_VERIFY(state.list()->loaded());
+        QCOMPARE(state.list()->canLoadMore(), more);
         QCOMPARE(state.list()->model()->count(), received);
     }
 
@@ -94,15 +94,15 @@ private slots:
         PeopleListPageController state;
         QAbstractItemModelTester tester(state.list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         state.initState();
-        QTRY_VERIFY(state.ready());
-        state.loadMore();
-        state.loadMore();
+        QTRY_VERIFY(state.list()->loaded());
+        state.list()->loadMore();
+        state.list()->loadMore();
         QTRY_COMPARE(state.list()->model()->count(), 60);
         QCOMPARE(requestsTo(m_gw, "peoples/v1/list-by-church"), 2);
         QCOMPARE(state.countLine(), QStringLiteral("65 pessoas"));
-        state.loadMore();
+        state.list()->loadMore();
         QTRY_COMPARE(state.list()->model()->count(), 65);
-        QVERIFY(!state.canLoadMore());
+        QVERIFY(!state.list()->canLoadMore());
         QVERIFY(m_gw.lastRequest().json()["skip"] == Json(60));
     }
 
@@ -111,7 +111,7 @@ private slots:
         PeopleListPageController state;
         state.applyFilters({{"searchName", "lento"}});
         state.applyFilters({{"searchName", "Ana"}, {"selectedRoles", QStringList{"visitor"}}});
-        QTRY_VERIFY(state.ready());
+        QTRY_VERIFY(state.list()->loaded());
         QTest::qWait(500);  // the slow answer arrives and must be dropped
         QCOMPARE(state.list()->model()->count(), 3);
         // Both requests went out; which one the gateway saw last depends on its threads.
@@ -177,11 +177,11 @@ private slots:
         });
         PeopleListPageController state;
         state.initState();
-        QTRY_VERIFY(state.ready());
-        state.loadMore();
+        QTRY_VERIFY(state.list()->loaded());
+        state.list()->loadMore();
         QTRY_COMPARE(dialogs.size(), 2);
         QCOMPARE(state.list()->model()->count(), 30);
-        QVERIFY(state.canLoadMore());
+        QVERIFY(state.list()->canLoadMore());
     }
 
     // The details page's answer: a record replaces the row, true removes it; the header keeps
@@ -190,15 +190,15 @@ private slots:
         m_gw.on("POST", "peoples/v1/list-by-church", [](const GatewayRequest& r) { return servicePage(r, 3); });
         PeopleListPageController state;
         state.initState();
-        QTRY_VERIFY(state.ready());
+        QTRY_VERIFY(state.list()->loaded());
         auto* router = routers::Router::instance();
-        state.openPerson(1, QStringLiteral("p1"));
+        state.open(1);
         QTRY_COMPARE(router->stack().last().location, QStringLiteral("/igreja/ibe-001/manager/peoples/detalhes/p1"));
         People changed = router->stack().last().record.value<People>();
         changed.user.name = QStringLiteral("Pessoa Renomeada");
         router->popWithResult(QVariant::fromValue(changed));
         QTRY_COMPARE(state.list()->model()->get(1).value("name").toString(), QStringLiteral("Pessoa Renomeada"));
-        state.openPerson(0, QStringLiteral("p0"));
+        state.open(0);
         QTRY_COMPARE(router->depth(), 2);
         router->popWithResult(true);
         QTRY_COMPARE(state.list()->model()->count(), 2);
@@ -209,7 +209,7 @@ private slots:
         m_gw.reply("POST", "peoples/v1/list-by-church", pageOf(0, 1, 1, 1));
         PeopleListPageController state;
         state.initState();
-        QTRY_VERIFY(state.ready());
+        QTRY_VERIFY(state.list()->loaded());
         QCOMPARE(state.countLine(), QStringLiteral("1 pessoa"));
         QCOMPARE(state.caredLine(), QStringLiteral("cuidada por sua igreja."));
     }
@@ -230,7 +230,7 @@ private slots:
         QAbstractItemModelTester tester(state.shown(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         state.filterPeople(chip);
         state.initState();
-        QTRY_VERIFY(state.ready());
+        QTRY_VERIFY(state.list()->loaded());
         QStringList ids;
         for (int i = 0; i < state.shown()->rowCount(); ++i)
             ids << state.shown()->data(state.shown()->index(i, 0), state.shown()->roleNames().key("id")).toString();
@@ -243,9 +243,9 @@ private slots:
             {"items", Json::array({person(0, "1"), person(1, "2")})}, {"totalCount", 2}, {"totalPages", 1}}));
         UsersPendingPageController state;
         state.initState();
-        QTRY_VERIFY(state.ready());
+        QTRY_VERIFY(state.list()->loaded());
         state.filterPeople(QStringLiteral("Pessoas para aprovar"));
-        state.openPerson(state.loadedRow(0), QStringLiteral("p0"));
+        state.open(state.loadedRow(0));
         QTRY_COMPARE(routers::Router::instance()->depth(), 2);
         routers::Router::instance()->popWithResult(true);
         QTRY_COMPARE(state.shown()->rowCount(), 1);
@@ -259,7 +259,7 @@ private slots:
         QAbstractItemModelTester tester(state.list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(state.limitLine(), QStringLiteral("Até 2 pessoas"));
         state.initState();
-        QTRY_VERIFY(state.ready());
+        QTRY_VERIFY(state.list()->loaded());
         QVERIFY(m_gw.lastRequest().json()["module"] == Json("GROUP"));
         m_gw.clearRequests();
         state.onSearchChanged(QStringLiteral("A"));
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(m_gw.requestCount(), size_t(0));
         QTRY_COMPARE(m_gw.requestCount(), size_t(1));
         QVERIFY(m_gw.lastRequest().json()["search"] == Json("Ana "));
-        QTRY_VERIFY(state.ready());
+        QTRY_VERIFY(state.list()->loaded());
 
         state.onPeopleSelected(3, QStringLiteral("p3"));
         state.onPeopleSelected(1, QStringLiteral("p1"));

@@ -362,16 +362,16 @@ private slots:
         CommemorativeDatesPageController page;
         QAbstractItemModelTester tester(page.list()->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         page.initState();
-        QTRY_VERIFY(page.ready());
+        QTRY_VERIFY(page.list()->loaded());
         Json body = m_gw.lastRequest().json();
         QVERIFY(body["commemorativeDateTypes"] == Json::array({"birthday"}));
         QVERIFY(body["dateDay"] == Json(QDate::currentDate().day()));
         QVERIFY(body["dateMonth"] == Json(QDate::currentDate().month()));
-        QVERIFY(page.canLoadMore());  // 30 of 3 pages
-        page.loadMore();
+        QVERIFY(page.list()->canLoadMore());  // 30 of 3 pages
+        page.list()->loadMore();
         QTRY_COMPARE(page.list()->model()->rowCount(), 60);
         QVERIFY(m_gw.lastRequest().json()["skip"] == Json(30));
-        QTRY_VERIFY(!page.canLoadMore());  // the last page
+        QTRY_VERIFY(!page.list()->canLoadMore());  // the last page
 
         page.onDateTypeChanged(true, "marriageDate");
         page.onDateSelected("2026-02-27");
@@ -402,7 +402,7 @@ private slots:
         page.initState();
         page.onDateSelected("15/06/2026");
         page.applyFilters();
-        QTRY_VERIFY(page.ready());
+        QTRY_VERIFY(page.list()->loaded());
         QTest::qWait(600);
         QCOMPARE(page.list()->model()->rowCount(), 1);
         QCOMPARE(page.list()->model()->get(0).value("id").toString(), QStringLiteral("new-0"));
