@@ -124,19 +124,27 @@ Json linkedValue(const std::string& key, const Json& value, const Json& before, 
     return out;
 }
 
+bool pagingOrScope(const std::string& key);
+
 // The object a record nests that holds `key` (a person's "name" lives in its "user"): of those
 // that hold it, the one holding most of the body's keys (the person's "user" over its church's
-// record, which has a "name" too); none when the record holds the key itself or no one object wins.
+// record, which has a "name" too); none when the record holds the key itself, when no one object
+// wins, or when the record itself holds more of the body's keys than that object (a category's
+// new "description" is the category's, not its church's).
 Json* nestedHolder(Json& record, const std::string& key, const Json& body) {
     if (record.contains(key)) return nullptr;
     Json* holder = nullptr;
-    size_t best = 0;
+    // What the body says of the record itself, leaving out ids and the church or member it is of.
+    size_t own = 0;
+    for (auto b = body.begin(); b != body.end(); ++b)
+        own += record.contains(b.key()) && !keptOut(b.key()) && !pagingOrScope(b.key()) ? 1 : 0;
+    size_t best = own;
     bool tied = false;
     for (auto it = record.begin(); it != record.end(); ++it) {
         if (!it->is_object() || !it->contains(key)) continue;
         size_t shared = 0;
         for (auto b = body.begin(); b != body.end(); ++b) shared += it->contains(b.key()) ? 1 : 0;
-        if (shared == best) tied = true;
+        if (shared == best && holder) tied = true;
         if (shared > best) {
             best = shared;
             holder = &*it;

@@ -243,6 +243,20 @@ private slots:
         QCOMPARE(m_records->record("church", "smp-050").value_or(Json::object()).value("bankAccountBank", ""), "341");
     }
 
+    // An update that adds a key the record lacked keeps it on the record: a category's new
+    // description is the category's, though its church nests a "description" too.
+    void anUpdateAddsWhatTheRecordLacked() {
+        const Json church{{"_id", "ibe-001"}, {"name", "Igreja Batista Esperança"}, {"description", "Uma família"}};
+        const Json body{{"_id", "cat-2"}, {"name", "Ofertas"}, {"type", "income"}, {"church", church},
+                        {"description", "Ofertas do culto"}, {"system", false}, {"isArchived", false},
+                        {"icon", "Icons.favorite"}, {"color", "#00897B"}};
+        const Json saved = call("PUT finance/v1/category/update", QString::fromStdString(body.dump()));
+        QCOMPARE(saved["message"].value("description", ""), "Ofertas do culto");
+        const Json stored = m_records->record("finance", "cat-2").value_or(Json::object());
+        QCOMPARE(stored.value("description", ""), "Ofertas do culto");
+        QCOMPARE(stored["church"].value("description", ""), "Uma família");
+    }
+
     // The prayer chips: prayed requests are those someone marked, the rest are waiting.
     void prayerChipsSplitTheList() {
         const auto count = [this](const QString& type) {
