@@ -135,15 +135,18 @@ Json* nestedHolder(Json& record, const std::string& key, const Json& body) {
     if (record.contains(key)) return nullptr;
     Json* holder = nullptr;
     // What the body says of the record itself, leaving out ids and the church or member it is of.
-    size_t own = 0;
-    for (auto b = body.begin(); b != body.end(); ++b)
-        own += record.contains(b.key()) && !keptOut(b.key()) && !pagingOrScope(b.key()) ? 1 : 0;
+    const auto sharedWith = [&body](const Json& object) {
+        size_t n = 0;
+        for (auto b = body.begin(); b != body.end(); ++b)
+            n += object.contains(b.key()) && !keptOut(b.key()) && !pagingOrScope(b.key()) ? 1 : 0;
+        return n;
+    };
+    const size_t own = sharedWith(record);
     size_t best = own;
     bool tied = false;
     for (auto it = record.begin(); it != record.end(); ++it) {
         if (!it->is_object() || !it->contains(key)) continue;
-        size_t shared = 0;
-        for (auto b = body.begin(); b != body.end(); ++b) shared += it->contains(b.key()) ? 1 : 0;
+        const size_t shared = sharedWith(*it);
         if (shared == best && holder) tied = true;
         if (shared > best) {
             best = shared;

@@ -246,10 +246,15 @@ private slots:
     // An update that adds a key the record lacked keeps it on the record: a category's new
     // description is the category's, though its church nests a "description" too.
     void anUpdateAddsWhatTheRecordLacked() {
-        const Json church{{"_id", "ibe-001"}, {"name", "Igreja Batista Esperança"}, {"description", "Uma família"}};
+        // The church as the program sends it inside the category: a whole record with its own
+        // bookkeeping keys.
+        const Json church{{"_id", "ibe-001"}, {"name", "Igreja Batista Esperança"}, {"description", "Uma família"},
+                          {"color", "#795548"}, {"owner", "u-admin"}, {"createdAt", "2026-01-01T00:00:00.000Z"},
+                          {"updatedAt", "2026-01-01T00:00:00.000Z"}, {"email", "contato@exemplo.com.br"}};
         const Json body{{"_id", "cat-2"}, {"name", "Ofertas"}, {"type", "income"}, {"church", church},
                         {"description", "Ofertas do culto"}, {"system", false}, {"isArchived", false},
-                        {"icon", "Icons.favorite"}, {"color", "#00897B"}};
+                        {"icon", "Icons.favorite"}, {"color", "#00897B"}, {"owner", "u-admin"},
+                        {"createdAt", "2026-01-05T12:00:00.000Z"}, {"updatedAt", "2026-01-05T12:00:00.000Z"}};
         const Json saved = call("PUT finance/v1/category/update", QString::fromStdString(body.dump()));
         QCOMPARE(saved["message"].value("description", ""), "Ofertas do culto");
         const Json stored = m_records->record("finance", "cat-2").value_or(Json::object());
