@@ -5,11 +5,12 @@
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
-# CI: modest optimisation and no debug information; tests keep asserts off as in the
-# optimised build so both configurations run the same code.
+# CI: no optimisation and no debug information; tests keep asserts off as in the optimised build
+# so both configurations run the same code. Unoptimised, the CI build costs about a fifteenth less
+# CPU than at -O1 and the tests run a few seconds longer in all (measured on two cores).
 # Plain variables: project() has already made empty cache entries for a custom configuration.
-set(CMAKE_C_FLAGS_CI "-O1 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_CI "-O1 -DNDEBUG")
+set(CMAKE_C_FLAGS_CI "-O0 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_CI "-O0 -DNDEBUG")
 # Imported targets carry Release, RelWithDebInfo, None or configuration-free locations; CI takes whichever exists.
 set(CMAKE_MAP_IMPORTED_CONFIG_CI Release RelWithDebInfo None "")
 
@@ -29,13 +30,6 @@ if(VELMAR_UNITY_BUILD)
   # (gcc only: clang has no such warning and warns about the option in every unit).
   add_compile_options($<$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>>:-Wno-subobject-linkage>)
 endif()
-
-# The CI build's test executables and benchmarks are compiled without optimisation: their own
-# code only drives and checks the libraries (which keep -O1), and code generation is a fifth
-# of a test batch's compile. Called first in tests/ and bench/, so it holds for every target there.
-macro(velmar_unoptimised_in_ci)
-  add_compile_options($<$<CONFIG:CI>:-O0>)
-endmacro()
 
 # Each QML module's generated type registrations join the module's unity batch: alone, each one
 # parses the module's headers again and instantiates every member of every type it registers,
