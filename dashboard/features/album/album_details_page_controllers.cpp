@@ -19,10 +19,6 @@ namespace detail_album_details {
 const QString kTitleProblem = QStringLiteral("Título inválido. Deve conter entre 4 e 100 caracteres.");
 const QString kDescriptionProblem = QStringLiteral("Descrição inválida. Deve conter entre 6 e 512 caracteres.");
 
-QCoro::Task<QVariant> storedAlbum(QCoro::Task<Album> call) {
-    const Album stored = co_await std::move(call);
-    co_return QVariant::fromValue(stored);
-}
 }  // namespace detail_album_details
 
 namespace dad = detail_album_details;
@@ -95,9 +91,9 @@ bool AlbumDetailsCrudPageController::accepts() {
 
 QCoro::Task<QVariant> AlbumDetailsCrudPageController::submit() const {
     if (m_album)
-        return dad::storedAlbum(Api::album().update(m_album->copyWith(
+        return presenter::storedRecord(Api::album().update(m_album->copyWith(
             {.title = m_title, .description = m_description, .cover = m_cover, .visibility = m_visibility})));
-    return dad::storedAlbum(Api::album().insert({.church = ChurchSMStore::instance()->currentId(),
+    return presenter::storedRecord(Api::album().insert({.church = ChurchSMStore::instance()->currentId(),
                                                  .cover = m_cover,
                                                  .description = m_description,
                                                  .title = m_title,

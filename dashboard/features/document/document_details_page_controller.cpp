@@ -8,15 +8,7 @@
 #include "dashboard/features/cloud/cloud_browser_rules.h"
 #include "dashboard/features/document/document_rules.h"
 
-
 namespace velmar::document {
-
-namespace detail_document_details {
-QCoro::Task<QVariant> storedDocument(QCoro::Task<DocumentEntity> call) {
-    const DocumentEntity stored = co_await std::move(call);
-    co_return QVariant::fromValue(stored);
-}
-}  // namespace detail_document_details
 
 bool DocumentDetailsPageController::load(const QVariant& record) {
     if (record.metaType() != QMetaType::fromType<DocumentEntity>()) return false;
@@ -74,9 +66,9 @@ std::optional<presenter::RecordFormPage::Problem> DocumentDetailsPageController:
 
 QCoro::Task<QVariant> DocumentDetailsPageController::submit() const {
     if (m_document)
-        return detail_document_details::storedDocument(
+        return presenter::storedRecord(
             Api::documents().update(m_document->copyWith({.title = m_title, .description = m_description, .tags = m_tags})));
-    return detail_document_details::storedDocument(Api::documents().insert({.church = ChurchSMStore::instance()->currentId(),
+    return presenter::storedRecord(Api::documents().insert({.church = ChurchSMStore::instance()->currentId(),
                                                                             .description = m_description,
                                                                             .link = m_link,
                                                                             .mimeType = VFile::determineMimeType(m_link),

@@ -125,8 +125,8 @@ void AccountFinanceCrudPageController::chooseResource(const QVariant& resource) 
 
 QCoro::Task<QVariant> AccountFinanceCrudPageController::submit() const {
     if (m_stored)
-        return stored(Api::finance().updateAccount(m_stored->id.value_or(QString()), accountChangesOf(m_form, *m_stored)));
-    return stored(Api::finance().insertAccount(newAccountOf(m_form, currentChurchId())));
+        return presenter::storedRecord(Api::finance().updateAccount(m_stored->id.value_or(QString()), accountChangesOf(m_form, *m_stored)));
+    return presenter::storedRecord(Api::finance().insertAccount(newAccountOf(m_form, currentChurchId())));
 }
 
 QString AccountFinanceCrudPageController::savedToast(bool editing) const {

@@ -245,8 +245,8 @@ void CategoryFinanceCrudPageController::chooseIcon(const QVariant& name) {
 }
 
 QCoro::Task<QVariant> CategoryFinanceCrudPageController::submit() const {
-    if (m_stored) return stored(Api::finance().updateCategory(editedCategory(m_form, *m_stored)));
-    return stored(Api::finance().insertCategory(newCategoryOf(m_form, currentChurchId())));
+    if (m_stored) return presenter::storedRecord(Api::finance().updateCategory(editedCategory(m_form, *m_stored)));
+    return presenter::storedRecord(Api::finance().insertCategory(newCategoryOf(m_form, currentChurchId())));
 }
 
 QString CategoryFinanceCrudPageController::savedToast(bool editing) const {
@@ -292,9 +292,9 @@ FinanceFormPage::TitledProblem CostCenterFinanceCrudPageController::titledProble
 
 QCoro::Task<QVariant> CostCenterFinanceCrudPageController::submit() const {
     if (m_stored)
-        return stored(Api::finance().updateCostCenter(
+        return presenter::storedRecord(Api::finance().updateCostCenter(
             m_stored->copyWith({.title = m_name, .description = editedDescription(m_description, m_stored->description)})));
-    return stored(Api::finance().insertCostCenter(currentChurchId(), m_name, detail_catalog::unlessEmpty(m_description)));
+    return presenter::storedRecord(Api::finance().insertCostCenter(currentChurchId(), m_name, detail_catalog::unlessEmpty(m_description)));
 }
 
 QCoro::Task<bool> CostCenterFinanceCrudPageController::removeRecord() const {

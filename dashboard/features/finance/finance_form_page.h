@@ -33,11 +33,6 @@ protected:
     // Closes the page with `result`.
     static void close(const QVariant& result);
 
-    // The stored record as the page closes with it.
-    template <typename T>
-    static QCoro::Task<QVariant> stored(QCoro::Task<T> call) {
-        co_return QVariant::fromValue(co_await std::move(call));
-    }
 };
 
 }  // namespace velmar::finance

@@ -340,8 +340,8 @@ FinanceFormPage::TitledProblem TransactionFinanceCrudPageController::titledProbl
 
 QCoro::Task<QVariant> TransactionFinanceCrudPageController::submit() const {
     const QString church = currentChurchId();
-    if (m_stored) return stored(Api::finance().updateTransaction(updateRequestOf(m_form, *m_stored, church)));
-    return stored(Api::finance().insertTransaction(insertRequestOf(m_form, church, detail_transaction_crud::userId())));
+    if (m_stored) return presenter::storedRecord(Api::finance().updateTransaction(updateRequestOf(m_form, *m_stored, church)));
+    return presenter::storedRecord(Api::finance().insertTransaction(insertRequestOf(m_form, church, detail_transaction_crud::userId())));
 }
 
 QCoro::Task<bool> TransactionFinanceCrudPageController::removeRecord() const {

@@ -49,8 +49,8 @@ bool RadioDetailsPageController::accepts() {
 }
 
 QCoro::Task<QVariant> RadioDetailsPageController::submit() const {
-    if (m_radio) return stored(Api::onlineRadio().update(detail_broadcast_forms::editedBroadcast(*m_radio, *this)));
-    return stored(Api::onlineRadio().insert(detail_broadcast_forms::newBroadcast(*this)));
+    if (m_radio) return presenter::storedRecord(Api::onlineRadio().update(detail_broadcast_forms::editedBroadcast(*m_radio, *this)));
+    return presenter::storedRecord(Api::onlineRadio().insert(detail_broadcast_forms::newBroadcast(*this)));
 }
 
 QCoro::Task<bool> RadioDetailsPageController::removeRecord() const {
@@ -86,8 +86,8 @@ bool WorshipDetailsPageController::accepts() {
 }
 
 QCoro::Task<QVariant> WorshipDetailsPageController::submit() const {
-    if (m_worship) return stored(Api::onlineWorship().update(detail_broadcast_forms::editedBroadcast(*m_worship, *this)));
-    return stored(Api::onlineWorship().insert(detail_broadcast_forms::newBroadcast(*this)));
+    if (m_worship) return presenter::storedRecord(Api::onlineWorship().update(detail_broadcast_forms::editedBroadcast(*m_worship, *this)));
+    return presenter::storedRecord(Api::onlineWorship().insert(detail_broadcast_forms::newBroadcast(*this)));
 }
 
 QCoro::Task<bool> WorshipDetailsPageController::removeRecord() const {

@@ -94,8 +94,8 @@ QCoro::Task<QVariant> ChannelDetailsCrudPageController::submit() const {
     const QString description = text(QStringLiteral("description"));
     const QString cover = text(QStringLiteral("cover"));
     const bool visibility = flag(QStringLiteral("visibility"));
-    if (m_channel) return stored(Api::channel().update(m_channel->copyWith(title, description, cover, visibility)));
-    return stored(Api::channel().insert(NewChannel{.church = detail_channel_forms::churchId(), .cover = cover,
+    if (m_channel) return presenter::storedRecord(Api::channel().update(m_channel->copyWith(title, description, cover, visibility)));
+    return presenter::storedRecord(Api::channel().insert(NewChannel{.church = detail_channel_forms::churchId(), .cover = cover,
                                                    .description = description, .title = title, .visibility = visibility}));
 }
 
@@ -187,8 +187,8 @@ QCoro::Task<QVariant> PlaylistDetailsPageController::submit() const {
                                 .title = text(QStringLiteral("title")),
                                 .sermon = detail_channel_forms::idsOf(m_sermons),
                                 .visibility = flag(QStringLiteral("visibility"))};
-    if (m_playlist) return stored(Api::playlist().update(m_playlist->id.value_or(QString()), fields));
-    return stored(Api::playlist().insert(detail_channel_forms::churchId(), *m_channel->id, fields));
+    if (m_playlist) return presenter::storedRecord(Api::playlist().update(m_playlist->id.value_or(QString()), fields));
+    return presenter::storedRecord(Api::playlist().insert(detail_channel_forms::churchId(), *m_channel->id, fields));
 }
 
 QString PlaylistDetailsPageController::savedToast(bool editing) const {
@@ -349,8 +349,8 @@ QCoro::Task<QVariant> SermonDetailsPageController::submit() const {
                               .speaker = idsOf(m_speakers),
                               .topic = idsOf(m_topics),
                               .visibility = flag(QStringLiteral("visibility"))};
-    if (m_sermon) return stored(Api::sermon().update(m_sermon->id.value_or(QString()), fields));
-    return stored(Api::sermon().insert(detail_channel_forms::churchId(), fields));
+    if (m_sermon) return presenter::storedRecord(Api::sermon().update(m_sermon->id.value_or(QString()), fields));
+    return presenter::storedRecord(Api::sermon().insert(detail_channel_forms::churchId(), fields));
 }
 
 QString SermonDetailsPageController::savedToast(bool editing) const {

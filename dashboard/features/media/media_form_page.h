@@ -56,11 +56,6 @@ protected:
     // The dialog of a refused save.
     static void showCheckDialog(const QString& text);
 
-    // A typed insert or update as the record the page closes with.
-    template <typename T>
-    static QCoro::Task<QVariant> stored(QCoro::Task<T> call) {
-        co_return QVariant::fromValue(co_await std::move(call));
-    }
 
 private:
     QVariantMap m_values;

@@ -43,8 +43,8 @@ QCoro::Task<QVariant> PodcastDetailsCrudPageController::submit() const {
                                .description = text(QStringLiteral("description")),
                                .title = text(QStringLiteral("title")),
                                .visibility = flag(QStringLiteral("visibility"))};
-    if (m_podcast) return stored(Api::podcast().update(m_podcast->id.value_or(QString()), fields));
-    return stored(Api::podcast().insert(detail_podcast_forms::churchId(), fields));
+    if (m_podcast) return presenter::storedRecord(Api::podcast().update(m_podcast->id.value_or(QString()), fields));
+    return presenter::storedRecord(Api::podcast().insert(detail_podcast_forms::churchId(), fields));
 }
 
 QCoro::Task<bool> PodcastDetailsCrudPageController::removeRecord() const {
@@ -116,9 +116,9 @@ QCoro::Task<QVariant> EpisodeDetailsPageController::submit() const {
                                .videoFile = text(QStringLiteral("video")),
                                .duration = durationOf(text(QStringLiteral("duration"))),
                                .visibility = flag(QStringLiteral("visibility"))};
-    if (m_episode) return stored(Api::episode().update(m_episode->id.value_or(QString()), fields));
+    if (m_episode) return presenter::storedRecord(Api::episode().update(m_episode->id.value_or(QString()), fields));
     const QString podcast = m_podcast ? m_podcast->id.value_or(QString()) : QString();
-    return stored(Api::episode().insert(detail_podcast_forms::churchId(), podcast, fields));
+    return presenter::storedRecord(Api::episode().insert(detail_podcast_forms::churchId(), podcast, fields));
 }
 
 QCoro::Task<bool> EpisodeDetailsPageController::removeRecord() const {

@@ -12,15 +12,8 @@
 
 namespace velmar::publishing {
 
-
 namespace detail_publishing_forms {
 const QString kTitleProblem = QStringLiteral("Título inválido. Deve ter entre 3 e 100 caracteres.");
-
-template <typename Record>
-QCoro::Task<QVariant> asVariant(QCoro::Task<Record> call) {
-    const Record stored = co_await std::move(call);
-    co_return QVariant::fromValue(stored);
-}
 }  // namespace detail_publishing_forms
 
 namespace df = detail_publishing_forms;
@@ -53,9 +46,9 @@ std::optional<Problem> NewsDetailsPageController::firstProblem() const {
 
 QCoro::Task<QVariant> NewsDetailsPageController::submit() const {
     if (m_news)
-        return df::asVariant(Api::news().update(m_news->copyWith(
+        return presenter::storedRecord(Api::news().update(m_news->copyWith(
             {.title = m_title, .subtitle = m_subtitle, .content = m_content, .image = m_image, .visibility = m_visibility})));
-    return df::asVariant(Api::news().insert({.church = ChurchSMStore::instance()->currentId(),
+    return presenter::storedRecord(Api::news().insert({.church = ChurchSMStore::instance()->currentId(),
                                              .content = m_content,
                                              .image = m_image,
                                              .subtitle = m_subtitle,
@@ -90,9 +83,9 @@ std::optional<Problem> BannerDetailsPageController::firstProblem() const {
 
 QCoro::Task<QVariant> BannerDetailsPageController::submit() const {
     if (m_banner)
-        return df::asVariant(Api::banners().update(
+        return presenter::storedRecord(Api::banners().update(
             m_banner->copyWith({.title = m_title, .link = m_link, .image = m_image, .visibility = m_visibility})));
-    return df::asVariant(Api::banners().insert({.church = ChurchSMStore::instance()->currentId(),
+    return presenter::storedRecord(Api::banners().insert({.church = ChurchSMStore::instance()->currentId(),
                                                 .image = m_image,
                                                 .link = m_link,
                                                 .title = m_title,
@@ -150,9 +143,9 @@ bool BillboardDetailsPageController::accepts() {
 
 QCoro::Task<QVariant> BillboardDetailsPageController::submit() const {
     if (m_billboard)
-        return df::asVariant(Api::billboard().update(
+        return presenter::storedRecord(Api::billboard().update(
             m_billboard->copyWith({.title = m_title, .description = m_description, .visibility = m_visibility})));
-    return df::asVariant(Api::billboard().insert({.church = ChurchSMStore::instance()->currentId(),
+    return presenter::storedRecord(Api::billboard().insert({.church = ChurchSMStore::instance()->currentId(),
                                                   .description = m_description,
                                                   .title = m_title,
                                                   .visibility = m_visibility}));
@@ -212,13 +205,13 @@ void DownloadDetailsPageController::openStored() {
 
 QCoro::Task<QVariant> DownloadDetailsPageController::submit() const {
     if (m_download)
-        return df::asVariant(Api::download().update(m_download->copyWith({.title = m_title,
+        return presenter::storedRecord(Api::download().update(m_download->copyWith({.title = m_title,
                                                                            .description = m_description,
                                                                            .type = m_type,
                                                                            .value = m_value,
                                                                            .cover = m_cover,
                                                                            .visibility = m_visibility})));
-    return df::asVariant(Api::download().insert({.church = ChurchSMStore::instance()->currentId(),
+    return presenter::storedRecord(Api::download().insert({.church = ChurchSMStore::instance()->currentId(),
                                                  .cover = m_cover,
                                                  .description = m_description,
                                                  .startTime = QString(),
