@@ -1,7 +1,6 @@
 #include "dashboard/features/finance/accounts_finance_home_controller.h"
 
 #include "dashboard/features/finance/finance_navigation.h"
-#include "dashboard/features/finance/typed_rows.h"
 
 #include "core/features/apis/api.h"
 #include "core/shared/stores/church_sm_store.h"
@@ -82,7 +81,7 @@ void AccountsFinanceHomeController::openAccount(int row) {
     open(source);
 }
 
-QVariant AccountsFinanceHomeController::recordOf(const QVariantMap& row) const { return typedRecordOf(list(), row); }
+QVariant AccountsFinanceHomeController::recordOf(const QVariantMap& row) const { return loadedRecordOf(row); }
 
 QString AccountsFinanceHomeController::detailsLocation(const QString& id) const {
     return financeLocation(QStringLiteral("/accounts/detalhes/") + id);

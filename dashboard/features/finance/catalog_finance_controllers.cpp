@@ -2,7 +2,6 @@
 #include "core/shared/configs/globals.h"
 
 #include "dashboard/features/finance/account_finance_crud_page_controller.h"
-#include "dashboard/features/finance/typed_rows.h"
 
 #include "core/commons/theme/colors.h"
 #include "core/features/apis/api.h"
@@ -86,7 +85,7 @@ CatalogListController::CatalogListController(int pageSize, presenter::PagedListC
 
 void CatalogListController::refresh() { list()->refresh(); }
 
-QVariant CatalogListController::recordOf(const QVariantMap& row) const { return typedRecordOf(list(), row); }
+QVariant CatalogListController::recordOf(const QVariantMap& row) const { return loadedRecordOf(row); }
 
 QString CatalogListController::detailsLocation(const QString& id) const {
     return financeLocation(QStringLiteral("/") + setup().moduleSegment + QStringLiteral("/detalhes/") + id +

@@ -48,10 +48,7 @@ PeopleListState::PeopleListState(QObject* parent, presenter::ListPin pin)
     list()->setClosesOnFirstPageFailure(false);
 }
 
-QVariant PeopleListState::recordOf(const QVariantMap& row) const {
-    const presenter::RecordListModel* rows = list()->model();
-    return rows->recordAt(rows->indexOfId(row.value(rows->idKey())));
-}
+QVariant PeopleListState::recordOf(const QVariantMap& row) const { return loadedRecordOf(row); }
 
 void PeopleListState::loadWith(const QVariantMap& filters) {
     const QVariantMap sent = list()->filters();

@@ -35,10 +35,7 @@ bool MemberListPage::showsChips() const {
     return !selected.isEmpty() && selected.first() != chips.first().chips.value(0).label;
 }
 
-QVariant MemberListPage::recordOf(const QVariantMap& row) const {
-    const presenter::RecordListModel* rows = list()->model();
-    return rows->recordAt(rows->indexOfId(row.value(rows->idKey())));
-}
+QVariant MemberListPage::recordOf(const QVariantMap& row) const { return loadedRecordOf(row); }
 
 QString MemberListPage::detailsLocation(const QString& id) const {
     return profilePath(setup().moduleSegment) + QStringLiteral("/detalhes/") + id;

@@ -55,6 +55,11 @@ QString RecordListPage::newLocation() const {
     return QStringLiteral("/igreja/%1/%2/new").arg(churchId(), m_setup.moduleSegment);
 }
 
+QVariant RecordListPage::loadedRecordOf(const QVariantMap& row) const {
+    const RecordListModel* rows = m_list->model();
+    return rows->recordAt(rows->indexOfId(row.value(rows->idKey())));
+}
+
 void RecordListPage::open(int row) {
     const QVariantMap record = m_list->model()->get(row);
     if (record.isEmpty()) return;

@@ -72,6 +72,9 @@ protected:
 
     // The typed record a row travels as to its details page (by default the row itself).
     virtual QVariant recordOf(const QVariantMap& row) const { return row; }
+    // The typed record the list loaded for that row (invalid when the row holds none): what a
+    // list whose rows carry their records returns from recordOf.
+    QVariant loadedRecordOf(const QVariantMap& row) const;
     // The row of a record a details page closed with; empty for anything else (by default a
     // map result as it is).
     virtual QVariantMap rowOfResult(const QVariant& result) const { return result.toMap(); }
