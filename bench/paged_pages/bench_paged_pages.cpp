@@ -5,6 +5,7 @@
 // tick is a hash look-up; it does not scan the selection).
 // Run: QT_QPA_PLATFORM=offscreen build/bin/bench_paged_pages
 #include "dashboard/features/permission/permission_pickers.h"
+#include "dashboard/settings/routers/route_table.h"
 
 #include "core/shared/presenter/state/paged_list_controller.h"
 #include "core/shared/stores/church_sm_store.h"
@@ -81,9 +82,11 @@ PagedPage openPagedPage(QQmlEngine& engine, QQuickWindow& window, const QString&
                         const char* controllerClass) {
     PagedPage out;
     QQmlComponent component(&engine, QUrl(url));
-    out.item.reset(component.createWithInitialProperties({{QStringLiteral("params"), QVariantMap()},
-                                                          {QStringLiteral("record"), record},
-                                                          {QStringLiteral("query"), QVariantMap()}}));
+    // What the page's route would give it.
+    QVariantMap inputs;
+    for (const routers::RouteDef& route : routers::routeTable())
+        if (route.pageUrl() == url) inputs = routers::pageInputs(route, {}, {}, record);
+    out.item.reset(component.createWithInitialProperties(inputs));
     auto* page = qobject_cast<QQuickItem*>(out.item.get());
     if (!page) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(url), qPrintable(component.errorString()));

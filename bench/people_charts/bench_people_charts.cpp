@@ -164,8 +164,7 @@ int main(int argc, char** argv) {
     window.show();
 
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Velmar/Dashboard/People/ReportPeoplePage.qml")));
-    std::unique_ptr<QObject> object(component.createWithInitialProperties(
-        {{QStringLiteral("params"), QVariantMap()}, {QStringLiteral("query"), QVariantMap()}}));
+    std::unique_ptr<QObject> object(component.create());
     auto* page = qobject_cast<QQuickItem*>(object.get());
     if (!page) {
         std::fprintf(stderr, "reports page: %s\n", qPrintable(component.errorString()));

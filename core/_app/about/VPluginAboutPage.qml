@@ -8,9 +8,6 @@ import Velmar.App.About
 VScaffold {
     id: page
     objectName: "aboutPage"
-    required property var params
-    required property var record
-    required property var query
 
     AboutPageController { id: ctl }
     Component.onCompleted: ctl.load()

@@ -6,13 +6,11 @@ import Velmar.Theme
 // "/auth/user/onboarding" and "/auth/user/logout": the first page of every sign-in.
 VScaffold {
     id: page
-    required property var params
-    required property var record
     required property var query
 
     CheckEmailPageController {
         id: ctl
-        query: page.query || ({})
+        query: page.query
         Component.onCompleted: initState()
     }
 

@@ -5,9 +5,6 @@ import Velmar.Theme
 
 // "/auth/complete-account": the account exists but its registration is not finished.
 VScaffold {
-    required property var params
-    required property var record
-    required property var query
 
     appBar: VAppBar {}
     body: AuthColumn {

@@ -6,14 +6,13 @@ import Velmar.Theme
 // "/auth/user/login": the password of an account the e-mail check found complete.
 VScaffold {
     id: page
-    required property var params
     required property var record
     required property var query
 
     LoginPageController {
         id: ctl
         record: page.record
-        query: page.query || ({})
+        query: page.query
     }
 
     appBar: VAppBar {}

@@ -6,9 +6,6 @@ import Velmar.Theme
 // "/auth/user/redefine-password": the signed-in member changes the password.
 VScaffold {
     id: page
-    required property var params
-    required property var record
-    required property var query
 
     RedefinePasswordPageController { id: ctl }
 

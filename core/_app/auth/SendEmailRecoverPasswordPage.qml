@@ -5,9 +5,6 @@ import Velmar.Theme
 
 // "/auth/user/check-email": the recovery e-mail is on its way.
 VScaffold {
-    required property var params
-    required property var record
-    required property var query
 
     appBar: VAppBar {}
     body: AuthColumn {

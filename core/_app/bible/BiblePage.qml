@@ -11,9 +11,6 @@ import Velmar.App.Bible
 VScaffold {
     id: page
     objectName: "biblePage"
-    property var params
-    property var record
-    property var query
 
     BiblePageController { id: reader }
     Component.onCompleted: reader.initState()

@@ -9,9 +9,6 @@ import Velmar.App.Games
 VScaffold {
     id: page
     objectName: "gamesHomePage"
-    property var params
-    property var record
-    property var query
 
     GamesHomeController { id: hub }
     readonly property bool hasLargeCard: hub.largeCardGame.route !== undefined

@@ -9,16 +9,14 @@ import Velmar.App.Metronome
 VScaffold {
     id: page
     objectName: "metronomePage"
-    property var params
-    property var record
-    property var query
+    required property var query
 
     MetronomePageController {
         id: met
         onAccentPulse: pulse.restart()
         onTickPulse: bounce.restart()
     }
-    Component.onCompleted: met.initMetronome(page.query || {})
+    Component.onCompleted: met.initMetronome(page.query)
 
     property real pulseScale: 1.0
     property real beatScale: 1.0

@@ -8,9 +8,6 @@ import Velmar.Presenter
 VScaffold {
     id: page
     objectName: "offlinePage"
-    required property var params
-    required property var record
-    required property var query
 
     readonly property var cards: [
         { icon: "EvaIcons.bookOpenOutline", title: "Biblia offline",

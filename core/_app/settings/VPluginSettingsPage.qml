@@ -9,9 +9,6 @@ import Velmar.App.Settings
 VScaffold {
     id: page
     objectName: "settingsPage"
-    required property var params
-    required property var record
-    required property var query
 
     SettingsPageController { id: ctl }
 

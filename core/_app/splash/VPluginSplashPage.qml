@@ -8,9 +8,6 @@ import Velmar.App.Splash
 VScaffold {
     id: page
     objectName: "splashPage"
-    required property var params
-    required property var record
-    required property var query
     property string signedInRoute: "/home"
     property string signedOutRoute: "/auth/user/welcome"
 

@@ -10,9 +10,7 @@ import Velmar.App.Support
 // markers; its links do nothing.
 Item {
     id: page
-    required property var params
     required property var record
-    required property var query
 
     SupportSession { id: session }
     CardMessageController { id: answer; text: typeof page.record === "string" ? page.record : "" }

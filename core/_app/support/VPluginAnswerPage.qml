@@ -8,9 +8,7 @@ import Velmar.App.Support
 // is untrusted: nothing in it runs or loads, and its links do nothing.
 Item {
     id: page
-    required property var params
     required property var record
-    required property var query
 
     AnswerPageController { id: ctrl; question: page.record }
 

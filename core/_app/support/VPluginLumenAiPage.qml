@@ -5,9 +5,7 @@ import Velmar.App.Support
 // when the navigation carries one.
 Item {
     id: page
-    required property var params
     required property var record
-    required property var query
     readonly property string question: SupportAgents.prefilledQuestion(record)
 
     AssistantChat {

@@ -4,9 +4,6 @@ import Velmar.App.Support
 // "/suporte/ai/nerio": the chat with the platform assistant.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
 
     AssistantChat {
         anchors.fill: parent

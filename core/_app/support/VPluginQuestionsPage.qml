@@ -6,9 +6,7 @@ import Velmar.App.Support
 // "/suporte/c/:categoryId/questions": the questions of the category the route carries.
 Item {
     id: page
-    required property var params
     required property var record
-    required property var query
 
     QuestionsPageController { id: ctrl; category: page.record }
     Component.onCompleted: ctrl.start()

@@ -8,9 +8,6 @@ import Velmar.App.Support
 // "/suporte/search": the questions matching the typed text, with the assistant's card above.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
     property VTextField searchField: null
 
     // Scroll views take the keys when they are created; the skeleton made with the page and the

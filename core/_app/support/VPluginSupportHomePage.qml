@@ -7,9 +7,6 @@ import Velmar.App.Support
 // "/suporte/home": the help centre's categories, the search, the assistant and WhatsApp.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
     // The route's kind: "user", or another text for the church's help centre.
     property string type: "user"
 

@@ -9,9 +9,6 @@ import Velmar.App.Tuner
 VScaffold {
     id: page
     objectName: "tunerPage"
-    property var params
-    property var record
-    property var query
 
     readonly property color panel: "#2C3E50"
     readonly property color track: "#34495E"

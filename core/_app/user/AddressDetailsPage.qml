@@ -8,9 +8,7 @@ import Velmar.App.User
 // One of the member's addresses: the postal-code step, then the address block.
 Item {
     id: page
-    required property var params
     required property var record
-    required property var query
     property bool isModal: false
     // A sheet is as tall as its page asks: the bar, the form and the button.
     implicitHeight: bar.implicitHeight + form.implicitHeight + 2 * formView.padding + actions.implicitHeight

@@ -9,12 +9,9 @@ import Velmar.App.User
 // "Meus endereços": the member's addresses; the details sheet's results are merged in place.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
 
     function openDetails(index) {
-        const props = { isModal: true, params: ({}), record: index >= 0 ? ctrl.addressAt(index) : undefined, query: ({}) }
+        const props = { isModal: true, record: index >= 0 ? ctrl.addressAt(index) : undefined }
         VModal.openModalPage(detailsComponent, props, function (result) {
             if (index >= 0) ctrl.mergeEdited(index, result)
             else ctrl.mergeAdded(result)

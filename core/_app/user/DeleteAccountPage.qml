@@ -8,9 +8,6 @@ import Velmar.App.User
 // "Deletar conta": first the reasons to stay, then what deletion means and the final button.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
 
     DeleteAccountPageController { id: ctrl }
 

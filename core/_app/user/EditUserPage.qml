@@ -9,9 +9,6 @@ import Velmar.App.User
 // "Editar perfil": the member's own profile form.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
     readonly property alias controller: ctrl
 
     EditUserPageController {

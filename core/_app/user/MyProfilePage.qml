@@ -13,9 +13,6 @@ import Velmar.App.User
 // notice, the sections the service lays out for the profile and the sign-out action.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
 
     MyProfilePageController { id: ctrl; onEmailSent: verification.sent() }
     Component.onCompleted: ctrl.initState()

@@ -8,9 +8,6 @@ import Velmar.App.User
 // "Solicitar Dados Pessoais": the categories of the report and the request.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
 
     RequestPersonalDataPageController {
         id: ctrl

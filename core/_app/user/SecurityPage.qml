@@ -8,9 +8,6 @@ import Velmar.App.User
 // "Segurança": the app lock, the e-mail verification and the password pages.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
 
     SecurityPageController {
         id: ctrl

@@ -27,7 +27,7 @@ Item {
                 text: "+  Novo "
                 ToolTip.text: "Adicionar endereço"
                 ToolTip.visible: hovered
-                onClicked: VModal.openModalPage(detailsComponent, { isModal: true, params: ({}), record: undefined, query: ({}) }, function (r) { ctrl.mergeAdded(r) })
+                onClicked: VModal.openModalPage(detailsComponent, { isModal: true, record: undefined }, function (r) { ctrl.mergeAdded(r) })
             }
         }
         body: Item {

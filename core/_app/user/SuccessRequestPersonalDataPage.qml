@@ -8,9 +8,7 @@ import Velmar.App.User
 // "Seus dados solicitados": the report passed with the navigation.
 Item {
     id: page
-    required property var params
     required property var record
-    required property var query
 
     PersonalDataReportController { id: report; personalData: page.record }
 

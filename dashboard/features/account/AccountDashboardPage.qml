@@ -13,9 +13,6 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "accountDashboardPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     AccountDashboardPageController { id: ctrl }
     ModuleHomeShellState { id: shell }

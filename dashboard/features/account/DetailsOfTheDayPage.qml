@@ -12,9 +12,6 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "detailsOfTheDayPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
     property int tab: 0
 
     DetailsOfTheDayPageController { id: ctrl }

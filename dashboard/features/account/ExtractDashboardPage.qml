@@ -12,9 +12,6 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "extractDashboardPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     ExtractDashboardPageController { id: extract }
     Component.onCompleted: extract.initState()

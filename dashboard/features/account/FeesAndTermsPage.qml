@@ -12,9 +12,6 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "feesAndTermsPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     FeesAndTermsPageController { id: ctrl }
     ModuleHomeShellState { id: shell }

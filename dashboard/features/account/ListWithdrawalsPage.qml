@@ -11,9 +11,6 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "listWithdrawalsPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     ListWithdrawalsPageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

@@ -11,9 +11,6 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "myCreditCardChurchPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     MyCreditCardChurchPageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

@@ -11,9 +11,7 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "operationsListPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
+    required property var record
 
     OperationsListPageController { id: ctrl; params: page.record }
     Component.onCompleted: ctrl.initState()

@@ -10,9 +10,6 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "payablesListPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     PayablesListPageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

@@ -8,9 +8,7 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "reviewWithdrawalsPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
+    required property var record
 
     ReviewWithdrawalsPageController { id: ctrl; amount: page.record }
 

@@ -10,9 +10,6 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "taxDetailsPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     TaxDetailsPageState { id: ctrl }
     ModuleHomeShellState { id: shell }

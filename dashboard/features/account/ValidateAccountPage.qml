@@ -11,9 +11,6 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "validateAccountPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     ValidateAccountPageController { id: ctrl }
 

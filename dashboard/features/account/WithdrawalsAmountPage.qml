@@ -9,9 +9,7 @@ import Velmar.Dashboard.Account
 Item {
     id: page
     objectName: "withdrawalsAmountPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
+    required property var record
 
     WithdrawalsAmountPageController { id: ctrl; available: page.record }
 

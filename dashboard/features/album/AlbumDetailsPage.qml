@@ -11,9 +11,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "albumDetailsPage"
-    required property var params
     required property var record
-    required property var query
     readonly property bool existing: given.hasAlbum
 
     PhotoHomePageController { id: given; album: page.record }

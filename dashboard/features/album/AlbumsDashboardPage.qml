@@ -12,9 +12,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "albumsDashboardPage"
-    required property var params
-    required property var record
-    required property var query
 
     AlbumsDashboardPageController { id: ctrl }
     ModuleHomeShellState { id: shell }

@@ -9,9 +9,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "photoHomePage"
-    property var params
-    property var record
-    property var query
+    required property var record
     // The album details page's "Imagens" tab hands the album here.
     property var album: record
 

@@ -13,9 +13,7 @@ import Velmar.Dashboard.Canteen
 Item {
     id: page
     objectName: "canteenDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     CanteenDetailsPageController {
         id: ctrl

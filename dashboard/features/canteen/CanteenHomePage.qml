@@ -12,9 +12,6 @@ import Velmar.Dashboard.Canteen
 Item {
     id: page
     objectName: "canteenHomePage"
-    required property var params
-    required property var record
-    required property var query
 
     CanteenHomePageController { id: ctrl }
     ModuleHomeShellState { id: shell }

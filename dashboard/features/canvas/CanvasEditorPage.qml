@@ -10,9 +10,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "canvasEditorPage"
-    required property var params
-    required property var record
-    required property var query
 
     readonly property real leftWidth: 200
     readonly property real rightWidth: 300

@@ -13,9 +13,7 @@ import Velmar.Dashboard.Cloud
 // The church's cloud drive: the folders and files of the top level or of one folder.
 Item {
     id: page
-    required property var params
     required property var record
-    required property var query
 
     CloudHomePageState {
         id: controller

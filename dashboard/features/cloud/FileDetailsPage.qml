@@ -11,9 +11,7 @@ import Velmar.Dashboard.Cloud
 // One stored file of the drive: preview, details and the four actions.
 Item {
     id: page
-    required property var params
     required property var record
-    required property var query
 
     FileDetailsPageState {
         id: controller

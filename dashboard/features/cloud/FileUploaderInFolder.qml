@@ -9,9 +9,7 @@ import Velmar.Dashboard.Cloud
 // "Upload de Arquivos": a batch of files into one cloud folder, dropped or picked.
 Item {
     id: page
-    required property var params
     required property var record
-    required property var query
     property string type: "cloud"
     property string typeProfile: "church"
     property bool isPrivate: false

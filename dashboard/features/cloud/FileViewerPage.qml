@@ -11,9 +11,7 @@ import Velmar.Dashboard.Cloud
 // archives sit in a page with a title bar; the others fill the window under two glass pills.
 Item {
     id: page
-    required property var params
     required property var record
-    required property var query
 
     FileViewerPageState { id: ctrl; file: page.record }
 

@@ -9,9 +9,6 @@ import Velmar.Dashboard.Cloud
 // Security and file management of the cloud drive.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
 
     InfoCloudPageState { id: controller }
 

@@ -14,9 +14,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "documentDashboardPage"
-    required property var params
-    required property var record
-    required property var query
 
     DocumentDashboardPageController { id: ctrl }
     ModuleHomeShellState { id: shell }

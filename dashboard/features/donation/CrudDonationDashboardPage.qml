@@ -11,9 +11,7 @@ import Velmar.Dashboard.Donation
 VScaffold {
     id: page
     objectName: "crudDonationPage"
-    required property var params
     required property var record
-    required property var query
 
     CrudDonationPageController { id: controller; record: page.record }
 

@@ -10,9 +10,6 @@ import Velmar.Dashboard.Donation
 Item {
     id: page
     objectName: "donationsDashboardPage"
-    property var params
-    property var record
-    property var query
 
     DonationsDashboardPageState { id: controller }
     Component.onCompleted: controller.initState()

@@ -10,11 +10,9 @@ import Velmar.Dashboard.Empower
 Item {
     id: page
     objectName: "articleEmpowerPage"
-    required property var params
-    required property var record
     required property var query
 
-    ArticleEmpowerPageController { id: ctrl; query: page.query || ({}) }
+    ArticleEmpowerPageController { id: ctrl; query: page.query }
     Component.onCompleted: Qt.callLater(ctrl.callApi) // qmllint disable type
 
     VScaffold {

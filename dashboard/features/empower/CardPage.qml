@@ -10,9 +10,7 @@ import Velmar.Dashboard.Empower
 Item {
     id: page
     objectName: "cardPage"
-    required property var params
     required property var record
-    required property var query
 
     CardPageController { id: ctrl; record: page.record }
     Component.onCompleted: ctrl.callApi()

@@ -13,9 +13,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "eventDashboardPage"
-    required property var params
-    required property var record
-    required property var query
 
     EventDashboardPageController { id: ctrl }
     ModuleHomeShellState { id: shell }

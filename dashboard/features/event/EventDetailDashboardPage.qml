@@ -14,9 +14,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "eventDetailDashboardPage"
-    required property var params
     required property var record
-    required property var query
 
     EventDetailDashboardPageController {
         id: ctrl

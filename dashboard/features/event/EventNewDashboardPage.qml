@@ -13,9 +13,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "eventNewDashboardPage"
-    required property var params
-    required property var record
-    required property var query
 
     EventNewDashboardPageController {
         id: ctrl

@@ -8,9 +8,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "qrScannerInfoPage"
-    required property var params
-    required property var record
-    required property var query
 
     VScaffold {
         anchors.fill: parent

@@ -9,9 +9,7 @@ import Velmar.Dashboard.Explore
 Item {
     id: page
     objectName: "articleExplorePage"
-    required property var params
     required property var record
-    required property var query
 
     ArticleExplorePageController { id: ctrl; record: page.record }
 

@@ -10,9 +10,7 @@ import Velmar.Dashboard.Explore
 Rectangle {
     id: page
     objectName: "shortExplorePage"
-    required property var params
     required property var record
-    required property var query
     color: "black"
 
     ShortExplorePageController { id: ctrl; record: page.record }

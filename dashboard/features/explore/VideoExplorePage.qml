@@ -13,9 +13,7 @@ import Velmar.Dashboard.Explore
 Item {
     id: page
     objectName: "videoExplorePage"
-    required property var params
     required property var record
-    required property var query
 
     VideoExplorePageController { id: ctrl; record: page.record }
 

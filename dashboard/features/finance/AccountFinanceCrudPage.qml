@@ -9,9 +9,7 @@ import Velmar.Dashboard.Finance
 Item {
     id: page
     objectName: "accountFinanceCrudPage"
-    required property var params
     required property var record
-    required property var query
 
     AccountFinanceCrudPageController { id: form; account: page.record }
     Component.onCompleted: form.initState()

@@ -13,9 +13,7 @@ import Velmar.Dashboard.Finance
 Item {
     id: page
     objectName: "accountFinanceDetailPage"
-    required property var params
     required property var record
-    required property var query
     readonly property bool hidden: KitState.hideAmounts
 
     AccountFinanceDetailController { id: detail; account: page.record }

@@ -8,9 +8,7 @@ import Velmar.Dashboard.Finance
 VScaffold {
     id: page
     objectName: "auditDetailsPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
+    required property var record
 
     AuditDetailsPageState { id: audit; record: page.record }
     readonly property var details: audit.details

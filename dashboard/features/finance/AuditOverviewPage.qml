@@ -10,9 +10,6 @@ import Velmar.Dashboard.Finance
 VScaffold {
     id: page
     objectName: "auditOverviewPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     AuditOverviewState { id: audit }
     Component.onCompleted: audit.initState()

@@ -7,9 +7,6 @@ import Velmar.Dashboard.Finance
 Item {
     id: root
     objectName: "categoriesFinanceHomePage"
-    required property var params
-    required property var record
-    required property var query
 
     CategoriesFinanceHomeController { id: categories }
     Component.onCompleted: categories.initState()

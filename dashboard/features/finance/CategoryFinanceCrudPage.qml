@@ -11,9 +11,7 @@ import Velmar.Dashboard.Finance
 Item {
     id: page
     objectName: "categoryFinanceCrudPage"
-    required property var params
     required property var record
-    required property var query
 
     CategoryFinanceCrudPageController { id: form; category: page.record }
     Component.onCompleted: form.initState()

@@ -10,9 +10,7 @@ import Velmar.Dashboard.Finance
 Item {
     id: page
     objectName: "costCenterFinanceCrudPage"
-    required property var params
     required property var record
-    required property var query
 
     CostCenterFinanceCrudPageController { id: form; costCenter: page.record }
     Component.onCompleted: form.initState()

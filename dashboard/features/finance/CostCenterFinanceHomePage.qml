@@ -7,9 +7,6 @@ import Velmar.Dashboard.Finance
 Item {
     id: root
     objectName: "costCenterFinanceHomePage"
-    required property var params
-    required property var record
-    required property var query
 
     CostCenterFinanceHomeController { id: costCenters }
     Component.onCompleted: costCenters.initState()

@@ -8,9 +8,6 @@ import Velmar.Dashboard.Finance
 VScaffold {
     id: page
     objectName: "financeAssistantDashboardPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     FinanceAssistantState { id: assistant }
     Component.onCompleted: assistant.initState()

@@ -8,9 +8,6 @@ import Velmar.Dashboard.Finance
 VScaffold {
     id: page
     objectName: "financialResultsPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     FinancialResultsPageState { id: results }
     Component.onCompleted: results.initState()

@@ -10,9 +10,6 @@ import Velmar.Dashboard.Finance
 Item {
     id: page
     objectName: "financialSnapshotPage"
-    required property var params
-    required property var record
-    required property var query
 
     FinancialSnapshotController { id: snapshot }
     Component.onCompleted: snapshot.initState()

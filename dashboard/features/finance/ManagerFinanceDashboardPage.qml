@@ -9,14 +9,11 @@ import Velmar.Dashboard.Finance
 Item {
     id: page
     objectName: "managerFinanceDashboardPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     FinanceShellController { id: finance }
 
     Component { id: destinationComponent; MenuItemDestination {} }
-    Component { id: placeholderPage; PlaceholderPage { params: ({}); record: undefined; query: ({}) } }
+    Component { id: placeholderPage; PlaceholderPage {} }
     Component { id: transactionsPage; TransactionsFinanceHomePage { onRefreshAllRequested: finance.refreshAllScreen() } }
     Component { id: accountsPage; AccountsFinanceHomePage { onRefreshAllRequested: finance.refreshAllScreen() } }
     // ledger

@@ -11,9 +11,6 @@ import Velmar.Dashboard.Finance
 VScaffold {
     id: page
     objectName: "reportsFinanceHomePage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     ReportsFinanceHomePageState { id: reports }
     Component.onCompleted: reports.initState()

@@ -13,9 +13,7 @@ import Velmar.Dashboard.Finance
 Item {
     id: page
     objectName: "transactionFinanceCrudPage"
-    required property var params
     required property var record
-    required property var query
 
     TransactionFinanceCrudPageController {
         id: form

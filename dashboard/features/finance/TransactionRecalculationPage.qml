@@ -8,9 +8,6 @@ import Velmar.Dashboard.Finance
 Item {
     id: page
     objectName: "transactionRecalculationPage"
-    required property var params
-    required property var record
-    required property var query
 
     TransactionRecalculationController { id: recalculation }
 

@@ -11,9 +11,7 @@ import Velmar.Dashboard.Finance
 Item {
     id: page
     objectName: "transactionsByAccountFinancePage"
-    required property var params
     required property var record
-    required property var query
     readonly property bool hidden: KitState.hideAmounts
     readonly property var list: txState.transactions
 

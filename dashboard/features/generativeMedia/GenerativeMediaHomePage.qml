@@ -9,9 +9,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "generativeMediaHomePage"
-    required property var params
-    required property var record
-    required property var query
 
     GenerativeMediaHomePageController {
         id: ctrl

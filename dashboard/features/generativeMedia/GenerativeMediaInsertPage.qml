@@ -10,9 +10,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "generativeMediaInsertPage"
-    required property var params
-    required property var record
-    required property var query
 
     GenerativeMediaInsertPageController {
         id: ctrl

@@ -12,9 +12,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "groupDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     GroupDetailsPageController { id: ctrl }
 

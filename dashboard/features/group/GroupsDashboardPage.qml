@@ -12,9 +12,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "groupsDashboardPage"
-    required property var params
-    required property var record
-    required property var query
 
     GroupsDashboardPageController { id: ctrl }
     ModuleHomeShellState { id: shell }

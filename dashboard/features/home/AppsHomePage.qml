@@ -4,9 +4,6 @@ import Velmar.Dashboard.Headers
 
 // "/igreja/:churchId/app": the module's entry, its title only, under the church header.
 VScaffold {
-    required property var params
-    required property var record
-    required property var query
     header: KitState.wide ? churchHeader : null
     HeaderChurchWidget { id: churchHeader; visible: KitState.wide }
     appBar: VAppBar { title: "Aplicativo" }

@@ -2,8 +2,4 @@ import QtQuick
 import Velmar.Dashboard.Routers
 
 // A destination of the home shell whose page is not built yet.
-PlaceholderPage {
-    params: ({})
-    record: undefined
-    query: ({})
-}
+PlaceholderPage {}

@@ -8,9 +8,6 @@ import Velmar.Dashboard.Home
 VScaffold {
     id: page
     objectName: "homePage"
-    required property var params
-    required property var record
-    required property var query
 
     HomePageState { id: shell }
 

@@ -8,9 +8,6 @@ import Velmar.Dashboard.Home
 VScaffold {
     id: page
     objectName: "indicateAppPage"
-    required property var params
-    required property var record
-    required property var query
 
     IndicateAppPageState { id: invite }
 

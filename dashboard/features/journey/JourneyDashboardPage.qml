@@ -12,9 +12,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "journeyDashboardPage"
-    required property var params
-    required property var record
-    required property var query
 
     JourneyDashboardPageController { id: ctrl }
     ModuleHomeShellState { id: shell }

@@ -7,9 +7,7 @@ import Velmar.Dashboard.Journey
 Item {
     id: page
     objectName: "journeyStageAddPage"
-    required property var params
     required property var record
-    required property var query
 
     JourneyStagePageController { id: stageForm }
 

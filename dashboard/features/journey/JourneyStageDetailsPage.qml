@@ -8,9 +8,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "journeyStageDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     JourneyStagePageController { id: stageForm }
 

@@ -9,9 +9,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "journeyStepDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     JourneyStepPageController { id: stepForm }
 

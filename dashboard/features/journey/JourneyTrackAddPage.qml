@@ -7,9 +7,6 @@ import Velmar.Dashboard.Journey
 Item {
     id: page
     objectName: "journeyTrackAddPage"
-    required property var params
-    required property var record
-    required property var query
 
     JourneyTrackFormController { id: trackForm }
 

@@ -9,9 +9,7 @@ import Velmar.Dashboard.Journey
 Item {
     id: page
     objectName: "journeyTrackDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     JourneyTrackDetailsPageController { id: ctrl }
     ModuleHomeShellState { id: shell }

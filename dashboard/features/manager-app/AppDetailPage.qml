@@ -9,9 +9,7 @@ import Velmar.Theme
 VScaffold {
     id: page
     objectName: "appDetailPage"
-    required property var params
     required property var record
-    required property var query
 
     AppDetailPageState { id: ctl; record: page.record }
     readonly property var module: ctl.module

@@ -11,9 +11,6 @@ import Velmar.Theme
 VScaffold {
     id: page
     objectName: "appsInstalledPage"
-    required property var params
-    required property var record
-    required property var query
 
     AppsInstalledPageState { id: ctl }
     Component.onCompleted: ctl.callApi()

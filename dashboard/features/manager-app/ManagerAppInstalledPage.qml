@@ -10,9 +10,7 @@ import Velmar.Theme
 VScaffold {
     id: page
     objectName: "managerAppInstalledPage"
-    required property var params
     required property var record
-    required property var query
 
     ManagerAppInstalledPageState { id: ctl; record: page.record }
     readonly property var catalogue: ctl.catalogue

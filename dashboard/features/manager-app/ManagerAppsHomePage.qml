@@ -13,9 +13,6 @@ import Velmar.Theme
 VScaffold {
     id: page
     objectName: "managerAppsHomePage"
-    required property var params
-    required property var record
-    required property var query
 
     ManagerAppsHomePageState {
         id: ctl

@@ -8,9 +8,7 @@ import Velmar.Dashboard.Media
 Item {
     id: page
     objectName: "channelDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     MediaSectionsController { id: sections }
     ModuleHomeShellState { id: shell }
@@ -18,11 +16,11 @@ Item {
     Component { id: detailsSection; ChannelDetailsCrudPage { channel: sections.record } }
     Component {
         id: playlistsSection
-        PlaylistsDashboardPage { params: page.params; record: sections.record; query: ({}); section: true }
+        PlaylistsDashboardPage { record: sections.record; section: true }
     }
     Component {
         id: sermonsSection
-        SermonDashboardPage { params: page.params; record: sections.record; query: ({}); section: true }
+        SermonDashboardPage { record: sections.record; section: true }
     }
 
     VScaffold {

@@ -10,9 +10,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "episodeDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     EpisodeDetailsPageController { id: ctrl }
 

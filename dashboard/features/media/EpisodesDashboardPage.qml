@@ -6,9 +6,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "episodesDashboardPage"
-    required property var params
     required property var record
-    required property var query
     property bool section: false
 
     EpisodesDashboardPageController { id: ctrl; section: page.section }

@@ -5,9 +5,6 @@ import Velmar.Dashboard.Media
 Item {
     id: page
     objectName: "onlineRadioHomePage"
-    required property var params
-    required property var record
-    required property var query
 
     OnlineRadioHomePageController { id: ctrl }
 

@@ -6,9 +6,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "onlineWorshipPage"
-    required property var params
-    required property var record
-    required property var query
 
     OnlineWorshipPageController { id: ctrl }
 

@@ -10,9 +10,8 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "playlistDetailsPage"
-    required property var params
     required property var record
-    required property var query
+    required property string channelId  // from the query: the channel a new playlist belongs to
 
     PlaylistDetailsPageController { id: ctrl }
     Component { id: picker; RecordPickerPage {} }
@@ -80,6 +79,6 @@ Item {
     Component.onCompleted: {
         ctrl.initState(page.record)
         // The channel named by the address is read once the page is shown.
-        Qt.callLater(() => { if (page.query && page.query.channelId) ctrl.applyChannelId(page.query.channelId) }) // qmllint disable type
+        Qt.callLater(() => { if (page.channelId !== "") ctrl.applyChannelId(page.channelId) }) // qmllint disable type
     }
 }

@@ -5,9 +5,7 @@ import Velmar.Dashboard.Media
 Item {
     id: page
     objectName: "playlistsDashboardPage"
-    required property var params
     required property var record
-    required property var query
     property bool section: false
 
     PlaylistsDashboardPageController { id: ctrl; section: page.section }

@@ -8,9 +8,7 @@ import Velmar.Dashboard.Media
 Item {
     id: page
     objectName: "podcastDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     MediaSectionsController { id: sections }
     ModuleHomeShellState { id: shell }
@@ -18,7 +16,7 @@ Item {
     Component { id: detailsSection; PodcastDetailsCrudPage { podcast: sections.record } }
     Component {
         id: episodesSection
-        EpisodesDashboardPage { params: page.params; record: sections.record; query: ({}); section: true }
+        EpisodesDashboardPage { record: sections.record; section: true }
     }
 
     VScaffold {

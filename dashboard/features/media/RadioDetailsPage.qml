@@ -8,9 +8,7 @@ import Velmar.Dashboard.Media
 Item {
     id: page
     objectName: "radioDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     RadioDetailsPageController { id: ctrl }
 

@@ -5,9 +5,7 @@ import Velmar.Dashboard.Media
 Item {
     id: page
     objectName: "sermonDashboardPage"
-    required property var params
     required property var record
-    required property var query
     property bool section: false
 
     SermonDashboardPageController { id: ctrl; section: page.section }

@@ -11,9 +11,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "sermonDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     SermonDetailsPageController { id: ctrl }
     Component { id: picker; RecordPickerPage {} }

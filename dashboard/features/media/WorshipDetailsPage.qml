@@ -10,9 +10,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "worshipDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     WorshipDetailsPageController { id: ctrl }
 

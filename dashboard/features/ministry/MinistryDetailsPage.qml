@@ -12,9 +12,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "ministryDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     MinistryDetailsPageController { id: ctrl }
 

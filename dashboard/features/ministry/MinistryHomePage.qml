@@ -13,9 +13,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "ministryHomePage"
-    required property var params
-    required property var record
-    required property var query
 
     MinistryHomePageController { id: ctrl }
     ModuleHomeShellState { id: shell }

@@ -8,9 +8,6 @@ import Velmar.Dashboard.PastoralCare
 Item {
     id: page
     objectName: "pastoralCareDashboardPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     ModuleHomeShell {
         id: shell

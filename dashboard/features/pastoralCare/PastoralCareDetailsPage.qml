@@ -12,9 +12,7 @@ import Velmar.Dashboard.PastoralCare
 Item {
     id: page
     objectName: "pastoralCareDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     PastoralCareDetailsPageController { id: ctrl; record: page.record }
 

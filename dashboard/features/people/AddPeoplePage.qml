@@ -13,9 +13,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "addPeoplePage"
-    required property var params
     required property var record
-    required property var query
 
     AddPeoplePageController {
         id: ctrl

@@ -10,9 +10,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "addressByPeoplePage"
-    property var params: ({})
-    property var record
-    property var query: ({})
+    required property var record
 
     AddressByPeopleInChurchPageController { id: ctrl; record: page.record }
     Component.onCompleted: ctrl.initState()

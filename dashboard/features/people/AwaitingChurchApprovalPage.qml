@@ -12,7 +12,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "awaitingApprovalPage"
-    property var record
+    required property var record
 
     AwaitingChurchApprovalPageController { id: ctrl; record: page.record }
 

@@ -10,9 +10,6 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "checkUserExistsPage"
-    required property var params
-    required property var record
-    required property var query
 
     CheckUserExistsPageController { id: ctrl }
 

@@ -12,9 +12,6 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "commemorativeDatesPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     CommemorativeDatesPageController { id: controller }
     Component.onCompleted: controller.initState()

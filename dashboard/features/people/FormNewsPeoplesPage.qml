@@ -11,9 +11,6 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "formNewsPeoplesPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     FormNewsPeoplesPageController { id: ctrl }
     Component.onCompleted: ctrl.loadInitialJson()

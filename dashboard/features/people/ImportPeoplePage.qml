@@ -11,9 +11,6 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "importPeoplePage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     ImportPeoplePageController { id: ctrl }
 

@@ -11,9 +11,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "membershipPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
+    required property var record
 
     MembershipPageController { id: ctrl; record: page.record }
 

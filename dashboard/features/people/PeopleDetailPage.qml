@@ -14,7 +14,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "peopleDetailPage"
-    property var record
+    required property var record
 
     PeopleDetailPageController { id: ctrl; record: page.record }
 

@@ -11,7 +11,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "peopleDetailsPage"
-    property var record
+    required property var record
 
     readonly property alias capture: capture
     PeopleDetailsPageController { id: ctrl; record: page.record }

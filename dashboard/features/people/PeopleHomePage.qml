@@ -7,9 +7,6 @@ import Velmar.Dashboard.Routers
 // before it leaves the module.
 Item {
     id: page
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     function backRequested() { return shell.controller.requestBack() }
 

@@ -11,9 +11,6 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "peopleListPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     PeopleListPageController { id: controller }
     Component.onCompleted: controller.initState()

@@ -10,7 +10,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "peoplePendingPage"
-    property var record
+    required property var record
 
     PeoplePendingController { id: ctrl; record: page.record }
 

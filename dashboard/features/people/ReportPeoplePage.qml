@@ -14,9 +14,6 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "reportPeoplePage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     ReportPeoplePageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

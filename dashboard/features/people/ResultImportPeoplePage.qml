@@ -10,9 +10,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "resultImportPeoplePage"
-    property var params: ({})
-    property var record
-    property var query: ({})
+    required property var record
 
     ResultImportPeoplePageController { id: ctrl; record: page.record }
 

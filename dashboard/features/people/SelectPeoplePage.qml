@@ -12,9 +12,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "selectPeoplePage"
-    property var params: ({})
     required property var record
-    property var query: ({})
 
     SelectPeoplePageController { id: controller; options: page.record }
     Component.onCompleted: controller.initState()

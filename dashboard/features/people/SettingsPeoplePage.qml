@@ -11,9 +11,6 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "settingsPeoplePage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     SettingsPeoplePageController { id: ctrl }
 

@@ -6,9 +6,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "updatePeoplePage"
-    required property var params
     required property var record
-    required property var query
 
     UpdatePeoplePageController { id: chooser; record: page.record }
 

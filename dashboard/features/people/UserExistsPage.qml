@@ -11,9 +11,7 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "userExistsPage"
-    required property var params
     required property var record
-    required property var query
 
     UserExistsPageController { id: ctrl; record: page.record }
 

@@ -12,9 +12,6 @@ import Velmar.Dashboard.People
 Item {
     id: page
     objectName: "usersPendingPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     UsersPendingPageController { id: controller }
     Component.onCompleted: controller.initState()

@@ -10,9 +10,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "permissionsHomePage"
-    required property var params
-    required property var record
-    required property var query
 
     PermissionsHomePageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

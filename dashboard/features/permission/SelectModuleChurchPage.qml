@@ -8,9 +8,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "selectModuleChurchPage"
-    required property var params
     required property var record
-    required property var query
 
     SelectModuleChurchPageController { id: ctrl; userId: page.record }
     Component.onCompleted: ctrl.callApi()

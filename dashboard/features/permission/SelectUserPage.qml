@@ -8,9 +8,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "selectUserPage"
-    required property var params
     required property var record
-    required property var query
 
     SelectUserPageController { id: ctrl; moduleId: page.record }
     Component.onCompleted: ctrl.fetchPeoples()

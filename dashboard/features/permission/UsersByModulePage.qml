@@ -8,9 +8,7 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "usersByModulePage"
-    required property var params
     required property var record
-    required property var query
 
     UsersByModulePageController { id: ctrl; item: page.record }
     Component.onCompleted: ctrl.initState()

@@ -8,9 +8,6 @@ import Velmar.Dashboard.Prayer
 Item {
     id: page
     objectName: "prayerDashboardPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     ModuleHomeShell {
         id: shell

@@ -9,9 +9,7 @@ import Velmar.Dashboard.Prayer
 Item {
     id: page
     objectName: "prayerDetailPage"
-    required property var params
     required property var record
-    required property var query
 
     PrayerDetailPageController { id: ctrl; record: page.record }
 

@@ -9,9 +9,7 @@ import Velmar.Dashboard.Publishing
 PublishingDetailsForm {
     id: page
     objectName: "bannerDetailsPage"
-    required property var params
     required property var record
-    required property var query
     ctrl: BannerDetailsPageController {}
     title: "Detalhes do Banner"
     showsDates: false

@@ -4,9 +4,6 @@ import Velmar.Dashboard.Publishing
 // "Banners": the church's records of the module under the publication chips.
 PublishingListPage {
     objectName: "bannersHomePage"
-    required property var params
-    required property var record
-    required property var query
     ctrl: BannersHomePageController {}
     title: "Banners"
     newLabel: "Novo"

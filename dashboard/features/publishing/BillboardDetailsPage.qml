@@ -7,9 +7,7 @@ import Velmar.Dashboard.Publishing
 PublishingDetailsForm {
     id: page
     objectName: "billboardDetailsPage"
-    required property var params
     required property var record
-    required property var query
     ctrl: BillboardDetailsPageController {}
     title: "Detalhes do Aviso"
     helpTitle: "Quadro de Avisos"

@@ -4,9 +4,6 @@ import Velmar.Dashboard.Publishing
 // "Quadro de Avisos": the church's records of the module under the publication chips.
 PublishingListPage {
     objectName: "billboardsDashboardPage"
-    required property var params
-    required property var record
-    required property var query
     ctrl: BillboardsDashboardPageController {}
     title: "Quadro de Avisos"
     newLabel: "Novo"

@@ -11,9 +11,7 @@ import Velmar.Dashboard.Publishing
 PublishingDetailsForm {
     id: page
     objectName: "downloadDetailsPage"
-    required property var params
     required property var record
-    required property var query
     ctrl: DownloadDetailsPageController {
         onFocusRequested: (field) => {
             if (field === "title") titleField.forceActiveFocus()

@@ -4,9 +4,6 @@ import Velmar.Dashboard.Publishing
 // "Downloads": the church's records of the module under the publication chips.
 PublishingListPage {
     objectName: "downloadsHomePage"
-    required property var params
-    required property var record
-    required property var query
     ctrl: DownloadsHomePageController {}
     title: "Downloads"
     newLabel: "Novo"

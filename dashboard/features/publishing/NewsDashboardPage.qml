@@ -4,9 +4,6 @@ import Velmar.Dashboard.Publishing
 // "Notícias": the church's records of the module under the publication chips.
 PublishingListPage {
     objectName: "newsDashboardPage"
-    required property var params
-    required property var record
-    required property var query
     ctrl: NewsDashboardPageController {}
     title: "Notícias"
     newLabel: "Nova Notícia"

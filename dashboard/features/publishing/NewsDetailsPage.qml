@@ -8,9 +8,7 @@ import Velmar.Dashboard.Publishing
 PublishingDetailsForm {
     id: page
     objectName: "newsDetailsPage"
-    required property var params
     required property var record
-    required property var query
     ctrl: NewsDetailsPageController {
         onFocusRequested: (field) => {
             if (field === "title") titleField.forceActiveFocus()

@@ -15,9 +15,7 @@ import Velmar.Dashboard.Schedule
 Item {
     id: page
     objectName: "scheduleDetailsPage"
-    required property var params
     required property var record
-    required property var query
     property bool pickingStart: true
 
     ScheduleDetailsPageController {

@@ -13,9 +13,6 @@ import Velmar.Dashboard.Schedule
 Item {
     id: page
     objectName: "schedulesDashboardPage"
-    required property var params
-    required property var record
-    required property var query
 
     SchedulesDashboardPageController { id: ctrl }
     ModuleHomeShellState { id: shell }

@@ -8,9 +8,6 @@ import Velmar.Dashboard.Testimony
 Item {
     id: page
     objectName: "testimoniesDashboardPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     ModuleHomeShell {
         id: shell

@@ -11,9 +11,7 @@ import Velmar.Dashboard.Testimony
 Item {
     id: page
     objectName: "testimonyDetailsPage"
-    required property var params
     required property var record
-    required property var query
 
     TestimonyDetailsPageController { id: ctrl; record: page.record }
 

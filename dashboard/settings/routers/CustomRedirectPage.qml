@@ -7,8 +7,6 @@ import Velmar.Dashboard.Routers
 Page {
     id: page
 
-    required property var params
-    required property var record
     required property var query
 
     background: Rectangle { color: Theme.surface }

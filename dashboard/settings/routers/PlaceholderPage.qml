@@ -8,9 +8,6 @@ import Velmar.Dashboard.Routers
 VScaffold {
     id: page
 
-    required property var params
-    required property var record
-    required property var query
     // Which route and page this stands for; kept for the router and its tests, never shown.
     property string routeName
     property string pageName

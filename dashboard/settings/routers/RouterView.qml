@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Velmar.Dashboard.Routers
 import Velmar.Presenter
 
-// Shows the router's stack. Each entry's page is created with its params, record and query
-// (see router.h); the view follows the router's pushes, replacements, pops and resets.
+// Shows the router's stack. Each entry's page is created with its route's inputs (see
+// route_table.h); the view follows the router's pushes, replacements, pops and resets.
 Item {
     id: view
 
@@ -13,17 +13,9 @@ Item {
     property bool fading: false
     property var fades: []
 
+    // A page gets what its route says it declares (see route_table.h), or what it was pushed with.
     function propertiesOf(entry) {
-        // A page without a route declares only the properties it was pushed with.
-        const properties = entry.routeless ? {} : { params: entry.params, record: entry.record, query: entry.query }
-        if (entry.placeholder) {
-            properties.routeName = entry.name
-            properties.pageName = entry.page
-        } else {
-            for (const key in entry.arguments)
-                properties[key] = entry.arguments[key]
-        }
-        return properties
+        return entry.placeholder ? { routeName: entry.name, pageName: entry.page } : entry.arguments
     }
 
     // The router's changes in the order they came. A page created by one of them may navigate

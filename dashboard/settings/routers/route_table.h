@@ -49,6 +49,10 @@ struct RouteDef {
     QString page;  // the page's type name
     QString url;   // the page's QML file, or kPlaceholder
     RecordCheck check;
+    // What the page declares as its required properties, each filled from the navigation: "record"
+    // (the record passed with it, or undefined), "query" (the whole decoded query), or a name the
+    // pattern holds (":churchId") or else a query key (its text, "" when the location has none).
+    QStringList inputs = {};
     QVariantMap arguments = {};  // fixed page properties the route passes
     bool fade = false;           // fade in and out (300 ms) instead of the default transition
 
@@ -61,6 +65,10 @@ const std::vector<RouteDef>& routeTable();
 // Rows matched before the table: a test's own pages, so it does not depend on which of the
 // program's routes still open the placeholder.
 void setExtraRoutes(std::vector<RouteDef> routes);
+
+// The page's initial properties for one navigation: the route's inputs and its fixed arguments.
+QVariantMap pageInputs(const RouteDef& route, const QMap<QString, QString>& params,
+                       const QMap<QString, QString>& query, const QVariant& record);
 
 struct RouteMatch {
     const RouteDef* route = nullptr;

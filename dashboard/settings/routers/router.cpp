@@ -134,7 +134,7 @@ RouteEntry entryOf(const RouteDef& route, const NavigationState& state) {
     entry.pageUrl = route.pageUrl();
     entry.placeholder = route.isPlaceholder();
     entry.fade = route.fade;
-    entry.arguments = route.arguments;
+    entry.arguments = pageInputs(route, state.params, state.query, state.record);
     return entry;
 }
 

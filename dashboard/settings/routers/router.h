@@ -25,13 +25,11 @@ namespace velmar::routers {
 
 // One page of the router's stack.
 //
-// RouterView creates the entry's page with these initial properties, which every route page
-// declares:
-//   required property var params   // path parameters, placeholders already filled ({churchId: "c1"})
-//   required property var record   // the record passed with the navigation, or undefined
-//   required property var query    // the location's query, decoded ({r: "/home"})
-// plus the fixed arguments of its route row (RouteDef::arguments). A page closes itself with
-// Router.pop() or Router.popWithResult(value); the pusher receives that value.
+// RouterView creates the entry's page with `arguments`: its route's inputs, each a required
+// property the page declares (the record, the query, a path parameter or query key by name; see
+// RouteDef::inputs), and the fixed arguments of its route row. A page pushed by its file gets
+// what it was pushed with. A page closes itself with Router.pop() or Router.popWithResult(value);
+// the pusher receives that value.
 struct RouteEntry {
     int key = 0;       // unique for the run
     QString name;      // the route's pattern; "" for the not-found page

@@ -6,9 +6,6 @@ import Velmar.Theme
 // "/auth/user/welcome": the carousel a signed-out user meets first, with its own e-mail entry.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
 
     OnboardingPageController {
         id: ctl

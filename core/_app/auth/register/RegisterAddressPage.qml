@@ -6,7 +6,6 @@ import Velmar.Theme
 // "/auth/user/register/address": step 2, postal code and address.
 RegisterStepPage {
     id: page
-    required property var params
     required property var record
     required property var query
     step: 2
@@ -16,7 +15,7 @@ RegisterStepPage {
     RegisterAddressPageController {
         id: ctl
         record: page.record
-        query: page.query || ({})
+        query: page.query
         Component.onCompleted: initState()
     }
     onPressed: ctl.next()

@@ -6,7 +6,6 @@ import Velmar.Theme
 // "/auth/user/register/basic": step 1, opened with the e-mail the service did not know.
 RegisterStepPage {
     id: page
-    required property var params
     required property var record
     required property var query
     step: 1
@@ -14,7 +13,7 @@ RegisterStepPage {
     RegisterBasicPageController {
         id: ctl
         email: typeof page.record === "string" ? page.record : ""
-        query: page.query || ({})
+        query: page.query
         Component.onCompleted: initState()
     }
     onPressed: ctl.next()

@@ -7,7 +7,6 @@ import Velmar.Theme
 // "/auth/user/register/personal-information": step 3, birth date and CPF.
 RegisterStepPage {
     id: page
-    required property var params
     required property var record
     required property var query
     step: 3
@@ -15,7 +14,7 @@ RegisterStepPage {
     RegisterPersonalPageController {
         id: ctl
         record: page.record
-        query: page.query || ({})
+        query: page.query
         Component.onCompleted: initState()
     }
     onPressed: ctl.next()

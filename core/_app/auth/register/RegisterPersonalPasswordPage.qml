@@ -6,15 +6,13 @@ import Velmar.Theme
 // "/auth/user/register/password": step 4, the account's password.
 RegisterStepPage {
     id: page
-    required property var params
-    required property var record
     required property var query
     step: 4
     buttonLabel: "Confirmar dados"
 
     RegisterPasswordPageController {
         id: ctl
-        query: page.query || ({})
+        query: page.query
         Component.onCompleted: initState()
     }
     onPressed: ctl.next()

@@ -6,7 +6,6 @@ import Velmar.Theme
 // "/auth/user/register/review": step 5, everything typed, then the account is created.
 RegisterStepPage {
     id: page
-    required property var params
     required property var record
     required property var query
     step: 5
@@ -15,7 +14,7 @@ RegisterStepPage {
     RegisterReviewPageController {
         id: ctl
         record: page.record
-        query: page.query || ({})
+        query: page.query
     }
     onPressed: ctl.createAccount()
 

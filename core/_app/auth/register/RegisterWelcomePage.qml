@@ -6,9 +6,6 @@ import Velmar.Theme
 // "/auth/user/register/welcome": the greeting right after the account was created.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
     property real t  // 0..1 over the 3 s run, driven by the animation below
     NumberAnimation on t { from: 0; to: 1; duration: 3000; running: true }
 

@@ -4,8 +4,5 @@ import Velmar.App.Games.Game2048
 // "/jogos/2048": one game model for as long as the page is open.
 Game2048Screen {
     objectName: "game2048Page"
-    property var params
-    property var record
-    property var query
     game: Game2048Data {}
 }

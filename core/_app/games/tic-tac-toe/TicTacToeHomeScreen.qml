@@ -8,9 +8,6 @@ import Velmar.Presenter
 VScaffold {
     id: home
     objectName: "ticTacToeHome"
-    property var params
-    property var record
-    property var query
     // "Singleplayer" or "Multiplayer".
     property string mode: "Singleplayer"
     property string difficulty: "Easy"

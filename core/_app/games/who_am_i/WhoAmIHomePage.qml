@@ -9,9 +9,6 @@ import Velmar.App.Games.WhoAmI
 VScaffold {
     id: page
     objectName: "whoAmIPage"
-    property var params
-    property var record
-    property var query
 
     WhoAmIHomeController { id: quiz }
 

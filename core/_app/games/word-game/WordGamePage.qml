@@ -9,9 +9,6 @@ import Velmar.App.Games.WordGame
 VScaffold {
     id: page
     objectName: "wordGamePage"
-    property var params
-    property var record
-    property var query
 
     WordGameStateData {
         id: game

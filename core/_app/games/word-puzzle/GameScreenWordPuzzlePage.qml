@@ -9,9 +9,7 @@ import Velmar.App.Games.WordPuzzle
 VScaffold {
     id: page
     objectName: "wordPuzzleGame"
-    property var params
-    property var record
-    property var query
+    required property var record
 
     GameScreenWordPuzzleController {
         id: game

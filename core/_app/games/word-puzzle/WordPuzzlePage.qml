@@ -9,9 +9,6 @@ import Velmar.App.Games.WordPuzzle
 VScaffold {
     id: page
     objectName: "wordPuzzlePage"
-    property var params
-    property var record
-    property var query
 
     WordPuzzleThemesModel { id: table }
     appBar: VAppBar { title: "Caça-Palavras" }

@@ -9,9 +9,6 @@ import Velmar.App.Games.Wordle
 VScaffold {
     id: page
     objectName: "wordleHome"
-    property var params
-    property var record
-    property var query
 
     WordleGameHomeController { id: home }
     extendBodyBehindAppBar: true

@@ -10,9 +10,7 @@ import Velmar.App.User.Connections
 Item {
     id: page
     objectName: "connectionDetailsPage"
-    property var params
     required property var record
-    property var query
 
     ConnectionDetailsPageController { id: ctrl; record: page.record }
 

@@ -10,9 +10,6 @@ import Velmar.App.User.Connections
 Item {
     id: page
     objectName: "connectionsUserPage"
-    property var params
-    property var record
-    property var query
 
     ConnectionsUserPageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

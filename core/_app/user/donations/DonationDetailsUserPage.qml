@@ -12,9 +12,7 @@ import Velmar.App.User.Donations
 Item {
     id: page
     objectName: "donationDetailsUserPage"
-    property var params
     required property var record
-    property var query
 
     DonationDetailsUserPageController { id: ctrl; record: page.record }
 

@@ -10,9 +10,6 @@ import Velmar.App.User.Donations
 Item {
     id: page
     objectName: "donationsUserPage"
-    property var params
-    property var record
-    property var query
 
     DonationsUserPageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

@@ -9,9 +9,6 @@ import Velmar.App.User.Notes
 Item {
     id: page
     objectName: "newNotesUserPage"
-    property var params
-    property var record
-    property var query
 
     NewNotesUserPageController { id: ctrl }
 

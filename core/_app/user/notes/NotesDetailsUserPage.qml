@@ -11,9 +11,7 @@ import Velmar.App.User.Notes
 Item {
     id: page
     objectName: "notesDetailsUserPage"
-    property var params
     required property var record
-    property var query
 
     NotesDetailsUserPageController { id: ctrl; record: page.record }
     Component { id: viewer; FullScreenImageDialog { implicitWidth: KitState.windowWidth; implicitHeight: KitState.windowHeight } }

@@ -10,9 +10,6 @@ import Velmar.App.User.Notes
 Item {
     id: page
     objectName: "notesUserPage"
-    property var params
-    property var record
-    property var query
 
     NotesUserPageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

@@ -10,9 +10,6 @@ import Velmar.App.User.Notifications
 Item {
     id: page
     objectName: "notificationsPage"
-    property var params
-    property var record
-    property var query
     property string type: "user"
 
     NotificationsPageController { id: ctrl; audience: page.type }

@@ -9,9 +9,7 @@ import Velmar.App.User.PastoralCare
 Item {
     id: page
     objectName: "pastoralCareDetailsPage"
-    property var params
     required property var record
-    property var query
 
     PastoralCareDetailsPageController { id: ctrl; record: page.record }
 

@@ -8,9 +8,6 @@ import Velmar.App.User.PastoralCare
 Item {
     id: page
     objectName: "pastoralCareUserPage"
-    property var params
-    property var record
-    property var query
 
     PastoralCareUserPageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

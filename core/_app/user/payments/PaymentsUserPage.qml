@@ -10,9 +10,6 @@ import Velmar.App.User.Payments
 Item {
     id: page
     objectName: "paymentsUserPage"
-    property var params: ({})
-    property var record
-    property var query: ({})
 
     PaymentsUserPageController { id: ctrl }
     Component.onCompleted: ctrl.carregarCartoes()

@@ -11,9 +11,7 @@ import Velmar.App.User.Prayers
 Item {
     id: page
     objectName: "prayerDetailsPage"
-    property var params
     required property var record
-    property var query
 
     PrayerDetailsPageController { id: ctrl; record: page.record }
 

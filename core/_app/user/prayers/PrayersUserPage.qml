@@ -11,9 +11,6 @@ import Velmar.App.User.Prayers
 Item {
     id: page
     objectName: "prayersUserPage"
-    property var params
-    property var record
-    property var query
 
     PrayersUserPageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

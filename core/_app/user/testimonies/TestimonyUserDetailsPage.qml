@@ -10,9 +10,7 @@ import Velmar.App.User.Testimonies
 Item {
     id: page
     objectName: "testimonyUserDetailsPage"
-    property var params
     required property var record
-    property var query
 
     TestimonyUserDetailsPageController { id: ctrl; record: page.record }
 

@@ -8,9 +8,6 @@ import Velmar.App.User.Testimonies
 Item {
     id: page
     objectName: "testimonyUserPage"
-    property var params
-    property var record
-    property var query
 
     TestimonyUserPageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

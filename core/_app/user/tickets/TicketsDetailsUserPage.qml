@@ -11,9 +11,7 @@ import Velmar.App.User.Tickets
 Item {
     id: page
     objectName: "ticketsDetailsUserPage"
-    property var params
     required property var record
-    property var query
 
     TicketsDetailsUserPageController {
         id: ctrl

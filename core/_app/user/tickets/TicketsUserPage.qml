@@ -10,9 +10,6 @@ import Velmar.App.User.Tickets
 Item {
     id: page
     objectName: "ticketsUserPage"
-    property var params
-    property var record
-    property var query
 
     TicketsUserPageController { id: ctrl }
     Component.onCompleted: ctrl.initState()

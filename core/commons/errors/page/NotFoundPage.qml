@@ -8,9 +8,6 @@ import Velmar.Presenter
 VScaffold {
     id: page
 
-    required property var params
-    required property var record
-    required property var query
 
     // Asked at every drawing; a router that cannot answer counts as "no".
     readonly property bool canGoBack: Navigation.canPop

@@ -9,9 +9,6 @@ import Velmar.Presenter.Containers
 VScaffold {
     id: root
     // Given by the router when the widget is the page of its route; not read.
-    property var params
-    property var record
-    property var query
     function buildReasonItem(icon, title, text) { return { icon: icon, title: title, text: text } }
     readonly property var reasons: [
         buildReasonItem("EvaIcons.lockOutline", "A igreja pode estar privada", "Algumas igrejas mantêm seus perfis privados e não são acessíveis publicamente."),

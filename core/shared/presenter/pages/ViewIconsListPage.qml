@@ -11,9 +11,6 @@ Item {
     property bool showCloseButton: false
     property bool inSheet: false
     // Route pages receive these; the chooser reads none of them.
-    property var params
-    property var record
-    property var query
     readonly property real windowWidth: KitState.windowWidth > 0 ? KitState.windowWidth : width
 
     implicitWidth: 400

@@ -13,9 +13,6 @@ import Velmar.Theme
 VScaffold {
     id: page
     objectName: "cadastralSituationPage"
-    required property var params
-    required property var record
-    required property var query
 
     CadastralSituationPageState {
         id: ctl

@@ -11,9 +11,6 @@ import Velmar.Theme
 VScaffold {
     id: page
     objectName: "cnpjHomePage"
-    required property var params
-    required property var record
-    required property var query
 
     CnpjHomePageState {
         id: ctl

@@ -8,9 +8,6 @@ import Velmar.Theme
 // "/igreja/:churchId/remove": what the church loses, and the removal itself.
 VScaffold {
     id: page
-    required property var params
-    required property var record
-    required property var query
     backgroundColor: Theme.errorContainer
 
     RemoveChurchPageController { id: ctl }

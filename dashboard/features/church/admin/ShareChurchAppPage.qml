@@ -14,9 +14,6 @@ import Velmar.Theme
 VScaffold {
     id: page
     objectName: "shareChurchAppPage"
-    required property var params
-    required property var record
-    required property var query
     backgroundColor: Theme.surfaceContainerHighest
 
     ShareChurchAppPageController { id: ctl }

@@ -8,9 +8,6 @@ import Velmar.Dashboard.Church.Home
 // user pinned for this church as further destinations.
 Item {
     id: page
-    required property var params
-    required property var record
-    required property var query
     readonly property alias controller: pageState
 
     ChurchHomePageController { id: pageState }
@@ -21,10 +18,12 @@ Item {
         id: destinationComponent
         MenuItemDestination {}
     }
-    // A pinned feature's destination shows its route's page (the URL comes from our route table).
-    function featureComponent(url) {
+    // A pinned feature's destination shows its route's page (the URL and the page's inputs come
+    // from our route table).
+    function featureComponent(favorite) {
         return Qt.createQmlObject("import QtQuick; import Velmar.Dashboard.Church.Home; Component { FavoriteFeaturePage { pageUrl: "
-                                  + JSON.stringify(url) + "; routeParams: page.params } }", page, "favoriteFeature")
+                                  + JSON.stringify(favorite.pageUrl) + "; inputs: (" + JSON.stringify(favorite.inputs) + ") } }",
+                                  page, "favoriteFeature")
     }
 
     property list<MenuItemDestination> destinations
@@ -32,7 +31,7 @@ Item {
         const list = [destinationComponent.createObject(page, { label: "Inicio", icon: "EvaIcons.home", widget: homeScreen })]
         for (const favorite of pageState.favorites) {
             list.push(destinationComponent.createObject(page, {
-                label: favorite.label, icon: favorite.icon, path: favorite.route, widget: featureComponent(favorite.pageUrl)
+                label: favorite.label, icon: favorite.icon, path: favorite.route, widget: featureComponent(favorite)
             }))
         }
         destinations = list

@@ -4,6 +4,7 @@ import QtQuick
 Loader {
     id: root
     property string pageUrl
-    property var routeParams: ({})
-    Component.onCompleted: if (pageUrl !== "") setSource(pageUrl, { params: routeParams, record: undefined, query: ({}) })
+    // What the feature's route gives its page (the path parameters it declares; never a record).
+    property var inputs: ({})
+    Component.onCompleted: if (pageUrl !== "") setSource(pageUrl, inputs)
 }

@@ -38,7 +38,9 @@ void ChurchHomePageController::load() {
                                        {QStringLiteral("label"), destination->label},
                                        {QStringLiteral("icon"), destination->icon},
                                        {QStringLiteral("route"), route},
-                                       {QStringLiteral("pageUrl"), match.route ? match.route->pageUrl() : QString()}});
+                                       {QStringLiteral("pageUrl"), match.route ? match.route->pageUrl() : QString()},
+                                       {QStringLiteral("inputs"), match.route ? routers::pageInputs(*match.route, match.params, {}, {})
+                                                                              : QVariantMap()}});
             }
             m_favorites = out;
             m_ready = true;

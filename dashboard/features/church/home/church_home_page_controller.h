@@ -10,7 +10,7 @@ namespace velmar::church_home {
 class ChurchHomePageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
-    // {key, label, icon, route, pageUrl} per pinned feature, in stored order; empty until read.
+    // {key, label, icon, route, pageUrl, inputs} per pinned feature, in stored order; empty until read.
     Q_PROPERTY(QVariantList favorites READ favorites NOTIFY favoritesChanged)
     // The chosen destination; 0 is "Inicio".
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY selectedIndexChanged)

@@ -10,9 +10,6 @@ import Velmar.Theme
 // by hand, {"number"}.
 VScaffold {
     id: page
-    required property var params
-    required property var record
-    required property var query
     readonly property alias controller: ctl
     ListBanksPageController { id: ctl }
     Component.onCompleted: ctl.callApi()

@@ -7,9 +7,7 @@ import Velmar.Theme
 // ".../financial/tax-details/register/bank": the account that receives the transfers.
 PaymentWizardFrame {
     id: page
-    required property var params
     required property var record
-    required property var query
     step: 4
     helpButton: false
     buttonLabel: "Revisar"

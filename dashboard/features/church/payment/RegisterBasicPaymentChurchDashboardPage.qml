@@ -6,9 +6,6 @@ import Velmar.Theme
 // ".../financial/tax-details/register/basic": the church's data the account is tied to.
 PaymentWizardFrame {
     id: page
-    required property var params
-    required property var record
-    required property var query
     step: 2
     RegisterBasicPaymentChurchDashboardPageController { id: ctl }
     onPressed: ctl.next()

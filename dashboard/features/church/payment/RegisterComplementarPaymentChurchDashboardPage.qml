@@ -7,9 +7,7 @@ import Velmar.Theme
 // ".../financial/tax-details/register/complementar": the holder's data, by the record's type.
 PaymentWizardFrame {
     id: page
-    required property var params
     required property var record
-    required property var query
     step: 3
     readonly property alias controller: ctl
     readonly property bool individual: ctl.type === "individual"

@@ -7,9 +7,6 @@ import Velmar.Theme
 // ".../financial/tax-details/register/onboarding": why receive payments online.
 PaymentWizardFrame {
     id: page
-    required property var params
-    required property var record
-    required property var query
     step: 1
     RegisterPaymentOnboardingPageController { id: ctl }
     onPressed: ctl.next()

@@ -12,9 +12,7 @@ import Velmar.Theme
 // for a company, its legal representative; then the registration.
 PaymentWizardFrame {
     id: page
-    required property var params
     required property var record
-    required property var query
     step: 4
     showsButton: false
     readonly property alias controller: ctl

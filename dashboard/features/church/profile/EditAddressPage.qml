@@ -11,9 +11,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "editAddressPage"
-    property var params
-    property var record
-    property var query
     readonly property alias controller: ctl
 
     EditAddressPageController {

@@ -12,9 +12,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "editChurchDetailsPage"
-    property var params
-    property var record
-    property var query
     readonly property alias controller: ctl
     // The phone field's first layout of the stored number is not an edit.
     property bool phoneReporting: false

@@ -7,9 +7,6 @@ import Velmar.Dashboard.Church.Profile
 ModuleHomeShell {
     id: page
     objectName: "editChurchPage"
-    property var params
-    property var record
-    property var query
     destinations: [
         MenuItemDestination { label: "Detalhes"; icon: "EvaIcons.editOutline"; widget: Component { EditChurchDetailsPage {} } },
         MenuItemDestination { label: "Complementares"; icon: "EvaIcons.colorPaletteOutline"; widget: Component { EditComplementarDataPage {} } },

@@ -9,9 +9,6 @@ import Velmar.Theme
 Item {
     id: page
     objectName: "editComplementarDataPage"
-    property var params
-    property var record
-    property var query
     readonly property alias controller: ctl
 
     EditComplementarDataPageController { id: ctl }

@@ -10,9 +10,7 @@ import Velmar.Theme
 // join it instead.
 VScaffold {
     id: page
-    required property var params
     required property var record
-    required property var query
 
     ChurchExistsPageController {
         id: ctl

@@ -7,9 +7,7 @@ import Velmar.Theme
 // "/auth/church/address": the church's address from its postal code.
 RegisterChurchStepFrame {
     id: page
-    required property var params
     required property var record
-    required property var query
     step: 3
     buttonEnabled: ctl.isValid
 

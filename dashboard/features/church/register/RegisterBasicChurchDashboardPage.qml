@@ -7,9 +7,7 @@ import Velmar.Theme
 // "/auth/church/basic": the church's name, e-mail and phone.
 RegisterChurchStepFrame {
     id: page
-    required property var params
     required property var record
-    required property var query
     step: 2
     note: "É necessário informar todos os campos para prosseguir."
 

@@ -6,9 +6,6 @@ import Velmar.Theme
 // "/auth/church/onboarding": the church's document, checked before the wizard goes on.
 RegisterChurchStepFrame {
     id: page
-    required property var params
-    required property var record
-    required property var query
     step: 1
     buttonEnabled: ctl.isValid && !ctl.busy
 

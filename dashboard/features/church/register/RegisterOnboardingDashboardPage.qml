@@ -6,9 +6,7 @@ import Velmar.Theme
 // "/auth/church/start": the welcome step; "Cadastrar igreja" fetches the registry entry of a CNPJ.
 RegisterChurchStepFrame {
     id: page
-    required property var params
     required property var record
-    required property var query
     step: 1
     buttonLabel: "Cadastrar igreja"
     buttonEnabled: !ctl.busy

@@ -7,9 +7,7 @@ import Velmar.Theme
 // "/auth/church/review": everything gathered, the terms and the creation of the church.
 RegisterChurchStepFrame {
     id: page
-    required property var params
     required property var record
-    required property var query
     step: 4
     buttonLabel: "Cadastrar igreja"
     buttonEnabled: !ctl.busy

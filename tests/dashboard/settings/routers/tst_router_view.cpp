@@ -28,8 +28,12 @@ private slots:
     // their own.
     void initTestCase() {
         // A route with a page of its own, to be compiled ahead.
-        startViewsOnTestPage({{QStringLiteral("/teste/erro"), QStringLiteral("NotFoundPage"),
-                               QStringLiteral("qrc:/Velmar/Commons/Errors/Page/NotFoundPage.qml"), {}}});
+        const QString inputsPage =
+            QUrl::fromLocalFile(qEnvironmentVariable("VELMAR_TEST_DATA") + QStringLiteral("/dashboard/settings/routers/InputsPage.qml")).toString();
+        const QStringList inputs{QStringLiteral("record"), QStringLiteral("query"), QStringLiteral("nivel")};
+        const auto named = [](const char* pattern) { return QVariantMap{{QStringLiteral("routeName"), QString::fromLatin1(pattern)}}; };
+        startViewsOnTestPage({{QStringLiteral("/teste/entradas/:nivel"), QStringLiteral("InputsPage"), inputsPage, {}, inputs, named("/teste/entradas/:nivel")},
+                              {QStringLiteral("/teste/erro"), QStringLiteral("InputsPage"), inputsPage, {}, inputs, named("/teste/erro")}});
     }
     void cleanupTestCase() { setExtraRoutes({}); }
 
@@ -45,7 +49,6 @@ private slots:
         auto pushed = router()->pushForResult(QStringLiteral("/teste/pagina?nivel=2"));
         QTRY_COMPARE(shownDepth(), 2);
         QCOMPARE(topRoute(), QStringLiteral("/teste/pagina"));
-        QCOMPARE(top()->property("query").toMap().value(QStringLiteral("nivel")).toString(), QStringLiteral("2"));
         // With a page to go back to, the app bar's back action is the way out.
         QVERIFY(!homeButton()->property("visible").toBool());
 
@@ -58,11 +61,13 @@ private slots:
     void pageReceivesParamsAndRecord() {
         QTRY_COMPARE(shownDepth(), 1);
         const QVariantMap record{{QStringLiteral("theme"), QStringLiteral("Bíblia")}, {QStringLiteral("dificulty"), QStringLiteral("fácil")}};
-        auto pushed = router()->pushForResult(QStringLiteral("/teste/pagina"), record);
+        auto pushed = router()->pushForResult(QStringLiteral("/teste/entradas/7?tema=2"), record);
         QTRY_COMPARE(shownDepth(), 2);
-        QCOMPARE(topRoute(), QStringLiteral("/teste/pagina"));
+        QCOMPARE(topRoute(), QStringLiteral("/teste/entradas/:nivel"));
         QCOMPARE(top()->property("record").toMap(), record);
-        QVERIFY(top()->property("params").toMap().isEmpty());
+        QCOMPARE(top()->property("query").toMap().value(QStringLiteral("tema")).toString(), QStringLiteral("2"));
+        // A path parameter arrives as the text the page declares.
+        QCOMPARE(top()->property("nivel"), QVariant(QStringLiteral("7")));
     }
 
     // A page compiled ahead (while the start waits on something else) opens as it would have;
@@ -79,7 +84,9 @@ private slots:
         auto pushed = router()->pushForResult(QStringLiteral("/teste/erro?nivel=3"));
         QTRY_COMPARE(shownDepth(), 2);
         QCOMPARE(router()->stack().last().path, QStringLiteral("/teste/erro"));
-        QTRY_VERIFY(top()->findChild<QObject*>(QStringLiteral("notFoundTitle")));
+        QTRY_VERIFY(top()->findChild<QObject*>(QStringLiteral("inputsShown")));
+        // A name the pattern lacks is read from the query.
+        QCOMPARE(top()->property("nivel"), QVariant(QStringLiteral("3")));
         QCOMPARE(top()->property("query").toMap().value(QStringLiteral("nivel")).toString(), QStringLiteral("3"));
         // Prepared again once shown: a second page of that address opens too.
         QVERIFY(router()->prepare(QStringLiteral("/teste/erro")));

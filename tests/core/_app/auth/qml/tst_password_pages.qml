@@ -9,7 +9,7 @@ Item {
     width: 800
     height: 900
 
-    Component { id: redefine; RedefinePasswordPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: redefine; RedefinePasswordPage { anchors.fill: parent } }
 
     TestCase {
         name: "PasswordPages"

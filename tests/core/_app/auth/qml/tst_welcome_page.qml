@@ -11,7 +11,7 @@ Item {
     width: 1200
     height: 800
 
-    Component { id: welcome; OnboardingPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: welcome; OnboardingPage { anchors.fill: parent } }
 
     TestCase {
         name: "WelcomePage"

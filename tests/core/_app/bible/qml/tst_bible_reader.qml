@@ -9,7 +9,7 @@ Item {
     width: 900
     height: 700
 
-    Component { id: reader; BiblePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: reader; BiblePage { anchors.fill: parent } }
     Component { id: bookCard; CardBookOfBible { width: 400; bookIndex: 0 } }
     Component { id: picker; BottomSheetOptionsText { anchors.fill: parent } }
 

@@ -8,7 +8,7 @@ Item {
     width: 600
     height: 700
 
-    Component { id: quizPage; WhoAmIHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: quizPage; WhoAmIHomePage { anchors.fill: parent } }
 
     function named(root, name) { return Probe.find(root, i => i.objectName === name) }
 

@@ -9,7 +9,7 @@ Item {
     width: 900
     height: 900
 
-    Component { id: search; VPluginSearchPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: search; VPluginSearchPage { anchors.fill: parent } }
 
     TestCase {
         name: "FaqSearch"

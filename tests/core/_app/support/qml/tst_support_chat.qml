@@ -8,8 +8,8 @@ Item {
     width: 900
     height: 900
 
-    Component { id: nerio; VPluginNerioPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: bible; VPluginLumenAiPage { anchors.fill: parent; params: ({}); record: "Explique o contexto de João 3:16"; query: ({}) } }
+    Component { id: nerio; VPluginNerioPage { anchors.fill: parent } }
+    Component { id: bible; VPluginLumenAiPage { anchors.fill: parent; record: "Explique o contexto de João 3:16" } }
 
     function named(root, name) { return Probe.find(root, i => i.objectName === name) }
 

@@ -9,15 +9,15 @@ Item {
     width: 900
     height: 1800  // tall enough for the longest page without scrolling
 
-    Component { id: addressList; AddressUserPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: details; AddressDetailsPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: addressList; AddressUserPage { anchors.fill: parent } }
+    Component { id: details; AddressDetailsPage { anchors.fill: parent; record: undefined } }
     Component { id: local; AddAddressLocalPage { anchors.fill: parent } }
-    Component { id: profile; MyProfilePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: editor; EditUserPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: security; SecurityPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: deletion; DeleteAccountPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: request; RequestPersonalDataPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: report; SuccessRequestPersonalDataPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: profile; MyProfilePage { anchors.fill: parent } }
+    Component { id: editor; EditUserPage { anchors.fill: parent } }
+    Component { id: security; SecurityPage { anchors.fill: parent } }
+    Component { id: deletion; DeleteAccountPage { anchors.fill: parent } }
+    Component { id: request; RequestPersonalDataPage { anchors.fill: parent } }
+    Component { id: report; SuccessRequestPersonalDataPage { anchors.fill: parent; record: undefined } }
     Component { id: picker; SelectAddressUserPage { anchors.fill: parent } }
 
     function texts(item) { return Probe.texts(item) }

@@ -11,7 +11,7 @@ Item {
     width: 900
     height: 1000
 
-    Component { id: addressList; AddressUserPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: addressList; AddressUserPage { anchors.fill: parent } }
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
 
     function sheet() { return host.modals.length ? host.modals[host.modals.length - 1].contentItem : null }

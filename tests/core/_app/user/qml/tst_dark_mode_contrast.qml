@@ -12,7 +12,7 @@ Item {
     height: 800
 
     Component { id: notice; EmailNotice { width: 500 } }
-    Component { id: settings; VPluginSettingsPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: settings; VPluginSettingsPage { anchors.fill: parent } }
 
     function contrast(a, b) { return Contrast.ratio(a, b) }
 

@@ -11,7 +11,7 @@ Item {
     width: 900
     height: 800
 
-    Component { id: addressList; AddressUserPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: addressList; AddressUserPage { anchors.fill: parent } }
     Component { id: home; HomeDashboardScreen { anchors.fill: parent } }
 
     VFeedbackHost { id: host; followsWindow: false }

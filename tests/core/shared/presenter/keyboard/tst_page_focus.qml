@@ -60,7 +60,7 @@ Item {
             Router.pushPage(Qt.resolvedUrl("TypingPage.qml"))
             settle()
             findChild(view.stackView.currentItem, "plainField").input.forceActiveFocus()
-            Router.pushPage("qrc:/Velmar/App/Auth/LoginPage.qml", { params: {}, record: null, query: {} })
+            Router.pushPage("qrc:/Velmar/App/Auth/LoginPage.qml", { record: null, query: {} })
             tryVerify(() => view.stackView.depth === 3, 2000)
             settle()
             for (const c of "segredo1") keyClick(c)

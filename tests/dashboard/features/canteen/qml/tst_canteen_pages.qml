@@ -11,8 +11,8 @@ Item {
     width: 420
     height: 360
 
-    Component { id: listComponent; CanteenHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: formComponent; CanteenDetailsPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: listComponent; CanteenHomePage { anchors.fill: parent } }
+    Component { id: formComponent; CanteenDetailsPage { anchors.fill: parent; record: undefined } }
 
     TestCase {
         name: "CanteenBar"

@@ -11,7 +11,7 @@ Item {
     height: 900
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: pageComponent; CanvasEditorPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+    Component { id: pageComponent; CanvasEditorPage { anchors.fill: parent } }
 
     function resize(w, h) {
         suite.width = w

@@ -14,10 +14,10 @@ Item {
     height: 900
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: browserComponent; CloudHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: uploadComponent; FileUploaderInFolder { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: infoComponent; InfoCloudPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: detailsComponent; FileDetailsPage { anchors.fill: parent; params: ({}); query: ({}) } }
+    Component { id: browserComponent; CloudHomePage { anchors.fill: parent; record: undefined } }
+    Component { id: uploadComponent; FileUploaderInFolder { anchors.fill: parent; record: undefined } }
+    Component { id: infoComponent; InfoCloudPage { anchors.fill: parent } }
+    Component { id: detailsComponent; FileDetailsPage { anchors.fill: parent } }
     Component { id: stateComponent; CloudHomePageState {} }
 
     function resize(w, h) {

@@ -11,7 +11,7 @@ Item {
     width: 1280
     height: 800
 
-    Component { id: viewerComponent; FileViewerPage { anchors.fill: parent; params: ({}); query: ({}) } }
+    Component { id: viewerComponent; FileViewerPage { anchors.fill: parent } }
 
     TestCase {
         name: "FileViewer"

@@ -16,7 +16,7 @@ Item {
     Component { id: receivedComponent; DonationsMadeListDashboardPage { anchors.fill: parent } }
     Component { id: optionsComponent; DonationsListDashboardPage { anchors.fill: parent } }
     Component { id: reportsComponent; ReportsDonationPage { anchors.fill: parent } }
-    Component { id: formComponent; CrudDonationDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+    Component { id: formComponent; CrudDonationDashboardPage { anchors.fill: parent; record: undefined } }
 
     UserSteps { id: steps; test: donationCase }
 

@@ -13,7 +13,7 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component {
         id: articleComponent
-        ArticleEmpowerPage { anchors.fill: parent; params: ({}); record: undefined; query: ({ pId: "post-001" }) }
+        ArticleEmpowerPage { anchors.fill: parent; query: ({ pId: "post-001" }) }
     }
 
     TestCase {

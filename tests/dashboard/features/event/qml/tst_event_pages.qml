@@ -12,15 +12,15 @@ Item {
     height: 900
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: listComponent; EventDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: newComponent; EventNewDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: infoComponent; QRScannerInfoPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: scannerComponent; QRCodeScannerPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: editorComponent; EventDetailDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001", eventId: "ev-001" }); record: testSetup.sampleEvent(0); query: ({}) } }
-    Component { id: noneEditorComponent; EventDetailDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001", eventId: "ev-002" }); record: testSetup.sampleEvent(1); query: ({}) } }
+    Component { id: listComponent; EventDashboardPage { anchors.fill: parent } }
+    Component { id: newComponent; EventNewDashboardPage { anchors.fill: parent } }
+    Component { id: infoComponent; QRScannerInfoPage { anchors.fill: parent } }
+    Component { id: scannerComponent; QRCodeScannerPage { anchors.fill: parent } }
+    Component { id: editorComponent; EventDetailDashboardPage { anchors.fill: parent; record: testSetup.sampleEvent(0) } }
+    Component { id: noneEditorComponent; EventDetailDashboardPage { anchors.fill: parent; record: testSetup.sampleEvent(1) } }
     Component { id: ticketComponent; TicketDetailDashboardPage { anchors.fill: parent; eventId: "ev-001" } }
     Component { id: salesComponent; EventTicketDashboardPage { anchors.fill: parent; event: testSetup.sampleEvent(0) } }
-    Component { id: saleComponent; SaleDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: testSetup.sampleSale(0); query: ({}) } }
+    Component { id: saleComponent; SaleDetailsPage { anchors.fill: parent; record: testSetup.sampleSale(0) } }
     Component { id: receiptComponent; ReceiptOfPaymentTicketPage { anchors.fill: parent; ticket: testSetup.sampleSale(0).ticketDetail } }
 
     function resize(w, h) {

@@ -15,15 +15,15 @@ Item {
     height: 800
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: transactionForm; TransactionFinanceCrudPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: accountForm; AccountFinanceCrudPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: categoryForm; CategoryFinanceCrudPage { anchors.fill: parent; params: ({}); query: ({}) } }
-    Component { id: costCenterForm; CostCenterFinanceCrudPage { anchors.fill: parent; params: ({}); query: ({}) } }
+    Component { id: transactionForm; TransactionFinanceCrudPage { anchors.fill: parent } }
+    Component { id: accountForm; AccountFinanceCrudPage { anchors.fill: parent; record: undefined } }
+    Component { id: categoryForm; CategoryFinanceCrudPage { anchors.fill: parent } }
+    Component { id: costCenterForm; CostCenterFinanceCrudPage { anchors.fill: parent } }
     Component { id: transactionsList; TransactionsFinanceHomePage { anchors.fill: parent } }
     Component { id: reportsPage; ReportsFinanceHomePage { anchors.fill: parent } }
     Component { id: accountsList; AccountsFinanceHomePage { anchors.fill: parent } }
-    Component { id: categoriesList; CategoriesFinanceHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: costCentersList; CostCenterFinanceHomePage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: categoriesList; CategoriesFinanceHomePage { anchors.fill: parent } }
+    Component { id: costCentersList; CostCenterFinanceHomePage { anchors.fill: parent } }
     Component { id: overviewPage; DashboardFinancePage { anchors.fill: parent } }
 
     TestCase {

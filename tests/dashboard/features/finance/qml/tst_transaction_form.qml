@@ -14,7 +14,7 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component {
         id: formComponent
-        TransactionFinanceCrudPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) }
+        TransactionFinanceCrudPage { anchors.fill: parent }
     }
 
     TestCase {

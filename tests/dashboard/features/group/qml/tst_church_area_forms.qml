@@ -18,10 +18,10 @@ Item {
     height: 900
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: scheduleForm; ScheduleDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: groupForm; GroupDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: ministryForm; MinistryDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: canteenForm; CanteenDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: scheduleForm; ScheduleDetailsPage { anchors.fill: parent } }
+    Component { id: groupForm; GroupDetailsPage { anchors.fill: parent } }
+    Component { id: ministryForm; MinistryDetailsPage { anchors.fill: parent } }
+    Component { id: canteenForm; CanteenDetailsPage { anchors.fill: parent } }
 
     TestCase {
         id: tc

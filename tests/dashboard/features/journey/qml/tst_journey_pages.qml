@@ -11,8 +11,8 @@ Item {
     height: 900
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: listComponent; JourneyDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: detailsComponent; JourneyTrackDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001", trackId: "jt-000" }); query: ({}) } }
+    Component { id: listComponent; JourneyDashboardPage { anchors.fill: parent } }
+    Component { id: detailsComponent; JourneyTrackDetailsPage { anchors.fill: parent } }
 
     function resize(w, h) {
         suite.width = w

@@ -14,9 +14,9 @@ Item {
     height: 900
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: newTrack; JourneyTrackAddPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: trackPage; JourneyTrackDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001", trackId: "jt-000" }); query: ({}) } }
-    Component { id: newStage; JourneyStageAddPage { anchors.fill: parent; params: ({ churchId: "ibe-001", trackId: "jt-000" }); query: ({}) } }
+    Component { id: newTrack; JourneyTrackAddPage { anchors.fill: parent } }
+    Component { id: trackPage; JourneyTrackDetailsPage { anchors.fill: parent } }
+    Component { id: newStage; JourneyStageAddPage { anchors.fill: parent } }
 
     function track() { return testSetup.sampleRecord("JourneyTrack", "journey_tracks/v1/dashboard-list", 0) }
 

@@ -11,7 +11,7 @@ Item {
     height: 800
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: installedComponent; ManagerAppInstalledPage { anchors.fill: parent; params: ({}); query: ({}) } }
+    Component { id: installedComponent; ManagerAppInstalledPage { anchors.fill: parent } }
     UserSteps { id: steps; test: managerCase }
 
     TestCase {

@@ -11,18 +11,18 @@ Item {
     height: 900
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: channelPage; ChannelDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: podcastsPage; PodcastsDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: episodesPage; EpisodesDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: channelsPage; ChannelsDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: playlistsPage; PlaylistsDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: sermonsPage; SermonDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: radiosPage; OnlineRadioHomePage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: worshipPage; OnlineWorshipPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: sermonForm; SermonDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: playlistForm; PlaylistDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: episodeForm; EpisodeDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: worshipForm; WorshipDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: channelPage; ChannelDetailsPage { anchors.fill: parent } }
+    Component { id: podcastsPage; PodcastsDashboardPage { anchors.fill: parent } }
+    Component { id: episodesPage; EpisodesDashboardPage { anchors.fill: parent } }
+    Component { id: channelsPage; ChannelsDashboardPage { anchors.fill: parent } }
+    Component { id: playlistsPage; PlaylistsDashboardPage { anchors.fill: parent; record: undefined } }
+    Component { id: sermonsPage; SermonDashboardPage { anchors.fill: parent; record: undefined } }
+    Component { id: radiosPage; OnlineRadioHomePage { anchors.fill: parent } }
+    Component { id: worshipPage; OnlineWorshipPage { anchors.fill: parent } }
+    Component { id: sermonForm; SermonDetailsPage { anchors.fill: parent } }
+    Component { id: playlistForm; PlaylistDetailsPage { anchors.fill: parent; channelId: "" } }
+    Component { id: episodeForm; EpisodeDetailsPage { anchors.fill: parent } }
+    Component { id: worshipForm; WorshipDetailsPage { anchors.fill: parent } }
     Component { id: picker; RecordPickerPage { anchors.fill: parent } }
 
     function resize(w, h) {

@@ -15,18 +15,18 @@ Item {
     height: 900
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: sermonForm; SermonDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: playlistForm; PlaylistDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: episodeForm; EpisodeDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: worshipForm; WorshipDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: radioForm; RadioDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: sermonForm; SermonDetailsPage { anchors.fill: parent } }
+    Component { id: playlistForm; PlaylistDetailsPage { anchors.fill: parent; channelId: "" } }
+    Component { id: episodeForm; EpisodeDetailsPage { anchors.fill: parent } }
+    Component { id: worshipForm; WorshipDetailsPage { anchors.fill: parent } }
+    Component { id: radioForm; RadioDetailsPage { anchors.fill: parent } }
     Component { id: channelForm; ChannelDetailsCrudPage { anchors.fill: parent } }
     Component { id: podcastForm; PodcastDetailsCrudPage { anchors.fill: parent } }
-    Component { id: channelsList; ChannelsDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: podcastsList; PodcastsDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: sermonsList; SermonDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: radiosList; OnlineRadioHomePage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: worshipList; OnlineWorshipPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
+    Component { id: channelsList; ChannelsDashboardPage { anchors.fill: parent } }
+    Component { id: podcastsList; PodcastsDashboardPage { anchors.fill: parent } }
+    Component { id: sermonsList; SermonDashboardPage { anchors.fill: parent; record: undefined } }
+    Component { id: radiosList; OnlineRadioHomePage { anchors.fill: parent } }
+    Component { id: worshipList; OnlineWorshipPage { anchors.fill: parent } }
 
     TestCase {
         id: tc

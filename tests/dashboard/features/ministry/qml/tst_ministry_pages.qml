@@ -11,8 +11,8 @@ Item {
     height: 900
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: listComponent; MinistryHomePage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); record: undefined; query: ({}) } }
-    Component { id: detailsComponent; MinistryDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001", ministryId: "mi-001" }); query: ({}) } }
+    Component { id: listComponent; MinistryHomePage { anchors.fill: parent } }
+    Component { id: detailsComponent; MinistryDetailsPage { anchors.fill: parent } }
 
     function resize(w, h) {
         suite.width = w

@@ -19,11 +19,11 @@ Item {
     Component { id: pendingComponent; UsersPendingPage { anchors.fill: parent } }
     Component { id: pickerComponent; SelectPeoplePage { anchors.fill: parent; record: ({ maxSelections: 3, returnType: "People", module: "GROUP", role: null }) } }
     Component { id: filtersComponent; FiltersPeopleScreen { anchors.fill: parent; values: ({}) } }
-    Component { id: personComponent; UpdatePeoplePage { anchors.fill: parent; params: ({}); query: ({}); record: suite.person(0) } }
-    Component { id: pendingPersonComponent; UpdatePeoplePage { anchors.fill: parent; params: ({}); query: ({}); record: suite.pendingPerson() } }
-    Component { id: checkComponent; CheckUserExistsPage { anchors.fill: parent; params: ({}); query: ({}); record: undefined } }
-    Component { id: inviteComponent; UserExistsPage { anchors.fill: parent; params: ({}); query: ({}); record: undefined } }
-    Component { id: addComponent; AddPeoplePage { anchors.fill: parent; params: ({}); query: ({}); record: "529.982.247-25" } }
+    Component { id: personComponent; UpdatePeoplePage { anchors.fill: parent; record: suite.person(0) } }
+    Component { id: pendingPersonComponent; UpdatePeoplePage { anchors.fill: parent; record: suite.pendingPerson() } }
+    Component { id: checkComponent; CheckUserExistsPage { anchors.fill: parent } }
+    Component { id: inviteComponent; UserExistsPage { anchors.fill: parent; record: undefined } }
+    Component { id: addComponent; AddPeoplePage { anchors.fill: parent; record: "529.982.247-25" } }
     Component { id: reviewComponent; ReviewAddPeoplePage { anchors.fill: parent; values: ({ name: "Carla Dias", documentNumber: "529.982.247-25", maritalStatus: "single", gender: "female", role: "member", email: "carla@exemplo.com", phone: "+5511988887777", birthday: "10/05/1990" }) } }
 
     function person(index) { return testSetup.sampleRecord("People", "peoples/v1/connections", index) }

@@ -16,7 +16,7 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: formComponent; FormNewsPeoplesPage { anchors.fill: parent } }
     Component { id: importComponent; ImportPeoplePage { anchors.fill: parent } }
-    Component { id: resultsComponent; ResultImportPeoplePage { anchors.fill: parent } }
+    Component { id: resultsComponent; ResultImportPeoplePage { anchors.fill: parent; record: undefined } }
     Component { id: sheetComponent; PeopleDetailsPage { anchors.fill: parent; record: suite.person(0) } }
     Component { id: addressesComponent; AddressByPeopleInChurchPage { anchors.fill: parent; record: suite.person(0) } }
     Component { id: cardComponent; MembershipPage { anchors.fill: parent; record: suite.person(0) } }

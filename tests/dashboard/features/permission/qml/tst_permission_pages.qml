@@ -13,7 +13,7 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component {
         id: usersComponent
-        UsersByModulePage { anchors.fill: parent; params: ({ churchId: "ibe-001", moduleId: "mod-events" }); query: ({}) }
+        UsersByModulePage { anchors.fill: parent }
     }
 
     TestCase {

@@ -12,8 +12,8 @@ Item {
     height: 1400
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
-    Component { id: formComponent; ScheduleDetailsPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
-    Component { id: listComponent; SchedulesDashboardPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: formComponent; ScheduleDetailsPage { anchors.fill: parent; record: undefined } }
+    Component { id: listComponent; SchedulesDashboardPage { anchors.fill: parent } }
 
     TestCase {
         name: "ScheduleForm"

@@ -20,14 +20,14 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: prayersComponent; PrayerListDashboardPage { anchors.fill: parent } }
     Component { id: testimoniesComponent; TestimoniesListDashboardPage { anchors.fill: parent } }
-    Component { id: prayerComponent; PrayerDetailDashboardPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: prayerComponent; PrayerDetailDashboardPage { anchors.fill: parent } }
     Component { id: prayerReportComponent; ReportsPrayerPage { anchors.fill: parent } }
-    Component { id: testimonyComponent; TestimonyDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: testimonyComponent; TestimonyDetailsPage { anchors.fill: parent } }
     Component { id: albumComponent; AlbumDetailsCrudPage { anchors.fill: parent } }
-    Component { id: documentComponent; DocumentDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: newsComponent; NewsDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: bannerComponent; BannerDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
-    Component { id: downloadComponent; DownloadDetailsPage { anchors.fill: parent; params: ({ churchId: "ibe-001" }); query: ({}) } }
+    Component { id: documentComponent; DocumentDetailsPage { anchors.fill: parent } }
+    Component { id: newsComponent; NewsDetailsPage { anchors.fill: parent } }
+    Component { id: bannerComponent; BannerDetailsPage { anchors.fill: parent } }
+    Component { id: downloadComponent; DownloadDetailsPage { anchors.fill: parent } }
     UserSteps { id: steps; test: listsCase }
 
     TestCase {

@@ -8,7 +8,7 @@ Item {
     width: 900
     height: 900
 
-    Component { id: notesPage; NotesUserPage { anchors.fill: parent; params: ({}); record: undefined; query: ({}) } }
+    Component { id: notesPage; NotesUserPage { anchors.fill: parent } }
 
     function named(root, name) { return Probe.find(root, i => i.objectName === name) }
 
