@@ -26,14 +26,12 @@ void ReportsDonationPageState::initState() {
     dialog.closesPage = true;
     dialog.owner = this;
     run(
-        [this, id]() -> QCoro::Task<void> {
-            const presenter::RequestGuard guard = beginRequest();
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::donationDetails().statistics(id);
-            StatisticsDonationChurch statistics = co_await std::move(call);
-            if (!guard.current()) co_return;
+            StatisticsDonationChurch statistics = co_await guard(std::move(call));
             setStatistics(statistics);
         },
-        {.dialog = dialog});
+        {.dialog = dialog, .lane = 0});
 }
 
 void ReportsDonationPageState::setStatistics(const StatisticsDonationChurch& statistics) {

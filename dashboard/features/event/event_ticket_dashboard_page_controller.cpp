@@ -92,23 +92,21 @@ void EventTicketDashboardPageController::load(int lane, bool EventTicketDashboar
     if (loading) this->*loading = true;
     if (failed) this->*failed = false;
     emit(this->*changed)();
-    const presenter::RequestGuard guard = beginRequest(lane);
     run(
-        [this, guard, loading, failed, changed, fetch, apply]() -> QCoro::Task<void> {
+        [this, loading, failed, changed, fetch, apply](presenter::RequestGuard guard) -> QCoro::Task<void> {
             bool ok = true;
             try {
-                T value = co_await fetch();
-                if (!guard.current()) co_return;
+                auto fetching = fetch();
+                T value = co_await guard(std::move(fetching));
                 apply(std::move(value));
             } catch (const std::exception&) {
                 ok = false;
             }
-            if (!guard.current()) co_return;
             if (loading) this->*loading = false;
             if (failed) this->*failed = !ok;
             emit(this->*changed)();
         },
-        RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
+        RunOptions{.presentation = Presentation::Silent, .setsBusy = false, .lane = lane});
 }
 
 void EventTicketDashboardPageController::fetchStatistics() {
@@ -298,12 +296,12 @@ void EventTicketDashboardPageController::openSale(int index) {
                              {QStringLiteral("ticketDetailIndividuals"), admissions}};
     const QString location = QStringLiteral("/igreja/%1/events/%2/sales/%3")
                                  .arg(churchId(), eventId(), order.id.value_or(QString()));
-    const presenter::RequestGuard guard = currentGuard(4);
     run(
-        [this, guard, location, record]() -> QCoro::Task<void> {
-            const QVariant result = co_await navigatorKey()->pushForResult(location, record);
+        [this, location, record](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto opening = navigatorKey()->pushForResult(location, record);
+            const QVariant result = co_await guard(std::move(opening));
             // A refund changed the figures: load them again.
-            if (guard.alive() && result.toBool()) initState();
+            if (result.toBool()) initState();
         },
         RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
 }

@@ -69,18 +69,16 @@ void QRCodeScannerPageController::handleQRCode(const QString& scanned) {
     }
     setFlags(true, true);
     emit cameraStopRequested();
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [this, guard, scanned, id, churchId]() -> QCoro::Task<void> {
+        [this, scanned, id, churchId](presenter::RequestGuard guard) -> QCoro::Task<void> {
             QString failure;
             TicketValidationResponse response;
             try {
                 auto validating = Api::ticketDetailIndividual().validate(churchId, id);
-                response = co_await std::move(validating);
+                response = co_await guard(std::move(validating));
             } catch (const std::exception& e) {
                 failure = presenter::ErrorSink::messageOf(e);
             }
-            if (!guard.alive()) co_return;
             if (failure.isEmpty()) {
                 showResult(scanned, true,
                            {{QStringLiteral("participant"), response.buyerName},

@@ -165,15 +165,13 @@ void TicketDetailDashboardPageController::handleSave() {
     const bool creating = !m_ticket;
     const QString church = currentChurchId();
     const QString eventId = m_eventId;
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, input, editedId, creating, church, eventId]() -> QCoro::Task<void> {
+        [this, input, editedId, creating, church, eventId](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto saving = creating ? Api::tickets().insert(church, eventId, input)
                                    : Api::tickets().update(editedId.value_or(QString()), input);
-            const Ticket saved = co_await std::move(saving);
+            const Ticket saved = co_await guard(std::move(saving));
             presenter::UiFeedback::instance()->showToast(creating ? QStringLiteral("Ingresso criado!")
                                                                   : QStringLiteral("Ingresso atualizado!"));
-            if (!guard.alive()) co_return;
             navigatorKey()->popWithResult(QVariant::fromValue(saved));
         },
         RunOptions{.overlay = true, .dialog = {.title = QStringLiteral("Erro ao salvar ingresso")}});

@@ -3,9 +3,11 @@
 #include "core/features/ticket/domain/entities/ticket.h"
 #include "core/shared/presenter/masked_input.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/event/ticket_detail_dashboard_page_controller.h"
 #include "dashboard/settings/routers/router.h"
+#include "tests/support/recording_navigator.h"
 #include "tests/support/sample_service.h"
 
 #include <QSignalSpy>
@@ -177,6 +179,28 @@ private slots:
         QVERIFY(body["amount"] == Json(1500));
         QVERIFY(body["startDate"] == Json("2026-03-01 13:00:00.000Z"));
         QCOMPARE(page.title(), QStringLiteral("Inteira"));
+    }
+
+    // The page closed while its save waited: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("POST", "ticket/v1/insert",
+                   GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("ticket/v1/insert.post")), 300));
+        test::RecordingNavigator nav;
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* page = new TicketDetailDashboardPageController;
+        page->setEventId("ev-001");
+        page->initState();
+        page->setTitle("Lote especial");
+        page->setPriceText("R$ 25,00");
+        page->setCapacity("50");
+        page->pick("start", QDate(2026, 11, 1), 0, 0);
+        page->pick("end", QDate(2027, 2, 11), 23, 59);
+        page->handleSave();
+        QTRY_COMPARE(m_gw.requestsTo("ticket/v1/insert").size(), size_t(1));
+        delete page;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
     }
 };
 
