@@ -18,7 +18,7 @@ class CheckEmailPageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
     // The route's decoded query ({redirectUrl, type}); empty when none.
-    Q_PROPERTY(QVariantMap query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(QVariantMap query READ query WRITE setQuery NOTIFY queryChanged REQUIRED)
     // The typed address, exactly as typed.
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     // The line under the field; "" when none.

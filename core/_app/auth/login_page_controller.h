@@ -12,8 +12,8 @@ class LoginPageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
     // The e-mail check's answer passed with the navigation (a CheckIfUserExistsParams).
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
-    Q_PROPERTY(QVariantMap query MEMBER m_query NOTIFY queryChanged)
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
+    Q_PROPERTY(QVariantMap query MEMBER m_query NOTIFY queryChanged REQUIRED)
     Q_PROPERTY(QString avatar READ avatar NOTIFY recordChanged)
     // "Olá, " and the part of the e-mail before its first "@".
     Q_PROPERTY(QString greeting READ greeting NOTIFY recordChanged)

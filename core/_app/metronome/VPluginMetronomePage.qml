@@ -13,10 +13,11 @@ VScaffold {
 
     MetronomePageController {
         id: met
+        query: page.query
         onAccentPulse: pulse.restart()
         onTickPulse: bounce.restart()
     }
-    Component.onCompleted: met.initMetronome(page.query)
+    Component.onCompleted: met.initMetronome()
 
     property real pulseScale: 1.0
     property real beatScale: 1.0

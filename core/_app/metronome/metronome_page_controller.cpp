@@ -71,9 +71,15 @@ QPair<QString, QString> MetronomePageController::soundSources(bool fromWebHost) 
             QStringLiteral("qrc:/Velmar/App/Metronome/assets/audio/accent.wav")};
 }
 
-void MetronomePageController::initMetronome(const QVariantMap& query) {
+void MetronomePageController::setQuery(const QVariantMap& query) {
+    if (query == m_query) return;
+    m_query = query;
+    emit queryChanged();
+}
+
+void MetronomePageController::initMetronome() {
     // Plain copies: a lambda cannot capture structured bindings on every compiler we build with.
-    const auto sources = soundSources(query.contains(QStringLiteral("url")));
+    const auto sources = soundSources(m_query.contains(QStringLiteral("url")));
     const auto click = sources.first;
     const auto accent = sources.second;
     RunOptions options = quietRun();

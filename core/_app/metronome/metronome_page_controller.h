@@ -14,6 +14,8 @@ namespace velmar::metronome {
 class MetronomePageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
+    // The route's decoded query; with "url" the sounds come from the service's web host.
+    Q_PROPERTY(QVariantMap query READ query WRITE setQuery NOTIFY queryChanged REQUIRED)
     Q_PROPERTY(bool isPlaying READ isPlaying NOTIFY changed)
     // 30 to 300.
     Q_PROPERTY(int bpm READ bpm NOTIFY changed)
@@ -44,6 +46,8 @@ public:
     explicit MetronomePageController(std::unique_ptr<Metronome> engine, QObject* parent = nullptr);
     ~MetronomePageController() override;
 
+    QVariantMap query() const { return m_query; }
+    void setQuery(const QVariantMap& query);
     bool isPlaying() const { return m_playing; }
     int bpm() const { return m_bpm; }
     int beatsPerBar() const { return m_beatsPerBar; }
@@ -62,8 +66,8 @@ public:
     bool silent() const { return m_silent; }
     Metronome* engine() const { return m_engine.get(); }
 
-    // The sounds come from the service's web host when the route's query has "url".
-    Q_INVOKABLE void initMetronome(const QVariantMap& query);
+    // Loads the sounds (from where the query says) into the engine.
+    Q_INVOKABLE void initMetronome();
     // Where the two sounds come from: {click, accent}.
     static QPair<QString, QString> soundSources(bool fromWebHost);
     Q_INVOKABLE void togglePlayPause();
@@ -79,6 +83,7 @@ public:
     Q_INVOKABLE bool isBeatSkipped(int index) const { return m_skipBeats.contains(index); }
 
 signals:
+    void queryChanged();
     void changed();
     // A first beat (the pulse) and every tick (the beat bounce).
     void accentPulse();
@@ -89,6 +94,7 @@ private:
     void setBpm(int bpm);
 
     std::unique_ptr<Metronome> m_engine;
+    QVariantMap m_query;
     bool m_playing = false;
     int m_bpm = 120;
     int m_beatsPerBar = 4;

@@ -13,7 +13,7 @@ Item {
     objectName: "operationsListPage"
     required property var record
 
-    OperationsListPageController { id: ctrl; params: page.record }
+    OperationsListPageController { id: ctrl; record: page.record }
     Component.onCompleted: ctrl.initState()
     Component { id: receiptSheet; ReceiptOfOperationPage {} }
 

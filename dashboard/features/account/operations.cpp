@@ -95,11 +95,11 @@ QVariant operationAt(const std::optional<QList<OperationPaymentEntity>>& ops, in
 
 }  // namespace account
 
-void OperationsListPageController::setParams(const QVariant& value) {
+void OperationsListPageController::setRecord(const QVariant& value) {
     // The navigation's record, or its map form ({status, amount}) from a page that has no record.
     if (value.metaType() == QMetaType::fromType<OperationsParams>()) m_params = value.value<OperationsParams>();
     else m_params = OperationsParams::fromMap(json::fromVariant(value.toMap()));
-    emit paramsChanged();
+    emit recordChanged();
 }
 
 QString OperationsListPageController::title() const { return velmar::account::balanceStatusExplanation(m_params.status).title; }

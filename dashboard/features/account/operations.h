@@ -31,10 +31,11 @@ QVariant operationAt(const std::optional<QList<OperationPaymentEntity>>& ops, in
 class OperationsListPageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant params READ params WRITE setParams NOTIFY paramsChanged REQUIRED)
-    Q_PROPERTY(QString title READ title NOTIFY paramsChanged)
-    Q_PROPERTY(QString explanation READ explanation NOTIFY paramsChanged)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY paramsChanged)
+    // The OperationsParams (status and amount) the home passed with the navigation.
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
+    Q_PROPERTY(QString title READ title NOTIFY recordChanged)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY recordChanged)
+    Q_PROPERTY(QString amountText READ amountText NOTIFY recordChanged)
     // The list arrived (an empty one too).
     Q_PROPERTY(bool loaded READ loaded NOTIFY operationsChanged)
     Q_PROPERTY(QVariantList operations READ operations NOTIFY operationsChanged)
@@ -42,8 +43,8 @@ class OperationsListPageController : public presenter::PageController {
 public:
     explicit OperationsListPageController(QObject* parent = nullptr) : PageController(parent) {}
 
-    QVariant params() const { return QVariant::fromValue(m_params); }
-    void setParams(const QVariant& value);
+    QVariant record() const { return QVariant::fromValue(m_params); }
+    void setRecord(const QVariant& value);
     QString title() const;
     QString explanation() const;
     QString amountText() const;
@@ -54,7 +55,7 @@ public:
     Q_INVOKABLE QVariant operationAt(int index) const;
 
 signals:
-    void paramsChanged();
+    void recordChanged();
     void operationsChanged();
 
 private:

@@ -15,7 +15,7 @@ Item {
     readonly property bool hidden: KitState.hideAmounts
     readonly property var list: txState.transactions
 
-    TransactionsByAccountController { id: txState; account: page.record }
+    TransactionsByAccountController { id: txState; record: page.record }
     Component.onCompleted: txState.initState()
     Component { id: filtersScreen; FiltersTransactionsScreen {} }
     Component { id: switcherSheet; SwitchAccountScreen {} }

@@ -12,7 +12,7 @@ class AuditDetailsPageState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The TransactionFinanceEntity the route carries.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY detailsChanged)
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY detailsChanged REQUIRED)
     // auditDetailsOf the record; empty while it holds none.
     Q_PROPERTY(QVariantMap details READ details NOTIFY detailsChanged)
 

@@ -107,61 +107,14 @@ QVariantMap transactionRow(const TransactionFinanceEntity& t) {
 }
 
 TransactionsFinanceHomeController::TransactionsFinanceHomeController(QObject* parent)
-    : PageController(parent),
-      m_list(new presenter::PagedListController(kPageSize, &fetchTransactionsPage, this)),
-      m_filters{{QStringLiteral("status"), QStringList{"open", "paid", "overdue"}}} {
-    m_list->setErrorPresentation(Presentation::Dialog);
-    connect(m_list, &presenter::PagedListController::pageLoaded, this, [this] { setLoaded(true); });
-}
-
-void TransactionsFinanceHomeController::setGridView(bool on) {
-    if (on == m_grid) return;
-    m_grid = on;
-    emit isGridViewChanged();
-}
-
-void TransactionsFinanceHomeController::setLoaded(bool on) {
-    if (on == m_loaded) return;
-    m_loaded = on;
-    emit loadedChanged();
-}
-
-void TransactionsFinanceHomeController::initState() { reload(); }
-
-// The first page with the current filters; setFilters restarts by itself on a change.
-void TransactionsFinanceHomeController::reload() {
-    if (m_list->filters() == m_filters) m_list->restart();
-    else m_list->setFilters(m_filters);
-}
-
-void TransactionsFinanceHomeController::applyFilters(const QVariantMap& map) { answerFilters(map); }
-
-void TransactionsFinanceHomeController::answerFilters(const QVariant& answer) {
-    std::optional<QVariantMap> next = filtersOfAnswer(answer);
-    if (!next) return;
-    m_filters = std::move(*next);
-    emit filtersChanged();
-    reload();
-}
-
-QString TransactionsFinanceHomeController::money(qint64 cents, bool hidden) const {
-    return QzFormat::money(cents, hidden);
-}
+    : TransactionListPage(&fetchTransactionsPage, parent) {}
 
 void TransactionsFinanceHomeController::toggleHideAmount() { settingsSM()->setIsHideAmount(!settingsSM()->hideAmount()); }
 
-void TransactionsFinanceHomeController::editTransaction(int row, const QString& id) {
-    const std::optional<TransactionFinanceEntity> t = m_list->model()->recordAt<TransactionFinanceEntity>(row, id);
-    if (!t) return;
-    const QString location = QStringLiteral("/igreja/") + currentChurchId() +
-                             QStringLiteral("/manager/finance/transaction/detalhes/") + t->id + QStringLiteral("/edit");
-    run([this, location, record = QVariant::fromValue(*t)](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        auto pending = navigatorKey()->pushForResult(location, record);
-        const QVariant result = co_await guard(std::move(pending));
-        const bool saved = result.metaType() == QMetaType::fromType<TransactionFinanceEntity>();
-        const bool removed = result.metaType() == QMetaType::fromType<bool>() && result.toBool();
-        if (saved || removed) emit refreshAllRequested();
-    }, RunOptions{.setsBusy = false});
+void TransactionsFinanceHomeController::foldBackResult(const QVariant& result, const QVariant&) {
+    const bool saved = result.metaType() == QMetaType::fromType<TransactionFinanceEntity>();
+    const bool removed = result.metaType() == QMetaType::fromType<bool>() && result.toBool();
+    if (saved || removed) emit refreshAllRequested();
 }
 
 }  // namespace velmar::finance

@@ -52,7 +52,7 @@ class UserExistsPageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
     // The check's result (CheckIfPeopleExistsParams).
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     // "member" at first; "visitor" or "attendee".
     Q_PROPERTY(QString role READ role WRITE setRole NOTIFY roleChanged)
     // [{value, label}] of the chips: member, visitor, attendee.
@@ -84,7 +84,7 @@ class AddPeoplePageController : public presenter::AddressFormController {
     Q_OBJECT
     QML_ELEMENT
     // The document text the check handed over.
-    Q_PROPERTY(QString record READ record WRITE setRecord NOTIFY recordChanged)
+    Q_PROPERTY(QString record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     // The CPF masked, or "Sem CPF" when it has not 11 digits.
     Q_PROPERTY(QString document READ document NOTIFY recordChanged)
     Q_PROPERTY(QString photo MEMBER m_photo NOTIFY personChanged)

@@ -19,7 +19,7 @@ class PeopleDetailPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
     // The People passed with the navigation; anything else leaves an empty link.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     // The photo's address; "" without one (also when an upload removed it).
     Q_PROPERTY(QString photo MEMBER m_photo NOTIFY formChanged)
     // Digits only; empty keeps the stored number on save.

@@ -45,7 +45,7 @@ class ResultImportPeoplePageController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The PeopleImportsResultEntity passed with the navigation.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     // [{title, value}]: "Linhas", "Sucesso", "Incompletos", "Erros", as sent.
     Q_PROPERTY(QVariantList totals READ totals NOTIFY recordChanged)
     // Rows {title: "Linha <n>", message} of each list.

@@ -28,7 +28,7 @@ class PersonRecordController : public presenter::PageController {
     QML_ELEMENT
     QML_UNCREATABLE("base of the person pages")
     // The People passed with the navigation; anything else leaves an empty link.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
 public:
     explicit PersonRecordController(QObject* parent = nullptr) : PageController(parent) {}
 

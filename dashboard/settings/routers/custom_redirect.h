@@ -38,7 +38,7 @@ class CustomRedirectController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The page's query (decoded): "r" the target, "extra" the record.
-    Q_PROPERTY(QVariantMap query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(QVariantMap query READ query WRITE setQuery NOTIFY queryChanged REQUIRED)
     // The page is on screen; a page that left before the wait ended does nothing.
     Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // True once the controller has navigated (it navigates at most once).

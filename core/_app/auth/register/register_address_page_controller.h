@@ -17,6 +17,7 @@ struct PostalCodeAddress {
 class RegisterAddressPageController : public RegisterStepController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     Q_PROPERTY(QString postalCode READ postalCode WRITE setPostalCode NOTIFY fieldsChanged)
     Q_PROPERTY(QString road READ road WRITE setRoad NOTIFY fieldsChanged)
     Q_PROPERTY(QString number READ number WRITE setNumber NOTIFY fieldsChanged)

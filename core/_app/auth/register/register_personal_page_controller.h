@@ -11,6 +11,7 @@ namespace velmar::auth {
 class RegisterPersonalPageController : public RegisterStepController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     // "dd/MM/yyyy" as typed (the mask inserts the slashes).
     Q_PROPERTY(QString birthDate READ birthDate WRITE setBirthDate NOTIFY fieldsChanged)
     // The CPF as typed, masked "000.000.000-00".

@@ -8,6 +8,7 @@ namespace velmar::auth {
 class RegisterReviewPageController : public RegisterStepController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     // The review's lines, in order: {heading} or {text}; built from the route's record.
     Q_PROPERTY(QVariantList personalLines READ personalLines NOTIFY recordChanged)
     Q_PROPERTY(QVariantList addressLines READ addressLines NOTIFY recordChanged)

@@ -13,9 +13,9 @@ class RegisterStepController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("base of the registration steps")
-    Q_PROPERTY(QVariantMap query MEMBER m_query NOTIFY queryChanged)
-    // The RegisterParams passed with the navigation (steps 2 to 5); undefined for step 1.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
+    Q_PROPERTY(QVariantMap query MEMBER m_query NOTIFY queryChanged REQUIRED)
+    // The RegisterParams passed with the navigation: the steps whose route carries one declare
+    // `record` as a required property of their own (the first step and the password have none).
 
 public:
     using PageController::PageController;

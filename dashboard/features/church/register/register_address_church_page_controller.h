@@ -11,7 +11,7 @@ class RegisterAddressChurchDashboardPageController : public presenter::AddressFo
     Q_OBJECT
     QML_ELEMENT
     // The RegisterChurchParams of the basic-data step.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY formChanged)
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY formChanged REQUIRED)
     // Street and district shown as fields rather than as the summary (once on, for good).
     Q_PROPERTY(bool editingRoad READ editingRoad NOTIFY formChanged)
     // The complement's help line shows: its trimmed text is one character long.

@@ -13,8 +13,8 @@ class RegisterChurchStepController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("base of the church registration steps")
-    // The RegisterChurchParams passed with the navigation; undefined on the first pages.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged)
+    // The RegisterChurchParams passed with the navigation: the steps whose route carries it
+    // publish `record` as a required property of their own (the first pages have none).
 public:
     using PageController::PageController;
 

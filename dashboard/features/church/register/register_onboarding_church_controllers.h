@@ -36,6 +36,7 @@ private:
 class RegisterBasicChurchDashboardPageController : public RegisterChurchStepController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     Q_PROPERTY(QString name MEMBER m_name NOTIFY changed)
     Q_PROPERTY(QString email MEMBER m_email NOTIFY changed)
     // The phone to start the phone field from, in international form; "" for none.

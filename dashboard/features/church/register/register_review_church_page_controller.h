@@ -10,6 +10,7 @@ namespace velmar::church {
 class RegisterReviewChurchDashboardPageController : public RegisterChurchStepController {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     // "CNPJ: ...", "Nome: ...", "Telefone: ...", "E-mail: ...".
     Q_PROPERTY(QStringList churchLines READ churchLines NOTIFY recordChanged)
     // CEP, street, number, district, city, complement and reference point, with their fallbacks.

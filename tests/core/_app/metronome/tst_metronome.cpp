@@ -217,7 +217,8 @@ private slots:
     void pageFollowsTheEngine() {
         Rig rig;
         MetronomePageController page(rig.make());
-        page.initMetronome({});
+        page.setQuery({});
+        page.initMetronome();
         QTRY_VERIFY(page.engine()->initialized());
         QCOMPARE(rig.log->loaded.first(), QStringLiteral("qrc:/Velmar/App/Metronome/assets/audio/click.wav"));
         QCOMPARE(page.bpm(), 120);

@@ -328,7 +328,7 @@ private slots:
 
     void operationsListRows() {
         OperationsListPageController page;
-        page.setParams(QVariant::fromValue(OperationsParams{QStringLiteral("available"), 98730}));
+        page.setRecord(QVariant::fromValue(OperationsParams{QStringLiteral("available"), 98730}));
         QCOMPARE(page.title(), QStringLiteral("Saldo disponível"));
         page.initState();
         QTRY_VERIFY(page.loaded());

@@ -39,7 +39,7 @@ private slots:
 
         m_gw.on("POST", "finance/v1/transaction/list", byAccountPage);
         TransactionsByAccountController c;
-        c.setAccount(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-1"}, {"nickname", "Conta principal"}})));
+        c.setRecord(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-1"}, {"nickname", "Conta principal"}})));
         c.initState();
         QTRY_VERIFY(c.loaded());
         QVERIFY(m_gw.lastRequest().json()["accounts"] == Json::array({"acc-1"}));
@@ -60,7 +60,7 @@ private slots:
     void chipsFilterTheLoadedPagesOnly() {
         m_gw.on("POST", "finance/v1/transaction/list", byAccountPage);
         TransactionsByAccountController c;
-        c.setAccount(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-1"}})));
+        c.setRecord(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-1"}})));
         QAbstractItemModelTester tester(c.shown());
         c.initState();
         QTRY_VERIFY(c.loaded());
@@ -79,7 +79,7 @@ private slots:
     void aSavedTransactionTakesThePlaceOfItsId() {
         m_gw.on("POST", "finance/v1/transaction/list", byAccountPage);
         TransactionsByAccountController c;
-        c.setAccount(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-1"}})));
+        c.setRecord(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-1"}})));
         c.initState();
         QTRY_VERIFY(c.loaded());
         c.setSelectedFilter("Despesas");
