@@ -9,7 +9,7 @@ Item {
     objectName: "journeyStageAddPage"
     required property var record
 
-    JourneyStagePageController { id: stageForm }
+    JourneyStagePageController { id: stageForm; record: page.record }
 
     VScaffold {
         anchors.fill: parent
@@ -31,5 +31,5 @@ Item {
         bottomBar: SaveBar { enabledSave: !stageForm.saving; onSave: stageForm.saveStage() }
     }
 
-    Component.onCompleted: stageForm.initState(page.record)
+    Component.onCompleted: stageForm.initState()
 }

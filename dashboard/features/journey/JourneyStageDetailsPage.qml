@@ -10,7 +10,7 @@ Item {
     objectName: "journeyStageDetailsPage"
     required property var record
 
-    JourneyStagePageController { id: stageForm }
+    JourneyStagePageController { id: stageForm; record: page.record }
 
     VScaffold {
         anchors.fill: parent
@@ -67,5 +67,5 @@ Item {
         bottomBar: SaveBar { onSave: stageForm.saveStage() }
     }
 
-    Component.onCompleted: stageForm.initState(page.record)
+    Component.onCompleted: stageForm.initState()
 }

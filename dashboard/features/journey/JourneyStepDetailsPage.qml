@@ -11,7 +11,7 @@ Item {
     objectName: "journeyStepDetailsPage"
     required property var record
 
-    JourneyStepPageController { id: stepForm }
+    JourneyStepPageController { id: stepForm; record: page.record }
 
     VScaffold {
         anchors.fill: parent
@@ -144,5 +144,5 @@ Item {
         bottomBar: SaveBar { enabledSave: !stepForm.saving; onSave: stepForm.saveStep() }
     }
 
-    Component.onCompleted: stepForm.initState(page.record)
+    Component.onCompleted: stepForm.initState()
 }

@@ -8,7 +8,7 @@ Item {
     id: page
     objectName: "journeyTrackAddPage"
 
-    JourneyTrackFormController { id: trackForm }
+    JourneyTrackFormController { id: trackForm; track: undefined }
 
     VScaffold {
         anchors.fill: parent
@@ -26,5 +26,5 @@ Item {
         bottomBar: SaveBar { enabledSave: !trackForm.saving; onSave: trackForm.saveTrack() }
     }
 
-    Component.onCompleted: trackForm.initState(undefined)
+    Component.onCompleted: trackForm.initState()
 }

@@ -9,7 +9,7 @@ VScaffold {
     objectName: "journeyTrackCrudPage"
     required property var track
 
-    JourneyTrackFormController { id: trackForm }
+    JourneyTrackFormController { id: trackForm; track: root.track }
 
     appBar: VAppBar {
         title: "Detalhes da Jornada"
@@ -34,5 +34,5 @@ VScaffold {
     }
     bottomBar: SaveBar { onSave: trackForm.saveTrack() }
 
-    Component.onCompleted: trackForm.initState(root.track)
+    Component.onCompleted: trackForm.initState()
 }

@@ -11,7 +11,7 @@ Item {
     objectName: "journeyTrackDetailsPage"
     required property var record
 
-    JourneyTrackDetailsPageController { id: ctrl }
+    JourneyTrackDetailsPageController { id: ctrl; record: page.record }
     ModuleHomeShellState { id: shell }
 
     Component { id: detailsSection; JourneyTrackCrudPage { track: ctrl.track } }
@@ -49,5 +49,5 @@ Item {
         }
     }
 
-    Component.onCompleted: ctrl.initState(page.record)
+    Component.onCompleted: ctrl.initState()
 }

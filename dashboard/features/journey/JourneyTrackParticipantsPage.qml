@@ -10,7 +10,7 @@ VScaffold {
     objectName: "journeyTrackParticipantsPage"
     required property var track
 
-    JourneyTrackParticipantsPageController { id: ctrl }
+    JourneyTrackParticipantsPageController { id: ctrl; track: root.track }
 
     appBar: VAppBar { title: "Participantes"; automaticallyImplyLeading: false; titleSpacing: 16 }
     body: VScrollView {
@@ -59,5 +59,5 @@ VScaffold {
         }
     }
 
-    Component.onCompleted: ctrl.initState(root.track)
+    Component.onCompleted: ctrl.initState()
 }

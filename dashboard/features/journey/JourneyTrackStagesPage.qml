@@ -10,7 +10,7 @@ VScaffold {
     objectName: "journeyTrackStagesPage"
     required property var track
 
-    JourneyTrackStagesPageController { id: ctrl }
+    JourneyTrackStagesPageController { id: ctrl; track: root.track }
 
     appBar: VAppBar { title: "Etapas"; automaticallyImplyLeading: false; titleSpacing: 16 }
     body: Item {
@@ -55,5 +55,5 @@ VScaffold {
         onClicked: ctrl.addStage()
     }
 
-    Component.onCompleted: ctrl.initState(root.track)
+    Component.onCompleted: ctrl.initState()
 }

@@ -40,8 +40,14 @@ JourneyStagePageController::JourneyStagePageController(QObject* parent) : PageCo
         this);
 }
 
-bool JourneyStagePageController::initState(const QVariant& record) {
+void JourneyStagePageController::setRecord(const QVariant& record) {
+    m_record = record;
+    emit recordChanged();
+}
+
+bool JourneyStagePageController::initState() {
     using namespace detail_journey_stage_page;
+    const QVariant& record = m_record;
     m_track = recordIn<JourneyTrack>(record);
     if (!m_track) {
         m_track = recordUnder<JourneyTrack>(record, "track");
@@ -161,8 +167,14 @@ void JourneyStagePageController::editStep(int row, const QString& id) {
 
 JourneyStepPageController::JourneyStepPageController(QObject* parent) : PageController(parent) {}
 
-bool JourneyStepPageController::initState(const QVariant& record) {
+void JourneyStepPageController::setRecord(const QVariant& record) {
+    m_record = record;
+    emit recordChanged();
+}
+
+bool JourneyStepPageController::initState() {
     using namespace detail_journey_stage_page;
+    const QVariant& record = m_record;
     m_track = recordUnder<JourneyTrack>(record, "track");
     m_stage = recordUnder<JourneyStage>(record, "stage");
     m_step = recordUnder<JourneyStep>(record, "step");

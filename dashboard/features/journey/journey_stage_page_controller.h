@@ -25,6 +25,9 @@ class JourneyStagePageController : public presenter::PageController {
     // A stage's details page (its delete action and steps show).
     Q_PROPERTY(bool editing READ editing NOTIFY formChanged)
     Q_PROPERTY(velmar::journey::OrderedListController* steps READ steps CONSTANT)
+    // The navigation's record: a JourneyTrack for a new stage, or {"track", "stage"} for a
+    // stage's details (set before initState).
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
 
 public:
     explicit JourneyStagePageController(QObject* parent = nullptr);
@@ -32,10 +35,12 @@ public:
     bool saving() const { return m_saving; }
     bool editing() const { return m_stage.has_value(); }
     OrderedListController* steps() const { return m_steps; }
+    QVariant record() const { return m_record; }
+    void setRecord(const QVariant& record);
 
-    // The navigation's record: a JourneyTrack for a new stage, or {"track", "stage"} for a
-    // stage's details (whose steps then load). False without a track: the journey list opens.
-    Q_INVOKABLE bool initState(const QVariant& record);
+    // Fills the form from the record (a stage's steps then load). False without a track: the
+    // journey list opens.
+    Q_INVOKABLE bool initState();
     Q_INVOKABLE void decrementOrder();
     Q_INVOKABLE void incrementOrder();
     Q_INVOKABLE void saveStage();
@@ -47,11 +52,13 @@ public:
 signals:
     void formChanged();
     void savingChanged();
+    void recordChanged();
 
 private:
     void setSaving(bool on);
     void openStep(QString location, QVariant record, QVariant openedId);
 
+    QVariant m_record;
     std::optional<JourneyTrack> m_track;
     std::optional<JourneyStage> m_stage;
     QString m_title, m_description;
@@ -80,16 +87,21 @@ class JourneyStepPageController : public presenter::PageController {
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     // An existing step (title "Editar Passo", the delete action).
     Q_PROPERTY(bool editing READ editing NOTIFY formChanged)
+    // The navigation's map {"track", "stage"} and, for an existing step, "step" (set before
+    // initState).
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
 
 public:
     explicit JourneyStepPageController(QObject* parent = nullptr);
 
     bool saving() const { return m_saving; }
     bool editing() const { return m_step.has_value(); }
+    QVariant record() const { return m_record; }
+    void setRecord(const QVariant& record);
 
-    // The navigation's map {"track", "stage"} and, for an existing step, "step". False without
-    // the track and the stage: the journey list opens.
-    Q_INVOKABLE bool initState(const QVariant& record);
+    // Fills the form from the record. False without the track and the stage: the journey list
+    // opens.
+    Q_INVOKABLE bool initState();
     Q_INVOKABLE void decrementOrder();
     Q_INVOKABLE void incrementOrder();
     Q_INVOKABLE void saveStep();
@@ -99,10 +111,12 @@ public:
 signals:
     void formChanged();
     void savingChanged();
+    void recordChanged();
 
 private:
     void setSaving(bool on);
 
+    QVariant m_record;
     std::optional<JourneyTrack> m_track;
     std::optional<JourneyStage> m_stage;
     std::optional<JourneyStep> m_step;

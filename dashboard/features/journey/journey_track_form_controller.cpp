@@ -12,11 +12,16 @@ namespace velmar::journey {
 
 JourneyTrackFormController::JourneyTrackFormController(QObject* parent) : PageController(parent) {}
 
-void JourneyTrackFormController::initState(const QVariant& track) {
+void JourneyTrackFormController::setTrack(const QVariant& track) {
+    m_given = track;
+    emit trackChanged();
+}
+
+void JourneyTrackFormController::initState() {
     if (m_filled) return;  // filled once; what was typed stays across section switches
     m_filled = true;
-    if (track.metaType() != QMetaType::fromType<JourneyTrack>()) return;
-    const JourneyTrack t = track.value<JourneyTrack>();
+    if (m_given.metaType() != QMetaType::fromType<JourneyTrack>()) return;
+    const JourneyTrack t = m_given.value<JourneyTrack>();
     m_track = t;
     m_title = t.title;
     m_description = t.description;

@@ -25,16 +25,19 @@ class JourneyTrackFormController : public presenter::PageController {
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     // Editing an existing track (the delete action shows).
     Q_PROPERTY(bool editing READ editing NOTIFY formChanged)
+    // The track to edit (a JourneyTrack); anything else is a new track (set before initState).
+    Q_PROPERTY(QVariant track READ track WRITE setTrack NOTIFY trackChanged REQUIRED)
 
 public:
     explicit JourneyTrackFormController(QObject* parent = nullptr);
 
     bool saving() const { return m_saving; }
     bool editing() const { return m_track.has_value(); }
-    const std::optional<JourneyTrack>& track() const { return m_track; }
+    QVariant track() const { return m_given; }
+    void setTrack(const QVariant& track);
 
-    // Fills the form once from the track to edit (a JourneyTrack); anything else is a new track.
-    Q_INVOKABLE void initState(const QVariant& track);
+    // Fills the form once from the track.
+    Q_INVOKABLE void initState();
     Q_INVOKABLE void saveTrack();
     // After the user confirmed the removal.
     Q_INVOKABLE void deleteTrack();
@@ -42,10 +45,12 @@ public:
 signals:
     void formChanged();
     void savingChanged();
+    void trackChanged();
 
 private:
     void setSaving(bool on);
 
+    QVariant m_given;
     std::optional<JourneyTrack> m_track;
     QString m_title, m_description, m_cover;
     bool m_visible = true;

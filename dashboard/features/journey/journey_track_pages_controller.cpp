@@ -12,12 +12,17 @@ namespace velmar::journey {
 
 JourneyTrackDetailsPageController::JourneyTrackDetailsPageController(QObject* parent) : PageController(parent) {}
 
-bool JourneyTrackDetailsPageController::initState(const QVariant& record) {
-    if (record.metaType() != QMetaType::fromType<JourneyTrack>()) {
+void JourneyTrackDetailsPageController::setRecord(const QVariant& record) {
+    m_record = record;
+    emit recordChanged();
+}
+
+bool JourneyTrackDetailsPageController::initState() {
+    if (m_record.metaType() != QMetaType::fromType<JourneyTrack>()) {
         navigatorKey()->replace(dashboard::churchAreaLocation(QStringLiteral("/journey")));
         return false;
     }
-    m_track = record;
+    m_track = m_record;
     emit trackChanged();
     return true;
 }
@@ -35,9 +40,14 @@ JourneyTrackStagesPageController::JourneyTrackStagesPageController(QObject* pare
         this);
 }
 
-void JourneyTrackStagesPageController::initState(const QVariant& track) {
-    if (track.metaType() != QMetaType::fromType<JourneyTrack>()) return;
-    m_track = track.value<JourneyTrack>();
+void JourneyTrackStagesPageController::setTrack(const QVariant& track) {
+    m_given = track;
+    emit trackChanged();
+}
+
+void JourneyTrackStagesPageController::initState() {
+    if (m_given.metaType() != QMetaType::fromType<JourneyTrack>()) return;
+    m_track = m_given.value<JourneyTrack>();
     m_stages->restart();
 }
 
@@ -104,9 +114,14 @@ JourneyTrackParticipantsPageController::JourneyTrackParticipantsPageController(Q
     m_participants->model()->setIdKey(QStringLiteral("user"));
 }
 
-void JourneyTrackParticipantsPageController::initState(const QVariant& track) {
-    if (track.metaType() != QMetaType::fromType<JourneyTrack>()) return;
-    m_trackId = track.value<JourneyTrack>().id.value_or(QString());
+void JourneyTrackParticipantsPageController::setTrack(const QVariant& track) {
+    m_given = track;
+    emit trackChanged();
+}
+
+void JourneyTrackParticipantsPageController::initState() {
+    if (m_given.metaType() != QMetaType::fromType<JourneyTrack>()) return;
+    m_trackId = m_given.value<JourneyTrack>().id.value_or(QString());
     m_participants->restart();
 }
 

@@ -10,17 +10,17 @@ Item {
     objectName: "channelDetailsPage"
     required property var record
 
-    MediaSectionsController { id: sections }
+    MediaSectionsController { id: sections; record: page.record; kind: "Channel" }
     ModuleHomeShellState { id: shell }
 
-    Component { id: detailsSection; ChannelDetailsCrudPage { channel: sections.record } }
+    Component { id: detailsSection; ChannelDetailsCrudPage { channel: sections.editedRecord } }
     Component {
         id: playlistsSection
-        PlaylistsDashboardPage { record: sections.record; section: true }
+        PlaylistsDashboardPage { record: sections.editedRecord; section: true }
     }
     Component {
         id: sermonsSection
-        SermonDashboardPage { record: sections.record; section: true }
+        SermonDashboardPage { record: sections.editedRecord; section: true }
     }
 
     VScaffold {
@@ -42,5 +42,5 @@ Item {
     MenuItemDestination { id: playlistsItem; label: "Playlists"; icon: "EvaIcons.listOutline"; widget: playlistsSection }
     MenuItemDestination { id: sermonsItem; label: "Pregações"; icon: "EvaIcons.bookOpenOutline"; widget: sermonsSection }
 
-    Component.onCompleted: sections.initState(page.record, "Channel")
+    Component.onCompleted: sections.initState()
 }

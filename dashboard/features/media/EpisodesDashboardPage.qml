@@ -9,7 +9,7 @@ Item {
     required property var record
     property bool section: false
 
-    EpisodesDashboardPageController { id: ctrl; section: page.section }
+    EpisodesDashboardPageController { id: ctrl; record: page.record; section: page.section }
 
     MediaCatalogueList {
         anchors.fill: parent
@@ -42,5 +42,5 @@ Item {
         onCreateRequested: ctrl.create()
     }
 
-    Component.onCompleted: ctrl.initState(page.record)
+    Component.onCompleted: ctrl.initState()
 }

@@ -8,7 +8,7 @@ Item {
     required property var record
     property bool section: false
 
-    PlaylistsDashboardPageController { id: ctrl; section: page.section }
+    PlaylistsDashboardPageController { id: ctrl; record: page.record; section: page.section }
 
     MediaCatalogueList {
         anchors.fill: parent
@@ -38,5 +38,5 @@ Item {
     }
     Component { id: banner; ChannelBanner { heading: "Playlists do canal"; channelTitle: ctrl.channelTitle } }
 
-    Component.onCompleted: ctrl.initState(page.record)
+    Component.onCompleted: ctrl.initState()
 }

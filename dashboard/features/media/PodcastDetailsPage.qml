@@ -10,13 +10,13 @@ Item {
     objectName: "podcastDetailsPage"
     required property var record
 
-    MediaSectionsController { id: sections }
+    MediaSectionsController { id: sections; record: page.record; kind: "Podcast" }
     ModuleHomeShellState { id: shell }
 
-    Component { id: detailsSection; PodcastDetailsCrudPage { podcast: sections.record } }
+    Component { id: detailsSection; PodcastDetailsCrudPage { podcast: sections.editedRecord } }
     Component {
         id: episodesSection
-        EpisodesDashboardPage { record: sections.record; section: true }
+        EpisodesDashboardPage { record: sections.editedRecord; section: true }
     }
 
     VScaffold {
@@ -33,5 +33,5 @@ Item {
     MenuItemDestination { id: detailsItem; label: "Detalhes"; icon: "EvaIcons.editOutline"; widget: detailsSection }
     MenuItemDestination { id: episodesItem; label: "Episódios"; icon: "EvaIcons.listOutline"; widget: episodesSection }
 
-    Component.onCompleted: sections.initState(page.record, "Podcast")
+    Component.onCompleted: sections.initState()
 }

@@ -8,7 +8,7 @@ Item {
     required property var record
     property bool section: false
 
-    SermonDashboardPageController { id: ctrl; section: page.section }
+    SermonDashboardPageController { id: ctrl; record: page.record; section: page.section }
 
     MediaCatalogueList {
         anchors.fill: parent
@@ -32,5 +32,5 @@ Item {
     }
     Component { id: banner; ChannelBanner { heading: "Pregações do canal"; channelTitle: ctrl.channelTitle } }
 
-    Component.onCompleted: ctrl.initState(page.record)
+    Component.onCompleted: ctrl.initState()
 }

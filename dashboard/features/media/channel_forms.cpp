@@ -108,12 +108,23 @@ QString ChannelDetailsCrudPageController::savedToast(bool editing) const {
 }
 
 // sections
-void MediaSectionsController::initState(const QVariant& record, const QString& kind) {
-    const bool wanted = (kind == QStringLiteral("Podcast") && record.metaType() == QMetaType::fromType<Podcast>()) ||
-                        (kind == QStringLiteral("Channel") && record.metaType() == QMetaType::fromType<Channel>());
-    m_record = wanted ? record : QVariant();
-    m_selected = 0;
+void MediaSectionsController::setRecord(const QVariant& record) {
+    m_record = record;
     emit recordChanged();
+}
+
+void MediaSectionsController::setKind(const QString& kind) {
+    if (m_kind == kind) return;
+    m_kind = kind;
+    emit kindChanged();
+}
+
+void MediaSectionsController::initState() {
+    const bool wanted = (m_kind == QStringLiteral("Podcast") && m_record.metaType() == QMetaType::fromType<Podcast>()) ||
+                        (m_kind == QStringLiteral("Channel") && m_record.metaType() == QMetaType::fromType<Channel>());
+    m_edited = wanted ? m_record : QVariant();
+    m_selected = 0;
+    emit editedRecordChanged();
     emit selectedIndexChanged();
 }
 

@@ -32,23 +32,35 @@ private:
 class MediaSectionsController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY recordChanged)
-    Q_PROPERTY(QVariant record READ record NOTIFY recordChanged)
+    // The navigation's record and the page's kind, "Podcast" or "Channel" (set before initState).
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged REQUIRED)
+    // The record the sections edit: the navigation's record when it is of the kind, none (new
+    // mode) otherwise.
+    Q_PROPERTY(bool hasRecord READ hasRecord NOTIFY editedRecordChanged)
+    Q_PROPERTY(QVariant editedRecord READ editedRecord NOTIFY editedRecordChanged)
     // The shown section (0, "Detalhes", when the page opens).
     Q_PROPERTY(int selectedIndex MEMBER m_selected NOTIFY selectedIndexChanged)
 public:
     explicit MediaSectionsController(QObject* parent = nullptr) : QObject(parent) {}
-    bool hasRecord() const { return m_record.isValid() && !m_record.isNull(); }
     QVariant record() const { return m_record; }
-    // kind: "Podcast" or "Channel"; anything else opens the page in new mode.
-    Q_INVOKABLE void initState(const QVariant& record, const QString& kind);
+    void setRecord(const QVariant& record);
+    QString kind() const { return m_kind; }
+    void setKind(const QString& kind);
+    bool hasRecord() const { return m_edited.isValid() && !m_edited.isNull(); }
+    QVariant editedRecord() const { return m_edited; }
+    Q_INVOKABLE void initState();
 
 signals:
     void recordChanged();
+    void kindChanged();
+    void editedRecordChanged();
     void selectedIndexChanged();
 
 private:
     QVariant m_record;
+    QString m_kind;
+    QVariant m_edited;
     int m_selected = 0;
 };
 

@@ -42,8 +42,8 @@ std::optional<QString> MediaListPage::textOf(const QVariantMap& filters, const Q
     return value.toString();
 }
 
-void MediaListPage::initState(const QVariant& parent) {
-    takeParent(parent);
+void MediaListPage::initState() {
+    takeParent();
     RecordListPage::initState();
 }
 
@@ -67,6 +67,11 @@ void MediaListPage::foldBackResult(const QVariant& result, const QVariant& opene
     }
     if (m_reloadOnRecord) list()->reload();
     else list()->foldBack(m_kind.rowOf(result), openedId);
+}
+
+void MediaChildListPage::setRecord(const QVariant& record) {
+    m_record = record;
+    emit recordChanged();
 }
 
 }  // namespace velmar::media

@@ -44,8 +44,8 @@ public:
     bool section() const { return m_section; }
     void setSection(bool on);
 
-    // The first page; parent: the record the list belongs to (a podcast, a channel), if any.
-    Q_INVOKABLE void initState(const QVariant& parent = QVariant());
+    // The first page, of the record the list belongs to (a podcast, a channel), if any.
+    Q_INVOKABLE void initState();
     // Opens a card's or row's details, while that row still holds the record with `id`.
     Q_INVOKABLE void open(int row, const QString& id);
     Q_INVOKABLE void create();
@@ -69,8 +69,8 @@ protected:
     };
     MediaListPage(Kind kind, QObject* parent);
 
-    // Takes the parent record; false when the list has none (the default).
-    virtual bool takeParent(const QVariant&) { return false; }
+    // Before the first page: a list that belongs to a record takes it (none by default).
+    virtual void takeParent() {}
     // Every media kind names its own routes ("" while they cannot be known: nothing opens).
     QString detailsLocation(const QString& id) const override = 0;
     QString newLocation() const override = 0;
@@ -81,6 +81,28 @@ private:
     MediaListKind m_kind;
     bool m_reloadOnRecord;
     bool m_section = false;
+};
+
+// A list of one record's children (a podcast's episodes, a channel's playlists or sermons): the
+// navigation's record is set before initState, which takes it when it is of the list's kind.
+class MediaChildListPage : public MediaListPage {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("base of the media lists that belong to a record")
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
+
+public:
+    QVariant record() const { return m_record; }
+    void setRecord(const QVariant& record);
+
+signals:
+    void recordChanged();
+
+protected:
+    using MediaListPage::MediaListPage;
+
+private:
+    QVariant m_record;
 };
 
 }  // namespace velmar::media

@@ -102,19 +102,18 @@ void PodcastsDashboardPageController::openEpisodes(int row, const QString& id) {
 
 // episodes
 EpisodesDashboardPageController::EpisodesDashboardPageController(QObject* parent)
-    : MediaListPage({lp::kActiveInactive,
-                     lp::emptyTexts("episódios cadastrados", "episódios ativos", "episódios inativos"),
-                     &lp::fetchEpisodes, mediaListKind<Episode>()},
-                    parent) {
+    : MediaChildListPage({lp::kActiveInactive,
+                          lp::emptyTexts("episódios cadastrados", "episódios ativos", "episódios inativos"),
+                          &lp::fetchEpisodes, mediaListKind<Episode>()},
+                         parent) {
     list()->setLoadingOverlay(true);
 }
 
-bool EpisodesDashboardPageController::takeParent(const QVariant& parent) {
-    if (parent.metaType() != QMetaType::fromType<Podcast>()) return false;
-    m_podcast = parent.value<Podcast>();
+void EpisodesDashboardPageController::takeParent() {
+    if (record().metaType() != QMetaType::fromType<Podcast>()) return;
+    m_podcast = record().value<Podcast>();
     list()->setParentFilter(QStringLiteral("podcast"), m_podcast->id.value_or(QString()));
     emit podcastChanged();
-    return true;
 }
 
 QString EpisodesDashboardPageController::podcastLine() const {
@@ -154,12 +153,11 @@ QString ChannelsDashboardPageController::detailsLocation(const QString& id) cons
 QString ChannelsDashboardPageController::newLocation() const { return lp::area(QStringLiteral("/channels/new")); }
 
 // lists of one channel
-bool ChannelListPage::takeParent(const QVariant& parent) {
-    if (parent.metaType() != QMetaType::fromType<Channel>()) return false;
-    m_channel = parent.value<Channel>();
+void ChannelListPage::takeParent() {
+    if (record().metaType() != QMetaType::fromType<Channel>()) return;
+    m_channel = record().value<Channel>();
     list()->setParentFilter(QStringLiteral("channel"), m_channel->id.value_or(QString()));
     emit channelChanged();
-    return true;
 }
 
 QString ChannelListPage::channelTitle() const {

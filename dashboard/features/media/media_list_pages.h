@@ -23,7 +23,7 @@ protected:
 };
 
 // One podcast's episodes, with the loading overlay over every fetch.
-class EpisodesDashboardPageController : public MediaListPage {
+class EpisodesDashboardPageController : public MediaChildListPage {
     Q_OBJECT
     QML_ELEMENT
     // "de " and the podcast's title, the app bar's second line.
@@ -39,7 +39,7 @@ signals:
     void podcastChanged();
 
 protected:
-    bool takeParent(const QVariant& parent) override;
+    void takeParent() override;
     QString detailsLocation(const QString& id) const override;
     QString newLocation() const override;
     QVariant newRecord() const override;
@@ -62,7 +62,7 @@ protected:
 
 // A list that may belong to one channel (playlists, sermons): the channel's id goes with every
 // request, its banner shows above the chips, and a saved record reloads from the first page.
-class ChannelListPage : public MediaListPage {
+class ChannelListPage : public MediaChildListPage {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("base of the channel lists")
@@ -77,8 +77,8 @@ signals:
     void channelChanged();
 
 protected:
-    using MediaListPage::MediaListPage;
-    bool takeParent(const QVariant& parent) override;
+    using MediaChildListPage::MediaChildListPage;
+    void takeParent() override;
     QVariant newRecord() const override;
     const std::optional<Channel>& channel() const { return m_channel; }
 

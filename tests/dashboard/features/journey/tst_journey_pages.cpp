@@ -126,7 +126,8 @@ private slots:
         OrderedListController* stages = page.stages();
         QAbstractItemModelTester tester(stages->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy loaded(stages, &presenter::PagedListController::pageLoaded);
-        page.initState(QVariant::fromValue(firstTrack()));
+        page.setTrack(QVariant::fromValue(firstTrack()));
+        page.initState();
         QVERIFY(loaded.wait());
         QCOMPARE(test::rowIds(stages->model()), (QStringList{"js-003", "js-001", "js-002", "js-004"}));
         QVERIFY(!stages->canLoadMore());  // 4 of 30
@@ -167,7 +168,8 @@ private slots:
     void stageFormChecksAndBody() {
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         JourneyStagePageController page;
-        QVERIFY(page.initState(QVariant::fromValue(firstTrack())));
+        page.setRecord(QVariant::fromValue(firstTrack()));
+        QVERIFY(page.initState());
         page.saveStage();
         QCOMPARE(dialogs.last().at(1).toString(), QStringLiteral("Por favor, informe um título válido"));
         page.setProperty("title", " ");
@@ -193,7 +195,8 @@ private slots:
         JourneyStagePageController page;
         JourneyStage stage = stageOf("js-001", 2);
         stage.timeLimitDays = 7;
-        QVERIFY(page.initState(QVariantMap{{"track", QVariant::fromValue(firstTrack())}, {"stage", QVariant::fromValue(stage)}}));
+        page.setRecord(QVariantMap{{"track", QVariant::fromValue(firstTrack())}, {"stage", QVariant::fromValue(stage)}});
+        QVERIFY(page.initState());
         QVERIFY(page.editing());
         QSignalSpy loaded(page.steps(), &presenter::PagedListController::pageLoaded);
         QVERIFY(loaded.wait());
@@ -208,14 +211,16 @@ private slots:
         QVERIFY(body["order"].is_null());
 
         JourneyStagePageController lost;
-        QVERIFY(!lost.initState(QVariantMap{{"track", QVariant::fromValue(firstTrack())}}));
+        lost.setRecord(QVariantMap{{"track", QVariant::fromValue(firstTrack())}});
+        QVERIFY(!lost.initState());
     }
 
     void stepPageSendsNoDescriptionAndNeverUpdates() {
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         const QVariantMap pair{{"track", QVariant::fromValue(firstTrack())}, {"stage", QVariant::fromValue(stageOf("js-001", 1))}};
         JourneyStepPageController fresh;
-        QVERIFY(fresh.initState(pair));
+        fresh.setRecord(pair);
+        QVERIFY(fresh.initState());
         fresh.setProperty("title", "Oração");
         fresh.setProperty("description", "Ore por alguém");
         fresh.saveStep();
@@ -226,7 +231,8 @@ private slots:
         QVariantMap withStep = pair;
         withStep.insert("step", QVariant::fromValue(JourneyStep::fromMap(Json{{"id", "jp-001"}, {"title", "Conversa"}, {"description", "Com o pastor"}})));
         JourneyStepPageController existing;
-        QVERIFY(existing.initState(withStep));
+        existing.setRecord(withStep);
+        QVERIFY(existing.initState());
         QCOMPARE(existing.property("orderText").toString(), QStringLiteral("0"));
         existing.saveStep();
         QCOMPARE(dialogs.last().at(1).toString(), QStringLiteral("A atualização de passos não está implementada"));
@@ -237,7 +243,8 @@ private slots:
     void trackFormSavesAndFails() {
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         JourneyTrackFormController form;
-        form.initState(QVariant());
+        form.setTrack(QVariant());
+        form.initState();
         form.setProperty("title", "Nova trilha");
         form.setProperty("description", "Criada agora");
         m_gw.reply("POST", "journey_tracks/v1/insert", GatewayReply::failure("Título repetido"));
@@ -251,8 +258,10 @@ private slots:
 
         // A delete answered false is a failure: the page stays.
         JourneyTrackFormController edit;
-        edit.initState(QVariant::fromValue(firstTrack()));
-        edit.initState(QVariant());  // filled once
+        edit.setTrack(QVariant::fromValue(firstTrack()));
+        edit.initState();
+        edit.setTrack(QVariant());
+        edit.initState();  // filled once
         QVERIFY(edit.editing());
         m_gw.reply("DELETE", "journey_tracks/v1/delete", m_fixtures.reply("journey_tracks/v1/delete", "false", "DELETE"));
         const int before = dialogs.count();

@@ -109,7 +109,12 @@ private slots:
         presenter::ModuleListController* list = page->list();
         QAbstractItemModelTester tester(list->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy loaded(list, &presenter::PagedListController::pageLoaded);
-        page->initState(which.parent);
+        if (which.parent.isValid()) {
+            auto* child = qobject_cast<MediaChildListPage*>(page.get());
+            QVERIFY(child);
+            child->setRecord(which.parent);
+        }
+        page->initState();
         QVERIFY(loaded.wait());
         QCOMPARE(QString::fromStdString(m_gw.lastRequest().query), QString::fromStdString("origin=app&" + which.firstQuery));
         QCOMPARE(list->model()->count(), 30);
@@ -199,7 +204,8 @@ private slots:
 
         SermonDashboardPageController sermons;
         QSignalSpy sermonPages(sermons.list(), &presenter::PagedListController::pageLoaded);
-        sermons.initState(QVariant::fromValue(mediaChannel()));
+        sermons.setRecord(QVariant::fromValue(mediaChannel()));
+        sermons.initState();
         QVERIFY(sermonPages.wait());
         const QString id = test::rowIds(sermons.list()->model()).value(0);
         const std::optional<Sermon> sermon = sermons.list()->model()->recordAt<Sermon>(0, id);
@@ -248,7 +254,8 @@ private slots:
         page.setSection(section);
         QSignalSpy closing(page.list(), &presenter::ModuleListController::closeRequested);
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
-        page.initState(QVariant::fromValue(mediaChannel()));
+        page.setRecord(QVariant::fromValue(mediaChannel()));
+        page.initState();
         QTRY_VERIFY(page.list()->firstPageFailed());
         QTest::qWait(50);
         QCOMPARE(closing.count(), section ? 0 : 1);
@@ -269,7 +276,8 @@ private slots:
                    GatewayReply::envelope(Json{{"items", items}, {"totalCount", 60}, {"totalPages", 2}}));
         SermonDashboardPageController page;
         QSignalSpy closing(page.list(), &presenter::ModuleListController::closeRequested);
-        page.initState(QVariant::fromValue(mediaChannel()));
+        page.setRecord(QVariant::fromValue(mediaChannel()));
+        page.initState();
         QTRY_COMPARE(page.list()->model()->count(), MediaListPage::kPageSize);
         m_gw.reply("GET", "sermon/v1/dashboard-list", GatewayReply::failure("Serviço indisponível"));
         page.list()->loadMore();
