@@ -197,8 +197,8 @@ private slots:
     // The page closed while the change was on the way: the reply neither toasts nor closes anything.
     void closedWhileSavingShowsNothing() {
         m_gw.reply("PUT", "prayer/v1/update",
-                   GatewayReply::delayed(GatewayReply::envelope({{"_id", "pr-002"}, {"title", "Emprego"},
-                                                                 {"church", "ibe-001"}, {"visibility", true}}),
+                   GatewayReply::delayed(GatewayReply::envelope({{"_id", "pr-002"}, {"title", "Emprego"}, {"church", "ibe-001"},
+                                                                 {"user", "user-ana"}, {"visibility", true}}),
                                          300));
         test::RecordingNavigator nav;
         QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
