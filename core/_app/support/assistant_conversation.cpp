@@ -88,10 +88,9 @@ void AssistantConversationController::sendMessage() {
     setInputError({});
     setState(true, false);
     const QString text = m_box ? m_input.trimmed() : m_input;
-    const presenter::RequestGuard guard = beginRequest();
     RunOptions options;
     options.onError = [this](const QString&) { setState(false, false); };
-    run([this, text, guard]() { return openOrAdd(text, guard); }, options);
+    run([this, text](presenter::RequestGuard guard) { return openOrAdd(text, guard); }, options);
 }
 
 QCoro::Task<void> AssistantConversationController::openOrAdd(QString text, presenter::RequestGuard guard) {
@@ -100,12 +99,11 @@ QCoro::Task<void> AssistantConversationController::openOrAdd(QString text, prese
     ListNerioEntity reply;
     if (opening) {
         auto call = Api::nerio().create(m_agent, church, text);
-        reply = co_await std::move(call);
+        reply = co_await guard(std::move(call));
     } else {
         auto call = Api::nerio().insertMessage(m_agent, church, text, m_conversationId);
-        reply = co_await std::move(call);
+        reply = co_await guard(std::move(call));
     }
-    if (!guard.alive()) co_return;
     if (opening) m_conversationId = reply.id;
     m_messages.append(MessageNerio::ofUser(text));
     // The pages keep the first message in the field until the answer comes.
@@ -129,7 +127,6 @@ void AssistantConversationController::stopPolling() {
 }
 
 void AssistantConversationController::poll() {
-    const presenter::RequestGuard guard = currentGuard();
     const QString agent = m_agent;
     const QString church = session::churchIdText();
     const QString id = m_conversationId;
@@ -143,10 +140,10 @@ void AssistantConversationController::poll() {
         presenter::ErrorSink::instance()->showError(message);
     };
     run(
-        [this, guard, agent, church, id]() -> QCoro::Task<void> {
+        [this, agent, church, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::nerio().list(agent, church, id);
-            const ListNerioEntity reply = co_await std::move(call);
-            if (!guard.alive() || !m_polling) co_return;
+            const ListNerioEntity reply = co_await guard(std::move(call));
+            if (!m_polling) co_return;
             const bool answered = !reply.message.isEmpty() && reply.message.last().isAnswer() &&
                                   (!m_box || reply.message.size() > m_messages.size());
             if (answered) {

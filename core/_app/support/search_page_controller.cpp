@@ -170,7 +170,9 @@ void AiSearchCardController::getAiResponse(const QString& query) {
         m_pending = query;
         return;
     }
-    const presenter::RequestGuard guard = beginRequest();
+    // Superseded by a newer query or a cleared one; the create still finishes asking either way,
+    // since a query waiting on it starts then.
+    const presenter::RequestGuard asked = beginRequest();
     m_asking = true;
     m_answer.reset();
     emit stateChanged();
@@ -179,14 +181,13 @@ void AiSearchCardController::getAiResponse(const QString& query) {
     options.onError = [this](const QString&) { finishAsking(); };
     const QString church = session::churchIdText();
     run(
-        [this, guard, query, church]() -> QCoro::Task<void> {
+        [this, asked, query, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::nerio().create(agents::nerio(), church, query);
-            const ListNerioEntity reply = co_await std::move(call);
-            if (!guard.alive()) co_return;
-            if (guard.current()) m_conversationId = reply.id;
+            const ListNerioEntity reply = co_await guard(std::move(call));
+            if (asked.current()) m_conversationId = reply.id;
             finishAsking();
-            if (!guard.current()) co_return;
-            co_await pollAiResponse(guard, reply.id);
+            auto polling = pollAiResponse(asked, reply.id);
+            co_await asked(std::move(polling));
         },
         options);
 }
@@ -206,19 +207,21 @@ QCoro::Task<void> AiSearchCardController::pollAiResponse(presenter::RequestGuard
     const QString agent = agents::nerio();
     const auto pause = std::chrono::milliseconds(m_pollMs);
     for (int poll = 0; poll < kMaxPolls; ++poll) {
-        if (poll > 0) co_await pauseFor(pause);
-        if (!guard.current()) co_return;  // closed, or another query took over
+        if (poll > 0) {
+            auto waiting = pauseFor(pause);
+            co_await std::move(waiting);
+        }
+        guard.endUnlessCurrent();  // closed, or another query took over
         try {
             auto call = Api::nerio().list(agent, church, id);
-            const ListNerioEntity reply = co_await std::move(call);
-            if (!guard.current()) co_return;
+            const ListNerioEntity reply = co_await guard(std::move(call));
             if (reply.message.isEmpty() || !reply.message.last().isAnswer()) continue;
             const ContentNerio& first = reply.message.last().content.first();
             if (first.text) m_answer = first.text->value;
             emit stateChanged();
             co_return;
-        } catch (...) {
-            // A failed poll counts as one of the thirty and is not shown.
+        } catch (const std::exception&) {
+            // A failed poll counts as one of the thirty and is not shown; a superseded one ends here.
         }
     }
 }

@@ -100,12 +100,10 @@ QVariantList TunerPageController::strings() const {
 void TunerPageController::initState() { checkPermissions(); }
 
 void TunerPageController::checkPermissions() {
-    const presenter::RequestGuard guard = beginRequest(0);
     run(
-        [this, guard]() -> QCoro::Task<void> {
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto asking = detail_tuner_page::microphone()->invokeMethod(QStringLiteral("hasPermission"));
-            const QVariant granted = co_await std::move(asking);
-            if (!guard.alive()) co_return;
+            const QVariant granted = co_await guard(std::move(asking));
             m_permission = granted.toBool();
             if (!m_permission) m_status = QStringLiteral("Nenhum microfone foi encontrado neste computador.");
             emit changed();
@@ -119,14 +117,12 @@ void TunerPageController::checkPermissions() {
 
 void TunerPageController::startListening() {
     if (m_listening) return;
-    const presenter::RequestGuard guard = beginRequest(1);
     run(
-        [this, guard]() -> QCoro::Task<void> {
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto* mic = detail_tuner_page::microphone();
             if (!m_permission) {
                 auto asking = mic->invokeMethod(QStringLiteral("hasPermission"));
-                const QVariant granted = co_await std::move(asking);
-                if (!guard.alive()) co_return;
+                const QVariant granted = co_await guard(std::move(asking));
                 m_permission = granted.toBool();
                 emit changed();
                 if (!m_permission) co_return;

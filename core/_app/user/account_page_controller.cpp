@@ -36,11 +36,10 @@ QString AccountPageController::avatar() const { return field(&User::avatar); }
 QString AccountPageController::initial() const { return name().trimmed().left(1).toUpper(); }
 
 void AccountPageController::sendEmailVerification() {
-    const presenter::RequestGuard guard = beginRequest(2);
-    run([this, guard]() -> QCoro::Task<void> {
+    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::auth().sendEmailVerification();
-        co_await std::move(call);
-        if (guard.alive()) emit emailSent();
+        co_await guard(std::move(call));
+        emit emailSent();
     }, RunOptions{.overlay = true});
 }
 
@@ -53,23 +52,22 @@ void MyProfilePageController::callApi() {
         m_error.clear();
         emit sectionsChanged();
     }
-    const presenter::RequestGuard guard = beginRequest();
     m_refreshing = true;
     emit sectionsChanged();
     RunOptions options;
     options.presentation = Presentation::Silent;
     options.setsBusy = false;
+    options.lane = 0;
     run(
-        [this, guard]() -> QCoro::Task<void> {
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             QString failure;
             QList<ModuleSection> list;
             try {
                 auto call = Api::moduleSection().list();
-                list = co_await std::move(call);
+                list = co_await guard(std::move(call));
             } catch (const std::exception& e) {
                 failure = presenter::ErrorSink::messageOf(e);
             }
-            if (!guard.current()) co_return;
             if (failure.isEmpty()) {
                 m_sections.assign(std::move(list));
                 m_loaded = true;

@@ -103,38 +103,36 @@ Address AddressDetailsPageController::updatedAddress() const {
 
 void AddressDetailsPageController::submit() {
     if (!isValid()) return;
-    const presenter::RequestGuard guard = beginRequest(1);
     const bool isUpdate = editing();
     const NewAddress fresh = newAddress();
     const Address changedRecord = updatedAddress();
-    run([this, guard, isUpdate, fresh, changedRecord]() -> QCoro::Task<void> {
+    run([this, isUpdate, fresh, changedRecord](presenter::RequestGuard guard) -> QCoro::Task<void> {
         Address stored;
         if (isUpdate) {
             auto call = Api::address().update(changedRecord);
-            stored = co_await std::move(call);
+            stored = co_await guard(std::move(call));
         } else {
             auto call = Api::address().insert(fresh);
-            stored = co_await std::move(call);
+            stored = co_await guard(std::move(call));
         }
-        if (guard.alive()) emit closeRequested(QVariant::fromValue(stored));
+        emit closeRequested(QVariant::fromValue(stored));
     }, RunOptions{.overlay = true});
 }
 
 void AddressDetailsPageController::remove() {
     if (!m_address) return;
-    const presenter::RequestGuard guard = beginRequest(2);
     const QString id = m_address->id.value_or(QString());
     RunOptions options;
     options.overlay = true;
     // The failure dialog closes the page once it is dismissed.
     options.dialog.onClosed = [this] { emit closeRequested(QVariant()); };
     run(
-        [this, guard, id]() -> QCoro::Task<void> {
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::address().remove(id);
-            const bool removed = co_await std::move(call);
+            const bool removed = co_await guard(std::move(call));
             // A "false" answer kept the address: it is a failure, not a removal.
             if (!removed) throw Failure(kNotRemoved);
-            if (guard.alive()) emit closeRequested(true);
+            emit closeRequested(true);
         },
         options);
 }

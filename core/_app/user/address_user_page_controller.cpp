@@ -59,15 +59,14 @@ QVariantList AddressUserPageController::addresses() const {
 void AddressUserPageController::load() {
     const auto& user = UserSMStore::instance()->current();
     const QString id = user ? user->id : QStringLiteral("null");
-    const presenter::RequestGuard guard = beginRequest();
     RunOptions options;
+    options.lane = 0;
     // Without its list the page has nothing to offer: it closes with the failure dialog.
     options.dialog.onClosed = [this] { emit closeRequested(); };
     run(
-        [this, guard, id]() -> QCoro::Task<void> {
+        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::address().listByUser(id);
-            QList<Address> list = co_await std::move(call);
-            if (!guard.current()) co_return;
+            QList<Address> list = co_await guard(std::move(call));
             m_list = std::move(list);
             m_loaded = true;
             emit addressesChanged();

@@ -33,11 +33,10 @@ void DeleteAccountPageController::revealDetails() {
 }
 
 void DeleteAccountPageController::deleteAccount() {
-    const presenter::RequestGuard guard = beginRequest();
-    run([guard]() -> QCoro::Task<void> {
+    run([](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::user().deleteAccount();
-        co_await std::move(call);
-        if (guard.alive()) NavigatorKey::instance()->go(QStringLiteral("/auth/user/logout"), NavigatorKey::Mode::ClearStack);
+        co_await guard(std::move(call));
+        NavigatorKey::instance()->go(QStringLiteral("/auth/user/logout"), NavigatorKey::Mode::ClearStack);
     }, RunOptions{.overlay = true});
 }
 

@@ -203,8 +203,9 @@ void EditUserPageController::save() {
     const auto& current = UserSMStore::instance()->current();
     if (!current) return;
     const User outgoing = changedUser(*current);
-    const presenter::RequestGuard guard = beginRequest();
-    run([this, guard, outgoing]() -> QCoro::Task<void> {
+    // Not through the guard: the signed-in user keeps what the service stored even when the page
+    // closed meanwhile; only the page's own feedback waits for the page.
+    run([this, outgoing](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::user().update(outgoing);
         const User answered = co_await std::move(call);
         // The tokens in force now: a renewal may have replaced them while the call ran.
@@ -213,8 +214,10 @@ void EditUserPageController::save() {
                                                 now ? now->refreshToken : outgoing.refreshToken);
         UserSMStore::instance()->setCurrentUser(stored);
         auto write = UserDB::update(stored);
-        UiFeedback::instance()->showToast(QStringLiteral("Atualizado com sucesso."));
-        if (guard.alive()) emit saved();
+        if (guard.alive()) {
+            UiFeedback::instance()->showToast(QStringLiteral("Atualizado com sucesso."));
+            emit saved();
+        }
         co_await std::move(write);
     }, RunOptions{.overlay = true});
 }

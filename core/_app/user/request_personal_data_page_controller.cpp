@@ -84,16 +84,13 @@ void RequestPersonalDataPageController::request() {
         emit nothingSelected();
         return;
     }
-    const presenter::RequestGuard guard = beginRequest();
-    run([guard, names]() -> QCoro::Task<void> {
-        PersonalDataUser report;
+    run([names](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::user().requestMyData(names);
-        report = co_await std::move(call);
+        const PersonalDataUser report = co_await guard(std::move(call));
         // The report travels as the navigation's record, through the redirect page.
-        if (guard.alive())
-            NavigatorKey::instance()->go(navigation::redirectLocation(QStringLiteral("/app/personal-data/confirmed"),
-                                                                      report.toJson()),
-                                         NavigatorKey::Mode::Replace);
+        NavigatorKey::instance()->go(navigation::redirectLocation(QStringLiteral("/app/personal-data/confirmed"),
+                                                                  report.toJson()),
+                                     NavigatorKey::Mode::Replace);
     }, RunOptions{.overlay = true});
 }
 

@@ -37,16 +37,14 @@ QVariantMap SecurityPageController::authErrorDialog(const QString& code) {
 }
 
 void SecurityPageController::verificar() {
-    const presenter::RequestGuard guard = beginRequest(0);
     RunOptions options;
     options.setsBusy = false;
     options.presentation = Presentation::Silent;
     run(
-        [this, guard]() -> QCoro::Task<void> {
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             const QVariantMap args{{"key", kLockKey}};
             auto call = channelOf(plugins::names::kPreferences)->invokeMethod(QStringLiteral("get"), args);
-            const QVariant stored = co_await std::move(call);
-            if (!guard.alive()) co_return;
+            const QVariant stored = co_await guard(std::move(call));
             m_appLockEnabled = stored.toBool();
             emit lockChanged();
         },
@@ -65,27 +63,29 @@ void SecurityPageController::requestLock(bool wanted) {
     if (m_isAuthenticating) return;
     m_isAuthenticating = true;
     emit lockChanged();
-    const presenter::RequestGuard guard = beginRequest(1);
     RunOptions options;
     options.setsBusy = false;
     run(
-        [this, guard, wanted]() -> QCoro::Task<void> {
+        [this, wanted](presenter::RequestGuard guard) -> QCoro::Task<void> {
             QString failedCode;
             bool authenticated = false;
             std::exception_ptr broken;
             try {
                 auto ask = hasBiometricOrPasscode();
-                const bool usable = co_await std::move(ask);
-                if (usable && guard.alive()) {
+                const bool usable = co_await guard(std::move(ask));
+                if (usable) {
                     const QVariantMap args{{"localizedReason", reasonFor(wanted)}};
                     auto prompt = channelOf(plugins::names::kLocalAuth)->invokeMethod(QStringLiteral("authenticate"), args);
-                    authenticated = (co_await std::move(prompt)).toBool();
+                    const QVariant answer = co_await guard(std::move(prompt));
+                    authenticated = answer.toBool();
                 }
-                if (authenticated && guard.alive()) {
+                if (authenticated) {
                     const QVariantMap args{{"key", kLockKey}, {"value", wanted}};
                     auto write = channelOf(plugins::names::kPreferences)->invokeMethod(QStringLiteral("set"), args);
-                    co_await std::move(write);
+                    co_await guard(std::move(write));
                 }
+            } catch (const presenter::RequestEnded&) {
+                throw;  // the page is gone: nothing more to show
             } catch (const embedding::ChannelError& e) {
                 failedCode = e.code();
                 authenticated = false;
@@ -94,7 +94,6 @@ void SecurityPageController::requestLock(bool wanted) {
                 broken = std::current_exception();
                 authenticated = false;
             }
-            if (!guard.alive()) co_return;
             if (authenticated) m_appLockEnabled = wanted;
             m_isAuthenticating = false;
             emit lockChanged();
@@ -105,12 +104,11 @@ void SecurityPageController::requestLock(bool wanted) {
 }
 
 void SecurityPageController::forgotPassword() {
-    const presenter::RequestGuard guard = beginRequest(3);
     const QString address = email();
-    run([guard, address]() -> QCoro::Task<void> {
+    run([address](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::auth().sendEmailRecoverPassword(address);
-        co_await std::move(call);
-        if (guard.alive()) NavigatorKey::instance()->go(QStringLiteral("/auth/user/check-email"));
+        co_await guard(std::move(call));
+        NavigatorKey::instance()->go(QStringLiteral("/auth/user/check-email"));
     }, RunOptions{.overlay = true});
 }
 

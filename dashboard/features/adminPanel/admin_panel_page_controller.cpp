@@ -42,24 +42,22 @@ void AdminPanelPageController::loadDashboardData() {
     m_loading = true;
     m_error.clear();
     emit stateChanged();
-    const presenter::RequestGuard guard = beginRequest();
     const QString local = m_clock().toString(Qt::ISODateWithMs);
     const QString start = m_startDate.toString(QStringLiteral("yyyy-MM-dd"));
     const QString end = m_endDate.toString(QStringLiteral("yyyy-MM-dd"));
-    run([this, guard, local, start, end]() -> QCoro::Task<void> {
+    // A newer load ends this one at its await, its failure included.
+    run([this, local, start, end](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::adminPanel().dashboard(end, start, local);
-        AdminDashboardEntity data = co_await std::move(call);
-        if (!guard.current()) co_return;
+        AdminDashboardEntity data = co_await guard(std::move(call));
         m_sections = buildSections(data);
         m_data = std::move(data);
         m_loading = false;
         emit stateChanged();
-    }, {.presentation = Presentation::Silent, .onError = [this, guard](const QString& message) {
-            if (!guard.current()) return;
+    }, {.presentation = Presentation::Silent, .onError = [this](const QString& message) {
             m_error = message;
             m_loading = false;
             emit stateChanged();
-        }});
+        }, .lane = 0});
 }
 
 QVariantMap AdminPanelPageController::feedbackAt(int index) const {

@@ -119,14 +119,12 @@ QVariantList CardPageController::remaining() const {
 
 void CardPageController::callApi() {
     // A deck that cannot load closes once its dialog has closed.
-    run([this] { return load(); }, RunOptions{.dialog = {.closesPage = true}});
+    run([this](presenter::RequestGuard guard) { return load(guard); }, RunOptions{.dialog = {.closesPage = true}, .lane = 0});
 }
 
-QCoro::Task<void> CardPageController::load() {
-    const presenter::RequestGuard guard = beginRequest();
+QCoro::Task<void> CardPageController::load(presenter::RequestGuard guard) {
     auto call = Api::card().list(m_type);
-    ListResponse<CardEntity> deck = co_await std::move(call);
-    if (!guard.current()) co_return;
+    ListResponse<CardEntity> deck = co_await guard(std::move(call));
     m_cards = std::move(deck.items);
     m_swiped = 0;
     emit changed();

@@ -76,7 +76,7 @@ signals:
     void swipeRequested(int side);
 
 private:
-    QCoro::Task<void> load();
+    QCoro::Task<void> load(presenter::RequestGuard guard);
     void setSwiping(bool on);
 
     std::optional<QString> m_type;

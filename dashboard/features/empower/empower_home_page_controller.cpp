@@ -47,18 +47,17 @@ QVariantList EmpowerHomePageController::categories() const {
 void EmpowerHomePageController::callApi() {
     m_errorMessage.clear();
     emit changed();
-    run([this] { return load(); },
+    run([this](presenter::RequestGuard guard) { return load(guard); },
         RunOptions{.presentation = Presentation::Silent, .onError = [this](const QString& message) {
                        m_errorMessage = message;
                        emit changed();
-                   }});
+                   },
+                   .lane = 0});
 }
 
-QCoro::Task<void> EmpowerHomePageController::load() {
-    const presenter::RequestGuard guard = beginRequest();
+QCoro::Task<void> EmpowerHomePageController::load(presenter::RequestGuard guard) {
     auto call = Api::blog().listCategoriesWithPosts();
-    ListResponse<BlogCategoryEntity> page = co_await std::move(call);
-    if (!guard.current()) co_return;
+    ListResponse<BlogCategoryEntity> page = co_await guard(std::move(call));
     m_categories = std::move(page.items);
     emit changed();
 }

@@ -41,7 +41,7 @@ signals:
     void changed();
 
 private:
-    QCoro::Task<void> load();
+    QCoro::Task<void> load(presenter::RequestGuard guard);
 
     std::optional<QList<BlogCategoryEntity>> m_categories;
     QString m_errorMessage;

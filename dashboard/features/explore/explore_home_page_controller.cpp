@@ -25,18 +25,17 @@ ExploreHomePageController::ExploreHomePageController(QObject* parent)
 void ExploreHomePageController::callApi() {
     m_errorText.clear();
     emit changed();
-    run([this] { return load(); },
+    run([this](presenter::RequestGuard guard) { return load(guard); },
         RunOptions{.presentation = Presentation::Silent, .onError = [this](const QString& message) {
                        m_errorText = message;
                        emit changed();
-                   }});
+                   },
+                   .lane = 0});
 }
 
-QCoro::Task<void> ExploreHomePageController::load() {
-    const presenter::RequestGuard guard = beginRequest();
+QCoro::Task<void> ExploreHomePageController::load(presenter::RequestGuard guard) {
     auto call = Api::explore().list();
-    const ListResponse<ExploreEntity> feed = co_await std::move(call);
-    if (!guard.current()) co_return;
+    const ListResponse<ExploreEntity> feed = co_await guard(std::move(call));
     QList<ExploreEntity> articles, shorts, videos;
     for (const ExploreEntity& item : feed.items) {
         // Exact and case-sensitive: any other type is shown nowhere.

@@ -38,7 +38,7 @@ signals:
     void changed();
 
 private:
-    QCoro::Task<void> load();
+    QCoro::Task<void> load(presenter::RequestGuard guard);
     presenter::RecordListModel* listOf(const QString& kind) const;
 
     presenter::RecordListModel* m_articles;

@@ -107,26 +107,23 @@ void AccountFinanceDetailController::initState() {
 
 // Each call supersedes the ones still running: only the latest reply or failure is applied.
 void AccountFinanceDetailController::fetchBalance() {
-    const presenter::RequestGuard guard = beginRequest();
     setLoading(true);
     const QString account = m_account ? m_account->id.value_or(QString()) : QString();
     const MonthOfYear month = m_month;
     run(
-        [this, guard, account, month]() -> QCoro::Task<void> {
+        [this, account, month](presenter::RequestGuard guard) -> QCoro::Task<void> {
             try {
                 auto call = Api::finance().getBalance(currentChurchId(), account, month.month, month.year);
-                BalanceFinanceEntity balance = co_await std::move(call);
-                if (!guard.current()) co_return;
+                BalanceFinanceEntity balance = co_await guard(std::move(call));
                 m_balance = std::move(balance);
                 setLoading(false);
                 emit balanceChanged();
-            } catch (...) {
-                if (!guard.current()) co_return;
+            } catch (const std::exception&) {
                 setLoading(false);
                 throw;
             }
         },
-        RunOptions{.setsBusy = false, .dialog = {.closesPage = true, .owner = this}});
+        RunOptions{.setsBusy = false, .dialog = {.closesPage = true, .owner = this}, .lane = 0});
 }
 
 void AccountFinanceDetailController::showMonth(MonthOfYear month) {

@@ -158,25 +158,16 @@ void FinancialSnapshotController::initState() {
 
 // A newer load supersedes an older one; the lines stay until a load succeeds.
 void FinancialSnapshotController::fetchBalancete() {
-    const presenter::RequestGuard guard = beginRequest();
     const bool reload = m_lines.has_value();
     run(
-        [this, guard, request = selection()]() -> QCoro::Task<void> {
-            QList<TrialBalanceFinanceEntity> lines;
-            try {
-                auto call = Api::finance().trialBalanceFor(request);
-                lines = co_await std::move(call);
-            } catch (...) {
-                // A superseded load's failure is not this page's any more.
-                if (!guard.current()) co_return;
-                throw;
-            }
-            if (!guard.current()) co_return;
+        [this, request = selection()](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto call = Api::finance().trialBalanceFor(request);
+            QList<TrialBalanceFinanceEntity> lines = co_await guard(std::move(call));
             m_lines = std::move(lines);
             presenter::UiFeedback::instance()->removeAll();
             emit linesChanged();
         },
-        RunOptions{.overlay = reload, .dialog = {.title = QStringLiteral("Erro"), .closesPage = true, .owner = this}});
+        RunOptions{.overlay = reload, .dialog = {.title = QStringLiteral("Erro"), .closesPage = true, .owner = this}, .lane = 0});
 }
 
 void FinancialSnapshotController::choosePeriod(const QDate& start, const QDate& end) {

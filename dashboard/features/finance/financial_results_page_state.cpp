@@ -120,15 +120,14 @@ void FinancialResultsPageState::answerFilters(const QVariant& answer) {
 
 // A newer request supersedes an older one, whichever answers last.
 void FinancialResultsPageState::fetchSurplusDeficit() {
-    const presenter::RequestGuard guard = beginRequest();
     RunOptions options;
     options.overlay = true;
+    options.lane = 0;
     options.dialog.title = QStringLiteral("Erro");
     options.dialog.closesPage = true;
-    run([this, guard, selection = selection()]() -> QCoro::Task<void> {
+    run([this, selection = selection()](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::finance().surplusDeficit(selection);
-        SurplusDeficitFinanceEntity statement = co_await std::move(call);
-        if (!guard.current()) co_return;
+        SurplusDeficitFinanceEntity statement = co_await guard(std::move(call));
         m_statement = std::move(statement);
         emit statementChanged();
     }, std::move(options));

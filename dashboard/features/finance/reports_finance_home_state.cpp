@@ -316,16 +316,15 @@ void ReportsFinanceHomePageState::answerFilters(const QVariant& answer) {
 }
 
 void ReportsFinanceHomePageState::callReport(bool overlay) {
-    const presenter::RequestGuard guard = beginRequest();
     RunOptions options;
     options.overlay = overlay;
+    options.lane = 0;
     options.onError = [](const QString&) { presenter::UiFeedback::instance()->removeAll(); };
     options.dialog.title = QStringLiteral("Erro");
     options.dialog.closesPage = true;
-    run([this, guard, church = currentChurchId(), filters = requestFilters()]() -> QCoro::Task<void> {
+    run([this, church = currentChurchId(), filters = requestFilters()](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::finance().getReport(church, filters);
-        ReportFinanceEntity report = co_await std::move(call);
-        if (!guard.current()) co_return;
+        ReportFinanceEntity report = co_await guard(std::move(call));
         m_report = std::move(report);
         presenter::UiFeedback::instance()->removeAll();
         emit reportChanged();

@@ -32,13 +32,12 @@ void AppDetailPageState::install() {
     if (!m_module || !installable()) return;
     const QString moduleId = m_module->id.value_or(QString());
     const QString churchId = ChurchSMStore::instance()->currentId();
-    const presenter::RequestGuard guard = beginRequest();
-    run([guard, churchId, moduleId]() -> QCoro::Task<void> {
+    run([churchId, moduleId](presenter::RequestGuard guard) -> QCoro::Task<void> {
         if (churchId.isEmpty() || moduleId.isEmpty()) throw std::runtime_error("Não foi possível identificar o aplicativo.");
         auto installing = Api::moduleChurch().install(churchId, moduleId);
-        const ModuleChurch installed = co_await std::move(installing);
+        const ModuleChurch installed = co_await guard(std::move(installing));
         presenter::UiFeedback::instance()->removeAll();
-        if (guard.alive()) navigatorKey()->popWithResult(QVariant::fromValue(installed));
+        navigatorKey()->popWithResult(QVariant::fromValue(installed));
     }, RunOptions{.overlay = true});
 }
 

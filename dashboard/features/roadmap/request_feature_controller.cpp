@@ -25,14 +25,12 @@ void RequestFeatureController::validateAndSubmit() {
         m_impact.trimmed().size() < 6 ? QStringLiteral("O impacto deve ter pelo menos 6 caracteres.") : QString();
     emit errorsChanged();
     if (!m_productError.isEmpty() || !m_descriptionError.isEmpty() || !m_impactError.isEmpty()) return;
-    run([this] { return submit(); }, RunOptions{.overlay = true});
+    run([this](presenter::RequestGuard guard) { return submit(guard); }, RunOptions{.overlay = true});
 }
 
-QCoro::Task<void> RequestFeatureController::submit() {
-    const presenter::RequestGuard guard = beginRequest();
+QCoro::Task<void> RequestFeatureController::submit(presenter::RequestGuard guard) {
     auto call = Api::feedback().insert(m_description, m_impact, m_priority, m_product, QStringLiteral("request"));
-    co_await std::move(call);
-    if (!guard.alive()) co_return;
+    co_await guard(std::move(call));
     presenter::UiFeedback::instance()->showToast(QStringLiteral("Solicitação enviada com sucesso!"), 4000);
     emit sent();
 }

@@ -37,7 +37,7 @@ signals:
     void sent();
 
 private:
-    QCoro::Task<void> submit();
+    QCoro::Task<void> submit(presenter::RequestGuard guard);
 
     QString m_product;
     QString m_description;

@@ -40,18 +40,17 @@ QVariantList RoadmapHomePageController::chips() {
 void RoadmapHomePageController::callApi() {
     m_error.clear();
     emit changed();
-    run([this] { return load(); },
+    run([this](presenter::RequestGuard guard) { return load(guard); },
         RunOptions{.presentation = Presentation::Silent, .onError = [this](const QString& message) {
                        m_error = message;
                        emit changed();
-                   }});
+                   },
+                   .lane = 0});
 }
 
-QCoro::Task<void> RoadmapHomePageController::load() {
-    const presenter::RequestGuard guard = beginRequest();
+QCoro::Task<void> RoadmapHomePageController::load(presenter::RequestGuard guard) {
     auto call = Api::roadmap().list();
-    ListResponse<RoadmapEntity> page = co_await std::move(call);
-    if (!guard.current()) co_return;
+    ListResponse<RoadmapEntity> page = co_await guard(std::move(call));
     m_all = std::move(page.items);
     // A reload keeps the selected chip and shows what it selects.
     applyFilter();

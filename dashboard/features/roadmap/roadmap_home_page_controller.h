@@ -47,7 +47,7 @@ signals:
     void changed();
 
 private:
-    QCoro::Task<void> load();
+    QCoro::Task<void> load(presenter::RequestGuard guard);
     void applyFilter();
 
     std::optional<QList<RoadmapEntity>> m_all;

@@ -37,18 +37,17 @@ void ChurchReportPage::choosePeriod(const QDate& start, const QDate& end) {
 }
 
 void ChurchReportPage::load(bool overlay) {
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [this, guard]() -> QCoro::Task<void> {
-            const Apply keep = co_await fetch(m_start, m_end);
-            if (!guard.current()) co_return;
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto fetching = fetch(m_start, m_end);
+            const Apply keep = co_await guard(std::move(fetching));
             presenter::UiFeedback::instance()->removeAll();
             keep();
             m_loaded = true;
             emit reportChanged();
         },
         // After the dialog the page leaves, also when a report was on screen.
-        RunOptions{.overlay = overlay, .dialog = {.closesPage = true, .owner = this}});
+        RunOptions{.overlay = overlay, .dialog = {.closesPage = true, .owner = this}, .lane = 0});
 }
 
 }  // namespace velmar::dashboard

@@ -58,12 +58,10 @@ void ConnectionDetailsPageController::updateConnection(bool approve) {
     }
     const QString id = m_link.id;
     const Church church = m_link.church;
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, id, church]() -> QCoro::Task<void> {
+        [id, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::people().link(id);
-            const People linked = co_await std::move(call);
-            if (!guard.alive()) co_return;
+            const People linked = co_await guard(std::move(call));
             // The reply need not carry the whole church.
             navigatorKey()->popWithResult(QVariant::fromValue(linked.copyWith({.church = church})));
         },
@@ -76,13 +74,11 @@ void ConnectionDetailsPageController::cancellConnection() {
 
 void ConnectionDetailsPageController::unlinkTo(QString status) {
     const People link = m_link;
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, link, status]() -> QCoro::Task<void> {
+        [link, status](presenter::RequestGuard guard) -> QCoro::Task<void> {
             // A "no" of the service is a failure: the link keeps its status.
             auto call = Api::people().unlink(link.id);
-            co_await std::move(call);
-            if (!guard.alive()) co_return;
+            co_await guard(std::move(call));
             navigatorKey()->popWithResult(QVariant::fromValue(link.copyWith({.status = status})));
         },
         RunOptions{.overlay = true});

@@ -71,13 +71,11 @@ void NewNotesUserPageController::handlePost() {
     }
     const QString title = m_title.trimmed();
     const QString text = m_text.trimmed();
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, title, text]() -> QCoro::Task<void> {
+        [title, text](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::post().insert(text, title);
-            const PostEntity saved = co_await std::move(call);
+            const PostEntity saved = co_await guard(std::move(call));
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Anotação criada com sucesso"));
-            if (!guard.alive()) co_return;
             navigatorKey()->popWithResult(QVariant::fromValue(saved));
         },
         RunOptions{.overlay = true, .dialog = dialog});

@@ -108,8 +108,9 @@ void NewCreditCardPageController::save(const QString& number, const QString& val
             if (!stored)
                 throw Failure(QStringLiteral("O cartão foi cadastrado, mas não pôde ser salvo neste dispositivo. ") +
                               storeFailure);
+            guard.endUnlessCurrent();
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Cartão adicionado com sucesso."));
-            if (guard.alive()) emit saved(QVariant::fromValue(card));
+            emit saved(QVariant::fromValue(card));
         },
         options);
 }

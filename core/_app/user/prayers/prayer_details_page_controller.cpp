@@ -30,13 +30,11 @@ void PrayerDetailsPageController::saveVisibility() {
     const QString id = m_prayer.id.value_or(QString());
     const bool visibility = m_visibility;
     const Church church = m_prayer.church;
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, id, visibility, church]() -> QCoro::Task<void> {
+        [id, visibility, church](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::prayer().updateByUser(id, visibility);
-            const Prayer saved = co_await std::move(call);
+            const Prayer saved = co_await guard(std::move(call));
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Oração atualizada com sucesso"));
-            if (!guard.alive()) co_return;
             // The reply's church may be a bare id: the list keeps the whole record.
             navigatorKey()->popWithResult(QVariant::fromValue(saved.copyWith(church, std::nullopt)));
         },
@@ -45,12 +43,10 @@ void PrayerDetailsPageController::saveVisibility() {
 
 void PrayerDetailsPageController::remove() {
     const QString id = m_prayer.id.value_or(QString());
-    const presenter::RequestGuard guard = beginRequest();
     run(
-        [guard, id]() -> QCoro::Task<void> {
+        [id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::prayer().remove(id);
-            co_await std::move(call);
-            if (!guard.alive()) co_return;
+            co_await guard(std::move(call));
             navigatorKey()->popWithResult(true);
         },
         RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});

@@ -114,7 +114,7 @@ void DocumentPageViewerCloudState::start() {
     case Mode::Pdf: break;
     }
     setViewerUrl({});
-    run([this]() -> QCoro::Task<void> { co_await load(); }, RunOptions{Presentation::Toast, true, {}});
+    run([this](RequestGuard guard) { return load(guard); }, RunOptions{.presentation = Presentation::Toast, .lane = 0});
 }
 
 void DocumentPageViewerCloudState::webLoadStarted() { setLoading(true); }
@@ -128,14 +128,13 @@ void DocumentPageViewerCloudState::webLoadFailed(const QString& description) {
 
 void DocumentPageViewerCloudState::webProgress(int percent) { setLoading(percent < 90); }
 
-QCoro::Task<void> DocumentPageViewerCloudState::load() {
+QCoro::Task<void> DocumentPageViewerCloudState::load(RequestGuard guard) {
     m_loading = true;
     m_failure.clear();
     m_canRetry = false;
     m_pageCount = 0;
     emit stateChanged();
     setLocalFile({});
-    const RequestGuard guard = beginRequest();
     const QString address = url();
     if (address.isEmpty()) {
         fail(noAddressMessage(), false);
@@ -144,12 +143,11 @@ QCoro::Task<void> DocumentPageViewerCloudState::load() {
     QString path;
     try {
         auto fetch = NetworkFileCache::file(QUrl(address));
-        path = co_await std::move(fetch);
+        path = co_await guard(std::move(fetch));
     } catch (const std::exception& e) {
-        if (guard.current()) fail(ErrorSink::messageOf(e), true);
+        fail(ErrorSink::messageOf(e), true);
         co_return;
     }
-    if (!guard.current()) co_return;
     setLocalFile(QUrl::fromLocalFile(path));
 }
 

@@ -65,7 +65,7 @@ public:
     Q_INVOKABLE void webProgress(int percent);
 
     // The download step of the PDF mode; finishes when localFile is set or the failure shown.
-    QCoro::Task<void> load();
+    QCoro::Task<void> load(RequestGuard guard);
 
     // How a file is shown: private PDFs here, other private files outside, the rest on the web.
     static Mode modeOf(const QVariantMap& file);

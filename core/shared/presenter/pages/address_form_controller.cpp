@@ -63,19 +63,13 @@ void AddressFormController::toggleNoReferencePoint() {
 
 void AddressFormController::lookUp() {
     ++m_lookups;
-    const RequestGuard guard = beginRequest();
     const QString cep = digitsOf(m_postalCode);
-    run([this, guard, cep]() -> QCoro::Task<void> {
-        Address found;
-        try {
-            auto call = Api::address().consultByPostalCode(cep);
-            found = co_await std::move(call);
-        } catch (...) {
-            if (!guard.current()) co_return;  // a newer code or a closed page: nothing to show
-            throw;
-        }
-        if (guard.current()) fill(found);
-    }, RunOptions{.overlay = true});
+    // A newer code or a closed page ends the lookup, its failure included.
+    run([this, cep](RequestGuard guard) -> QCoro::Task<void> {
+        auto call = Api::address().consultByPostalCode(cep);
+        const Address found = co_await guard(std::move(call));
+        fill(found);
+    }, RunOptions{.overlay = true, .lane = 0});
 }
 
 void AddressFormController::fill(const Address& a) {

@@ -88,36 +88,34 @@ QVariantMap scheduleTexts(const Schedule& s) {
 }
 
 void VerseBoxState::callApi() {
-    const RequestGuard guard = beginRequest();
     run(
-        [this, guard]() -> QCoro::Task<void> {
+        [this](RequestGuard guard) -> QCoro::Task<void> {
             auto task = Api::bible().verseOfDay();
-            const VerseOfDayEntity verse = co_await std::move(task);
-            if (!guard.current()) co_return;
+            const VerseOfDayEntity verse = co_await guard(std::move(task));
             if (!rules::isShownText(verse.text)) co_return;
             m_verse = json::toVariant(verse.toMap()).toMap();
             m_visible = true;
             emit changed();
         },
-        {.presentation = Presentation::Silent, .setsBusy = false});
+        {.presentation = Presentation::Silent, .setsBusy = false, .lane = 0});
 }
 
 void LVC01State::load() {
-    const RequestGuard guard = beginRequest();
-    auto finish = [this, guard](QList<Church> churches) {
-        if (!guard.current()) return;
+    // A superseded load ends at its await, its failure included, so finish applies the latest.
+    auto finish = [this](QList<Church> churches) {
         m_maps = json::toVariantList(churches);
         m_churches = std::move(churches);
         m_loaded = true;
         emit changed();
     };
     run(
-        [guard, finish]() -> QCoro::Task<void> {
+        [finish](RequestGuard guard) -> QCoro::Task<void> {
             auto task = Api::church().list();
-            QList<Church> churches = co_await std::move(task);
+            QList<Church> churches = co_await guard(std::move(task));
             finish(std::move(churches));
         },
-        {.presentation = Presentation::Silent, .setsBusy = false, .onError = [finish](const QString&) { finish({}); }});
+        {.presentation = Presentation::Silent, .setsBusy = false, .onError = [finish](const QString&) { finish({}); },
+         .lane = 0});
 }
 
 QVariantMap LVC01State::open(int index, const QString& id) const {
@@ -129,12 +127,10 @@ void LHWS01State::load() {
     const auto& church = ChurchSMStore::instance()->current();
     if (!church || church->id.isEmpty()) return;
     const QString id = church->id;
-    const RequestGuard guard = beginRequest();
     run(
-        [this, guard, id]() -> QCoro::Task<void> {
+        [this, id](RequestGuard guard) -> QCoro::Task<void> {
             auto task = Api::schedule().listByChurchDashboard(id);
-            const ListResponse<Schedule> page = co_await std::move(task);
-            if (!guard.current()) co_return;
+            const ListResponse<Schedule> page = co_await guard(std::move(task));
             QVariantList out;
             for (const Schedule& s : page.items) {
                 QVariantMap map = json::toVariant(s.toMap()).toMap();
@@ -144,7 +140,7 @@ void LHWS01State::load() {
             m_schedules = out;
             emit changed();
         },
-        {.presentation = Presentation::Silent, .setsBusy = false});
+        {.presentation = Presentation::Silent, .setsBusy = false, .lane = 0});
 }
 
 void MyChurchBoxState::load() {
@@ -156,17 +152,14 @@ void MyChurchBoxState::load() {
     m_connections.clear();
     m_churches.clear();
     emit changed();
-    const RequestGuard guard = beginRequest();
-    auto done = [this, guard] {
-        if (!guard.alive()) return;
+    auto done = [this] {
         m_loading = false;
         emit changed();
     };
     run(
-        [this, guard, done]() -> QCoro::Task<void> {
+        [this, done](RequestGuard guard) -> QCoro::Task<void> {
             auto task = Api::people().connectionsByUser(kPageSize, qint64(m_page) * kPageSize, true);
-            const ListResponse<People> page = co_await std::move(task);
-            if (!guard.current()) co_return;
+            const ListResponse<People> page = co_await guard(std::move(task));
             for (const People& p : page.items) {
                 m_connections << json::toVariant(p.toMap());
                 m_churches << p.church;
@@ -174,7 +167,7 @@ void MyChurchBoxState::load() {
             ++m_page;
             done();
         },
-        {.presentation = Presentation::Dialog, .setsBusy = false, .onError = [done](const QString&) { done(); }});
+        {.presentation = Presentation::Dialog, .setsBusy = false, .onError = [done](const QString&) { done(); }, .lane = 0});
 }
 
 QVariantMap MyChurchBoxState::open(int index, const QString& id) const {

@@ -314,7 +314,8 @@ void FileUploaderState::selectAndUploadFile() {
         if (!exts.isEmpty()) args.insert(QStringLiteral("allowedExtensions"), exts);
         auto pick = embedding::channel(QLatin1String(plugins::names::kFilePicker))->invokeMethod(QStringLiteral("pickFiles"), args);
         const QVariant picked = co_await guard(std::move(pick));
-        co_await uploadPicked(picked.toList());
+        auto uploading = uploadPicked(picked.toList());
+        co_await std::move(uploading);
     }, RunOptions{Presentation::Toast, false, {}});
 }
 

@@ -163,8 +163,8 @@ QCoro::Task<QString> MediaPickerController::uploadSequence(QByteArray bytes, QSt
     co_return stored;
 }
 
-QCoro::Task<void> MediaPickerController::uploadFromFile(QString path, QString name, bool overlay, bool keepPicked) {
-    const RequestGuard guard(this);
+QCoro::Task<void> MediaPickerController::uploadFromFile(RequestGuard guard, QString path, QString name, bool overlay,
+                                                       bool keepPicked) {
     const int loading = overlay ? UiFeedback::instance()->showLoading() : 0;
     try {
         auto read = readLocalFile(path);
@@ -193,16 +193,16 @@ void MediaPickerController::pickFromGallery() {
             co_return;
         }
         const QVariantMap file = files.first().toMap();
-        auto up = uploadFromFile(file.value(QStringLiteral("path")).toString(), file.value(QStringLiteral("name")).toString(),
-                                 true, true);
+        auto up = uploadFromFile(guard, file.value(QStringLiteral("path")).toString(),
+                                 file.value(QStringLiteral("name")).toString(), true, true);
         co_await std::move(up);
     }, RunOptions{Presentation::Toast, false, {}});
 }
 
 void MediaPickerController::uploadCaptured(const QString& path) {
     if (path.isEmpty()) return;  // a cancelled capture does nothing
-    run([this, path]() -> QCoro::Task<void> {
-        auto up = uploadFromFile(path, QFileInfo(path).fileName(), true, false);
+    run([this, path](RequestGuard guard) -> QCoro::Task<void> {
+        auto up = uploadFromFile(guard, path, QFileInfo(path).fileName(), true, false);
         co_await std::move(up);
     }, RunOptions{Presentation::Toast, false, {}});
 }
@@ -220,14 +220,13 @@ void MediaPickerController::handleDrop(const QStringList& paths) {
     setUploading(true);
     setDragging(false);
     toast(QStringLiteral("Enviando ") + name + QStringLiteral("..."));
-    run([this, path]() -> QCoro::Task<void> {
-        auto up = dropUpload(path);
+    run([this, path](RequestGuard guard) -> QCoro::Task<void> {
+        auto up = dropUpload(guard, path);
         co_await std::move(up);
     }, RunOptions{Presentation::Toast, false, {}});
 }
 
-QCoro::Task<void> MediaPickerController::dropUpload(QString path) {
-    const RequestGuard guard(this);
+QCoro::Task<void> MediaPickerController::dropUpload(RequestGuard guard, QString path) {
     const QString name = QFileInfo(path).fileName();
     try {
         auto read = readLocalFile(path);
@@ -298,7 +297,7 @@ void MediaPickerController::stopRecording() {
         setRecording(false);
         if (path.isEmpty()) co_return;
         emit recordDialogClosed();
-        auto finish = finishRecording(path);
+        auto finish = finishRecording(guard, path);
         co_await std::move(finish);
     }, RunOptions{Presentation::Toast, false, {}});
 }
@@ -313,8 +312,7 @@ void MediaPickerController::cancelRecording() {
     }, RunOptions{Presentation::Toast, false, {}});
 }
 
-QCoro::Task<void> MediaPickerController::finishRecording(QString path) {
-    const RequestGuard guard(this);
+QCoro::Task<void> MediaPickerController::finishRecording(RequestGuard guard, QString path) {
     QByteArray bytes;
     try {
         auto read = readLocalFile(path);

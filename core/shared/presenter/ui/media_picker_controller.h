@@ -104,9 +104,9 @@ signals:
     void addressAccepted();
 
 private:
-    QCoro::Task<void> uploadFromFile(QString path, QString name, bool overlay, bool keepPicked);
-    QCoro::Task<void> dropUpload(QString path);
-    QCoro::Task<void> finishRecording(QString path);
+    QCoro::Task<void> uploadFromFile(RequestGuard guard, QString path, QString name, bool overlay, bool keepPicked);
+    QCoro::Task<void> dropUpload(RequestGuard guard, QString path);
+    QCoro::Task<void> finishRecording(RequestGuard guard, QString path);
     void setUrl(const QString& url);
     void setPicked(const QString& name);
     void setProgress(qreal p);

@@ -104,7 +104,7 @@ void RegisterReviewPaymentChurchDashboardPageController::submit() {
         const Church updated = co_await std::move(call);
         // The church changes even when the page has gone meanwhile.
         ChurchSMStore::instance()->setCurrent(updated);
-        if (!guard.alive()) co_return;
+        guard.endUnlessCurrent();
         presenter::UiFeedback::instance()->removeAll();
         for (int i = 0; i < detail_review_payment::kWizardPages && navigatorKey()->canPop(); ++i)
             navigatorKey()->pop();

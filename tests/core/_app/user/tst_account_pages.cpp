@@ -84,6 +84,25 @@ private slots:
         QCOMPARE(sent.size(), size_t(27));
     }
 
+    // The page closed while the save was on the way: the signed-in user still takes the answer,
+    // but nothing toasts.
+    void profileClosedWhileSavingKeepsTheAnswerQuietly() {
+        UserSMStore::instance()->setCurrentUser(ana(test::validJwt()));
+        m_gw.reply("PUT", "users/v1/update",
+                   GatewayReply::delayed(GatewayReply::envelope({{"_id", "u1"}, {"name", "Ana Souza"}, {"nickname", "Aninha"}}),
+                                         300));
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* page = new EditUserPageController;
+        page->initLoading();
+        page->setProperty("nickname", "Aninha");
+        page->save();
+        QTRY_COMPARE(m_gw.requestsTo("users/v1/update").size(), size_t(1));
+        delete page;
+        QTRY_COMPARE(UserSMStore::instance()->current()->nickname.value_or(QString()), QStringLiteral("Aninha"));
+        QTest::qWait(300);
+        QVERIFY(toasts.isEmpty());
+    }
+
     void profileValidation_data() {
         QTest::addColumn<QString>("username");
         QTest::addColumn<QString>("nickname");

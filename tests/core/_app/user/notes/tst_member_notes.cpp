@@ -130,6 +130,22 @@ private slots:
         QCOMPARE(dialogs.count(), 0);
     }
 
+    // The page closed while its note was on the way: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("POST", "post/v1/insert", GatewayReply::delayed(m_fixtures.reply("post/v1/insert", "", "POST"), 300));
+        test::RecordingNavigator nav;
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* page = new NewNotesUserPageController;
+        page->setTitle(QStringLiteral("Culto"));
+        page->setText(QStringLiteral("Levar a Bíblia"));
+        page->handlePost();
+        QTRY_COMPARE(m_gw.requestsTo("post/v1/insert").size(), size_t(1));
+        delete page;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
+    }
+
     void aSavedNoteReloadsTheList() {
         NotesUserPageController list;
         QSignalSpy loaded(list.list(), &presenter::PagedListController::pageLoaded);

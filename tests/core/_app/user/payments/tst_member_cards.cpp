@@ -5,6 +5,7 @@
 #include "core/_app/user/payments/payments_user_page_controller.h"
 
 #include "core/shared/presenter/state/error_sink.h"
+#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "embedding/method_channel.h"
 #include "plugins/plugin_names.h"
@@ -238,6 +239,22 @@ private slots:
         QCOMPARE(listing.cards, QList<CreditCardEntity>({card}));
         QCOMPARE(dialogs.count(), 2);
         QVERIFY(!m_platform.secure.value("cards/user-ana/card_ibe_05").toString().contains("4111111111111111"));
+    }
+
+    // The page closed while the card was on the way: the device still keeps the card the service
+    // took, and nothing toasts.
+    void closedWhileSavingKeepsTheCardQuietly() {
+        m_gw.reply("POST", "wallet/v1/insert", GatewayReply::delayed(m_fixtures.reply("wallet/v1/insert", {}, "POST"), 300));
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* form = new NewCreditCardPageController;
+        form->initState();
+        form->setAddress(QVariant::fromValue(memberAddress()));
+        form->save("4111 1111 1111 1111", "09/2030", "123", "Nubank");
+        QTRY_COMPARE(m_gw.requestsTo("wallet/v1/insert").size(), size_t(1));
+        delete form;
+        QTRY_VERIFY(m_platform.secure.contains("cards/user-ana/card_ibe_05"));
+        QTest::qWait(300);
+        QVERIFY(toasts.isEmpty());
     }
 
     // A refused registration keeps nothing; a card the store cannot keep says it was registered.

@@ -7,6 +7,7 @@
 #include "core/_app/user/prayers/prayer_details_page_controller.h"
 #include "core/_app/user/prayers/prayers_user_page_controller.h"
 
+#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "dashboard/settings/routers/router.h"
 
@@ -191,6 +192,25 @@ private slots:
         const Prayer back = result->value<Prayer>();
         QCOMPARE(back.visibility, true);
         QCOMPARE(back.church.name, open.church.name);  // the reply had the church's id only
+    }
+
+    // The page closed while the change was on the way: the reply neither toasts nor closes anything.
+    void closedWhileSavingShowsNothing() {
+        m_gw.reply("PUT", "prayer/v1/update",
+                   GatewayReply::delayed(GatewayReply::envelope({{"_id", "pr-002"}, {"title", "Emprego"}, {"church", "ibe-001"},
+                                                                 {"user", "user-ana"}, {"visibility", true}}),
+                                         300));
+        test::RecordingNavigator nav;
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        auto* page = new PrayerDetailsPageController;
+        page->setRecord(QVariant::fromValue(memberPrayerAt(1)));
+        page->setVisibility(true);
+        page->saveVisibility();
+        QTRY_COMPARE(m_gw.requestsTo("prayer/v1/update").size(), size_t(1));
+        delete page;
+        QTest::qWait(600);
+        QVERIFY(toasts.isEmpty());
+        QVERIFY(nav.calls.isEmpty());
     }
 
     void aRefusedRemovalIsAFailure_data() {
