@@ -12,7 +12,7 @@ Item {
     id: root
     property var album
 
-    AlbumDetailsCrudPageController { id: ctrl }
+    AlbumDetailsCrudPageController { id: ctrl; record: root.album }
 
     VScaffold {
         anchors.fill: parent
@@ -104,5 +104,5 @@ Item {
         }
     }
 
-    Component.onCompleted: ctrl.initLoading(album)
+    Component.onCompleted: ctrl.initLoading()
 }

@@ -17,9 +17,10 @@ Item {
 
     CanteenDetailsPageController {
         id: ctrl
-        canteen: page.record
+        record: page.record
         onClosed: (result) => Router.popWithResult(result)
     }
+    Component.onCompleted: ctrl.initLoading()
 
     component Divider: Rectangle { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 8; implicitHeight: 1; color: Theme.outlineVariant }
     component Heading: VText { Layout.fillWidth: true; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }

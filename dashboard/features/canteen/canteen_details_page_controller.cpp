@@ -10,14 +10,13 @@ namespace velmar::canteen {
 
 CanteenDetailsPageController::CanteenDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
-void CanteenDetailsPageController::setCanteen(const QVariant& canteen) {
+void CanteenDetailsPageController::clear() {
     m_opened.reset();
     m_title.clear();
     m_description.clear();
     m_logo.clear();
     m_visibility = true;
     m_acceptingOrder = true;
-    initLoading(canteen);
 }
 
 bool CanteenDetailsPageController::load(const QVariant& record) {

@@ -16,8 +16,6 @@ namespace velmar::canteen {
 class CanteenDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
-    // The Canteen to change; anything else (the "new" route) starts an empty canteen.
-    Q_PROPERTY(QVariant canteen READ canteen WRITE setCanteen NOTIFY formChanged)
     Q_PROPERTY(bool isNew READ isNew NOTIFY formChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
     Q_PROPERTY(QString description MEMBER m_description NOTIFY formChanged)
@@ -43,8 +41,6 @@ class CanteenDetailsPageController : public presenter::RecordFormPage {
 public:
     explicit CanteenDetailsPageController(QObject* parent = nullptr);
 
-    QVariant canteen() const { return m_opened ? QVariant::fromValue(*m_opened) : QVariant(); }
-    void setCanteen(const QVariant& canteen);
     bool isNew() const { return !editing(); }
     QVariantList minuteOptions() const;
     QVariantList numberOptions() const;
@@ -60,7 +56,9 @@ signals:
     void closed(const QVariant& result);
 
 protected:
+    // The Canteen to change; anything else (the "new" route) starts an empty canteen.
     bool load(const QVariant& record) override;
+    void clear() override;
     QCoro::Task<QVariant> submit() const override;
     QCoro::Task<bool> removeRecord() const override;
     QString savedToast(bool editing) const override;

@@ -16,6 +16,7 @@ Item {
 
     DocumentDetailsPageController {
         id: ctrl
+        record: page.record
         onFocusRequested: (field) => field === "title" ? titleField.forceActiveFocus() : descriptionField.forceActiveFocus()
         onViewReady: (address) => VModal.openModalPage(viewer, { address: address })
     }
@@ -231,5 +232,5 @@ Item {
         }
     }
 
-    Component.onCompleted: ctrl.initLoading(page.record)
+    Component.onCompleted: ctrl.initLoading()
 }

@@ -14,6 +14,7 @@ VScaffold {
     required property var record
 
     CrudDonationPageController { id: controller; record: page.record }
+    Component.onCompleted: controller.initLoading()
 
     appBar: VAppBar {
         title: "Opção de doação"

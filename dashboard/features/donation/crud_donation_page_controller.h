@@ -14,8 +14,6 @@ namespace velmar::dashboard {
 class CrudDonationPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
-    // The Donation the page was opened with; anything else is the new mode.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY formChanged)
     Q_PROPERTY(QString title MEMBER m_title NOTIFY formChanged)
     Q_PROPERTY(QString description MEMBER m_description NOTIFY formChanged)
     // The cover's address; "" for none.
@@ -27,9 +25,6 @@ class CrudDonationPageController : public presenter::RecordFormPage {
 
 public:
     explicit CrudDonationPageController(QObject* parent = nullptr) : RecordFormPage(parent) {}
-
-    QVariant record() const { return m_opened ? QVariant::fromValue(*m_opened) : QVariant(); }
-    void setRecord(const QVariant& value) { initLoading(value); }
 
     // The first failing check's message, or none: title of 4, description of 6 characters as
     // typed, and a published option needs a payment method.

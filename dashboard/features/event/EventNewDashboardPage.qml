@@ -16,6 +16,7 @@ Item {
 
     EventNewDashboardPageController {
         id: ctrl
+        record: undefined  // always a new event: the route carries no record
         onFocusRequested: (field) => {
             if (field === "title") titleField.forceActiveFocus()
             else if (field === "description") descriptionField.forceActiveFocus()

@@ -129,7 +129,8 @@ EventDetailDashboardPageController::EventDetailDashboardPageController(QObject* 
 }
 
 void EventDetailDashboardPageController::setRecord(const QVariant& record) {
-    if (record.metaType() == QMetaType::fromType<Event>()) initLoading(record);
+    RecordFormPage::setRecord(record);
+    if (record.metaType() == QMetaType::fromType<Event>()) initLoading();
 }
 
 bool EventDetailDashboardPageController::load(const QVariant& record) {

@@ -44,8 +44,6 @@ Event savedEventOf(const Event& opened, const EventEditorForm& form, const Churc
 class EventDetailDashboardPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
-    // The Event opened.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY formChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
     // The cover's address; "" without one (also while a new one uploads).
@@ -100,8 +98,8 @@ class EventDetailDashboardPageController : public presenter::RecordFormPage {
 public:
     explicit EventDetailDashboardPageController(QObject* parent = nullptr);
 
-    QVariant record() const { return QVariant::fromValue(m_event); }
-    void setRecord(const QVariant& record);
+    // The Event opened is taken as it arrives, so that the tabs lay out with it from the start.
+    void setRecord(const QVariant& record) override;
     const Event& event() const { return m_event; }
     const EventEditorForm& form() const { return m_form; }
 
@@ -158,7 +156,7 @@ public:
     bool promoted() const { return saved() && m_form.publish; }
     QString promotionLink() const;
 
-    // Applies the record and starts loading its ticket types.
+    // Fills the form from the Event opened and starts loading its ticket types.
     Q_INVOKABLE void initState();
     Q_INVOKABLE void fetchTickets();
     // Where the pickers of "start" or "end" open (a local instant).
@@ -183,7 +181,6 @@ public:
     std::optional<Problem> firstProblem() const override;
 
 signals:
-    void recordChanged();
     void ticketsChanged();
     void accountChanged();
 

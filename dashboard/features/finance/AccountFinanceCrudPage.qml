@@ -11,7 +11,7 @@ Item {
     objectName: "accountFinanceCrudPage"
     required property var record
 
-    AccountFinanceCrudPageController { id: form; account: page.record }
+    AccountFinanceCrudPageController { id: form; record: page.record }
     Component.onCompleted: form.initState()
     Component { id: resourcePicker; SelectResourceScreen {} }
 

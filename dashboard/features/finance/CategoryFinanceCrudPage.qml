@@ -13,7 +13,7 @@ Item {
     objectName: "categoryFinanceCrudPage"
     required property var record
 
-    CategoryFinanceCrudPageController { id: form; category: page.record }
+    CategoryFinanceCrudPageController { id: form; record: page.record }
     Component.onCompleted: form.initState()
     Component { id: iconSheet; ViewIconsListPage { showCloseButton: true; inSheet: true } }
 

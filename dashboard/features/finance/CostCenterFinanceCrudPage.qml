@@ -12,7 +12,7 @@ Item {
     objectName: "costCenterFinanceCrudPage"
     required property var record
 
-    CostCenterFinanceCrudPageController { id: form; costCenter: page.record }
+    CostCenterFinanceCrudPageController { id: form; record: page.record }
     Component.onCompleted: form.initState()
 
     VScaffold {

@@ -17,7 +17,7 @@ Item {
 
     TransactionFinanceCrudPageController {
         id: form
-        transaction: page.record
+        record: page.record
         onFocusRequested: (field) => {
             const box = field === "category" ? categoryBox : costCenterBox
             box.forceActiveFocus()

@@ -73,13 +73,6 @@ FinanceApi::AccountChanges accountChangesOf(const AccountForm& f, const AccountF
 AccountFinanceCrudPageController::AccountFinanceCrudPageController(QObject* parent)
     : FinanceFormPage(parent) {}
 
-void AccountFinanceCrudPageController::setAccount(const QVariant& record) {
-    m_account = record;
-    m_stored.reset();
-    initLoading(record);
-    emit accountChanged();
-}
-
 bool AccountFinanceCrudPageController::load(const QVariant& record) {
     if (record.metaType() != QMetaType::fromType<AccountFinanceEntity>()) return false;
     m_stored = record.value<AccountFinanceEntity>();
@@ -87,6 +80,7 @@ bool AccountFinanceCrudPageController::load(const QVariant& record) {
 }
 
 void AccountFinanceCrudPageController::initState() {
+    initLoading();
     m_form = m_stored ? accountFormOf(*m_stored) : AccountForm{};
     emit formChanged();
 }

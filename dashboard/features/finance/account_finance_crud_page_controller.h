@@ -34,8 +34,6 @@ FinanceApi::AccountChanges accountChangesOf(const AccountForm& form, const Accou
 class AccountFinanceCrudPageController : public FinanceFormPage {
     Q_OBJECT
     QML_ELEMENT
-    // The account being edited (an AccountFinanceEntity); anything else opens a new one.
-    Q_PROPERTY(QVariant account READ account WRITE setAccount NOTIFY accountChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
     // A logo address or an icon name; "" before one is chosen.
@@ -49,8 +47,6 @@ class AccountFinanceCrudPageController : public FinanceFormPage {
 public:
     explicit AccountFinanceCrudPageController(QObject* parent = nullptr);
 
-    QVariant account() const { return m_account; }
-    void setAccount(const QVariant& record);
     QString name() const { return m_form.name; }
     void setName(const QString& text);
     QString description() const { return m_form.description; }
@@ -62,21 +58,19 @@ public:
     QStringList colors() const { return accountColors(); }
     const AccountForm& form() const { return m_form; }
 
+    // Fills the form from the record (an AccountFinanceEntity); anything else opens a new one.
     Q_INVOKABLE void initState();
     // The icon picker closed with this (a BankResourceEntity); anything else changes nothing.
     Q_INVOKABLE void chooseResource(const QVariant& resource);
 
-signals:
-    void accountChanged();
-
 protected:
     bool load(const QVariant& record) override;
+    void clear() override { m_stored.reset(); }
     TitledProblem titledProblem() const override { return accountProblem(m_form); }
     QCoro::Task<QVariant> submit() const override;
     QString savedToast(bool editing) const override;
 
 private:
-    QVariant m_account;
     std::optional<AccountFinanceEntity> m_stored;
     AccountForm m_form;
 };

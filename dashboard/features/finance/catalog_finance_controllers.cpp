@@ -194,18 +194,13 @@ CategoryFinanceEntity editedCategory(const CategoryForm& f, const CategoryFinanc
 
 CategoryFinanceCrudPageController::CategoryFinanceCrudPageController(QObject* parent) : FinanceFormPage(parent) {}
 
-void CategoryFinanceCrudPageController::setCategory(const QVariant& record) {
-    m_stored.reset();
-    initLoading(record);
-    emit categoryChanged();
-}
-
 bool CategoryFinanceCrudPageController::load(const QVariant& record) {
     m_stored = detail_catalog::recordIn<CategoryFinanceEntity>(record);
     return m_stored.has_value();
 }
 
 void CategoryFinanceCrudPageController::initState() {
+    initLoading();
     m_form = m_stored ? categoryFormOf(*m_stored) : CategoryForm{};
     emit formChanged();
 }
@@ -254,18 +249,13 @@ QString CategoryFinanceCrudPageController::savedToast(bool editing) const {
 
 CostCenterFinanceCrudPageController::CostCenterFinanceCrudPageController(QObject* parent) : FinanceFormPage(parent) {}
 
-void CostCenterFinanceCrudPageController::setCostCenter(const QVariant& record) {
-    m_stored.reset();
-    initLoading(record);
-    emit costCenterChanged();
-}
-
 bool CostCenterFinanceCrudPageController::load(const QVariant& record) {
     m_stored = detail_catalog::recordIn<CostCenterFinanceEntity>(record);
     return m_stored.has_value();
 }
 
 void CostCenterFinanceCrudPageController::initState() {
+    initLoading();
     m_name = m_stored ? m_stored->title : QString();
     m_description = m_stored ? m_stored->description.value_or(QString()) : QString();
     emit formChanged();

@@ -113,9 +113,8 @@ CategoryFinanceEntity editedCategory(const CategoryForm& form, const CategoryFin
 class CategoryFinanceCrudPageController : public FinanceFormPage {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant category READ category WRITE setCategory NOTIFY categoryChanged)
     // A system category keeps its name and description.
-    Q_PROPERTY(bool isSystem READ isSystem NOTIFY categoryChanged)
+    Q_PROPERTY(bool isSystem READ isSystem NOTIFY formChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
     Q_PROPERTY(QString icon READ icon NOTIFY formChanged)
@@ -126,8 +125,6 @@ class CategoryFinanceCrudPageController : public FinanceFormPage {
 
 public:
     explicit CategoryFinanceCrudPageController(QObject* parent = nullptr);
-    QVariant category() const { return m_stored ? QVariant::fromValue(*m_stored) : QVariant(); }
-    void setCategory(const QVariant& record);
     bool isSystem() const { return m_stored && m_stored->system; }
     QString name() const { return m_form.name; }
     void setName(const QString& text);
@@ -141,15 +138,14 @@ public:
     QStringList colors() const;
     const CategoryForm& form() const { return m_form; }
 
+    // Fills the form from the record (a CategoryFinanceEntity); anything else opens a new one.
     Q_INVOKABLE void initState();
     // The icon sheet's answer: a name replaces the icon, nothing else changes nothing.
     Q_INVOKABLE void chooseIcon(const QVariant& name);
 
-signals:
-    void categoryChanged();
-
 protected:
     bool load(const QVariant& record) override;
+    void clear() override { m_stored.reset(); }
     TitledProblem titledProblem() const override { return categoryProblem(m_form); }
     QCoro::Task<QVariant> submit() const override;
     QString savedToast(bool editing) const override;
@@ -162,26 +158,22 @@ private:
 class CostCenterFinanceCrudPageController : public FinanceFormPage {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariant costCenter READ costCenter WRITE setCostCenter NOTIFY costCenterChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY formChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
 
 public:
     explicit CostCenterFinanceCrudPageController(QObject* parent = nullptr);
-    QVariant costCenter() const { return m_stored ? QVariant::fromValue(*m_stored) : QVariant(); }
-    void setCostCenter(const QVariant& record);
     QString name() const { return m_name; }
     void setName(const QString& text);
     QString description() const { return m_description; }
     void setDescription(const QString& text);
 
+    // Fills the form from the record (a CostCenterFinanceEntity); anything else opens a new one.
     Q_INVOKABLE void initState();
-
-signals:
-    void costCenterChanged();
 
 protected:
     bool load(const QVariant& record) override;
+    void clear() override { m_stored.reset(); }
     TitledProblem titledProblem() const override;
     QCoro::Task<QVariant> submit() const override;
     // After "Sim, remover": a removal closes with true; a failure (false included) closes with

@@ -46,14 +46,12 @@ bool containsValue(const QVariantList& items, const QString& value) {
 TransactionFinanceCrudPageController::TransactionFinanceCrudPageController(QObject* parent)
     : FinanceFormPage(parent) {}
 
-void TransactionFinanceCrudPageController::setTransaction(const QVariant& record) {
-    m_transaction = record;
-    m_stored.reset();
-    initLoading(record);
+void TransactionFinanceCrudPageController::setRecord(const QVariant& record) {
+    FinanceFormPage::setRecord(record);
+    initLoading();
     // The fields take the record's values from their first binding: a masked money field that
     // starts at "R$ 0,00" and then receives "R$ 3.500,00" reads the jump as typed digits.
     m_form = m_stored ? transactionFormOf(*m_stored) : newTransactionForm(QDate::currentDate());
-    emit transactionChanged();
     changed();
 }
 

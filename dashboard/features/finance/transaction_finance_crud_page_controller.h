@@ -17,8 +17,6 @@ namespace velmar::finance {
 class TransactionFinanceCrudPageController : public FinanceFormPage {
     Q_OBJECT
     QML_ELEMENT
-    // The record being edited (a TransactionFinanceEntity); anything else opens a new form.
-    Q_PROPERTY(QVariant transaction READ transaction WRITE setTransaction NOTIFY transactionChanged)
     // "income" or "expense".
     Q_PROPERTY(QString transactionType READ transactionType NOTIFY formChanged)
     Q_PROPERTY(QString competenceDate READ competenceDate WRITE setCompetenceDate NOTIFY formChanged)
@@ -69,8 +67,9 @@ public:
 
     explicit TransactionFinanceCrudPageController(QObject* parent = nullptr);
 
-    QVariant transaction() const { return m_transaction; }
-    void setTransaction(const QVariant& record);
+    // The record (a TransactionFinanceEntity; anything else is a new form) fills the form as it
+    // arrives, before the fields take their first values.
+    void setRecord(const QVariant& record) override;
     const TransactionForm& form() const { return m_form; }
 
     QString transactionType() const { return m_form.transactionType; }
@@ -129,7 +128,7 @@ public:
     QDate lastRecurrenceDate() const { return QDate::currentDate().addDays(3650); }
 
 
-    // Fills the form from the record (or as new) and, in a new form, loads the accounts.
+    // Sets up the choices of the form filled from the record and, in a new form, loads the accounts.
     Q_INVOKABLE void initState();
     // The late rule once the page is shown.
     Q_INVOKABLE void checkDateComparison();
@@ -144,7 +143,6 @@ public:
     Q_INVOKABLE void answerFirstAccount(bool createAccount);
 
 signals:
-    void transactionChanged();
     void choicesChanged();
     // focusRequested also follows a list loaded by a tap: "category" or "costCenter" opens.
     // The first-account flow asks whether to try again; answerFirstAccount replies.
@@ -153,6 +151,7 @@ signals:
 
 protected:
     bool load(const QVariant& record) override;
+    void clear() override { m_stored.reset(); }
     // Every check fails under the title "Erro".
     TitledProblem titledProblem() const override;
     QCoro::Task<QVariant> submit() const override;
@@ -168,7 +167,6 @@ private:
     void setMoney(qint64& field, const QString& text);
     void changed();
 
-    QVariant m_transaction;
     std::optional<TransactionFinanceEntity> m_stored;
     TransactionForm m_form;
     QVariantList m_categoryItems, m_costCenterItems, m_accountItems;

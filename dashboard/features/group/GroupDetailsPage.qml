@@ -14,7 +14,7 @@ Item {
     objectName: "groupDetailsPage"
     required property var record
 
-    GroupDetailsPageController { id: ctrl }
+    GroupDetailsPageController { id: ctrl; record: page.record }
 
     component Heading: RowLayout {
         id: heading
@@ -207,5 +207,5 @@ Item {
         }
     }
 
-    Component.onCompleted: ctrl.initLoading(page.record)
+    Component.onCompleted: ctrl.initLoading()
 }

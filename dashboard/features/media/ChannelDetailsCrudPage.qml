@@ -10,7 +10,7 @@ Item {
     objectName: "channelDetailsCrudPage"
     property var channel
 
-    ChannelDetailsCrudPageController { id: ctrl }
+    ChannelDetailsCrudPageController { id: ctrl; record: page.channel }
 
     MediaFormScaffold {
         anchors.fill: parent
@@ -53,5 +53,5 @@ Item {
         Item { Layout.preferredHeight: 24 }
     }
 
-    Component.onCompleted: ctrl.initState(page.channel)
+    Component.onCompleted: ctrl.initState()
 }

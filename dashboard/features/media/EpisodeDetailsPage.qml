@@ -12,7 +12,7 @@ Item {
     objectName: "episodeDetailsPage"
     required property var record
 
-    EpisodeDetailsPageController { id: ctrl }
+    EpisodeDetailsPageController { id: ctrl; record: page.record }
 
     DatePicker {
         id: datePicker
@@ -107,5 +107,5 @@ Item {
         Item { Layout.preferredHeight: 24 }
     }
 
-    Component.onCompleted: ctrl.initState(page.record)
+    Component.onCompleted: ctrl.initState()
 }

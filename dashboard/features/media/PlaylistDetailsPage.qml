@@ -13,7 +13,7 @@ Item {
     required property var record
     required property string channelId  // from the query: the channel a new playlist belongs to
 
-    PlaylistDetailsPageController { id: ctrl }
+    PlaylistDetailsPageController { id: ctrl; record: page.record }
     Component { id: picker; RecordPickerPage {} }
 
     MediaFormScaffold {
@@ -77,7 +77,7 @@ Item {
     }
 
     Component.onCompleted: {
-        ctrl.initState(page.record)
+        ctrl.initState()
         // The channel named by the address is read once the page is shown.
         Qt.callLater(() => { if (page.channelId !== "") ctrl.applyChannelId(page.channelId) }) // qmllint disable type
     }

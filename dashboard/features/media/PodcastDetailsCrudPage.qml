@@ -10,7 +10,7 @@ Item {
     objectName: "podcastDetailsCrudPage"
     property var podcast
 
-    PodcastDetailsCrudPageController { id: ctrl }
+    PodcastDetailsCrudPageController { id: ctrl; record: page.podcast }
 
     MediaFormScaffold {
         anchors.fill: parent
@@ -58,5 +58,5 @@ Item {
         Item { Layout.preferredHeight: 24 }
     }
 
-    Component.onCompleted: ctrl.initState(page.podcast)
+    Component.onCompleted: ctrl.initState()
 }

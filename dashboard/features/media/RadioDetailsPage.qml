@@ -10,7 +10,7 @@ Item {
     objectName: "radioDetailsPage"
     required property var record
 
-    RadioDetailsPageController { id: ctrl }
+    RadioDetailsPageController { id: ctrl; record: page.record }
 
     MediaFormScaffold {
         anchors.fill: parent
@@ -62,5 +62,5 @@ Item {
         Item { Layout.preferredHeight: 24 }
     }
 
-    Component.onCompleted: ctrl.initState(page.record)
+    Component.onCompleted: ctrl.initState()
 }

@@ -13,7 +13,7 @@ Item {
     objectName: "sermonDetailsPage"
     required property var record
 
-    SermonDetailsPageController { id: ctrl }
+    SermonDetailsPageController { id: ctrl; record: page.record }
     Component { id: picker; RecordPickerPage {} }
     DatePicker {
         id: datePicker
@@ -186,5 +186,5 @@ Item {
         Item { Layout.preferredHeight: 24 }
     }
 
-    Component.onCompleted: ctrl.initState(page.record)
+    Component.onCompleted: ctrl.initState()
 }

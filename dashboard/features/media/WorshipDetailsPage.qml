@@ -12,7 +12,7 @@ Item {
     objectName: "worshipDetailsPage"
     required property var record
 
-    WorshipDetailsPageController { id: ctrl }
+    WorshipDetailsPageController { id: ctrl; record: page.record }
 
     MediaFormScaffold {
         anchors.fill: parent
@@ -76,5 +76,5 @@ Item {
         Item { Layout.preferredHeight: 24 }
     }
 
-    Component.onCompleted: ctrl.initState(page.record)
+    Component.onCompleted: ctrl.initState()
 }

@@ -7,10 +7,10 @@
 
 namespace velmar::media {
 
-void MediaFormPage::initState(const QVariant& record) {
+void MediaFormPage::initState() {
     // A new record's form has its defaults too, and the record form loads only a carried record.
-    if (!record.isValid()) load(record);
-    initLoading(record);
+    if (!record().isValid()) load(record());
+    initLoading();
 }
 
 void MediaFormPage::edit(const QString& field, const QVariant& value) {

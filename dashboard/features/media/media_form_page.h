@@ -24,9 +24,9 @@ public:
     const QVariantMap& values() const { return m_values; }
     const QVariantMap& errors() const { return m_errors; }
 
-    // Fills the form from what the route carried: the record to edit, a parent record for a
-    // new one (a podcast, a channel), or nothing.
-    Q_INVOKABLE void initState(const QVariant& record);
+    // Fills the form from `record`, what the route carried: the record to edit, a parent record
+    // for a new one (a podcast, a channel), or nothing.
+    Q_INVOKABLE void initState();
     // A field typed or picked; the form's rule says whether that clears its message.
     Q_INVOKABLE void edit(const QString& field, const QVariant& value);
 

@@ -14,7 +14,7 @@ Item {
     objectName: "ministryDetailsPage"
     required property var record
 
-    MinistryDetailsPageController { id: ctrl }
+    MinistryDetailsPageController { id: ctrl; record: page.record }
 
     VScaffold {
         anchors.fill: parent
@@ -126,7 +126,7 @@ Item {
     }
 
     Component.onCompleted: {
-        ctrl.initLoading(page.record)
+        ctrl.initLoading()
         if (ctrl.initialPhone !== "") phoneField.setPhone(ctrl.initialPhone)
     }
 }

@@ -15,6 +15,7 @@ Item {
     required property var record
 
     PastoralCareDetailsPageController { id: ctrl; record: page.record }
+    Component.onCompleted: ctrl.initLoading()
 
     DatePicker {
         id: datePicker

@@ -33,10 +33,9 @@ std::optional<QString> checkPastoralCareForm(const PastoralCareForm& form, const
 
 PastoralCareDetailsPageController::PastoralCareDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
-void PastoralCareDetailsPageController::setRecord(const QVariant& record) {
+void PastoralCareDetailsPageController::clear() {
     m_record.reset();
     m_form = {};
-    initLoading(record);
 }
 
 bool PastoralCareDetailsPageController::load(const QVariant& record) {

@@ -29,8 +29,6 @@ std::optional<QString> checkPastoralCareForm(const PastoralCareForm& form, const
 class PastoralCareDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
-    // The record passed with the navigation (a PastoralCare), or nothing for a new one.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY formChanged REQUIRED)
     // No record: the help action instead of the delete action, and an insert on saving.
     Q_PROPERTY(bool isNew READ isNew NOTIFY formChanged)
     Q_PROPERTY(QString dateText READ dateText WRITE setDateText NOTIFY formChanged)
@@ -49,9 +47,6 @@ class PastoralCareDetailsPageController : public presenter::RecordFormPage {
 public:
     explicit PastoralCareDetailsPageController(QObject* parent = nullptr);
 
-    QVariant record() const { return m_record ? QVariant::fromValue(*m_record) : QVariant(); }
-    // Fills the form from a PastoralCare; anything else starts an empty one.
-    void setRecord(const QVariant& record);
     bool isNew() const { return !editing(); }
     QString dateText() const { return m_form.dateText; }
     void setDateText(const QString& text);
@@ -82,7 +77,9 @@ public:
     std::optional<Problem> firstProblem() const override;
 
 protected:
+    // Fills the form from a PastoralCare; anything else starts an empty one.
     bool load(const QVariant& record) override;
+    void clear() override;
     // The insert or update; the page closes with the saved record, carrying its own people.
     QCoro::Task<QVariant> submit() const override;
     QCoro::Task<bool> removeRecord() const override;

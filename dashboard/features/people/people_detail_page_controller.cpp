@@ -63,8 +63,9 @@ PeopleDetailPageController::PeopleDetailPageController(QObject* parent) : Record
 
 void PeopleDetailPageController::setRecord(const QVariant& record) {
     if (!record.isValid()) load(record);  // no record empties the page as well
-    initLoading(record);
-    emit recordChanged();
+    RecordFormPage::setRecord(record);
+    initLoading();
+    emit recordChanged();  // again, now that the page shows it
 }
 
 bool PeopleDetailPageController::load(const QVariant& record) {

@@ -18,8 +18,6 @@ namespace velmar::people {
 class PeopleDetailPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
-    // The People passed with the navigation; anything else leaves an empty link.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     // The photo's address; "" without one (also when an upload removed it).
     Q_PROPERTY(QString photo MEMBER m_photo NOTIFY formChanged)
     // Digits only; empty keeps the stored number on save.
@@ -59,8 +57,10 @@ public:
 
     explicit PeopleDetailPageController(QObject* parent = nullptr);
 
-    QVariant record() const { return QVariant::fromValue(m_link); }
-    void setRecord(const QVariant& record);
+    // The record: the People passed with the navigation, loaded as it arrives; anything else
+    // leaves an empty link.
+    QVariant record() const override { return QVariant::fromValue(m_link); }
+    void setRecord(const QVariant& record) override;
     const People& link() const { return m_link; }
 
     QStringList tags() const { return m_tags; }
@@ -99,9 +99,6 @@ public:
     People edited() const;
     // The click-to-chat link for the person; "" without a phone or a usable setting.
     QString chatLink() const;
-
-signals:
-    void recordChanged();
 
 protected:
     bool load(const QVariant& record) override;

@@ -10,7 +10,7 @@ PublishingDetailsForm {
     id: page
     objectName: "bannerDetailsPage"
     required property var record
-    ctrl: BannerDetailsPageController {}
+    ctrl: BannerDetailsPageController { record: page.record }
     title: "Detalhes do Banner"
     showsDates: false
 
@@ -46,5 +46,5 @@ PublishingDetailsForm {
         onChanged: (t) => page.ctrl.link = t
     }
 
-    Component.onCompleted: ctrl.initLoading(record)
+    Component.onCompleted: ctrl.initLoading()
 }

@@ -8,7 +8,7 @@ PublishingDetailsForm {
     id: page
     objectName: "billboardDetailsPage"
     required property var record
-    ctrl: BillboardDetailsPageController {}
+    ctrl: BillboardDetailsPageController { record: page.record }
     title: "Detalhes do Aviso"
     helpTitle: "Quadro de Avisos"
     helpText: "Cadastre avisos para que as pessoas vejam quando acessarem sua igreja no app ou no site.\n\nIsso é útil para avisar sobre cancelamentos de cultos ou outras informações importantes."
@@ -36,5 +36,5 @@ PublishingDetailsForm {
         onChanged: (t) => page.ctrl.description = t
     }
 
-    Component.onCompleted: ctrl.initLoading(record)
+    Component.onCompleted: ctrl.initLoading()
 }

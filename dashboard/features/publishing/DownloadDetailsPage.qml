@@ -13,6 +13,7 @@ PublishingDetailsForm {
     objectName: "downloadDetailsPage"
     required property var record
     ctrl: DownloadDetailsPageController {
+        record: page.record
         onFocusRequested: (field) => {
             if (field === "title") titleField.forceActiveFocus()
             else if (field === "description") descriptionField.forceActiveFocus()
@@ -119,5 +120,5 @@ PublishingDetailsForm {
         function onDelivered(url) { page.ctrl.cover = url || "" }
     }
 
-    Component.onCompleted: ctrl.initLoading(record)
+    Component.onCompleted: ctrl.initLoading()
 }

@@ -10,6 +10,7 @@ PublishingDetailsForm {
     objectName: "newsDetailsPage"
     required property var record
     ctrl: NewsDetailsPageController {
+        record: page.record
         onFocusRequested: (field) => {
             if (field === "title") titleField.forceActiveFocus()
             else if (field === "subtitle") subtitleField.forceActiveFocus()
@@ -65,5 +66,5 @@ PublishingDetailsForm {
         function onDelivered(url) { page.ctrl.image = url || "" }
     }
 
-    Component.onCompleted: ctrl.initLoading(record)
+    Component.onCompleted: ctrl.initLoading()
 }

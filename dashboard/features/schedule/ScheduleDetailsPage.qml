@@ -20,9 +20,10 @@ Item {
 
     ScheduleDetailsPageController {
         id: ctrl
-        schedule: page.record
+        record: page.record
         onClosed: (result) => Router.popWithResult(result)
     }
+    Component.onCompleted: ctrl.initLoading()
 
     TimePicker {
         id: timePicker

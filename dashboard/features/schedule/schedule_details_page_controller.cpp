@@ -48,7 +48,7 @@ bool isFrequencyValid(const QString& frequency, std::optional<qint64> dayOfWeek,
 
 ScheduleDetailsPageController::ScheduleDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
-void ScheduleDetailsPageController::setSchedule(const QVariant& schedule) {
+void ScheduleDetailsPageController::clear() {
     m_opened.reset();
     const Schedule s{};
     m_title = s.title;
@@ -63,7 +63,6 @@ void ScheduleDetailsPageController::setSchedule(const QVariant& schedule) {
     m_dayOfWeek = s.dayOfWeek;
     m_dayOfMonth = s.dayOfMonth;
     m_weekOfMonth = s.weekOfMonth;
-    initLoading(schedule);
 }
 
 bool ScheduleDetailsPageController::load(const QVariant& record) {

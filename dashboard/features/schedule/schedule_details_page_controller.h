@@ -25,8 +25,6 @@ bool isFrequencyValid(const QString& frequency, std::optional<qint64> dayOfWeek,
 class ScheduleDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
-    // The Schedule to change; anything else (the "new" route) starts an empty programme.
-    Q_PROPERTY(QVariant schedule READ schedule WRITE setSchedule NOTIFY formChanged)
     Q_PROPERTY(bool isNew READ isNew NOTIFY formChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY formChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY formChanged)
@@ -68,8 +66,6 @@ class ScheduleDetailsPageController : public presenter::RecordFormPage {
 public:
     explicit ScheduleDetailsPageController(QObject* parent = nullptr);
 
-    QVariant schedule() const { return m_opened ? QVariant::fromValue(*m_opened) : QVariant(); }
-    void setSchedule(const QVariant& schedule);
     bool isNew() const { return !editing(); }
     QString title() const { return m_title; }
     void setTitle(const QString& v) { set(m_title, v); }
@@ -129,7 +125,9 @@ signals:
     void closed(const QVariant& result);
 
 protected:
+    // The Schedule to change; anything else (the "new" route) starts an empty programme.
     bool load(const QVariant& record) override;
+    void clear() override;
     QCoro::Task<QVariant> submit() const override;
     QCoro::Task<bool> removeRecord() const override;
     QString savedToast(bool editing) const override;

@@ -14,6 +14,7 @@ Item {
     required property var record
 
     TestimonyDetailsPageController { id: ctrl; record: page.record }
+    Component.onCompleted: ctrl.initLoading()
 
     component PersonCard: Rectangle {
         id: card

@@ -22,10 +22,9 @@ bool testimonyFormComplete(const TestimonyForm& form, bool isNew) {
 
 TestimonyDetailsPageController::TestimonyDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
-void TestimonyDetailsPageController::setRecord(const QVariant& record) {
+void TestimonyDetailsPageController::clear() {
     m_form = {};
     m_record.reset();
-    initLoading(record);
 }
 
 bool TestimonyDetailsPageController::load(const QVariant& record) {

@@ -27,8 +27,6 @@ bool testimonyFormComplete(const TestimonyForm& form, bool isNew);
 class TestimonyDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
-    // The Testimony passed with the navigation, or nothing for a new one.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY formChanged REQUIRED)
     Q_PROPERTY(bool isNew READ isNew NOTIFY formChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY formChanged)
     // The owner's name, "" for none.
@@ -48,8 +46,6 @@ class TestimonyDetailsPageController : public presenter::RecordFormPage {
 public:
     explicit TestimonyDetailsPageController(QObject* parent = nullptr);
 
-    QVariant record() const { return m_record ? QVariant::fromValue(*m_record) : QVariant(); }
-    void setRecord(const QVariant& record);
     bool isNew() const { return !editing(); }
     QString text() const { return m_form.text; }
     void setText(const QString& text);
@@ -76,7 +72,9 @@ public:
     std::optional<Problem> firstProblem() const override;
 
 protected:
+    // The Testimony passed with the navigation; anything else is a new one.
     bool load(const QVariant& record) override;
+    void clear() override;
     QCoro::Task<QVariant> submit() const override;
     // Testimonies are not deleted from this page.
     bool removable() const override { return false; }

@@ -13,6 +13,7 @@ Item {
     required property var record
 
     TestimonyUserDetailsPageController { id: ctrl; record: page.record }
+    Component.onCompleted: ctrl.initLoading()
 
     VScaffold {
         anchors.fill: parent

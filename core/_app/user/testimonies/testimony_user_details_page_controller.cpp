@@ -13,18 +13,16 @@ namespace velmar::member {
 
 TestimonyUserDetailsPageController::TestimonyUserDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
-void TestimonyUserDetailsPageController::setRecord(const QVariant& record) {
+void TestimonyUserDetailsPageController::clear() {
     m_testimony = Testimony{};
-    initLoading(record);
     m_public = m_testimony.visibility;
-    emit recordChanged();
-    emit publicChanged();
 }
 
 bool TestimonyUserDetailsPageController::load(const QVariant& record) {
     const auto given = memberRecordOf<Testimony>(record);
     if (!given) return false;
     m_testimony = *given;
+    m_public = m_testimony.visibility;
     return true;
 }
 
@@ -43,7 +41,7 @@ QString TestimonyUserDetailsPageController::categoryValue() const {
 void TestimonyUserDetailsPageController::setPublic(bool on) {
     if (m_public == on) return;
     m_public = on;
-    emit publicChanged();
+    emit formChanged();
 }
 
 std::optional<presenter::RecordFormPage::Problem> TestimonyUserDetailsPageController::firstProblem() const {

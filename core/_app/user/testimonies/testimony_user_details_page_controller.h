@@ -13,20 +13,16 @@ namespace velmar::member {
 class TestimonyUserDetailsPageController : public presenter::RecordFormPage {
     Q_OBJECT
     QML_ELEMENT
-    // The Testimony passed with the navigation.
-    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     // [{value: "TestimonyCategory.<name>", label}] in declaration order.
     Q_PROPERTY(QVariantList categories READ categories CONSTANT)
     // The selected category's "TestimonyCategory.<name>"; "" when the stored one names none.
-    Q_PROPERTY(QString categoryValue READ categoryValue NOTIFY recordChanged)
-    Q_PROPERTY(QString description READ description NOTIFY recordChanged)
+    Q_PROPERTY(QString categoryValue READ categoryValue NOTIFY formChanged)
+    Q_PROPERTY(QString description READ description NOTIFY formChanged)
     // "Tornar público?"; nothing is sent until save().
-    Q_PROPERTY(bool isPublic READ isPublic WRITE setPublic NOTIFY publicChanged)
+    Q_PROPERTY(bool isPublic READ isPublic WRITE setPublic NOTIFY formChanged)
 public:
     explicit TestimonyUserDetailsPageController(QObject* parent = nullptr);
 
-    QVariant record() const { return QVariant::fromValue(m_testimony); }
-    void setRecord(const QVariant& record);
     static QVariantList categories();
     QString categoryValue() const;
     QString description() const { return m_testimony.description; }
@@ -36,12 +32,10 @@ public:
     // "Salvar testemunho": a known category and a text of 6 characters.
     std::optional<Problem> firstProblem() const override;
 
-signals:
-    void recordChanged();
-    void publicChanged();
-
 protected:
+    // The record passed with the navigation is a Testimony.
     bool load(const QVariant& record) override;
+    void clear() override;
     QCoro::Task<QVariant> submit() const override;
     QCoro::Task<bool> removeRecord() const override;
     QString savedToast(bool) const override { return QStringLiteral("Testemunho atualizado com sucesso"); }

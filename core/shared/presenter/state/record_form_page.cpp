@@ -20,8 +20,14 @@ QString RecordFormPage::updatedText() const {
     return detail_record_form::dated("Atualizado em ", m_updatedAt);
 }
 
-void RecordFormPage::initLoading(const QVariant& record) {
-    m_editing = record.isValid() && load(record);
+void RecordFormPage::setRecord(const QVariant& record) {
+    m_record = record;
+    emit recordChanged();
+}
+
+void RecordFormPage::initLoading() {
+    clear();
+    m_editing = m_record.isValid() && load(m_record);
     emit formChanged();
 }
 

@@ -16,6 +16,8 @@ class RecordFormPage : public PageController {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("base of the record form controllers")
+    // What the navigation carried: the record to edit, or anything else for a new one.
+    Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
     // Publish flag: on for a new record, the record's visibility when editing.
     Q_PROPERTY(bool visibility MEMBER m_visibility NOTIFY formChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY formChanged)
@@ -24,12 +26,17 @@ class RecordFormPage : public PageController {
     Q_PROPERTY(QString updatedText READ updatedText NOTIFY formChanged)
 
 public:
+    // A form that must be filled as the record arrives (before the page's fields bind) overrides
+    // the setter; one that shows the record as it took it, the getter.
+    virtual QVariant record() const { return m_record; }
+    virtual void setRecord(const QVariant& record);
     bool editing() const { return m_editing; }
     QString createdText() const;
     QString updatedText() const;
 
-    // Fills the form from the record the navigation carries; anything else is a new record.
-    Q_INVOKABLE void initLoading(const QVariant& record);
+    // Fills the form from `record` (anything but the page's type is a new record); clear() runs
+    // first, so a form filled before starts over.
+    Q_INVOKABLE void initLoading();
     // Runs the checks; when they pass, sends the record.
     Q_INVOKABLE void save();
     // After the user confirmed the removal.
@@ -43,6 +50,7 @@ public:
     virtual std::optional<Problem> firstProblem() const = 0;
 
 signals:
+    void recordChanged();
     void formChanged();
     // A check failed on this text field.
     void focusRequested(const QString& field);
@@ -52,6 +60,8 @@ protected:
 
     // Takes the record when it is the page's type (and fills the form from it).
     virtual bool load(const QVariant& record) = 0;
+    // Forgets what an earlier record left in the form (nothing by default).
+    virtual void clear() {}
     // The insert or update call, built from the form before anything is awaited.
     virtual QCoro::Task<QVariant> submit() const = 0;
     virtual QCoro::Task<bool> removeRecord() const = 0;
@@ -79,6 +89,7 @@ protected:
     bool m_visibility = true;
 
 private:
+    QVariant m_record;
     bool m_editing = false;
     QString m_createdAt, m_updatedAt;
 };

@@ -150,7 +150,7 @@ private slots:
 
     void formChecks() {
         AlbumDetailsCrudPageController form;
-        form.initLoading(QVariant());
+        form.initLoading();
         QVERIFY(form.property("visibility").toBool());  // a new album starts published
         form.setTitle("   abc    ");
         form.setDescription("Fotos do culto");
@@ -164,7 +164,8 @@ private slots:
         // An update sends the record back whole, folderId and owner included.
         m_gw.reply("PUT", "album/v1/update", m_fixtures.reply("album/v1/update", {}, "PUT"));
         AlbumDetailsCrudPageController edit;
-        edit.initLoading(QVariant::fromValue(firstAlbum()));
+        edit.setRecord(QVariant::fromValue(firstAlbum()));
+        edit.initLoading();
         edit.setTitle("Natal 2025 (culto)");
         edit.save();
         QTRY_COMPARE(m_gw.requestsTo("album/v1/update").size(), size_t(1));

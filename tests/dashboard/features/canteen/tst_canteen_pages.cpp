@@ -97,10 +97,12 @@ private slots:
         const Canteen opened = Canteen::fromMap(m_fixtures.message(kList)["items"][0]);
         CanteenDetailsPageController form;
         form.setProperty("orderMode", "PRE_ORDER");
-        form.setCanteen(QVariant::fromValue(opened));
+        form.setRecord(QVariant::fromValue(opened));
+        form.initLoading();
         QCOMPARE(form.property("acceptingOrder").toBool(), true);
         CanteenDetailsPageController again;
-        again.setCanteen(QVariant::fromValue(opened));
+        again.setRecord(QVariant::fromValue(opened));
+        again.initLoading();
         QCOMPARE(again.property("orderMode").toString(), QStringLiteral("ASAP"));
         form.setProperty("acceptingOrder", false);
         QSignalSpy closed(&form, &CanteenDetailsPageController::closed);
@@ -117,7 +119,8 @@ private slots:
     void aRefusedRemovalLeavesNoResult() {
         m_gw.reply("DELETE", "canteen/v1/delete", m_fixtures.reply("canteen/v1/delete", "kept", "delete"));
         CanteenDetailsPageController form;
-        form.setCanteen(QVariant::fromValue(Canteen::fromMap(m_fixtures.message(kList)["items"][1])));
+        form.setRecord(QVariant::fromValue(Canteen::fromMap(m_fixtures.message(kList)["items"][1])));
+        form.initLoading();
         QSignalSpy closed(&form, &CanteenDetailsPageController::closed);
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         form.remove();

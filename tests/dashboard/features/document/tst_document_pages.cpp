@@ -152,7 +152,7 @@ private slots:
         QFETCH(int, existing);
         QFETCH(QString, error);
         DocumentDetailsPageController page;
-        page.initLoading(QVariant());
+        page.initLoading();
         for (int i = 0; i < existing; ++i) {
             page.setTagInput(QStringLiteral("tag%1").arg(i));
             page.addTag();
@@ -168,7 +168,8 @@ private slots:
     void systemDocumentsAndNewOnes() {
         const Json items = m_fixtures.message("document/v1/dashboard-list.post")["items"];
         DocumentDetailsPageController system;
-        system.initLoading(QVariant::fromValue(DocumentEntity::fromMap(items[6])));
+        system.setRecord(QVariant::fromValue(DocumentEntity::fromMap(items[6])));
+        system.initLoading();
         QVERIFY(system.isSystemDocument());
         system.save();
         system.remove();
@@ -176,7 +177,7 @@ private slots:
         QCOMPARE(m_gw.requestCount(), size_t(0));
 
         DocumentDetailsPageController fresh;
-        fresh.initLoading(QVariant());
+        fresh.initLoading();
         fresh.setProperty("title", "Ata");
         QCOMPARE(fresh.firstProblem()->message, QStringLiteral("Selecione um arquivo para o documento."));
         fresh.takeUploads({"https://arquivos.exemplo.com.br/ibe-001/ata.pdf"});

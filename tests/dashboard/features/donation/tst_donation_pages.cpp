@@ -267,6 +267,7 @@ private slots:
         form.setRecord(QVariant::fromValue(Donation::fromMap(
             Json{{"_id", "don-002"}, {"title", "Construção"}, {"description", "Campanha"}, {"church", "ibe-001"},
                  {"paymentMethods", {"boleto", "cash", "creditCard"}}, {"visibility", true}})));
+        form.initLoading();
         QVERIFY(form.editing());
         QCOMPARE(form.paymentMethods(), QStringList({"creditCard", "boleto", "cash"}));
         form.save();
@@ -292,6 +293,7 @@ private slots:
         test::await(routers::Router::instance()->goTo(QStringLiteral("/igreja/ibe-001/donations")));
         CrudDonationPageController form;
         form.setRecord(QVariant::fromValue(Donation::fromMap(Json{{"_id", "don-001"}, {"title", "Missões"}})));
+        form.initLoading();
         form.remove();
         QVERIFY(shown.wait());
     }

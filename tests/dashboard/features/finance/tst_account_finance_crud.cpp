@@ -99,7 +99,7 @@ private slots:
                  {"description", "Conta do templo"}, {"bankName", "Banco do Brasil"}, {"agencyNumber", "1234"},
                  {"agencyDigit", "5"}, {"accountNumber", "998877"}, {"accountDigit", "0"}});
         AccountFinanceCrudPageController c;
-        c.setAccount(QVariant::fromValue(stored));
+        c.setRecord(QVariant::fromValue(stored));
         c.initState();
         test::RecordingNavigator nav;
         c.setName("Conta da sede");

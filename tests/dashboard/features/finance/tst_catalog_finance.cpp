@@ -179,7 +179,7 @@ private slots:
     void systemCategoryKeepsNameButTakesIconAndKindIsFixed() {
         m_gw.on("PUT", "finance/v1/category/update", [](const GatewayRequest& r) { return GatewayReply::envelope(r.json()); });
         CategoryFinanceCrudPageController c;
-        c.setCategory(QVariant::fromValue(CategoryFinanceEntity::fromMap(catalogCategory(1, "expense", true))));
+        c.setRecord(QVariant::fromValue(CategoryFinanceEntity::fromMap(catalogCategory(1, "expense", true))));
         c.initState();
         c.setName("Outro nome");
         c.setKind("income");
@@ -201,7 +201,7 @@ private slots:
     void costCentreDeleteFalseIsAFailureAndClosesWithNothing() {
         m_gw.reply("DELETE", "finance/v1/costCenter/delete", GatewayReply::envelope(false));
         CostCenterFinanceCrudPageController c;
-        c.setCostCenter(QVariant::fromValue(CostCenterFinanceEntity::fromMap(catalogCostCenter(2))));
+        c.setRecord(QVariant::fromValue(CostCenterFinanceEntity::fromMap(catalogCostCenter(2))));
         c.initState();
         test::RecordingNavigator nav;
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);

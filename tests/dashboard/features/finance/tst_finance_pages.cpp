@@ -248,7 +248,7 @@ private slots:
             controller = c;
         } else if (page == "transaction") {
             auto* c = new TransactionFinanceCrudPageController;
-            c->setTransaction(QVariant());  // a new form, as the page binds it
+            c->setRecord(QVariant());  // a new form, as the page binds it
             c->setAccountId("acc-1");
             c->setCategoryId("cat-1");
             c->setAmountText("R$ 50,00");

@@ -288,7 +288,7 @@ private slots:
         m_gw.reply("GET", "finance/v1/account/list", m_fixtures.reply("finance/v1/account/list"));
         m_gw.reply("GET", "finance/v1/category/list", m_fixtures.reply("finance/v1/category/list"));
         TransactionFinanceCrudPageController c;
-        c.setTransaction(QVariant::fromValue(storedTx()));
+        c.setRecord(QVariant::fromValue(storedTx()));
         c.initState();
         QCOMPARE(c.categoryItems().size(), 1);
         QVERIFY(c.categoryNeedsLoad());
@@ -307,7 +307,7 @@ private slots:
 
     void anEditKeepsItsTypeAndANewFormStartsOver() {
         TransactionFinanceCrudPageController edit;
-        edit.setTransaction(QVariant::fromValue(storedTx()));
+        edit.setRecord(QVariant::fromValue(storedTx()));
         edit.initState();
         edit.changeType("income");
         QCOMPARE(edit.transactionType(), QStringLiteral("expense"));
@@ -358,7 +358,7 @@ private slots:
         m_gw.reply("GET", "finance/v1/account/list", m_fixtures.reply("finance/v1/account/list"));
         m_gw.reply("PUT", "finance/v1/transaction/update", m_fixtures.reply("finance/v1/transaction/update", {}, "PUT"));
         TransactionFinanceCrudPageController c;
-        c.setTransaction(QVariant::fromValue(storedTx({{"fileUrl", "https://files.example/nota.pdf"},
+        c.setRecord(QVariant::fromValue(storedTx({{"fileUrl", "https://files.example/nota.pdf"},
                                                        {"observation", "Conferido pelo tesoureiro"},
                                                        {"isReconciled", true},
                                                        {"exchangeRate", 512},
@@ -381,7 +381,7 @@ private slots:
     void aRemovalAnsweredFalseFailsAndClosesWithoutAResult() {
         m_gw.reply("DELETE", "finance/v1/transaction/delete", GatewayReply::envelope(false));
         TransactionFinanceCrudPageController c;
-        c.setTransaction(QVariant::fromValue(storedTx()));
+        c.setRecord(QVariant::fromValue(storedTx()));
         c.initState();
         test::RecordingNavigator nav;
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);

@@ -130,7 +130,7 @@ private slots:
     void newGroupBody() {
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         GroupDetailsPageController page;
-        page.initLoading(QVariant());
+        page.initLoading();
         page.setProperty("description", "Oração");
         page.save();
         QCOMPARE(dialogs.last().at(1).toString(), QStringLiteral("Preencha todos os campos obrigatórios."));
@@ -148,7 +148,8 @@ private slots:
     void editedGroupBody() {
         Group stored = Group::fromMap(m_fixtures.message("group/v1/dashboard-list")["items"][2]);
         GroupDetailsPageController page;
-        page.initLoading(QVariant::fromValue(stored));
+        page.setRecord(QVariant::fromValue(stored));
+        page.initLoading();
         page.setProperty("visibilityStatus", "public");
         page.removeParticipant(0);
         page.save();

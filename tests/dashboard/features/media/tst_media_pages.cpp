@@ -229,7 +229,7 @@ private slots:
         test::RecordingNavigator nav;
         presenter::UiFeedback::instance()->resetForTests();
         auto form = std::make_unique<RadioDetailsPageController>();
-        form->initState(QVariant());
+        form->initState();
         form->edit("title", "Rádio");
         form->edit("link", "https://radio.example/ao-vivo");
         form->save();
@@ -290,7 +290,7 @@ private slots:
 
     void variantAFieldMessages() {
         PodcastDetailsCrudPageController form;
-        form.initState(QVariant());
+        form.initState();
         QVERIFY(!form.editing());
         QCOMPARE(form.values().value("visibility").toBool(), true);
         form.edit("title", "Fé ");
@@ -315,14 +315,14 @@ private slots:
     void variantBCheckDialog() {
         QSignalSpy dialogs(presenter::UiFeedback::instance(), &presenter::UiFeedback::dialogRequested);
         ChannelDetailsCrudPageController channel;
-        channel.initState(QVariant());
+        channel.initState();
         channel.edit("title", "   ");
         channel.edit("cover", "c.png");
         channel.save();
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.last().at(1).toString(), QStringLiteral("Preencha todos os campos obrigatórios."));
         RadioDetailsPageController radio;
-        radio.initState(QVariant());
+        radio.initState();
         radio.edit("title", "Rádio");
         radio.edit("link", "null");
         radio.save();
@@ -339,7 +339,8 @@ private slots:
     void editedRecordsKeepWhatTheFormDoesNotEdit() {
         const OnlineWorship stored = OnlineWorship::fromMap(m_fixtures.message("online_worship/v1/dashboard-list")["items"][0]);
         WorshipDetailsPageController form;
-        form.initState(QVariant::fromValue(stored));
+        form.setRecord(QVariant::fromValue(stored));
+        form.initState();
         form.edit("visibility", false);
         form.save();
         QTRY_COMPARE(m_gw.requestsTo("online_worship/v1/update").size(), size_t(1));
@@ -377,7 +378,7 @@ private slots:
     void worshipRefusesWithMessagesAndDialog() {
         QSignalSpy dialogs(presenter::UiFeedback::instance(), &presenter::UiFeedback::dialogRequested);
         WorshipDetailsPageController form;
-        form.initState(QVariant());
+        form.initState();
         form.edit("title", "Cul");
         form.edit("description", "Curto");
         form.edit("link", "   ");
@@ -410,7 +411,7 @@ private slots:
         QCOMPARE(form_rules::scriptureError(" João 3:16 ", {"João 3:16"}), QStringLiteral("Esta escritura já foi adicionada."));
 
         SermonDetailsPageController sermon;
-        sermon.initState(QVariant());
+        sermon.initState();
         sermon.edit("scripture", "  João 3:16  ");
         sermon.addScripture();
         QCOMPARE(sermon.scriptures(), QStringList{"João 3:16"});
@@ -420,7 +421,8 @@ private slots:
     void episodeSaveRules() {
         EpisodeDetailsPageController form;
         form.setToday(QDate(2026, 12, 16));
-        form.initState(QVariant::fromValue(mediaPodcast()));
+        form.setRecord(QVariant::fromValue(mediaPodcast()));
+        form.initState();
         form.edit("title", "Fé que permanece");
         form.edit("description", "Hebreus 11");
         form.edit("date", "17/12/2026");
@@ -441,7 +443,8 @@ private slots:
     void sermonBody() {
         SermonDetailsPageController form;
         form.setToday(QDate(2026, 12, 16));
-        form.initState(QVariant::fromValue(mediaChannel()));
+        form.setRecord(QVariant::fromValue(mediaChannel()));
+        form.initState();
         QVERIFY(!form.showsChannelCard());
         form.save();
         QCOMPARE(form.errors().size(), 5);  // title, subtitle, description, cover, date
@@ -470,7 +473,7 @@ private slots:
     void playlistNeedsAChannel() {
         QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
         PlaylistDetailsPageController form;
-        form.initState(QVariant());
+        form.initState();
         QVERIFY(form.showsChannelCard() && form.channelSelectable());
         QCOMPARE(form.channelLabel(), QStringLiteral("Selecione um canal"));
         form.edit("title", "Série Hebreus");

@@ -133,7 +133,7 @@ private slots:
     void newMinistryBody() {
         QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
         MinistryDetailsPageController page;
-        page.initLoading(QVariant());
+        page.initLoading();
         page.setProperty("title", " Crianças ");
         page.setProperty("content", "Ministério infantil");
         page.setProperty("email", "  ");
@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(MinistryDetailsPageController::storedPhoneForField(stored.phone), QStringLiteral("+5511988887777"));
         QCOMPARE(MinistryDetailsPageController::storedPhoneForField(QStringLiteral("null")), QString());
         MinistryDetailsPageController page;
-        page.initLoading(QVariant::fromValue(stored));
+        page.setRecord(QVariant::fromValue(stored));
+        page.initLoading();
         QCOMPARE(page.initialPhone(), QStringLiteral("+5511988887777"));
         page.setProperty("phone", "+5511988887777");  // as the phone field reports it
         page.setProperty("phoneTyped", "(11) 98888-7777");
@@ -171,7 +172,8 @@ private slots:
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         m_gw.reply("DELETE", "ministry/v1/delete", m_fixtures.reply("ministry/v1/delete", "false", "DELETE"));
         MinistryDetailsPageController page;
-        page.initLoading(QVariant::fromValue(Ministry::fromMap(m_fixtures.message("ministry/v1/find"))));
+        page.setRecord(QVariant::fromValue(Ministry::fromMap(m_fixtures.message("ministry/v1/find"))));
+        page.initLoading();
         page.remove();
         QTRY_COMPARE(dialogs.count(), 1);
     }

@@ -98,6 +98,7 @@ private slots:
     void peopleFromThePicker() {
         PastoralCareDetailsPageController page;
         page.setRecord(QVariant());
+        page.initLoading();
         page.takeServedBy(QList<User>{careUser("u1", "Ana"), careUser("u2", "Bia")});
         page.takeServedBy(std::nullopt);  // cancelled
         page.takeServedBy(QList<User>{});
@@ -117,6 +118,7 @@ private slots:
         PastoralCareDetailsPageController page;
         page.setClock([] { return kCareNow; });
         page.setRecord(QVariant::fromValue(stored));
+        page.initLoading();
         QVERIFY(!page.isNew());
         QCOMPARE(page.dateText(), QzFormat::convertDate(stored.dateOfService, "dd/MM/yyyy"));
         QCOMPARE(page.reason(), QStringLiteral("family"));
@@ -136,6 +138,7 @@ private slots:
         PastoralCareDetailsPageController page;
         page.setClock([] { return kCareNow; });
         page.setRecord(QVariant());
+        page.initLoading();
         QVERIFY(page.isNew());
         page.setDateText("10/06/2026");
         page.setNotes("  Conversa  ");
@@ -170,6 +173,7 @@ private slots:
         auto* page = new PastoralCareDetailsPageController;
         page->setClock([] { return kCareNow; });
         page->setRecord(QVariant());
+        page->initLoading();
         page->setDateText("10/06/2026");
         page->setNotes("Conversa longa");
         page->setReason("grief");
@@ -202,6 +206,7 @@ private slots:
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         PastoralCareDetailsPageController page;
         page.setRecord(QVariant::fromValue(stored));
+        page.initLoading();
         page.remove();
         if (answer) {
             QTRY_VERIFY(result.has_value());

@@ -161,7 +161,7 @@ private slots:
         if (page == "news") ctrl = std::make_unique<NewsDetailsPageController>();
         else if (page == "banner") ctrl = std::make_unique<BannerDetailsPageController>();
         else ctrl = std::make_unique<DownloadDetailsPageController>();
-        ctrl->initLoading(QVariant());
+        ctrl->initLoading();
         for (auto it = form.cbegin(); it != form.cend(); ++it) QVERIFY(ctrl->setProperty(it.key().toUtf8(), it.value()));
         const auto found = ctrl->firstProblem();
         QCOMPARE(found ? found->message : QString(), problem);
@@ -170,7 +170,7 @@ private slots:
     // Both billboard errors at once; typing clears only the edited field's.
     void billboardErrorsUnderTheFields() {
         BillboardDetailsPageController page;
-        page.initLoading(QVariant());
+        page.initLoading();
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         page.save();
         QCOMPARE(page.titleError(), QStringLiteral("Título inválido. Deve ter entre 3 e 100 caracteres."));
@@ -186,7 +186,7 @@ private slots:
     void saveSendsTheForm() {
         m_gw.reply("POST", "news/v1/insert", m_fixtures.reply("news/v1/insert", {}, "POST"));
         NewsDetailsPageController fresh;
-        fresh.initLoading(QVariant());
+        fresh.initLoading();
         fresh.setProperty("title", "Natal");
         fresh.setProperty("content", "Venha celebrar ");
         fresh.save();
@@ -198,7 +198,8 @@ private slots:
         m_gw.reply("PUT", "download/v1/update", m_fixtures.reply("download/v1/update", {}, "PUT"));
         DownloadDetailsPageController edit;
         const Download stored = Download::fromMap(m_fixtures.message("download/v1/find"));
-        edit.initLoading(QVariant::fromValue(stored));
+        edit.setRecord(QVariant::fromValue(stored));
+        edit.initLoading();
         QVERIFY(edit.editing());
         edit.setProperty("type", "link");  // the value stays when the type changes
         edit.setProperty("value", "https://exemplo.com/estudo");
@@ -215,7 +216,8 @@ private slots:
     void aRefusedRemovalIsAFailure() {
         m_gw.reply("DELETE", "billboard/v1/delete", m_fixtures.reply("billboard/v1/delete", "kept", "DELETE"));
         BillboardDetailsPageController page;
-        page.initLoading(QVariant::fromValue(Billboard::fromMap(m_fixtures.message("billboard/v1/find"))));
+        page.setRecord(QVariant::fromValue(Billboard::fromMap(m_fixtures.message("billboard/v1/find"))));
+        page.initLoading();
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         page.remove();
         QTRY_COMPARE(dialogs.count(), 1);

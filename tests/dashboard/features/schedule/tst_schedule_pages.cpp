@@ -208,7 +208,8 @@ private slots:
 
     void aNewProgrammeIsInsertedWithIntervalOne() {
         ScheduleDetailsPageController form;
-        form.setSchedule(QVariant());
+        form.setRecord(QVariant());
+        form.initLoading();
         QVERIFY(form.published());
         form.setTitle("Culto de Oração");
         form.setDescription("Uma hora de oração");
@@ -234,7 +235,8 @@ private slots:
         opened.interval = 2;
         opened.church = QStringLiteral("other-church");
         ScheduleDetailsPageController form;
-        form.setSchedule(QVariant::fromValue(opened));
+        form.setRecord(QVariant::fromValue(opened));
+        form.initLoading();
         QCOMPARE(form.startText(), QStringLiteral("19:00"));
         QCOMPARE(form.dayOfWeek(), 1);
         form.setEndTime(21, 30);
@@ -256,7 +258,8 @@ private slots:
         Schedule opened = Schedule::fromMap(test::FixtureStore().message("schedule/v1/find"));
         opened.startTime = QStringLiteral("9h");
         ScheduleDetailsPageController form;
-        form.setSchedule(QVariant::fromValue(opened));
+        form.setRecord(QVariant::fromValue(opened));
+        form.initLoading();
         QCOMPARE(form.startText(), QString());
         QVERIFY(!form.validateFields());
         QVERIFY(!form.startError().isEmpty());
@@ -272,7 +275,8 @@ private slots:
         if (fixture.isEmpty()) m_gw.reply("DELETE", "schedule/v1/delete", GatewayReply::failure("Sem permissão"));
         else m_gw.reply("DELETE", "schedule/v1/delete", m_fixtures.reply("schedule/v1/delete", fixture.toStdString(), "delete"));
         ScheduleDetailsPageController form;
-        form.setSchedule(QVariant::fromValue(Schedule::fromMap(test::FixtureStore().message("schedule/v1/find"))));
+        form.setRecord(QVariant::fromValue(Schedule::fromMap(test::FixtureStore().message("schedule/v1/find"))));
+        form.initLoading();
         QSignalSpy closed(&form, &ScheduleDetailsPageController::closed);
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         form.remove();
@@ -286,7 +290,8 @@ private slots:
                    GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("schedule/v1/find")), 300));
         QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
         auto* form = new ScheduleDetailsPageController;
-        form->setSchedule(QVariant::fromValue(Schedule::fromMap(test::FixtureStore().message("schedule/v1/find"))));
+        form->setRecord(QVariant::fromValue(Schedule::fromMap(test::FixtureStore().message("schedule/v1/find"))));
+        form->initLoading();
         QSignalSpy closed(form, &ScheduleDetailsPageController::closed);
         form->save();
         QTRY_COMPARE(m_gw.requestsTo("schedule/v1/update").size(), size_t(1));

@@ -76,6 +76,7 @@ private slots:
         QTRY_COMPARE(routers::Router::instance()->depth(), 2);
         TestimonyDetailsPageController page;
         page.setRecord(QVariant());
+        page.initLoading();
         QVERIFY(page.showsPublic());
         QVERIFY(!page.showsApproval());
         QVERIFY(page.isPublic());
@@ -120,6 +121,7 @@ private slots:
         QTRY_COMPARE(routers::Router::instance()->depth(), 2);
         TestimonyDetailsPageController page;
         page.setRecord(QVariant::fromValue(stored));
+        page.initLoading();
         QVERIFY(page.showsApproval());
         QCOMPARE(page.showsPublic(), showsSwitch);
         if (showsSwitch) page.setPublic(!stored.visibility);
@@ -155,6 +157,7 @@ private slots:
         QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
         auto* page = new TestimonyDetailsPageController;
         page->setRecord(QVariant());
+        page->initLoading();
         page->setCategory(page->categoryItems().at(2).toMap().value("value").toString());
         page->setText(" Sou grato ");
         page->takeOwner(QList<User>{testimonyUser("u-ana", "Ana")});

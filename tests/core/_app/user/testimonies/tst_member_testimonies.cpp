@@ -77,6 +77,7 @@ private slots:
         QTRY_COMPARE(routers::Router::instance()->depth(), 2);
         TestimonyUserDetailsPageController page;
         page.setRecord(QVariant::fromValue(open));
+        page.initLoading();
         QCOMPARE(page.categoryValue(), QStringLiteral("TestimonyCategory.spiritualArea"));
         page.setPublic(false);
         page.save();
@@ -112,6 +113,7 @@ private slots:
         t.description = description;
         TestimonyUserDetailsPageController page;
         page.setRecord(QVariant::fromValue(t));
+        page.initLoading();
         page.save();
         if (sent) {
             QTRY_COMPARE(m_gw.requestsTo("testimony/v1/update").size(), size_t(1));
@@ -134,6 +136,7 @@ private slots:
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         TestimonyUserDetailsPageController page;
         page.setRecord(QVariant::fromValue(memberTestimonyAt(1)));
+        page.initLoading();
         page.remove();
         QTRY_COMPARE(dialogs.count(), 1);
         QVERIFY(!result.has_value());
@@ -151,6 +154,7 @@ private slots:
         QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
         auto* page = new TestimonyUserDetailsPageController;
         page->setRecord(QVariant::fromValue(memberTestimonyAt(0)));
+        page->initLoading();
         page->save();
         QTRY_COMPARE(m_gw.requestsTo("testimony/v1/update").size(), size_t(1));
         delete page;
