@@ -42,7 +42,7 @@ Item {
             AlbumDetailsCrudPage { album: page.record }
             Loader {
                 active: page.existing && tabs.currentIndex === 1
-                sourceComponent: PhotoHomePage { album: page.record }
+                sourceComponent: PhotoHomePage { record: page.record }
             }
             Loader {
                 active: page.existing && tabs.currentIndex === 2

@@ -8,6 +8,7 @@ import Velmar.Theme
 // "Divulgação": the public link of a published album as a QR code, to share or copy.
 Item {
     id: root
+    objectName: "albumPromotionPage"
     property var album
 
     AlbumPromotionPageController { id: ctrl; album: root.album }
