@@ -52,13 +52,16 @@ QQmlComponent* startPage() {
 
 // The start's root step: MyApp once its component has compiled and then the start page, which
 // MyApp creates on the spot: created while that still compiles, it would wait for the loading
-// thread, and for whatever that thread does next. A failure then is logged the way the start
-// logs its own.
+// thread, and for whatever that thread does next. Only then, on a signed-in start, does the page
+// the start page leads to compile: asked for earlier, it held up MyApp's creation behind it
+// (about 15 ms), while now it compiles as the start page draws its first frame. A failure
+// then is logged the way the start logs its own.
 void runRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container, QPointer<QQmlComponent> component) {
     QPointer<QQmlComponent> pending = component;
     if (component && component->isReady()) pending = startPage();
     if (!pending || !pending->isLoading()) {
         createRoot(engine, container, component);
+        velmar::shell::prepareSignedInDestination();
         return;
     }
     // Tied to the component: a view closed before it compiles takes the wait along. Its engine
@@ -80,19 +83,15 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
     // once both are done.
     QPointer<QQmlComponent> component =
         new QQmlComponent(engine, QUrl(QLatin1String(kRootUrl)), QQmlComponent::Asynchronous, engine);
-    // Once the root view has compiled, the start page compiles, and once that has, on a
-    // signed-in start, the page the start page leads to, while the root view is created. The
-    // engine has one loading thread: compiled side by side, each would be ready later. A view
-    // closed first takes the plug-ins with it: the engine then finishes a pending compile while
-    // it is destroyed.
+    // Once the root view has compiled, the start page compiles (the page it leads to follows
+    // once the root view is created, see runRoot). The engine has one loading thread: compiled
+    // side by side, each would be ready later. A view closed first takes the plug-ins with it:
+    // the engine then finishes a pending compile while it is destroyed.
     auto prepareNext = [container](QQmlComponent::Status status) {
         velmar::embedding::startupMark("root view compiled");
         if (status != QQmlComponent::Ready || !container) return;
         QPointer<QQmlComponent> first = startPage();
-        auto then = [container] {
-            velmar::embedding::startupMark("start page compiled");
-            if (container) velmar::shell::prepareSignedInDestination();
-        };
+        auto then = [] { velmar::embedding::startupMark("start page compiled"); };
         if (!first || !first->isLoading()) return then();
         QObject::connect(first, &QQmlComponent::statusChanged, container, [then](QQmlComponent::Status s) {
             if (s != QQmlComponent::Loading) then();

@@ -44,9 +44,9 @@ QCoro::Task<void> signOut();
 void installRouterServices();
 
 // With a user stored, has the router compile the first page's ("/") signed-in route while the
-// preload still reads the session from the secure store. A signed-out start prepares nothing:
-// its first frame would wait for the compile. Runs to its end on its own; a session that then
-// cannot be restored costs only the compile.
+// start page draws its first frame and decides where to go. A signed-out start prepares
+// nothing: its first frame would wait for the compile. Runs to its end on its own; a session
+// that then cannot be restored costs only the compile.
 void prepareSignedInDestination();
 
 }  // namespace velmar::shell

@@ -60,9 +60,11 @@ Item {
     readonly property real floatingButtonRoom: floatingActionButton && floatingActionButton.visible
                                                ? fabSlot.height + 2 * fabSlot.anchors.margins : 0
     // The vertical lists of the body (not those nested in another list) take that room.
+    // Testing a file's own type (VScrollView) asks the engine's type loader, which waits while
+    // its thread compiles the next page: only focus scopes, what VScrollView is, are asked.
     function giveRoom(item) {
         if (!item) return
-        if (item instanceof VScrollView) {
+        if (item instanceof FocusScope && item instanceof VScrollView) {
             if (item.vertical) item.bottomInset = Qt.binding(() => root.floatingButtonRoom)
             return
         }

@@ -24,9 +24,21 @@ QSize pictureReadSize(const QSize& full, const QSize& requested, bool scalable) 
     return target;
 }
 
+PictureCover pictureCoverRead(const QSize& full, const QSize& box, bool scalable) {
+    if (full.isEmpty() || box.isEmpty()) return {full, {}};
+    QSize scaled = full.scaled(box, Qt::KeepAspectRatioByExpanding);
+    if (!scalable && (scaled.width() > full.width() || scaled.height() > full.height())) {
+        // Cut from the bitmap as it is, in the box's shape; the view scales it up.
+        const QSize shape = box.scaled(full, Qt::KeepAspectRatio);
+        return {full, QRect(QPoint((full.width() - shape.width()) / 2, (full.height() - shape.height()) / 2), shape)};
+    }
+    return {scaled, QRect(QPoint((scaled.width() - box.width()) / 2, (scaled.height() - box.height()) / 2), box)};
+}
+
 PictureFinish pictureFinishOf(QStringView query) {
     PictureFinish out;
     const QUrlQuery items(query.toString());
+    out.cover = items.hasQueryItem(QStringLiteral("cover"));
     if (const QString tint = items.queryItemValue(QStringLiteral("tint")); !tint.isEmpty()) {
         const QColor colour(u'#' + tint);
         if (colour.isValid()) out.tint = colour;
@@ -85,10 +97,16 @@ QImage PictureProvider::requestImage(const QString& address, QSize* size, const 
     const QSize full = reader.size();
     if (size) *size = full;
     const bool scalable = format == "svg" || format == "svgz";
-    const QSize target = pictureReadSize(full, requestedSize, scalable);
-    if (target.isValid() && target != full) reader.setScaledSize(target);
+    const PictureCover cover = finish.cover ? pictureCoverRead(full, requestedSize, scalable) : PictureCover{};
+    if (!cover.part.isEmpty()) {
+        if (cover.scaled != full) reader.setScaledSize(cover.scaled);
+        reader.setScaledClipRect(cover.part);
+    } else {
+        const QSize target = pictureReadSize(full, requestedSize, scalable);
+        if (target.isValid() && target != full) reader.setScaledSize(target);
+    }
     QImage image = finishPicture(reader.read(), requestedSize, finish);
-    if (size && finish.shaped() && !image.isNull()) *size = image.size();
+    if (size && (finish.shaped() || !cover.part.isEmpty()) && !image.isNull()) *size = image.size();
     return image;
 }
 

@@ -27,13 +27,26 @@ public:
 // only ever made smaller.
 QSize pictureReadSize(const QSize& full, const QSize& requested, bool scalable);
 
+// For "cover": the size a picture of `full` size is read at to cover `box` (both sides
+// given), keeping its shape, and the part of that read, centred, that is the box. A bitmap is
+// read at most at its own size, so its part may be smaller than the box. Invalid sizes give an
+// empty part.
+struct PictureCover {
+    QSize scaled;
+    QRect part;
+};
+PictureCover pictureCoverRead(const QSize& full, const QSize& box, bool scalable);
+
 // What is done to a picture once read, so that tints and round cuts need no shader (the
 // software renderer draws none): "tint=<rgb or argb hex>" paints every pixel in that colour,
 // keeping its transparency; "radius=<px>" crops it to cover the requested size and rounds its
-// corners by that many pixels of the result; "round" rounds it by half its shorter side.
+// corners by that many pixels of the result; "round" rounds it by half its shorter side;
+// "cover" reads only the part that covers the requested size (as Image.PreserveAspectCrop
+// shows it), so a wide band of a large drawing costs the band, not the whole drawing.
 struct PictureFinish {
     QColor tint;       // invalid: the picture's own colours
     qreal radius = 0;  // < 0: half the shorter side
+    bool cover = false;
     bool shaped() const { return radius != 0; }
 };
 // The finish a picture address's query asks for; nothing for a query it does not know.

@@ -83,9 +83,11 @@ Item {
         return false
     }
     // The first shown field of the page that asks for the keys (VTextField's `autofocus`).
+    // Only focus scopes, what VTextField is, are tested for it: testing a file's own type asks
+    // the engine's type loader, which waits while its thread compiles the next page.
     function autofocusField(item) {
         if (!item.visible || !item.enabled) return null
-        if (item instanceof VTextField && item.autofocus) return item
+        if (item instanceof FocusScope && item instanceof VTextField && item.autofocus) return item
         for (let i = 0; i < item.children.length; ++i) {
             const found = view.autofocusField(item.children[i])
             if (found) return found

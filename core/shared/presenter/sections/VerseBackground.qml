@@ -9,12 +9,22 @@ Item {
         radius: root.radius
         clip: true
         color: "#3b2a1a"
+        // Only the band the box shows is drawn (the whole drawing was 3.7 MB of every home),
+        // its size rounded up in steps so that resizing the window seldom draws it again. The
+        // size is set before the address, so no read is asked for at a size not yet known.
         Image {
             anchors.fill: parent
-            source: "image://picture/Velmar/Presenter/Sections/images/background_verse_of_day.svg"
-            sourceSize: Qt.size(1200, 800) // qmllint disable type
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
+            function fit() {
+                const band = Qt.size(Math.ceil(width / 128) * 128, Math.ceil(height / 64) * 64)
+                if (band.width <= 0 || band.height <= 0) return
+                sourceSize = band
+                source = "image://picture/Velmar/Presenter/Sections/images/background_verse_of_day.svg?cover"
+            }
+            onWidthChanged: fit()
+            onHeightChanged: fit()
+            Component.onCompleted: fit()
         }
     }
 }
