@@ -28,8 +28,8 @@ Item {
             }
             BusyIndicator { anchors.centerIn: parent; running: stageForm.saving; visible: running }
         }
-        bottomBar: SaveBar { enabledSave: !stageForm.saving; onSave: stageForm.saveStage() }
+        bottomBar: SaveBar { enabledSave: !stageForm.saving; onSave: stageForm.save() }
     }
 
-    Component.onCompleted: stageForm.initState()
+    Component.onCompleted: stageForm.initLoading()
 }

@@ -25,7 +25,7 @@ Item {
                     description: "Ao deletar, você não terá mais acesso a esta etapa e todos os seus passos.",
                     buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },
                               { label: "Sim, remover", value: true, primary: true }]
-                }, function (answer) { if (answer === true) stageForm.deleteStage() })
+                }, function (answer) { if (answer === true) stageForm.remove() })
             }
         }
         body: VScrollView {
@@ -64,8 +64,8 @@ Item {
                 Item { width: 1; height: 86 }
             }
         }
-        bottomBar: SaveBar { onSave: stageForm.saveStage() }
+        bottomBar: SaveBar { onSave: stageForm.save() }
     }
 
-    Component.onCompleted: stageForm.initState()
+    Component.onCompleted: stageForm.initLoading()
 }

@@ -27,7 +27,7 @@ Item {
                     description: "Ao deletar, você não terá mais acesso a este passo.",
                     buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },
                               { label: "Sim, remover", value: true, primary: true }]
-                }, function (answer) { if (answer === true) stepForm.deleteStep() })
+                }, function (answer) { if (answer === true) stepForm.remove() })
             }
         }
         body: Item {
@@ -141,8 +141,8 @@ Item {
             }
             BusyIndicator { anchors.centerIn: parent; running: stepForm.saving; visible: running }
         }
-        bottomBar: SaveBar { enabledSave: !stepForm.saving; onSave: stepForm.saveStep() }
+        bottomBar: SaveBar { enabledSave: !stepForm.saving; onSave: stepForm.save() }
     }
 
-    Component.onCompleted: stepForm.initState()
+    Component.onCompleted: stepForm.initLoading()
 }

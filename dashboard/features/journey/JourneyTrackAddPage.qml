@@ -8,7 +8,7 @@ Item {
     id: page
     objectName: "journeyTrackAddPage"
 
-    JourneyTrackFormController { id: trackForm; track: undefined }
+    JourneyTrackFormController { id: trackForm; record: undefined }
 
     VScaffold {
         anchors.fill: parent
@@ -23,8 +23,8 @@ Item {
             }
             BusyIndicator { anchors.centerIn: parent; running: trackForm.saving; visible: running }
         }
-        bottomBar: SaveBar { enabledSave: !trackForm.saving; onSave: trackForm.saveTrack() }
+        bottomBar: SaveBar { enabledSave: !trackForm.saving; onSave: trackForm.save() }
     }
 
-    Component.onCompleted: trackForm.initState()
+    Component.onCompleted: trackForm.initLoading()
 }

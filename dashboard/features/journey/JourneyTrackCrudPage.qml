@@ -9,7 +9,7 @@ VScaffold {
     objectName: "journeyTrackCrudPage"
     required property var track
 
-    JourneyTrackFormController { id: trackForm; track: root.track }
+    JourneyTrackFormController { id: trackForm; record: root.track }
 
     appBar: VAppBar {
         title: "Detalhes da Jornada"
@@ -24,7 +24,7 @@ VScaffold {
                 description: "Ao deletar, você não terá mais acesso a esta jornada, suas etapas e passos.",
                 buttons: [{ label: "Não, manter", value: false, outlined: true, primary: false },
                           { label: "Sim, remover", value: true, primary: true }]
-            }, function (answer) { if (answer === true) trackForm.deleteTrack() })
+            }, function (answer) { if (answer === true) trackForm.remove() })
         }
     }
     body: JourneyTrackForm {
@@ -32,7 +32,7 @@ VScaffold {
         coverHint: "Proporção sugerida: 1x1"
         coverRatio: 1
     }
-    bottomBar: SaveBar { onSave: trackForm.saveTrack() }
+    bottomBar: SaveBar { onSave: trackForm.save() }
 
-    Component.onCompleted: trackForm.initState()
+    Component.onCompleted: trackForm.initLoading()
 }

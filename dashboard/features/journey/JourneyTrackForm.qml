@@ -60,8 +60,8 @@ VScrollView {
             Layout.fillWidth: true
             title: "Visível"
             line: "Se desativado, a jornada não será exibida para os membros."
-            checked: root.form.visible
-            onToggled: (on) => root.form.visible = on
+            checked: root.form.visibility
+            onToggled: (on) => root.form.visibility = on
         }
         SwitchRow {
             Layout.fillWidth: true

@@ -26,7 +26,7 @@ QString textOf(const std::optional<qint64>& number) { return number ? QString::n
 void leaveForJourneyList() { navigatorKey()->replace(dashboard::churchAreaLocation(QStringLiteral("/journey"))); }
 }  // namespace detail_journey_stage_page
 
-JourneyStagePageController::JourneyStagePageController(QObject* parent) : PageController(parent) {
+JourneyStagePageController::JourneyStagePageController(QObject* parent) : JourneyFormPage(parent) {
     m_steps = new OrderedListController(
         [this](presenter::PageRequest request) -> QCoro::Task<presenter::PageResult> {
             const QString stageId = m_stage ? m_stage->id.value_or(QString()) : QString();
@@ -40,14 +40,16 @@ JourneyStagePageController::JourneyStagePageController(QObject* parent) : PageCo
         this);
 }
 
-void JourneyStagePageController::setRecord(const QVariant& record) {
-    m_record = record;
-    emit recordChanged();
+void JourneyStagePageController::clear() {
+    m_track.reset();
+    m_stage.reset();
+    m_opened = false;
+    // An empty record is never loaded: the page came without its track.
+    if (!record().isValid()) detail_journey_stage_page::leaveForJourneyList();
 }
 
-bool JourneyStagePageController::initState() {
+bool JourneyStagePageController::load(const QVariant& record) {
     using namespace detail_journey_stage_page;
-    const QVariant& record = m_record;
     m_track = recordIn<JourneyTrack>(record);
     if (!m_track) {
         m_track = recordUnder<JourneyTrack>(record, "track");
@@ -57,22 +59,16 @@ bool JourneyStagePageController::initState() {
         leaveForJourneyList();
         return false;
     }
+    m_opened = true;
     if (m_stage) {
         m_title = m_stage->title;
         m_description = m_stage->description;
         m_orderText = textOf(m_stage->order);
         m_timeLimitText = textOf(m_stage->timeLimitDays);
         m_skippable = m_stage->skippable;
+        m_steps->restart();
     }
-    emit formChanged();
-    if (m_stage) m_steps->restart();
-    return true;
-}
-
-void JourneyStagePageController::setSaving(bool on) {
-    if (m_saving == on) return;
-    m_saving = on;
-    emit savingChanged();
+    return m_stage.has_value();
 }
 
 void JourneyStagePageController::decrementOrder() {
@@ -85,49 +81,23 @@ void JourneyStagePageController::incrementOrder() {
     emit formChanged();
 }
 
-void JourneyStagePageController::saveStage() {
-    if (!m_track) return;
-    if (const auto missing = missingTitleOrDescription(m_title, m_description)) {
-        presenter::ErrorSink::instance()->showError(*missing, checkDialog());
-        return;
-    }
+QCoro::Task<QVariant> JourneyStagePageController::submit() const {
     const QString prefix = m_stage ? QStringLiteral("Erro ao salvar etapa: ") : QStringLiteral("Erro ao criar etapa: ");
-    const QString churchId = ChurchSMStore::instance()->currentId();
-    const QString trackId = m_track->id.value_or(QString());
+    JourneyStageFields fields{.churchId = ChurchSMStore::instance()->currentId(), .description = m_description,
+                              .skippable = m_skippable, .title = m_title, .trackId = m_track->id.value_or(QString())};
+    try {
+        fields.order = readTypedInteger(m_orderText);
+        fields.timeLimitDays = readTypedInteger(m_timeLimitText);
+    } catch (const std::exception& e) {
+        throw Failure(prefix + presenter::ErrorSink::messageOf(e));
+    }
     const std::optional<QString> stageId = m_stage ? m_stage->id : std::nullopt;
-    const QString title = m_title, description = m_description, orderText = m_orderText, limitText = m_timeLimitText;
-    const bool skippable = m_skippable;
-    if (!m_stage) setSaving(true);
-    run(
-        [prefix, churchId, trackId, stageId, title, description, orderText, limitText,
-         skippable](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            JourneyStageFields fields{.churchId = churchId, .description = description, .skippable = skippable,
-                                      .title = title, .trackId = trackId};
-            try {
-                fields.order = readTypedInteger(orderText);
-                fields.timeLimitDays = readTypedInteger(limitText);
-            } catch (const std::exception& e) {
-                throw Failure(prefix + presenter::ErrorSink::messageOf(e));
-            }
-            auto saving = withPrefix(prefix, stageId ? Api::journey().updateJourneyStage(*stageId, fields)
-                                                     : Api::journey().insertJourneyStage(fields));
-            const JourneyStage stored = co_await guard(std::move(saving));
-            navigatorKey()->popWithResult(QVariant::fromValue(stored));  // a new page's flag stays: it goes
-        },
-        RunOptions{.onError = [this](const QString&) { setSaving(false); }, .overlay = m_stage.has_value(),
-                   .dialog = checkDialog()});
+    if (stageId) return presenter::storedRecord(withPrefix(prefix, Api::journey().updateJourneyStage(*stageId, fields)));
+    return presenter::storedRecord(withPrefix(prefix, Api::journey().insertJourneyStage(fields)));
 }
 
-void JourneyStagePageController::deleteStage() {
-    if (!m_stage || !m_stage->id) return;
-    const QString id = *m_stage->id;
-    run(
-        [id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto removing = withPrefix(QStringLiteral("Erro ao excluir etapa: "), Api::journey().deleteJourneyStage(id));
-            co_await guard(std::move(removing));
-            navigatorKey()->popWithResult(true);
-        },
-        RunOptions{.overlay = true, .dialog = checkDialog()});
+QCoro::Task<bool> JourneyStagePageController::removeRecord() const {
+    return withPrefix(QStringLiteral("Erro ao excluir etapa: "), Api::journey().deleteJourneyStage(*m_stage->id));
 }
 
 void JourneyStagePageController::openStep(QString location, QVariant record, QVariant openedId) {
@@ -165,16 +135,19 @@ void JourneyStagePageController::editStep(int row, const QString& id) {
              records, id);
 }
 
-JourneyStepPageController::JourneyStepPageController(QObject* parent) : PageController(parent) {}
+JourneyStepPageController::JourneyStepPageController(QObject* parent) : JourneyFormPage(parent) {}
 
-void JourneyStepPageController::setRecord(const QVariant& record) {
-    m_record = record;
-    emit recordChanged();
+void JourneyStepPageController::clear() {
+    m_track.reset();
+    m_stage.reset();
+    m_step.reset();
+    m_opened = false;
+    // An empty record is never loaded: the page came without its track and stage.
+    if (!record().isValid()) detail_journey_stage_page::leaveForJourneyList();
 }
 
-bool JourneyStepPageController::initState() {
+bool JourneyStepPageController::load(const QVariant& record) {
     using namespace detail_journey_stage_page;
-    const QVariant& record = m_record;
     m_track = recordUnder<JourneyTrack>(record, "track");
     m_stage = recordUnder<JourneyStage>(record, "stage");
     m_step = recordUnder<JourneyStep>(record, "step");
@@ -182,19 +155,19 @@ bool JourneyStepPageController::initState() {
         leaveForJourneyList();
         return false;
     }
+    m_opened = true;
     if (m_step) {
         m_title = m_step->title;
         m_description = m_step->description.value_or(QString());
         m_orderText = QString::number(m_step->order);
     }
-    emit formChanged();
-    return true;
+    return m_step.has_value();
 }
 
-void JourneyStepPageController::setSaving(bool on) {
-    if (m_saving == on) return;
-    m_saving = on;
-    emit savingChanged();
+std::optional<presenter::RecordFormPage::Problem> JourneyStepPageController::firstProblem() const {
+    if (const auto problem = JourneyFormPage::firstProblem()) return problem;
+    if (m_step) return Problem{{}, QStringLiteral("A atualização de passos não está implementada")};
+    return std::nullopt;
 }
 
 void JourneyStepPageController::decrementOrder() {
@@ -207,51 +180,21 @@ void JourneyStepPageController::incrementOrder() {
     emit formChanged();
 }
 
-void JourneyStepPageController::saveStep() {
-    if (!m_track || !m_stage) return;
-    if (const auto missing = missingTitleOrDescription(m_title, m_description)) {
-        presenter::ErrorSink::instance()->showError(*missing, checkDialog());
-        return;
-    }
-    if (m_step) {
-        presenter::ErrorSink::instance()->showError(QStringLiteral("A atualização de passos não está implementada"),
-                                                    checkDialog());
-        return;
-    }
+QCoro::Task<QVariant> JourneyStepPageController::submit() const {
     const QString prefix = QStringLiteral("Erro ao salvar passo: ");
-    const QString churchId = ChurchSMStore::instance()->currentId();
-    const QString trackId = m_track->id.value_or(QString());
-    const QString stageId = m_stage->id.value_or(QString());
-    const QString title = m_title, orderText = m_orderText;
-    setSaving(true);
-    run(
-        [this, prefix, churchId, trackId, stageId, title, orderText](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            std::optional<qint64> order;
-            try {
-                order = readTypedInteger(orderText);
-            } catch (const std::exception& e) {
-                throw Failure(prefix + presenter::ErrorSink::messageOf(e));
-            }
-            auto inserting = withPrefix(prefix, Api::journey().insertJourneyStep(churchId, order, stageId, title, trackId));
-            const JourneyStep created = co_await guard(std::move(inserting));
-            setSaving(false);
-            navigatorKey()->popWithResult(QVariant::fromValue(created));
-        },
-        RunOptions{.onError = [this](const QString&) { setSaving(false); }, .dialog = checkDialog()});
+    std::optional<qint64> order;
+    try {
+        order = readTypedInteger(m_orderText);
+    } catch (const std::exception& e) {
+        throw Failure(prefix + presenter::ErrorSink::messageOf(e));
+    }
+    return presenter::storedRecord(withPrefix(
+        prefix, Api::journey().insertJourneyStep(ChurchSMStore::instance()->currentId(), order,
+                                                 m_stage->id.value_or(QString()), m_title, m_track->id.value_or(QString()))));
 }
 
-void JourneyStepPageController::deleteStep() {
-    if (!m_step || !m_step->id) return;
-    const QString id = *m_step->id;
-    setSaving(true);
-    run(
-        [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto removing = withPrefix(QStringLiteral("Erro ao excluir passo: "), Api::journey().deleteJourneyStep(id));
-            co_await guard(std::move(removing));
-            setSaving(false);
-            navigatorKey()->popWithResult(true);
-        },
-        RunOptions{.onError = [this](const QString&) { setSaving(false); }, .dialog = checkDialog()});
+QCoro::Task<bool> JourneyStepPageController::removeRecord() const {
+    return withPrefix(QStringLiteral("Erro ao excluir passo: "), Api::journey().deleteJourneyStep(*m_step->id));
 }
 
 }  // namespace velmar::journey

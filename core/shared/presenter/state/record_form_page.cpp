@@ -11,6 +11,11 @@ namespace detail_record_form {
 QString dated(const char* words, const QString& date) {
     return QString::fromUtf8(words) + QzFormat::convertDate(date, QStringLiteral("dd/MM/yyyy - HH:mm"));
 }
+// A call that could not be built fails inside the run, like the call itself would.
+QCoro::Task<QVariant> failing(std::exception_ptr failure) {
+    std::rethrow_exception(failure);
+    co_return QVariant();
+}
 }  // namespace detail_record_form
 
 RecordFormPage::RecordFormPage(QObject* parent) : PageController(parent) {}
@@ -42,15 +47,25 @@ bool RecordFormPage::accepts() {
 void RecordFormPage::save() {
     if (readOnly() || !accepts()) return;
     const QString toast = savedToast(m_editing);
-    auto saving = submit();  // built from the form before anything is awaited
-    beginRequest();          // a load still on its way no longer applies
+    auto saving = [this] {  // built from the form before anything is awaited
+        try {
+            return submit();
+        } catch (const std::exception&) {
+            return detail_record_form::failing(std::current_exception());
+        }
+    }();
+    beginRequest();  // a load still on its way no longer applies
+    requestStarted(Request::Save);
     run(
         [this, toast, saving = std::make_shared<QCoro::Task<QVariant>>(std::move(saving))](
             RequestGuard guard) mutable -> QCoro::Task<void> {
             const QVariant stored = co_await guard(std::move(*saving));
+            requestEnded(Request::Save, true);
             finish(stored, toast);
         },
-        RunOptions{.overlay = true, .dialog = saveFailureDialog()});
+        RunOptions{.onError = [this](const QString&) { requestEnded(Request::Save, false); },
+                   .overlay = overlays(Request::Save),
+                   .dialog = saveFailureDialog()});
 }
 
 void RecordFormPage::finish(const QVariant& result, const QString& toast) {
@@ -62,13 +77,19 @@ void RecordFormPage::remove() {
     if (!m_editing || readOnly() || !removable()) return;
     auto removing = removeRecord();
     beginRequest();
+    requestStarted(Request::Removal);
+    ErrorSink::DialogOptions dialog = removalFailureDialog();
+    dialog.owner = this;
     run(
         [this, removing = std::make_shared<QCoro::Task<bool>>(std::move(removing))](
             RequestGuard guard) -> QCoro::Task<void> {
             co_await guard(std::move(*removing));
+            requestEnded(Request::Removal, true);
             finish(QVariant(true), QString());
         },
-        RunOptions{.overlay = true, .dialog = {.closesPage = closesAfterFailedRemoval(), .owner = this}});
+        RunOptions{.onError = [this](const QString&) { requestEnded(Request::Removal, false); },
+                   .overlay = overlays(Request::Removal),
+                   .dialog = std::move(dialog)});
 }
 
 }  // namespace velmar::presenter

@@ -62,7 +62,8 @@ protected:
     virtual bool load(const QVariant& record) = 0;
     // Forgets what an earlier record left in the form (nothing by default).
     virtual void clear() {}
-    // The insert or update call, built from the form before anything is awaited.
+    // The insert or update call, built from the form before anything is awaited. A form that
+    // cannot build it throws a std::exception whose text is the save's failure message.
     virtual QCoro::Task<QVariant> submit() const = 0;
     virtual QCoro::Task<bool> removeRecord() const = 0;
     // The toast after a save; "" for none.
@@ -80,6 +81,17 @@ protected:
     virtual void finish(const QVariant& result, const QString& toast);
     // The failure dialog of a save (by default the standard one).
     virtual ErrorSink::DialogOptions saveFailureDialog() const { return {}; }
+    // The failure dialog of a delete (by default the standard one, closing as above).
+    virtual ErrorSink::DialogOptions removalFailureDialog() const { return {.closesPage = closesAfterFailedRemoval()}; }
+
+    enum class Request { Save, Removal };
+    // Whether the request runs under the loading overlay (by default it does); a form that shows
+    // its own progress in place of its fields answers false.
+    virtual bool overlays(Request) const { return true; }
+    // Just before the request is sent, and once it ended while the page lives (on success before
+    // the page closes): a form's own progress flag (nothing by default).
+    virtual void requestStarted(Request) {}
+    virtual void requestEnded(Request, bool /*succeeded*/) {}
 
     void setDates(const QString& createdAt, const QString& updatedAt) {
         m_createdAt = createdAt;

@@ -4,12 +4,14 @@
 #include "tests/support/sample_service.h"
 #include "core/features/journey/domain/entities/journey_records.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/journey/journey_dashboard_page_controller.h"
 #include "dashboard/features/journey/journey_form_rules.h"
 #include "dashboard/features/journey/journey_stage_page_controller.h"
 #include "dashboard/features/journey/journey_track_form_controller.h"
 #include "dashboard/features/journey/journey_track_pages_controller.h"
+#include "tests/support/recording_navigator.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -169,22 +171,23 @@ private slots:
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         JourneyStagePageController page;
         page.setRecord(QVariant::fromValue(firstTrack()));
-        QVERIFY(page.initState());
-        page.saveStage();
+        page.initLoading();
+        QVERIFY(page.opened());
+        page.save();
         QCOMPARE(dialogs.last().at(1).toString(), QStringLiteral("Por favor, informe um título válido"));
         page.setProperty("title", " ");
-        page.saveStage();
+        page.save();
         QCOMPARE(dialogs.last().at(1).toString(), QStringLiteral("Por favor, informe uma descrição válida"));
         page.setProperty("description", "D");
         page.setProperty("orderText", "2a");
-        page.saveStage();
+        page.save();
         QTRY_COMPARE(dialogs.count(), 3);
         QVERIFY(dialogs.last().at(1).toString().startsWith("Erro ao criar etapa: "));
         QCOMPARE(dialogs.last().at(0).toString(), kCheckTitle);
         QVERIFY(!page.saving());
         QCOMPARE(m_gw.requestsTo("journey_stages/v1/insert").size(), size_t(0));
         page.setProperty("orderText", "1");
-        page.saveStage();
+        page.save();
         QTRY_COMPARE(m_gw.requestsTo("journey_stages/v1/insert").size(), size_t(1));
         QCOMPARE(QString::fromStdString(m_gw.lastRequest().body),
                  QStringLiteral(R"({"title":" ","track":"jt-000","description":"D","order":1,"skippable":false,"timeLimitDays":null,"church":"ibe-001"})"));
@@ -196,14 +199,15 @@ private slots:
         JourneyStage stage = stageOf("js-001", 2);
         stage.timeLimitDays = 7;
         page.setRecord(QVariantMap{{"track", QVariant::fromValue(firstTrack())}, {"stage", QVariant::fromValue(stage)}});
-        QVERIFY(page.initState());
+        page.initLoading();
+        QVERIFY(page.opened());
         QVERIFY(page.editing());
         QSignalSpy loaded(page.steps(), &presenter::PagedListController::pageLoaded);
         QVERIFY(loaded.wait());
         QCOMPARE(test::rowIds(page.steps()->model()), (QStringList{"jp-002", "jp-001", "jp-003"}));
         page.setProperty("description", "Nova");
         page.setProperty("orderText", "");
-        page.saveStage();
+        page.save();
         QTRY_COMPARE(m_gw.requestsTo("journey_stages/v1/update").size(), size_t(1));
         const Json body = m_gw.lastRequest().json();
         QVERIFY(body["id"] == Json("js-001"));
@@ -212,7 +216,8 @@ private slots:
 
         JourneyStagePageController lost;
         lost.setRecord(QVariantMap{{"track", QVariant::fromValue(firstTrack())}});
-        QVERIFY(!lost.initState());
+        lost.initLoading();
+        QVERIFY(!lost.opened());
     }
 
     void stepPageSendsNoDescriptionAndNeverUpdates() {
@@ -220,10 +225,11 @@ private slots:
         const QVariantMap pair{{"track", QVariant::fromValue(firstTrack())}, {"stage", QVariant::fromValue(stageOf("js-001", 1))}};
         JourneyStepPageController fresh;
         fresh.setRecord(pair);
-        QVERIFY(fresh.initState());
+        fresh.initLoading();
+        QVERIFY(fresh.opened());
         fresh.setProperty("title", "Oração");
         fresh.setProperty("description", "Ore por alguém");
-        fresh.saveStep();
+        fresh.save();
         QTRY_COMPARE(m_gw.requestsTo("journey_steps/v1/insert").size(), size_t(1));
         QCOMPARE(QString::fromStdString(m_gw.lastRequest().body),
                  QStringLiteral(R"({"title":"Oração","stage":"js-001","track":"jt-000","church":"ibe-001","skippable":false,"order":null})"));
@@ -232,9 +238,10 @@ private slots:
         withStep.insert("step", QVariant::fromValue(JourneyStep::fromMap(Json{{"id", "jp-001"}, {"title", "Conversa"}, {"description", "Com o pastor"}})));
         JourneyStepPageController existing;
         existing.setRecord(withStep);
-        QVERIFY(existing.initState());
+        existing.initLoading();
+        QVERIFY(existing.opened());
         QCOMPARE(existing.property("orderText").toString(), QStringLiteral("0"));
-        existing.saveStep();
+        existing.save();
         QCOMPARE(dialogs.last().at(1).toString(), QStringLiteral("A atualização de passos não está implementada"));
         QCOMPARE(m_gw.requestsTo("journey_steps/v1/insert").size(), size_t(1));
     }
@@ -243,12 +250,12 @@ private slots:
     void trackFormSavesAndFails() {
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         JourneyTrackFormController form;
-        form.setTrack(QVariant());
-        form.initState();
+        form.setRecord(QVariant());
+        form.initLoading();
         form.setProperty("title", "Nova trilha");
         form.setProperty("description", "Criada agora");
         m_gw.reply("POST", "journey_tracks/v1/insert", GatewayReply::failure("Título repetido"));
-        form.saveTrack();
+        form.save();
         QVERIFY(form.saving());
         QTRY_VERIFY(!form.saving());
         QCOMPARE(dialogs.last().at(1).toString(), QStringLiteral("Erro ao criar jornada: Título repetido"));
@@ -258,16 +265,60 @@ private slots:
 
         // A delete answered false is a failure: the page stays.
         JourneyTrackFormController edit;
-        edit.setTrack(QVariant::fromValue(firstTrack()));
-        edit.initState();
-        edit.setTrack(QVariant());
-        edit.initState();  // filled once
+        edit.setRecord(QVariant::fromValue(firstTrack()));
+        edit.initLoading();
+        edit.setRecord(QVariant());
+        edit.initLoading();  // filled once
         QVERIFY(edit.editing());
         m_gw.reply("DELETE", "journey_tracks/v1/delete", m_fixtures.reply("journey_tracks/v1/delete", "false", "DELETE"));
         const int before = dialogs.count();
-        edit.deleteTrack();
+        edit.remove();
         QTRY_COMPARE(dialogs.count(), before + 1);
         QVERIFY(dialogs.last().at(1).toString().startsWith("Erro ao excluir jornada: "));
+    }
+
+    // The page closed while its save or delete waited: the answer neither closes a route, nor
+    // shows a dialog or a toast, nor leaves the loading overlay up.
+    void closedWhileSavingShowsNothing_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("removing");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("new track stored") << false << false << "POST" << "journey_tracks/v1/insert" << false;
+        QTest::newRow("new track refused") << false << false << "POST" << "journey_tracks/v1/insert" << true;
+        QTest::newRow("edited track stored") << true << false << "PUT" << "journey_tracks/v1/update" << false;
+        QTest::newRow("edited track refused") << true << false << "PUT" << "journey_tracks/v1/update" << true;
+        QTest::newRow("track removed") << true << true << "DELETE" << "journey_tracks/v1/delete" << false;
+    }
+    void closedWhileSavingShowsNothing() {
+        QFETCH(bool, stored);
+        QFETCH(bool, removing);
+        QFETCH(QString, method);
+        QFETCH(QString, endpoint);
+        QFETCH(bool, fails);
+        const std::string verb = method.toStdString(), path = endpoint.toStdString();
+        m_gw.reply(verb, path,
+                   GatewayReply::delayed(fails ? GatewayReply::failure("Título repetido") : m_fixtures.reply(path, {}, verb), 300));
+        test::RecordingNavigator nav;
+        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        auto* form = new JourneyTrackFormController;
+        form->setRecord(stored ? QVariant::fromValue(firstTrack()) : QVariant());
+        form->initLoading();
+        form->setProperty("title", "Nova trilha");
+        form->setProperty("description", "Criada agora");
+        if (removing)
+            form->remove();
+        else
+            form->save();
+        QTRY_COMPARE(m_gw.requestsTo(path).size(), size_t(1));
+        delete form;
+        QTest::qWait(600);
+        QVERIFY(nav.calls.isEmpty());
+        QVERIFY(dialogs.isEmpty());
+        QVERIFY(toasts.isEmpty());
+        QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
     }
 };
 
