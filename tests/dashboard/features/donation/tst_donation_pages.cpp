@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/quiet_after_close.h"
 #include "tests/support/recording_navigator.h"
 #include "core/shared/presenter/ui_feedback.h"
 
@@ -420,17 +421,14 @@ private slots:
     void closedWhileSavingShowsNothing() {
         m_gw.reply("POST", "donation/v1/insert",
                    GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("donation/v1/insert.post")), 300));
-        test::RecordingNavigator nav;
-        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        test::QuietAfterClose watch;
         auto* form = new CrudDonationPageController;
         form->setProperty("title", QStringLiteral("Oferta"));
         form->setProperty("description", QStringLiteral("Oferta voluntária."));
         form->save();
         QTRY_COMPARE(m_gw.requestsTo("donation/v1/insert").size(), size_t(1));
         delete form;
-        QTest::qWait(600);
-        QVERIFY(toasts.isEmpty());
-        QVERIFY(nav.calls.isEmpty());
+        watch.verifyQuiet();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/quiet_after_close.h"
 #include "tests/support/recording_navigator.h"
 #include "core/shared/presenter/ui_feedback.h"
 
@@ -167,8 +168,7 @@ private slots:
     void closedWhileSavingShowsNothing() {
         m_gw.reply("POST", "event/v1/insert",
                    GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("event/v1/insert.post")), 300));
-        test::RecordingNavigator nav;
-        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        test::QuietAfterClose watch;
         auto* page = new EventNewDashboardPageController;
         page->setTitle("Culto de Ceia");
         page->setDescription("Celebração da Ceia");
@@ -178,9 +178,7 @@ private slots:
         page->create();
         QTRY_COMPARE(m_gw.requestsTo("event/v1/insert").size(), size_t(1));
         delete page;
-        QTest::qWait(600);
-        QVERIFY(toasts.isEmpty());
-        QVERIFY(nav.calls.isEmpty());
+        watch.verifyQuiet();
     }
 };
 

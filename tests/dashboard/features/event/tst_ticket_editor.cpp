@@ -1,13 +1,12 @@
 #include "tests/support/test_support.h"
+#include "tests/support/quiet_after_close.h"
 
 #include "core/features/ticket/domain/entities/ticket.h"
 #include "core/shared/presenter/masked_input.h"
 #include "core/shared/presenter/state/error_sink.h"
-#include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/event/ticket_detail_dashboard_page_controller.h"
 #include "dashboard/settings/routers/router.h"
-#include "tests/support/recording_navigator.h"
 #include "tests/support/sample_service.h"
 
 #include <QSignalSpy>
@@ -185,8 +184,7 @@ private slots:
     void closedWhileSavingShowsNothing() {
         m_gw.reply("POST", "ticket/v1/insert",
                    GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("ticket/v1/insert.post")), 300));
-        test::RecordingNavigator nav;
-        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        test::QuietAfterClose watch;
         auto* page = new TicketDetailDashboardPageController;
         page->setEventId("ev-001");
         page->initState();
@@ -198,9 +196,7 @@ private slots:
         page->handleSave();
         QTRY_COMPARE(m_gw.requestsTo("ticket/v1/insert").size(), size_t(1));
         delete page;
-        QTest::qWait(600);
-        QVERIFY(toasts.isEmpty());
-        QVERIFY(nav.calls.isEmpty());
+        watch.verifyQuiet();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/quiet_after_close.h"
 #include "tests/support/recording_navigator.h"
 #include "tests/support/record_list_ids.h"
 
@@ -168,17 +169,14 @@ private slots:
     void closedWhileSavingShowsNothing() {
         m_gw.reply("POST", "group/v1/insert",
                    GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("group/v1/insert.post")), 300));
-        test::RecordingNavigator nav;
-        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        test::QuietAfterClose watch;
         auto* page = new GroupDetailsPageController;
         page->setProperty("title", "Casais");
         page->setProperty("description", "Oração");
         page->save();
         QTRY_COMPARE(m_gw.requestsTo("group/v1/insert").size(), size_t(1));
         delete page;
-        QTest::qWait(600);
-        QVERIFY(toasts.isEmpty());
-        QVERIFY(nav.calls.isEmpty());
+        watch.verifyQuiet();
     }
 };
 

@@ -1,4 +1,5 @@
 #include "tests/support/test_support.h"
+#include "tests/support/quiet_after_close.h"
 #include "tests/support/recording_navigator.h"
 
 #include "tests/support/sample_service.h"
@@ -182,17 +183,14 @@ private slots:
     void closedWhileSavingShowsNothing() {
         m_gw.reply("POST", "ministry/v1/insert",
                    GatewayReply::delayed(GatewayReply::envelope(m_fixtures.message("ministry/v1/insert.post")), 300));
-        test::RecordingNavigator nav;
-        QSignalSpy toasts(presenter::UiFeedback::instance(), &presenter::UiFeedback::toastsChanged);
+        test::QuietAfterClose watch;
         auto* page = new MinistryDetailsPageController;
         page->setProperty("title", "Crianças");
         page->setProperty("content", "Ministério infantil");
         page->save();
         QTRY_COMPARE(m_gw.requestsTo("ministry/v1/insert").size(), size_t(1));
         delete page;
-        QTest::qWait(600);
-        QVERIFY(toasts.isEmpty());
-        QVERIFY(nav.calls.isEmpty());
+        watch.verifyQuiet();
     }
 };
 
