@@ -14,16 +14,21 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
+    // A square at the start of what it is given: a row or bar that stretches the logo's width
+    // (an app bar's title) leaves the mark its own size.
     Rectangle {
-        anchors.fill: parent
-        radius: root.size + 8
+        objectName: "logoDisc"
+        width: Math.min(root.width, root.height)
+        height: width
+        anchors.verticalCenter: parent.verticalCenter
+        radius: width / 2
         color: Theme.primaryContainer
         // The mark of icons/logo.svg (a disc with the cross cut out, in a 48 × 48 box), drawn
         // with rectangles so it takes the theme's colour and needs no shape module at start.
         Item {
             id: mark
             anchors.fill: parent
-            anchors.margins: root.size * 0.2
+            anchors.margins: parent.width * 0.2
             readonly property real unit: width / 48
             Accessible.name: "Velmar Logo"
             Accessible.role: Accessible.Graphic

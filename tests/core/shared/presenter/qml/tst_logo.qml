@@ -43,6 +43,16 @@ Item {
             verify(sameColour(actual, expected), `${actual} at ${data.tag}, expected ${expected}`)
         }
 
+        // Stretched across a bar (an app bar's title slot sets the width), the mark keeps its
+        // size at the bar's start instead of growing with the width.
+        function test_stretchedKeepsItsSize() {
+            const logo = createTemporaryObject(bigLogo, suite, { size: 30, width: 390 })
+            const disc = findChild(logo, "logoDisc")
+            compare(disc.width, 30)
+            compare(disc.height, 30)
+            compare(disc.x, 0)
+        }
+
         function test_releaseCancels() {
             const logo = createTemporaryObject(logoOf, suite)
             mousePress(logo)
