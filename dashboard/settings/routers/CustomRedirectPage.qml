@@ -17,10 +17,10 @@ Page {
     }
 
     CustomRedirectController {
-        id: state
+        id: redirect
         query: page.query
         shown: page.StackView.status === StackView.Active || page.StackView.status === StackView.Activating
     }
 
-    Component.onCompleted: state.start()
+    Component.onCompleted: redirect.start()
 }
