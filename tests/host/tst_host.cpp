@@ -260,9 +260,11 @@ private slots:
     void launcherStartsTheProgramBesideIt_data() {
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("none set") << QString() << "glibc.malloc.hugetlb=1";
-        QTest::newRow("others kept") << "glibc.malloc.arena_max=2" << "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1";
-        QTest::newRow("user's choice kept") << "glibc.malloc.hugetlb=0" << "glibc.malloc.hugetlb=0";
+        QTest::newRow("none set") << QString() << "glibc.malloc.hugetlb=0";
+        QTest::newRow("others kept") << "glibc.malloc.arena_max=2" << "glibc.malloc.arena_max=2:glibc.malloc.hugetlb=0";
+        QTest::newRow("user's choice kept") << "glibc.malloc.hugetlb=1" << "glibc.malloc.hugetlb=1";
+        QTest::newRow("user's choice among others") << "glibc.malloc.hugetlb=1:glibc.malloc.arena_max=2"
+                                                    << "glibc.malloc.hugetlb=1:glibc.malloc.arena_max=2";
     }
     void launcherStartsTheProgramBesideIt() {
         QFETCH(QString, given);
