@@ -1,9 +1,9 @@
 // "Velmar": starts the program beside it (velmar-host) with the C library's allocator settings
 // the program wants. The allocator reads them only when a program starts, hence this step in
 // front of it. It keeps the heap in ordinary pages (glibc.malloc.hugetlb=0): asking for huge
-// pages made the heap grow 2 MiB at a time, about 1.5-2 MiB more memory at the first frame and
-// at "/home" (measured 1.8 and 2.4 MiB) for no measurable gain in time. A huge-page choice already in the environment is
-// kept, and other tunables are kept with it. Only the C library: it costs no loading.
+// pages made the heap grow 2 MiB at a time, 1.8 MiB more memory at the first frame and 2.4 MiB
+// more at "/home", for no measurable gain in time. A huge-page choice already in the
+// environment is kept, and other tunables with it. Only the C library: it costs no loading.
 #define _GNU_SOURCE
 #include <errno.h>
 #include <limits.h>
