@@ -11,6 +11,7 @@
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/presenter/ui_feedback.h"
+#include "core/shared/utils/jwt_decoder.h"
 #include "core/shared/utils/valid.h"
 #include "dashboard/settings/routers/router.h"
 #include "embedding/method_channel.h"
@@ -49,6 +50,12 @@ bool requireBool(const QVariant& value) {
     return value.toBool();
 }
 bool present(const QVariant& value) { return value.isValid() && !value.isNull(); }
+
+// Where the start page "/" leads a signed-in user.
+QString signedInRoute() {
+    const routers::RouteMatch first = routers::matchRoute(QStringLiteral("/"));
+    return first.route ? first.route->arguments.value(QStringLiteral("signedInRoute")).toString() : QString();
+}
 
 // Uncaught toolkit errors (critical and fatal messages) go to the crash-reporting service.
 QtMessageHandler previousHandler = nullptr;
@@ -209,6 +216,22 @@ QCoro::Task<void> Main::getTheme() {
         // Keeps what was read so far.
     }
     embedding::startupMark("preload: settings read");
+    // A stored session the splash would only pass through opens its first page straight: that
+    // page compiles while the keyring answers, and no splash is built or drawn before it. The
+    // splash still decides every other start (app lock, expired or missing session).
+    bool locked = true;
+    try {
+        auto lockTask = readPreference(QStringLiteral("bloquear"), QStringLiteral("bool"));
+        const QVariant lock = co_await std::move(lockTask);
+        locked = present(lock) && requireBool(lock);
+        if (!locked) {
+            auto storedTask = UserDB::hasStoredUser();
+            const bool stored = co_await std::move(storedTask);
+            if (stored) routers::Router::instance()->setStartLocation(signedInRoute());
+        }
+    } catch (const std::exception&) {
+        locked = true;  // unreadable: the splash reads it again and stays locked when it must
+    }
     try {
         if (!userSM()->current()) {
             auto stored = UserDB::get();
@@ -218,6 +241,9 @@ QCoro::Task<void> Main::getTheme() {
     } catch (const std::exception& e) {
         qInfo("velmar: stored user not restored: %s", e.what());
     }
+    const std::optional<User>& user = userSM()->current();
+    const bool straight = !locked && user && !JwtDecoder::isExpired(user->accessToken.value_or(QString()));
+    routers::Router::instance()->setStartLocation(straight ? signedInRoute() : QString());
     embedding::startupMark("preload: stored user read");
 }
 
@@ -243,9 +269,9 @@ void prepareSignedInDestination() {
         try {
             auto stored = UserDB::hasStoredUser();
             if (!co_await std::move(stored)) co_return;
-            const routers::RouteMatch first = routers::matchRoute(QStringLiteral("/"));
-            if (!first.route) co_return;
-            const QString next = first.route->arguments.value(QStringLiteral("signedInRoute")).toString();
+            // A start that opened its first page straight has nothing left to prepare.
+            if (routers::Router::instance()->startLocation() != QLatin1String("/")) co_return;
+            const QString next = signedInRoute();
             if (!next.isEmpty()) routers::Router::instance()->prepare(next);
             embedding::startupMark("signed-in page compile started");
         } catch (const std::exception& e) {

@@ -417,6 +417,7 @@ void Router::reset() {
     m_history.clear();
     m_observers.clear();
     m_customRedirect = false;
+    m_start.clear();
     m_fetcher = &AutoDataFetcher::instance();
     setServices(nullptr);
     emit stackChanged();
@@ -519,7 +520,8 @@ void Router::notify(const NavigationEvent& event) {
 
 QString Router::startLocation() const {
     const QString configured = qEnvironmentVariable("VELMAR_START_ROUTE");
-    return configured.startsWith(QLatin1Char('/')) ? configured : QStringLiteral("/");
+    if (configured.startsWith(QLatin1Char('/'))) return configured;
+    return m_start.isEmpty() ? QStringLiteral("/") : m_start;
 }
 
 }  // namespace velmar::routers

@@ -175,8 +175,11 @@ public:
     Q_INVOKABLE void pop();
     Q_INVOKABLE void popWithResult(const QVariant& result) override;
     Q_INVOKABLE QVariantList entries() const;
-    // Where the view starts: "/" (VELMAR_START_ROUTE opens another location, to look at one page).
+    // Where the view starts: "/" unless the start chose another (a stored session that opens
+    // its first page straight); VELMAR_START_ROUTE opens another location, to look at one page.
     Q_INVOKABLE QString startLocation() const;
+    // Empty: back to "/".
+    void setStartLocation(const QString& location) { m_start = location; }
     Q_INVOKABLE QVariantList navigationHistory() const { return m_history.toMaps(); }
 
     const QList<RouteEntry>& stack() const { return m_stack; }
@@ -234,6 +237,7 @@ private:
     QPointer<QQmlEngine> m_engine;
     // Prepared pages by address, until the page is shown; owned by the engine.
     QHash<QString, QPointer<QQmlComponent>> m_prepared;
+    QString m_start;
 };
 
 }  // namespace velmar::routers

@@ -4,6 +4,7 @@
 #include "core/features/user/data/user_db.h"
 #include "dashboard/main/main_start.h"
 #include "dashboard/main/service_locator.h"
+#include "dashboard/settings/routers/router.h"
 
 #include <QCoro/QCoroTimer>
 #include <QSignalSpy>
@@ -143,6 +144,37 @@ private slots:
         userSM()->setCurrentUser(other);
         test::await(Main::getTheme());
         QCOMPARE(userSM()->current()->id, QStringLiteral("u2"));
+    }
+
+    // A stored session the splash would only pass through opens "/home" straight; a lock, an
+    // expired or missing session, or an unreadable lock keep the splash first.
+    void getThemeChoosesWhereTheStartOpens_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QVariant>("lock");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("signed in") << true << test::validJwt() << QVariant() << "/home";
+        QTest::newRow("lock off") << true << test::validJwt() << QVariant(false) << "/home";
+        QTest::newRow("lock on") << true << test::validJwt() << QVariant(true) << "/";
+        QTest::newRow("lock unreadable") << true << test::validJwt() << QVariant("sim") << "/";
+        QTest::newRow("expired session") << true << test::expiredJwt() << QVariant() << "/";
+        QTest::newRow("signed out") << false << QString() << QVariant() << "/";
+    }
+    void getThemeChoosesWhereTheStartOpens() {
+        QFETCH(bool, stored);
+        QFETCH(QString, token);
+        QFETCH(QVariant, lock);
+        QFETCH(QString, start);
+        routers::Router::instance()->reset();
+        if (lock.isValid()) fakes.preferences.insert("bloquear", lock);
+        if (stored) {
+            User user = storedUser();
+            user.accessToken = token;
+            test::await(UserDB::insert(user));
+        }
+        test::await(Main::getTheme());
+        QCOMPARE(routers::Router::instance()->startLocation(), start);
+        routers::Router::instance()->reset();
     }
 
     // The notifier's reports (a renewed session) are written back, and only with an id; a
