@@ -19,28 +19,32 @@ VScaffold {
     HeaderUserState { id: userState }
     Component.onCompleted: dash.initState()
 
-    appBar: KitState.wide ? null : narrowBar
-    VAppBar {
+    // The narrow window's bar; a wide window shows the home's header instead, so it is built
+    // only while narrow.
+    appBar: narrowBar.item
+    Loader {
         id: narrowBar
-        visible: !KitState.wide
-        automaticallyImplyLeading: false
-        leading: Component {
-            ProfileButton {
-                objectName: "appBarProfile"
-                size: 36
-                avatar: userState.avatar
-                onClicked: Router.push(userState.profileTarget)
+        active: !KitState.wide
+        sourceComponent: VAppBar {
+            automaticallyImplyLeading: false
+            leading: Component {
+                ProfileButton {
+                    objectName: "appBarProfile"
+                    size: 36
+                    avatar: userState.avatar
+                    onClicked: Router.push(userState.profileTarget)
+                }
             }
-        }
-        HeaderIconButton {
-            icon: "EvaIcons.questionMarkCircleOutline"
-            tooltip: "Suporte da Plataforma"
-            onClicked: Router.push("/suporte/home")
-        }
-        HeaderIconButton {
-            icon: "EvaIcons.settings2Outline"
-            tooltip: "Configurações"
-            onClicked: Router.push("/app/settings")
+            HeaderIconButton {
+                icon: "EvaIcons.questionMarkCircleOutline"
+                tooltip: "Suporte da Plataforma"
+                onClicked: Router.push("/suporte/home")
+            }
+            HeaderIconButton {
+                icon: "EvaIcons.settings2Outline"
+                tooltip: "Configurações"
+                onClicked: Router.push("/app/settings")
+            }
         }
     }
 
