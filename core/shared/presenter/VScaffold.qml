@@ -171,23 +171,28 @@ Item {
                             height: parent.height - y - (root.extendBody ? 0 : bottomSlot.height)
                             Component.onCompleted: if (root.body) { root.place(root.body, bodySlot); root.body.height = Qt.binding(() => bodySlot.height); root.giveRoom(root.body) }
 
-                            Repeater {
-                                model: root.body ? 0 : root.destinations.length
-                                delegate: Loader {
-                                    required property int index
-                                    property bool visited: false
-                                    readonly property bool current: index === root.shownIndex // qmllint disable unqualified
-                                    objectName: "destinationPage" + index
-                                    anchors.fill: parent
-                                    visible: current
-                                    active: false
-                                    onCurrentChanged: if (current) visited = true
-                                    // Bound only once complete: a page is built when first shown.
-                                    Component.onCompleted: {
-                                        visited = current
-                                        active = Qt.binding(() => visited || current)
+                            // A page with its own body has no destination pages to build.
+                            Loader {
+                                anchors.fill: parent
+                                active: !root.body
+                                sourceComponent: Repeater {
+                                    model: root.destinations.length // qmllint disable unqualified
+                                    delegate: Loader {
+                                        required property int index
+                                        property bool visited: false
+                                        readonly property bool current: index === root.shownIndex // qmllint disable unqualified
+                                        objectName: "destinationPage" + index
+                                        anchors.fill: parent
+                                        visible: current
+                                        active: false
+                                        onCurrentChanged: if (current) visited = true
+                                        // Bound only once complete: a page is built when first shown.
+                                        Component.onCompleted: {
+                                            visited = current
+                                            active = Qt.binding(() => visited || current)
+                                        }
+                                        sourceComponent: root.destinations[index].widget // qmllint disable unqualified
                                     }
-                                    sourceComponent: root.destinations[index].widget // qmllint disable unqualified
                                 }
                             }
                         }
