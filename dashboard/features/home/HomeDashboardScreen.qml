@@ -22,7 +22,7 @@ VScaffold {
 
     // The narrow window's bar; a wide window shows the home's header instead, so it is built
     // only while narrow.
-    appBar: narrowBar.item
+    appBar: narrowBar.item as Item
     Loader {
         id: narrowBar
         active: !KitState.wide

@@ -15,7 +15,7 @@ VScaffold {
     function backRequested() { return shell.requestBack() }
 
     // Only a wide window shows the header; a narrow one has the start tab's own bar.
-    header: homeHeader.item
+    header: homeHeader.item as Item
     Loader { id: homeHeader; active: KitState.wide; sourceComponent: HeaderHomeWidget {} }
 
     borderRadius: 16
