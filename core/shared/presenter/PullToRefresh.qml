@@ -48,44 +48,51 @@ Item {
         onActivated: rule.trigger()
     }
 
-    // The pull indicator: slides down with the pull, turns with it, spins while refreshing.
-    Rectangle {
-        id: indicator
+    // The pull indicator: slides down with the pull, turns with it, spins while refreshing;
+    // built only while a pull or a refresh shows it.
+    Loader {
+        id: indicatorLoader
         objectName: "pullIndicator"
         readonly property real shown: root.refreshing ? root.threshold : Math.min(root.pull, root.threshold * 1.5)
-        visible: shown > 4
-        width: 40
-        height: 40
-        radius: 20
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.min(shown, root.threshold) * 0.8 - height / 2
-        color: Theme.surfaceContainerHigh
-        border.color: Qt.alpha(Theme.outline, 0.3)
-        opacity: root.refreshing ? 1 : Math.min(1, root.pull / root.threshold)
-        VIcon {
-            anchors.centerIn: parent
-            visible: !root.refreshing
-            name: "EvaIcons.refresh"
-            size: 22
-            color: root.armed ? Theme.primary : Theme.onSurfaceVariant
-            rotation: 360 * Math.min(1, root.pull / root.threshold)
+        anchors.fill: parent
+        active: shown > 4
+        sourceComponent: Item {
+            Rectangle {
+                id: indicator
+                width: 40
+                height: 40
+                radius: 20
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: Math.min(indicatorLoader.shown, root.threshold) * 0.8 - height / 2
+                color: Theme.surfaceContainerHigh
+                border.color: Qt.alpha(Theme.outline, 0.3)
+                opacity: root.refreshing ? 1 : Math.min(1, root.pull / root.threshold)
+                VIcon {
+                    anchors.centerIn: parent
+                    visible: !root.refreshing
+                    name: "EvaIcons.refresh"
+                    size: 22
+                    color: root.armed ? Theme.primary : Theme.onSurfaceVariant
+                    rotation: 360 * Math.min(1, root.pull / root.threshold)
+                }
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 28
+                    height: 28
+                    running: root.refreshing
+                    visible: root.refreshing
+                }
+            }
+            VText {
+                objectName: "pullHint"
+                visible: !root.refreshing
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: indicator.y + indicator.height + 6
+                text: root.armed ? "Solte para atualizar" : "Puxe para atualizar"
+                color: Theme.onSurfaceVariant
+                font.pixelSize: VType.bodySmall
+            }
         }
-        BusyIndicator {
-            anchors.centerIn: parent
-            width: 28
-            height: 28
-            running: root.refreshing
-            visible: root.refreshing
-        }
-    }
-    VText {
-        objectName: "pullHint"
-        visible: indicator.visible && !root.refreshing
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: indicator.y + indicator.height + 6
-        text: root.armed ? "Solte para atualizar" : "Puxe para atualizar"
-        color: Theme.onSurfaceVariant
-        font.pixelSize: VType.bodySmall
     }
 
     // Desktop hint: a mouse cannot pull like a finger, so the action is also in sight. It shows

@@ -171,23 +171,28 @@ Item {
                             height: parent.height - y - (root.extendBody ? 0 : bottomSlot.height)
                             Component.onCompleted: if (root.body) { root.place(root.body, bodySlot); root.body.height = Qt.binding(() => bodySlot.height); root.giveRoom(root.body) }
 
-                            Repeater {
-                                model: root.body ? 0 : root.destinations.length
-                                delegate: Loader {
-                                    required property int index
-                                    property bool visited: false
-                                    readonly property bool current: index === root.shownIndex // qmllint disable unqualified
-                                    objectName: "destinationPage" + index
-                                    anchors.fill: parent
-                                    visible: current
-                                    active: false
-                                    onCurrentChanged: if (current) visited = true
-                                    // Bound only once complete: a page is built when first shown.
-                                    Component.onCompleted: {
-                                        visited = current
-                                        active = Qt.binding(() => visited || current)
+                            // A page with its own body has no destination pages to build.
+                            Loader {
+                                anchors.fill: parent
+                                active: !root.body
+                                sourceComponent: Repeater {
+                                    model: root.destinations.length // qmllint disable unqualified
+                                    delegate: Loader {
+                                        required property int index
+                                        property bool visited: false
+                                        readonly property bool current: index === root.shownIndex // qmllint disable unqualified
+                                        objectName: "destinationPage" + index
+                                        anchors.fill: parent
+                                        visible: current
+                                        active: false
+                                        onCurrentChanged: if (current) visited = true
+                                        // Bound only once complete: a page is built when first shown.
+                                        Component.onCompleted: {
+                                            visited = current
+                                            active = Qt.binding(() => visited || current)
+                                        }
+                                        sourceComponent: root.destinations[index].widget // qmllint disable unqualified
                                     }
-                                    sourceComponent: root.destinations[index].widget // qmllint disable unqualified
                                 }
                             }
                         }
@@ -213,6 +218,7 @@ Item {
                                   : root.plan.bottomNav === "watch" ? 58 : 0
                             Component.onCompleted: root.place(root.bottomBar, bottomSlot)
 
+                            // Each menu of the bottom loads only while the plan shows it.
                             Loader {
                                 id: bottomChips
                                 objectName: "bottomChips"
@@ -222,85 +228,19 @@ Item {
                                 source: "qrc:/Velmar/Presenter/MenuTopBarWidget.qml"
                                 onLoaded: root.bindMenu(item, true)
                             }
-                            Rectangle {
-                                id: navBar
+                            Loader {
                                 objectName: "bottomNav"
                                 visible: root.plan.bottomNav === "static" || root.plan.bottomNav === "standard"
+                                active: visible
                                 anchors.fill: parent
-                                color: Theme.surfaceContainer
-                                readonly property bool live: root.plan.bottomNav === "standard"
-                                Row {
-                                    anchors.fill: parent
-                                    Repeater {
-                                        model: navBar.visible ? root.destinations.length : 0
-                                        delegate: Item {
-                                            id: entry
-                                            required property int index
-                                            readonly property MenuItemDestination destination: root.destinations[index] // qmllint disable unqualified
-                                            readonly property bool selected: navBar.live && root.selectedIndex === index // qmllint disable unqualified
-                                            objectName: "navEntry" + index
-                                            width: navBar.width / Math.max(1, root.destinations.length) // qmllint disable unqualified
-                                            height: navBar.height // qmllint disable unqualified
-                                            Rectangle {
-                                                id: pill
-                                                anchors.horizontalCenter: parent.horizontalCenter
-                                                y: 12
-                                                width: 64
-                                                height: 32
-                                                radius: 16
-                                                color: entry.selected ? Theme.secondaryContainer : "transparent"
-                                                VIcon {
-                                                    anchors.centerIn: parent
-                                                    name: entry.selected && entry.destination.selectedIcon !== "" ? entry.destination.selectedIcon : entry.destination.icon
-                                                    size: 24
-                                                    color: entry.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
-                                                }
-                                            }
-                                            Text {
-                                                anchors.top: pill.bottom
-                                                anchors.topMargin: 4
-                                                width: parent.width - 4
-                                                x: 2
-                                                horizontalAlignment: Text.AlignHCenter
-                                                elide: Text.ElideRight
-                                                text: entry.destination.label
-                                                color: entry.selected ? Theme.onSurface : Theme.onSurfaceVariant
-                                                font.pixelSize: VType.px(12)
-                                                font.bold: entry.selected
-                                            }
-                                            TapHandler {
-                                                enabled: navBar.live // qmllint disable unqualified
-                                                onTapped: root.pick(entry.index) // qmllint disable unqualified
-                                            }
-                                            KeyTapTarget {
-                                                enabled: navBar.live // qmllint disable unqualified
-                                                onActivated: root.pick(entry.index) // qmllint disable unqualified
-                                            }
-                                        }
-                                    }
-                                }
+                                sourceComponent: navBarComponent
                             }
-                            Rectangle {
+                            Loader {
                                 objectName: "watchBar"
                                 visible: root.plan.bottomNav === "watch"
+                                active: visible
                                 anchors.fill: parent
-                                color: Theme.surfaceContainer
-                                Rectangle {
-                                    objectName: "watchMenuButton"
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    y: 0
-                                    width: 48
-                                    height: 48
-                                    color: watchTap.pressed ? Qt.alpha(Theme.onSurface, 0.1) : "transparent"
-                                    VIcon {
-                                        anchors.centerIn: parent
-                                        name: "menu"
-                                        size: 24
-                                        color: Theme.onSurface
-                                    }
-                                    TapHandler { id: watchTap; onTapped: root.openWatchMenu() }
-                                    KeyTapTarget { radius: 27; onActivated: root.openWatchMenu() }
-                                }
+                                sourceComponent: watchBarComponent
                             }
                         }
                     }
@@ -318,6 +258,87 @@ Item {
                     border.color: root.windowColor
                     z: 10
                 }
+            }
+        }
+    }
+
+    Component {
+        id: navBarComponent
+        Rectangle {
+            id: navBar
+            color: Theme.surfaceContainer
+            readonly property bool live: root.plan.bottomNav === "standard"
+            Row {
+                anchors.fill: parent
+                Repeater {
+                    model: root.destinations.length
+                    delegate: Item {
+                        id: entry
+                        required property int index
+                        readonly property MenuItemDestination destination: root.destinations[index] // qmllint disable unqualified
+                        readonly property bool selected: navBar.live && root.selectedIndex === index // qmllint disable unqualified
+                        objectName: "navEntry" + index
+                        width: navBar.width / Math.max(1, root.destinations.length) // qmllint disable unqualified
+                        height: navBar.height // qmllint disable unqualified
+                        Rectangle {
+                            id: pill
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 12
+                            width: 64
+                            height: 32
+                            radius: 16
+                            color: entry.selected ? Theme.secondaryContainer : "transparent"
+                            VIcon {
+                                anchors.centerIn: parent
+                                name: entry.selected && entry.destination.selectedIcon !== "" ? entry.destination.selectedIcon : entry.destination.icon
+                                size: 24
+                                color: entry.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
+                            }
+                        }
+                        Text {
+                            anchors.top: pill.bottom
+                            anchors.topMargin: 4
+                            width: parent.width - 4
+                            x: 2
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                            text: entry.destination.label
+                            color: entry.selected ? Theme.onSurface : Theme.onSurfaceVariant
+                            font.pixelSize: VType.px(12)
+                            font.bold: entry.selected
+                        }
+                        TapHandler {
+                            enabled: navBar.live // qmllint disable unqualified
+                            onTapped: root.pick(entry.index) // qmllint disable unqualified
+                        }
+                        KeyTapTarget {
+                            enabled: navBar.live // qmllint disable unqualified
+                            onActivated: root.pick(entry.index) // qmllint disable unqualified
+                        }
+                    }
+                }
+            }
+        }
+    }
+    Component {
+        id: watchBarComponent
+        Rectangle {
+            color: Theme.surfaceContainer
+            Rectangle {
+                objectName: "watchMenuButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 0
+                width: 48
+                height: 48
+                color: watchTap.pressed ? Qt.alpha(Theme.onSurface, 0.1) : "transparent"
+                VIcon {
+                    anchors.centerIn: parent
+                    name: "menu"
+                    size: 24
+                    color: Theme.onSurface
+                }
+                TapHandler { id: watchTap; onTapped: root.openWatchMenu() } // qmllint disable unqualified
+                KeyTapTarget { radius: 27; onActivated: root.openWatchMenu() } // qmllint disable unqualified
             }
         }
     }

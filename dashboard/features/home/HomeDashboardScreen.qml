@@ -5,6 +5,7 @@ import Velmar.Presenter
 import Velmar.Presenter.Pages
 import Velmar.Presenter.Cards
 import Velmar.Presenter.Sections
+import Velmar.Presenter.Containers
 import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Headers
 import Velmar.Dashboard.Home
@@ -19,28 +20,32 @@ VScaffold {
     HeaderUserState { id: userState }
     Component.onCompleted: dash.initState()
 
-    appBar: KitState.wide ? null : narrowBar
-    VAppBar {
+    // The narrow window's bar; a wide window shows the home's header instead, so it is built
+    // only while narrow.
+    appBar: narrowBar.item as Item
+    Loader {
         id: narrowBar
-        visible: !KitState.wide
-        automaticallyImplyLeading: false
-        leading: Component {
-            ProfileButton {
-                objectName: "appBarProfile"
-                size: 36
-                avatar: userState.avatar
-                onClicked: Router.push(userState.profileTarget)
+        active: !KitState.wide
+        sourceComponent: VAppBar {
+            automaticallyImplyLeading: false
+            leading: Component {
+                ProfileButton {
+                    objectName: "appBarProfile"
+                    size: 36
+                    avatar: userState.avatar
+                    onClicked: Router.push(userState.profileTarget)
+                }
             }
-        }
-        HeaderIconButton {
-            icon: "EvaIcons.questionMarkCircleOutline"
-            tooltip: "Suporte da Plataforma"
-            onClicked: Router.push("/suporte/home")
-        }
-        HeaderIconButton {
-            icon: "EvaIcons.settings2Outline"
-            tooltip: "Configurações"
-            onClicked: Router.push("/app/settings")
+            HeaderIconButton {
+                icon: "EvaIcons.questionMarkCircleOutline"
+                tooltip: "Suporte da Plataforma"
+                onClicked: Router.push("/suporte/home")
+            }
+            HeaderIconButton {
+                icon: "EvaIcons.settings2Outline"
+                tooltip: "Configurações"
+                onClicked: Router.push("/app/settings")
+            }
         }
     }
 
@@ -139,7 +144,13 @@ VScaffold {
                 VText { objectName: "firstName"; width: content.width - 48; text: dash.firstNameLine
                         color: Theme.onSurface; font.pixelSize: VType.px(30); font.bold: true }
                 VerseBox { width: content.width - 48 }
-                CardEnvironment { width: content.width - 48; leftMargin: 0; rightMargin: 0 }
+                // Only the development gateway shows the warning, so elsewhere it is not built.
+                Loader {
+                    width: content.width - 48
+                    active: KitSession.devGateway
+                    visible: active
+                    sourceComponent: CardEnvironment { leftMargin: 0; rightMargin: 0 }
+                }
                 VText { text: "Igrejas"; color: Theme.onSurface; font.pixelSize: VType.titleLarge; font.bold: true }
                 QzGrid {
                     id: churchGrid

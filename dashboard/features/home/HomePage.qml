@@ -14,8 +14,9 @@ VScaffold {
     // Called by the router view before it pops this page: false keeps the page.
     function backRequested() { return shell.requestBack() }
 
-    header: KitState.wide ? homeHeader : null
-    HeaderHomeWidget { id: homeHeader; visible: KitState.wide }
+    // Only a wide window shows the header; a narrow one has the start tab's own bar.
+    header: homeHeader.item as Item
+    Loader { id: homeHeader; active: KitState.wide; sourceComponent: HeaderHomeWidget {} }
 
     borderRadius: 16
     border: "automatic"

@@ -26,12 +26,16 @@ Row {
             id: pill
             anchors.centerIn: parent
             spacing: 2
-            HeaderIconButton {
-                objectName: "publicPageButton"
-                visible: root.showsPublicPage
-                icon: "EvaIcons.externalLinkOutline"
-                tooltip: root.publicPageTooltip
-                onClicked: root.publicPageRequested()
+            // Built only where shown (the home's header never shows it).
+            Loader {
+                active: root.showsPublicPage
+                visible: active
+                sourceComponent: HeaderIconButton {
+                    objectName: "publicPageButton"
+                    icon: "EvaIcons.externalLinkOutline"
+                    tooltip: root.publicPageTooltip
+                    onClicked: root.publicPageRequested()
+                }
             }
             HeaderIconButton {
                 objectName: "supportButton"

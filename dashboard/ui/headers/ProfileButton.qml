@@ -27,11 +27,14 @@ Item {
             size: root.size * 0.55
             color: Theme.onSurfaceVariant
         }
-        ImageNetwork {
-            objectName: "profileAvatar"
+        // Built only for a user with a picture.
+        Loader {
             anchors.fill: parent
-            visible: root.avatar !== ""
-            url: root.avatar
+            active: root.avatar !== ""
+            sourceComponent: ImageNetwork {
+                objectName: "profileAvatar"
+                url: root.avatar
+            }
         }
         Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.alpha(Theme.onSurface, hover.hovered ? 0.08 : 0) }
     }

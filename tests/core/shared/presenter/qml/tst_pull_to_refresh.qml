@@ -1,7 +1,9 @@
 import QtQuick
 import QtTest
 import Velmar.Presenter
+import QtQuick.Controls
 import Velmar.Presenter.State
+import Velmar.Test
 
 Item {
     id: suite
@@ -45,6 +47,26 @@ Item {
             tryVerify(() => !scroll.flickable.dragging)
             wait(50)
             compare(suite.refreshes, data.refreshes)
+        }
+
+        // The indicator exists only while a pull or a refresh shows it: the arrow and its hint
+        // while pulled, the spinner alone while refreshing, nothing at rest.
+        function test_indicatorOnlyWhilePulledOrRefreshing() {
+            const hint = () => findChild(pull, "pullHint")
+            compare(hint(), null, "at rest")
+            mousePress(scroll, 300, 60)
+            for (let step = 1; step <= 5; ++step) mouseMove(scroll, 300, 60 + 12 * step, 16)
+            tryVerify(() => hint() !== null && hint().visible, 1000, "while pulled")
+            compare(hint().text, "Puxe para atualizar")
+            mouseRelease(scroll, 300, 120)
+            tryVerify(() => hint() === null, 2000, "after the short pull")
+            compare(suite.refreshes, 0)
+            pull.refreshing = true
+            const spinner = () => Probe.find(pull, o => o instanceof BusyIndicator)
+            tryVerify(() => spinner() !== null && spinner().running && spinner().visible)
+            verify(!hint().visible, "no hint while refreshing")
+            pull.refreshing = false
+            tryVerify(() => spinner() === null, 2000, "gone once refreshed")
         }
 
         function test_wheelPastTheTop() {

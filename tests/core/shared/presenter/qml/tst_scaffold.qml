@@ -110,6 +110,7 @@ Item {
             const frame = make(3)
             compare(findChild(frame, "sideBar").active, data.side)
             compare(findChild(frame, "bottomNav").visible, !data.side)
+            compare(findChild(frame, "navEntry0") !== null, !data.side, "the bar's entries are built only when shown")
             const framed = findChild(frame, "framedContent")
             compare(framed.anchors.margins, data.side ? 8 : 0)
         }
@@ -125,6 +126,32 @@ Item {
             const frame = make(data.count)
             compare(findChild(frame, "bottomNav").visible, data.nav)
             compare(findChild(frame, "bottomChips").visible, data.chips)
+            compare(findChild(frame, "navEntry0") !== null, data.nav)
+        }
+
+        // The bars of the bottom come and go with the window's size, each built only while shown.
+        function test_bottomBarsFollowTheWindow() {
+            KitState.windowWidth = 900
+            const frame = make(3)
+            const built = () => ({ nav: findChild(frame, "navEntry2") !== null, watch: findChild(frame, "watchMenuButton") !== null,
+                                   side: findChild(frame, "sideBar").item !== null })
+            const sizes = [ { w: 900, h: 700, nav: false, watch: false, side: true },
+                            { w: 420, h: 700, nav: true, watch: false, side: false },
+                            { w: 400, h: 400, nav: false, watch: true, side: false },
+                            { w: 420, h: 700, nav: true, watch: false, side: false },
+                            { w: 900, h: 700, nav: false, watch: false, side: true } ]
+            for (const size of sizes) {
+                KitState.windowWidth = size.w
+                KitState.windowHeight = size.h
+                const tag = size.w + "x" + size.h
+                // A bar that goes is deleted on the next turn of the event loop.
+                const expected = JSON.stringify({ nav: size.nav, watch: size.watch, side: size.side })
+                tryVerify(() => JSON.stringify(built()) === expected, 1000, tag + ": " + JSON.stringify(built()))
+                compare(findChild(frame, "bottomSlot").height, size.nav ? 80 : size.watch ? 58 : 0, tag)
+            }
+            waitForRendering(frame)
+            mouseClick(findChild(frame, "sideItem1"))
+            compare(suite.picked, 1, "the side bar built again still picks")
         }
 
         function test_watchMenu() {
