@@ -7,6 +7,7 @@ import Velmar.Presenter
 IconImage {
     readonly property VIcon icon: parent ? parent.parent as VIcon : null
     source: icon ? icon.resolved.source : ""
-    sourceSize: icon ? Qt.size(icon.size, icon.size) : Qt.size(0, 0)
+    sourceSize.width: icon ? icon.size : 0
+    sourceSize.height: icon ? icon.size : 0
     color: icon ? icon.color : "transparent"
 }
