@@ -74,6 +74,12 @@ Item {
         }
         wrap.height = Math.max(0, y - (items.length ? verticalSpacing : 0))
     }
+    function sameHeights(a, b) {
+        const keys = Object.keys(a)
+        if (keys.length !== Object.keys(b).length) return false
+        for (const k of keys) if (a[k] !== b[k]) return false
+        return true
+    }
     function measure() {
         if (!visible) return
         const items = cells()
@@ -84,14 +90,17 @@ Item {
             for (const c of items.slice(r * n, r * n + n)) tallest = Math.max(tallest, c.implicitHeight)
             if (tallest > 0) next[r] = tallest
         }
-        if (JSON.stringify(next) !== JSON.stringify(rowHeights)) {
+        if (!sameHeights(next, rowHeights)) {
             rowHeights = next
             relayout()
         }
         watched = watched.filter(c => items.indexOf(c) >= 0)
     }
     // New rows: forget the heights, lay out with the items' own and measure now and in 50 ms.
+    // Nothing is laid out while the grid is being made: its completion lays out what it holds.
+    property bool made: false
     function regroup() {
+        if (!made) return
         rowHeights = ({})
         relayout()
         measure()
@@ -114,7 +123,14 @@ Item {
     onWidthChanged: regroup()
     onColumnsChanged: regroup()
     onItemTotalChanged: regroup()
-    Component.onCompleted: regroup()
+    Component.onCompleted: {
+        made = true
+        // The cells made with the grid are counted here, not once more by the timer.
+        const total = cells().length
+        recount.stop()
+        if (total !== itemTotal) itemTotal = total
+        else regroup()
+    }
 
     Item {
         id: wrap

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.impl
 import Velmar.Presenter
 import Velmar.Theme
 
@@ -19,31 +18,19 @@ Item {
     implicitWidth: empty ? 0 : size
     implicitHeight: empty ? 0 : size
 
+    // An image, a picture or no name has no glyph: the text is empty and draws nothing.
     Text {
         anchors.centerIn: parent
-        visible: !root.empty && !root.isImage && !root.isPicture
         text: root.resolved.glyph
         font.family: root.resolved.fontFamily
         font.pixelSize: root.size
         color: root.color
         renderType: Text.QtRendering
     }
-    // Most icons are glyphs: the image item is made only for an image icon.
+    // Most icons are glyphs: the loader is given a file, and makes an item, only for an image
+    // or a picture, and it carries no component of its own.
     Loader {
         anchors.fill: parent
-        active: root.isImage
-        sourceComponent: IconImage {
-            source: root.resolved.source // qmllint disable unqualified
-            sourceSize: Qt.size(root.size, root.size) // qmllint disable unqualified
-            color: root.color // qmllint disable unqualified
-        }
-    }
-    Loader {
-        anchors.fill: parent
-        active: root.isPicture
-        sourceComponent: ImageNetwork {
-            url: root.resolved.picture // qmllint disable unqualified
-            radius: root.size / 6 // qmllint disable unqualified
-        }
+        source: root.isImage ? "VIconImage.qml" : root.isPicture ? "VIconPicture.qml" : ""
     }
 }

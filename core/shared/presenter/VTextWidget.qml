@@ -15,9 +15,12 @@ Item {
     property alias color: label.color
     property alias lineCount: label.lineCount
     property alias truncated: label.truncated
-    // Placeholders filled in before masking (key -> value).
-    property var variables: ({})
-    readonly property string shownText: KitRules.maskValues(KitRules.fillVariables(text, variables), maskValues)
+    // Placeholders filled in before masking (key -> value); none unless given.
+    property var variables
+    // Most texts have neither placeholders nor marked values: they are shown as they are,
+    // without a call into the rules.
+    readonly property string shownText: variables ? KitRules.maskValues(KitRules.fillVariables(text, variables), maskValues)
+                                                  : text.indexOf("{{") < 0 ? text : KitRules.maskValues(text, maskValues)
 
     // A wrapped text's implicit width is its unwrapped width: it does not follow the width given.
     implicitWidth: Math.ceil(label.implicitWidth) + 2 * padding

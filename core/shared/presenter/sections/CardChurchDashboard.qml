@@ -21,50 +21,46 @@ Item {
         objectName: "churchDashboardCard"
         anchors.fill: parent
         radius: 30
-        color: Theme.secondaryContainer
-        Rectangle { anchors.fill: parent; radius: 30; visible: tap.pressed; color: Qt.alpha(Theme.onSecondaryContainer, 0.12) }
+        // Pressed: the press tint laid over the card's colour.
+        color: tap.pressed ? Qt.tint(Theme.secondaryContainer, Qt.alpha(Theme.onSecondaryContainer, 0.12)) : Theme.secondaryContainer
         TapHandler { id: tap; onTapped: root.chosen() }
 
-        Item {
+        Rectangle {
             id: logo
             x: 20
             anchors.verticalCenter: parent.verticalCenter
             width: 65; height: 65
-            Rectangle {
-                anchors.fill: parent
-                radius: 32.5
-                color: Theme.surfaceContainerLow
-                border.width: 1
-                border.color: Theme.surfaceContainerLow
-                clip: true
-                // No logo, or one that fails to load: the church icon.
-                ImageNetwork {
-                    objectName: "churchLogo"
-                    anchors.centerIn: parent
-                    width: 85; height: 85
-                    url: root.logoShown ? root.shown.logo : ""
-                    errorBuilder: Component {
-                        Item {
-                            VIcon {
-                                objectName: "churchIcon"
-                                anchors.centerIn: parent
-                                name: "EvaIcons.homeOutline"
-                                color: Theme.primary
-                                size: 30
-                            }
-                        }
-                    }
-                }
+            radius: 32.5
+            color: Theme.surfaceContainerLow
+            border.width: 1
+            border.color: Theme.surfaceContainerLow
+            clip: true
+            ImageNetwork {
+                id: picture
+                objectName: "churchLogo"
+                anchors.centerIn: parent
+                width: 85; height: 85
+                url: root.logoShown ? root.shown.logo : ""
             }
-            Rectangle {
-                objectName: "statusDot"
-                width: 20; height: 20; radius: 10
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                border.width: 3
-                border.color: Theme.secondaryContainer
-                color: root.available ? Theme.greenColor : Theme.error
+            // No logo, or one that fails to load: the church icon (a sibling shown on the
+            // picture's failure, so no component is made per card).
+            VIcon {
+                objectName: "churchIcon"
+                anchors.centerIn: parent
+                visible: picture.status === Image.Error
+                name: "EvaIcons.homeOutline"
+                color: Theme.primary
+                size: 30
             }
+        }
+        Rectangle {
+            objectName: "statusDot"
+            width: 20; height: 20; radius: 10
+            anchors.right: logo.right
+            anchors.bottom: logo.bottom
+            border.width: 3
+            border.color: Theme.secondaryContainer
+            color: root.available ? Theme.greenColor : Theme.error
         }
         Column {
             anchors.left: logo.right

@@ -8,6 +8,7 @@ Item {
     height: 700
 
     Component { id: textOf; VText {} }
+    Component { id: iconOf; VIcon { size: 30; color: "#ff0000" } }
     Component { id: fieldOf; VTextField { width: 300 } }
     Component { id: buttonOf; VButton {} }
     Component { id: appBarOf; VAppBar { width: 400; title: "Página" } }
@@ -37,6 +38,65 @@ Item {
             compare(t.shownText, "Saldo ••••")
             KitState.hideAmounts = false
             compare(t.shownText, "Saldo R$ 5,00")
+        }
+
+        function test_textShown_data() {
+            return [
+                { tag: "plain", text: "Igreja Batista", variables: undefined, hide: false, shown: "Igreja Batista" },
+                { tag: "single braces stay", text: "Chaves {100}", variables: undefined, hide: true, shown: "Chaves {100}" },
+                { tag: "marked, shown", text: "Saldo {{R$ 5,00}}", variables: undefined, hide: false, shown: "Saldo R$ 5,00" },
+                { tag: "marked, hidden", text: "Saldo {{R$ 5,00}}", variables: undefined, hide: true, shown: "Saldo ••••" },
+                { tag: "variable filled", text: "Olá, {nome}", variables: { "{nome}": "Ana" }, hide: true, shown: "Olá, Ana" },
+                // A value given through a variable is masked like one written in the text.
+                { tag: "variable brings a marked value", text: "Saldo {valor}", variables: { "{valor}": "{{R$ 9,00}}" },
+                  hide: true, shown: "Saldo ••••" },
+                { tag: "empty variables", text: "Saldo {{R$ 5,00}}", variables: ({}), hide: false, shown: "Saldo R$ 5,00" }
+            ]
+        }
+        function test_textShown(data) {
+            const t = createTemporaryObject(textOf, suite, { text: data.text, variables: data.variables })
+            KitState.hideAmounts = data.hide
+            compare(t.shownText, data.shown)
+            compare(t.children[0].text, data.shown)
+        }
+
+        // The drawing item of an icon (its loader's item), or null.
+        function iconArt(icon) {
+            for (let i = 0; i < icon.children.length; ++i) if (icon.children[i].item !== undefined) return icon.children[i].item
+            return null
+        }
+        function test_iconKinds_data() {
+            return [
+                { tag: "glyph", name: "EvaIcons.homeOutline", glyph: true, art: "" },
+                { tag: "image", name: "qrc:/Velmar/Presenter/icons/close.svg", glyph: false, art: "image" },
+                { tag: "picture", name: "https://example.org/foto.png", glyph: false, art: "picture" },
+                { tag: "empty", name: "", glyph: false, art: "" }
+            ]
+        }
+        // Only an image or a picture gets a drawing item, made from the icon's own properties;
+        // a change of name to a glyph removes it.
+        function test_iconKinds(data) {
+            const icon = createTemporaryObject(iconOf, suite, { name: data.name })
+            compare(icon.implicitWidth, data.name === "" ? 0 : 30)
+            compare(icon.children[0].text !== "", data.glyph)
+            const art = iconArt(icon)
+            if (data.art === "") {
+                compare(art, null)
+                return
+            }
+            verify(art !== null)
+            compare(art.width, 30)
+            if (data.art === "image") {
+                compare(String(art.source), data.name)
+                compare(art.color, icon.color)
+                compare(art.sourceSize, Qt.size(30, 30))
+            } else {
+                compare(art.url, data.name)
+                compare(art.radius, 5)
+            }
+            icon.name = "EvaIcons.homeOutline"
+            compare(iconArt(icon), null)
+            verify(icon.children[0].text !== "")
         }
 
         function test_fieldLines() {

@@ -114,6 +114,18 @@ Item {
             compare(g.cells()[1].x, 300)
         }
 
+        // Cells made after the grid (rows arriving later) are laid out, and so is a cell taken away.
+        function test_laterCellsAreLaidOut() {
+            const g = createTemporaryObject(repeaterOf, suite)
+            tryCompare(g.cells()[3], "y", 40)
+            fourRows.append({ h: 70 })
+            tryCompare(g, "implicitHeight", 40 + 40 + 70)
+            compare(g.cells()[4].y, 80)
+            compare(g.cells()[4].height, 70)
+            fourRows.remove(4)
+            tryCompare(g, "implicitHeight", 80)
+        }
+
         // Only the cells in view are built; scrolling builds the ones it reaches, and a built
         // cell stays when it leaves the view.
         function test_lazyCellsBuildOnReachingTheView() {

@@ -1,0 +1,52 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.Presenter.Sections
+import Velmar.Theme
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 400
+    height: 200
+
+    Component { id: cardOf; CardChurchDashboard {} }
+
+    TestCase {
+        name: "ChurchCard"
+        when: windowShown
+
+        function test_logoAndAvailability_data() {
+            return [
+                { tag: "available, no logo", church: { _id: "c1", name: "Igreja Esperança", username: "esperanca", visibility: true },
+                  dot: Theme.greenColor },
+                { tag: "hidden, too short a logo", church: { _id: "c2", name: "Igreja Luz", username: "luz", visibility: false, logo: "a.png" },
+                  dot: Theme.error }
+            ]
+        }
+        // A church without a logo shows the church icon in the logo's place; the dot tells
+        // whether it is open to visitors.
+        function test_logoAndAvailability(data) {
+            const card = createTemporaryObject(cardOf, suite, { church: data.church })
+            const icon = Probe.findAll(card, "churchIcon")[0]
+            verify(icon.visible)
+            compare(icon.name, "EvaIcons.homeOutline")
+            compare(Probe.findAll(card, "churchLogo")[0].status, Image.Error)
+            compare(Probe.findAll(card, "statusDot")[0].color, data.dot)
+        }
+
+        // Pressing tints the card; a tap asks for the church.
+        function test_pressAndTap() {
+            const card = createTemporaryObject(cardOf, suite, { church: { _id: "c1", name: "Igreja", username: "igreja" } })
+            const face = Probe.findAll(card, "churchDashboardCard")[0]
+            compare(face.color, Theme.secondaryContainer)
+            let chosen = 0
+            card.chosen.connect(() => chosen++)
+            mousePress(face, 160, 50)
+            compare(face.color, Qt.tint(Theme.secondaryContainer, Qt.alpha(Theme.onSecondaryContainer, 0.12)))
+            mouseRelease(face, 160, 50)
+            compare(face.color, Theme.secondaryContainer)
+            compare(chosen, 1)
+        }
+    }
+}
