@@ -5,11 +5,16 @@ import Velmar.Presenter
 import Velmar.App.Splash
 
 // Route "/": the pulsing logo while the start decides where to go, or the app lock screen.
-VScaffold {
+// A plain page, not a scaffold: the first frame waits for it, and it has no menus, body
+// slots or back button to build.
+Rectangle {
     id: page
     objectName: "splashPage"
     property string signedInRoute: "/home"
     property string signedOutRoute: "/auth/user/welcome"
+    implicitWidth: 400
+    implicitHeight: 600
+    color: Theme.surface
 
     SplashPageController {
         id: ctl
@@ -27,33 +32,27 @@ VScaffold {
     // verify runs once; where it leads is shown after the splash's first frame.
     Timer { interval: 0; running: true; onTriggered: ctl.verify() }
 
-    backgroundColor: Theme.surface
-    extendBodyBehindAppBar: true
-    appBar: VAppBar {
-        automaticallyImplyLeading: false
-        backgroundColor: ctl.lockScreenShown ? Theme.surface : "transparent"
-        leading: ctl.lockScreenShown ? smallLogo : null
+    Loader {
+        anchors.fill: parent
+        active: !ctl.lockScreenShown
+        sourceComponent: withoutSecurity
     }
-    Component {
-        id: smallLogo
-        Item {
-            implicitWidth: 46
-            implicitHeight: 30
-            LogoVelmarSvg { anchors.centerIn: parent; size: 30 }
-        }
+    // By address: its controls compile only when the app lock is on.
+    Loader {
+        anchors.fill: parent
+        active: ctl.lockScreenShown
+        Component.onCompleted: setSource("SplashLockScreen.qml", { controller: ctl })
     }
-
-    body: Item {
-        Loader {
-            anchors.fill: parent
-            active: !ctl.lockScreenShown
-            sourceComponent: withoutSecurity
-        }
-        // By address: its controls compile only when the app lock is on.
-        Loader {
-            anchors.fill: parent
-            active: ctl.lockScreenShown
-            Component.onCompleted: setSource("SplashLockScreen.qml", { controller: ctl })
+    // Over the lock screen, a bar of the page's colour with the small logo where an app bar
+    // puts its leading item.
+    Loader {
+        objectName: "splashBar"
+        width: parent.width
+        height: 56
+        active: ctl.lockScreenShown
+        sourceComponent: Rectangle {
+            color: Theme.surface
+            LogoVelmarSvg { x: 16; y: 13; size: 30 }
         }
     }
 
