@@ -74,9 +74,16 @@ Rectangle {
                         NumberAnimation { from: 1.2; to: 1.0; duration: 2000; easing.type: Easing.InOutQuad }
                     }
                 }
-                VText {
+                // Drawn as the kit's text draws a line (a whole pixel wide, plain, word-wrapped),
+                // without compiling the kit's text for the first frame.
+                Text {
+                    objectName: "splashStatus"
                     anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.ceil(implicitWidth)
                     text: ctl.statusText
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    elide: Text.ElideRight
                     font.bold: true
                     font.pixelSize: 22 * Theme.fontScale
                     color: Theme.onSurface

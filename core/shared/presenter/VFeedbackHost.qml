@@ -22,11 +22,13 @@ Item {
     Binding { target: KitState; property: "windowHeight"; value: root.height; when: root.followsWindow }
     Component.onCompleted: {
         VModal.host = root
-        placeToolTips()
         if (loadingWanted) loadingDelay.start()
     }
     Component.onDestruction: if (VModal.host === root) VModal.host = null
 
+    // Reading the shared tooltip builds it and compiles the style's file for it: left until
+    // after the first frame, which no hover hint can come before.
+    AfterFirstFrame { onPassedChanged: if (passed) root.placeToolTips() }
     // Every control's hover hint is one shared tooltip. The style puts it well above its control
     // and the window's margins push it back in, over whatever stands at the top; here it stands
     // just above its control, or just below when the window leaves no room above.
