@@ -9,6 +9,7 @@ Item {
     height: 600
 
     VFeedbackHost { id: host; followsWindow: false }
+    Component { id: lateHost; VFeedbackHost { followsWindow: false } }
 
     // A page's request pattern: overlay, awaited work, remove everything in both outcomes.
     Timer {
@@ -100,6 +101,28 @@ Item {
             mouseClick(findChild(host, "notificationCard"))
             compare(UiFeedback.notifications.length, 0)
             compare(UiFeedback.toasts.length, 0)
+        }
+
+        // The cards load with the first toast or card: one already up when a host is built is
+        // drawn by it, and once loaded they stay, so the last card still fades out.
+        function test_toastUpBeforeTheHost() {
+            const close = VBotToast.toast("Antes do host")
+            const late = lateHost.createObject(suite)
+            tryCompare(Probe.findAll(late, "toast"), "length", 1)
+            close()
+            late.destroy()
+            tryVerify(() => VModal.host === null)
+            VModal.host = host
+        }
+        function test_lastCardFadesOut() {
+            const close = VBotToast.notification(null, "Corpo", "Título")
+            tryVerify(() => findChild(host, "notificationCard") !== null)
+            close()
+            tryVerify(() => {
+                const card = findChild(host, "notificationCard")
+                return card !== null && card.opacity > 0 && card.opacity < 1
+            }, 450)
+            tryVerify(() => findChild(host, "notificationCard") === null, 1000)
         }
 
         function test_errorDialogFromCpp() {
