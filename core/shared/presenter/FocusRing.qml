@@ -5,18 +5,16 @@ import QtQuick
 // Every focusable control carries one and almost none is focused, so the ring is made from
 // its file only while shown: a hidden mark is this one item.
 Loader {
-    id: root
     property bool shown: false
     property real radius: 8
     objectName: "focusRing"
-    // Three pixels outside the parent on every side.
-    x: -3
-    y: -3
-    width: parent ? parent.width + 6 : 0
-    height: parent ? parent.height + 6 : 0
+    // Three pixels outside the parent on every side (anchors are made faster than four bindings).
+    anchors.fill: parent
+    anchors.margins: -3
     z: 100
     visible: shown
     active: shown
-    // Resolved here: a relative source would be read against the file that uses the ring.
-    source: Qt.resolvedUrl("FocusRingMark.qml")
+    // In full: a relative source would be read against the file that uses the ring, and a
+    // literal costs no call per ring.
+    source: "qrc:/Velmar/Presenter/FocusRingMark.qml"
 }

@@ -8,6 +8,7 @@ Loader {
     property color color
     active: name !== ""
     visible: active
-    // Resolved here: a relative source would be read against the file that uses the slot.
-    source: Qt.resolvedUrl("IconSlotIcon.qml")
+    // In full: a relative source would be read against the file that uses the slot, and a
+    // literal costs no call per slot.
+    source: "qrc:/Velmar/Presenter/IconSlotIcon.qml"
 }
