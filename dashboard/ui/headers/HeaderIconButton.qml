@@ -26,8 +26,7 @@ Item {
         radius: width / 2
         color: Qt.alpha(Theme.onSurface, tap.pressed ? 0.14 : hover.hovered ? 0.08 : 0)
     }
-    // A glyph button makes no icon.
-    IconSlot { anchors.centerIn: parent; name: root.glyph === "" ? root.icon : ""; size: root.size; color: root.color }
+    VIcon { anchors.centerIn: parent; visible: root.glyph === ""; name: root.icon; size: root.size; color: root.color }
     Text {
         anchors.centerIn: parent
         visible: root.glyph !== ""
