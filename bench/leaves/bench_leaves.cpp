@@ -38,6 +38,22 @@ Flow { width: 1200; Repeater { model: 400; VText { width: 120; text: "Igreja nú
 import QtQuick
 import Velmar.Presenter
 Flow { width: 1200; Repeater { model: 400; VText { width: 120; text: "Saldo {{R$ " + index + ",00}}" } } })"},
+    {"button", 200, R"(
+import QtQuick
+import Velmar.Presenter
+Flow { width: 1200; Repeater { model: 200; VButton { label: "Salvar " + index } } })"},
+    {"icon button", 200, R"(
+import QtQuick
+import Velmar.Presenter
+Flow { width: 1200; Repeater { model: 200; VButton { label: "Abrir " + index; leadingIcon: "EvaIcons.homeOutline" } } })"},
+    {"tap target", 400, R"(
+import QtQuick
+import Velmar.Presenter
+Flow { width: 1200; Repeater { model: 400; Rectangle { width: 50; height: 30; KeyTapTarget {} } } })"},
+    {"scroll view", 100, R"(
+import QtQuick
+import Velmar.Presenter
+Flow { width: 1200; Repeater { model: 100; VScrollView { width: 110; height: 60; Rectangle { width: 100; height: 40 } } } })"},
     {"picture", 200, R"(
 import QtQuick
 import Velmar.Presenter

@@ -1,17 +1,20 @@
 import QtQuick
-import Velmar.Theme
 
 // The keyboard's focus mark: a ring just outside its parent, shown while `shown` holds (a
 // control's visualFocus, or KeyFocus.visual for plain items). A press never shows it.
-Rectangle {
+// Every focusable control carries one and almost none is focused, so the ring is made from
+// its file only while shown: a hidden mark is this one item.
+Loader {
     property bool shown: false
+    property real radius: 8
     objectName: "focusRing"
+    // Three pixels outside the parent on every side (anchors are made faster than four bindings).
     anchors.fill: parent
     anchors.margins: -3
-    radius: 8
-    color: "transparent"
-    border.width: 2
-    border.color: Theme.primary
-    visible: shown
     z: 100
+    visible: shown
+    active: shown
+    // In full: a relative source would be read against the file that uses the ring, and a
+    // literal costs no call per ring.
+    source: "qrc:/Velmar/Presenter/FocusRingMark.qml"
 }

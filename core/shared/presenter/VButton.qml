@@ -70,33 +70,35 @@ T.Button {
             anchors.centerIn: parent
             width: root.fullWidth ? parent.width : Math.min(implicitWidth, parent.width)
             spacing: 0
-            VIcon {
-                id: lead
-                visible: root.leadingIcon !== ""
+            readonly property bool leads: root.leadingIcon !== ""
+            readonly property bool trails: root.trailingIcon !== ""
+            // The icons are made only for a button that has them; the 8 px gap beside each is
+            // room in the middle piece rather than an item of its own.
+            IconSlot {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.leadingIcon
                 size: 18
                 color: root.colors.text
             }
-            Item { width: lead.visible ? 8 : 0; height: 1 }
             Item {
                 id: middle
                 anchors.verticalCenter: parent.verticalCenter
-                readonly property real sideWidth: (lead.visible ? 26 : 0) + (trail.visible ? 26 : 0)
-                width: root.fullWidth ? Math.max(0, row.width - sideWidth)
-                                      : Math.min(captionLoader.implicitWidth, Math.max(0, root.availableWidth - sideWidth))
-                implicitWidth: captionLoader.implicitWidth
-                height: captionLoader.implicitHeight
+                readonly property real leadGap: row.leads ? 8 : 0
+                readonly property real trailGap: row.trails ? 8 : 0
+                readonly property real sideWidth: (row.leads ? 26 : 0) + (row.trails ? 26 : 0)
+                readonly property real captionWidth: root.fullWidth ? Math.max(0, row.width - sideWidth)
+                                                                    : Math.min(captionLoader.implicitWidth, Math.max(0, root.availableWidth - sideWidth))
+                width: leadGap + captionWidth + trailGap
+                implicitWidth: leadGap + captionLoader.implicitWidth + trailGap
+                height: Math.max(1, captionLoader.implicitHeight)  // a row skips an item of no height, gaps and all
                 Loader {
                     id: captionLoader
-                    width: parent.width
+                    x: middle.leadGap
+                    width: middle.captionWidth
                     sourceComponent: root.label !== "" ? caption : root.child
                 }
             }
-            Item { width: trail.visible ? 8 : 0; height: 1 }
-            VIcon {
-                id: trail
-                visible: root.trailingIcon !== ""
+            IconSlot {
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.trailingIcon
                 size: 18

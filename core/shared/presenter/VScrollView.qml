@@ -63,23 +63,31 @@ FocusScope {
             width: root.vertical ? flick.contentWidth - 2 * root.padding : childrenRect.width
             height: root.vertical ? childrenRect.height : flick.height - 2 * root.padding
         }
+    }
 
-        ScrollBar.vertical: ScrollBar {
+    // Always shown on wide windows once there is something to scroll. Made the first time it
+    // shows, and then kept (hidden while the content fits), so a list that grows and shrinks
+    // does not make it again.
+    readonly property bool barShown: scrollbar && vertical && flick.height > 0 && flick.contentHeight > flick.height + 1
+    onBarShownChanged: if (barShown) barLoader.active = true
+    Loader {
+        id: barLoader
+        anchors.top: flick.top
+        anchors.bottom: flick.bottom
+        anchors.right: flick.right
+        anchors.rightMargin: -3
+        width: 12
+        visible: root.barShown
+        active: root.barShown
+        sourceComponent: ScrollBar {
             id: bar
-            parent: flick.parent
-            // Always shown on wide windows once there is something to scroll.
-            visible: root.scrollbar && flick.contentHeight > flick.height + 1
             enabled: visible
-            anchors.top: flick.top
-            anchors.bottom: flick.bottom
-            anchors.right: flick.right
-            anchors.rightMargin: -3
             policy: ScrollBar.AlwaysOn
             interactive: true
-            width: 12
             padding: 0
             contentItem: Rectangle { implicitWidth: 12; radius: 8; color: Qt.alpha(Theme.onSurface, bar.pressed ? 0.5 : 0.35) }
             background: Rectangle { implicitWidth: 12; radius: 8; color: Qt.alpha(Theme.onSurface, 0.08) }
+            Component.onCompleted: flick.ScrollBar.vertical = bar
         }
     }
 

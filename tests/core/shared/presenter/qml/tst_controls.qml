@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.Presenter
+import Velmar.Test
 
 Item {
     id: suite
@@ -201,6 +202,48 @@ Item {
             keyClick(Qt.Key_Up)
             wait(300)
             compare(v.contentY, 0)
+        }
+
+        // A button makes an icon only for the sides that name one, wired to the button, with
+        // 8 px between each icon and the caption (16 between two icons without one); naming one
+        // later makes it then.
+        function test_buttonIcons_data() {
+            const home = "EvaIcons.homeOutline", link = "EvaIcons.externalLinkOutline"
+            return [
+                { tag: "none", label: "Salvar com nome", lead: "", trail: "" },
+                { tag: "leading", label: "Salvar com nome", lead: home, trail: "" },
+                { tag: "trailing", label: "Salvar com nome", lead: "", trail: link },
+                { tag: "both", label: "Salvar com nome", lead: home, trail: link },
+                { tag: "both, no label", label: "", lead: home, trail: link }
+            ]
+        }
+        function test_buttonIcons(data) {
+            const b = createTemporaryObject(buttonOf, suite, { label: data.label, leadingIcon: data.lead, trailingIcon: data.trail })
+            const icons = () => Probe.findAll(b, i => i.resolved !== undefined && i.isPicture !== undefined)
+            const named = (name) => icons().find(i => i.name === name)
+            const x = (item) => item.mapToItem(b, 0, 0).x
+            const caption = data.label === "" ? null : Probe.find(b, i => i.shownText === data.label)
+            const captionWidth = caption ? caption.width : 0
+            const sides = (data.lead !== "" ? 1 : 0) + (data.trail !== "" ? 1 : 0)
+            compare(icons().length, sides)
+            compare(b.implicitWidth, Math.max(60, 48 + 26 * sides + (caption ? caption.implicitWidth : 0)))
+            // The whole row is centred in the button.
+            const rowX = data.lead !== "" ? x(named(data.lead)) : x(caption)
+            compare(rowX, (b.width - captionWidth - 26 * sides) / 2)
+            for (const name of [data.lead, data.trail].filter(n => n !== "")) {
+                const icon = named(name)
+                compare(icon.size, 18)
+                compare(icon.color, b.colors.text)
+                compare(icon.mapToItem(b, 0, icon.height / 2).y, b.height / 2)
+            }
+            if (caption && data.lead !== "") compare(x(caption) - x(named(data.lead)), 26)
+            if (caption && data.trail !== "") compare(x(named(data.trail)) - x(caption) - captionWidth, 8)
+            if (data.lead !== "" && data.trail !== "") compare(x(named(data.trail)) - x(named(data.lead)), 26 + captionWidth + 8)
+            b.leadingIcon = "EvaIcons.settings2Outline"
+            verify(named("EvaIcons.settings2Outline") !== undefined, "an icon named later is made")
+            compare(icons().length, sides + (data.lead !== "" ? 0 : 1))
+            b.leadingIcon = ""
+            verify(named("EvaIcons.settings2Outline") === undefined)
         }
 
         function test_scrollbarAbove600_data() {

@@ -226,6 +226,35 @@ Item {
             }
         }
 
+        // The mark is drawn only once shown: until Tab reaches a control its ring has no drawing;
+        // then a 2 px primary ring 3 px outside the control's background, with its radius.
+        function test_focusMarkDrawing_data() {
+            return [ { tag: "button", item: "save", radius: 24 + 3 }, { tag: "card", item: "card", radius: 16 },
+                     { tag: "dropdown", item: "choice", radius: 19 } ]
+        }
+        function test_focusMarkDrawing(data) {
+            const f = createTemporaryObject(form, suite)
+            const target = f[data.item]
+            const ring = Probe.find(target, i => i.objectName === "focusRing")
+            verify(ring !== null)
+            compare(ring.item, null, "nothing drawn before Tab")
+            f.first.input.forceActiveFocus()
+            for (let i = 0; i < 5 && !Probe.shown(ring); ++i) keyClick(Qt.Key_Tab)
+            verify(Probe.shown(ring), "shown after Tab")
+            const mark = ring.item
+            verify(mark !== null, "drawn at once")
+            const around = ring.parent
+            const topLeft = mark.mapToItem(around, 0, 0)
+            compare(topLeft.x, -3)
+            compare(topLeft.y, -3)
+            compare(mark.width, around.width + 6)
+            compare(mark.height, around.height + 6)
+            compare(mark.border.width, 2)
+            compare(mark.border.color, Theme.primary)
+            compare(mark.color, Qt.rgba(0, 0, 0, 0))
+            compare(mark.radius, data.radius)
+        }
+
         // A field shows where the caret is with the primary border, from Tab or a press alike.
         function test_fieldMark() {
             const f = createTemporaryObject(form, suite)

@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Velmar.Presenter
+import Velmar.Test
 import Velmar.Presenter.Pages
 import Velmar.Presenter.Components
 
@@ -24,6 +26,15 @@ Item {
         }
     }
     Component { id: sized; VScrollView { Rectangle { implicitWidth: 320; width: 320; height: 900 } } }
+    Component {
+        id: growing
+        VScrollView {
+            property alias filler: filler
+            width: 400
+            height: 300
+            Rectangle { id: filler; width: 380; height: 100 }
+        }
+    }
     Component { id: rangePicker; DateRangePicker { title: "Período" } }
     Component { id: field; TextInput { width: 200; height: 30 } }
 
@@ -64,6 +75,43 @@ Item {
             KitState.windowWidth = data.width
             const view = createTemporaryObject(sized, suite)
             compare(view.implicitWidth, 320 + data.room)
+        }
+
+        // No bar is made while there is nothing to scroll, nor on a narrow window.
+        function test_noBarUntilItScrolls_data() {
+            return [ { tag: "wide, fits", width: 1280, content: 200 }, { tag: "narrow, scrolls", width: 400, content: 3000 } ]
+        }
+        function test_noBarUntilItScrolls(data) {
+            KitState.windowWidth = data.width
+            const view = createTemporaryObject(growing, suite)
+            view.filler.height = data.content
+            wait(0)
+            compare(Probe.find(view, i => i instanceof ScrollBar), null)
+        }
+
+        // Once the content outgrows a wide view its bar appears at the right edge and follows the
+        // view both ways; when the content fits again the same bar is hidden.
+        function test_barFollowsTheView() {
+            KitState.windowWidth = 1280
+            const view = createTemporaryObject(growing, suite)
+            view.filler.height = 3000
+            const bar = Probe.find(view, i => i instanceof ScrollBar)
+            verify(bar !== null)
+            verify(Probe.shown(bar))
+            compare(bar.mapToItem(view, 0, 0).x, view.width - 12)
+            compare(bar.width, 12)
+            compare(bar.height, view.height)
+            fuzzyCompare(bar.size, 300 / 3000, 0.001)
+            view.contentY = 1350
+            fuzzyCompare(bar.position, 0.45, 0.001)
+            bar.position = 0.5
+            fuzzyCompare(view.contentY, 1500, 1)
+            view.contentY = 0
+            view.filler.height = 200
+            verify(!Probe.shown(bar))
+            compare(Probe.find(view, i => i instanceof ScrollBar), bar)
+            view.filler.height = 3000
+            verify(Probe.shown(bar))
         }
 
         // A scroll view made while a field has the keys leaves them there; alone, it takes them.
