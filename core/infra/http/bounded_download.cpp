@@ -57,7 +57,8 @@ QCoro::Task<void> stream(QNetworkAccessManager* client, const QUrl& url, const D
     });
     QObject::connect(r, &QNetworkReply::readyRead, r, take);
     co_await r;
-    if (!*broken) take();
+    // An aborted reply (the program closing, say) is closed: nothing is left to read in it.
+    if (!*broken && r->isOpen()) take();
     if (*broken) throw DownloadFailed(**broken, **broken == Reason::TooLarge ? "file over its size bound"
                                                 : **broken == Reason::TimedOut ? "file past its deadline"
                                                                                : "file could not be written");
