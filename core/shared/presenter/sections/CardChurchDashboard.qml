@@ -34,12 +34,12 @@ Item {
             color: Theme.surfaceContainerLow
             border.width: 1
             border.color: Theme.surfaceContainerLow
-            clip: true
+            // Cut round as it is read: a clip would leave the picture square over the disc.
             ImageNetwork {
                 id: picture
                 objectName: "churchLogo"
-                anchors.centerIn: parent
-                width: 85; height: 85
+                anchors.fill: parent
+                round: true
                 url: root.logoShown ? root.shown.logo : ""
             }
             // No logo, or one that fails to load: the church icon (a sibling shown on the

@@ -35,6 +35,18 @@ Item {
             compare(Probe.findAll(card, "statusDot")[0].color, data.dot)
         }
 
+        // The logo covers its disc and is cut round to it, not shown square over it.
+        function test_logoIsRound() {
+            const card = createTemporaryObject(cardOf, suite, { church: { _id: "c1", name: "Igreja", username: "igreja" } })
+            const logo = Probe.findAll(card, "churchLogo")[0]
+            verify(logo.round)
+            compare(logo.finish, "?round")
+            const disc = logo.parent
+            compare(logo.width, disc.width)
+            compare(logo.height, disc.height)
+            compare(disc.radius, disc.width / 2)
+        }
+
         // Pressing tints the card; a tap asks for the church.
         function test_pressAndTap() {
             const card = createTemporaryObject(cardOf, suite, { church: { _id: "c1", name: "Igreja", username: "igreja" } })
