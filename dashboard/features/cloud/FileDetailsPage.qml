@@ -49,7 +49,7 @@ Item {
                     radius: 20
                     color: Theme.primaryContainer
                     clip: true
-                    ImageNetwork { anchors.fill: parent; visible: controller.showsThumbnail; url: controller.showsThumbnail ? controller.fileMap.thumbnailUrl : "" }
+                    ImageNetwork { anchors.fill: parent; radius: parent.radius; visible: controller.showsThumbnail; url: controller.showsThumbnail ? controller.fileMap.thumbnailUrl : "" }
                     VIcon { anchors.centerIn: parent; visible: !controller.showsThumbnail; name: controller.icon; size: 100; color: Theme.primary }
                     Rectangle {
                         anchors.bottom: parent.bottom

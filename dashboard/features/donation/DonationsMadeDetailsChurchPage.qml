@@ -126,9 +126,8 @@ ModalPanel {
                                 Rectangle {
                                     implicitWidth: 45; implicitHeight: 45
                                     radius: detailRow.modelData.roundThumbnail ? 22.5 : 16
-                                    clip: true
                                     color: Theme.surfaceContainerHigh
-                                    ImageNetwork { anchors.fill: parent; url: detailRow.modelData.thumbnail }
+                                    ImageNetwork { anchors.fill: parent; radius: parent.radius; url: detailRow.modelData.thumbnail }
                                 }
                             }
                         }

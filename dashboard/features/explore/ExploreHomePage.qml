@@ -210,7 +210,7 @@ Item {
                     radius: 16
                     clip: true
                     color: "black"
-                    ImageNetwork { anchors.fill: parent; url: cell3.model.cover || "" }
+                    ImageNetwork { anchors.fill: parent; radius: parent.radius; url: cell3.model.cover || "" }
                     Rectangle {
                         anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
                         height: videoTitle.implicitHeight

@@ -13,9 +13,9 @@ Rectangle {
     height: size
     radius: size / 2
     color: account.hasColor ? Theme.colorConvert(account.color) : "transparent"
-    clip: true
     ImageNetwork {
         anchors.fill: parent
+        round: true
         visible: root.account.hasLogo === true
         url: visible ? root.account.resource : ""
     }

@@ -36,8 +36,7 @@ Rectangle {
                 implicitHeight: 24
                 radius: 12
                 color: Theme.primary
-                clip: true
-                ImageNetwork { anchors.fill: parent; visible: card.info.churchLogo !== ""; url: card.info.churchLogo || "" }
+                ImageNetwork { anchors.fill: parent; round: true; visible: card.info.churchLogo !== ""; url: card.info.churchLogo || "" }
                 Text { anchors.centerIn: parent; visible: card.info.churchLogo === ""; text: card.info.churchInitial || ""; font.bold: true; color: Theme.onPrimary }
             }
             Text {
@@ -64,8 +63,7 @@ Rectangle {
                     anchors.fill: parent
                     radius: 8
                     color: Theme.primary
-                    clip: true
-                    ImageNetwork { anchors.fill: parent; visible: card.info.photo !== ""; url: card.info.photo || "" }
+                    ImageNetwork { anchors.fill: parent; radius: parent.radius; visible: card.info.photo !== ""; url: card.info.photo || "" }
                     Text { anchors.centerIn: parent; visible: card.info.photo === ""; text: card.info.initial || ""; font.pixelSize: 20; font.bold: true; color: Theme.onPrimary }
                 }
                 Rectangle {

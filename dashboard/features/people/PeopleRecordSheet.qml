@@ -22,9 +22,9 @@ ColumnLayout {
         implicitHeight: 128
         radius: 64
         color: Theme.primary
-        clip: true
         ImageNetwork {
             anchors.fill: parent
+            round: true
             visible: sheet.photo !== ""
             url: sheet.photo
         }

@@ -23,10 +23,9 @@ Item {
         color: Theme.surfaceContainerHigh
         border.width: 1
         border.color: Theme.surfaceContainerLow
-        clip: true
         ImageNetwork {
-            anchors.centerIn: parent
-            width: 85; height: 85
+            anchors.fill: parent
+            round: true
             url: root.logoShown ? root.church.logo : ""
             // A logo that fails to load leaves the church icon, not an empty circle.
             errorBuilder: Component {
