@@ -42,18 +42,21 @@ Item {
         }
     }
 
+    // Over the preview, which stays dark in the light theme and light in the dark one: its colours.
     VAppBar {
+        objectName: "scannerBar"
         width: parent.width
         title: "Validar Ingressos"
         backgroundColor: "transparent"
+        foregroundColor: Theme.inverseOnSurface
         ToolButton {
             objectName: "torchButton"
-            contentItem: VIcon { name: scanner.torchOn ? "flash" : "flashOff"; size: 22; color: Theme.onSurface }
+            contentItem: VIcon { name: scanner.torchOn ? "flash" : "flashOff"; size: 22; color: Theme.inverseOnSurface }
             onClicked: scanner.toggleTorch()
         }
         ToolButton {
             objectName: "cameraButton"
-            contentItem: VIcon { name: scanner.frontCamera ? "cameraOutline" : "camera"; size: 22; color: Theme.onSurface }
+            contentItem: VIcon { name: scanner.frontCamera ? "cameraOutline" : "camera"; size: 22; color: Theme.inverseOnSurface }
             onClicked: scanner.switchCamera()
         }
     }

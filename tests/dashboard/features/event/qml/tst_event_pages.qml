@@ -199,6 +199,22 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(page, "draftNotice")), 2000)
         }
 
+        // The scanner's bar stands over the preview: its title and buttons take the preview's
+        // colours, legible in either theme.
+        function test_scannerBarReadsOverThePreview_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_scannerBarReadsOverThePreview(data) {
+            Theme.dark = data.dark
+            const page = createTemporaryObject(scannerComponent, suite)
+            const bar = Probe.find(page, "scannerBar")
+            const preview = Probe.find(page, "scanner")
+            compare(preview.color, Theme.inverseSurface)
+            compare(bar.foregroundColor, Theme.inverseOnSurface)
+            for (const name of ["torchButton", "cameraButton"])
+                compare(Probe.find(page, name).contentItem.color, Theme.inverseOnSurface)
+        }
+
         // The sales tabs fill from the sample figures and orders.
         function test_salesDashboard() {
             const page = createTemporaryObject(salesComponent, suite)
