@@ -12,7 +12,6 @@ Item {
 
     FinanceShellController { id: finance }
 
-    Component { id: destinationComponent; MenuItemDestination {} }
     Component { id: placeholderPage; PlaceholderPage {} }
     Component { id: transactionsPage; TransactionsFinanceHomePage { onRefreshAllRequested: finance.refreshAllScreen() } }
     Component { id: accountsPage; AccountsFinanceHomePage { onRefreshAllRequested: finance.refreshAllScreen() } }
@@ -21,16 +20,6 @@ Item {
     // dashboard: the overview and the reports.
     Component { id: overviewPage; DashboardFinancePage { onRefreshAllRequested: finance.refreshAllScreen() } }
     Component { id: reportsPage; ReportsFinanceHomePage {} }
-
-    function destinationsFor(owner) {
-        return [
-            destinationComponent.createObject(owner, { label: "Visão Geral", icon: "EvaIcons.gridOutline", widget: overviewPage }),
-            destinationComponent.createObject(owner, { label: "Lançamentos", icon: "EvaIcons.swapOutline", widget: transactionsPage }),
-            destinationComponent.createObject(owner, { label: "Contas", icon: "EvaIcons.creditCardOutline", widget: accountsPage }),
-            destinationComponent.createObject(owner, { label: "Relatórios", icon: "EvaIcons.pieChartOutline", widget: reportsPage }),
-            destinationComponent.createObject(owner, { label: "Mais", icon: "EvaIcons.moreHorizotnalOutline", widget: morePage })
-        ]
-    }
 
     // A new refresh key gives a new shell, so every destination page starts over; the chosen
     // destination is kept by the controller.
@@ -42,10 +31,16 @@ Item {
         sourceComponent: ModuleHomeShell {
             id: shell
             floatingActionButton: createButton
-            Component.onCompleted: {
-                destinations = page.destinationsFor(shell)
-                shell.controller.selectedIndex = finance.selectedIndex
-            }
+            // Given as the shell is made: a list assigned to it afterwards announces each entry
+            // as it is added, and the shown page would be built again for each of them.
+            destinations: [
+                MenuItemDestination { label: "Visão Geral"; icon: "EvaIcons.gridOutline"; widget: overviewPage },
+                MenuItemDestination { label: "Lançamentos"; icon: "EvaIcons.swapOutline"; widget: transactionsPage },
+                MenuItemDestination { label: "Contas"; icon: "EvaIcons.creditCardOutline"; widget: accountsPage },
+                MenuItemDestination { label: "Relatórios"; icon: "EvaIcons.pieChartOutline"; widget: reportsPage },
+                MenuItemDestination { label: "Mais"; icon: "EvaIcons.moreHorizotnalOutline"; widget: morePage }
+            ]
+            Component.onCompleted: shell.controller.selectedIndex = finance.selectedIndex
             Connections { target: shell.controller; function onSelectedIndexChanged() { finance.selectedIndex = shell.controller.selectedIndex } }
         }
     }

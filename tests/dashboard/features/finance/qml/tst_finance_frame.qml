@@ -44,6 +44,15 @@ Item {
             Theme.dark = wasDark
         }
 
+        // Opening the frame builds its overview once: one request for the figures.
+        function test_overviewBuiltOnce() {
+            testSetup.clearRequests()
+            const frame = createTemporaryObject(frameComponent, suite)
+            tryVerify(() => Probe.find(frame, "dashboardFinancePage") !== null)
+            wait(300)
+            compare(testSetup.requestsTo("finance/v1/dashboard").length, 1)
+        }
+
         function test_transactionsListAsCardsAndTable() {
             const frame = createTemporaryObject(frameComponent, suite)
             verify(Probe.find(frame, "financeCreateButton") !== null)
