@@ -36,6 +36,20 @@ Item {
         width: windowWidth, height: windowHeight,
         borderRadius: borderRadius === undefined ? null : borderRadius })
     readonly property int shownIndex: selectedIndex === undefined || selectedIndex === null ? 0 : selectedIndex
+    // What the body's pages are built from: the destinations as they stand once an assignment is
+    // over. A list assigned to a made scaffold announces each entry as it is added; followed
+    // directly, the shown page would be built again for every one of them.
+    property var pageSources: []
+    function settlePages() {
+        const next = []
+        for (let i = 0; i < destinations.length; ++i) next.push(destinations[i])
+        if (next.length === pageSources.length && next.every((d, i) => d === pageSources[i])) return
+        pageSources = next
+    }
+    onDestinationsChanged: pagesSettle.restart()
+    Component.onCompleted: settlePages()
+    // A timer, not Qt.callLater: it goes with the scaffold.
+    Timer { id: pagesSettle; interval: 0; onTriggered: root.settlePages() }
 
     readonly property color windowColor: Qt.tint(Theme.surface, Qt.alpha(Theme.secondaryContainer, 0.3))
 
@@ -176,7 +190,7 @@ Item {
                                 anchors.fill: parent
                                 active: !root.body
                                 sourceComponent: Repeater {
-                                    model: root.destinations.length // qmllint disable unqualified
+                                    model: root.pageSources.length // qmllint disable unqualified
                                     delegate: Loader {
                                         required property int index
                                         property bool visited: false
@@ -191,7 +205,7 @@ Item {
                                             visited = current
                                             active = Qt.binding(() => visited || current)
                                         }
-                                        sourceComponent: root.destinations[index].widget // qmllint disable unqualified
+                                        sourceComponent: root.pageSources[index].widget // qmllint disable unqualified
                                     }
                                 }
                             }

@@ -12,9 +12,10 @@ Item {
 
     property int picked: -1
     property int built: 0
+    property int made: 0
 
-    // `built` counts the destination pages alive.
-    Component { id: counterPage; Item { property int clicks: 0; Component.onCompleted: suite.built++; Component.onDestruction: suite.built-- } }
+    // `built` counts the destination pages alive, `made` every one made.
+    Component { id: counterPage; Item { property int clicks: 0; Component.onCompleted: { suite.built++; suite.made++ } Component.onDestruction: suite.built-- } }
 
     Component {
         id: frameOf
@@ -64,7 +65,7 @@ Item {
         name: "Scaffold"
         when: windowShown
 
-        function init() { suite.picked = -1; suite.built = 0; KitState.windowHeight = 800 }
+        function init() { suite.picked = -1; suite.built = 0; suite.made = 0; KitState.windowHeight = 800 }
 
         function make(count, props) {
             const frame = createTemporaryObject(frameOf, suite, props || {})
@@ -183,6 +184,22 @@ Item {
             mouseClick(findChild(frame, "sideItem0"))
             compare(suite.built, 2)
             compare(findChild(frame, "destinationPage0").item.clicks, 5)
+        }
+
+        // A list given to a made scaffold, or given again, builds the shown page once, and
+        // keeps it while its entries stay the same ones.
+        function test_listAssignedLaterBuildsTheShownPageOnce() {
+            KitState.windowWidth = 900
+            const frame = make(5)
+            compare(suite.made, 1)
+            compare(suite.built, 1)
+            frame.destinations = Array.from(frame.destinations)
+            wait(50)
+            compare(suite.made, 1)
+            frame.destinations = destinations(2)
+            wait(50)
+            compare(suite.made, 2)
+            compare(suite.built, 1)
         }
 
         function test_bodyGivenBuildsNoDestination() {
