@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 namespace velmar {
 
@@ -16,7 +18,13 @@ const QString kEvaFont = QStringLiteral(":/velmar/icons/Eva-Icons.ttf");
 QString g_materialFamily = QStringLiteral("Material Icons");
 QString g_evaFamily = QStringLiteral("Eva-Icons");
 
+// The bytes of a file of the program's resources, read where the library holds them when it
+// holds them as they are: no copy on the heap, and only the pages used come into memory (the
+// fonts' glyphs are read as they are drawn).
 QByteArray resource(const QString& path) {
+    const QResource stored(path);
+    if (stored.isValid() && stored.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), qsizetype(stored.size()));
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -60,34 +68,43 @@ constexpr const char* kHex = "0123456789abcdef";
 
 char32_t codePointOf(QByteArrayView hex) { return char32_t(hex.toUInt(nullptr, 16)); }
 
+// Names of a code point list, each a view of the list's own text, which they share.
+struct CodePoints {
+    QByteArray text;
+    QHash<QByteArrayView, char32_t> byName;
+    std::optional<char32_t> find(const QString& name) const {
+        const QByteArray key = name.toLatin1();
+        const auto it = byName.find(QByteArrayView(key));
+        return it == byName.end() ? std::nullopt : std::optional(*it);
+    }
+};
+
 // "name": e9e4 lines of the Material font's code point list.
-QHash<QString, char32_t> materialCodePoints() {
-    QHash<QString, char32_t> out;
-    const QByteArray text = resource(QStringLiteral(":/velmar/icons/material-codepoints.scss"));
-    Scanner in(text);
+CodePoints materialCodePoints() {
+    CodePoints out{resource(QStringLiteral(":/velmar/icons/material-codepoints.scss")), {}};
+    Scanner in(out.text);
     while (in.find("\"")) {
         const qsizetype after = in.position();
         const QByteArrayView name = in.take("abcdefghijklmnopqrstuvwxyz0123456789_");
         const bool ok = !name.isEmpty() && in.expect("\":") && in.spaced("");
         const QByteArrayView hex = ok ? in.take(kHex) : QByteArrayView();
-        if (!hex.isEmpty()) out.insert(QString::fromLatin1(name), codePointOf(hex));
+        if (!hex.isEmpty()) out.byName.insert(name, codePointOf(hex));
         else in.moveTo(after);
     }
     return out;
 }
 
 // .eva-name::before { content: "\ea01"; } rules of the Eva stylesheet.
-QHash<QString, char32_t> evaCodePoints() {
-    QHash<QString, char32_t> out;
-    const QByteArray text = resource(QStringLiteral(":/velmar/icons/eva-icons.css"));
-    Scanner in(text);
+CodePoints evaCodePoints() {
+    CodePoints out{resource(QStringLiteral(":/velmar/icons/eva-icons.css")), {}};
+    Scanner in(out.text);
     while (in.find(".eva-")) {
         const qsizetype after = in.position();
         const QByteArrayView name = in.take("abcdefghijklmnopqrstuvwxyz0123456789-");
         const bool ok = !name.isEmpty() && in.expect("::before") && in.spaced("{") && in.spaced("content:") &&
                         in.spaced("\"\\");
         const QByteArrayView hex = ok ? in.take(kHex) : QByteArrayView();
-        if (!hex.isEmpty() && in.expect("\"")) out.insert(QString::fromLatin1(name), codePointOf(hex));
+        if (!hex.isEmpty() && in.expect("\"")) out.byName.insert(name, codePointOf(hex));
         else in.moveTo(after);
     }
     return out;
@@ -135,14 +152,15 @@ const Table& table() {
         for (QStringView key : IconAdapter::names()) {
             IconGlyph glyph = fallback;
             if (key.startsWith(u"EvaIcons.")) {
-                if (const auto it = eva.find(evaCssName(key.mid(9).toString())); it != eva.end())
-                    glyph = {*it, g_evaFamily, QStringLiteral("eva-icons")};
+                if (const auto point = eva.find(evaCssName(key.mid(9).toString())))
+                    glyph = {*point, g_evaFamily, QStringLiteral("eva-icons")};
             } else if (key.startsWith(u"Icons.")) {
-                if (const auto it = material.find(materialGlyphName(key.mid(6).toString())); it != material.end())
-                    glyph = {*it, g_materialFamily, QString()};
+                if (const auto point = material.find(materialGlyphName(key.mid(6).toString())))
+                    glyph = {*point, g_materialFamily, QString()};
             }
-            out.ordered.emplace_back(key.toString(), glyph);
-            out.byName.insert(key.toString(), glyph);
+            const QString name = key.toString();  // one copy, shared by both
+            out.ordered.emplace_back(name, glyph);
+            out.byName.insert(name, glyph);
         }
         return out;
     }();
@@ -168,7 +186,7 @@ bool registerIconFonts() {
     static const bool ok = [] {
         bool all = true;
         for (auto [path, family] : {std::pair{kMaterialFont, &g_materialFamily}, std::pair{kEvaFont, &g_evaFamily}}) {
-            const int id = QFontDatabase::addApplicationFont(path);
+            const int id = QFontDatabase::addApplicationFontFromData(resource(path));
             const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
             if (families.isEmpty()) all = false;
             else *family = families.first();

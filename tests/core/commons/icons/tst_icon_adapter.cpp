@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QRawFont>
+#include <QResource>
 #include <QSet>
 
 using namespace velmar;
@@ -70,6 +71,16 @@ private slots:
             if (glyph == IconAdapter::defaultIcon()) onDefault.append(name);
         }
         QCOMPARE(onDefault, (QStringList{"EvaIcons.const", "EvaIcons.activity"}));
+    }
+
+    // The fonts and code point lists are stored as they are, so the program reads them in place
+    // instead of copying each out of its library.
+    void iconFilesStoredUncompressed() {
+        for (const char* file : {"MaterialIcons-Regular.ttf", "Eva-Icons.ttf", "material-codepoints.scss", "eva-icons.css"}) {
+            const QResource stored(QStringLiteral(":/velmar/icons/") + QLatin1String(file));
+            QVERIFY2(stored.isValid(), file);
+            QCOMPARE(stored.compressionAlgorithm(), QResource::NoCompression);
+        }
     }
 
     void qmlGlyph() {
