@@ -99,9 +99,14 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
     };
     if (component->isLoading()) QObject::connect(component, &QQmlComponent::statusChanged, component, prepareNext);
     else prepareNext(component->status());
-    // The root view's first icon builds the icon tables (a few milliseconds): built now, on the
-    // loop's next turn, they take time the UI thread would spend waiting for the compile.
-    QTimer::singleShot(0, [] { velmar::presenter::resolveIcon(QStringLiteral("home")); });
+    // A page's first icon builds the icon tables (a few milliseconds). A start that opens a page
+    // straight has them built on the loop's next turn, in time the UI thread would spend waiting
+    // for the compile; by then the preload has told where the start opens. The splash shows no
+    // icon: a start through it leaves them to the page after it, and its first frame lighter.
+    QTimer::singleShot(0, [] {
+        if (velmar::routers::Router::instance()->startLocation() != QLatin1String("/"))
+            velmar::presenter::resolveIcon(QStringLiteral("home"));
+    });
     auto start = velmar::shell::Main::start(
         [engine, container, component] { runRoot(engine, container, component); },
         [] { return velmar::shell::Main::preload(); });
