@@ -31,8 +31,8 @@ Item {
         sourceComponent: ModuleHomeShell {
             id: shell
             floatingActionButton: createButton
-            // Given as the shell is made: a list assigned to it afterwards announces each entry
-            // as it is added, and the shown page would be built again for each of them.
+            // Given as the shell is made, like the other module pages: the first page is built
+            // with the shell, not a turn later once a list assigned afterwards has settled.
             destinations: [
                 MenuItemDestination { label: "Visão Geral"; icon: "EvaIcons.gridOutline"; widget: overviewPage },
                 MenuItemDestination { label: "Lançamentos"; icon: "EvaIcons.swapOutline"; widget: transactionsPage },
