@@ -18,6 +18,13 @@ Item {
     signal retryRequested()
     // A module was pressed, named by its id; the page that holds the sections opens it.
     signal moduleOpened(string id)
+    // What of the list is in view, in its own coordinates; viewHeight -1: no view given, every
+    // section is built at once. Given one, a section is built when it comes into view (until
+    // then it holds sectionHeightHint), and the rest follow one by one once the list shows, so
+    // the keyboard reaches every module.
+    property real viewTop: 0
+    property real viewHeight: -1
+    property real sectionHeightHint: 160
 
     readonly property bool showsRetry: retryGiven
     readonly property bool showsLoading: !showsRetry && (loading || sections === undefined || sections === null)
@@ -90,18 +97,51 @@ Item {
         visible: !root.showsRetry && !root.showsLoading
         width: root.width
         Repeater {
+            id: entries
             model: root.drawn
-            delegate: Item {
+            delegate: LazySection {
+                id: entry
                 required property var modelData
+                required property int index
                 width: column.width
-                height: widget.implicitHeight + modelData.gap
-                SectionModuleWidget {
-                    id: widget
-                    width: parent.width
-                    section: parent.modelData.section
-                    onModuleOpened: id => root.moduleOpened(id)
+                section: modelData.section
+                gap: modelData.gap
+                heightHint: root.sectionHeightHint
+                onModuleOpened: id => root.moduleOpened(id)
+                // Before the column places it every entry sits at 0: the estimate decides then.
+                Component.onCompleted: {
+                    if (root.viewHeight < 0 || KitRules.cellInReach(index, 1, root.sectionHeightHint, 0, root.viewTop, root.viewHeight))
+                        built = true
+                }
+                function reach() {
+                    if (!built && y < root.viewTop + root.viewHeight && y + height > root.viewTop) build()
+                }
+                onYChanged: reach()
+                Connections {
+                    target: root
+                    enabled: !entry.built
+                    function onViewTopChanged() { entry.reach() }
+                    function onViewHeightChanged() { entry.reach() }
                 }
             }
+        }
+    }
+    // The sections out of view, one per tick once the list shows.
+    property bool allBuilt: false
+    onDrawnChanged: allBuilt = false
+    Timer {
+        interval: 30
+        repeat: true
+        running: root.viewHeight >= 0 && column.visible && entries.count > 0 && !root.allBuilt
+        onTriggered: {
+            for (let i = 0; i < entries.count; ++i) {
+                const entry = entries.itemAt(i) as LazySection
+                if (entry && !entry.built) {
+                    entry.build()
+                    return
+                }
+            }
+            root.allBuilt = true
         }
     }
 }

@@ -179,6 +179,9 @@ Item {
                 ListSectionsModules {
                     objectName: "sectionList"
                     width: parent.width
+                    // The sections below the window are built as they come into view.
+                    viewTop: flick.contentY - y
+                    viewHeight: flick.height
                     sections: screenState.sections
                     loading: !screenState.sectionsLoaded && screenState.errorText === ""
                     errorText: screenState.errorText

@@ -12,6 +12,7 @@ Item {
 
     Component { id: home; ListSectionsModules { width: suite.width } }
     Component { id: single; SectionModuleWidget { width: suite.width } }
+    Item { id: elsewhere; width: 10; height: 10; activeFocusOnTab: true }
 
     function bodies(root) { return Probe.findAll(root, "sectionBody") }
     function typeName(item) { return item ? String(item).split("_QML")[0].split("(")[0] : "" }
@@ -59,6 +60,31 @@ Item {
             tryVerify(() => Probe.findAll(view, "churchName").length >= 2, 5000)
             compare(Probe.findAll(view, "churchName")[0].text, "Igreja Batista Esperança")
             compare(Probe.findAll(view, "assistantPrompt").length, 4)
+            wait(100)
+            view.visible = false
+        }
+
+        // Given a view, the sections below it wait until they come into it, and then follow one
+        // by one; a jump far down builds what it reaches at once. Those built later leave the
+        // keys where they were (their strips' scroll views take them as they are made).
+        function test_sectionsOutOfViewAreBuiltLater() {
+            const view = createTemporaryObject(home, suite, { sections: fixtureSections, viewTop: 0, viewHeight: 300 })
+            const key = s => s.widget + "/" + s.index
+            const drawn = view.drawn.map(d => key(d.section))
+            const built = () => bodies(view).map(b => key(b.parent.parent.section))
+            verify(drawn.length > 6)
+            tryVerify(() => view.implicitHeight > 300)
+            const first = built()
+            verify(first.length > 0 && first.length < drawn.length / 2, "built at once: " + first.length)
+            compare(first[0], drawn[0])
+            verify(first.indexOf(drawn[drawn.length - 1]) < 0)
+
+            elsewhere.forceActiveFocus()
+            view.viewTop = view.implicitHeight - 100
+            verify(built().indexOf(drawn[drawn.length - 1]) >= 0, "the section scrolled to is built")
+            tryVerify(() => built().length === drawn.length, 5000)
+            compare(built(), drawn)
+            compare(suite.Window.activeFocusItem, elsewhere)
             wait(100)
             view.visible = false
         }
