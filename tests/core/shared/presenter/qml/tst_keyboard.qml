@@ -50,6 +50,34 @@ Item {
             }
         }
     }
+    // A view longer than its window, with a row of tiles wider than it at the end.
+    Component {
+        id: longView
+        Flickable {
+            width: 300
+            height: 200
+            contentHeight: tiles.height
+            Column {
+                id: tiles
+                Repeater {
+                    model: 8
+                    Rectangle { objectName: "tile" + index; width: 300; height: 60; KeyTapTarget { objectName: "key" + index } }
+                }
+                Flickable {
+                    width: 300
+                    height: 60
+                    contentWidth: strip.width
+                    Row {
+                        id: strip
+                        Repeater {
+                            model: 6
+                            Rectangle { width: 100; height: 60; KeyTapTarget { objectName: "side" + index } }
+                        }
+                    }
+                }
+            }
+        }
+    }
     Component { id: datePicker; DatePicker {} }
     Component { id: timePicker; TimePicker {} }
     Component {
@@ -204,6 +232,27 @@ Item {
         }
 
         // The mark shows on what Tab reached, and not on a button pressed with the mouse.
+        // Tab to an item out of sight scrolls its views to it: the page down, a strip sideways.
+        function test_tabScrollsToTheFocus() {
+            const view = createTemporaryObject(longView, suite)
+            const shown = name => {
+                const key = Probe.find(view, name)
+                const r = key.mapToItem(view, 0, 0, key.width, key.height)
+                return key.activeFocus && r.y >= 0 && r.y + r.height <= view.height && r.x >= 0 && r.x + r.width <= view.width
+            }
+            Probe.find(view, "key0").forceActiveFocus()
+            for (let i = 1; i < 8; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(shown("key" + i), "key" + i + " at contentY " + view.contentY)
+            }
+            verify(view.contentY > 0)
+            for (let i = 0; i < 6; ++i) keyClick(Qt.Key_Tab)
+            verify(shown("side5"), "the last of the strip")
+            for (let i = 0; i < 13; ++i) keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(shown("key0"))
+            compare(view.contentY, 0)
+        }
+
         function test_focusMark_data() {
             return [ { tag: "button", item: "save" }, { tag: "card", item: "card" }, { tag: "chip", item: "chip" },
                      { tag: "dropdown", item: "choice" } ]
