@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import QtQuick.Controls.Material
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Routers
@@ -15,12 +14,6 @@ Item {
     objectName: "myApp"
     anchors.fill: parent
     focus: true
-
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.accent: Theme.primary
-    Material.primary: Theme.primary
-    Material.background: Theme.surface
-    Material.foreground: Theme.onSurface
 
     readonly property string title: "Velmar - Gestão"
 
@@ -60,6 +53,7 @@ Item {
             id: feedbackHost
             objectName: "feedbackHost"
             blurSource: content
+            styled: root
         }
     }
 }

@@ -1,8 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Velmar.Presenter
-import QtQuick.Controls
-import QtQuick.Controls.impl
+import QtQuick.Templates as T
 import Velmar.Theme
 
 // The collapsible side bar of wide windows. Starts expanded each time it is created.
@@ -58,8 +57,8 @@ Item {
                     font.bold: true
                 }
                 HoverHandler { id: hover }
-                ToolTip.visible: !root.expanded && hover.hovered
-                ToolTip.text: item.destination.label
+                T.ToolTip.visible: !root.expanded && hover.hovered
+                T.ToolTip.text: item.destination.label
                 TapHandler {
                     enabled: typeof root.selectDestination === "function"
                     onTapped: root.selectDestination(item.index) // qmllint disable type
@@ -73,7 +72,7 @@ Item {
         }
     }
 
-    ToolButton {
+    VToolButton {
         id: toggle
         objectName: "sideToggle"
         x: 12
@@ -82,8 +81,8 @@ Item {
         contentItem: VIcon { name: "chevronLeft"; size: 22; color: Theme.onSurface }
         rotation: root.expanded ? 0 : 180
         Behavior on rotation { NumberAnimation { duration: 300 } }
-        ToolTip.visible: hovered
-        ToolTip.text: root.expanded ? "Minimizar menu" : "Expandir menu"
+        T.ToolTip.visible: hovered
+        T.ToolTip.text: root.expanded ? "Minimizar menu" : "Expandir menu"
         onClicked: root.expanded = !root.expanded
     }
 }

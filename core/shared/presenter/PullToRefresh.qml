@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmar.Presenter
 import Velmar.Theme
 
@@ -75,7 +75,7 @@ Item {
                     color: root.armed ? Theme.primary : Theme.onSurfaceVariant
                     rotation: 360 * Math.min(1, root.pull / root.threshold)
                 }
-                BusyIndicator {
+                VBusyIndicator {
                     anchors.centerIn: parent
                     width: 28
                     height: 28
@@ -98,7 +98,7 @@ Item {
     // Desktop hint: a mouse cannot pull like a finger, so the action is also in sight. It shows
     // at the top of the list, where a pull starts; scrolled down, the rows pass under its corner
     // and it would stand over their own buttons.
-    AbstractButton {
+    T.AbstractButton {
         id: hint
         objectName: "refreshHint"
         readonly property bool atTop: !root.flickable || root.flickable.contentY <= root.flickable.originY + 1
@@ -111,9 +111,9 @@ Item {
         height: 36
         hoverEnabled: true
         onClicked: rule.trigger()
-        ToolTip.visible: hovered
-        ToolTip.delay: 400
-        ToolTip.text: "Atualizar (F5)"
+        T.ToolTip.visible: hovered
+        T.ToolTip.delay: 400
+        T.ToolTip.text: "Atualizar (F5)"
         background: Rectangle {
             radius: 18
             color: hint.hovered ? Theme.surfaceContainerHighest : Theme.surfaceContainerHigh

@@ -1,7 +1,5 @@
 import QtQuick
 import Velmar.Presenter
-import QtQuick.Controls
-import QtQuick.Controls.impl
 import Velmar.Theme
 
 // The page's top bar, with the automatic back button.
@@ -81,7 +79,7 @@ Rectangle {
 
     Component {
         id: backButton
-        ToolButton {
+        VToolButton {
             objectName: "backButton"
             contentItem: VIcon { name: "arrowBack"; size: 24; color: root.foregroundColor }
             onClicked: KitState.goBack()

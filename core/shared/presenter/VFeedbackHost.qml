@@ -1,7 +1,7 @@
 import QtQuick
 import Velmar.Presenter
 import Velmar.Presenter.State
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmar.Theme
 
 // Placed once over the window's content: draws UiFeedback's toasts, notification cards,
@@ -12,6 +12,9 @@ Item {
     property Item blurSource
     property bool followsWindow: true
     property var modals: []
+    // The item whose controls take the style's colours (the application's root). Given, the
+    // style loads once the first frame is on screen; without it nothing sets their colours.
+    property Item styled: null
     readonly property bool loadingShown: overlayLoader.active
     readonly property real sheetMaxWidth: 640
     readonly property real windowWidth: KitState.windowWidth > 0 ? KitState.windowWidth : width
@@ -27,13 +30,33 @@ Item {
     Component.onDestruction: if (VModal.host === root) VModal.host = null
 
     // Reading the shared tooltip builds it and compiles the style's file for it: left until
-    // after the first frame, which no hover hint can come before.
-    AfterFirstFrame { onPassedChanged: if (passed) root.placeToolTips() }
+    // after the first frame, which no hover hint can come before, and, when this host loads the
+    // style, until it has loaded, or the UI thread would wait here for the whole style.
+    AfterFirstFrame {
+        onPassedChanged: {
+            if (!passed) return
+            if (root.styled) styleDelay.start()
+            else root.placeToolTips()
+        }
+    }
+    // A moment after the first frame, so that the style's import leaves the start page's first
+    // data and rows to themselves; it then compiles on the engine's loading thread.
+    Timer {
+        id: styleDelay
+        interval: 400
+        onTriggered: styleLoader.setSource("qrc:/Velmar/Presenter/ControlsStyle.qml", { target: root.styled })
+    }
+    Loader {
+        id: styleLoader
+        objectName: "controlsStyle"
+        asynchronous: true
+        onLoaded: root.placeToolTips()
+    }
     // Every control's hover hint is one shared tooltip. The style puts it well above its control
     // and the window's margins push it back in, over whatever stands at the top; here it stands
     // just above its control, or just below when the window leaves no room above.
     function placeToolTips() {
-        const tip = root.ToolTip.toolTip
+        const tip = root.T.ToolTip.toolTip
         if (!tip) return
         tip.y = Qt.binding(function () {
             const control = tip.parent

@@ -1,6 +1,5 @@
 import QtQuick
 import Velmar.Presenter
-import QtQuick.Controls.impl
 import Velmar.Theme
 
 // The frame of every page: app bar, body, floating button, header, leading panel and the

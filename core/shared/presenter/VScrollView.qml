@@ -1,6 +1,6 @@
 import QtQuick
 import Velmar.Presenter
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmar.Theme
 
 // The kit's single-child scroll view: a permanent scrollbar on wide windows, and the arrow,
@@ -79,15 +79,11 @@ FocusScope {
         width: 12
         visible: root.barShown
         active: root.barShown
-        sourceComponent: ScrollBar {
+        sourceComponent: VScrollBar {
             id: bar
             enabled: visible
-            policy: ScrollBar.AlwaysOn
-            interactive: true
-            padding: 0
-            contentItem: Rectangle { implicitWidth: 12; radius: 8; color: Qt.alpha(Theme.onSurface, bar.pressed ? 0.5 : 0.35) }
-            background: Rectangle { implicitWidth: 12; radius: 8; color: Qt.alpha(Theme.onSurface, 0.08) }
-            Component.onCompleted: flick.ScrollBar.vertical = bar
+            policy: T.ScrollBar.AlwaysOn
+            Component.onCompleted: flick.T.ScrollBar.vertical = bar
         }
     }
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
@@ -78,7 +77,7 @@ VScaffold {
                 onRetry: screen.churchList.retry()
             }
         }
-        BusyIndicator {
+        VBusyIndicator {
             objectName: "homeLoading"
             anchors.centerIn: parent
             running: visible

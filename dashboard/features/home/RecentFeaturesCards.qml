@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Home
@@ -27,7 +27,7 @@ Column {
         model: launches.items
         boundsBehavior: Flickable.StopAtBounds
         property real tallest: 150
-        ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+        T.ScrollBar.horizontal: VScrollBar { policy: T.ScrollBar.AsNeeded }
         delegate: RecentFeatureCard {
             required property var modelData
             item: modelData

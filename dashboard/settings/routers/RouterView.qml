@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmar.Dashboard.Routers
 import Velmar.Presenter
 
@@ -46,7 +46,7 @@ Item {
         // keeps them.
         const held = stack.Window.activeFocusItem
         view.change(entry, operation)
-        if (held && view.contains(stack.Overlay.overlay, held)) held.forceActiveFocus()
+        if (held && view.contains(stack.T.Overlay.overlay, held)) held.forceActiveFocus()
     }
     function change(entry, operation) {
         if (operation === "pop") {
@@ -67,7 +67,7 @@ Item {
         } else {
             // The first page appears at once; later resets use the replace transition.
             stack.replace(null, entry.pageUrl, propertiesOf(entry),
-                          stack.depth === 0 ? StackView.Immediate : StackView.ReplaceTransition)
+                          stack.depth === 0 ? T.StackView.Immediate : T.StackView.ReplaceTransition)
             fades = [entry.fade]
             typedBelow = []
         }
@@ -104,7 +104,7 @@ Item {
         const current = page.Window.activeFocusItem
         if (current && view.contains(page, current) && (current instanceof TextEdit || current instanceof TextInput))
             return
-        if (current && view.contains(stack.Overlay.overlay, current))
+        if (current && view.contains(stack.T.Overlay.overlay, current))
             return
         const before = view.restoring
         view.restoring = null
@@ -114,7 +114,7 @@ Item {
         else if (!current || !view.contains(page, current)) page.forceActiveFocus()
     }
 
-    StackView {
+    T.StackView {
         id: stack
         anchors.fill: parent
         onBusyChanged: if (!busy) view.focusTop()
@@ -175,7 +175,7 @@ Item {
         }
         for (let i = 0; i < entries.length; ++i) {
             if (i > 0) typedBelow.push(null)
-            stack.push(entries[i].pageUrl, propertiesOf(entries[i]), StackView.Immediate)
+            stack.push(entries[i].pageUrl, propertiesOf(entries[i]), T.StackView.Immediate)
             fades.push(entries[i].fade)
         }
         Qt.callLater(view.focusTop) // qmllint disable type

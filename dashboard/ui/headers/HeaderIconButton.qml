@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Icons
@@ -38,7 +38,7 @@ Item {
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { id: tap; onTapped: root.clicked() }
-    ToolTip.visible: hover.hovered && tooltip !== ""
-    ToolTip.text: tooltip
-    ToolTip.delay: 500
+    T.ToolTip.visible: hover.hovered && tooltip !== ""
+    T.ToolTip.text: tooltip
+    T.ToolTip.delay: 500
 }

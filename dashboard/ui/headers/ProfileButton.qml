@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Templates as T
 import Velmar.Theme
 import Velmar.Presenter
 
@@ -40,7 +40,7 @@ Item {
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: root.clicked() }
-    ToolTip.visible: hover.hovered
-    ToolTip.text: "Acessar perfil"
-    ToolTip.delay: 500
+    T.ToolTip.visible: hover.hovered
+    T.ToolTip.text: "Acessar perfil"
+    T.ToolTip.delay: 500
 }

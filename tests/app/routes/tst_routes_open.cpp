@@ -9,14 +9,56 @@
 #include "core/shared/presenter/network_image_provider.h"
 #include "dashboard/main/main_start.h"
 
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QRegularExpression>
 
 #include <optional>
 
 using namespace velmar;
 using routers::RouteDef;
+
+namespace {
+// The engine's own log of imports while it lives: which file imported which module, in the
+// order the files were read (some on the engine's loading thread).
+class ImportTrace {
+public:
+    ImportTrace() {
+        s_trace = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.qml.import.debug=true"));
+        s_previous = qInstallMessageHandler(&ImportTrace::handle);
+    }
+    ~ImportTrace() {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+        s_trace = nullptr;
+    }
+    // {file, module} pairs.
+    QList<std::pair<QString, QString>> imports() const {
+        const QMutexLocker lock(&m_mutex);
+        return m_imports;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (s_trace && context.category && qstrcmp(context.category, "qt.qml.import") == 0) {
+            static const QRegularExpression line(QStringLiteral("^addLibraryImport: (\\S+) \"([^\"]*)\""));
+            const auto match = line.match(message);
+            const QMutexLocker lock(&s_trace->m_mutex);
+            if (match.hasMatch()) s_trace->m_imports.append({match.captured(1), match.captured(2)});
+            return;
+        }
+        if (s_previous) s_previous(type, context, message);
+    }
+    static inline ImportTrace* s_trace = nullptr;
+    static inline QtMessageHandler s_previous = nullptr;
+    mutable QMutex m_mutex;
+    QList<std::pair<QString, QString>> m_imports;
+};
+}  // namespace
 
 // Every route of the table opens in the program's root view, signed in against the sample
 // service, with sample identifiers and records: no QML warning, no crash, no empty page.
@@ -33,6 +75,9 @@ class TestRoutesOpen : public QObject, private test::UsesSampleService {
     std::optional<test::RouteSamples> m_samples;
 
     void waitUntilSettled() { test::route_pages::waitUntilSettled(m_window.get(), m_gw); }
+
+    // What the root view and its first page, "/home", imported as they were made and shown.
+    QList<std::pair<QString, QString>> m_startImports;
 
 private slots:
     void initTestCase() {
@@ -53,6 +98,7 @@ private slots:
         router()->setEngine(m_engine.get());
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(1280, 800);
+        std::optional<ImportTrace> trace(std::in_place);
         QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Velmar/Dashboard/Main/MyApp.qml")));
         m_root.reset(qobject_cast<QQuickItem*>(component.create()));
         QVERIFY2(m_root, qPrintable(component.errorString()));
@@ -60,6 +106,22 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         waitUntilSettled();
+        m_startImports = trace->imports();
+        trace.reset();
+    }
+
+    // The controls' style is the largest module of all: a signed-in start imports none of it
+    // until the feedback host loads it after the first frame (ControlsStyle.qml). One file of the
+    // root view or of "/home" that imports QtQuick.Controls puts all of it back in the start.
+    void homeStartsWithoutTheControlsStyle() {
+        bool homeRead = false;
+        for (const auto& [file, module] : std::as_const(m_startImports)) {
+            if (file.endsWith(QLatin1String("/ControlsStyle.qml"))) break;
+            homeRead = homeRead || file.endsWith(QLatin1String("/HomeDashboardScreen.qml"));
+            QVERIFY2(!module.startsWith(QLatin1String("QtQuick.Controls")),
+                     qPrintable(QStringLiteral("%1 imports %2").arg(file, module)));
+        }
+        QVERIFY2(homeRead, "the start's imports were not traced");
     }
 
     void cleanupTestCase() {

@@ -13,6 +13,15 @@ Item {
     Component { id: fieldOf; VTextField { width: 300 } }
     Component { id: buttonOf; VButton {} }
     Component { id: appBarOf; VAppBar { width: 400; title: "Página" } }
+    Component { id: busyOf; VBusyIndicator {} }
+    Component {
+        id: toolButtonOf
+        VToolButton {
+            property int clicks: 0
+            contentItem: VIcon { name: "arrowBack" }
+            onClicked: clicks++
+        }
+    }
     Component {
         id: dropdownOf
         VDropdown { width: 300; items: ["A", "B", "C"]; value: "A" }
@@ -244,6 +253,39 @@ Item {
             compare(icons().length, sides + (data.lead !== "" ? 0 : 1))
             b.leadingIcon = ""
             verify(named("EvaIcons.settings2Outline") === undefined)
+        }
+
+        // The kit's own indicator: it moves while running and shown, and fades out and holds
+        // still once stopped.
+        function test_busyIndicatorTurnsWhileRunning() {
+            const busy = createTemporaryObject(busyOf, suite, { running: true })
+            const arc = busy.contentItem
+            compare(busy.implicitWidth, 60)
+            const span = arc.span, start = arc.start
+            tryVerify(() => arc.span !== span && arc.start !== start, 2000, "moves while running")
+            verify(arc.span >= 20 && arc.span <= 270)
+            busy.running = false
+            tryCompare(arc, "opacity", 0, 1000)
+            const still = arc.span
+            wait(100)
+            compare(arc.span, still, "holds still once stopped")
+            busy.running = true
+            busy.visible = false
+            const hidden = arc.span
+            wait(100)
+            compare(arc.span, hidden, "a hidden indicator does not move")
+        }
+
+        function test_toolButtonTakesPointerAndKeys() {
+            const button = createTemporaryObject(toolButtonOf, suite)
+            compare(button.implicitWidth, 48)
+            compare(button.background.width, 40)
+            mouseClick(button)
+            compare(button.clicks, 1)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            verify(button.activeFocus)
+            for (const key of [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space]) keyClick(key)
+            compare(button.clicks, 4)
         }
 
         function test_scrollbarAbove600_data() {

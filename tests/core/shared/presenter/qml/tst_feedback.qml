@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Velmar.Presenter
 import Velmar.Test
+import Velmar.Theme
 
 Item {
     id: suite
@@ -10,6 +11,14 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false }
     Component { id: lateHost; VFeedbackHost { followsWindow: false } }
+    Component {
+        id: styledHostOf
+        Item {
+            readonly property alias host: styledHost
+            anchors.fill: parent
+            VFeedbackHost { id: styledHost; followsWindow: false; styled: parent }
+        }
+    }
 
     // A page's request pattern: overlay, awaited work, remove everything in both outcomes.
     Timer {
@@ -33,7 +42,27 @@ Item {
         name: "Feedback"
         when: windowShown
 
+        function cleanup() { Theme.dark = false }
+
         function toasts() { return Probe.findAll(host, "toast") }
+
+        // The controls' style loads after the first frame, and only for a host given the item to
+        // style; its colours then follow the theme on controls made afterwards.
+        function test_controlsStyleComesLater() {
+            const holder = createTemporaryObject(styledHostOf, suite)
+            const loader = findChild(holder.host, "controlsStyle")
+            compare(loader.item, null, "not with the first frame")
+            tryVerify(() => loader.item !== null, 3000)
+            compare(findChild(host, "controlsStyle").item, null, "a host given nothing to style loads none")
+            Theme.dark = true
+            const button = Qt.createQmlObject("import QtQuick; import QtQuick.Controls; import QtQuick.Controls.Material; Button {"
+                + " readonly property int theme: Material.theme; readonly property color accent: Material.accent }", holder)
+            compare(button.theme, 1, "dark")
+            compare(button.accent, Theme.primary)
+            Theme.dark = false
+            compare(button.theme, 0, "light again")
+            button.destroy()
+        }
 
         function test_toastLastsThreeSeconds() {
             VBotToast.toast("Salvo com sucesso")

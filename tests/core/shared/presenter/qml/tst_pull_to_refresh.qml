@@ -62,7 +62,7 @@ Item {
             tryVerify(() => hint() === null, 2000, "after the short pull")
             compare(suite.refreshes, 0)
             pull.refreshing = true
-            const spinner = () => Probe.find(pull, o => o instanceof BusyIndicator)
+            const spinner = () => Probe.find(pull, o => o instanceof VBusyIndicator)
             tryVerify(() => spinner() !== null && spinner().running && spinner().visible)
             verify(!hint().visible, "no hint while refreshing")
             pull.refreshing = false

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import QtTest
 import Velmar.Presenter
 import Velmar.Test
@@ -86,7 +87,7 @@ Item {
             const view = createTemporaryObject(growing, suite)
             view.filler.height = data.content
             wait(0)
-            compare(Probe.find(view, i => i instanceof ScrollBar), null)
+            compare(Probe.find(view, i => i instanceof T.ScrollBar), null)
         }
 
         // Once the content outgrows a wide view its bar appears at the right edge and follows the
@@ -95,7 +96,7 @@ Item {
             KitState.windowWidth = 1280
             const view = createTemporaryObject(growing, suite)
             view.filler.height = 3000
-            const bar = Probe.find(view, i => i instanceof ScrollBar)
+            const bar = Probe.find(view, i => i instanceof T.ScrollBar)
             verify(bar !== null)
             verify(Probe.shown(bar))
             compare(bar.mapToItem(view, 0, 0).x, view.width - 12)
@@ -109,7 +110,7 @@ Item {
             view.contentY = 0
             view.filler.height = 200
             verify(!Probe.shown(bar))
-            compare(Probe.find(view, i => i instanceof ScrollBar), bar)
+            compare(Probe.find(view, i => i instanceof T.ScrollBar), bar)
             view.filler.height = 3000
             verify(Probe.shown(bar))
         }
