@@ -137,7 +137,7 @@ VScaffold {
     body: Item {
         id: bodyArea
 
-        BusyIndicator {
+        VBusyIndicator {
             objectName: "bibleLoading"
             anchors.centerIn: parent
             running: reader.loading && reader.loadError === ""

@@ -39,7 +39,7 @@ Item {
             }
         }
         body: Item {
-            BusyIndicator { anchors.centerIn: parent; visible: !ctrl.loaded; running: visible }
+            VBusyIndicator { anchors.centerIn: parent; visible: !ctrl.loaded; running: visible }
             VScrollView {
                 anchors.fill: parent
                 visible: ctrl.loaded

@@ -99,7 +99,7 @@ Item {
                         visible: !ctrl.hasSummary
                         width: summary.width
                         height: visible ? 150 : 0
-                        BusyIndicator { anchors.centerIn: parent; running: parent.visible }
+                        VBusyIndicator { anchors.centerIn: parent; running: parent.visible }
                     }
                     Repeater {
                         model: ctrl.summaryRows

@@ -51,7 +51,7 @@ Item {
             }
         }
         body: Item {
-            BusyIndicator { anchors.centerIn: parent; running: !extract.isLoaded; visible: !extract.isLoaded }
+            VBusyIndicator { anchors.centerIn: parent; running: !extract.isLoaded; visible: !extract.isLoaded }
             // Dropped with the period, so each period starts with fresh tabs.
             Loader {
                 anchors.fill: parent

@@ -10,7 +10,7 @@ Item {
     signal loadMore()
     visible: !ended
     implicitHeight: visible ? (loading ? 150 : 64) : 0
-    BusyIndicator { anchors.centerIn: parent; running: root.loading; visible: root.loading }
+    VBusyIndicator { anchors.centerIn: parent; running: root.loading; visible: root.loading }
     VButton {
         objectName: "loadMoreButton"
         visible: !root.loading

@@ -46,7 +46,7 @@ Item {
                     visible: !ctrl.loaded
                     width: parent.width
                     height: 150
-                    BusyIndicator { anchors.centerIn: parent; running: parent.visible }
+                    VBusyIndicator { anchors.centerIn: parent; running: parent.visible }
                 }
                 VText {
                     objectName: "noCards"

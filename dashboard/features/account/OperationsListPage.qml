@@ -45,7 +45,7 @@ Item {
                     visible: !ctrl.loaded
                     width: parent.width
                     height: visible ? 150 : 0
-                    BusyIndicator { anchors.centerIn: parent; running: parent.visible }
+                    VBusyIndicator { anchors.centerIn: parent; running: parent.visible }
                 }
                 Repeater {
                     model: ctrl.operations

@@ -29,7 +29,7 @@ VScrollView {
             visible: !root.loaded
             width: root.width
             height: visible ? 150 : 0
-            BusyIndicator { anchors.centerIn: parent; running: parent.visible }
+            VBusyIndicator { anchors.centerIn: parent; running: parent.visible }
         }
         Repeater {
             model: root.operations

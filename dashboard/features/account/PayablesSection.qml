@@ -16,7 +16,7 @@ Column {
         visible: root.none && root.paging.model.loading
         width: root.width
         height: visible ? 150 : 0
-        BusyIndicator { anchors.centerIn: parent; running: parent.visible }
+        VBusyIndicator { anchors.centerIn: parent; running: parent.visible }
     }
     Column {
         objectName: "payablesEmpty"

@@ -120,7 +120,7 @@ VScrollView {
             visible: !root.controller.hasDays
             width: root.width
             height: visible ? 150 : 0
-            BusyIndicator { anchors.centerIn: parent; running: parent.visible }
+            VBusyIndicator { anchors.centerIn: parent; running: parent.visible }
         }
         Repeater {
             model: root.controller.summaryRows

@@ -42,7 +42,7 @@ Item {
                     visible: ctrl.loading
                     width: parent.width
                     height: 100
-                    BusyIndicator { anchors.centerIn: parent; running: parent.visible }
+                    VBusyIndicator { anchors.centerIn: parent; running: parent.visible }
                 }
                 VButton {
                     objectName: "validateButton"

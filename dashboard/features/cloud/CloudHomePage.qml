@@ -174,7 +174,7 @@ Item {
         implicitHeight: kind === "" ? 0 : 56
         VText { anchors.centerIn: parent; visible: endItem.kind === "empty"; text: endItem.emptyText
                 color: Theme.onSurfaceVariant }
-        BusyIndicator { anchors.centerIn: parent; visible: endItem.kind === "loadingMore"; running: visible }
+        VBusyIndicator { anchors.centerIn: parent; visible: endItem.kind === "loadingMore"; running: visible }
         VButton { anchors.centerIn: parent; visible: endItem.kind === "more"; label: endItem.moreText
                   primary: false; outlined: true; onClicked: endItem.more() }
     }

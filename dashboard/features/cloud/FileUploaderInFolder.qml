@@ -64,7 +64,7 @@ Item {
                     ColumnLayout {
                         anchors.centerIn: parent
                         spacing: 8
-                        BusyIndicator { Layout.alignment: Qt.AlignHCenter; visible: controller.isUploading; running: visible }
+                        VBusyIndicator { Layout.alignment: Qt.AlignHCenter; visible: controller.isUploading; running: visible }
                         VIcon { Layout.alignment: Qt.AlignHCenter; visible: !controller.isUploading; name: "cloudUploadOutline"; size: 64
                                 color: controller.isDragging ? Theme.primary : Theme.onSurfaceVariant }
                         VText {

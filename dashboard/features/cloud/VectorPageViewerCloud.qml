@@ -23,7 +23,7 @@ Item {
         zoom: ctrl.scale
         tint: ctrl.tint
     }
-    BusyIndicator { anchors.centerIn: parent; running: ctrl.busy; visible: running }
+    VBusyIndicator { anchors.centerIn: parent; running: ctrl.busy; visible: running }
 
     component ToolGlyph: Item {
         id: tool

@@ -19,7 +19,7 @@ Rectangle {
     VideoPageViewerCloudState { id: ctrl; file: root.file; videoSink: surface.videoSink }
     Component.onCompleted: ctrl.initializeVideoPlayer()
 
-    BusyIndicator { anchors.centerIn: parent; running: !ctrl.ready; visible: running; palette.dark: "white" }
+    VBusyIndicator { anchors.centerIn: parent; running: !ctrl.ready; visible: running; color: "white" }
 
     VideoSurface {
         id: surface

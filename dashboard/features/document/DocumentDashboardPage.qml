@@ -268,7 +268,7 @@ Item {
                         visible: ctrl.list.canLoadMore || ctrl.list.loadingMore
                         width: parent.width
                         height: 150
-                        BusyIndicator { anchors.centerIn: parent; running: ctrl.list.model.loading; visible: running }
+                        VBusyIndicator { anchors.centerIn: parent; running: ctrl.list.model.loading; visible: running }
                         VButton {
                             objectName: "loadMoreButton"
                             anchors.centerIn: parent

@@ -19,7 +19,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar { title: ctrl.loaded ? "Detalhes" : "" }
         body: Item {
-            BusyIndicator { anchors.centerIn: parent; visible: !ctrl.loaded; running: visible }
+            VBusyIndicator { anchors.centerIn: parent; visible: !ctrl.loaded; running: visible }
             VScrollView {
                 id: scroll
                 anchors.fill: parent

@@ -21,7 +21,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar { title: ctrl.loaded ? "Clique na carta para girar" : "" }
         body: Item {
-            BusyIndicator { anchors.centerIn: parent; visible: !ctrl.loaded; running: visible }
+            VBusyIndicator { anchors.centerIn: parent; visible: !ctrl.loaded; running: visible }
             GridLayout {
                 anchors.fill: parent
                 anchors.rightMargin: page.landscape ? 24 : 0

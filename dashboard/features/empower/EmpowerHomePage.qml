@@ -17,7 +17,7 @@ Item {
     EmpowerHomePageController { id: ctrl }
     Component.onCompleted: ctrl.callApi()
 
-    BusyIndicator {
+    VBusyIndicator {
         objectName: "empowerLoading"
         anchors.centerIn: parent
         visible: !ctrl.loaded && ctrl.errorMessage === ""

@@ -298,7 +298,7 @@ Item {
                             onClicked: ctrl.addTicket()
                         }
                     }
-                    BusyIndicator { visible: ctrl.loadingTickets; running: visible; Layout.alignment: Qt.AlignHCenter }
+                    VBusyIndicator { visible: ctrl.loadingTickets; running: visible; Layout.alignment: Qt.AlignHCenter }
                     VText {
                         objectName: "noTickets"
                         visible: !ctrl.loadingTickets && ctrl.ticketCards.length === 0

@@ -43,7 +43,7 @@ Item {
         textAlign: Text.AlignHCenter
         color: Theme.onSurfaceVariant
     }
-    component Loading: BusyIndicator {
+    component Loading: VBusyIndicator {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: 48
         running: visible

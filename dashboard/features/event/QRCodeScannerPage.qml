@@ -37,7 +37,7 @@ Item {
         Column {
             anchors.centerIn: parent
             spacing: 16
-            BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible }
+            VBusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; running: parent.visible }
             VText { text: "Validando ingresso..."; color: "white" }
         }
     }

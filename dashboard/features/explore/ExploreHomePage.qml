@@ -20,7 +20,7 @@ Item {
     ExploreHomePageController { id: ctrl }
     Component.onCompleted: ctrl.callApi()
 
-    BusyIndicator {
+    VBusyIndicator {
         objectName: "exploreLoading"
         anchors.centerIn: parent
         visible: !ctrl.loaded && ctrl.errorText === ""

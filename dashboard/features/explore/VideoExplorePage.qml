@@ -41,7 +41,7 @@ Item {
             titleItem: Component { Text { text: ctrl.title; color: "white"; font.pixelSize: VType.titleLarge; elide: Text.ElideRight } }
         }
         body: Item {
-            BusyIndicator {
+            VBusyIndicator {
                 objectName: "videoLoading"
                 anchors.centerIn: parent
                 visible: !ctrl.ready

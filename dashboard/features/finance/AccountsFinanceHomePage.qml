@@ -195,7 +195,7 @@ VScaffold {
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         implicitWidth: Math.max(more.implicitWidth, 48)
         implicitHeight: Math.max(more.implicitHeight, 48)
-        BusyIndicator { anchors.centerIn: parent; running: visible; visible: page.list.model.loading }
+        VBusyIndicator { anchors.centerIn: parent; running: visible; visible: page.list.model.loading }
         VButton {
             id: more
             objectName: "loadMoreButton"

@@ -45,7 +45,7 @@ VScaffold {
     }
 
     body: Item {
-        BusyIndicator { anchors.centerIn: parent; running: visible; visible: !audit.loaded }
+        VBusyIndicator { anchors.centerIn: parent; running: visible; visible: !audit.loaded }
         Column {
             anchors.fill: parent
             visible: audit.loaded

@@ -124,7 +124,7 @@ VScaffold {
                             visible: page.list.canLoadMore
                             width: content.width - 32
                             height: page.list.model.loading ? 150 : moreButton.height
-                            BusyIndicator { anchors.centerIn: parent; running: visible; visible: page.list.model.loading }
+                            VBusyIndicator { anchors.centerIn: parent; running: visible; visible: page.list.model.loading }
                             VButton {
                                 id: moreButton
                                 objectName: "loadMoreButton"

@@ -95,7 +95,7 @@ Item {
             }
         }
         body: Item {
-            BusyIndicator {
+            VBusyIndicator {
                 objectName: "filtersLoading"
                 anchors.centerIn: parent
                 visible: ctrl.loading

@@ -25,7 +25,7 @@ VScaffold {
     }
 
     body: Item {
-        BusyIndicator { anchors.centerIn: parent; running: visible; visible: !assistant.loaded }
+        VBusyIndicator { anchors.centerIn: parent; running: visible; visible: !assistant.loaded }
         VScrollView {
             id: scroll
             anchors.fill: parent

@@ -33,7 +33,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar { title: "Balancete" }
         body: Item {
-            BusyIndicator { anchors.centerIn: parent; running: visible; visible: !snapshot.loaded }
+            VBusyIndicator { anchors.centerIn: parent; running: visible; visible: !snapshot.loaded }
             VText {
                 objectName: "snapshotEmpty"
                 anchors.centerIn: parent

@@ -52,7 +52,7 @@ Item {
             }
         }
         body: Item {
-            BusyIndicator { anchors.centerIn: parent; running: visible; visible: !txState.loaded }
+            VBusyIndicator { anchors.centerIn: parent; running: visible; visible: !txState.loaded }
             Column {
                 anchors.fill: parent
                 visible: txState.loaded

@@ -77,7 +77,7 @@ VScaffold {
             message: page.list.model.error
             onRetry: page.list.retry()
         }
-        BusyIndicator {
+        VBusyIndicator {
             anchors.centerIn: parent
             running: visible
             visible: !txState.loaded && !(page.list.firstPageFailed && !page.list.model.loading)

@@ -107,7 +107,7 @@ Item {
         footer: Item {
             width: cards.width
             height: ctrl.list.canLoadMore ? 64 : 16
-            BusyIndicator { anchors.centerIn: parent; running: ctrl.list.canLoadMore; visible: running }
+            VBusyIndicator { anchors.centerIn: parent; running: ctrl.list.canLoadMore; visible: running }
         }
     }
     PullToRefresh {
@@ -117,7 +117,7 @@ Item {
         refreshing: ctrl.list.refreshing
         onRefresh: ctrl.list.refresh()
     }
-    BusyIndicator { anchors.centerIn: parent; running: !ctrl.loaded; visible: running }
+    VBusyIndicator { anchors.centerIn: parent; running: !ctrl.loaded; visible: running }
     VText {
         objectName: "noGenerations"
         anchors.centerIn: parent

@@ -103,7 +103,7 @@ Item {
                 onCreateRequested: ctrl.addTrack()
             }
             // Loading with no track shown: a progress indicator in the middle.
-            BusyIndicator {
+            VBusyIndicator {
                 objectName: "tracksLoading"
                 anchors.centerIn: parent
                 running: visible

@@ -26,7 +26,7 @@ Item {
                     Item { width: 1; height: 86 }
                 }
             }
-            BusyIndicator { anchors.centerIn: parent; running: stageForm.saving; visible: running }
+            VBusyIndicator { anchors.centerIn: parent; running: stageForm.saving; visible: running }
         }
         bottomBar: SaveBar { enabledSave: !stageForm.saving; onSave: stageForm.save() }
     }

@@ -35,7 +35,7 @@ Item {
                 topPadding: 8
                 spacing: 24
                 JourneyStageForm { width: parent.width; form: stageForm }
-                BusyIndicator {
+                VBusyIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter
                     running: stageForm.steps.model.loading && stageForm.steps.model.count === 0
                     visible: running

@@ -139,7 +139,7 @@ Item {
                     Item { Layout.preferredHeight: 86 }
                 }
             }
-            BusyIndicator { anchors.centerIn: parent; running: stepForm.saving; visible: running }
+            VBusyIndicator { anchors.centerIn: parent; running: stepForm.saving; visible: running }
         }
         bottomBar: SaveBar { enabledSave: !stepForm.saving; onSave: stepForm.save() }
     }

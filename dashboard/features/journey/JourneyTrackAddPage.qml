@@ -21,7 +21,7 @@ Item {
                 coverHint: "Proporção sugerida: 4x3"
                 coverRatio: 4 / 3
             }
-            BusyIndicator { anchors.centerIn: parent; running: trackForm.saving; visible: running }
+            VBusyIndicator { anchors.centerIn: parent; running: trackForm.saving; visible: running }
         }
         bottomBar: SaveBar { enabledSave: !trackForm.saving; onSave: trackForm.save() }
     }

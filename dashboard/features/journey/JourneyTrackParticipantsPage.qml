@@ -18,7 +18,7 @@ VScaffold {
             width: parent.width
             spacing: 8
             topPadding: 8
-            BusyIndicator {
+            VBusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 running: ctrl.participants.model.loading && ctrl.participants.model.count === 0
                 visible: running

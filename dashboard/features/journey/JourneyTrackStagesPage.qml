@@ -14,7 +14,7 @@ VScaffold {
 
     appBar: VAppBar { title: "Etapas"; automaticallyImplyLeading: false; titleSpacing: 16 }
     body: Item {
-        BusyIndicator {
+        VBusyIndicator {
             anchors.centerIn: parent
             running: ctrl.stages.model.loading && ctrl.stages.model.count === 0
             visible: running

@@ -97,7 +97,7 @@ Column {
         visible: root.list.canLoadMore && root.list.model.count > 0
         width: parent.width
         height: 80
-        BusyIndicator { anchors.centerIn: parent; running: root.list.model.loading; visible: running }
+        VBusyIndicator { anchors.centerIn: parent; running: root.list.model.loading; visible: running }
         VButton {
             objectName: "loadMoreButton"
             anchors.centerIn: parent

@@ -94,7 +94,7 @@ Item {
                 ColumnLayout {
                     anchors.centerIn: parent
                     visible: controller.list.firstPageFailed && !controller.list.loaded
-                    BusyIndicator { Layout.alignment: Qt.AlignHCenter }
+                    VBusyIndicator { Layout.alignment: Qt.AlignHCenter }
                     VButton { objectName: "retryFirstPage"; label: "Carregar mais"; onClicked: controller.list.retry() }
                 }
                 VScrollView {

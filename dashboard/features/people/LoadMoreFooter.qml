@@ -11,7 +11,7 @@ Item {
     signal loadMore()
     implicitHeight: loading ? 150 : (canLoadMore ? 64 : 0)
     visible: loading || canLoadMore
-    BusyIndicator { anchors.centerIn: parent; running: root.loading; visible: root.loading }
+    VBusyIndicator { anchors.centerIn: parent; running: root.loading; visible: root.loading }
     VButton {
         objectName: "loadMoreButton"
         anchors.centerIn: parent

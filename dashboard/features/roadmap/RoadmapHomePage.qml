@@ -16,7 +16,7 @@ Item {
     RoadmapHomePageController { id: ctrl }
     Component.onCompleted: ctrl.callApi()
 
-    BusyIndicator {
+    VBusyIndicator {
         objectName: "roadmapLoading"
         anchors.centerIn: parent
         visible: !ctrl.loaded && ctrl.error === ""

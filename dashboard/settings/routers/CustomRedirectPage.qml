@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmar.Theme
+import Velmar.Presenter
 import Velmar.Dashboard.Routers
 
 // The page of "/redirect": a moment of progress, then its target opens in its place.
@@ -11,7 +12,7 @@ Page {
 
     background: Rectangle { color: Theme.surface }
 
-    BusyIndicator {
+    VBusyIndicator {
         anchors.centerIn: parent
         running: true
     }

@@ -75,7 +75,7 @@ Item {
             suffixIcon: Component {
                 Item {
                     implicitWidth: 40; implicitHeight: 40
-                    BusyIndicator { anchors.fill: parent; visible: chat.sending; running: visible }
+                    VBusyIndicator { anchors.fill: parent; visible: chat.sending; running: visible }
                     ToolButton {
                         objectName: "boxSendButton"
                         anchors.fill: parent

@@ -156,7 +156,7 @@ VScaffold {
                     visible: root.showsLoadMore
                     width: parent.width
                     height: visible ? (root.list.model.loading ? 150 : 72) : 0
-                    BusyIndicator { anchors.centerIn: parent; visible: root.list.model.loading; running: visible }
+                    VBusyIndicator { anchors.centerIn: parent; visible: root.list.model.loading; running: visible }
                     VButton {
                         objectName: "loadMoreButton"
                         anchors.centerIn: parent

@@ -98,7 +98,7 @@ Item {
                         radius: 12
                         color: Theme.surfaceContainer
                         border.color: Theme.outlineVariant
-                        BusyIndicator { anchors.centerIn: parent; running: qrImage.status !== Image.Ready }
+                        VBusyIndicator { anchors.centerIn: parent; running: qrImage.status !== Image.Ready }
                         ImageNetwork {
                             id: qrImage
                             anchors.fill: parent

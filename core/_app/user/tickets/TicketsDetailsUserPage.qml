@@ -120,7 +120,7 @@ Item {
                     VText { text: ctrl.amountText; font.bold: true; color: Theme.onSurface }
                 }
                 // The admissions.
-                BusyIndicator { Layout.alignment: Qt.AlignHCenter; visible: ctrl.ticketsState === "loading"; running: visible }
+                VBusyIndicator { Layout.alignment: Qt.AlignHCenter; visible: ctrl.ticketsState === "loading"; running: visible }
                 VText { visible: ctrl.ticketsState === "failed"; Layout.fillWidth: true; color: Theme.error
                         text: "Erro ao carregar ingressos: " + ctrl.ticketsError }
                 VText { visible: ctrl.ticketsState === "empty"; Layout.fillWidth: true; color: Theme.onSurfaceVariant

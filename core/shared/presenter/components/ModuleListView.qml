@@ -88,7 +88,7 @@ Item {
             width: scroller.width
             topPadding: 10
 
-            BusyIndicator {
+            VBusyIndicator {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.controller.refreshing || scroller.pulledFar
                 running: visible
@@ -190,7 +190,7 @@ Item {
                 visible: root.controller.showsLoadMore
                 width: parent.width
                 height: 150
-                BusyIndicator { anchors.centerIn: parent; running: root.controller.model.loading; visible: running }
+                VBusyIndicator { anchors.centerIn: parent; running: root.controller.model.loading; visible: running }
                 VButton {
                     objectName: "loadMoreButton"
                     anchors.centerIn: parent

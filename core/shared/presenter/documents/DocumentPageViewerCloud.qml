@@ -85,11 +85,10 @@ Item {
             Column {
                 spacing: 12
                 width: Math.min(root.width - 80, 300)
-                BusyIndicator {
+                VBusyIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter
                     running: controller.loading
-                    Material.accent: "white"
-                    palette.dark: "white"
+                    color: "white"
                 }
                 VText {
                     width: parent.width

@@ -25,7 +25,7 @@ ModalPanel {
             helperText: root.audio ? "Aceita links diretos de áudio (mp3, wav, flac, aac, m4a)"
                                    : "Aceita vídeos do YouTube (exceto lives) ou links diretos de vídeo"
         }
-        BusyIndicator { visible: root.picker.isChecking; running: visible; anchors.horizontalCenter: parent.horizontalCenter }
+        VBusyIndicator { visible: root.picker.isChecking; running: visible; anchors.horizontalCenter: parent.horizontalCenter }
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 24

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Controls
+import Velmar.Presenter
 
 // The 26 by 26 upload spinner.
-BusyIndicator {
-    property color color
+VBusyIndicator {
     implicitWidth: 26
     implicitHeight: 26
     running: visible

@@ -16,7 +16,7 @@ VScaffold {
 
     appBar: VAppBar { backgroundColor: "transparent" }
     body: Item {
-        BusyIndicator { anchors.centerIn: parent; visible: ctl.loading; running: visible }
+        VBusyIndicator { anchors.centerIn: parent; visible: ctl.loading; running: visible }
         ColumnLayout {
             objectName: "bankList"
             visible: !ctl.loading && !ctl.failed

@@ -23,7 +23,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar { title: "Editar endereço" }
         body: Item {
-            BusyIndicator {
+            VBusyIndicator {
                 objectName: "addressLoading"
                 anchors.centerIn: parent
                 visible: !ctl.ready
