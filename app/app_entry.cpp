@@ -31,15 +31,20 @@ void createRoot(QPointer<QQmlEngine> engine, QPointer<QQuickItem> container, QPo
         qCritical("velmar: %s", qPrintable(component->errorString()));
         throw std::runtime_error("root view failed to load");
     }
-    QObject* created = component->createWithInitialProperties({}, engine->rootContext());
+    // In the container before its bindings run: the root view, and the start page it makes as
+    // it completes, are laid out once at the window's size. Made without a parent, they were
+    // laid out at no size first (the narrow layout, its bars and all) and then again.
+    QObject* created = component->beginCreate(engine->rootContext());
     auto* root = qobject_cast<QQuickItem*>(created);
     if (!root) {
+        if (created) component->completeCreate();
         qCritical("velmar: %s", qPrintable(component->errorString()));
         delete created;
         throw std::runtime_error("root view failed to load");
     }
     root->setParentItem(container);
     root->setParent(container);
+    component->completeCreate();
     root->forceActiveFocus();
     velmar::embedding::startupMark("root view created");
 }
