@@ -5,9 +5,9 @@ import Velmar.Theme
 
 // The controls' style and its colours, which follow the theme under `target`: every control
 // there takes them, however late it is made. The style is the largest module of all and no
-// start page needs it, so VFeedbackHost imports it (this file) once the first frame is on
-// screen, off the UI thread; QtQuick.Controls is imported too, for the controls the pages and
-// the shared tooltip make from it.
+// start page needs it, so VFeedbackHost imports it (this file) a moment after the first frame,
+// off the UI thread; QtQuick.Controls is imported too, for the controls the pages and the
+// shared tooltip make from it.
 Item {
     property Item target
     onTargetChanged: apply()

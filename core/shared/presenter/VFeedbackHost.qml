@@ -13,7 +13,7 @@ Item {
     property bool followsWindow: true
     property var modals: []
     // The item whose controls take the style's colours (the application's root). Given, the
-    // style loads once the first frame is on screen; without it nothing sets their colours.
+    // style loads a moment after the first frame; without it nothing sets their colours.
     property Item styled: null
     readonly property bool loadingShown: overlayLoader.active
     readonly property real sheetMaxWidth: 640
