@@ -1,7 +1,6 @@
 import QtQuick
 import Velmar.Presenter
 import QtQuick.Templates as T
-import Velmar.Theme
 
 // The kit's single-child scroll view: a permanent scrollbar on wide windows, and the arrow,
 // page, Home and End keys scroll with animated steps. physics "never" freezes user scrolling.
