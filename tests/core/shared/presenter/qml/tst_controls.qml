@@ -277,13 +277,16 @@ Item {
         }
 
         function test_toolButtonTakesPointerAndKeys() {
+            const before = createTemporaryObject(buttonOf, suite, { label: "Antes" })
             const button = createTemporaryObject(toolButtonOf, suite)
             compare(button.implicitWidth, 48)
             compare(button.background.width, 40)
             mouseClick(button)
             compare(button.clicks, 1)
-            button.forceActiveFocus(Qt.TabFocusReason)
+            before.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
             verify(button.activeFocus)
+            verify(findChild(button, "focusRing").shown, "ringed when Tab reaches it")
             for (const key of [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space]) keyClick(key)
             compare(button.clicks, 4)
         }
