@@ -15,11 +15,12 @@ function(velmar_discover_subdirs root)
   endforeach()
 endfunction()
 
-# Our shared libraries export every symbol (the modules call into the core and into each
-# other) and need no export macro. A library's calls to its own functions are bound when it is
-# linked, so loading it costs no look-up by name for them. Each names every library it uses: a
-# symbol left undefined fails the link, not the user's first click on a page (the instrumented
-# builds leave their runtime's symbols to the executable, so they are exempt).
+# Our shared libraries export every symbol but their inline functions, which each library that
+# calls one compiles for itself (the modules call into the core and into each other), and need
+# no export macro. A library's calls to its own functions are bound when it is linked, so
+# loading it costs no look-up by name for them. Each names every library it uses: a symbol left
+# undefined fails the link, not the user's first click on a page (the instrumented builds leave
+# their runtime's symbols to the executable, so they are exempt).
 function(velmar_shared_library target)
   set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
   target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
