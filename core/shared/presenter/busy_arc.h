@@ -7,8 +7,8 @@
 namespace velmar::presenter {
 
 // A stroke along part of a circle, clockwise from `start` (degrees from the top): the kit's busy
-// indicator turns it and makes it grow and shrink. Drawn by the kit, so a page that only waits loads no control
-// style.
+// indicator turns it and makes it grow and shrink. Drawn by the kit, so a page that only waits
+// loads no control style.
 class BusyArc : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
