@@ -48,12 +48,37 @@ else()
 endif()
 option(VELMAR_QML_CACHEGEN "Compile QML files ahead of time" ${cachegen_default})
 
+# The optimised build lays out the functions that run while the program starts
+# (cmake/startup-order.txt, written by scripts/startup-order) next to each other, so a start
+# reads and maps a few stretches of each library's code instead of one in every 64 KiB: the
+# kernel maps a whole stretch around each page first touched. That needs each function in a
+# section of its own and lld, the linker that orders sections by a list of symbols.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
+  set(startup_order_default ON)
+else()
+  set(startup_order_default OFF)
+endif()
+option(VELMAR_STARTUP_ORDER "Lay out the start-up functions together (needs lld)" ${startup_order_default})
 # mold links the many test executables in a fraction of the time of ld.bfd.
 option(VELMAR_FAST_LINKER "Link with mold when it is installed" ON)
-if(VELMAR_FAST_LINKER AND NOT VELMAR_FUZZ)
+if(NOT VELMAR_FUZZ)
+  find_program(VELMAR_LLD ld.lld)
   find_program(VELMAR_MOLD mold)
-  if(VELMAR_MOLD)
+  if(VELMAR_STARTUP_ORDER AND VELMAR_LLD)
+    add_compile_options(-ffunction-sections)
+    # Linked through a copy named by its content: a new list changes the link command, so
+    # everything it orders is linked again.
+    file(SHA256 ${CMAKE_SOURCE_DIR}/cmake/startup-order.txt order_hash)
+    string(SUBSTRING ${order_hash} 0 12 order_hash)
+    set(order_file ${CMAKE_BINARY_DIR}/startup-order-${order_hash}.txt)
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/startup-order.txt ${order_file} COPYONLY)
+    add_link_options(-fuse-ld=lld "LINKER:--symbol-ordering-file=${order_file}" "LINKER:--no-warn-symbol-ordering")
+    set(velmar_linker lld)
+  elseif(VELMAR_FAST_LINKER AND VELMAR_MOLD)
     add_link_options(-fuse-ld=mold)
+    set(velmar_linker mold)
+  endif()
+  if(velmar_linker)
     # Start-up code (static initialisers, .text.startup) and cold paths stay in sections of
     # their own: run at load, the initialisers then touch a few pages instead of one in
     # every stretch of a library's code.

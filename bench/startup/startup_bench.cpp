@@ -9,7 +9,8 @@
 // measured before and after in one run. With VELMAR_BENCH_STEPS=1 each Velmar run also writes
 // its start's timing marks (VELMAR_STARTUP_TRACE), and the median moment and resident memory of
 // each step are printed after the figures. A run that fails is counted and left out of the figures;
-// the benchmark then ends with status 1.
+// the benchmark then ends with status 1. VELMAR_BENCH_UNDER="<command> <arguments>" starts each
+// Velmar run under that command (a profiler: scripts/startup-order), the minimal window as it is.
 #include "plugins/preferences/preferences_plugin.h"
 #include "plugins/secure_store/secure_store_plugin.h"
 
@@ -76,7 +77,17 @@ struct Program {
     std::string label;
     std::string path;
     std::vector<std::string> env;
+    bool velmar = true;  // started under VELMAR_BENCH_UNDER when it is set
 };
+
+// The words of VELMAR_BENCH_UNDER, split at spaces.
+std::vector<std::string> commandUnder() {
+    std::vector<std::string> words;
+    const char* under = getenv("VELMAR_BENCH_UNDER");
+    for (const QString& w : QString::fromLocal8Bit(under ? under : "").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        words.push_back(w.toStdString());
+    return words;
+}
 
 std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overrides) {
     std::vector<std::string> out = overrides;
@@ -132,7 +143,11 @@ Run runOnce(const Program& program, const std::string& markPath, const std::stri
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(program.path.c_str()), nullptr};
+    std::vector<std::string> words = program.velmar ? commandUnder() : std::vector<std::string>{};
+    words.push_back(program.path);
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
     // The programs' own console output would mix with the figures.
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
@@ -140,7 +155,8 @@ Run runOnce(const Program& program, const std::string& markPath, const std::stri
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     const auto start = std::chrono::steady_clock::now();
-    const int spawned = posix_spawn(&pid, program.path.c_str(), &quiet, nullptr, argv, envp.data());
+    // A command to start it under is looked for on the PATH.
+    const int spawned = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&quiet);
     if (spawned != 0) return run;
 
@@ -355,7 +371,7 @@ int main(int argc, char** argv) {
 
     const std::string velmar = here.filePath(QStringLiteral("Velmar")).toStdString();
     std::vector<Program> programs{
-        {"minimal window", here.filePath(QStringLiteral("velmar-bench-minimal")).toStdString(), signedOut},
+        {"minimal window", here.filePath(QStringLiteral("velmar-bench-minimal")).toStdString(), signedOut, false},
         {"Velmar, first frame", velmar, firstFrame},
         {"Velmar, signed in to \"/home\"", velmar, signedIn},
     };
