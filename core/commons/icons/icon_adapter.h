@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
 #include <vector>
 
 namespace velmar {
@@ -24,6 +25,8 @@ public:
     static const std::vector<QStringView>& names();
     // The glyph of a name; the Eva "activity" glyph for an absent or unknown name.
     static IconGlyph getIcon(const QString& name);
+    // The glyph of a name of the table, or none for a name it does not list.
+    static std::optional<IconGlyph> find(const QString& name);
     static IconGlyph defaultIcon();
     // Ordered (name, glyph) pairs, as the icon picker lists them.
     static const std::vector<std::pair<QString, IconGlyph>>& map();

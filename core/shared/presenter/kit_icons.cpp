@@ -4,36 +4,12 @@
 
 #include "core/commons/icons/icon_adapter.h"
 
-#include <QHash>
-#include <QSet>
+#include <algorithm>
+#include <optional>
 
 namespace velmar::presenter {
 
 namespace {
-struct Tables {
-    QSet<QString> adapterNames;
-    QHash<QString, IconGlyph> eva, material;
-    QHash<QString, QString> drawings;  // name -> image address
-};
-
-const Tables& tables() {
-    static const Tables t = [] {
-        Tables out;
-        for (QStringView n : IconAdapter::names()) out.adapterNames.insert(n.toString());
-        for (const KitFontGlyph& g : kitFontGlyphs()) {
-            const bool eva = g.font == KitFont::Eva;
-            const IconGlyph glyph{g.codePoint, eva ? IconAdapter::evaFamily() : IconAdapter::materialFamily(),
-                                  eva ? QStringLiteral("eva-icons") : QString()};
-            (eva ? out.eva : out.material).insert(g.name.toString(), glyph);
-        }
-        for (const KitDrawing& d : kitDrawings())
-            out.drawings.insert(d.name.toString(),
-                                QStringLiteral("image://%1/%2").arg(QLatin1String(kPictureHost), d.resource));
-        return out;
-    }();
-    return t;
-}
-
 bool isWebPicture(const QString& name) {
     return name.startsWith(QLatin1String("http://")) || name.startsWith(QLatin1String("https://"));
 }
@@ -54,24 +30,46 @@ QString materialName(QString name) {
 }
 
 KitIcon fromGlyph(const IconGlyph& g) { return {g.fontFamily, g.text(), {}, {}}; }
+
+std::optional<KitIcon> fontGlyph(const KitTable& table, QStringView name, bool eva) {
+    const KitTableRow* row = table.find(name);
+    if (!row) return std::nullopt;
+    return fromGlyph({char32_t(row->value), eva ? IconAdapter::evaFamily() : IconAdapter::materialFamily(),
+                      eva ? QStringLiteral("eva-icons") : QString()});
+}
+std::optional<KitIcon> evaGlyph(QStringView name) { return fontGlyph(kitEvaGlyphs(), name, true); }
+std::optional<KitIcon> materialGlyph(QStringView name) {
+    return fontGlyph(kitMaterialGlyphs(), materialName(name.toString()), false);
+}
 }  // namespace
+
+const KitTableRow* KitTable::find(QStringView name) const {
+    const KitTableRow* end = rows + count;
+    const KitTableRow* at = std::lower_bound(rows, end, name, [this](const KitTableRow& row, QStringView key) {
+        return QStringView(text + row.at, row.length).compare(key) < 0;
+    });
+    return at != end && this->name(*at) == name ? at : nullptr;
+}
 
 KitIcon resolveIcon(const QString& name) {
     if (name.isEmpty()) return {};
     if (isWebPicture(name)) return {{}, {}, {}, name};
     if (isImage(name)) return {{}, {}, name, {}};
-    const Tables& t = tables();
-    if (t.adapterNames.contains(name)) return fromGlyph(IconAdapter::getIcon(name));
+    if (const std::optional<IconGlyph> listed = IconAdapter::find(name)) return fromGlyph(*listed);
+    std::optional<KitIcon> drawn;
     if (name.startsWith(QLatin1String("EvaIcons."))) {
-        if (const auto it = t.eva.find(name.mid(9)); it != t.eva.end()) return fromGlyph(*it);
+        drawn = evaGlyph(QStringView(name).mid(9));
     } else if (name.startsWith(QLatin1String("Icons."))) {
-        if (const auto it = t.material.find(materialName(name.mid(6))); it != t.material.end()) return fromGlyph(*it);
+        drawn = materialGlyph(QStringView(name).mid(6));
     } else {
-        if (const auto it = t.eva.find(name); it != t.eva.end()) return fromGlyph(*it);
-        if (const auto it = t.material.find(materialName(name)); it != t.material.end()) return fromGlyph(*it);
-        if (const auto it = t.drawings.find(name); it != t.drawings.end()) return {{}, {}, *it, {}};
+        drawn = evaGlyph(name);
+        if (!drawn) drawn = materialGlyph(name);
+        if (!drawn)
+            if (const KitTableRow* row = kitDrawings().find(name))
+                drawn = KitIcon{{}, {}, QStringLiteral("image://%1/").arg(QLatin1String(kPictureHost)) +
+                                            kitDrawings().textValue(*row).toString(), {}};
     }
-    return fromGlyph(IconAdapter::defaultIcon());
+    return drawn ? *drawn : fromGlyph(IconAdapter::defaultIcon());
 }
 
 QVariantMap KitIcons::resolve(const QString& name) const {

@@ -5,7 +5,6 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-#include <vector>
 
 namespace velmar::presenter {
 
@@ -23,19 +22,29 @@ struct KitIcon {
 };
 KitIcon resolveIcon(const QString& name);
 
-// The tables the build writes from the icon fonts and the kit's drawings.
-enum class KitFont { Eva, Material };
-struct KitFontGlyph {
-    QStringView name;  // Eva names in camel case ("arrowIosBackOutline"), Material ones as the font spells them
-    char32_t codePoint;
-    KitFont font;
+// The tables the build writes from the icon fonts and the kit's drawings, each sorted by name:
+// every text in one block, and rows that point into it by offset. Looked up in place, they
+// cost no memory until an icon needs them, and then only the pages the look-up reads.
+struct KitTableRow {
+    quint32 at;           // the name's offset in the table's text
+    quint16 length;       // the name's length
+    quint16 valueLength;  // 0: `value` is a glyph's code point; else `value` is a text's offset
+    quint32 value;
 };
-struct KitDrawing {
-    QStringView name;
-    QStringView resource;  // path under ":/"
+struct KitTable {
+    const char16_t* text;
+    const KitTableRow* rows;
+    int count;
+    QStringView name(const KitTableRow& row) const { return QStringView(text + row.at, row.length); }
+    QStringView textValue(const KitTableRow& row) const { return QStringView(text + row.value, row.valueLength); }
+    // The row named `name`, or none.
+    const KitTableRow* find(QStringView name) const;
 };
-const std::vector<KitFontGlyph>& kitFontGlyphs();
-const std::vector<KitDrawing>& kitDrawings();
+// Eva names in camel case ("arrowIosBackOutline"), Material ones as the font spells them.
+const KitTable& kitEvaGlyphs();
+const KitTable& kitMaterialGlyphs();
+// A drawing's name and its path under ":/".
+const KitTable& kitDrawings();
 
 class KitIcons : public QObject {
     Q_OBJECT

@@ -37,6 +37,28 @@ private slots:
         QCOMPARE(icon.fontFamily, want.fontFamily);
     }
 
+    // The look-up searches the build's tables in halves: a table sorted otherwise than the
+    // look-up compares would lose names; every row must be found under its own name, and
+    // a name between two rows under none.
+    void everyTableRowIsFoundByItsName_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("eva") << 0;
+        QTest::newRow("material") << 1;
+        QTest::newRow("drawings") << 2;
+    }
+    void everyTableRowIsFoundByItsName() {
+        QFETCH(int, which);
+        const KitTable& table = which == 0 ? kitEvaGlyphs() : which == 1 ? kitMaterialGlyphs() : kitDrawings();
+        QVERIFY(table.count > 10);
+        for (int i = 0; i < table.count; ++i) {
+            const KitTableRow& row = table.rows[i];
+            QCOMPARE(table.find(table.name(row)), &row);
+            QVERIFY(!table.find(table.name(row).toString() + u'~'));
+        }
+        QVERIFY(!table.find(u""));
+        QVERIFY(which != 2 || table.textValue(table.rows[0]).endsWith(u".svg"));
+    }
+
     void differentNamesDrawDifferentGlyphs() {
         // A table that fell back for everything would still pass the rows above.
         QVERIFY(resolveIcon(QStringLiteral("home")).glyph != resolveIcon(QStringLiteral("close")).glyph);
