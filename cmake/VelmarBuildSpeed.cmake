@@ -14,13 +14,23 @@ set(CMAKE_CXX_FLAGS_CI "-O0 -DNDEBUG")
 # Imported targets carry Release, RelWithDebInfo, None or configuration-free locations; CI takes whichever exists.
 set(CMAKE_MAP_IMPORTED_CONFIG_CI Release RelWithDebInfo None "")
 
+# velmar_type_option(<name> <help> ON_IN|OFF_IN <build type>...): an option whose default is
+# ON in the build types listed (ON_IN) or in all but them (OFF_IN).
+function(velmar_type_option name help mode)
+  if(CMAKE_BUILD_TYPE IN_LIST ARGN)
+    set(listed ON)
+  else()
+    set(listed OFF)
+  endif()
+  if((mode STREQUAL "ON_IN" AND listed) OR (mode STREQUAL "OFF_IN" AND NOT listed))
+    option(${name} "${help}" ON)
+  else()
+    option(${name} "${help}" OFF)
+  endif()
+endfunction()
+
 # Unity batches everywhere but in a debug build, where one edited source should rebuild alone.
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(unity_default OFF)
-else()
-  set(unity_default ON)
-endif()
-option(VELMAR_UNITY_BUILD "Compile our sources in unity batches" ${unity_default})
+velmar_type_option(VELMAR_UNITY_BUILD "Compile our sources in unity batches" OFF_IN Debug)
 set(VELMAR_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 if(VELMAR_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
@@ -37,28 +47,19 @@ endif()
 # registrations are rewritten when a linked module's types change, so a developer reworking the
 # kit may prefer them apart (-DVELMAR_UNITY_TYPE_REGISTRATIONS=OFF): then a new kit class
 # recompiles that small file in each module instead of each module's batch.
-option(VELMAR_UNITY_TYPE_REGISTRATIONS "Compile the QML type registrations in the modules' unity batches" ${unity_default})
+velmar_type_option(VELMAR_UNITY_TYPE_REGISTRATIONS "Compile the QML type registrations in the modules' unity batches"
+                   OFF_IN Debug)
 
 # Compiling QML ahead of time is for the program the user runs; the CI build leaves it to the
 # engine at run time, which the tests barely notice.
-if(CMAKE_BUILD_TYPE STREQUAL "CI")
-  set(cachegen_default OFF)
-else()
-  set(cachegen_default ON)
-endif()
-option(VELMAR_QML_CACHEGEN "Compile QML files ahead of time" ${cachegen_default})
+velmar_type_option(VELMAR_QML_CACHEGEN "Compile QML files ahead of time" OFF_IN CI)
 
 # The optimised build lays out the functions that run while the program starts
 # (cmake/startup-order.txt, written by scripts/startup-order) next to each other, so a start
 # reads and maps a few stretches of each library's code instead of one in every 64 KiB: the
 # kernel maps a whole stretch around each page first touched. That needs each function in a
 # section of its own and lld, the linker that orders sections by a list of symbols.
-if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo)$")
-  set(startup_order_default ON)
-else()
-  set(startup_order_default OFF)
-endif()
-option(VELMAR_STARTUP_ORDER "Lay out the start-up functions together (needs lld)" ${startup_order_default})
+velmar_type_option(VELMAR_STARTUP_ORDER "Lay out the start-up functions together (needs lld)" ON_IN Release RelWithDebInfo)
 # mold links the many test executables in a fraction of the time of ld.bfd.
 option(VELMAR_FAST_LINKER "Link with mold when it is installed" ON)
 if(NOT VELMAR_FUZZ)
