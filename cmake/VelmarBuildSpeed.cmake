@@ -54,11 +54,12 @@ velmar_type_option(VELMAR_UNITY_TYPE_REGISTRATIONS "Compile the QML type registr
 # engine at run time, which the tests barely notice.
 velmar_type_option(VELMAR_QML_CACHEGEN "Compile QML files ahead of time" OFF_IN CI)
 
-# The optimised build lays out the functions that run while the program starts
-# (cmake/startup-order.txt, written by scripts/startup-order) next to each other, so a start
-# reads and maps a few stretches of each library's code instead of one in every 64 KiB: the
-# kernel maps a whole stretch around each page first touched. That needs each function in a
-# section of its own and lld, the linker that orders sections by a list of symbols.
+# The optimised build lays out what a start uses (cmake/startup-order.txt, written by
+# scripts/startup-order: the functions that run and the compiled QML files that load) next to
+# each other, so a start reads and maps a few stretches of each library instead of one in every
+# 64 KiB: the kernel maps a whole stretch around each page first touched. That needs each
+# function and datum in a section of its own and lld, the linker that orders sections by a list
+# of symbols.
 velmar_type_option(VELMAR_STARTUP_ORDER "Lay out the start-up functions together (needs lld)" ON_IN Release RelWithDebInfo)
 # mold links the many test executables in a fraction of the time of ld.bfd.
 option(VELMAR_FAST_LINKER "Link with mold when it is installed" ON)
@@ -66,7 +67,7 @@ if(NOT VELMAR_FUZZ)
   find_program(VELMAR_LLD ld.lld)
   find_program(VELMAR_MOLD mold)
   if(VELMAR_STARTUP_ORDER AND VELMAR_LLD)
-    add_compile_options(-ffunction-sections)
+    add_compile_options(-ffunction-sections -fdata-sections)
     # Linked through a copy named by its content: a new list changes the link command, so
     # everything it orders is linked again.
     file(SHA256 ${CMAKE_SOURCE_DIR}/cmake/startup-order.txt order_hash)
