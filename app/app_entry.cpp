@@ -4,7 +4,6 @@
 #include "app/module_libraries.h"
 
 #include "core/commons/icons/icon_adapter.h"
-#include "core/shared/presenter/kit_icons.h"
 #include "core/shared/presenter/network_image_provider.h"
 #include "dashboard/main/main_start.h"
 #include "dashboard/settings/routers/router.h"
@@ -15,7 +14,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -104,14 +102,6 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
     };
     if (component->isLoading()) QObject::connect(component, &QQmlComponent::statusChanged, component, prepareNext);
     else prepareNext(component->status());
-    // A page's first icon builds the icon tables (a few milliseconds). A start that opens a page
-    // straight has them built on the loop's next turn, in time the UI thread would spend waiting
-    // for the compile; by then the preload has told where the start opens. The splash shows no
-    // icon: a start through it leaves them to the page after it, and its first frame lighter.
-    QTimer::singleShot(0, [] {
-        if (velmar::routers::Router::instance()->startLocation() != QLatin1String("/"))
-            velmar::presenter::resolveIcon(QStringLiteral("home"));
-    });
     auto start = velmar::shell::Main::start(
         [engine, container, component] { runRoot(engine, container, component); },
         [] { return velmar::shell::Main::preload(); });

@@ -14,11 +14,9 @@ Text {
         "arrow_back": "\ue5c4", "help_outline": "\ue8fd", "login": "\uea77", "psychology": "\uea4a",
         "smart_toy": "\uf06c", "question_answer": "\ue8af", "record_voice_over": "\ue91f"
     })
-    // The Material face, found through any glyph of it; a var, as the icon table's answer is a map.
-    readonly property var face: Icons.glyph("Icons.speed")
     text: codes[name] || ""
     color: Theme.onSurface
-    font.family: face.fontFamily
+    font.family: Icons.materialFamily
     font.pixelSize: size
     verticalAlignment: Text.AlignVCenter
     horizontalAlignment: Text.AlignHCenter

@@ -111,9 +111,7 @@ CodePoints evaCodePoints() {
 }
 
 // "arrowIosBackOutline" -> "arrow-ios-back-outline", "trash2" -> "trash-2".
-QString evaCssName(QString name) {
-    if (name == u"const") name = QStringLiteral("activity");
-    else if (name == u"moreHorizotnalOutline") name = QStringLiteral("moreHorizontalOutline");
+QString evaCssName(const QString& name) {
     QString out;
     for (qsizetype i = 0; i < name.size(); ++i) {
         const QChar c = name[i];
@@ -122,19 +120,6 @@ QString evaCssName(QString name) {
         out.append(c.toLower());
     }
     return out;
-}
-
-// The Material font carries one style: outlined and rounded names use their base glyph.
-QString materialGlyphName(QString name) {
-    if (name == u"attachMoney") return QStringLiteral("attach_money");
-    if (name == u"attachMoneyOutline" || name == u"pointOfSaleOutlined")
-        name = name == u"attachMoneyOutline" ? QStringLiteral("attach_money") : QStringLiteral("point_of_sale");
-    for (QLatin1StringView style : {QLatin1StringView("_outlined"), QLatin1StringView("_rounded")})
-        if (name.endsWith(style)) {
-            name.chop(style.size());
-            break;
-        }
-    return name;
 }
 
 struct Table {
@@ -152,10 +137,10 @@ const Table& table() {
         for (QStringView key : IconAdapter::names()) {
             IconGlyph glyph = fallback;
             if (key.startsWith(u"EvaIcons.")) {
-                if (const auto point = eva.find(evaCssName(key.mid(9).toString())))
+                if (const auto point = eva.find(evaCssName(IconAdapter::evaGlyphName(key.mid(9).toString()))))
                     glyph = {*point, g_evaFamily, QStringLiteral("eva-icons")};
             } else if (key.startsWith(u"Icons.")) {
-                if (const auto point = material.find(materialGlyphName(key.mid(6).toString())))
+                if (const auto point = material.find(IconAdapter::materialGlyphName(key.mid(6).toString())))
                     glyph = {*point, g_materialFamily, QString()};
             }
             const QString name = key.toString();  // one copy, shared by both
@@ -168,6 +153,23 @@ const Table& table() {
 }
 
 }  // namespace
+
+QString IconAdapter::evaGlyphName(QString name) {
+    if (name == u"const") return QStringLiteral("activity");
+    if (name == u"moreHorizotnalOutline") return QStringLiteral("moreHorizontalOutline");
+    return name;
+}
+
+QString IconAdapter::materialGlyphName(QString name) {
+    if (name == u"attachMoney" || name == u"attachMoneyOutline") return QStringLiteral("attach_money");
+    if (name == u"pointOfSaleOutlined") return QStringLiteral("point_of_sale");
+    for (QLatin1StringView style : {QLatin1StringView("_outlined"), QLatin1StringView("_rounded"), QLatin1StringView("_sharp")})
+        if (name.endsWith(style)) {
+            name.chop(style.size());
+            break;
+        }
+    return name;
+}
 
 IconGlyph IconAdapter::defaultIcon() { return {0xEA01, g_evaFamily, QStringLiteral("eva-icons")}; }
 

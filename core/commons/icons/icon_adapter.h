@@ -18,8 +18,9 @@ struct IconGlyph {
     bool operator==(const IconGlyph&) const = default;
 };
 
-// Icon names ("Icons.speed", "EvaIcons.homeOutline") to glyphs of the Material and Eva icon
-// fonts. The table is built once, on first use; a look-up is one hash access.
+// The icon picker's names ("Icons.speed", "EvaIcons.homeOutline") and their glyphs of the
+// Material and Eva icon fonts. The table is built from the fonts' code point lists on first
+// use; a look-up is one hash access.
 class IconAdapter {
 public:
     static const std::vector<QStringView>& names();
@@ -28,6 +29,11 @@ public:
     // The glyph of a name of the table, or none for a name it does not list.
     static std::optional<IconGlyph> find(const QString& name);
     static IconGlyph defaultIcon();
+    // The name a font's own list gives the glyph of a name (without "EvaIcons." or "Icons."):
+    // the Eva "const" is its "activity"; the Material font has one style, so "wallet_outlined"
+    // draws "wallet".
+    static QString evaGlyphName(QString name);
+    static QString materialGlyphName(QString name);
     // Ordered (name, glyph) pairs, as the icon picker lists them.
     static const std::vector<std::pair<QString, IconGlyph>>& map();
 

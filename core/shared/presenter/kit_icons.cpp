@@ -19,16 +19,6 @@ bool isImage(const QString& name) {
            name.endsWith(QLatin1String(".png"));
 }
 
-// The Material font carries one style: "wallet_outlined" draws "wallet".
-QString materialName(QString name) {
-    for (QLatin1StringView style : {QLatin1StringView("_outlined"), QLatin1StringView("_rounded"), QLatin1StringView("_sharp")})
-        if (name.endsWith(style)) {
-            name.chop(style.size());
-            break;
-        }
-    return name;
-}
-
 KitIcon fromGlyph(const IconGlyph& g) { return {g.fontFamily, g.text(), {}, {}}; }
 
 std::optional<KitIcon> fontGlyph(const KitTable& table, QStringView name, bool eva) {
@@ -39,7 +29,7 @@ std::optional<KitIcon> fontGlyph(const KitTable& table, QStringView name, bool e
 }
 std::optional<KitIcon> evaGlyph(QStringView name) { return fontGlyph(kitEvaGlyphs(), name, true); }
 std::optional<KitIcon> materialGlyph(QStringView name) {
-    return fontGlyph(kitMaterialGlyphs(), materialName(name.toString()), false);
+    return fontGlyph(kitMaterialGlyphs(), IconAdapter::materialGlyphName(name.toString()), false);
 }
 }  // namespace
 
@@ -55,10 +45,11 @@ KitIcon resolveIcon(const QString& name) {
     if (name.isEmpty()) return {};
     if (isWebPicture(name)) return {{}, {}, {}, name};
     if (isImage(name)) return {{}, {}, name, {}};
-    if (const std::optional<IconGlyph> listed = IconAdapter::find(name)) return fromGlyph(*listed);
+    // The build's tables, not the picker's: those are parsed from the fonts' lists at their
+    // first use, which no page but the picker needs.
     std::optional<KitIcon> drawn;
     if (name.startsWith(QLatin1String("EvaIcons."))) {
-        drawn = evaGlyph(QStringView(name).mid(9));
+        drawn = evaGlyph(IconAdapter::evaGlyphName(name.mid(9)));
     } else if (name.startsWith(QLatin1String("Icons."))) {
         drawn = materialGlyph(QStringView(name).mid(6));
     } else {

@@ -33,12 +33,10 @@ Rectangle {
                         font.pixelSize: VType.px(11); font.bold: true }
             }
             Text {
-                // The Material font's family, read from one of its icons.
-                readonly property var materialIcon: Icons.glyph("Icons.speed")
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\ueb9b"  // rocket_launch of the Material font
-                font.family: materialIcon.fontFamily
+                font.family: Icons.materialFamily
                 font.pixelSize: 22
                 color: Theme.primary
             }

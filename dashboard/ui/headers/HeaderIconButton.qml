@@ -13,7 +13,6 @@ Item {
     property string tooltip
     property real size: 22
     property color color: Theme.onSurfaceVariant
-    readonly property var materialFont: Icons.glyph("Icons.speed")
     signal clicked()
 
     implicitWidth: 40
@@ -31,8 +30,7 @@ Item {
         anchors.centerIn: parent
         visible: root.glyph !== ""
         text: root.glyph
-        // Any name of the Material font gives its family.
-        font.family: root.materialFont.fontFamily
+        font.family: Icons.materialFamily
         font.pixelSize: root.size
         color: root.color
     }

@@ -37,6 +37,18 @@ private slots:
         QCOMPARE(icon.fontFamily, want.fontFamily);
     }
 
+    // The kit draws the picker's names from the build's tables, not from the picker's own
+    // (parsed at its first use): every name the picker lists must draw the picker's glyph.
+    void everyPickerNameDrawsThePickersGlyph() {
+        QVERIFY(IconAdapter::names().size() > 100);
+        for (QStringView name : IconAdapter::names()) {
+            const KitIcon icon = resolveIcon(name.toString());
+            const IconGlyph want = IconAdapter::getIcon(name.toString());
+            if (icon.glyph != want.text() || icon.fontFamily != want.fontFamily)
+                QFAIL(qPrintable(name.toString() + QStringLiteral(" draws ") + icon.fontFamily));
+        }
+    }
+
     // The look-up searches the build's tables in halves: a table sorted otherwise than the
     // look-up compares would lose names; every row must be found under its own name, and
     // a name between two rows under none.
