@@ -33,6 +33,9 @@ QtObject {
         const closed = { result: undefined, done: false }
         Router.go(under)
         Router.push(location).then(r => { closed.result = r; closed.done = true })
+        // The routes' guards cover the window with the loading overlay while they check the
+        // church; a user's clicks wait for it to go, and so do the test's.
+        test.tryVerify(() => UiFeedback.loadingCount === 0, 5000, "the route's checks end")
         return { page: test.createTemporaryObject(component, parent, properties), closed: closed }
     }
     // A click on an item, scrolled into its view first as a user would.
