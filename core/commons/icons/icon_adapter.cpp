@@ -173,12 +173,10 @@ QString IconAdapter::materialGlyphName(QString name) {
 
 IconGlyph IconAdapter::defaultIcon() { return {0xEA01, g_evaFamily, QStringLiteral("eva-icons")}; }
 
-IconGlyph IconAdapter::getIcon(const QString& name) { return find(name).value_or(defaultIcon()); }
-
-std::optional<IconGlyph> IconAdapter::find(const QString& name) {
+IconGlyph IconAdapter::getIcon(const QString& name) {
     const Table& t = table();
     const auto it = t.byName.find(name);
-    return it == t.byName.end() ? std::nullopt : std::optional(*it);
+    return it == t.byName.end() ? defaultIcon() : *it;
 }
 
 const std::vector<std::pair<QString, IconGlyph>>& IconAdapter::map() { return table().ordered; }

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <optional>
 #include <vector>
 
 namespace velmar {
@@ -26,8 +25,6 @@ public:
     static const std::vector<QStringView>& names();
     // The glyph of a name; the Eva "activity" glyph for an absent or unknown name.
     static IconGlyph getIcon(const QString& name);
-    // The glyph of a name of the table, or none for a name it does not list.
-    static std::optional<IconGlyph> find(const QString& name);
     static IconGlyph defaultIcon();
     // The name a font's own list gives the glyph of a name (without "EvaIcons." or "Icons."):
     // the Eva "const" is its "activity"; the Material font has one style, so "wallet_outlined"

@@ -5,7 +5,6 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-
 namespace velmar::presenter {
 
 // How the kit draws an icon name. Names of the icon table ("EvaIcons.homeOutline",
