@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.Dashboard.Headers
+import Velmar.Icons
 import Velmar.Test
 
 Item {
@@ -16,6 +17,16 @@ Item {
             user: signedInUser
             publicPageTooltip: "Ver página pública"
             onPublicPageRequested: publicPageClicks++
+        }
+    }
+
+    Component {
+        id: glyphButtonComponent
+        HeaderIconButton {
+            property int clicks: 0
+            glyph: "\ue65f"
+            tooltip: "Nerio AI"
+            onClicked: clicks++
         }
     }
 
@@ -43,6 +54,19 @@ Item {
             }
             actions.showsPublicPage = !data.offered
             tryVerify(() => (Probe.find(actions, "publicPageButton") !== null) === !data.offered, 1000, "switched")
+        }
+
+        // A button given a code point draws it in the Material font, the family the icon table
+        // gives its Material names, and takes its click.
+        function test_glyphButtonDrawsTheMaterialFont() {
+            const button = createTemporaryObject(glyphButtonComponent, suite)
+            waitForRendering(button)
+            const shown = Probe.find(button, o => o.text === "\ue65f")
+            verify(shown !== null && Probe.shown(shown))
+            verify(Icons.materialFamily !== "")
+            compare(shown.font.family, Icons.glyph("Icons.speed").fontFamily)
+            mouseClick(button)
+            compare(button.clicks, 1)
         }
     }
 }
