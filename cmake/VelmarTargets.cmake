@@ -23,7 +23,9 @@ endfunction()
 # their runtime's symbols to the executable, so they are exempt).
 function(velmar_shared_library target)
   set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
-  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions
+                      "LINKER:--version-script=${CMAKE_SOURCE_DIR}/cmake/library-exports.map")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/library-exports.map)
   if(NOT "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_DEBUG}" MATCHES "-fsanitize")
     target_link_options(${target} PRIVATE -Wl,-z,defs)
   endif()
