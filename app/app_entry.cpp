@@ -86,10 +86,10 @@ QCoro::Task<void> startApplication(QPointer<QQmlEngine> engine, QPointer<QQuickI
     // once both are done.
     QPointer<QQmlComponent> component =
         new QQmlComponent(engine, QUrl(QLatin1String(kRootUrl)), QQmlComponent::Asynchronous, engine);
-    // Once the root view has compiled, the start page compiles (the page it leads to follows
-    // once the root view is created, see runRoot). The engine has one loading thread: compiled
-    // side by side, each would be ready later. A view closed first takes the plug-ins with it:
-    // the engine then finishes a pending compile while it is destroyed.
+    // Once the root view has compiled, the start page compiles, unless the preload has asked for
+    // it already (a stored session's first page, see Main::preload); the page it leads to
+    // follows once the root view is created, see runRoot. A view closed first takes the
+    // plug-ins with it: the engine then finishes a pending compile while it is destroyed.
     auto prepareNext = [container](QQmlComponent::Status status) {
         velmar::embedding::startupMark("root view compiled");
         if (status != QQmlComponent::Ready || !container) return;

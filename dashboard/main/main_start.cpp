@@ -217,8 +217,10 @@ QCoro::Task<void> Main::getTheme() {
     }
     embedding::startupMark("preload: settings read");
     // A stored session the splash would only pass through opens its first page straight: that
-    // page compiles while the keyring answers, and no splash is built or drawn before it. The
-    // splash still decides every other start (app lock, expired or missing session).
+    // page compiles while the keyring answers, and no splash is built or drawn before it. Its
+    // compile is asked for here, so the loading thread goes on to it from the root view's without
+    // waiting for the UI thread in between. The splash still decides every other start (app
+    // lock, expired or missing session); an expired one has compiled its page for after sign-in.
     bool locked = true;
     try {
         auto lockTask = readPreference(QStringLiteral("bloquear"), QStringLiteral("bool"));
@@ -227,7 +229,11 @@ QCoro::Task<void> Main::getTheme() {
         if (!locked) {
             auto storedTask = UserDB::hasStoredUser();
             const bool stored = co_await std::move(storedTask);
-            if (stored) routers::Router::instance()->setStartLocation(signedInRoute());
+            if (stored) {
+                auto* router = routers::Router::instance();
+                router->setStartLocation(signedInRoute());
+                router->prepare(router->startLocation());
+            }
         }
     } catch (const std::exception&) {
         locked = true;  // unreadable: the splash reads it again and stays locked when it must
