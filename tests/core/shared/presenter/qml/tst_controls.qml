@@ -89,6 +89,9 @@ Item {
             const icon = createTemporaryObject(iconOf, suite, { name: data.name })
             compare(icon.implicitWidth, data.name === "" ? 0 : 30)
             compare(icon.children[0].text !== "", data.glyph)
+            // Even with no glyph the text keeps a family: an empty one makes Qt open one more
+            // font file just to measure the empty line.
+            verify(icon.children[0].font.family !== "")
             const art = iconArt(icon)
             if (data.art === "") {
                 compare(art, null)
