@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QQuickWindow>
 #include <QSet>
+#include <QtQuickTest/quicktest.h>
 
 #include <sys/stat.h>
 
@@ -92,6 +93,17 @@ bool Probe::shown(QObject* object) const {
         if (up != item && up->clip()) area &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
     }
     return !area.isEmpty();
+}
+
+bool Probe::laidOut(QObject* object) const {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        m_engine->throwError(QStringLiteral("Probe.laidOut: no item"));
+        return false;
+    }
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        if (QQuickTest::qIsPolishScheduled(up)) return false;
+    return true;
 }
 
 QStringList Probe::texts(QObject* root) const {

@@ -29,6 +29,11 @@ public:
     // inside the window and every clipping ancestor.
     Q_INVOKABLE bool shown(QObject* item) const;
 
+    // Nothing waits to be laid out in the item or what holds it. Until the next frame does
+    // it, rows just made stand where their column has not yet placed them, one over another,
+    // and a click there reaches all of them.
+    Q_INVOKABLE bool laidOut(QObject* item) const;
+
     // The texts of the shown items under root that have a text, in tree order.
     Q_INVOKABLE QStringList texts(QObject* root) const;
 

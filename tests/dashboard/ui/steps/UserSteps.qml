@@ -38,9 +38,11 @@ QtObject {
         test.tryVerify(() => UiFeedback.loadingCount === 0, 5000, "the route's checks end")
         return { page: test.createTemporaryObject(component, parent, properties), closed: closed }
     }
-    // A click on an item, scrolled into its view first as a user would.
+    // A click on an item, scrolled into its view first as a user would, once it stands where
+    // the next frame draws it.
     function click(item) {
         test.verify(item !== null)
+        test.tryVerify(() => Probe.laidOut(item), 2000, "laid out")
         let view = item.parent
         while (view && (view.contentY === undefined || view.contentHeight === undefined)) view = view.parent
         if (view && !Probe.shown(item)) {

@@ -73,7 +73,7 @@ Item {
         function test_rowOpensItsPage(data) {
             const page = openBrowser()
             const depth = Router.depth
-            mouseClick(driveRow(page, data.name))
+            steps.click(driveRow(page, data.name))
             tryVerify(() => Router.depth === depth + 1, 5000)
             verify(Router.current.location.indexOf(data.location) >= 0, Router.current.location)
             Router.pop()
@@ -83,7 +83,7 @@ Item {
         function test_infoButtonOpensTheInfoPage() {
             const page = openBrowser()
             const depth = Router.depth
-            mouseClick(Probe.find(page, "infoButton"))
+            steps.click(Probe.find(page, "infoButton"))
             tryVerify(() => Router.depth === depth + 1, 5000)
             verify(Router.current.location.endsWith("/cloud/info"), Router.current.location)
             Router.pop()
@@ -108,7 +108,7 @@ Item {
         // once confirmed, takes the file out of the list and closes the menu.
         function test_fileOptions() {
             const page = openBrowser()
-            mouseClick(Probe.find(driveRow(page, "Culto de Natal.jpg"), "moreButton"))
+            steps.click(Probe.find(driveRow(page, "Culto de Natal.jpg"), "moreButton"))
             steps.clickText("Copiar link")
             tryVerify(() => UiFeedback.toasts.some(t => t.text === "Link copiado"), 5000)
             steps.clickText("Remover")
