@@ -58,10 +58,20 @@ void HomeDashboardScreenState::setHour(int hour) {
     emit greetingChanged();
 }
 
+void HomeDashboardScreenState::classBegin() {
+    askForChurches();
+    m_askedAtCreation = true;
+}
+
 void HomeDashboardScreenState::initState() {
-    embedding::startupMark("home: churches asked");
     auto* service = new push::PushNotificationService(this);
     service->start();
+    if (!m_askedAtCreation) askForChurches();
+    m_askedAtCreation = false;
+}
+
+void HomeDashboardScreenState::askForChurches() {
+    embedding::startupMark("home: churches asked");
     m_churches->restart();
 }
 

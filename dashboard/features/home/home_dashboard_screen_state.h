@@ -3,6 +3,7 @@
 #include "core/features/church/domain/entities/church.h"
 #include "core/shared/presenter/state/paged_list_controller.h"
 
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmar::home {
@@ -16,9 +17,12 @@ Greeting greetingFor(int hour);
 // The text before the first blank; the whole name without one.
 QString firstNameOf(const QString& name);
 
-// The home's start tab: the greeting and the user's churches, page by page.
-class HomeDashboardScreenState : public presenter::PageController {
+// The home's start tab: the greeting and the user's churches, page by page. Made by the page,
+// it asks for the churches at once, while the rest of the page is still being built, so the
+// answer can be in by the page's first frame: the cards, with no spinner frame before them.
+class HomeDashboardScreenState : public presenter::PageController, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // The user's churches (Church maps, in reply order), 24 a page; a failed refresh keeps them.
     Q_PROPERTY(velmar::presenter::PagedListController* churches READ churches CONSTANT)
@@ -40,7 +44,8 @@ public:
     // Tests: the hour the greeting is worked out from.
     void setHour(int hour);
 
-    // What the page does at creation: push set-up in the background, then the first page.
+    // What the page does at creation: push set-up in the background, then the first page
+    // (unless the page's making already asked for it).
     Q_INVOKABLE void initState();
     // Pull-to-refresh: the first page again; the cards shown stay until it answers.
     Q_INVOKABLE void callApi();
@@ -49,14 +54,19 @@ public:
     // that church.
     Q_INVOKABLE QVariantMap openChurch(int row, const QString& id) const;
 
+    void classBegin() override;
+    void componentComplete() override {}
+
 signals:
     void greetingChanged();
 
 private:
+    void askForChurches();
     void publishToSettings();
 
     presenter::PagedListController* m_churches;
     int m_hour;
+    bool m_askedAtCreation = false;
 };
 
 }  // namespace velmar::home

@@ -178,6 +178,23 @@ private slots:
         QCOMPARE(asked[1].param("limit"), std::string("24"));
     }
 
+    // Made by its page, the state asks for the churches at once, before the page completes and
+    // calls initState, which then asks no second time; a later initState asks again.
+    void churchesAskedOnceAsThePageIsMade() {
+        m_gw.on("GET", "church/v1/dashboard", [](const GatewayRequest& r) { return dashboardPage(r, 3); });
+        HomeDashboardScreenState screen;
+        QQmlParserStatus& made = screen;
+        made.classBegin();
+        QVERIFY(screen.churches()->model()->loading());
+        made.componentComplete();
+        screen.initState();
+        QTRY_COMPARE(screen.churches()->model()->count(), 3);
+        QTest::qWait(20);
+        QCOMPARE(m_gw.requestsTo("church/v1/dashboard").size(), size_t(1));
+        screen.initState();
+        QTRY_COMPARE(m_gw.requestsTo("church/v1/dashboard").size(), size_t(2));
+    }
+
     // A card names its row and church id; the church opened is the record the list holds for
     // that row, and a row that holds another church by now is refused.
     void aCardOpensTheChurchOfItsRow() {
