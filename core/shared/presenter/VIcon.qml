@@ -18,13 +18,11 @@ Item {
     implicitWidth: empty ? 0 : size
     implicitHeight: empty ? 0 : size
 
-    // An image, a picture or no name has no glyph: the text is empty and draws nothing. It
-    // still measures its empty line, and an empty family would make Qt open the first font of
-    // the script for that, so it keeps the application's.
+    // An image, a picture or no name has no glyph: the text is empty and draws nothing.
     Text {
         anchors.centerIn: parent
         text: root.resolved.glyph
-        font.family: root.resolved.fontFamily || Qt.application.font.family
+        font.family: root.resolved.fontFamily
         font.pixelSize: root.size
         color: root.color
         renderType: Text.QtRendering

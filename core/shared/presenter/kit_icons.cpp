@@ -4,6 +4,8 @@
 
 #include "core/commons/icons/icon_adapter.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -65,7 +67,8 @@ KitIcon resolveIcon(const QString& name) {
 
 QVariantMap KitIcons::resolve(const QString& name) const {
     const KitIcon icon = resolveIcon(name);
-    return {{QStringLiteral("fontFamily"), icon.fontFamily},
+    const QString family = icon.fontFamily.isEmpty() ? QGuiApplication::font().family() : icon.fontFamily;
+    return {{QStringLiteral("fontFamily"), family},
             {QStringLiteral("glyph"), icon.glyph},
             {QStringLiteral("source"), icon.source},
             {QStringLiteral("picture"), icon.picture}};

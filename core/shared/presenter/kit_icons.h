@@ -51,7 +51,9 @@ class KitIcons : public QObject {
     QML_SINGLETON
 public:
     explicit KitIcons(QObject* parent = nullptr) : QObject(parent) {}
-    // {fontFamily, glyph, source, picture}
+    // {fontFamily, glyph, source, picture}, for a Text to draw the glyph. A name with no glyph
+    // (an image, a picture, none) gets the application's family: its text is empty but is still
+    // measured, and an empty family makes Qt open the first font of the script for that.
     Q_INVOKABLE QVariantMap resolve(const QString& name) const;
 };
 

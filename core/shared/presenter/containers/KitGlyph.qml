@@ -8,9 +8,7 @@ Text {
     property string name
     property real size: 24
     readonly property var glyph: KitIcons.resolve(name)
-    // An image's name has no glyph, and no family: an empty one would make Qt open the first
-    // font of the script to measure the empty text.
-    font.family: glyph.fontFamily || Qt.application.font.family
+    font.family: glyph.fontFamily
     font.pixelSize: size
     text: glyph.glyph
     width: size
