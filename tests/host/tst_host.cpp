@@ -338,6 +338,23 @@ private slots:
         QFETCH(QString, file);
         QCOMPARE(QFileInfo(fontTool("fc-match", {"--format=%{file}", request})).fileName(), file);
     }
+    // The program's files look for libraries beside themselves, never in the current folder
+    // (which is what an empty entry of their search path means to the loader).
+    void librarySearchPathHasNoEmptyEntry_data() {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("host") << QFileInfo(QStringLiteral(VELMAR_BINARY)).dir().filePath("velmar-host");
+        QTest::newRow("App") << QStringLiteral(VELMAR_APP_LIBRARY_FILE);
+    }
+    void librarySearchPathHasNoEmptyEntry() {
+        QFETCH(QString, file);
+        QProcess readelf;
+        readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), file});
+        QVERIFY(readelf.waitForFinished(30000));
+        static const QRegularExpression runpath(QStringLiteral("\\((?:RUNPATH|RPATH)\\)\\s+Library r(?:un)?path: \\[(.*)\\]"));
+        const auto match = runpath.match(QString::fromUtf8(readelf.readAllStandardOutput()));
+        QVERIFY2(match.hasMatch(), qPrintable(file));
+        QVERIFY2(!match.captured(1).split(QLatin1Char(':')).contains(QString()), qPrintable(match.captured(1)));
+    }
     void fontConfigurationListsAFewFonts() {
         const QStringList fonts = fontTool("fc-list", {"--format=%{file}\n"}).split('\n', Qt::SkipEmptyParts);
         QVERIFY2(fonts.size() >= 4 && fonts.size() <= 40, qPrintable(fonts.join(", ")));
