@@ -378,15 +378,11 @@ int main(int argc, char** argv) {
     if (argc > 2) {
         const std::string earlier = QDir(QString::fromLocal8Bit(argv[2])).filePath(QStringLiteral("Velmar")).toStdString();
         if (access(earlier.c_str(), X_OK) != 0) fail(QStringLiteral("no Velmar in %1").arg(QString::fromLocal8Bit(argv[2])));
-        // A build whose libraries find each other beside themselves ($ORIGIN) runs as it is, as
-        // this one does; an older one names its build folder, so its copy's own are found first
-        // (which costs it a little: every library is looked for there first).
-        const QDir folder(QString::fromLocal8Bit(argv[2]));
-        QFile host(folder.filePath(QStringLiteral("velmar-host")));
-        const bool besideItself = host.open(QIODevice::ReadOnly) && host.readAll().contains("$ORIGIN");
-        const std::string own = "LD_LIBRARY_PATH=" + folder.absolutePath().toStdString();
-        auto withOwn = [&own, besideItself](std::vector<std::string> env) {
-            if (!besideItself) env.push_back(own);
+        // Its own libraries first: a build from before they found each other beside themselves
+        // ($ORIGIN) names the folder it was built in, which now holds this build's.
+        const std::string own = "LD_LIBRARY_PATH=" + QDir(QString::fromLocal8Bit(argv[2])).absolutePath().toStdString();
+        auto withOwn = [&own](std::vector<std::string> env) {
+            env.push_back(own);
             return env;
         };
         programs.push_back({"earlier Velmar, first frame", earlier, withOwn(firstFrame)});
