@@ -23,6 +23,12 @@ int main(int argc, char** argv) {
     // after its third call (the engine's default) costs more than it saves. Functions that stay
     // hot are still compiled; a value the user set is kept.
     if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD")) qputenv("QV4_JIT_CALL_THRESHOLD", "20");
+    // Where the window system gives no frame clock (the software renderer, offscreen), Qt waits
+    // 5 ms after a change before drawing, to gather more changes. Qt Quick already draws the
+    // changes of one pass of the event loop in one frame, and animations keep their own 60 Hz
+    // timer: the wait only holds back each frame the user is waiting for, the first page's among
+    // them. A value the user set is kept.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     // The web engine that draws documents loads with its module, after this point; it needs
     // contexts shared from the start. Setting this loads nothing.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
