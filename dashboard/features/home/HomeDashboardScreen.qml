@@ -1,8 +1,6 @@
 import QtQuick
 import Velmar.Theme
 import Velmar.Presenter
-import Velmar.Presenter.Pages
-import Velmar.Presenter.Cards
 import Velmar.Presenter.Sections
 import Velmar.Presenter.Containers
 import Velmar.Dashboard.Routers
@@ -65,16 +63,21 @@ VScaffold {
     body: Item {
         id: bodyRoot
 
-        // The retry box and the welcome view are built only when shown.
+        // The retry box and the welcome view are built only when shown, and load by address:
+        // a start with churches neither compiles them nor loads their modules. The address is
+        // given only then: naming it loads its module's library.
         Loader {
+            id: retryBox
             objectName: "homeError"
             visible: screen.churchList.firstPageFailed && !churchList.model.loading
-            active: visible
             anchors.centerIn: parent
             width: Math.min(parent.width - 48, 420)
-            sourceComponent: BoxTryAgain {
-                message: screen.churchList.model.error
-                onRetry: screen.churchList.retry()
+            source: visible ? "qrc:/Velmar/Presenter/Pages/BoxTryAgain.qml" : ""
+            onLoaded: item.message = Qt.binding(() => screen.churchList.model.error) // qmllint disable type
+            Connections {
+                target: retryBox.item
+                ignoreUnknownSignals: true
+                function onRetry() { screen.churchList.retry() }
             }
         }
         VBusyIndicator {
@@ -89,26 +92,8 @@ VScaffold {
             objectName: "welcomeView"
             anchors.fill: parent
             visible: screen.churchList.empty
-            active: visible
-            sourceComponent: CenteredScroll {
-                maxContentWidth: 560
-                Confetti { width: 180; height: 140; anchors.horizontalCenter: parent.horizontalCenter }
-                Item { width: 1; height: 16 }
-                VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface
-                        font.pixelSize: VType.px(24); font.bold: true
-                        text: "Bem-vindo a Velmar - Gestão de Igrejas!" }
-                Item { width: 1; height: 12 }
-                VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurfaceVariant
-                        font.pixelSize: VType.bodyLarge
-                        text: "Aqui é onde o amor encontra a tecnologia para uma gestão eficaz da sua igreja. Pronto para começar?" }
-                Item { width: 1; height: 24 }
-                VButton { objectName: "addChurchButton"; anchors.horizontalCenter: parent.horizontalCenter
-                          label: "Adicionar igreja"; onClicked: Router.push("/auth/church/onboarding") }
-                Item { width: 1; height: 12 }
-                VButton { objectName: "pendingConnectionsButton"; anchors.horizontalCenter: parent.horizontalCenter
-                          outlined: true; primary: false; label: "Ver vínculos pendentes"
-                          onClicked: Router.push("/u/" + dash.userId + "/profile/connections") }
-            }
+            source: visible ? "qrc:/Velmar/Dashboard/Home/HomeWelcomeView.qml" : ""
+            onLoaded: item.userId = Qt.binding(() => dash.userId) // qmllint disable type
         }
 
         VScrollView {
@@ -145,10 +130,11 @@ VScaffold {
                 VerseBox { width: content.width - 48 }
                 // Only the development gateway shows the warning, so elsewhere it is not built.
                 Loader {
+                    objectName: "environmentWarning"
                     width: content.width - 48
-                    active: KitSession.devGateway
-                    visible: active
-                    sourceComponent: CardEnvironment { leftMargin: 0; rightMargin: 0 }
+                    visible: KitSession.devGateway
+                    source: visible ? "qrc:/Velmar/Presenter/Cards/CardEnvironment.qml" : ""
+                    onLoaded: { item.leftMargin = 0; item.rightMargin = 0 } // qmllint disable type
                 }
                 VText { text: "Igrejas"; color: Theme.onSurface; font.pixelSize: VType.titleLarge; font.bold: true }
                 QzGrid {

@@ -233,6 +233,11 @@ void TestGateway::replySequence(const std::string& method, const std::string& pa
     });
 }
 
+void TestGateway::clearHandlers() {
+    std::lock_guard lock(m_mutex);
+    m_handlers.clear();
+}
+
 void TestGateway::setFallback(Handler handler) {
     std::lock_guard lock(m_mutex);
     m_fallback = std::move(handler);

@@ -94,6 +94,8 @@ public:
     void replySequence(const std::string& method, const std::string& path, std::vector<GatewayReply> replies);
     // Answers what no handler takes (default: 404 with an empty body).
     void setFallback(Handler handler);
+    // Drops every endpoint's own handler: each request goes to the fallback again.
+    void clearHandlers();
 
     std::vector<GatewayRequest> requests() const;
     std::vector<GatewayRequest> requestsTo(const std::string& path) const;

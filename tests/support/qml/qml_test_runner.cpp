@@ -87,7 +87,15 @@ public:
     Q_INVOKABLE void failRequests(const QString& method, const QString& path, const QString& message) {
         m_service.gateway.reply(method.toStdString(), path.toStdString(), GatewayReply::failure(message.toStdString()));
     }
-    Q_INVOKABLE void serveSampleData() { serveFixtures(m_service.gateway, m_service.fixtures); }
+    // One endpoint answers `message` (the envelope's message, as JSON text) until serveSampleData().
+    Q_INVOKABLE void serveMessage(const QString& method, const QString& path, const QString& message) {
+        m_service.gateway.reply(method.toStdString(), path.toStdString(),
+                                GatewayReply::envelope(Json::parse(message.toStdString())));
+    }
+    Q_INVOKABLE void serveSampleData() {
+        m_service.gateway.clearHandlers();
+        serveFixtures(m_service.gateway, m_service.fixtures);
+    }
     // What reached the gateway since the last clearRequests(), oldest first; with `pathEnd`
     // ("event/v1/create") only the requests whose path ends so. Each is {method, path, query:
     // {name: value}, body: the parsed JSON (null when empty; the raw text when not JSON),

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.Presenter
+import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Home
 import Velmar.Test
 
@@ -27,6 +28,10 @@ Item {
         function init() {
             resize(1280, 800)
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+        function cleanup() {
+            testSetup.serveSampleData()
+            testSetup.setDevGateway(false)
         }
 
         // A wide window shows the header and the side menu, a narrow one the start tab's bar and
@@ -59,6 +64,49 @@ Item {
                     verify(list.mapToItem(page, 0, list.height).y <= menu.mapToItem(page, 0, 0).y + 0.5, "the list ends above the menu")
                 }
             }
+        }
+
+        // The boxes a start with churches does not build: the retry box, whose click asks
+        // again; the welcome view of a user without churches, whose buttons lead on; the test
+        // environment's warning above the churches.
+        function test_retryBoxAsksAgain() {
+            testSetup.failRequests("GET", "church/v1/dashboard", "Igrejas indisponíveis no momento.")
+            const page = createTemporaryObject(homeComponent, suite)
+            tryVerify(() => Probe.find(page, "homeError").item !== null && Probe.shown(Probe.find(page, "homeError")), 5000)
+            const box = Probe.find(page, "homeError").item
+            verify(Probe.find(box, o => o.text === "Igrejas indisponíveis no momento." && Probe.shown(o)))
+            testSetup.serveSampleData()
+            mouseClick(box)
+            tryVerify(() => Probe.shown(Probe.find(page, "churchesView")), 5000)
+            verify(!Probe.find(page, "homeError").visible)
+        }
+        function test_welcomeViewLeadsOn_data() {
+            return [ { tag: "add a church", button: "addChurchButton", path: "/auth/church/onboarding" },
+                     { tag: "pending links", button: "pendingConnectionsButton", path: /^\/u\/[^/]+\/profile\/connections$/ } ]
+        }
+        function test_welcomeViewLeadsOn(data) {
+            testSetup.serveMessage("GET", "church/v1/dashboard", JSON.stringify({ items: [], totalCount: 0, totalPages: 0 }))
+            const page = createTemporaryObject(homeComponent, suite)
+            tryVerify(() => Probe.find(page, data.button) !== null && Probe.shown(Probe.find(page, data.button)), 5000)
+            verify(!Probe.find(page, "churchesView").visible)
+            compare(Probe.find(page, "newChurchButton").visible, false)
+            mouseClick(Probe.find(page, data.button))
+            tryVerify(() => typeof data.path === "string" ? Router.current.path === data.path : data.path.test(Router.current.path),
+                      2000, String(Router.current.path))
+            verify(Router.current.path.indexOf("/u//") < 0, "the user's id is in the address")
+        }
+        // The warning follows the session's gateway; it is as wide as the churches below it.
+        function test_testEnvironmentWarning() {
+            const page = createTemporaryObject(homeComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "churchesView")), 10000)
+            const warning = Probe.find(page, "environmentWarning")
+            compare(warning.item, null)
+            testSetup.setDevGateway(true)
+            tryVerify(() => warning.item !== null && Probe.shown(warning), 2000)
+            verify(Probe.find(warning.item, o => o.text === "Ambiente de testes" && Probe.shown(o)))
+            compare(warning.item.children[0].width, Probe.find(page, "churchGrid").width)
+            testSetup.setDevGateway(false)
+            tryVerify(() => warning.item === null, 2000)
         }
 
         // Built after a wide start, the narrow bar lies on top and takes clicks.
