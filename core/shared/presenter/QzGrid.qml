@@ -30,8 +30,11 @@ Item {
 
     function cells() {
         const out = []
-        for (let i = 0; i < wrap.children.length; ++i) {
-            const c = wrap.children[i]
+        // Read once: each read of `children` makes a new list for the script.
+        const children = wrap.children
+        const count = children.length
+        for (let i = 0; i < count; ++i) {
+            const c = children[i]
             // Repeaters (ours or the page's) only make items; they are not cells themselves.
             if (c.delegate !== undefined && c.model !== undefined && c.itemAt !== undefined) continue
             out.push(c)

@@ -152,14 +152,16 @@ VScaffold {
                         model: screen.churchList.model
                         delegate: LazyGridCell {
                             id: cell
-                            required property var record
+                            // The row's record is read (made a script object) only by a built
+                            // card, not by every cell below the first screen.
+                            required property var model
                             required property int index
                             grid: churchGrid
                             cellIndex: index
                             sourceComponent: CardChurchDashboard {
-                                church: cell.record
+                                church: cell.model.record
                                 onChosen: {
-                                    const navigation = dash.openChurch(cell.index, cell.record.id || "")
+                                    const navigation = dash.openChurch(cell.index, cell.model.record.id || "")
                                     if (navigation.location) Router.push(navigation.location)
                                 }
                             }

@@ -9,7 +9,11 @@ Item {
     id: root
     property var church: ({})
     signal chosen()
-    readonly property var shown: ChurchCards.shown(church || ({}), ChurchCards.current)
+    // Only the open church's card takes in the open church's fresher values: the others show
+    // their record as it came, without carrying it to C++ and back.
+    readonly property string churchId: church && church.id !== undefined && church.id !== null ? String(church.id) : ""
+    readonly property var shown: churchId !== "" && churchId === ChurchCards.currentId
+                                 ? ChurchCards.shown(church, ChurchCards.current) : (church || ({}))
     readonly property bool logoShown: SectionRules.logoShown(shown.logo)
     readonly property bool available: shown.visibility === true
 

@@ -218,6 +218,11 @@ ChurchCards::ChurchCards(QObject* parent) : QObject(parent) {
 
 QVariantMap ChurchCards::current() const { return ChurchSMStore::instance()->currentMap(); }
 
+QString ChurchCards::currentId() const {
+    const auto& church = ChurchSMStore::instance()->current();
+    return church ? church->id : QString();
+}
+
 SectionSettings::SectionSettings(QObject* parent) : QObject(parent) {
     connect(SettingsSMStore::instance(), &SettingsSMStore::dataSavingModeChanged, this,
             &SectionSettings::dataSavingModeChanged);

@@ -129,9 +129,12 @@ class ChurchCards : public QObject {
     QML_SINGLETON
     // The open church's map (ChurchSMStore.current).
     Q_PROPERTY(QVariantMap current READ current NOTIFY currentChanged)
+    // Its id alone ("" when none is open): a card compares it before it asks for shown().
+    Q_PROPERTY(QString currentId READ currentId NOTIFY currentChanged)
 public:
     explicit ChurchCards(QObject* parent = nullptr);
     QVariantMap current() const;
+    QString currentId() const;
     Q_INVOKABLE QVariantMap shown(const QVariantMap& card, const QVariantMap& current) const {
         return dashboardShown(card, current);
     }

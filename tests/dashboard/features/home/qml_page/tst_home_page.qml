@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.Presenter
+import Velmar.Presenter.Sections
 import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Home
 import Velmar.Test
@@ -64,6 +65,19 @@ Item {
                     verify(list.mapToItem(page, 0, list.height).y <= menu.mapToItem(page, 0, 0).y + 0.5, "the list ends above the menu")
                 }
             }
+        }
+
+        // A card opens its church, read from its row when pressed.
+        function test_churchCardOpensItsChurch() {
+            const page = createTemporaryObject(homeComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "churchesView")), 10000)
+            const rows = Probe.find(page, "homeDashboardScreen").churchList.model
+            const cards = Probe.findAll(page, "churchDashboardCard")
+            compare(cards.length, rows.count)
+            const before = Router.current.path
+            mouseClick(cards[1])
+            tryVerify(() => Router.current.path !== before, 2000)
+            compare(ChurchCards.currentId, String(rows.get(1).id))
         }
 
         // The boxes a start with churches does not build: the retry box, whose click asks

@@ -35,6 +35,22 @@ Item {
             compare(Probe.findAll(card, "statusDot")[0].color, data.dot)
         }
 
+        // The open church's card shows the open church's name and username, fresher than its
+        // record; another church's card shows its own record.
+        function test_openChurchShowsItsOwnValues() {
+            const open = ChurchCards.current
+            verify(ChurchCards.currentId !== "")
+            compare(ChurchCards.currentId, String(open.id))
+            const own = createTemporaryObject(cardOf, suite, { church: { id: open.id, name: "Nome antigo", username: "antigo" } })
+            const ownTexts = Probe.texts(own)
+            verify(ownTexts.indexOf(open.name) >= 0, ownTexts)
+            verify(ownTexts.indexOf("@" + open.username) >= 0, ownTexts)
+            const other = createTemporaryObject(cardOf, suite, { church: { id: "outra", name: "Outra Igreja", username: "outra" } })
+            const otherTexts = Probe.texts(other)
+            verify(otherTexts.indexOf("Outra Igreja") >= 0, otherTexts)
+            verify(otherTexts.indexOf("@outra") >= 0, otherTexts)
+        }
+
         // The logo covers its disc and is cut round to it, not shown square over it.
         function test_logoIsRound() {
             const card = createTemporaryObject(cardOf, suite, { church: { _id: "c1", name: "Igreja", username: "igreja" } })
