@@ -30,7 +30,10 @@ Item {
     Rectangle {
         id: panel
         objectName: "versePanel"
-        visible: root.shownVerse
+        // Shown once the box has room: at no height the column has not placed the box yet, and
+        // the software renderer does not clip to an empty box, so the panel would be drawn over
+        // what lies above it for a frame.
+        visible: root.shownVerse && root.height > 0
         x: 24
         width: root.width - 48
         height: content.implicitHeight + 32

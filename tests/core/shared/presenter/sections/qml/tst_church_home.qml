@@ -13,6 +13,7 @@ Item {
     Component { id: home; ListSectionsModules { width: suite.width } }
     Component { id: single; SectionModuleWidget { width: suite.width } }
     Item { id: elsewhere; width: 10; height: 10; activeFocusOnTab: true }
+    Component { id: verseInColumn; Column { width: 600; Rectangle { width: 600; height: 40 } VerseBox { width: 600 } } }
 
     function bodies(root) { return Probe.findAll(root, "sectionBody") }
     function typeName(item) { return item ? String(item).split("_QML")[0].split("(")[0] : "" }
@@ -62,6 +63,19 @@ Item {
             compare(Probe.findAll(view, "assistantPrompt").length, 4)
             wait(100)
             view.visible = false
+        }
+
+        // The verse unfolds from no height; its panel shows only once the box has room, so it is
+        // never drawn over what lies above the box before the column has placed it.
+        function test_versePanelShowsOnlyWithRoom() {
+            const column = createTemporaryObject(verseInColumn, suite)
+            const box = column.children[1]
+            const panel = Probe.findAll(column, "versePanel")[0]
+            const heights = panel.visible ? [box.height] : []
+            panel.visibleChanged.connect(() => { if (panel.visible) heights.push(box.height) })
+            tryVerify(() => panel.visible, 5000)
+            verify(heights[0] > 0, "the box's height as its panel showed: " + heights)
+            tryCompare(box, "y", 40)
         }
 
         // Given a view, the sections below it wait until they come into it, and then follow one
