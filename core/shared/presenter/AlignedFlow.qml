@@ -21,8 +21,9 @@ Item {
         readonly property real oneLine: {
             let total = 0
             let count = 0
-            for (let i = 0; i < children.length; ++i) {
-                const child = children[i]
+            const items = children
+            for (let i = 0; i < items.length; ++i) {
+                const child = items[i]
                 if (!placed(child)) continue
                 total += child.width + (count > 0 ? spacing : 0)
                 ++count
@@ -33,8 +34,9 @@ Item {
         readonly property real widest: {
             let best = 0
             let line = 0
-            for (let i = 0; i < children.length; ++i) {
-                const child = children[i]
+            const items = children
+            for (let i = 0; i < items.length; ++i) {
+                const child = items[i]
                 if (!placed(child)) continue
                 const next = line > 0 ? line + spacing + child.width : child.width
                 if (line > 0 && next > root.width) {

@@ -88,7 +88,8 @@ Item {
             return
         }
         if (item instanceof Flickable) return
-        for (let i = 0; i < item.children.length; ++i) root.giveRoom(item.children[i])
+        const children = item.children
+        for (let i = 0; i < children.length; ++i) root.giveRoom(children[i])
     }
 
     onAppBarChanged: place(appBar, appBarSlot)

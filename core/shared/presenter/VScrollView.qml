@@ -24,7 +24,8 @@ FocusScope {
     // from the view, so their actual width would feed the view's width back into itself.
     readonly property real contentImplicitWidth: {
         let widest = 0
-        for (let i = 0; i < holder.children.length; ++i) widest = Math.max(widest, holder.children[i].implicitWidth)
+        const children = holder.children
+        for (let i = 0; i < children.length; ++i) widest = Math.max(widest, children[i].implicitWidth)
         return widest
     }
     implicitWidth: vertical ? contentImplicitWidth + 2 * padding + (scrollbar ? 15 : 0) : 200

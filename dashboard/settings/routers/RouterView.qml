@@ -88,8 +88,9 @@ Item {
     function autofocusField(item) {
         if (!item.visible || !item.enabled) return null
         if (item instanceof FocusScope && item instanceof VTextField && item.autofocus) return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = view.autofocusField(item.children[i])
+        const children = item.children
+        for (let i = 0; i < children.length; ++i) {
+            const found = view.autofocusField(children[i])
             if (found) return found
         }
         return null

@@ -25,8 +25,9 @@ VScrollView {
     Item { x: row.x + row.width + (root.trailingGap && row.children.length ? root.spacing : 0); width: root.endSpace; height: 1 }
 
     function place() {
-        for (let i = 0; i < row.children.length; ++i) {
-            const c = row.children[i]
+        const children = row.children
+        for (let i = 0; i < children.length; ++i) {
+            const c = children[i]
             if (c.delegate !== undefined) continue
             c.y = alignTop ? 0 : Math.max(0, (row.height - c.height) / 2)
         }
