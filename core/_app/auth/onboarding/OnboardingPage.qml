@@ -9,6 +9,7 @@ Item {
 
     OnboardingPageController {
         id: ctl
+        objectName: "onboardingController"
         windowWidth: page.width
         windowHeight: page.height
         onPageRequested: (index, ms) => pager.animateTo(index, ms)
@@ -69,17 +70,22 @@ Item {
                 cacheBuffer: width * 5  // cards stay alive off screen
                 model: ctl.landscape ? [...ctl.cards, null] : ctl.cards
                 readonly property real cardWidth: Math.max(1, width * ctl.viewportFraction)
+                // To the page's own place: a resize lays the pages out again around the one on
+                // screen, so the first no longer starts at 0.
                 function animateTo(index, ms) {
                     settle.stop()
+                    forceLayout()
+                    const item = itemAtIndex(index)
+                    const x = item ? item.x : originX + index * cardWidth
                     settle.duration = ms
                     settle.from = contentX
-                    settle.to = Math.max(0, Math.min(index * cardWidth, contentWidth - width))
+                    settle.to = Math.max(originX, Math.min(x, originX + contentWidth - width))
                     settle.restart()
                 }
                 NumberAnimation { id: settle; target: pager; property: "contentX"; easing.type: Easing.InOutQuad }
                 // A swipe of the user settled: that page is the current one.
                 onMovementStarted: settle.stop()
-                onMovementEnded: ctl.pageChanged(Math.max(0, Math.min(count - 1, Math.round(contentX / cardWidth))))
+                onMovementEnded: ctl.pageChanged(Math.max(0, indexAt(contentX + cardWidth / 2, height / 2)))
                 delegate: Item {
                     id: slot
                     required property var modelData

@@ -50,6 +50,41 @@ Item {
             }
         }
 
+        // A window resized on a later page keeps that page at the window's left edge, and the
+        // pages it turns to afterwards, back to the first, land there too.
+        function test_carouselStaysAlignedWhenTheWindowIsResized() {
+            suite.width = 1280; suite.height = 800
+            KitState.windowWidth = 1280; KitState.windowHeight = 800
+            const page = createTemporaryObject(welcome, suite)
+            const pager = Probe.find(page, "pager")
+            tryVerify(() => pager.count > 2 && pager.itemAtIndex(0) !== null && pager.interactive, 3000)
+            const left = i => pager.itemAtIndex(i).mapToItem(suite, 0, 0).x
+            const swipe = (dx, to) => {
+                mouseDrag(pager, pager.width / 2, pager.height / 2, dx, 0)
+                tryVerify(() => !pager.moving && pager.itemAtIndex(to) !== null && Math.abs(left(to)) < 1, 3000,
+                          "page " + (to + 1) + " at the left edge")
+            }
+            swipe(-pager.width * 0.4, 1)
+            swipe(-pager.width * 0.4, 2)
+            for (const w of [1400, 900, 1300]) {
+                suite.width = w
+                KitState.windowWidth = w
+                tryVerify(() => Math.abs(pager.width - w) < 1)
+                wait(50)
+                tryVerify(() => Math.abs(left(2)) < 1, 1000, "page 3 stays at the left edge at " + w)
+            }
+            // The card's time runs out: the carousel turns on, and past the last card back to
+            // the first.
+            let ctl = null
+            for (let i = 0; i < page.resources.length; ++i)
+                if (page.resources[i].objectName === "onboardingController") ctl = page.resources[i]
+            for (const to of [3, 0]) {
+                ctl.timerCompleted()
+                tryVerify(() => pager.itemAtIndex(to) !== null && Math.abs(left(to)) < 1, 3000, "page " + (to + 1) + " at the left edge")
+            }
+            swipe(-pager.width * 0.4, 1)
+        }
+
         // Pictures for looking at the page (only with VELMAR_SHOT_DIR).
         function test_pictures_data() {
             const out = []
