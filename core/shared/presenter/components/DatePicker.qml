@@ -86,6 +86,8 @@ Dialog { // qmllint disable alias
                 AbstractButton {
                     id: dayCell
                     required property var modelData
+                    // A choice remakes every cell: a focused one would take the keys away with it.
+                    focusPolicy: Qt.NoFocus
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                     enabled: modelData.selectable
@@ -111,6 +113,7 @@ Dialog { // qmllint disable alias
                 model: picker.months
                 Button {
                     required property var modelData
+                    focusPolicy: Qt.NoFocus
                     Layout.fillWidth: true
                     flat: !modelData.selected
                     highlighted: modelData.selected

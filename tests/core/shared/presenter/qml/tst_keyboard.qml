@@ -184,6 +184,7 @@ Item {
         function test_pickerEnter_data() {
             return [
                 { tag: "date", component: datePicker, open: (p) => p.openAt("10/03/2026"), text: "10/03/2026" },
+                { tag: "date after a click on a day", component: datePicker, open: (p) => p.openAt("10/03/2026"), day: 12, text: "12/03/2026" },
                 { tag: "time", component: timePicker, open: (p) => { p.hour = 9; p.minute = 30; p.open() }, text: "09:30" },
             ]
         }
@@ -193,6 +194,11 @@ Item {
             picker.picked.connect(function () { picked = arguments[arguments.length - 1] })
             data.open(picker)
             tryCompare(picker, "opened", true)
+            if (data.day) {
+                // The click remakes the month's cells: the keys must not go with the pressed one.
+                mouseClick(Probe.find(picker.contentItem, i => i.modelData !== undefined && i.modelData.inMonth && i.modelData.day === data.day))
+                tryCompare(picker.controller, "selectedText", data.text)
+            }
             keyClick(Qt.Key_Return)
             tryCompare(picker, "opened", false)
             compare(picked, data.text)
