@@ -8,16 +8,22 @@ import Velmar.Theme
 // start page needs it, so VFeedbackHost imports it (this file) a moment after the first frame,
 // off the UI thread; QtQuick.Controls is imported too, for the controls the pages and the
 // shared tooltip make from it.
+// The window takes them as well: a dialog of the controls is drawn in the window's overlay and
+// takes its colours from the window, not from the item it is declared in.
 Item {
     property Item target
+    readonly property QtObject window: target ? target.Window.window : null
     onTargetChanged: apply()
+    onWindowChanged: apply()
     Component.onCompleted: apply()
     function apply() {
-        if (!target) return
-        target.Material.theme = Qt.binding(() => Theme.dark ? Material.Dark : Material.Light)
-        target.Material.accent = Qt.binding(() => Theme.primary)
-        target.Material.primary = Qt.binding(() => Theme.primary)
-        target.Material.background = Qt.binding(() => Theme.surface)
-        target.Material.foreground = Qt.binding(() => Theme.onSurface)
+        for (const styled of [target, window]) {
+            if (!styled) continue
+            styled.Material.theme = Qt.binding(() => Theme.dark ? Material.Dark : Material.Light)
+            styled.Material.accent = Qt.binding(() => Theme.primary)
+            styled.Material.primary = Qt.binding(() => Theme.primary)
+            styled.Material.background = Qt.binding(() => Theme.surface)
+            styled.Material.foreground = Qt.binding(() => Theme.onSurface)
+        }
     }
 }

@@ -1,6 +1,9 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
+import QtQuick.Controls.Material
 import Velmar.Presenter
+import Velmar.Presenter.Components
 import Velmar.Test
 import Velmar.Theme
 
@@ -17,6 +20,17 @@ Item {
             readonly property alias host: styledHost
             anchors.fill: parent
             VFeedbackHost { id: styledHost; followsWindow: false; styled: parent }
+        }
+    }
+
+    Component {
+        id: styledPickerOf
+        Item {
+            readonly property alias host: pickerHost
+            readonly property alias picker: picker
+            anchors.fill: parent
+            VFeedbackHost { id: pickerHost; followsWindow: false; styled: parent }
+            Item { DatePicker { id: picker } }
         }
     }
 
@@ -62,6 +76,23 @@ Item {
             Theme.dark = false
             compare(button.theme, 0, "light again")
             button.destroy()
+        }
+
+        // A dialog of the controls, drawn in the window's overlay, takes the theme's colours too:
+        // not the style's own pink and white.
+        function test_controlsDialogsFollowTheTheme() {
+            const holder = createTemporaryObject(styledPickerOf, suite)
+            tryVerify(() => findChild(holder.host, "controlsStyle").item !== null, 3000)
+            for (const dark of [false, true]) {
+                Theme.dark = dark
+                holder.picker.open()
+                tryVerify(() => holder.picker.opened)
+                compare(holder.picker.Material.accent, Theme.primary)
+                compare(holder.picker.Material.background, Theme.surface)
+                compare(holder.picker.Material.theme, dark ? Material.Dark : Material.Light)
+                holder.picker.close()
+                tryVerify(() => !holder.picker.visible)
+            }
         }
 
         function test_toastLastsThreeSeconds() {
