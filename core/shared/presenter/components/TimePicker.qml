@@ -41,26 +41,42 @@ Dialog {
         focus: true
         Keys.onReturnPressed: dialog.accept()
         Keys.onEnterPressed: dialog.accept()
-        Tumbler {
-            id: hours
-            model: 24
-            delegate: Label {
-                required property int modelData
-                text: modelData < 10 ? "0" + modelData : modelData
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.onSurface
-            }
-        }
+        TimeTumbler { id: hours; model: 24; format: value => value }
         Label { text: ":"; font.pixelSize: 24; color: Theme.onSurface }
-        Tumbler {
+        TimeTumbler {
             id: minutes
             model: Math.ceil(60 / dialog.minuteStep)
-            delegate: Label {
+            format: value => value * dialog.minuteStep
+        }
+    }
+
+    // A column turned by a drag or by the mouse wheel, a notch a step; the current value is
+    // drawn strongest.
+    component TimeTumbler: Tumbler {
+        id: tumbler
+        property var format: value => value
+        property real wheelRest: 0
+        delegate: Component {
+            Label {
                 required property int modelData
-                readonly property int value: modelData * dialog.minuteStep
+                required property int index  // the Tumbler's attached displacement reads it
+                readonly property int value: tumbler.format(modelData)
                 text: value < 10 ? "0" + value : value
                 horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
                 color: Theme.onSurface
+                font.bold: Math.abs(Tumbler.displacement) < 0.5
+                opacity: 1 - 0.7 * Math.min(1, Math.abs(Tumbler.displacement) / (tumbler.visibleItemCount / 2))
+            }
+        }
+        WheelHandler {
+            onWheel: (event) => {
+                tumbler.wheelRest += event.angleDelta.y
+                while (Math.abs(tumbler.wheelRest) >= 120) {
+                    const step = tumbler.wheelRest < 0 ? 1 : -1
+                    tumbler.wheelRest += step * 120
+                    tumbler.currentIndex = (tumbler.currentIndex + step + tumbler.count) % tumbler.count
+                }
             }
         }
     }

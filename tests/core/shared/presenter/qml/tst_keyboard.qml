@@ -186,6 +186,9 @@ Item {
                 { tag: "date", component: datePicker, open: (p) => p.openAt("10/03/2026"), text: "10/03/2026" },
                 { tag: "date after a click on a day", component: datePicker, open: (p) => p.openAt("10/03/2026"), day: 12, text: "12/03/2026" },
                 { tag: "time", component: timePicker, open: (p) => { p.hour = 9; p.minute = 30; p.open() }, text: "09:30" },
+                // A notch of the wheel turns a column one step, round past the end.
+                { tag: "time turned by the wheel", component: timePicker, open: (p) => { p.hour = 23; p.minute = 30; p.open() },
+                  wheel: [-120, -120, 120], text: "01:29" },
             ]
         }
         function test_pickerEnter(data) {
@@ -198,6 +201,14 @@ Item {
                 // The click remakes the month's cells: the keys must not go with the pressed one.
                 mouseClick(Probe.find(picker.contentItem, i => i.modelData !== undefined && i.modelData.inMonth && i.modelData.day === data.day))
                 tryCompare(picker.controller, "selectedText", data.text)
+            }
+            if (data.wheel) {
+                const columns = Probe.findAll(picker.contentItem, i => i.visibleItemCount !== undefined)
+                compare(columns.length, 2)
+                for (const delta of data.wheel) {
+                    const column = delta < 0 ? columns[0] : columns[1]
+                    mouseWheel(column, column.width / 2, column.height / 2, 0, delta)
+                }
             }
             keyClick(Qt.Key_Return)
             tryCompare(picker, "opened", false)
