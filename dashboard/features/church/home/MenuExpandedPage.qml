@@ -28,7 +28,7 @@ Item {
         visible: root.blurSource !== null
         // Opaque under the blur: where shaders do not run, the page behind never shows through.
         Rectangle { anchors.fill: parent; radius: panel.radius; color: Theme.surface }
-        FrostedLayer { anchors.fill: parent; backdrop: root.blurSource; blur: 10; radius: panel.radius }
+        FrostedLayer { anchors.fill: parent; backdrop: root.blurSource; blur: 20; radius: panel.radius }
     }
     GlassShadow {
         anchors.fill: panel
