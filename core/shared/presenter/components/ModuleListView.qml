@@ -258,6 +258,7 @@ Item {
     }
 
     RoundButton {
+        id: newButton
         objectName: "newButton"
         visible: root.controller.loaded && root.newLabel !== ""
         anchors.right: parent.right
@@ -270,7 +271,23 @@ Item {
             VIcon { name: "plus"; size: 20; color: Theme.onPrimaryContainer; anchors.verticalCenter: parent.verticalCenter }
             Text { text: root.newLabel; color: Theme.onPrimaryContainer; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
         }
-        background: Rectangle { radius: 16; color: Theme.primaryContainer }
+        // Raised by a drawn shadow: the cards under it often share its colour. Hover and press
+        // tint it as every button does.
+        background: Item {
+            Rectangle { x: -1; y: 2; width: parent.width + 2; height: parent.height + 1; radius: 17; color: Qt.rgba(0, 0, 0, 0.10) }
+            Rectangle { y: 1; width: parent.width; height: parent.height; radius: 16; color: Qt.rgba(0, 0, 0, 0.14) }
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: Theme.primaryContainer
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 16
+                    color: Theme.onPrimaryContainer
+                    opacity: newButton.pressed ? 0.12 : newButton.hovered ? 0.08 : 0
+                }
+            }
+        }
         onClicked: root.createRequested()
     }
 
