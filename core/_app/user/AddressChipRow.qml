@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
+import Velmar.Presenter.Cards
 import Velmar.Theme
 
 // A field of an address form with its "Não tem" chip; the field is disabled while chosen.
@@ -22,11 +22,11 @@ RowLayout {
         enabled: !row.chosen
         onChanged: (t) => row.form.editField(row.field, t)
     }
-    Button {
-        text: "Não tem"
-        checkable: true
-        checked: row.chosen
-        highlighted: row.chosen
-        onClicked: row.toggled()
+    CardFilter {
+        objectName: row.field + "None"
+        Layout.alignment: Qt.AlignVCenter
+        title: "Não tem"
+        selected: row.chosen
+        tapAction: () => row.toggled()
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
+import Velmar.Presenter.Cards
 import Velmar.Presenter.Pages
 
 // The address of a place (an event venue): looked up by postal code, returned to the opener;
@@ -93,6 +94,6 @@ Item {
             errorText: row.form.missing(row.field) && row.value === "" ? "Campo obrigatório" : ""
             onChanged: (t) => row.form.editField(row.field, t)
         }
-        Button { text: "Não tem"; checkable: true; checked: row.chosen; highlighted: row.chosen; onClicked: row.toggled() }
+        CardFilter { objectName: row.field + "None"; Layout.alignment: Qt.AlignVCenter; title: "Não tem"; selected: row.chosen; tapAction: () => row.toggled() }
     }
 }

@@ -99,6 +99,19 @@ Item {
             compare(texts(page).indexOf("Apelido (Opcional)"), -1)
         }
 
+        // A venue's address: a missing number is asked for until its "Não tem" is pressed.
+        function test_venueNumberCanBeLeftOut() {
+            const page = createTemporaryObject(local, suite)
+            const find = label => Probe.find(page, i => i.labelText === label && Probe.shown(i))
+            find("CEP (código postal)").input.forceActiveFocus()
+            for (const c of "01310100") keyClick(c)
+            tryVerify(() => find("Número") !== null, 5000, "the address fields")
+            compare(find("Número").errorText, "Campo obrigatório")
+            mouseClick(Probe.find(page, "numberNone"))
+            tryVerify(() => !find("Número").enabled, 2000, "the number shut")
+            compare(find("Número").errorText, "")
+        }
+
         function test_deletionRevealsTheSecondBlock() {
             const page = createTemporaryObject(deletion, suite)
             compare(action(page, "PERDER TUDO"), null)

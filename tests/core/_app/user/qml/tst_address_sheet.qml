@@ -74,6 +74,26 @@ Item {
             tryVerify(() => cards(page).length === 3, 3000, "the new address is listed")
         }
 
+        // "Não tem" beside a field stands for it: the field is shut and the form can be saved
+        // without it; pressed again, the field is back.
+        function test_noneChipsStandForTheirFields() {
+            const page = openList()
+            mouseClick(control(page, "Adicionar endereço"))
+            const add = verifySheetShown("Adicionar")
+            type(sheet(), "CEP (código postal)", "01310100")
+            tryVerify(() => Probe.find(sheet(), i => i.labelText === "Número" && Probe.shown(i)) !== null, 5000)
+            type(sheet(), "Número", "1578")
+            const field = label => Probe.find(sheet(), i => i.labelText === label && Probe.shown(i))
+            for (const [chip, label] of [["complementNone", "Complemento"], ["referencePointNone", "Ponto de Referência"]]) {
+                mouseClick(Probe.find(sheet(), chip))
+                tryVerify(() => !field(label).enabled, 2000, label + " shut")
+                verify(Probe.find(sheet(), chip).selected)
+            }
+            tryVerify(() => add.enabled, 3000, "the form can be saved without them")
+            mouseClick(Probe.find(sheet(), "complementNone"))
+            tryVerify(() => field("Complemento").enabled, 2000, "the complement is back")
+        }
+
         function test_editedAddressReplacesItsCard() {
             const page = openList()
             mouseClick(cards(page)[1])
