@@ -32,8 +32,8 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                VText { text: bar.controller.bookName; font.bold: true; font.pixelSize: VType.titleMedium; maxLines: 1 }
-                VText { objectName: "playerVerse"; text: "Versículo " + (bar.controller.currentVerseIndex + 1) }
+                VText { Layout.fillWidth: true; text: bar.controller.bookName; font.bold: true; font.pixelSize: VType.titleMedium; maxLines: 1 }
+                VText { Layout.fillWidth: true; objectName: "playerVerse"; text: "Versículo " + (bar.controller.currentVerseIndex + 1) }
             }
             PlayerButton { objectName: "previousVerse"; glyph: "EvaIcons.skipBackOutline"; onClicked: bar.controller.previousVerse() }
             PlayerButton {

@@ -22,7 +22,9 @@ Column {
             anchors.rightMargin: 25
             spacing: 15
             Rectangle {
-                width: 50; height: 50; radius: 25
+                Layout.preferredWidth: 50
+                Layout.preferredHeight: 50
+                radius: 25
                 color: Theme.primaryContainer
                 VText {
                     anchors.centerIn: parent
@@ -35,8 +37,8 @@ Column {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                VText { text: card.book.name; font.bold: true; font.pixelSize: VType.titleMedium }
-                VText { objectName: "chapterCount"; text: card.book.chapterCount + (card.book.chapterCount === 1 ? " capítulo" : " capítulos") }
+                VText { Layout.fillWidth: true; text: card.book.name; font.bold: true; font.pixelSize: VType.titleMedium }
+                VText { Layout.fillWidth: true; objectName: "chapterCount"; text: card.book.chapterCount + (card.book.chapterCount === 1 ? " capítulo" : " capítulos") }
             }
             VIcon {
                 name: card.expanded ? "EvaIcons.chevronUpOutline" : "EvaIcons.chevronDownOutline"

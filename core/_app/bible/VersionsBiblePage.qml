@@ -52,8 +52,8 @@ Item {
                         Layout.leftMargin: 24; Layout.rightMargin: 24
                         ColumnLayout {
                             Layout.fillWidth: true
-                            VText { text: versionRow.modelData.abbrev; font.bold: true; font.pixelSize: VType.titleLarge }
-                            VText { text: versionRow.modelData.name }
+                            VText { Layout.fillWidth: true; text: versionRow.modelData.abbrev; font.bold: true; font.pixelSize: VType.titleLarge }
+                            VText { Layout.fillWidth: true; text: versionRow.modelData.name }
                         }
                         CheckBox { checked: true; enabled: false }
                     }

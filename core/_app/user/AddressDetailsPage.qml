@@ -78,8 +78,8 @@ Item {
                             anchors.margins: 16
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                VText { text: ctrl.road; font.bold: true; font.pixelSize: VType.titleMedium }
-                                VText { text: ctrl.neighborhood; font.pixelSize: VType.bodyMedium }
+                                VText { Layout.fillWidth: true; text: ctrl.road; font.bold: true; font.pixelSize: VType.titleMedium }
+                                VText { Layout.fillWidth: true; text: ctrl.neighborhood; font.pixelSize: VType.bodyMedium }
                             }
                             VText { text: ctrl.editing ? "🔒" : "✎"; color: Theme.primary }
                         }

@@ -119,8 +119,8 @@ Item {
             VIcon { name: row.icon; color: Theme.onSurface }
             ColumnLayout {
                 Layout.fillWidth: true
-                VText { text: row.label; font.bold: true; font.pixelSize: VType.titleMedium }
-                VText { visible: KitRules.isShownText(row.value); text: row.value }
+                VText { Layout.fillWidth: true; text: row.label; font.bold: true; font.pixelSize: VType.titleMedium }
+                VText { Layout.fillWidth: true; visible: KitRules.isShownText(row.value); text: row.value }
             }
             VIcon { visible: row.tappable; name: "EvaIcons.chevronRight"; color: Theme.onSurface }
             TapHandler { enabled: row.tappable; onTapped: row.tapped() }

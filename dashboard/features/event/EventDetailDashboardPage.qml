@@ -405,8 +405,8 @@ Item {
                                 VIcon { name: "info"; color: Theme.primary; size: 24 }
                                 ColumnLayout {
                                     Layout.fillWidth: true
-                                    VText { text: "Salve o evento primeiro"; font.bold: true; color: Theme.onSurface }
-                                    Line { text: "Para acessar a gestão de ingressos, salve o evento primeiro." }
+                                    VText { Layout.fillWidth: true; text: "Salve o evento primeiro"; font.bold: true; color: Theme.onSurface }
+                                    Line { Layout.fillWidth: true; text: "Para acessar a gestão de ingressos, salve o evento primeiro." }
                                 }
                             }
                         }

@@ -150,8 +150,8 @@ Item {
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 2
-                        Text { text: "Roadmap da Velmar"; font.pixelSize: VType.titleMedium; font.bold: true; color: Theme.onSecondaryContainer }
-                        Text { text: "Confira o que estamos preparando."; font.pixelSize: VType.bodyMedium; font.bold: true; color: Theme.outline }
+                        Text { Layout.fillWidth: true; text: "Roadmap da Velmar"; font.pixelSize: VType.titleMedium; font.bold: true; color: Theme.onSecondaryContainer }
+                        Text { Layout.fillWidth: true; text: "Confira o que estamos preparando."; font.pixelSize: VType.bodyMedium; font.bold: true; color: Theme.outline }
                     }
                     VIcon { name: "EvaIcons.arrowIosForward"; size: 22; color: Theme.onPrimaryContainer }
                 }

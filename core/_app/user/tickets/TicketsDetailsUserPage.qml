@@ -177,10 +177,10 @@ Item {
                             ColumnLayout {
                                 Layout.fillWidth: true
                                 spacing: 0
-                                VText { text: row.modelData.title; font.bold: true; color: Theme.onSurface }
-                                VText { text: row.modelData.holder; color: Theme.onSurfaceVariant }
-                                VText { text: row.modelData.amountText; color: Theme.onSurface }
-                                VText { visible: row.modelData.used; text: "Ingresso usado!"; font.bold: true; color: Theme.primary }
+                                VText { Layout.fillWidth: true; text: row.modelData.title; font.bold: true; color: Theme.onSurface }
+                                VText { Layout.fillWidth: true; text: row.modelData.holder; color: Theme.onSurfaceVariant }
+                                VText { Layout.fillWidth: true; text: row.modelData.amountText; color: Theme.onSurface }
+                                VText { Layout.fillWidth: true; visible: row.modelData.used; text: "Ingresso usado!"; font.bold: true; color: Theme.primary }
                             }
                             VIcon { name: "EvaIcons.gridOutline"; color: Theme.onSurface }
                         }

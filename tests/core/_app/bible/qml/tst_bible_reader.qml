@@ -28,6 +28,26 @@ Item {
             compare(named(card, "chapterCount").text, data.text)
         }
 
+        // Every book's name and count start just right of its badge, and its arrow stands at
+        // the card's right edge, whatever the name's length.
+        function test_bookRowsLineUp() {
+            const edges = []
+            for (const name of ["Gênesis", "Rute", "Deuteronômio"]) {
+                const card = createTemporaryObject(bookCard, suite, { book: { name: name, abbrev: "Lv", chapterCount: 2 } })
+                const title = Probe.find(card, i => i.text === name)
+                const count = named(card, "chapterCount")
+                const arrow = Probe.find(card, i => i.name === "EvaIcons.chevronDownOutline")
+                tryVerify(() => title.width > 0)
+                edges.push({ title: title.mapToItem(card, 0, 0).x, count: count.mapToItem(card, 0, 0).x,
+                             arrow: arrow.mapToItem(card, arrow.width, 0).x })
+            }
+            for (const e of edges) {
+                compare(e.title, 25 + 50 + 15)
+                compare(e.count, e.title)
+                compare(e.arrow, 400 - 25)
+            }
+        }
+
         // Pictures for looking at the picker (only with VELMAR_SHOT_DIR).
         function test_pictures_data() {
             return [{ tag: "wide-light", w: 900, dark: false }, { tag: "wide-dark", w: 900, dark: true },
