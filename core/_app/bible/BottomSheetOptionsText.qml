@@ -13,6 +13,8 @@ Item {
     property var books: []
     implicitHeight: 640
 
+    // The list's top and bottom room is the sheet's too, not a gap onto the page behind.
+    Rectangle { anchors.fill: parent; color: Theme.surface }
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

@@ -48,6 +48,18 @@ Item {
             }
         }
 
+        // The picker is one sheet: between its bar and its first book the page behind does
+        // not show.
+        function test_pickerHasNoGapUnderItsBar() {
+            const sheet = createTemporaryObject(picker, suite, { books: [{ name: "Gênesis", abbrev: "GN", chapterCount: 50 }] })
+            tryVerify(() => named(sheet, "book0") !== null && named(sheet, "book0").width > 0, 3000)
+            const first = named(sheet, "book0").mapToItem(sheet, 0, 0)
+            verify(first.y > 4, "the list leaves room above its first book")
+            const shot = grabImage(sheet)
+            const gap = shot.pixel(sheet.width / 2, first.y - 4)
+            verify(Qt.colorEqual(gap, Theme.surface), "the room above the first book is the sheet's: " + gap)
+        }
+
         // Pictures for looking at the picker (only with VELMAR_SHOT_DIR).
         function test_pictures_data() {
             return [{ tag: "wide-light", w: 900, dark: false }, { tag: "wide-dark", w: 900, dark: true },
