@@ -28,6 +28,9 @@ Dialog { // qmllint disable alias
     }
 
     modal: true
+    // Closes at once: a page that goes while the style's fade-out still runs takes the dialog
+    // with it, and the toolkit then lays out its half-destroyed content and crashes.
+    exit: null
     anchors.centerIn: Overlay.overlay
     standardButtons: Dialog.Cancel | Dialog.Ok
     onAccepted: {

@@ -63,6 +63,7 @@ Item {
     Dialog {
         id: countries
         modal: true
+        exit: null  // as the pickers: a field that goes while the fade-out runs would crash it
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 32 : 360, 420)
