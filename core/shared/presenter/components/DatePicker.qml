@@ -19,12 +19,25 @@ Dialog { // qmllint disable alias
 
     function openAt(typed) {
         picker.openAt(typed || "")
+        choosingYear = false
         open()
     }
     // Range mode: opens with the period already chosen.
     function openRange(start, end) {
         picker.openRange(start, end)
+        choosingYear = false
         open()
+    }
+    // The month's title opens the years, so a date decades away (a birth date) is two clicks
+    // away, not hundreds of months.
+    property bool choosingYear: false
+    readonly property var years: {
+        const shown = picker.visibleYear
+        const first = isNaN(picker.minimumDate.getTime()) ? shown - 100 : picker.minimumDate.getFullYear()
+        const last = isNaN(picker.maximumDate.getTime()) ? shown + 100 : picker.maximumDate.getFullYear()
+        const out = []
+        for (let y = last; y >= first; --y) out.push(y)
+        return out
     }
 
     modal: true
@@ -60,17 +73,70 @@ Dialog { // qmllint disable alias
             color: Theme.onSurface
         }
         RowLayout {
-            ToolButton { text: "‹"; enabled: picker.canGoBack; onClicked: picker.previous() }
+            ToolButton { text: "‹"; enabled: picker.canGoBack && !dialog.choosingYear; onClicked: picker.previous() }
             Label {
+                visible: picker.mode === DatePickerState.MonthYear
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: picker.mode === DatePickerState.MonthYear ? String(picker.visibleYear) : picker.title
+                text: String(picker.visibleYear)
                 color: Theme.onSurface
             }
-            ToolButton { text: "›"; enabled: picker.canGoForward; onClicked: picker.next() }
+            ToolButton {
+                objectName: "yearToggle"
+                visible: picker.mode !== DatePickerState.MonthYear
+                Layout.fillWidth: true
+                focusPolicy: Qt.NoFocus
+                text: picker.title + (dialog.choosingYear ? "  ▴" : "  ▾")
+                font.capitalization: Font.MixedCase
+                onClicked: dialog.choosingYear = !dialog.choosingYear
+            }
+            ToolButton { text: "›"; enabled: picker.canGoForward && !dialog.choosingYear; onClicked: picker.next() }
+        }
+        GridView {
+            id: yearList
+            objectName: "yearList"
+            visible: dialog.choosingYear
+            Layout.preferredWidth: 7 * 40
+            Layout.preferredHeight: 7 * 40
+            clip: true
+            cellWidth: width / 4
+            cellHeight: 48
+            model: dialog.years
+            ScrollBar.vertical: ScrollBar {}
+            // Opens with the shown year's row in the middle, from the size it is given: the
+            // column has not laid the list out yet when it is shown.
+            onVisibleChanged: if (visible && dialog.opened) {
+                const row = Math.floor(Math.max(0, dialog.years.indexOf(picker.visibleYear)) / 4)
+                const rows = Math.ceil(dialog.years.length / 4)
+                const room = Layout.preferredHeight
+                contentY = Math.max(0, Math.min(row * cellHeight - (room - cellHeight) / 2, rows * cellHeight - room))
+            }
+            delegate: AbstractButton {
+                id: yearCell
+                required property int modelData
+                width: yearList.cellWidth
+                height: yearList.cellHeight
+                focusPolicy: Qt.NoFocus
+                onClicked: {
+                    picker.showMonth(modelData, picker.visibleMonth)
+                    dialog.choosingYear = false
+                }
+                background: Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 6
+                    radius: height / 2
+                    color: yearCell.modelData === picker.visibleYear ? Theme.primary : yearCell.hovered ? Theme.secondaryContainer : "transparent"
+                }
+                contentItem: Label {
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: yearCell.modelData
+                    color: yearCell.modelData === picker.visibleYear ? Theme.onPrimary : Theme.onSurface
+                }
+            }
         }
         GridLayout {
-            visible: picker.mode !== DatePickerState.MonthYear
+            visible: picker.mode !== DatePickerState.MonthYear && !dialog.choosingYear
             columns: 7
             columnSpacing: 0
             rowSpacing: 0

@@ -215,6 +215,38 @@ Item {
             compare(picked, data.text)
         }
 
+        // A date decades back is reached through the years: the month's title opens them, a
+        // year goes back to its days, and the day picked there is taken.
+        function test_pickerReachesAnotherYear() {
+            const today = new Date()
+            const picker = createTemporaryObject(datePicker, suite, { minimumDate: new Date(1920, 0, 1), maximumDate: today })
+            let picked = ""
+            picker.picked.connect(function () { picked = arguments[arguments.length - 1] })
+            picker.openAt("")
+            tryCompare(picker, "opened", true)
+            mouseClick(Probe.find(picker.contentItem, "yearToggle"))
+            const years = Probe.find(picker.contentItem, "yearList")
+            tryVerify(() => Probe.shown(years))
+            compare(picker.years[0], today.getFullYear())
+            compare(picker.years[picker.years.length - 1], 1920)
+            const shown = () => Probe.find(years, i => i.modelData === today.getFullYear())
+            tryVerify(() => shown() !== null && Probe.laidOut(years))
+            const top = shown().mapToItem(years, 0, 0).y
+            verify(top >= 0 && top + shown().height <= years.height, "this year's row is whole in the list: " + top)
+            years.positionViewAtIndex(picker.years.indexOf(1985), GridView.Center)
+            const year = () => Probe.find(years, i => i.modelData === 1985 && Probe.shown(i))
+            tryVerify(() => year() !== null)
+            mouseClick(year())
+            tryVerify(() => !Probe.shown(years), 1000, "back to the days")
+            compare(picker.controller.visibleYear, 1985)
+            const day = Probe.find(picker.contentItem, i => i.modelData !== undefined && i.modelData.inMonth && i.modelData.day === 15)
+            tryVerify(() => Probe.shown(day) && Probe.laidOut(day))
+            mouseClick(day)
+            keyClick(Qt.Key_Return)
+            tryCompare(picker, "opened", false)
+            compare(picked, "15/" + String(today.getMonth() + 1).padStart(2, "0") + "/1985")
+        }
+
         // Tab walks the form in reading order; what is typed lands in the field Tab reached.
         function test_tabOrder() {
             const f = createTemporaryObject(form, suite)
