@@ -83,14 +83,19 @@ Item {
             type(sheet(), "CEP (código postal)", "01310100")
             tryVerify(() => Probe.find(sheet(), i => i.labelText === "Número" && Probe.shown(i)) !== null, 5000)
             type(sheet(), "Número", "1578")
-            const field = label => Probe.find(sheet(), i => i.labelText === label && Probe.shown(i))
+            const field = label => Probe.find(sheet(), i => i.labelText === label && i.visible)
+            const press = name => {
+                const chip = Probe.find(sheet(), name)
+                tryVerify(() => Probe.shown(chip) && Probe.laidOut(chip), 2000, name + " on screen")
+                mouseClick(chip)
+            }
             for (const [chip, label] of [["complementNone", "Complemento"], ["referencePointNone", "Ponto de Referência"]]) {
-                mouseClick(Probe.find(sheet(), chip))
+                press(chip)
                 tryVerify(() => !field(label).enabled, 2000, label + " shut")
                 verify(Probe.find(sheet(), chip).selected)
             }
             tryVerify(() => add.enabled, 3000, "the form can be saved without them")
-            mouseClick(Probe.find(sheet(), "complementNone"))
+            press("complementNone")
             tryVerify(() => field("Complemento").enabled, 2000, "the complement is back")
         }
 
