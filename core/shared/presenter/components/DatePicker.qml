@@ -32,6 +32,7 @@ Dialog { // qmllint disable alias
     // away, not hundreds of months.
     property bool choosingYear: false
     readonly property var years: {
+        if (!choosingYear) return []
         const shown = picker.visibleYear
         const first = isNaN(picker.minimumDate.getTime()) ? shown - 100 : picker.minimumDate.getFullYear()
         const last = isNaN(picker.maximumDate.getTime()) ? shown + 100 : picker.maximumDate.getFullYear()
@@ -92,46 +93,25 @@ Dialog { // qmllint disable alias
             }
             ToolButton { text: "›"; enabled: picker.canGoForward && !dialog.choosingYear; onClicked: picker.next() }
         }
-        GridView {
-            id: yearList
-            objectName: "yearList"
-            visible: dialog.choosingYear
+        // Built only while shown, and by address: every page with a date field holds a picker.
+        Loader {
+            id: yearsLoader
+            active: dialog.choosingYear
+            visible: active
             Layout.preferredWidth: 7 * 40
             Layout.preferredHeight: 7 * 40
-            clip: true
-            cellWidth: width / 4
-            cellHeight: 48
-            model: dialog.years
-            ScrollBar.vertical: ScrollBar {}
-            // Opens with the shown year's row in the middle, from the size it is given: the
-            // column has not laid the list out yet when it is shown.
-            onVisibleChanged: if (visible && dialog.opened) {
-                const row = Math.floor(Math.max(0, dialog.years.indexOf(picker.visibleYear)) / 4)
-                const rows = Math.ceil(dialog.years.length / 4)
-                const room = Layout.preferredHeight
-                contentY = Math.max(0, Math.min(row * cellHeight - (room - cellHeight) / 2, rows * cellHeight - room))
+            source: active ? "qrc:/Velmar/Presenter/Components/DatePickerYears.qml" : ""
+            onLoaded: {
+                item.model = Qt.binding(() => dialog.years) // qmllint disable type
+                item.shownYear = Qt.binding(() => picker.visibleYear) // qmllint disable type
+                item.centre(Layout.preferredHeight) // qmllint disable type
             }
-            delegate: AbstractButton {
-                id: yearCell
-                required property int modelData
-                width: yearList.cellWidth
-                height: yearList.cellHeight
-                focusPolicy: Qt.NoFocus
-                onClicked: {
-                    picker.showMonth(modelData, picker.visibleMonth)
+            Connections {
+                target: yearsLoader.item
+                ignoreUnknownSignals: true
+                function onChosen(year) {
+                    picker.showMonth(year, picker.visibleMonth)
                     dialog.choosingYear = false
-                }
-                background: Rectangle {
-                    anchors.fill: parent
-                    anchors.margins: 6
-                    radius: height / 2
-                    color: yearCell.modelData === picker.visibleYear ? Theme.primary : yearCell.hovered ? Theme.secondaryContainer : "transparent"
-                }
-                contentItem: Label {
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: yearCell.modelData
-                    color: yearCell.modelData === picker.visibleYear ? Theme.onPrimary : Theme.onSurface
                 }
             }
         }
