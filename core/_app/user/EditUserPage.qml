@@ -60,12 +60,15 @@ Item {
                     onChanged: (t) => { ctrl.username = t; ctrl.clearError("username") } }
                 RowLayout {
                     Layout.fillWidth: true
-                    ColumnLayout {
+                    // A column, not a layout: the wrapped line's height follows the width it is
+                    // given, which a layout learns too late and centres the switch on the old one.
+                    Column {
                         Layout.fillWidth: true
-                        VText { text: "Tornar perfil público?"; font.bold: true; font.pixelSize: VType.titleMedium }
-                        VText { Layout.fillWidth: true; text: "Ao marcar esta opção, seu perfil ficará visível e poderá ser encontrada por pessoas tanto no app quanto no site." }
+                        spacing: 5
+                        VText { width: parent.width; text: "Tornar perfil público?"; font.bold: true; font.pixelSize: VType.titleMedium }
+                        VText { width: parent.width; text: "Ao marcar esta opção, seu perfil ficará visível e poderá ser encontrada por pessoas tanto no app quanto no site." }
                     }
-                    Switch { checked: ctrl.visibility; onToggled: ctrl.visibility = checked }
+                    Switch { objectName: "publicProfileSwitch"; checked: ctrl.visibility; onToggled: ctrl.visibility = checked }
                 }
                 VText { text: "Informações Pessoais"; font.bold: true; font.pixelSize: VType.px(24) }
                 VText { Layout.fillWidth: true; text: "Por favor, forneça suas informações pessoais para que as igrejas possam compreender melhor a membresia." }

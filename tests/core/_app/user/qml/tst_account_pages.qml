@@ -112,6 +112,24 @@ Item {
             compare(find("Número").errorText, "")
         }
 
+        // The public-profile switch stands level with its text, at any width.
+        function test_publicSwitchBesideItsText_data() { return [{ tag: "wide", w: 900 }, { tag: "narrow", w: 380 }] }
+        function test_publicSwitchBesideItsText(data) {
+            suite.width = data.w
+            const page = createTemporaryObject(editor, suite)
+            const title = Probe.find(page, i => i.text === "Tornar perfil público?")
+            const toggle = Probe.find(page, "publicProfileSwitch")
+            tryVerify(() => Probe.laidOut(toggle) && title.width > 0, 3000)
+            wait(100)
+            const line = Probe.find(page, i => i.text !== undefined && i.text.startsWith("Ao marcar esta opção"))
+            // From the title's top to the last drawn line of the text under it.
+            const top = title.mapToItem(page, 0, 0).y
+            const bottom = line.mapToItem(page, 0, 0).y + line.implicitHeight
+            const box = toggle.mapToItem(page, 0, 0, toggle.width, toggle.height)
+            fuzzyCompare(box.y + box.height / 2, (top + bottom) / 2, 3)
+            suite.width = 900
+        }
+
         function test_deletionRevealsTheSecondBlock() {
             const page = createTemporaryObject(deletion, suite)
             compare(action(page, "PERDER TUDO"), null)
