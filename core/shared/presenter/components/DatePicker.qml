@@ -45,6 +45,9 @@ Dialog { // qmllint disable alias
     // Closes at once: a page that goes while the style's fade-out still runs takes the dialog
     // with it, and the toolkit then lays out its half-destroyed content and crashes.
     exit: null
+    // Dims the page as the kit's own dialogs do, in both themes (the style's dark dimming
+    // is a light veil).
+    Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
     anchors.centerIn: Overlay.overlay
     standardButtons: Dialog.Cancel | Dialog.Ok
     onAccepted: {

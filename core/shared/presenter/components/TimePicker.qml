@@ -17,6 +17,7 @@ Dialog {
     // Closes at once: a page that goes while the style's fade-out still runs takes the dialog
     // with it, and the toolkit then lays out its half-destroyed content and crashes.
     exit: null
+    Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }  // as the kit's dialogs
     anchors.centerIn: Overlay.overlay
     standardButtons: Dialog.Cancel | Dialog.Ok
     onAboutToShow: {

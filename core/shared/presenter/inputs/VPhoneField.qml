@@ -64,6 +64,7 @@ Item {
         id: countries
         modal: true
         exit: null  // as the pickers: a field that goes while the fade-out runs would crash it
+        Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }  // as the kit's dialogs
         parent: Overlay.overlay
         anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 32 : 360, 420)

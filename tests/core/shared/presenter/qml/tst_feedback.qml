@@ -79,7 +79,7 @@ Item {
         }
 
         // A dialog of the controls, drawn in the window's overlay, takes the theme's colours too:
-        // not the style's own pink and white.
+        // not the style's own pink and white, nor its light veil over a dark page.
         function test_controlsDialogsFollowTheTheme() {
             const holder = createTemporaryObject(styledPickerOf, suite)
             tryVerify(() => findChild(holder.host, "controlsStyle").item !== null, 3000)
@@ -90,6 +90,10 @@ Item {
                 compare(holder.picker.Material.accent, Theme.primary)
                 compare(holder.picker.Material.background, Theme.surface)
                 compare(holder.picker.Material.theme, dark ? Material.Dark : Material.Light)
+                // The page behind is dimmed by the theme's scrim, as under the kit's dialogs.
+                const scrim = Qt.alpha(Theme.scrim, 0.32)
+                verify(Probe.find(holder.picker.Overlay.overlay, i => i.color !== undefined && Probe.shown(i) && Qt.colorEqual(i.color, scrim)) !== null,
+                       "the scrim is drawn")
                 holder.picker.close()
                 tryVerify(() => !holder.picker.visible)
             }
