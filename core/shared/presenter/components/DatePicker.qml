@@ -8,7 +8,7 @@ import Velmar.Theme
 
 // The calendar dialog in pt_BR. mode: DatePickerState.Single, .Range or .MonthYear.
 // open(typedText) opens at the typed date, or at the nearest bound when it lies outside the range.
-Dialog { // qmllint disable alias
+PickerDialog { // qmllint disable alias
     id: dialog
     property alias mode: picker.mode
     property alias minimumDate: picker.minimumDate
@@ -41,31 +41,15 @@ Dialog { // qmllint disable alias
         return out
     }
 
-    modal: true
-    // Closes at once: a page that goes while the style's fade-out still runs takes the dialog
-    // with it, and the toolkit then lays out its half-destroyed content and crashes.
-    exit: null
-    // Dims the page as the kit's own dialogs do, in both themes (the style's dark dimming
-    // is a light veil).
-    Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
-    anchors.centerIn: Overlay.overlay
     standardButtons: Dialog.Cancel | Dialog.Ok
     onAccepted: {
         if (picker.mode === DatePickerState.Range) picked(picker.rangeStart, picker.rangeEnd, picker.selectedText) // qmllint disable type
         else picked(picker.selectedDate, picker.selectedDate, picker.selectedText)
     }
-    Component.onCompleted: {
-        const ok = standardButton(Dialog.Ok)
-        if (ok) ok.text = "OK"
-        const cancel = standardButton(Dialog.Cancel)
-        if (cancel) cancel.text = "Cancelar"
-    }
 
     DatePickerState { id: picker }
 
-    // Holds the keyboard while open, so Enter or Return takes the shown choice like "OK".
-    focus: true
-    PressBarrier {}
+    // Enter or Return takes the shown choice like "OK".
     contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: 8
         focus: true

@@ -6,19 +6,13 @@ import QtQuick.Layouts
 import Velmar.Theme
 
 // Hours and minutes in the 24-hour form used in Brazil; picked(text) gives "HH:mm".
-Dialog {
+PickerDialog {
     id: dialog
     property int hour: 0
     property int minute: 0
     property int minuteStep: 1
     signal picked(int hour, int minute, string text)
 
-    modal: true
-    // Closes at once: a page that goes while the style's fade-out still runs takes the dialog
-    // with it, and the toolkit then lays out its half-destroyed content and crashes.
-    exit: null
-    Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }  // as the kit's dialogs
-    anchors.centerIn: Overlay.overlay
     standardButtons: Dialog.Cancel | Dialog.Ok
     onAboutToShow: {
         hours.currentIndex = hour
@@ -31,16 +25,8 @@ Dialog {
     }
     // timeText is static, and QML reaches a static method only through an instance.
     DatePickerState { id: clock }
-    Component.onCompleted: {
-        const ok = standardButton(Dialog.Ok)
-        if (ok) ok.text = "OK"
-        const cancel = standardButton(Dialog.Cancel)
-        if (cancel) cancel.text = "Cancelar"
-    }
 
-    // Holds the keyboard while open, so Enter or Return takes the shown time like "OK".
-    focus: true
-    PressBarrier {}
+    // Enter or Return takes the shown time like "OK".
     contentItem: RowLayout { // qmllint disable deferred-property-id
         focus: true
         Keys.onReturnPressed: dialog.accept()

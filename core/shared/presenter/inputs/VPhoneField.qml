@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
+import Velmar.Presenter.Components
 import Velmar.Presenter.Inputs
 import Velmar.Theme
 
@@ -60,17 +61,12 @@ Item {
         }
     }
 
-    Dialog {
+    PickerDialog {
         id: countries
-        modal: true
-        exit: null  // as the pickers: a field that goes while the fade-out runs would crash it
-        Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }  // as the kit's dialogs
         parent: Overlay.overlay
-        anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 32 : 360, 420)
         height: Math.min(parent ? parent.height - 64 : 480, 560)
         onOpened: { search.text = ""; search.forceActiveFocus() }
-        PressBarrier {}
         contentItem: ColumnLayout { // qmllint disable deferred-property-id
             spacing: 8
             TextField {
