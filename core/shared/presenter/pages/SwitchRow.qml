@@ -16,7 +16,8 @@ Item {
         width: root.width - toggle.width - 16
         anchors.verticalCenter: parent.verticalCenter
         VText { width: parent.width; text: root.title; color: Theme.onSurface; font.pixelSize: VType.titleMedium; font.bold: true }
-        VText { width: parent.width; text: root.line; color: Theme.onSurface; font.pixelSize: VType.bodyMedium }
+        // Without a second line the title alone is centred on the switch.
+        VText { width: parent.width; visible: root.line !== ""; text: root.line; color: Theme.onSurface; font.pixelSize: VType.bodyMedium }
     }
     Switch {
         id: toggle

@@ -21,6 +21,15 @@ Item {
     Component { id: round; RoundCard { colorSystem: "primary" } }
     Component { id: chip; CardFilter { title: "Mensal" } }
     Component { id: notFound; ChurchNotFoundWidget { width: 1400; height: 900 } }
+    Component {
+        id: switchRow
+        SwitchRow {
+            width: 400
+            title: "Pix"
+            property var toggles: []
+            onToggled: on => toggles.push(on)
+        }
+    }
 
     TestCase {
         name: "StateViews"
@@ -39,6 +48,27 @@ Item {
             verify(button)
             compare(button.visible, data.back)
             KitState.canGoBack = false
+        }
+
+        // The switch stands level with the texts beside it, one line or two; a row without a
+        // second line is no taller than its title or its switch.
+        function test_switchRowLevelsItsTexts_data() {
+            return [{ tag: "title only", line: "" }, { tag: "title and line", line: "Caso desmarcado, será salvo como rascunho." }]
+        }
+        function test_switchRowLevelsItsTexts(data) {
+            const row = createTemporaryObject(switchRow, suite, { line: data.line })
+            const toggle = Probe.find(row, "switch")
+            const shownTexts = Probe.findAll(row, i => i.text !== undefined && i.text !== "" && i.visible && i !== toggle
+                                                       && i.shownText !== undefined)
+            compare(shownTexts.length, data.line === "" ? 1 : 2)
+            const top = shownTexts[0].mapToItem(row, 0, 0).y
+            const last = shownTexts[shownTexts.length - 1]
+            const bottom = last.mapToItem(row, 0, last.height).y
+            const switchMiddle = toggle.mapToItem(row, 0, toggle.height / 2).y
+            fuzzyCompare((top + bottom) / 2, switchMiddle, 1)
+            if (data.line === "") compare(row.implicitHeight, Math.max(shownTexts[0].height, toggle.implicitHeight))
+            mouseClick(toggle)
+            compare(row.toggles, [true])
         }
 
         function test_tapAnywhereRetries() {
