@@ -90,6 +90,8 @@ VScaffold {
                     anchors.fill: table
                     flickable: table
                     refreshing: false
+                    // The app bar holds the refresh button.
+                    showHint: false
                     onRefresh: audit.reload()
                 }
                 VButton {

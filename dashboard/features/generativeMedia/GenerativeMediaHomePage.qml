@@ -115,6 +115,8 @@ Item {
         visible: cards.visible
         flickable: cards
         refreshing: ctrl.list.refreshing
+        // The app bar holds the refresh button.
+        showHint: false
         onRefresh: ctrl.list.refresh()
     }
     VBusyIndicator { anchors.centerIn: parent; running: !ctrl.loaded; visible: running }

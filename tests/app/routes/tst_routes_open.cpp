@@ -58,10 +58,64 @@ private:
     mutable QMutex m_mutex;
     QList<std::pair<QString, QString>> m_imports;
 };
+// Shown on screen: visible with all its parents, not wholly transparent, and enabled.
+bool usable(const QQuickItem* item) {
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0.0 || !i->isEnabled()) return false;
+    return true;
+}
+
+QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+// Takes clicks: a mouse area or control, or an item a tap handler is bound to. A text takes
+// them only for its links.
+bool takesClicks(const QQuickItem* item) {
+    if (item->inherits("QQuickText")) return false;
+    if (item->acceptedMouseButtons() != Qt::NoButton) return true;
+    for (const QObject* child : item->children())
+        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool()) return true;
+    return false;
+}
+
+// The item and everything drawn inside it (a list's rows are its children only on screen).
+void collectShown(QQuickItem* item, QList<QQuickItem*>& out) {
+    out << item;
+    for (QQuickItem* child : item->childItems()) collectShown(child, out);
+}
+
+// What the desktop refresh button of a pull-to-refresh stands over: the controls it hides a
+// quarter or more of (a card it only clips a corner of stays usable), and the page's other
+// refresh buttons, which make it a second one.
+QStringList refreshHintProblems(QQuickItem* page) {
+    QStringList problems;
+    QList<QQuickItem*> shown;
+    collectShown(page, shown);
+    for (const QQuickItem* hint : shown) {
+        if (hint->objectName() != QLatin1String("refreshHint") || !usable(hint)) continue;
+        const QRectF hintRect = sceneRect(hint);
+        for (const QQuickItem* item : shown) {
+            if (item == hint || hint->isAncestorOf(item) || item->isAncestorOf(hint) || !takesClicks(item) || !usable(item))
+                continue;
+            const QString name = item->objectName();
+            if (name.contains(QLatin1String("refresh"), Qt::CaseInsensitive)) {
+                problems << QStringLiteral("a second refresh button beside \"%1\"").arg(name);
+                continue;
+            }
+            const QRectF rect = sceneRect(item);
+            const QRectF under = rect.intersected(hintRect);
+            const qreal area = rect.width() * rect.height();
+            if (area > 0 && under.width() * under.height() >= 0.25 * area)
+                problems << QStringLiteral("the refresh button covers %1 \"%2\"")
+                                .arg(QString::fromLatin1(item->metaObject()->className()), name);
+        }
+    }
+    return problems;
+}
 }  // namespace
 
 // Every route of the table opens in the program's root view, signed in against the sample
-// service, with sample identifiers and records: no QML warning, no crash, no empty page.
+// service, with sample identifiers and records: no QML warning, no crash, no empty page, and no
+// control hidden under the desktop refresh button.
 class TestRoutesOpen : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
@@ -167,6 +221,9 @@ private slots:
                                                      .arg(router()->currentMap().value(QStringLiteral("location")).toString())),
                                       5000);
         }
+
+        const QStringList covered = refreshHintProblems(page.top());
+        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("\n"))));
 
         const QString test = test::qml_warnings::currentTestName();
         QStringList unexpected, known;
