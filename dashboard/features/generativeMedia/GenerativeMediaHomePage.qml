@@ -26,9 +26,11 @@ Item {
         id: tools
         anchors.top: appBar.bottom
         x: 16
-        height: 64
+        // As tall as the labelled filter with a margin: at 64 its box ran under the first card.
+        height: statusFilter.height + 16
         spacing: 16
         VDropdown {
+            id: statusFilter
             objectName: "statusFilter"
             anchors.verticalCenter: parent.verticalCenter
             width: 200
