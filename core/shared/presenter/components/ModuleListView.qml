@@ -221,6 +221,8 @@ Item {
                     id: toggle
                     required property var modelData
                     objectName: modelData.grid ? "gridToggle" : "tableToggle"
+                    // Level with the taller actions before it, not with the row's top.
+                    anchors.verticalCenter: parent.verticalCenter
                     checked: root.controller.gridView === modelData.grid // qmllint disable unqualified
                     contentItem: VIcon { name: toggle.modelData.icon; size: 20; color: toggle.checked ? Theme.onPrimary : Theme.onSurface }
                     background: Rectangle { radius: height / 2; color: toggle.checked ? Theme.primary : Theme.surfaceContainerHigh }

@@ -41,6 +41,19 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(page, "donationsListPage")), 5000)
         }
 
+        // The app bar's controls stand on one line: back, the favourite pin and the view toggle.
+        function test_barControlsLevel() {
+            const page = createTemporaryObject(optionsComponent, suite)
+            const toggle = Probe.find(page, "gridToggle")
+            tryVerify(() => Probe.shown(toggle), 5000)
+            const middle = item => item.mapToItem(suite, 0, item.height / 2).y
+            const pin = Probe.find(page, "favoritePin")
+            verify(Probe.shown(pin))
+            fuzzyCompare(middle(pin), middle(Probe.find(page, "backButton")), 1)
+            fuzzyCompare(middle(toggle), middle(pin), 1)
+            fuzzyCompare(middle(Probe.find(page, "tableToggle")), middle(pin), 1)
+        }
+
         // A paid donation with a fee: eight rows, the receipt chip, then the payment details.
         function test_detailsSheetRows() {
             const page = createTemporaryObject(receivedComponent, suite)
