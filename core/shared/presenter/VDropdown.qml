@@ -120,10 +120,17 @@ FocusScope {
                 implicitHeight: Math.min(contentItem.implicitHeight + 16, 320)
                 padding: 8
                 contentItem: ListView {
+                    id: choices
                     clip: true
                     implicitHeight: contentHeight
                     model: combo.popup.visible ? combo.delegateModel : null
                     currentIndex: combo.highlightedIndex
+                    // A list taller than the popup says so with the kit's bar.
+                    T.ScrollBar.vertical: VScrollBar {
+                        objectName: "dropdownScrollBar"
+                        visible: choices.contentHeight > choices.height + 1
+                        policy: visible ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
+                    }
                 }
                 background: Rectangle { radius: 16; color: Theme.surfaceContainer; border.color: Qt.alpha(Theme.outline, 0.2) }
             }

@@ -27,6 +27,10 @@ Item {
         VDropdown { width: 300; items: ["A", "B", "C"]; value: "A" }
     }
     Component {
+        id: longDropdownOf
+        VDropdown { width: 300; items: ["1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"]; value: "1" }
+    }
+    Component {
         id: scrollOf
         VScrollView {
             width: 400
@@ -195,6 +199,25 @@ Item {
             d.choose(1)
             compare(got, data.expected)
             compare(d.value, "A")
+        }
+
+        // A list longer than the popup shows the kit's bar, and the wheel reaches its last choice;
+        // a short one has no bar.
+        function test_dropdownListScrolls_data() {
+            return [{ tag: "short", component: dropdownOf, bar: false }, { tag: "long", component: longDropdownOf, bar: true }]
+        }
+        function test_dropdownListScrolls(data) {
+            const d = createTemporaryObject(data.component, suite)
+            d.open()
+            tryCompare(d, "popupOpen", true)
+            wait(50)
+            const bar = Probe.find(d, "dropdownScrollBar")
+            compare(!!bar && Probe.shown(bar), data.bar)
+            if (!data.bar) return
+            const list = bar.parent
+            mouseWheel(list, list.width / 2, list.height / 2, 0, -120 * 12)
+            tryVerify(() => list.atYEnd, 2000)
+            verify(bar.position > 0)
         }
 
         function test_scrollKeys() {
