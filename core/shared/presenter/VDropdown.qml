@@ -120,7 +120,6 @@ FocusScope {
                 implicitHeight: Math.min(contentItem.implicitHeight + 16, 320)
                 padding: 8
                 contentItem: ListView {
-                    id: choices
                     clip: true
                     implicitHeight: contentHeight
                     model: combo.popup.visible ? combo.delegateModel : null
@@ -128,8 +127,8 @@ FocusScope {
                     // A list taller than the popup says so with the kit's bar.
                     T.ScrollBar.vertical: VScrollBar {
                         objectName: "dropdownScrollBar"
-                        visible: choices.contentHeight > choices.height + 1
-                        policy: visible ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
+                        policy: T.ScrollBar.AlwaysOn
+                        visible: size < 1
                     }
                 }
                 background: Rectangle { radius: 16; color: Theme.surfaceContainer; border.color: Qt.alpha(Theme.outline, 0.2) }
