@@ -127,7 +127,7 @@ VScaffold {
                 }
                 VText { objectName: "firstName"; width: content.width - 48; text: dash.firstNameLine
                         color: Theme.onSurface; font.pixelSize: VType.px(30); font.bold: true }
-                VerseBox { width: content.width - 48 }
+                VerseBox { width: content.width - 48; inset: 0 }
                 // Only the development gateway shows the warning, so elsewhere it is not built.
                 Loader {
                     objectName: "environmentWarning"

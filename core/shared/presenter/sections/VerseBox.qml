@@ -7,6 +7,8 @@ import Velmar.Presenter.Sections
 Item {
     id: root
     property var modules: []
+    // Its room from the page's sides; a column that already keeps it from them gives 0.
+    property real inset: 24
     readonly property var verse: controller.verse
     readonly property bool shownVerse: controller.visible
 
@@ -34,8 +36,8 @@ Item {
         // the software renderer does not clip to an empty box, so the panel would be drawn over
         // what lies above it for a frame.
         visible: root.shownVerse && root.height > 0
-        x: 24
-        width: root.width - 48
+        x: root.inset
+        width: root.width - 2 * root.inset
         height: content.implicitHeight + 32
         radius: 24
         color: Theme.surfaceContainerLowest

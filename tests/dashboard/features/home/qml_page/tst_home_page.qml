@@ -123,6 +123,17 @@ Item {
             tryVerify(() => warning.item === null, 2000)
         }
 
+        // The verse's panel keeps the churches' edges: the column already keeps it from the sides.
+        function test_verseLinesUpWithTheChurches() {
+            const page = createTemporaryObject(homeComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "churchesView")), 10000)
+            const panel = Probe.find(page, "versePanel")
+            tryVerify(() => Probe.shown(panel), 5000)
+            const grid = Probe.find(page, "churchGrid")
+            compare(panel.mapToItem(page, 0, 0).x, grid.mapToItem(page, 0, 0).x)
+            compare(panel.width, grid.width)
+        }
+
         // Built after a wide start, the narrow bar lies on top and takes clicks.
         function test_narrowBarBuiltLateTakesClicks() {
             const page = createTemporaryObject(homeComponent, suite)

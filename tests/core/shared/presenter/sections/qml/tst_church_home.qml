@@ -65,6 +65,24 @@ Item {
             view.visible = false
         }
 
+        // The picture is cut to the panel's rounded corners: a clip would leave them square,
+        // the picture's colour where the page should show through.
+        function test_versePictureHasRoundCorners() {
+            const column = createTemporaryObject(verseInColumn, suite)
+            const panel = Probe.findAll(column, "versePanel")[0]
+            tryVerify(() => panel.visible, 5000)
+            const picture = Probe.findAll(column, "versePicture")[0]
+            tryCompare(picture, "status", Image.Ready, 5000)
+            tryCompare(column.children[1], "height", panel.height, 5000)
+            const shot = grabImage(column)
+            const corner = picture.mapToItem(column, 1, 1)
+            const far = picture.mapToItem(column, picture.width - 2, picture.height - 2)
+            const page = String(shot.pixel(corner.x - 10, corner.y + 20))  // beside the panel
+            compare(String(shot.pixel(corner.x, corner.y)), page, "the top left corner")
+            compare(String(shot.pixel(far.x, far.y)), page, "the bottom right corner")
+            verify(String(shot.pixel(picture.width / 2, corner.y + picture.height / 2)) !== page, "the picture itself")
+        }
+
         // The verse unfolds from no height; its panel shows only once the box has room, so it is
         // never drawn over what lies above the box before the column has placed it.
         function test_versePanelShowsOnlyWithRoom() {
