@@ -17,12 +17,15 @@ Rectangle {
         id: column
         width: parent.width
         spacing: 6
+        // Read at its own size with the card's top corners cut round: a clip is only ever a
+        // rectangle. Asked for once laid out, so it is not read whole first.
         Image {
             Layout.fillWidth: true
             Layout.preferredHeight: width * 3 / 5
-            source: card.game.image
+            source: width > 0 ? card.game.image + "?radius=" + card.radius + "&top" : ""
             fillMode: Image.PreserveAspectCrop
-            sourceSize.width: 500
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
         }
         RowLayout {
             Layout.leftMargin: 12; Layout.rightMargin: 12

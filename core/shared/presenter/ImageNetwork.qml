@@ -3,7 +3,8 @@ import Velmar.Presenter
 
 // A picture from a web address through the on-disk image cache; errorBuilder replaces it when
 // it cannot be loaded (an empty address included). `round` or `radius` cut it to cover the item
-// with round corners; the cut is made when the picture is read, so it shows on every renderer.
+// with round corners (with `onlyTopCorners`, the upper two: a cover along a card's top edge);
+// the cut is made when the picture is read, so it shows on every renderer.
 Item {
     id: root
     property string url
@@ -11,7 +12,9 @@ Item {
     property Component errorBuilder
     property bool round: false
     property real radius: 0
-    readonly property string finish: round ? "?round" : radius > 0 ? "?radius=" + Math.round(radius * Screen.devicePixelRatio) : ""
+    property bool onlyTopCorners: false
+    readonly property string finish: round ? "?round"
+        : radius > 0 ? "?radius=" + Math.round(radius * Screen.devicePixelRatio) + (onlyTopCorners ? "&top" : "") : ""
     readonly property string address: KitRules.networkImageSource(root.url)
     readonly property int status: url.trim() === "" ? Image.Error : image.status
     implicitWidth: image.implicitWidth

@@ -48,6 +48,7 @@ PictureFinish pictureFinishOf(QStringView query) {
         const qreal radius = items.queryItemValue(QStringLiteral("radius")).toDouble(&ok);
         if (ok && radius > 0) out.radius = radius;
     }
+    out.topOnly = out.radius != 0 && items.hasQueryItem(QStringLiteral("top"));
     return out;
 }
 
@@ -72,6 +73,11 @@ QImage finishPicture(QImage image, const QSize& requested, const PictureFinish& 
         const qreal radius = finish.radius < 0 ? qMin(box.width(), box.height()) / 2.0 : finish.radius;
         QPainterPath shape;
         shape.addRoundedRect(QRectF(QPointF(0, 0), box), radius, radius);
+        if (finish.topOnly) {
+            QPainterPath lower;
+            lower.addRect(QRectF(0, box.height() / 2.0, box.width(), box.height() / 2.0));
+            shape = shape.united(lower);
+        }
         p.setClipPath(shape);
         p.drawImage(QPointF((box.width() - scaled.width()) / 2.0, (box.height() - scaled.height()) / 2.0), scaled);
         p.end();

@@ -51,11 +51,21 @@ Item {
                     clip: true
                     ImageNetwork { anchors.fill: parent; radius: parent.radius; visible: controller.showsThumbnail; url: controller.showsThumbnail ? controller.fileMap.thumbnailUrl : "" }
                     VIcon { anchors.centerIn: parent; visible: !controller.showsThumbnail; name: controller.icon; size: 100; color: Theme.primary }
-                    Rectangle {
+                    // The bar follows the preview's lower corners: a rounded strip whose upper
+                    // corners lie above the part shown.
+                    Item {
+                        objectName: "previewBar"
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 44
-                        color: Qt.alpha(Theme.primaryContainer, 0.9)
+                        clip: true
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: parent.height + radius
+                            radius: 20
+                            color: Qt.alpha(Theme.primaryContainer, 0.9)
+                        }
                         RowLayout {
                             anchors.centerIn: parent
                             VText { text: "Clique para visualizar"; font.bold: true; color: Theme.onPrimaryContainer }

@@ -51,6 +51,7 @@ Item {
                     visible: optionCard.record && optionCard.record.hasCover
                     width: visible ? 76 : 0
                     height: 76
+                    radius: 16
                     url: optionCard.record && optionCard.record.hasCover ? optionCard.record.cover : ""
                 }
                 Column {

@@ -102,10 +102,14 @@ Item {
                                 radius: 16
                                 clip: true
                                 color: "transparent"
+                                // At twice its size, its corners cut round as it is read (a clip
+                                // is only ever a rectangle).
                                 Image {
                                     anchors.fill: parent
                                     source: "image://picture/Velmar/Dashboard/Empower/" + entry.modelData.image
-                                    sourceSize.width: 580; sourceSize.height: 174
+                                            + "?radius=" + 2 * parent.radius
+                                    sourceSize.width: 2 * entry.width
+                                    sourceSize.height: 2 * entry.height
                                     fillMode: Image.PreserveAspectCrop
                                 }
                             }
@@ -155,6 +159,8 @@ Item {
                                     visible: entry2.modelData.showCover
                                     width: parent.width
                                     height: visible ? width * 9 / 16 : 0
+                                    radius: entry2.radius
+                                    onlyTopCorners: true
                                     url: entry2.modelData.showCover ? modelData.cover : ""
                                 }
                                 Text {

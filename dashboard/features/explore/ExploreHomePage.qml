@@ -116,7 +116,8 @@ Item {
                             Column {
                                 id: articleCol
                                 width: parent.width
-                                ImageNetwork { width: parent.width; height: width * 9 / 16; url: cell.model.cover || "" }
+                                ImageNetwork { width: parent.width; height: width * 9 / 16; radius: cell.radius; onlyTopCorners: true
+                                               url: cell.model.cover || "" }
                                 Text {
                                     x: 20
                                     width: parent.width - 40
@@ -214,6 +215,7 @@ Item {
                     Rectangle {
                         anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top
                         height: videoTitle.implicitHeight
+                        radius: cell3.radius  // its lower corners are clear
                         gradient: Gradient {
                             GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.8) }
                             GradientStop { position: 0.3; color: Qt.rgba(0, 0, 0, 0.6) }

@@ -28,6 +28,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: visible ? 76 : 0
         height: 76
+        radius: 16
         url: card.coverUrl
         // A cover that cannot be loaded keeps its place with a picture sign, not a blank.
         errorBuilder: Component {

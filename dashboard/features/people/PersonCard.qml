@@ -29,6 +29,7 @@ Rectangle {
             Layout.preferredHeight: 76
             ImageNetwork {
                 anchors.fill: parent
+                radius: 16
                 visible: card.photo !== ""
                 url: card.photo
             }

@@ -90,6 +90,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: visible ? 76 : 0
                         height: 76
+                        radius: 16
                         url: card.hasImage ? card.record.image : ""
                     }
                     Column {

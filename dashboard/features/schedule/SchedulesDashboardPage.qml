@@ -78,6 +78,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: visible ? 76 : 0
                         height: 76
+                        radius: 16
                         url: card.hasCover ? card.record.cover : ""
                     }
                     Column {

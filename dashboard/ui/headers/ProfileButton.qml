@@ -33,6 +33,7 @@ Item {
             active: root.avatar !== ""
             sourceComponent: ImageNetwork {
                 objectName: "profileAvatar"
+                round: true
                 url: root.avatar
             }
         }

@@ -16,6 +16,7 @@ TokenSurface {
         visible: CardRules.shown(root.imageUrl)
         url: visible ? root.imageUrl : ""
         fit: Image.PreserveAspectCrop
+        radius: root.radius
         errorBuilder: Component { Item {} }
     }
 }

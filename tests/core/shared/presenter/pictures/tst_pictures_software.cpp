@@ -105,23 +105,28 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QColor>("tint");
         QTest::addColumn<qreal>("radius");
-        QTest::newRow("plain") << "Velmar/a.svg" << "Velmar/a.svg" << QColor() << 0.0;
-        QTest::newRow("tint") << "Velmar/a.svg?tint=2040c0" << "Velmar/a.svg" << QColor(0x2040c0) << 0.0;
-        QTest::newRow("tint with alpha") << "a.svg?tint=802040c0" << "a.svg" << QColor::fromRgba(0x802040c0) << 0.0;
-        QTest::newRow("round and tint") << "a.svg?round&tint=ffffff" << "a.svg" << QColor(Qt::white) << -1.0;
-        QTest::newRow("radius") << "6869?radius=12" << "6869" << QColor() << 12.0;
-        QTest::newRow("bad tint") << "a.svg?tint=zz" << "a.svg" << QColor() << 0.0;
-        QTest::newRow("negative radius") << "a.svg?radius=-3" << "a.svg" << QColor() << 0.0;
+        QTest::addColumn<bool>("topOnly");
+        QTest::newRow("plain") << "Velmar/a.svg" << "Velmar/a.svg" << QColor() << 0.0 << false;
+        QTest::newRow("tint") << "Velmar/a.svg?tint=2040c0" << "Velmar/a.svg" << QColor(0x2040c0) << 0.0 << false;
+        QTest::newRow("tint with alpha") << "a.svg?tint=802040c0" << "a.svg" << QColor::fromRgba(0x802040c0) << 0.0 << false;
+        QTest::newRow("round and tint") << "a.svg?round&tint=ffffff" << "a.svg" << QColor(Qt::white) << -1.0 << false;
+        QTest::newRow("radius") << "6869?radius=12" << "6869" << QColor() << 12.0 << false;
+        QTest::newRow("top corners") << "6869?radius=12&top" << "6869" << QColor() << 12.0 << true;
+        QTest::newRow("top without a radius") << "a.svg?top" << "a.svg" << QColor() << 0.0 << false;
+        QTest::newRow("bad tint") << "a.svg?tint=zz" << "a.svg" << QColor() << 0.0 << false;
+        QTest::newRow("negative radius") << "a.svg?radius=-3" << "a.svg" << QColor() << 0.0 << false;
     }
     void finishesFromTheQuery() {
         QFETCH(QString, address);
         QFETCH(QString, path);
         QFETCH(QColor, tint);
         QFETCH(qreal, radius);
+        QFETCH(bool, topOnly);
         presenter::PictureFinish finish;
         QCOMPARE(presenter::picturePathOf(address, &finish), path);
         QCOMPARE(finish.tint, tint);
         QCOMPARE(finish.radius, radius);
+        QCOMPARE(finish.topOnly, topOnly);
     }
 
     // The illustration of the empty and "Em breve" pages, in the colour asked for.
@@ -143,19 +148,24 @@ private slots:
     void roundNetworkPictureIsCut_data() {
         QTest::addColumn<QByteArray>("item");
         QTest::addColumn<bool>("cornerCut");
+        QTest::addColumn<bool>("bottomCornerCut");
         QTest::addColumn<bool>("edgeMiddleShown");
-        QTest::newRow("circle") << QByteArray("CircleNetworkImage { width: 100; height: 100; url: '%1' }") << true << true;
+        QTest::newRow("circle") << QByteArray("CircleNetworkImage { width: 100; height: 100; url: '%1' }") << true << true << true;
         QTest::newRow("rounded corners") << QByteArray("ImageNetwork { width: 100; height: 100; radius: 30; url: '%1' }")
-                                         << true << true;
-        QTest::newRow("square") << QByteArray("ImageNetwork { width: 100; height: 100; url: '%1' }") << false << true;
+                                         << true << true << true;
+        QTest::newRow("top corners") << QByteArray("ImageNetwork { width: 100; height: 100; radius: 30; "
+                                                   "onlyTopCorners: true; url: '%1' }")
+                                     << true << false << true;
+        QTest::newRow("square") << QByteArray("ImageNetwork { width: 100; height: 100; url: '%1' }") << false << false << true;
         // The image field's preview of a chosen picture, with its frame's corner radius.
         QTest::newRow("image picker") << QByteArray("SelectImageWidget { width: 100; fixedHeight: 100; borderRadius: 30; "
                                                     "initialUrl: '%1' }")
-                                      << true << true;
+                                      << true << true << true;
     }
     void roundNetworkPictureIsCut() {
         QFETCH(QByteArray, item);
         QFETCH(bool, cornerCut);
+        QFETCH(bool, bottomCornerCut);
         QFETCH(bool, edgeMiddleShown);
         const std::string path = "/pictures/" + std::string(QTest::currentDataTag()) + ".png";
         const QByteArray red = pngOf(Qt::red, 64);
@@ -165,7 +175,7 @@ private slots:
         QVERIFY(!frame.isNull());
         QVERIFY(near(frame.pixel(50, 50), Qt::red));
         QCOMPARE(near(frame.pixel(3, 3), Qt::white), cornerCut);
-        QCOMPARE(near(frame.pixel(96, 96), Qt::white), cornerCut);
+        QCOMPARE(near(frame.pixel(96, 96), Qt::white), bottomCornerCut);
         QCOMPARE(near(frame.pixel(50, 2), Qt::red), edgeMiddleShown);
     }
 

@@ -17,6 +17,7 @@ Item {
     Component { id: datesComponent; CommemorativeDatesPage { anchors.fill: parent } }
     Component { id: homeComponent; PeopleHomePage { anchors.fill: parent } }
     Component { id: pendingComponent; UsersPendingPage { anchors.fill: parent } }
+    Component { id: personCardComponent; PersonCard { width: 300; name: "Ana Souza"; photo: "https://fotos.exemplo/ana.png" } }
     Component { id: pickerComponent; SelectPeoplePage { anchors.fill: parent; record: ({ maxSelections: 3, returnType: "People", module: "GROUP", role: null }) } }
     Component { id: filtersComponent; FiltersPeopleScreen { anchors.fill: parent; values: ({}) } }
     Component { id: personComponent; UpdatePeoplePage { anchors.fill: parent; record: suite.person(0) } }
@@ -67,6 +68,14 @@ Item {
             verify(!Probe.shown(Probe.find(page, "peopleGrid")))
             mouseClick(Probe.find(page, "gridViewButton"))
             tryVerify(() => Probe.shown(Probe.find(page, "peopleGrid")))
+        }
+
+        // A person's photo on the cards is cut to rounded corners, as the avatar in its place is round.
+        function test_cardPhotoIsRounded() {
+            const card = createTemporaryObject(personCardComponent, suite)
+            const photo = Probe.find(card, o => o.sourceSize !== undefined && o.width === 76 && o.height === 76)
+            verify(photo)
+            verify(String(photo.source).indexOf("radius=") > 0, String(photo.source))
         }
 
         function test_backShowsPeopleBeforeLeaving() {
