@@ -128,7 +128,15 @@ void MediaPickerController::setChecking(bool on) {
 
 void MediaPickerController::toast(const QString& text) { UiFeedback::instance()->showToast(text); }
 
+void MediaPickerController::setInitialUrl(const QString& url) {
+    if (url == m_initialUrl) return;
+    m_initialUrl = url;
+    emit configChanged();
+    if (m_started && !hasMedia()) start();
+}
+
 void MediaPickerController::start() {
+    m_started = true;
     if (!Valid::text(m_initialUrl)) return;
     setUrl(m_initialUrl);
     emit delivered(m_url);

@@ -22,7 +22,7 @@ class MediaPickerController : public PageController {
     // Whose storage: "user" is the signed-in user, anything else the current church.
     Q_PROPERTY(QString typeProfile MEMBER m_typeProfile NOTIFY configChanged)
     // The address already stored in the record; read once by start().
-    Q_PROPERTY(QString initialUrl MEMBER m_initialUrl NOTIFY configChanged)
+    Q_PROPERTY(QString initialUrl READ initialUrl WRITE setInitialUrl NOTIFY configChanged)
     // The current address; "" while there is none.
     Q_PROPERTY(QString url READ url NOTIFY urlChanged)
     // Sent bytes over the file's bytes of the running upload (0 at its start, may pass 1 a little).
@@ -60,6 +60,10 @@ public:
     bool isRecording() const { return m_recording; }
     bool isChecking() const { return m_checking; }
 
+    QString initialUrl() const { return m_initialUrl; }
+    // A value that comes after start(), as a form's record read once the page is complete, is
+    // still taken while nothing has been picked.
+    void setInitialUrl(const QString& url);
     // Takes initialUrl when it has a value, delivering it once.
     Q_INVOKABLE void start();
     // "Galeria": one file of the field's types through the file picker, uploaded under the overlay.
@@ -122,6 +126,7 @@ private:
     QString m_url;
     QString m_pickedName;
     qreal m_progress = 0;
+    bool m_started = false;
     bool m_dragging = false;
     bool m_uploading = false;
     bool m_recording = false;

@@ -124,6 +124,21 @@ Item {
             compare(body.id || body._id, data.id)
         }
     
+        // A stored record's picture shows in its form's picture field, though the form reads the
+        // record only once the page is complete.
+        function test_formsShowTheStoredPicture_data() {
+            return [{ tag: "news", component: newsComponent, type: "News", list: "news/v1/dashboard-list" },
+                    { tag: "banner", component: bannerComponent, type: "BannerHighlight", list: "banner/v1/dashboard-list" },
+                    { tag: "download", component: downloadComponent, type: "Download", list: "download/v1/dashboard-list" }]
+        }
+        function test_formsShowTheStoredPicture(data) {
+            const page = createTemporaryObject(data.component, suite, { record: testSetup.sampleRecord(data.type, data.list, 0) })
+            const picker = () => Probe.find(page, o => o.controller !== undefined && o.initialUrl !== undefined)
+            tryVerify(() => picker() !== null && picker().initialUrl !== "", 5000, "the sample has a picture")
+            tryCompare(picker().controller, "url", picker().initialUrl, 5000)
+            verify(picker().controller.hasMedia)
+        }
+
         // The prayer report's legend: each name whole and clear of its dot, on narrow and wide windows.
         function test_prayerLegendKeepsItsNames_data() {
             return [{ tag: "wide", w: 1440 }, { tag: "narrow", w: 420 }]
