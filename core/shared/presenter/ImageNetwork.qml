@@ -3,7 +3,8 @@ import Velmar.Presenter
 
 // A picture from a web address through the on-disk image cache; errorBuilder replaces it when
 // it cannot be loaded (an empty address included). `round` or `radius` cut it to cover the item
-// with round corners (with `onlyTopCorners`, the upper two: a cover along a card's top edge);
+// with round corners (`corners` "top" or "bottom": only those two, for a cover along one edge of
+// a card);
 // the cut is made when the picture is read, so it shows on every renderer.
 Item {
     id: root
@@ -12,9 +13,9 @@ Item {
     property Component errorBuilder
     property bool round: false
     property real radius: 0
-    property bool onlyTopCorners: false
+    property string corners: "all"
     readonly property string finish: round ? "?round"
-        : radius > 0 ? "?radius=" + Math.round(radius * Screen.devicePixelRatio) + (onlyTopCorners ? "&top" : "") : ""
+        : radius > 0 ? "?radius=" + Math.round(radius * Screen.devicePixelRatio) + (corners === "all" ? "" : "&" + corners) : ""
     readonly property string address: KitRules.networkImageSource(root.url)
     readonly property int status: url.trim() === "" ? Image.Error : image.status
     implicitWidth: image.implicitWidth

@@ -48,7 +48,8 @@ PictureFinish pictureFinishOf(QStringView query) {
         const qreal radius = items.queryItemValue(QStringLiteral("radius")).toDouble(&ok);
         if (ok && radius > 0) out.radius = radius;
     }
-    out.topOnly = out.radius != 0 && items.hasQueryItem(QStringLiteral("top"));
+    if (out.radius != 0 && items.hasQueryItem(QStringLiteral("top"))) out.corners = PictureFinish::Corners::Top;
+    else if (out.radius != 0 && items.hasQueryItem(QStringLiteral("bottom"))) out.corners = PictureFinish::Corners::Bottom;
     return out;
 }
 
@@ -73,10 +74,12 @@ QImage finishPicture(QImage image, const QSize& requested, const PictureFinish& 
         const qreal radius = finish.radius < 0 ? qMin(box.width(), box.height()) / 2.0 : finish.radius;
         QPainterPath shape;
         shape.addRoundedRect(QRectF(QPointF(0, 0), box), radius, radius);
-        if (finish.topOnly) {
-            QPainterPath lower;
-            lower.addRect(QRectF(0, box.height() / 2.0, box.width(), box.height() / 2.0));
-            shape = shape.united(lower);
+        if (finish.corners != PictureFinish::Corners::All) {
+            // The half whose corners stay square, laid over the rounded shape.
+            const qreal half = box.height() / 2.0;
+            QPainterPath square;
+            square.addRect(QRectF(0, finish.corners == PictureFinish::Corners::Top ? half : 0, box.width(), half));
+            shape = shape.united(square);
         }
         p.setClipPath(shape);
         p.drawImage(QPointF((box.width() - scaled.width()) / 2.0, (box.height() - scaled.height()) / 2.0), scaled);

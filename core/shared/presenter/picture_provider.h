@@ -40,14 +40,15 @@ PictureCover pictureCoverRead(const QSize& full, const QSize& box, bool scalable
 // What is done to a picture once read, so that tints and round cuts need no shader (the
 // software renderer draws none): "tint=<rgb or argb hex>" paints every pixel in that colour,
 // keeping its transparency; "radius=<px>" crops it to cover the requested size and rounds its
-// corners by that many pixels of the result ("&top": only the upper two, for a cover along a
-// card's top edge); "round" rounds it by half its shorter side;
+// corners by that many pixels of the result ("&top" or "&bottom": only those two, for a cover
+// along one edge of a card); "round" rounds it by half its shorter side;
 // "cover" reads only the part that covers the requested size (as Image.PreserveAspectCrop
 // shows it), so a wide band of a large drawing costs the band, not the whole drawing.
 struct PictureFinish {
     QColor tint;       // invalid: the picture's own colours
     qreal radius = 0;  // < 0: half the shorter side
-    bool topOnly = false;
+    enum class Corners { All, Top, Bottom };
+    Corners corners = Corners::All;
     bool cover = false;
     bool shaped() const { return radius != 0; }
 };

@@ -403,6 +403,7 @@ Item {
                                         HighlightMessageCard { anchors.centerIn: parent; visible: card.item.operationStatus === "PENDING"
                                                                text: "Processando..."; colorSystem: "secondaryContainer" }
                                         ImageNetwork { anchors.fill: parent; visible: card.item.operationStatus !== "PENDING" && card.item.showsThumbnail
+                                                       radius: card.radius; corners: "bottom"
                                                        url: card.item.showsThumbnail ? card.item.thumbnailUrl : "" }
                                         VIcon { anchors.centerIn: parent; visible: card.item.operationStatus !== "PENDING" && !card.item.showsThumbnail
                                                 name: card.item.icon || ""; size: 45; color: Theme.primary }

@@ -160,7 +160,7 @@ Item {
                                     width: parent.width
                                     height: visible ? width * 9 / 16 : 0
                                     radius: entry2.radius
-                                    onlyTopCorners: true
+                                    corners: "top"
                                     url: entry2.modelData.showCover ? modelData.cover : ""
                                 }
                                 Text {

@@ -116,7 +116,7 @@ Item {
                             Column {
                                 id: articleCol
                                 width: parent.width
-                                ImageNetwork { width: parent.width; height: width * 9 / 16; radius: cell.radius; onlyTopCorners: true
+                                ImageNetwork { width: parent.width; height: width * 9 / 16; radius: cell.radius; corners: "top"
                                                url: cell.model.cover || "" }
                                 Text {
                                     x: 20

@@ -1,3 +1,4 @@
+#include "tests/support/drawn_corners.h"
 #include "tests/support/page_driver.h"
 #include "tests/support/qml_warnings.h"
 #include "tests/support/route_samples.h"
@@ -15,7 +16,6 @@
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickStyle>
-#include <QJSValue>
 #include <QRegularExpression>
 
 #include <optional>
@@ -114,73 +114,6 @@ QStringList refreshHintProblems(QQuickItem* page) {
     return problems;
 }
 
-bool drawn(const QQuickItem* item) {
-    for (const QQuickItem* i = item; i; i = i->parentItem())
-        if (!i->isVisible() || i->opacity() <= 0.0) return false;
-    return true;
-}
-
-QString described(const QQuickItem* item) {
-    QString name = QString::fromLatin1(item->metaObject()->className()).section(QLatin1String("_QML"), 0, 0);
-    for (const QQuickItem* i = item; i && name.size() < 160; i = i->parentItem())
-        if (!i->objectName().isEmpty()) return name + QStringLiteral(" in \"%1\"").arg(i->objectName());
-    return name;
-}
-
-bool picturesLoading(QQuickItem* page) {
-    QList<QQuickItem*> shown;
-    collectShown(page, shown);
-    for (const QQuickItem* item : std::as_const(shown))
-        if (item->inherits("QQuickImage") && drawn(item) && item->property("status").toInt() == 2 /* Loading */) return true;
-    return false;
-}
-
-// What stands square over a rounded frame's corner: a clip is only ever a rectangle, so a
-// picture not cut round as it is read, or a square fill inside the frame, covers the corner
-// the frame rounds off. Looked at a pixel in from each corner.
-QStringList squareCornerProblems(QQuickItem* page) {
-    QStringList problems;
-    QList<QQuickItem*> shown;
-    collectShown(page, shown);
-    for (QQuickItem* frame : shown) {
-        if (!frame->inherits("QQuickRectangle") || !drawn(frame)) continue;
-        const qreal radius = frame->property("radius").toReal();
-        const QRectF box = sceneRect(frame);
-        if (radius < 2 || box.width() < 2 * radius || box.height() < 2 * radius) continue;
-        const QList<QPointF> corners{box.topLeft() + QPointF(1, 1), box.topRight() + QPointF(-1, 1),
-                                     box.bottomLeft() + QPointF(1, -1), box.bottomRight() + QPointF(-1, -1)};
-        QList<QQuickItem*> inside;
-        collectShown(frame, inside);
-        for (QQuickItem* item : std::as_const(inside)) {
-            if (item == frame || !drawn(item)) continue;
-            QString why;
-            if (item->inherits("QQuickImage")) {
-                const QString source = item->property("source").toUrl().toString();
-                const bool cut = source.contains(QLatin1String("round")) || source.contains(QLatin1String("radius="));
-                const bool fills = item->property("fillMode").toInt() != 1 /* PreserveAspectFit */;
-                if (item->property("status").toInt() == 1 /* Ready */ && fills && !cut) why = QStringLiteral("a picture");
-            } else if (item->inherits("QQuickRectangle") && item->property("radius").toReal() < 1) {
-                // In the frame's own colour it squares that end on purpose (a row that joins the next).
-                const QColor colour = item->property("color").value<QColor>();
-                const QVariant gradient = item->property("gradient");
-                const bool graded = gradient.canConvert<QJSValue>() ? gradient.value<QJSValue>().isObject() : !gradient.isNull();
-                const bool ownColour = !graded && colour == frame->property("color").value<QColor>();
-                if ((colour.alpha() > 0 || graded) && !ownColour) why = QStringLiteral("a square fill");
-            }
-            if (why.isEmpty()) continue;
-            const QRectF rect = sceneRect(item);
-            for (const QPointF& corner : corners) {
-                if (!rect.contains(corner)) continue;
-                problems << QStringLiteral("%1 (%2, %3×%4 at %5,%6) stands square over the rounded corner of %7")
-                                .arg(why, described(item)).arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y())
-                                .arg(described(frame));
-                break;
-            }
-        }
-    }
-    problems.removeDuplicates();
-    return problems;
-}
 }  // namespace
 
 // Every route of the table opens in the program's root view, signed in against the sample
@@ -267,8 +200,8 @@ private slots:
             QMetaObject::invokeMethod(shell, "onItemChanged", Q_ARG(int, index));
             waitUntilSettled();
             QCOMPARE(shell->property("selectedIndex").toInt(), index);
-            QTRY_VERIFY_WITH_TIMEOUT(!picturesLoading(home), 3000);
-            const QStringList corners = squareCornerProblems(home);
+            QTRY_VERIFY_WITH_TIMEOUT(!test::picturesLoading(home), 3000);
+            const QStringList corners = test::squareCornerProblems(home);
             QVERIFY2(corners.isEmpty(), qPrintable(QStringLiteral("tab %1: ").arg(index) + corners.join(QStringLiteral("\n"))));
         }
         QMetaObject::invokeMethod(shell, "onItemChanged", Q_ARG(int, 0));
@@ -293,14 +226,14 @@ private slots:
         const test::PageDriver page(m_window.get());
         QVERIFY(page.top());
         QList<QQuickItem*> shown;
-        QTRY_VERIFY_WITH_TIMEOUT((shown.clear(), collectShown(page.top(), shown), !picturesLoading(page.top())), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT((shown.clear(), collectShown(page.top(), shown), !test::picturesLoading(page.top())), 3000);
         int covers = 0;
         for (const QQuickItem* item : std::as_const(shown)) {
-            if (!item->inherits("QQuickImage") || !drawn(item) || qAbs(item->width() - 76) > 0.5 || qAbs(item->height() - 76) > 0.5)
+            if (!item->inherits("QQuickImage") || !test::drawn(item) || qAbs(item->width() - 76) > 0.5 || qAbs(item->height() - 76) > 0.5)
                 continue;
             ++covers;
             const QString source = item->property("source").toUrl().toString();
-            QVERIFY2(source.contains(QLatin1String("radius=")), qPrintable(described(item) + QLatin1Char(' ') + source.left(60)));
+            QVERIFY2(source.contains(QLatin1String("radius=")), qPrintable(test::described(item) + QLatin1Char(' ') + source.left(60)));
         }
         QVERIFY2(covers > 0, "the samples show no cover here");
     }
@@ -352,8 +285,8 @@ private slots:
         const QStringList covered = refreshHintProblems(page.top());
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("\n"))));
         // The pictures read off the UI thread first: only one that has come can be judged.
-        QTRY_VERIFY_WITH_TIMEOUT(!picturesLoading(page.top()), 3000);
-        const QStringList corners = squareCornerProblems(page.top());
+        QTRY_VERIFY_WITH_TIMEOUT(!test::picturesLoading(page.top()), 3000);
+        const QStringList corners = test::squareCornerProblems(page.top());
         QVERIFY2(corners.isEmpty(), qPrintable(corners.join(QStringLiteral("\n"))));
 
         const QString test = test::qml_warnings::currentTestName();

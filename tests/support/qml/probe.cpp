@@ -1,5 +1,7 @@
 #include "tests/support/qml/probe.h"
 
+#include "tests/support/drawn_corners.h"
+
 #include <QFile>
 #include <QQuickWindow>
 #include <QSet>
@@ -114,6 +116,16 @@ QStringList Probe::texts(QObject* root) const {
         return true;
     });
     return out;
+}
+
+QStringList Probe::squareCorners(QObject* root) const {
+    auto* item = qobject_cast<QQuickItem*>(root);
+    return item ? squareCornerProblems(item) : QStringList{QStringLiteral("not an item")};
+}
+
+bool Probe::picturesLoading(QObject* root) const {
+    auto* item = qobject_cast<QQuickItem*>(root);
+    return item && test::picturesLoading(item);
 }
 
 int Probe::fileMode(const QString& path) const {

@@ -37,6 +37,11 @@ public:
     // The texts of the shown items under root that have a text, in tree order.
     Q_INVOKABLE QStringList texts(QObject* root) const;
 
+    // What stands square over a rounded frame's corner under root (tests/support/drawn_corners.h),
+    // once its pictures have come: none while one is still read.
+    Q_INVOKABLE QStringList squareCorners(QObject* root) const;
+    Q_INVOKABLE bool picturesLoading(QObject* root) const;
+
     // The permission bits of a file (0600 for one only its owner may read and write); -1 when
     // there is no such file. For pictures and files a page hands to other programs.
     Q_INVOKABLE int fileMode(const QString& path) const;

@@ -132,7 +132,9 @@ void MediaPickerController::setInitialUrl(const QString& url) {
     if (url == m_initialUrl) return;
     m_initialUrl = url;
     emit configChanged();
-    if (m_started && !hasMedia()) start();
+    // Shown, not handed back: the form gave it, and handing it back while the form's binding
+    // is still being written would loop.
+    if (m_started && !hasMedia() && Valid::text(url)) setUrl(url);
 }
 
 void MediaPickerController::start() {

@@ -33,6 +33,8 @@ using namespace velmar;
 using namespace velmar::test;
 
 namespace {
+using Corners = presenter::PictureFinish::Corners;
+
 QByteArray pngOf(const QColor& colour, int side) {
     QImage picture(side, side, QImage::Format_RGB32);
     picture.fill(colour);
@@ -105,28 +107,29 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QColor>("tint");
         QTest::addColumn<qreal>("radius");
-        QTest::addColumn<bool>("topOnly");
-        QTest::newRow("plain") << "Velmar/a.svg" << "Velmar/a.svg" << QColor() << 0.0 << false;
-        QTest::newRow("tint") << "Velmar/a.svg?tint=2040c0" << "Velmar/a.svg" << QColor(0x2040c0) << 0.0 << false;
-        QTest::newRow("tint with alpha") << "a.svg?tint=802040c0" << "a.svg" << QColor::fromRgba(0x802040c0) << 0.0 << false;
-        QTest::newRow("round and tint") << "a.svg?round&tint=ffffff" << "a.svg" << QColor(Qt::white) << -1.0 << false;
-        QTest::newRow("radius") << "6869?radius=12" << "6869" << QColor() << 12.0 << false;
-        QTest::newRow("top corners") << "6869?radius=12&top" << "6869" << QColor() << 12.0 << true;
-        QTest::newRow("top without a radius") << "a.svg?top" << "a.svg" << QColor() << 0.0 << false;
-        QTest::newRow("bad tint") << "a.svg?tint=zz" << "a.svg" << QColor() << 0.0 << false;
-        QTest::newRow("negative radius") << "a.svg?radius=-3" << "a.svg" << QColor() << 0.0 << false;
+        QTest::addColumn<int>("corners");
+        QTest::newRow("plain") << "Velmar/a.svg" << "Velmar/a.svg" << QColor() << 0.0 << int(Corners::All);
+        QTest::newRow("tint") << "Velmar/a.svg?tint=2040c0" << "Velmar/a.svg" << QColor(0x2040c0) << 0.0 << int(Corners::All);
+        QTest::newRow("tint with alpha") << "a.svg?tint=802040c0" << "a.svg" << QColor::fromRgba(0x802040c0) << 0.0 << int(Corners::All);
+        QTest::newRow("round and tint") << "a.svg?round&tint=ffffff" << "a.svg" << QColor(Qt::white) << -1.0 << int(Corners::All);
+        QTest::newRow("radius") << "6869?radius=12" << "6869" << QColor() << 12.0 << int(Corners::All);
+        QTest::newRow("top corners") << "6869?radius=12&top" << "6869" << QColor() << 12.0 << int(Corners::Top);
+        QTest::newRow("bottom corners") << "6869?radius=12&bottom" << "6869" << QColor() << 12.0 << int(Corners::Bottom);
+        QTest::newRow("top without a radius") << "a.svg?top" << "a.svg" << QColor() << 0.0 << int(Corners::All);
+        QTest::newRow("bad tint") << "a.svg?tint=zz" << "a.svg" << QColor() << 0.0 << int(Corners::All);
+        QTest::newRow("negative radius") << "a.svg?radius=-3" << "a.svg" << QColor() << 0.0 << int(Corners::All);
     }
     void finishesFromTheQuery() {
         QFETCH(QString, address);
         QFETCH(QString, path);
         QFETCH(QColor, tint);
         QFETCH(qreal, radius);
-        QFETCH(bool, topOnly);
+        QFETCH(int, corners);
         presenter::PictureFinish finish;
         QCOMPARE(presenter::picturePathOf(address, &finish), path);
         QCOMPARE(finish.tint, tint);
         QCOMPARE(finish.radius, radius);
-        QCOMPARE(finish.topOnly, topOnly);
+        QCOMPARE(int(finish.corners), corners);
     }
 
     // The illustration of the empty and "Em breve" pages, in the colour asked for.
@@ -154,8 +157,11 @@ private slots:
         QTest::newRow("rounded corners") << QByteArray("ImageNetwork { width: 100; height: 100; radius: 30; url: '%1' }")
                                          << true << true << true;
         QTest::newRow("top corners") << QByteArray("ImageNetwork { width: 100; height: 100; radius: 30; "
-                                                   "onlyTopCorners: true; url: '%1' }")
+                                                   "corners: 'top'; url: '%1' }")
                                      << true << false << true;
+        QTest::newRow("bottom corners") << QByteArray("ImageNetwork { width: 100; height: 100; radius: 30; "
+                                                      "corners: 'bottom'; url: '%1' }")
+                                        << false << true << true;
         QTest::newRow("square") << QByteArray("ImageNetwork { width: 100; height: 100; url: '%1' }") << false << false << true;
         // The image field's preview of a chosen picture, with its frame's corner radius.
         QTest::newRow("image picker") << QByteArray("SelectImageWidget { width: 100; fixedHeight: 100; borderRadius: 30; "

@@ -56,6 +56,16 @@ Item {
                 tryVerify(() => Probe.texts(page).indexOf(text) >= 0, 10000, text)
         }
 
+        // The grid's thumbnails reach the cards' lower corners and follow their rounding.
+        function test_gridKeepsTheCardsCorners() {
+            const page = openBrowser()
+            steps.click(Probe.find(page, o => o.label === "Grade" && Probe.shown(o)))
+            tryVerify(() => Probe.findAll(page, o => o.sourceSize !== undefined && o.status === Image.Ready && Probe.shown(o)).length >= 2, 5000,
+                      "the sample thumbnails show")
+            tryVerify(() => !Probe.picturesLoading(page), 5000)
+            compare(Probe.squareCorners(page), [])
+        }
+
         function driveRow(page, name) {
             return Probe.find(page, o => o.name === name && o.opened !== undefined && o.more !== undefined && Probe.shown(o))
         }

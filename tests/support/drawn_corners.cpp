@@ -1,0 +1,83 @@
+#include "tests/support/drawn_corners.h"
+
+#include <QColor>
+#include <QJSValue>
+#include <QUrl>
+
+namespace velmar::test {
+
+namespace {
+QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+void collectShown(QQuickItem* item, QList<QQuickItem*>& out) {
+    out << item;
+    for (QQuickItem* child : item->childItems()) collectShown(child, out);
+}
+}  // namespace
+
+bool drawn(const QQuickItem* item) {
+    for (const QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0.0) return false;
+    return true;
+}
+
+QString described(const QQuickItem* item) {
+    QString name = QString::fromLatin1(item->metaObject()->className()).section(QLatin1String("_QML"), 0, 0);
+    for (const QQuickItem* i = item; i && name.size() < 160; i = i->parentItem())
+        if (!i->objectName().isEmpty()) return name + QStringLiteral(" in \"%1\"").arg(i->objectName());
+    return name;
+}
+
+bool picturesLoading(QQuickItem* page) {
+    QList<QQuickItem*> shown;
+    collectShown(page, shown);
+    for (const QQuickItem* item : std::as_const(shown))
+        if (item->inherits("QQuickImage") && drawn(item) && item->property("status").toInt() == 2 /* Loading */) return true;
+    return false;
+}
+
+QStringList squareCornerProblems(QQuickItem* page) {
+    QStringList problems;
+    QList<QQuickItem*> shown;
+    collectShown(page, shown);
+    for (QQuickItem* frame : shown) {
+        if (!frame->inherits("QQuickRectangle") || !drawn(frame)) continue;
+        const qreal radius = frame->property("radius").toReal();
+        const QRectF box = sceneRect(frame);
+        if (radius < 2 || box.width() < 2 * radius || box.height() < 2 * radius) continue;
+        const QList<QPointF> corners{box.topLeft() + QPointF(1, 1), box.topRight() + QPointF(-1, 1),
+                                     box.bottomLeft() + QPointF(1, -1), box.bottomRight() + QPointF(-1, -1)};
+        QList<QQuickItem*> inside;
+        collectShown(frame, inside);
+        for (QQuickItem* item : std::as_const(inside)) {
+            if (item == frame || !drawn(item)) continue;
+            QString why;
+            if (item->inherits("QQuickImage")) {
+                const QString source = item->property("source").toUrl().toString();
+                const bool cut = source.contains(QLatin1String("round")) || source.contains(QLatin1String("radius="));
+                const bool fills = item->property("fillMode").toInt() != 1 /* PreserveAspectFit */;
+                if (item->property("status").toInt() == 1 /* Ready */ && fills && !cut) why = QStringLiteral("a picture");
+            } else if (item->inherits("QQuickRectangle") && item->property("radius").toReal() < 1) {
+                // In the frame's own colour it squares that end on purpose (a row that joins the next).
+                const QColor colour = item->property("color").value<QColor>();
+                const QVariant gradient = item->property("gradient");
+                const bool graded = gradient.canConvert<QJSValue>() ? gradient.value<QJSValue>().isObject() : !gradient.isNull();
+                const bool ownColour = !graded && colour == frame->property("color").value<QColor>();
+                if ((colour.alpha() > 0 || graded) && !ownColour) why = QStringLiteral("a square fill");
+            }
+            if (why.isEmpty()) continue;
+            const QRectF rect = sceneRect(item);
+            for (const QPointF& corner : corners) {
+                if (!rect.contains(corner)) continue;
+                problems << QStringLiteral("%1 (%2, %3×%4 at %5,%6) stands square over the rounded corner of %7")
+                                .arg(why, described(item)).arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y())
+                                .arg(described(frame));
+                break;
+            }
+        }
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
+}  // namespace velmar::test

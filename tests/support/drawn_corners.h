@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QStringList>
+
+namespace velmar::test {
+
+// Drawn: visible with all its parents and not wholly transparent.
+bool drawn(const QQuickItem* item);
+// The item's type, and the objectName of it or its nearest named parent, for a failure's text.
+QString described(const QQuickItem* item);
+
+// A picture under `root` still being read: until it has come, its corners cannot be judged.
+bool picturesLoading(QQuickItem* root);
+
+// What stands square over a rounded frame's corner under `root`, one line each: a clip is only
+// ever a rectangle, so a picture not cut round as it is read, or a square fill inside the frame,
+// covers the corner the frame rounds off. Looked at a pixel in from each corner.
+QStringList squareCornerProblems(QQuickItem* root);
+
+}  // namespace velmar::test
