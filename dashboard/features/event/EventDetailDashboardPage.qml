@@ -315,9 +315,15 @@ Item {
                             Layout.fillWidth: true
                             implicitHeight: cardColumn.implicitHeight + 24
                             radius: 16
-                            color: Theme.surfaceContainerHigh
-                            clip: true
-                            Rectangle { width: 6; height: parent.height; color: Theme.primary }
+                            // The accent is the card's own colour showing down its left side, so it
+                            // follows the rounded corners as a left border does.
+                            color: Theme.primary
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.leftMargin: 6
+                                radius: parent.radius
+                                color: Theme.surfaceContainerHigh
+                            }
                             ColumnLayout {
                                 id: cardColumn
                                 x: 20

@@ -168,21 +168,30 @@ Item {
             mouseClick(tab)
         }
 
-        // A ticketed event with a ready account: switches, ticket types and the payment methods.
+        // A ticketed event with a ready account: switches, ticket types and the payment methods;
+        // no tab lays anything square over a rounded card's corner.
         function test_editorTabsForTickets() {
             const page = createTemporaryObject(editorComponent, suite)
+            const cornersKept = tab => {
+                tryVerify(() => !Probe.picturesLoading(page), 5000)
+                compare(Probe.squareCorners(page), [], tab)
+            }
             tryVerify(() => Probe.shown(Probe.find(page, "eventTitleField")), 5000)
+            cornersKept("Detalhes")
             showTab(page, "Inscrições")
             tryVerify(() => Probe.shown(Probe.find(page, "ticketSection")), 2000)
             verify(!Probe.shown(Probe.find(page, "accountWarning")))
             tryVerify(() => Probe.shown(Probe.find(page, "ticketCard_0")), 5000)
+            cornersKept("Inscrições")
             showTab(page, "Financeiro")
             tryVerify(() => Probe.shown(Probe.find(page, "paymentMethods")), 2000)
             tryVerify(() => Probe.shown(Probe.find(page, "managementCard_0")), 2000)
             verify(!Probe.shown(Probe.find(page, "paymentsNeedTicket")))
+            cornersKept("Financeiro")
             showTab(page, "Divulgação")
             tryVerify(() => Probe.shown(Probe.find(page, "promotionQr")), 2000)
             compare(Probe.find(page, "promotionLink").text, "https://igrejas.example.org/batistaesperanca/events/ev-001")
+            cornersKept("Divulgação")
         }
 
         // No registration: only the dropdown, the notice in place of the payment methods, a draft.
