@@ -12,6 +12,7 @@
 
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlListReference>
@@ -288,6 +289,29 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!test::picturesLoading(page.top()), 3000);
         const QStringList corners = test::squareCornerProblems(page.top());
         QVERIFY2(corners.isEmpty(), qPrintable(corners.join(QStringLiteral("\n"))));
+        // A page's other tabs are held to the same corners, each shown in turn.
+        // Held by pointers that notice: a tab shown may remove what another one built.
+        QList<QPointer<QQuickItem>> bars;
+        {
+            QList<QQuickItem*> shown;
+            collectShown(page.top(), shown);
+            for (QQuickItem* item : std::as_const(shown))
+                if (item->inherits("QQuickTabBar") && test::drawn(item)) bars << item;
+        }
+        for (const QPointer<QQuickItem>& bar : std::as_const(bars)) {
+            if (!bar) continue;
+            const int first = bar->property("currentIndex").toInt();
+            for (int index = 0; bar && index < bar->property("count").toInt(); ++index) {
+                if (index == first) continue;
+                bar->setProperty("currentIndex", index);
+                waitUntilSettled();
+                QTRY_VERIFY_WITH_TIMEOUT(!test::picturesLoading(page.top()), 3000);
+                const QStringList inTab = test::squareCornerProblems(page.top());
+                QVERIFY2(inTab.isEmpty(), qPrintable(QStringLiteral("tab %1: ").arg(index) + inTab.join(QStringLiteral("\n"))));
+            }
+            if (bar) bar->setProperty("currentIndex", first);
+            waitUntilSettled();
+        }
 
         const QString test = test::qml_warnings::currentTestName();
         QStringList unexpected, known;
