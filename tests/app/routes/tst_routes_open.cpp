@@ -312,6 +312,21 @@ private slots:
             if (bar) bar->setProperty("currentIndex", first);
             waitUntilSettled();
         }
+        // So is a module list's table.
+        QQuickItem* table = nullptr;
+        {
+            QList<QQuickItem*> shown;
+            collectShown(page.top(), shown);
+            for (QQuickItem* item : std::as_const(shown))
+                if (item->objectName() == QLatin1String("tableToggle") && usable(item)) table = item;
+        }
+        if (table) {
+            page.click(table);
+            waitUntilSettled();
+            QTRY_VERIFY_WITH_TIMEOUT(!test::picturesLoading(page.top()), 3000);
+            const QStringList inTable = test::squareCornerProblems(page.top());
+            QVERIFY2(inTable.isEmpty(), qPrintable(QStringLiteral("table: ") + inTable.join(QStringLiteral("\n"))));
+        }
 
         const QString test = test::qml_warnings::currentTestName();
         QStringList unexpected, known;
