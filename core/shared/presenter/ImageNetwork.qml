@@ -4,8 +4,7 @@ import Velmar.Presenter
 // A picture from a web address through the on-disk image cache; errorBuilder replaces it when
 // it cannot be loaded (an empty address included). `round` or `radius` cut it to cover the item
 // with round corners (`corners` "top" or "bottom": only those two, for a cover along one edge of
-// a card);
-// the cut is made when the picture is read, so it shows on every renderer.
+// a card); the cut is made when the picture is read, so it shows on every renderer.
 Item {
     id: root
     property string url
