@@ -110,7 +110,7 @@ Item {
                                     width: 45
                                     height: 45
                                     url: row.modelData.image
-                                    layer.enabled: row.modelData.round
+                                    round: row.modelData.round
                                 }
                             }
                         }

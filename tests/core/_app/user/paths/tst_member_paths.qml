@@ -107,6 +107,18 @@ Item {
             tryVerify(() => Probe.texts(page()).filter(t => t !== "").length > 2, 5000, "the details are shown")
         }
 
+        // A donation's church shows its logo in a round frame, as the church is drawn everywhere.
+        function test_donationChurchLogoIsRound() {
+            // A paid donation whose church comes whole, with its logo.
+            Router.go(suite.me + "donations/detalhes/dd-u01", testSetup.memberReceiptRecord(true, "paid"))
+            tryVerify(() => page() && page().objectName === "donationDetailsUserPage", 5000)
+            settle()
+            const logo = () => Probe.find(page(), i => i.round !== undefined && i.url === "https://static.velmar.test/ibe/logo.png"
+                                                  && Probe.shown(i))
+            tryVerify(() => logo() !== null, 5000, "the church's logo shows")
+            verify(logo().round, "the church's logo is cut round")
+        }
+
         // "Entrar em contato" on a ticket order opens the church's contacts on an opaque sheet.
         function test_ticketOrderContactSheet() {
             openFirst("tickets", "ticketRow_")
