@@ -115,6 +115,13 @@ QStringList refreshHintProblems(QQuickItem* page) {
     return problems;
 }
 
+// What stands square over a rounded corner once the pictures under root have come (only one
+// that has come can be judged), each line led by `where`.
+QString cornersOnceDrawn(QQuickItem* root, const QString& where) {
+    QTest::qWaitFor([root] { return !test::picturesLoading(root); }, 3000);
+    const QStringList problems = test::squareCornerProblems(root);
+    return problems.isEmpty() ? QString() : where + problems.join(QLatin1Char('\n'));
+}
 }  // namespace
 
 // Every route of the table opens in the program's root view, signed in against the sample
@@ -201,9 +208,8 @@ private slots:
             QMetaObject::invokeMethod(shell, "onItemChanged", Q_ARG(int, index));
             waitUntilSettled();
             QCOMPARE(shell->property("selectedIndex").toInt(), index);
-            QTRY_VERIFY_WITH_TIMEOUT(!test::picturesLoading(home), 3000);
-            const QStringList corners = test::squareCornerProblems(home);
-            QVERIFY2(corners.isEmpty(), qPrintable(QStringLiteral("tab %1: ").arg(index) + corners.join(QStringLiteral("\n"))));
+            const QString corners = cornersOnceDrawn(home, QStringLiteral("tab %1: ").arg(index));
+            QVERIFY2(corners.isEmpty(), qPrintable(corners));
         }
         QMetaObject::invokeMethod(shell, "onItemChanged", Q_ARG(int, 0));
         waitUntilSettled();
@@ -285,10 +291,8 @@ private slots:
 
         const QStringList covered = refreshHintProblems(page.top());
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("\n"))));
-        // The pictures read off the UI thread first: only one that has come can be judged.
-        QTRY_VERIFY_WITH_TIMEOUT(!test::picturesLoading(page.top()), 3000);
-        const QStringList corners = test::squareCornerProblems(page.top());
-        QVERIFY2(corners.isEmpty(), qPrintable(corners.join(QStringLiteral("\n"))));
+        const QString corners = cornersOnceDrawn(page.top(), QString());
+        QVERIFY2(corners.isEmpty(), qPrintable(corners));
         // A page's other tabs are held to the same corners, each shown in turn.
         // Held by pointers that notice: a tab shown may remove what another one built.
         QList<QPointer<QQuickItem>> bars;
@@ -305,9 +309,8 @@ private slots:
                 if (index == first) continue;
                 bar->setProperty("currentIndex", index);
                 waitUntilSettled();
-                QTRY_VERIFY_WITH_TIMEOUT(!test::picturesLoading(page.top()), 3000);
-                const QStringList inTab = test::squareCornerProblems(page.top());
-                QVERIFY2(inTab.isEmpty(), qPrintable(QStringLiteral("tab %1: ").arg(index) + inTab.join(QStringLiteral("\n"))));
+                const QString inTab = cornersOnceDrawn(page.top(), QStringLiteral("tab %1: ").arg(index));
+                QVERIFY2(inTab.isEmpty(), qPrintable(inTab));
             }
             if (bar) bar->setProperty("currentIndex", first);
             waitUntilSettled();
@@ -323,9 +326,8 @@ private slots:
         if (table) {
             page.click(table);
             waitUntilSettled();
-            QTRY_VERIFY_WITH_TIMEOUT(!test::picturesLoading(page.top()), 3000);
-            const QStringList inTable = test::squareCornerProblems(page.top());
-            QVERIFY2(inTable.isEmpty(), qPrintable(QStringLiteral("table: ") + inTable.join(QStringLiteral("\n"))));
+            const QString inTable = cornersOnceDrawn(page.top(), QStringLiteral("table: "));
+            QVERIFY2(inTable.isEmpty(), qPrintable(inTable));
         }
 
         const QString test = test::qml_warnings::currentTestName();
