@@ -6,14 +6,12 @@
 
 namespace velmar::test {
 
-namespace {
 QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 void collectShown(QQuickItem* item, QList<QQuickItem*>& out) {
     out << item;
     for (QQuickItem* child : item->childItems()) collectShown(child, out);
 }
-}  // namespace
 
 bool drawn(const QQuickItem* item) {
     for (const QQuickItem* i = item; i; i = i->parentItem())
@@ -22,8 +20,8 @@ bool drawn(const QQuickItem* item) {
 }
 
 QString described(const QQuickItem* item) {
-    QString name = QString::fromLatin1(item->metaObject()->className()).section(QLatin1String("_QML"), 0, 0);
-    for (const QQuickItem* i = item; i && name.size() < 160; i = i->parentItem())
+    const QString name = QString::fromLatin1(item->metaObject()->className()).section(QLatin1String("_QML"), 0, 0);
+    for (const QQuickItem* i = item; i; i = i->parentItem())
         if (!i->objectName().isEmpty()) return name + QStringLiteral(" in \"%1\"").arg(i->objectName());
     return name;
 }

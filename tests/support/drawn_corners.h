@@ -5,6 +5,10 @@
 
 namespace velmar::test {
 
+// The item and everything drawn inside it (a list's rows are its children only on screen).
+void collectShown(QQuickItem* item, QList<QQuickItem*>& out);
+// The item's box in the window.
+QRectF sceneRect(const QQuickItem* item);
 // Drawn: visible with all its parents and not wholly transparent.
 bool drawn(const QQuickItem* item);
 // The item's type, and the objectName of it or its nearest named parent, for a failure's text.

@@ -23,6 +23,8 @@
 
 using namespace velmar;
 using routers::RouteDef;
+using test::collectShown;
+using test::sceneRect;
 
 namespace {
 // The engine's own log of imports while it lives: which file imported which module, in the
@@ -68,8 +70,6 @@ bool usable(const QQuickItem* item) {
     return true;
 }
 
-QRectF sceneRect(const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
-
 // Takes clicks: a mouse area or control, or an item a tap handler is bound to. A text takes
 // them only for its links.
 bool takesClicks(const QQuickItem* item) {
@@ -78,12 +78,6 @@ bool takesClicks(const QQuickItem* item) {
     for (const QObject* child : item->children())
         if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool()) return true;
     return false;
-}
-
-// The item and everything drawn inside it (a list's rows are its children only on screen).
-void collectShown(QQuickItem* item, QList<QQuickItem*>& out) {
-    out << item;
-    for (QQuickItem* child : item->childItems()) collectShown(child, out);
 }
 
 // What the desktop refresh button of a pull-to-refresh stands over: the controls it hides a
@@ -125,8 +119,8 @@ QString cornersOnceDrawn(QQuickItem* root, const QString& where) {
 }  // namespace
 
 // Every route of the table opens in the program's root view, signed in against the sample
-// service, with sample identifiers and records: no QML warning, no crash, no empty page, and no
-// control hidden under the desktop refresh button.
+// service, with sample identifiers and records: no QML warning, no crash, no empty page, no
+// control hidden under the desktop refresh button, and nothing square over a rounded corner.
 class TestRoutesOpen : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
@@ -232,8 +226,9 @@ private slots:
         waitUntilSettled();
         const test::PageDriver page(m_window.get());
         QVERIFY(page.top());
+        QTRY_VERIFY_WITH_TIMEOUT(!test::picturesLoading(page.top()), 3000);
         QList<QQuickItem*> shown;
-        QTRY_VERIFY_WITH_TIMEOUT((shown.clear(), collectShown(page.top(), shown), !test::picturesLoading(page.top())), 3000);
+        collectShown(page.top(), shown);
         int covers = 0;
         for (const QQuickItem* item : std::as_const(shown)) {
             if (!item->inherits("QQuickImage") || !test::drawn(item) || qAbs(item->width() - 76) > 0.5 || qAbs(item->height() - 76) > 0.5)

@@ -37,8 +37,8 @@ public:
     // The texts of the shown items under root that have a text, in tree order.
     Q_INVOKABLE QStringList texts(QObject* root) const;
 
-    // What stands square over a rounded frame's corner under root (tests/support/drawn_corners.h),
-    // once its pictures have come: none while one is still read.
+    // What stands square over a rounded frame's corner under root (tests/support/drawn_corners.h).
+    // A picture still being read is not judged: wait until picturesLoading(root) is false.
     Q_INVOKABLE QStringList squareCorners(QObject* root) const;
     Q_INVOKABLE bool picturesLoading(QObject* root) const;
 

@@ -21,7 +21,7 @@ class MediaPickerController : public PageController {
     Q_PROPERTY(QString type MEMBER m_type NOTIFY configChanged)
     // Whose storage: "user" is the signed-in user, anything else the current church.
     Q_PROPERTY(QString typeProfile MEMBER m_typeProfile NOTIFY configChanged)
-    // The address already stored in the record; read once by start().
+    // The address already stored in the record: taken by start(), or later while nothing is picked.
     Q_PROPERTY(QString initialUrl READ initialUrl WRITE setInitialUrl NOTIFY configChanged)
     // The current address; "" while there is none.
     Q_PROPERTY(QString url READ url NOTIFY urlChanged)
