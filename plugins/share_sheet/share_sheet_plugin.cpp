@@ -58,8 +58,10 @@ QCoro::Task<QVariant> ShareSheetPlugin::handle(QString method, QVariant args) {
         co_return co_await std::move(task);
     }
     if (method == QLatin1String("shareText")) {
+        // No sheet of its own on this desktop: the text goes to the clipboard, and the answer
+        // says so, as a file share that could not open the file does.
         QGuiApplication::clipboard()->setText(requireArg(args, "text").toString());
-        co_return true;
+        co_return QVariantMap{{QStringLiteral("action"), QStringLiteral("copied")}};
     }
     if (method == QLatin1String("saveCopy")) {
         auto task = saveCopy(args.toMap());

@@ -15,7 +15,7 @@ namespace velmar::plugins {
 //     each file is copied to a new private folder (0700, file 0600), under `name` when given,
 //     and opened with the default application; when that fails, the copies (and the text)
 //     go to the clipboard.
-//   shareText {text} -> true: the text on the clipboard.
+//   shareText {text, subject?} -> {action: "copied"}: the text on the clipboard.
 //   saveCopy {path, destination} -> destination: a copy where the user chose (save dialog).
 class ShareSheetPlugin : public embedding::Plugin {
 public:

@@ -3,6 +3,7 @@
 #include "core/shared/configs/globals.h"
 #include "core/shared/presenter/containers/kit_session.h"
 #include "core/shared/presenter/state/quiet_run.h"
+#include "core/shared/presenter/share_text.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/utils/off_thread.h"
@@ -254,14 +255,7 @@ void BiblePageController::copySelectedVerses() {
 void BiblePageController::shareSelectedVerses() {
     const QString text = getSelectedVerses();
     if (text.isEmpty()) return;
-    const QVariantMap shareArgs{{QStringLiteral("text"), text}};
-    run(
-        [shareArgs]() -> QCoro::Task<void> {
-            auto sharing = detail_bible_page::channelOf(plugins::names::kShareSheet)
-                               ->invokeMethod(QStringLiteral("shareText"), shareArgs);
-            co_await std::move(sharing);
-        },
-        quietRun());
+    run([text] { return presenter::shareText(text); }, quietRun());
     clearSelection();
 }
 

@@ -3,11 +3,10 @@
 #include "core/features/apis/album_api.h"
 #include "core/features/apis/api.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "core/shared/presenter/share_text.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/valid.h"
-#include "embedding/method_channel.h"
-#include "plugins/plugin_names.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -35,14 +34,8 @@ QString churchSiteAddress() {
 }
 
 void shareText(presenter::PageController* page, const QString& text, const QString& subject) {
-    const QVariantMap args{{QStringLiteral("text"), text}, {QStringLiteral("subject"), subject}};
-    page->run(
-        [args]() -> QCoro::Task<void> {
-            auto* channel = embedding::channel(QString::fromLatin1(plugins::names::kShareSheet));
-            auto sharing = channel->invokeMethod(QStringLiteral("shareText"), args);
-            co_await std::move(sharing);
-        },
-        presenter::PageController::RunOptions{.presentation = presenter::ErrorSink::Presentation::Toast, .setsBusy = false});
+    page->run([text, subject] { return presenter::shareText(text, subject); },
+              presenter::PageController::RunOptions{.presentation = presenter::ErrorSink::Presentation::Toast, .setsBusy = false});
 }
 
 // form

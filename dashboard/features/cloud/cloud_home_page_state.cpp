@@ -1,13 +1,12 @@
 #include "dashboard/features/cloud/cloud_home_page_state.h"
 
 #include "core/features/apis/api.h"
+#include "core/shared/presenter/share_text.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/services/favorites_service.h"
 #include "core/shared/navigation/record_types.h"
-#include "embedding/method_channel.h"
-#include "plugins/plugin_names.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -323,13 +322,7 @@ void CloudHomePageState::copyFileLink(int row, const QString& id) {
 void CloudHomePageState::shareFileLink(int row, const QString& id) {
     const std::optional<CloudFile> file = fileAt(row, id);
     if (!file) return;
-    const QVariantMap args{{QStringLiteral("text"), file->url}};
-    run(
-        [args]() -> QCoro::Task<void> {
-            auto call = embedding::channel(QString::fromLatin1(plugins::names::kShareSheet))
-                            ->invokeMethod(QStringLiteral("shareText"), args);
-            co_await std::move(call);
-        },
+    run([url = file->url] { return presenter::shareText(url); },
         RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
 }
 

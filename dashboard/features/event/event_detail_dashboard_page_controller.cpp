@@ -6,12 +6,11 @@
 #include "core/features/apis/api.h"
 #include "core/features/apis/event_api.h"
 #include "core/features/apis/ticket_api.h"
+#include "core/shared/presenter/share_text.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
 #include "core/shared/configs/globals.h"
-#include "embedding/method_channel.h"
-#include "plugins/plugin_names.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -365,16 +364,9 @@ void EventDetailDashboardPageController::openTicketDashboard() {
 void EventDetailDashboardPageController::shareEvent() {
     const QString link = promotionLink();
     if (link.isEmpty()) return;
-    const QVariantMap args{
-        {QStringLiteral("text"),
-         QStringLiteral("Confira este evento incrível: %1! Saiba mais e participe: %2").arg(m_event.title, link)},
-        {QStringLiteral("subject"), QStringLiteral("Convite para: ") + m_event.title}};
-    run(
-        [args]() -> QCoro::Task<void> {
-            auto* channel = embedding::channel(QString::fromLatin1(plugins::names::kShareSheet));
-            auto sharing = channel->invokeMethod(QStringLiteral("shareText"), args);
-            co_await std::move(sharing);
-        },
+    const QString text = QStringLiteral("Confira este evento incrível: %1! Saiba mais e participe: %2").arg(m_event.title, link);
+    const QString subject = QStringLiteral("Convite para: ") + m_event.title;
+    run([text, subject] { return presenter::shareText(text, subject); },
         RunOptions{.presentation = Presentation::Toast, .setsBusy = false});
 }
 

@@ -1,9 +1,8 @@
 #include "dashboard/features/home/indicate_app_page_state.h"
 
 #include "core/shared/configs/deployment_settings.h"
+#include "core/shared/presenter/share_text.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "embedding/method_channel.h"
-#include "plugins/plugin_names.h"
 
 namespace velmar::home {
 
@@ -41,15 +40,9 @@ IndicateAppPageState::IndicateAppPageState(QObject* parent) : PageController(par
 QVariantList IndicateAppPageState::items() const { return m_items; }
 
 void IndicateAppPageState::share() {
-    run([]() -> QCoro::Task<void> {
-        const QVariantMap args{{QStringLiteral("text"), invitationText(DeploymentSettings::websiteUrl())},
-                               {QStringLiteral("subject"), kSubject}};
-        auto* channel = embedding::channel(QString::fromLatin1(plugins::names::kShareSheet));
-        auto sharing = channel->invokeMethod(QStringLiteral("shareText"), args);
-        co_await std::move(sharing);
-        // This desktop's share sheet puts the text on the clipboard: say so.
-        presenter::UiFeedback::instance()->showToast(QStringLiteral("Mensagem copiada"), 3000);
-    }, RunOptions{Presentation::Silent, false, {}});
+    run([] { return presenter::shareText(invitationText(DeploymentSettings::websiteUrl()), kSubject,
+                                         QStringLiteral("Mensagem copiada")); },
+        RunOptions{Presentation::Silent, false, {}});
 }
 
 }  // namespace velmar::home

@@ -2,6 +2,7 @@
 
 #include "dashboard/features/people/people_list_state.h"
 
+#include "core/shared/presenter/share_text.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "dashboard/settings/routers/router.h"
 #include "embedding/method_channel.h"
@@ -29,13 +30,8 @@ bool openWebLink(presenter::PageController* page, const QString& url) {
 }
 
 void shareText(presenter::PageController* page, const QString& text, const QString& subject) {
-    const QVariantMap args{{QStringLiteral("text"), text}, {QStringLiteral("subject"), subject}};
-    page->run(
-        [args]() -> QCoro::Task<void> {
-            auto call = embedding::channel(QString::fromLatin1(plugins::names::kShareSheet))->invokeMethod(QStringLiteral("shareText"), args);
-            co_await std::move(call);
-        },
-        presenter::PageController::RunOptions{.presentation = presenter::ErrorSink::Presentation::Silent, .setsBusy = false});
+    page->run([text, subject] { return presenter::shareText(text, subject); },
+              presenter::PageController::RunOptions{.presentation = presenter::ErrorSink::Presentation::Silent, .setsBusy = false});
 }
 
 bool atChurchRoot() {

@@ -92,8 +92,9 @@ private slots:
     }
 
     void shareTextAndSaveCopy() {
-        test::await(channel()->invokeMethod("shareText", QVariantMap{{"text", "https://a.app/r.pdf"}}));
+        const QVariant answer = test::await(channel()->invokeMethod("shareText", QVariantMap{{"text", "https://a.app/r.pdf"}}));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://a.app/r.pdf"));
+        QCOMPARE(answer.toMap().value("action").toString(), QStringLiteral("copied"));  // callers tell the user
 
         const QString source = writeFile(QStringLiteral("c.pdf"), "conteudo");
         const QString destination = m_work.path() + QStringLiteral("/salvo.pdf");

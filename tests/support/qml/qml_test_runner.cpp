@@ -17,6 +17,9 @@
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/json_readers.h"
 #include "dashboard/settings/routers/auto_data_fetcher.h"
+#include "embedding/plugin_registry.h"
+#include "plugins/plugin_names.h"
+#include "plugins/share_sheet/share_sheet_plugin.h"
 #include "core/shared/navigation/record_types.h"
 #include "dashboard/settings/routers/route_table.h"
 #include "dashboard/settings/routers/router.h"
@@ -49,7 +52,7 @@ public:
     // The options this runner knows, checked before anything starts, so a typo fails the test.
     static QString unknownOption(const QStringList& options) {
         static const QStringList known{"service", "member", "church", "data_saving", "fonts", "church_c1", "plain_router",
-                                       "speech"};
+                                       "speech", "share_sheet"};
         for (const QString& o : options)
             if (!known.contains(o)) return o;
         if (!options.contains(QStringLiteral("service")))
@@ -195,6 +198,13 @@ public slots:
         if (has("data_saving")) SettingsSMStore::instance()->setDataSavingMode(true);
         // leisure: a speech engine that reads nothing aloud and ends a text when told.
         if (has("speech")) m_service.platform.installSpeech();
+        // The desktop's own share sheet, which copies texts; files it would open are not.
+        if (has("share_sheet")) {
+            auto plugin = std::make_unique<plugins::ShareSheetPlugin>();
+            plugin->setOpener([](const QUrl&) { return false; });
+            m_shareSheet = std::make_unique<embedding::PluginRegistrar>(QLatin1String(plugins::names::kShareSheet), nullptr, nullptr);
+            plugins::bindPlugin(m_shareSheet.get(), std::move(plugin));
+        }
     }
     // After the last test file, before the application goes. Qt 6.4 drops the clean-up a
     // finished or aborted request queues on its HTTP thread when the client is destroyed right
@@ -233,6 +243,7 @@ private:
     QStringList m_options;
     SampleService m_service;
     std::unique_ptr<SamplePictures> m_pictures;
+    std::unique_ptr<embedding::PluginRegistrar> m_shareSheet;
 };
 
 }  // namespace velmar::test

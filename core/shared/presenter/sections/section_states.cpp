@@ -11,9 +11,8 @@
 #include "core/shared/stores/user_sm_store.h"
 #include "core/shared/presenter/kit_rules.h"
 #include "core/shared/presenter/state/record_list_model.h"
+#include "core/shared/presenter/share_text.h"
 #include "core/shared/presenter/ui_feedback.h"
-#include "embedding/method_channel.h"
-#include "plugins/plugin_names.h"
 #include "core/shared/presenter/sections/section_rules.h"
 
 #include <QClipboard>
@@ -238,17 +237,15 @@ void VerseActions::copy(const QString& reference, const QString& text) const {
 }
 
 void VerseActions::share(const QString& reference, const QString& text) {
-    const QVariantMap args{{QStringLiteral("text"), verseShareText(reference, text)}};
-    auto sharing = [](QVariantMap args) -> QCoro::Task<void> {
+    auto sharing = [](QString text) -> QCoro::Task<void> {
         try {
-            auto task = embedding::channel(QString::fromLatin1(plugins::names::kShareSheet))
-                            ->invokeMethod(QStringLiteral("shareText"), args);
+            auto task = presenter::shareText(std::move(text));
             co_await std::move(task);
         } catch (const std::exception& e) {
             qCWarning(lcSections) << "verse not shared:" << e.what();
         }
     };
-    QCoro::connect(sharing(args), this, [] {});
+    QCoro::connect(sharing(verseShareText(reference, text)), this, [] {});
 }
 
 }  // namespace velmar::presenter::sections

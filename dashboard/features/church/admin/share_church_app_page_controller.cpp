@@ -1,12 +1,11 @@
 #include "dashboard/features/church/admin/share_church_app_page_controller.h"
 
 #include "core/features/module/presenter/module_actions.h"
+#include "core/shared/presenter/share_text.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/stores/settings_sm_store.h"
 #include "dashboard/features/church/home/church_home_rules.h"
-#include "embedding/method_channel.h"
-#include "plugins/plugin_names.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -94,13 +93,8 @@ void ShareChurchAppPageController::share(Link which) {
     if (link.isEmpty()) return;
     const ShareMessage message =
         which == MemberFormLink ? memberFormShareMessage(name(), link) : churchShareMessage(name(), link);
-    run([message]() -> QCoro::Task<void> {
-        auto* channel = embedding::channel(QString::fromLatin1(plugins::names::kShareSheet));
-        auto sharing = channel->invokeMethod(
-            QStringLiteral("shareText"),
-            QVariantMap{{QStringLiteral("text"), message.text}, {QStringLiteral("subject"), message.subject}});
-        co_await std::move(sharing);
-    }, RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
+    run([message] { return presenter::shareText(message.text, message.subject); },
+        RunOptions{.presentation = Presentation::Silent, .setsBusy = false});
 }
 
 void ShareChurchAppPageController::copy(Link which) {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Velmar.Presenter
 import Velmar.Theme
 import Velmar.App.Bible
 import Velmar.Test
@@ -80,6 +81,19 @@ Item {
             tryVerify(() => done, 5000)
             Theme.dark = false
             suite.width = 900
+        }
+
+        // This desktop's share sheet copies the verses: the reader says so, and the
+        // selection ends.
+        function test_sharingSelectedVersesSaysTheyWereCopied() {
+            const page = createTemporaryObject(reader, suite)
+            tryVerify(() => named(page, "verse2") !== null && Probe.shown(named(page, "verse2")), 5000)
+            mouseClick(named(page, "verse2"))
+            const share = named(page, "shareAction")
+            tryVerify(() => Probe.shown(share) && share.x > 0)  // the bar has laid its new actions out
+            mouseClick(share)
+            tryVerify(() => UiFeedback.toasts.some(t => t.text === "Copiado para a área de transferência"), 3000)
+            verify(!Probe.shown(named(page, "shareAction")))
         }
 
         function test_navigationHidesWhileReadingWithTheBarOpen() {
