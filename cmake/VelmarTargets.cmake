@@ -247,7 +247,7 @@ endfunction()
 
 # A folder (or one file) of Qt Quick Test files, run by the one QML test runner under its own
 # CTest name, with the set-up it declares (options of tests/support/qml/qml_test_runner.cpp:
-# service, member, church, data_saving, fonts, church_c1, plain_router).
+# service, member, church, data_saving, fonts, church_c1, plain_router, speech, share_sheet).
 #   velmar_add_qml_test(NAME tst_account_qml SETUP service member)
 function(velmar_add_qml_test)
   cmake_parse_arguments(T "" "NAME;QML;TIMEOUT" "SETUP" ${ARGN})

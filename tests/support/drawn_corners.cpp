@@ -1,6 +1,7 @@
 #include "tests/support/drawn_corners.h"
 
 #include <QColor>
+#include <QFont>
 #include <QJSValue>
 #include <QUrl>
 
@@ -75,6 +76,23 @@ QStringList squareCornerProblems(QQuickItem* page) {
         }
     }
     problems.removeDuplicates();
+    return problems;
+}
+
+QStringList capitalisedLabelProblems(QQuickItem* root) {
+    QStringList problems;
+    QList<QQuickItem*> shown;
+    collectShown(root, shown);
+    for (const QQuickItem* item : std::as_const(shown)) {
+        // A control's own text may stand for an icon; what draws it is its content.
+        if (item->inherits("QQuickControl") || !drawn(item)) continue;
+        if (item->parentItem() && item->parentItem()->inherits("QQuickIconLabel")) continue;  // told once
+        const QVariant font = item->property("font");
+        const QString text = item->property("text").toString();
+        if (font.metaType() != QMetaType::fromType<QFont>() || text == text.toUpper()) continue;
+        if (font.value<QFont>().capitalization() == QFont::AllUppercase)
+            problems << QStringLiteral("\"%1\" is drawn in capitals (%2)").arg(text, described(item));
+    }
     return problems;
 }
 

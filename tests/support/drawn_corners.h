@@ -22,4 +22,8 @@ bool picturesLoading(QQuickItem* root);
 // covers the corner the frame rounds off. Looked at a pixel in from each corner.
 QStringList squareCornerProblems(QQuickItem* root);
 
+// Labels under `root` drawn in capitals although written otherwise, one line each: the controls'
+// style writes buttons, tabs and tool buttons in capitals unless the font they inherit says not to.
+QStringList capitalisedLabelProblems(QQuickItem* root);
+
 }  // namespace velmar::test

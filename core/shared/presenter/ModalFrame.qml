@@ -21,6 +21,9 @@ T.Popup {
     focus: true  // keys go to the modal, not to the page behind
     closePolicy: suspended ? T.Popup.NoAutoClose : T.Popup.CloseOnPressOutside | T.Popup.CloseOnEscape
     padding: 0
+    // A popup inherits no font from the page under it: its controls' labels stand as written
+    // too, not in the style's capitals.
+    font.capitalization: Font.MixedCase
     implicitHeight: contentHeight + topPadding + bottomPadding
     onClosed: finished(result)
     T.Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }

@@ -118,6 +118,9 @@ Item {
     T.StackView {
         id: stack
         anchors.fill: parent
+        // The controls' style writes buttons and tabs in capitals; the pages' labels stand as
+        // written. Every control of every page inherits this.
+        font.capitalization: Font.MixedCase
         onBusyChanged: if (!busy) view.focusTop()
 
         pushEnter: Transition {

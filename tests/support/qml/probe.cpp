@@ -128,6 +128,11 @@ bool Probe::picturesLoading(QObject* root) const {
     return item && test::picturesLoading(item);
 }
 
+QStringList Probe::capitalisedLabels(QObject* root) const {
+    auto* item = qobject_cast<QQuickItem*>(root);
+    return item ? capitalisedLabelProblems(item) : QStringList{QStringLiteral("not an item")};
+}
+
 int Probe::fileMode(const QString& path) const {
     struct stat st {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;

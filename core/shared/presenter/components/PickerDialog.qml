@@ -14,6 +14,7 @@ Dialog {
     Overlay.modal: Rectangle { color: Qt.alpha(Theme.scrim, 0.32) }
     anchors.centerIn: Overlay.overlay
     focus: true
+    font.capitalization: Font.MixedCase  // labels as written, not in the style's capitals
     PressBarrier {}
     Component.onCompleted: {
         const ok = standardButton(Dialog.Ok)

@@ -15,6 +15,9 @@ Rectangle {
     Material.foreground: FeedbackOverlay.textColor
     Keys.onEscapePressed: FeedbackOverlay.close()
 
+    // Labels as written, not in the style's capitals (nothing above the overlay says so).
+    component LabelButton: Button { font.capitalization: Font.MixedCase }
+
     // Nothing behind the overlay takes a click while it is open.
     MouseArea {
         anchors.fill: parent
@@ -50,14 +53,14 @@ Rectangle {
                     }
                 }
             }
-            Button {
+            LabelButton {
                 text: "Desfazer"
                 flat: true
                 enabled: FeedbackOverlay.strokeCount > 0
                 onClicked: FeedbackOverlay.undo()
             }
             Item { Layout.fillWidth: true }
-            Button {
+            LabelButton {
                 text: "Fechar"
                 flat: true
                 onClicked: FeedbackOverlay.close()
@@ -105,7 +108,7 @@ Rectangle {
                     color: FeedbackOverlay.textColor
                     placeholderText: "O que aconteceu?"
                 }
-                Button {
+                LabelButton {
                     objectName: "feedbackSubmit"
                     Layout.alignment: Qt.AlignRight
                     text: "Enviar"

@@ -1,3 +1,4 @@
+#include "tests/support/drawn_corners.h"
 #include "tests/support/test_support.h"
 
 #include "core/shared/presenter/feedback/feedback_drawing.h"
@@ -132,6 +133,8 @@ private slots:
         QVERIFY(panel);
         QVERIFY(panel->isVisible());
         QCOMPARE(panel->size(), QSizeF(400, 500));
+        // Nothing above the overlay hands its buttons a font: their labels stand as written.
+        QCOMPARE(velmar::test::capitalisedLabelProblems(panel), QStringList());
 
         // Dragging on the screenshot draws where the pointer went.
         auto* canvas = panel->findChild<QQuickItem*>(QStringLiteral("feedbackCanvas"));

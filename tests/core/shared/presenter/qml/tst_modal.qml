@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Velmar.Presenter
+import Velmar.Presenter.Components
 import Velmar.Test
 
 Item {
@@ -25,6 +27,16 @@ Item {
             Rectangle { objectName: "tile"; width: 120; height: 80; color: "blue"; TapHandler { onTapped: suite.tileTaps++ } }
         }
     }
+    // A modal page with the controls whose labels the style would write in capitals.
+    Component {
+        id: labelledPage
+        Column {
+            TabBar { width: 300; TabButton { text: "Resumo" } TabButton { text: "Operações" } }
+            ToolButton { text: "Limpar" }
+            Button { text: "Aplicar filtros" }
+        }
+    }
+    Component { id: datePicker; DatePicker {} }
     Component {
         id: options
         MoreOptionsWidget {
@@ -69,6 +81,25 @@ Item {
             compare(popup.y + popup.height, host.height)  // standing on the bottom edge
             VModal.closeTop("ok")
             tryVerify(() => closedWith === "ok")
+        }
+
+        // A popup inherits no font from the page under it; its labels stand as written all
+        // the same, not in the style's capitals.
+        function test_labelsStandAsWritten_data() {
+            return [
+                { tag: "modal page", open: () => VModal.openModalPage(labelledPage, {}, null) },
+                { tag: "bottom sheet", open: () => VModal.openBottomSheet(labelledPage, {}, null) },
+                { tag: "date picker", open: () => { const p = createTemporaryObject(datePicker, suite); p.openAt("10/03/2026"); return p } },
+            ]
+        }
+        function test_labelsStandAsWritten(data) {
+            KitState.windowWidth = 1200
+            const popup = data.open()
+            tryCompare(popup, "opened", true)
+            const drawn = popup.contentItem.parent  // the popup's own item: content, header and footer
+            verify(Probe.texts(drawn).length > 2, "the labels are there to be judged")
+            compare(Probe.capitalisedLabels(drawn), [])
+            popup.close()
         }
 
         // A tap on a tile inside a modal reaches the tile and never the page under it.
