@@ -36,10 +36,22 @@ T.Popup {
         while (next < steps.length && !shows(targets[steps[next].target])) ++next
         if (next >= steps.length) { index = -1; close(); return }
         index = next
-        const item = targets[steps[next].target]
-        const p = item.mapToItem(null, 0, 0)
-        hole = Qt.rect(p.x - 6, p.y - 6, item.width + 12, item.height + 12)
+        place()
         if (!opened) open()
+    }
+    // The hole around the step's element, 6 wider on each side.
+    function place() {
+        const item = step ? targets[step.target] : null
+        if (!item) return
+        const p = item.mapToItem(null, 0, 0)
+        if (p.x - 6 !== hole.x || p.y - 6 !== hole.y || item.width + 12 !== hole.width || item.height + 12 !== hole.height)
+            hole = Qt.rect(p.x - 6, p.y - 6, item.width + 12, item.height + 12)
+    }
+    // The element may still be moving when its step begins (the page slides in as the tour
+    // starts), and the window may be resized: the hole follows it on every frame.
+    Connections {
+        target: tour.visible && tour.parent ? tour.parent.Window.window : null
+        function onAfterAnimating() { tour.place() }
     }
 
     // Loaded, so that the ids inside do not force the popup's deferred content item to be built early.

@@ -13,6 +13,8 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: screenComponent; ChurchHomeScreen { anchors.fill: parent } }
     Component { id: menuComponent; MenuExpandedPage { anchors.fill: parent } }
+    // Placed by hand, so it can slide in as a pushed page does.
+    Component { id: slidingScreenComponent; ChurchHomeScreen { width: suite.width; height: suite.height } }
 
     function resize(w, h) {
         suite.width = w
@@ -114,6 +116,23 @@ Item {
             const at = button.mapToItem(null, 0, 0)
             compare([ring.x, ring.y, ring.width], [at.x - 6, at.y - 6, button.width + 12])
             mouseClick(bubble)
+            tryVerify(() => !screen.tour.opened, 2000)
+        }
+
+        // A new church's page is still sliding in when its tour starts: the ring stays on its
+        // element while the element moves.
+        function test_tourRingFollowsAMovingElement() {
+            const screen = createTemporaryObject(slidingScreenComponent, suite, { x: 112 })
+            tryVerify(() => screen.controller.sectionsLoaded, 10000)
+            const button = Probe.find(screen, "menuButton")
+            tryVerify(() => button.scale === 1, 2000)
+            screen.tour.begin([{ target: "menu", text: "Abra o menu", radius: 8 }])
+            tryVerify(() => screen.tour.opened, 2000)
+            screen.x = 0
+            const ring = Probe.find(suite.Window.contentItem, "tourHighlight")
+            const on = () => { const at = button.mapToItem(null, 0, 0); return ring.x === at.x - 6 && ring.y === at.y - 6 }
+            tryVerify(on, 2000, "the ring moved with the button")
+            mouseClick(Probe.find(suite.Window.contentItem, "tourBubble"))
             tryVerify(() => !screen.tour.opened, 2000)
         }
 
