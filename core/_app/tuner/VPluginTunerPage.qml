@@ -21,6 +21,7 @@ VScaffold {
     appBar: VAppBar {
         titleItem: Component { VText { text: "Afinador Profissional"; color: "white"; font.bold: true; font.pixelSize: VType.titleLarge } }
         backgroundColor: page.panel
+        foregroundColor: "white"  // the back arrow, on the page's own dark bar
     }
 
     // Set only by its animation: an initial value would count as a second writer.
@@ -66,7 +67,9 @@ VScaffold {
                         objectName: "askPermission"
                         Layout.alignment: Qt.AlignHCenter
                         text: "Solicitar Permissão"
-                        palette.button: "orange"
+                        // The style reads its own colours, not the palette's.
+                        Material.background: "orange"
+                        Material.foreground: "black"
                         onClicked: tuner.checkPermissions()
                     }
                 }
@@ -85,8 +88,12 @@ VScaffold {
                     model: tuner.instrumentNames
                     currentIndex: tuner.selectedInstrumentIndex
                     font.pixelSize: 18
+                    // The page's own dark colours, in the box and in the list it opens, whatever
+                    // the theme: white on the style's light box could not be read.
+                    Material.theme: Material.Dark
                     Material.foreground: "white"
-                    palette.button: page.panel
+                    Material.background: page.panel
+                    flat: true
                     onActivated: tuner.chooseInstrument(currentText)
                 }
             }

@@ -38,6 +38,7 @@ Item {
         backgroundColor: "#424242"
         appBar: VAppBar {
             backgroundColor: "#424242"
+            foregroundColor: "white"  // the back arrow, on the player's dark bar
             titleItem: Component { Text { text: ctrl.title; color: "white"; font.pixelSize: VType.titleLarge; elide: Text.ElideRight } }
         }
         body: Item {
