@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Presenter
 import Velmar.App.Tuner
 import Velmar.Test
+import "../../contrast.js" as Contrast
 
 // The tuner keeps its own dark colours in the light theme too.
 Item {
@@ -12,14 +13,7 @@ Item {
 
     Component { id: tunerPage; VPluginTunerPage { anchors.fill: parent } }
 
-    function luminance(c) {
-        const lin = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
-        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
-    }
-    function contrast(a, b) {
-        const la = luminance(a), lb = luminance(b)
-        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
-    }
+    function contrast(a, b) { return Contrast.ratio(a, b) }
 
     TestCase {
         name: "TunerPage"
