@@ -36,11 +36,23 @@ RecordListModel::RecordListModel(QObject* parent) : QAbstractListModel(parent) {
     m_roles.insert(kRecordRole, QByteArrayLiteral("record"));
 }
 
+namespace {
+// Names a delegate already has: a role named so would hide them, e.g. a record's own "index"
+// field taking the place of the row a delegate reports when tapped. Such fields stay readable
+// through "record".
+bool delegateOwnsName(const QByteArray& name) {
+    return name == "record" || name == "index" || name == "model" || name == "modelData";
+}
+}  // namespace
+
 void RecordListModel::setRoleKeys(const QStringList& keys) {
     beginResetModel();
     m_roles.clear();
     m_roles.insert(kRecordRole, QByteArrayLiteral("record"));
-    for (const QString& k : keys) m_roles.insert(kRecordRole + static_cast<int>(m_roles.size()), k.toUtf8());
+    for (const QString& k : keys) {
+        const QByteArray name = k.toUtf8();
+        if (!delegateOwnsName(name)) m_roles.insert(kRecordRole + static_cast<int>(m_roles.size()), name);
+    }
     m_rolesFixed = true;
     endResetModel();
 }
@@ -51,7 +63,7 @@ void RecordListModel::learnRoles(const QList<QVariantMap>& rows) {
     for (const QVariantMap& row : rows) {
         for (auto it = row.constBegin(); it != row.constEnd(); ++it) {
             const QByteArray name = it.key().toUtf8();
-            if (name == "record" || m_roles.key(name, -1) != -1) continue;
+            if (delegateOwnsName(name) || m_roles.key(name, -1) != -1) continue;
             m_roles.insert(kRecordRole + static_cast<int>(m_roles.size()), name);
         }
     }

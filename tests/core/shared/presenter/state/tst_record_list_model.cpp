@@ -76,6 +76,25 @@ private slots:
         QVERIFY(model.get(7).isEmpty());
     }
 
+    // A record's own "index" (or "model") field is no role: as one it would hide the row a
+    // delegate reports. The field stays in the record.
+    void fieldsNamedAsADelegatesOwnAreNoRoles() {
+        RecordListModel model;
+        QVariantMap module = row("m1", "Transmissões");
+        module.insert(QStringLiteral("index"), 5);
+        module.insert(QStringLiteral("model"), QStringLiteral("x"));
+        model.appendRecords({module});
+        QCOMPARE(roleOf(model, "index"), -1);
+        QCOMPARE(roleOf(model, "model"), -1);
+        QVERIFY(roleOf(model, "name") >= 0);
+        QCOMPARE(model.get(0).value("index").toInt(), 5);
+
+        RecordListModel keyed;
+        keyed.setRoleKeys({QStringLiteral("id"), QStringLiteral("index")});
+        QCOMPARE(roleOf(keyed, "index"), -1);
+        QVERIFY(roleOf(keyed, "id") >= 0);
+    }
+
     void gadgetRecordsAndUnderscoreIds() {
         RecordListModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);

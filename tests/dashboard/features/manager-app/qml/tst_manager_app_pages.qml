@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Velmar.Presenter
 import Velmar.Dashboard.ManagerApp
+import Velmar.Dashboard.Routers
 import Velmar.Test
 import "../../../ui/steps"
 
@@ -11,6 +12,7 @@ Item {
     height: 800
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: storeComponent; ManagerAppsHomePage { anchors.fill: parent } }
     Component { id: installedComponent; ManagerAppInstalledPage { anchors.fill: parent } }
     UserSteps { id: steps; test: managerCase }
 
@@ -24,6 +26,19 @@ Item {
             KitState.windowHeight = 800
         }
         function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+
+        // A store card opens that module's page, though the sample module carries an "index"
+        // field of its own: the card still reports its row.
+        function test_storeCardOpensTheModule() {
+            Router.go("/igreja/ibe-001/manager/apps")
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/manager/apps")
+            const page = createTemporaryObject(storeComponent, suite)
+            tryVerify(() => Probe.texts(page).indexOf("Transmissões 4K") >= 0, 5000, Probe.texts(page).join("|"))
+            const card = Probe.find(page, o => o.dotColor !== undefined && o.module !== undefined)
+            tryVerify(() => card && Probe.shown(card), 5000)
+            steps.click(card)
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/manager/apps/mod-future", 5000, String(Router.current.path))
+        }
 
         // "Desinstalar app" asks first; "Sim, desinstalar" removes the installed module.
         function test_uninstallAsksAndRemoves() {
