@@ -96,4 +96,20 @@ QStringList capitalisedLabelProblems(QQuickItem* root) {
     return problems;
 }
 
+QStringList cutLabelProblems(QQuickItem* root) {
+    constexpr int kLabelLength = 24;
+    QStringList problems;
+    QList<QQuickItem*> shown;
+    collectShown(root, shown);
+    for (const QQuickItem* item : std::as_const(shown)) {
+        // The kit's texts hand on their inner text's state: that one is told.
+        if (!item->inherits("QQuickText") || !drawn(item) || !item->property("truncated").toBool()) continue;
+        const QString text = item->property("text").toString();
+        if (text.size() <= kLabelLength)
+            problems << QStringLiteral("\"%1\" is cut (%2, %3 wide)").arg(text, described(item)).arg(item->width());
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
 }  // namespace velmar::test

@@ -25,5 +25,7 @@ QStringList squareCornerProblems(QQuickItem* root);
 // Labels under `root` drawn in capitals although written otherwise, one line each: the controls'
 // style writes buttons, tabs and tool buttons in capitals unless the font they inherit says not to.
 QStringList capitalisedLabelProblems(QQuickItem* root);
+// Short labels (a word or a few) drawn cut: a long name may end in "…", a label should fit.
+QStringList cutLabelProblems(QQuickItem* root);
 
 }  // namespace velmar::test

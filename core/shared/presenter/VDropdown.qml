@@ -78,6 +78,9 @@ FocusScope {
                     color: root.hasError ? Theme.error : Theme.onSurface
                     font.pixelSize: VType.px(15)
                     font.bold: true
+                    // In a narrow box the label and the value shrink a little before they are cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: VType.px(11)
                 }
                 VText {
                     id: valueText
@@ -89,6 +92,8 @@ FocusScope {
                     color: combo.currentIndex >= 0 ? Theme.onSurface : Theme.outline
                     font.pixelSize: VType.px(18)
                     font.bold: true
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: VType.px(13)
                 }
             }
             indicator: VIcon {

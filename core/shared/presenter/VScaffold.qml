@@ -320,6 +320,9 @@ Item {
                             color: entry.selected ? Theme.onSurface : Theme.onSurfaceVariant
                             font.pixelSize: VType.px(12)
                             font.bold: entry.selected
+                            // Five entries in a narrow window: a long label shrinks before it is cut.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: VType.px(10)
                         }
                         TapHandler {
                             enabled: navBar.live // qmllint disable unqualified

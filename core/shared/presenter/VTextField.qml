@@ -100,6 +100,9 @@ FocusScope {
                 color: root.hasError ? Theme.error : Theme.onSurface
                 font.pixelSize: VType.px(15)
                 font.bold: true
+                // In a narrow field the label shrinks a little before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: VType.px(11)
                 elide: Text.ElideRight
                 width: parent.width - 32
                 Behavior on y { NumberAnimation { duration: 150 } }

@@ -15,6 +15,9 @@ Item {
     property alias color: label.color
     property alias lineCount: label.lineCount
     property alias truncated: label.truncated
+    // Text.HorizontalFit lets a label shrink, down to minimumPixelSize, before it is cut.
+    property alias fontSizeMode: label.fontSizeMode
+    property alias minimumPixelSize: label.minimumPixelSize
     // Placeholders filled in before masking (key -> value); none unless given.
     property var variables
     // Most texts have neither placeholders nor marked values: they are shown as they are,

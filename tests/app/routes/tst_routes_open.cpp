@@ -288,6 +288,8 @@ private slots:
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("\n"))));
         const QStringList capitals = test::capitalisedLabelProblems(page.top());
         QVERIFY2(capitals.isEmpty(), qPrintable(capitals.join(QStringLiteral("\n"))));
+        const QStringList cut = test::cutLabelProblems(page.top());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
         const QString corners = cornersOnceDrawn(page.top(), QString());
         QVERIFY2(corners.isEmpty(), qPrintable(corners));
         // A page's other tabs are held to the same corners, each shown in turn.

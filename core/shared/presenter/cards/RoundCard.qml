@@ -63,5 +63,8 @@ Item {
         textAlign: Text.AlignHCenter
         color: root.colors.titleColor
         font.bold: true
+        // A word wider than the card ("lançamentos") takes a smaller size rather than being cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: VType.px(12)
     }
 }
