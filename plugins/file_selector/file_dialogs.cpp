@@ -3,11 +3,18 @@
 #include "plugins/common/plugin_base.h"
 
 #include <QCoro/QCoroSignal>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QLibraryInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTranslator>
 #include <QUrl>
+
+#include <memory>
 
 namespace velmar::plugins {
 
@@ -26,14 +33,18 @@ Item {
     property string acceptLabel
     property var parentWindow
     signal done(var paths)
-    function open() { (mode === 3 ? folderDialog : fileDialog).open() }
+    function open() {
+        if (mode === 3) { folderDialog.open(); return }
+        // Only a suggested name is set: Qt warns about an empty one.
+        if (suggestedName !== "") fileDialog.selectedFile = folder + "/" + suggestedName
+        fileDialog.open()
+    }
     FileDialog {
         id: fileDialog
         parentWindow: root.parentWindow
         title: root.title
         nameFilters: root.nameFilters.length ? root.nameFilters : []
         currentFolder: root.folder
-        selectedFile: root.suggestedName !== "" ? root.folder + "/" + root.suggestedName : ""
         acceptLabel: root.acceptLabel
         fileMode: root.mode === 1 ? FileDialog.OpenFiles : root.mode === 2 ? FileDialog.SaveFile : FileDialog.OpenFile
         onAccepted: root.done(root.mode === 1 ? selectedFiles : [selectedFile])
@@ -50,6 +61,44 @@ Item {
     }
 }
 )";
+
+// What Qt's own (non-native) file dialog is built from. Without one of these modules Qt fails to
+// build it and then crashes on open, so the dialog is refused with a message instead.
+const char kQuickDialogParts[] = R"(
+import QtQuick
+import QtQuick.Dialogs.quickimpl
+import Qt.labs.folderlistmodel
+QtObject {}
+)";
+
+bool quickDialogPartsPresent(QQmlEngine* engine) {
+    QQmlComponent probe(engine);
+    probe.setData(kQuickDialogParts, QUrl(QStringLiteral("qrc:/velmar/file_dialog_parts.qml")));
+    if (probe.isError()) return false;
+    std::unique_ptr<QObject> made(probe.create());
+    return made != nullptr;
+}
+
+// Qt's own file dialog is a popup of the window, outside the pages: the style would write its
+// buttons in capitals ("CANCEL"), as the pages' own labels are not.
+void writeDialogLabelsAsGiven(QQuickWindow* window) {
+    for (QObject* popup : window->findChildren<QObject*>(Qt::FindDirectChildrenOnly)) {
+        if (!popup->inherits("QQuickFileDialogImpl") && !popup->inherits("QQuickFolderDialogImpl")) continue;
+        QFont font = popup->property("font").value<QFont>();
+        font.setCapitalization(QFont::MixedCase);
+        popup->setProperty("font", font);
+    }
+}
+
+// Qt's file dialog speaks Qt's words ("Cancel", "Open", "Filter"); the program speaks Brazilian
+// Portuguese, so Qt's catalogue for it is loaded with the first dialog.
+void loadQtPortuguese() {
+    static QTranslator* loaded = nullptr;
+    if (loaded) return;
+    loaded = new QTranslator(QCoreApplication::instance());
+    if (loaded->load(QStringLiteral("qt_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(loaded);
+}
 
 }  // namespace
 
@@ -68,6 +117,9 @@ QuickFileDialogs::QuickFileDialogs(QQmlEngine* engine, QQuickWindow* window) : m
 QCoro::Task<QStringList> QuickFileDialogs::run(FileDialogRequest request) {
     if (!m_engine || !m_window)
         throw ChannelError(QStringLiteral("no_window"), QStringLiteral("Não há janela para mostrar a seleção de arquivos."));
+    if (!m_partsPresent) m_partsPresent = quickDialogPartsPresent(m_engine);
+    if (!*m_partsPresent)
+        throw ChannelError(QStringLiteral("dialog"), QStringLiteral("Não foi possível abrir a seleção de arquivos."));
     QQmlComponent component(m_engine);
     component.setData(kDialogQml, QUrl(QStringLiteral("qrc:/velmar/file_dialogs.qml")));
     QVariantMap props{{QStringLiteral("mode"), int(request.mode)},
@@ -76,7 +128,10 @@ QCoro::Task<QStringList> QuickFileDialogs::run(FileDialogRequest request) {
                       {QStringLiteral("suggestedName"), request.suggestedName},
                       {QStringLiteral("acceptLabel"), request.acceptLabel},
                       {QStringLiteral("parentWindow"), QVariant::fromValue<QObject*>(m_window.data())}};
-    if (!request.folder.isEmpty()) props.insert(QStringLiteral("folder"), QUrl::fromLocalFile(request.folder));
+    // Without a folder Qt starts in the program's working folder; people expect their home.
+    const QString folder = request.folder.isEmpty() ? QDir::homePath() : request.folder;
+    props.insert(QStringLiteral("folder"), QUrl::fromLocalFile(folder));
+    loadQtPortuguese();
     QPointer<QObject> dialog = component.createWithInitialProperties(props);
     if (!dialog)
         throw ChannelError(QStringLiteral("dialog"), QStringLiteral("Não foi possível abrir a seleção de arquivos."));
@@ -87,6 +142,7 @@ QCoro::Task<QStringList> QuickFileDialogs::run(FileDialogRequest request) {
     DialogWaiter waiter;
     QObject::connect(dialog, SIGNAL(done(QVariant)), &waiter, SLOT(finish(QVariant)));
     QMetaObject::invokeMethod(dialog, "open");
+    writeDialogLabelsAsGiven(m_window);
     auto wait = qCoro(&waiter, &DialogWaiter::finished);
     co_await std::move(wait);
     if (dialog) dialog->deleteLater();

@@ -40,6 +40,7 @@ public:
 private:
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
+    std::optional<bool> m_partsPresent;  // looked up at the first dialog
 };
 
 // Receives the dialog's answer from QML.

@@ -3,11 +3,15 @@
 #include "plugins/audio_recording/audio_recording_plugin.h"
 #include "plugins/file_drop/file_drop_plugin.h"
 #include "plugins/file_picker/file_picker_plugin.h"
+#include "plugins/file_selector/file_dialogs.h"
 #include "plugins/file_selector/file_selector_plugin.h"
+#include "tests/support/drawn_corners.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QMimeData>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -72,6 +76,67 @@ private slots:
         QCOMPARE(out, expected);
         QCOMPARE(asked.nameFilters, QStringList{"Imagens (*.png *.jpg)"});
         QCOMPARE(asked.suggestedName, method == "getSavePath" ? QString("recibo.png") : QString());
+    }
+
+    // Where Qt's own file dialog cannot be built (a module it is made of is missing), opening
+    // one is a clear error, not the crash Qt meets when it opens the half-built dialog.
+    void fileDialogWithoutItsPartsIsAnError() {
+        // The system's QML modules, all but the folder list Qt's file dialog reads folders with.
+        QTemporaryDir imports;
+        const QDir system(QLibraryInfo::path(QLibraryInfo::QmlImportsPath));
+        for (const QString& entry : system.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (entry != "Qt") {
+                QVERIFY(QFile::link(system.filePath(entry), imports.filePath(entry)));
+                continue;
+            }
+            QDir(imports.path()).mkpath("Qt/labs");
+            const QDir labs(system.filePath("Qt/labs"));
+            for (const QString& module : labs.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (module != "folderlistmodel") QVERIFY(QFile::link(labs.filePath(module), imports.filePath("Qt/labs/" + module)));
+        }
+        QQmlEngine engine;
+        engine.setImportPathList({imports.path()});
+        QQuickWindow window;
+        QuickFileDialogs dialogs(&engine, &window);
+        try {
+            test::await(dialogs.run(FileDialogRequest{}));
+            QFAIL("the dialog opened without its parts");
+        } catch (const ChannelError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Não foi possível abrir a seleção de arquivos."));
+        }
+    }
+
+    // Qt's own file dialog (there is no system one here) opens in the home folder, speaks
+    // Portuguese and writes its buttons as given; cancelling it answers no file.
+    void fileDialogOpensAtHomeInPortuguese() {
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QuickFileDialogs dialogs(&engine, &window);
+        std::optional<QStringList> answered;
+        auto asking = [&]() -> QCoro::Task<void> { answered = co_await dialogs.run(FileDialogRequest{}); };
+        auto task = asking();
+        const auto dialogOf = [&window]() -> QObject* {
+            for (QObject* child : window.findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+                if (child->inherits("QQuickFileDialogImpl")) return child;
+            return nullptr;
+        };
+        QTRY_VERIFY(dialogOf() && dialogOf()->property("opened").toBool());
+        QObject* popup = dialogOf();
+        QCOMPARE(popup->property("currentFolder").toUrl(), QUrl::fromLocalFile(QDir::homePath()));
+        auto* content = popup->property("contentItem").value<QQuickItem*>();
+        QVERIFY(content && content->parentItem());
+        QStringList texts;
+        QList<QQuickItem*> shown;
+        test::collectShown(content->parentItem(), shown);
+        for (const QQuickItem* item : std::as_const(shown)) texts << item->property("text").toString();
+        QVERIFY2(texts.contains("Cancelar"), qPrintable(texts.join(" | ")));
+        QCOMPARE(test::capitalisedLabelProblems(content->parentItem()), QStringList());
+        QMetaObject::invokeMethod(popup, "reject");
+        QTRY_VERIFY(answered.has_value());
+        QCOMPARE(*answered, QStringList());
     }
 
     // Drags of local files become channel events with the window position; others pass by.
