@@ -5,8 +5,9 @@ import Velmar.Theme
 // The frame of every page: app bar, body, floating button, header, leading panel and the
 // navigation menu chosen by window size (side bar, chip bar, bottom navigation, watch menu).
 // Without a body it shows the selected destination's page; pages are built when first shown
-// and keep their state.
-Item {
+// and keep their state. A scope: the page taking the keys hands them to what in it asked for
+// them (a game's board), not to the frame.
+FocusScope {
     id: root
     property Item appBar
     property Item body

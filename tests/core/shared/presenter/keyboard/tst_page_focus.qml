@@ -69,6 +69,17 @@ Item {
             compare(fields[0].text, "segredo1")
         }
 
+        // A page that listens to the keys itself, with no field: the word game takes letters
+        // typed as soon as it shows.
+        function test_wordGameTakesTheKeys() {
+            Router.go("/jogos/word-game")
+            tryVerify(() => view.stackView.currentItem && view.stackView.currentItem.objectName === "wordGamePage", 5000)
+            settle()
+            for (const c of "sal") keyClick(c)
+            const firstTry = findChild(view.stackView.currentItem, "try0")
+            compare(Probe.texts(firstTry).join(""), "SAL")
+        }
+
         // A dialog open while a page opens keeps the keys.
         function test_openDialogKeepsTheKeys() {
             const dialog = VModal.askText("Nova pasta", { labelText: "Nome" }, null)
