@@ -189,7 +189,11 @@ FocusScope {
                             if (root.maxLength > 0 && next.length > root.maxLength) next = next.substring(0, root.maxLength)
                             if (next !== text) {
                                 fixing = true
-                                text = next
+                                // Edited in place, not assigned: an assignment would drop the page's
+                                // binding of `text`, so a value the page sets later (a day picked in
+                                // the calendar) would no longer reach the field.
+                                remove(0, length)
+                                insert(0, next)
                                 cursorPosition = Math.min(caret, text.length)
                                 fixing = false
                             } else if (root.editFilter || root.mask !== "") {
@@ -236,11 +240,15 @@ FocusScope {
                     }
                     Text {
                         visible: editor.length === 0 && (!root.hasLabel || root.floating || root.multiLine) && !root.decoration
+                        objectName: "hint"
                         text: root.hintText
                         color: Theme.outline
                         font.pixelSize: root.fontSize
                         font.bold: true
                         width: flick.width
+                        // A box of several lines shows its whole hint, on as many of its lines.
+                        wrapMode: root.multiLine ? Text.WordWrap : Text.NoWrap
+                        maximumLineCount: root.multiLine ? Math.max(1, root.lowLines) : 1
                         elide: Text.ElideRight
                     }
                     TapHandler { onTapped: { editor.forceActiveFocus(); root.tap() } }

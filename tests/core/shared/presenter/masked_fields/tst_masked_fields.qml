@@ -1,6 +1,8 @@
 import QtQuick
 import QtTest
 import Velmar.Presenter
+import Velmar.Presenter.Inputs
+import Velmar.Test
 
 Item {
     id: suite
@@ -8,6 +10,16 @@ Item {
     height: 400
 
     Component { id: fieldOf; VMaskedField { width: 300 } }
+    Component { id: dateFieldOf; VDateField { width: 300 } }
+    // A page's field showing its form's value, as the forms bind it.
+    Component {
+        id: boundFieldOf
+        Item {
+            property string value: ""
+            readonly property alias field: bound
+            VMaskedField { id: bound; width: 300; kind: MaskedInput.Phone; text: parent.value }
+        }
+    }
     TextEdit { id: clipboardSource }
 
     TestCase {
@@ -17,6 +29,25 @@ Item {
         function typeInto(field, keys) {
             field.input.forceActiveFocus()
             for (const c of keys) keyClick(c)
+        }
+
+        // What the page sets after the user typed still reaches the field: a day picked in the
+        // calendar over a typed one, a value the form fills in over typed digits.
+        function test_valueSetAfterTypingIsShown() {
+            const day = createTemporaryObject(dateFieldOf, suite)
+            typeInto(day, "01022011")
+            compare(day.text, "01/02/2011")
+            let picker = null
+            for (let i = 0; i < day.data.length; ++i) if (day.data[i].openAt !== undefined) picker = day.data[i]
+            picker.picked(new Date(2011, 0, 15), new Date(2011, 0, 15), "15/01/2011")
+            compare(day.text, "15/01/2011")
+
+            const holder = createTemporaryObject(boundFieldOf, suite)
+            typeInto(holder.field, "1199")
+            verify(holder.field.text !== "")
+            const filled = MaskedInput.display(MaskedInput.Phone, "21987654321")
+            holder.value = filled
+            compare(holder.field.text, filled)
         }
 
         function test_moneyTypedFromTheRight() {

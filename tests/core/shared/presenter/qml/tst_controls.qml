@@ -134,6 +134,17 @@ Item {
             compare(growing.height, h5)
         }
 
+        // A box of several lines shows its whole hint; a one-line field keeps its hint on one line.
+        function test_fieldHintFillsItsLines() {
+            const hint = "Explique como esse recurso funciona e o que ele fará. Podemos apenas analisar solicitações detalhadas."
+            const box = createTemporaryObject(fieldOf, suite, { minLines: 4, hintText: hint })
+            const line = createTemporaryObject(fieldOf, suite, { hintText: hint })
+            const boxHint = Probe.find(box, "hint")
+            verify(!boxHint.truncated)
+            verify(boxHint.lineCount > 1)
+            compare(Probe.find(line, "hint").lineCount, 1)
+        }
+
         function test_fieldMaxLengthAndMask() {
             const f = createTemporaryObject(fieldOf, suite, { maxLength: 5 })
             f.input.forceActiveFocus()
