@@ -32,6 +32,7 @@ Item {
             controller: ctrl.groups
             title: "Grupos"
             emptyTitle: "Nenhum grupo encontrado"
+            emptyTitleSize: VType.bodyMedium
             emptyText: ctrl.emptyText
             newLabel: "Adicionar Grupo"
             columns: [{ title: "Título", role: "title", width: 150 },

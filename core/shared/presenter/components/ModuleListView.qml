@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Velmar.Presenter
 import Velmar.Presenter.Cards
 import Velmar.Presenter.Components
+import Velmar.Presenter.Pages
 import Velmar.Presenter.State
 import Velmar.Theme
 
@@ -21,7 +22,8 @@ Item {
     property var cellIcon: null              // DataTable's icon columns
     property string emptyTitle
     property string emptyText
-    property string emptyImage: "image://picture/Velmar/Presenter/icons/square.svg"
+    property string emptyImage: ""           // "": the kit's empty-list picture
+    property real emptyTitleSize: VType.headlineMedium
     property string newLabel
     property real sidePadding: 25
     property real chipBandHeight: 60 * Math.max(controller.chipRows.length, 1)
@@ -107,8 +109,24 @@ Item {
                 width: parent.width
                 spacing: 8
                 topPadding: 40
-                VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: root.emptyImage; size: 150; color: Theme.onSurface }
-                VText { anchors.horizontalCenter: parent.horizontalCenter; text: root.emptyTitle; font.bold: true; color: Theme.onSurface }
+                TintedPicture {
+                    objectName: "emptyPicture"
+                    visible: root.emptyImage === ""
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 150; height: 120
+                    picture: "empty"
+                    tint: Theme.onSurface
+                }
+                VIcon { visible: root.emptyImage !== ""; anchors.horizontalCenter: parent.horizontalCenter; name: root.emptyImage; size: 150; color: Theme.onSurface }
+                VText {
+                    width: parent.width - 2 * root.sidePadding
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    textAlign: Text.AlignHCenter
+                    text: root.emptyTitle
+                    font.bold: true
+                    font.pixelSize: root.emptyTitleSize
+                    color: Theme.onSurface
+                }
                 VText {
                     width: parent.width - 2 * root.sidePadding
                     anchors.horizontalCenter: parent.horizontalCenter

@@ -29,6 +29,7 @@ Item {
         function init() {
             resize(1440, 900)
             Theme.dark = false
+            testSetup.serveSampleData()
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
         }
 
@@ -37,6 +38,16 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
             for (const text of ["Não listado", "Fechado", "Célula Centro"])
                 verify(Probe.texts(page).indexOf(text) >= 0, text)
+        }
+
+        // No group yet: the empty-list picture over the page's title, not a filled square.
+        function test_emptyListShowsThePicture() {
+            testSetup.serveMessage("GET", "group/v1/dashboard-list", '{"items": [], "totalCount": 0, "totalPages": 0}')
+            const page = createTemporaryObject(listComponent, suite)
+            const empty = Probe.find(page, "emptyState")
+            tryVerify(() => Probe.shown(empty), 10000)
+            verify(Probe.shown(Probe.find(empty, "emptyPicture")))
+            verify(Probe.texts(empty).indexOf("Nenhum grupo encontrado") >= 0)
         }
 
         function test_detailsShowsThePeople() {
