@@ -153,6 +153,11 @@ Item {
     // Toasts and notification cards load with the first of either and then stay, so a card's
     // leaving fade still plays.
     Loader {
+        objectName: "feedbackCards"
+        // Over an open sheet or dialog they stand above it: a popup draws over every item of
+        // the window, so a toast about the sheet's own action would show under its shade.
+        parent: root.modals.length > 0 ? root.T.Overlay.overlay : root
+        z: 10000
         anchors.fill: parent
         active: UiFeedback.toasts.length > 0 || UiFeedback.notifications.length > 0
         onLoaded: active = true  // drops the binding: loaded once, it stays

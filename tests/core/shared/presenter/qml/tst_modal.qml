@@ -51,6 +51,20 @@ Item {
         function init() { KitState.windowHeight = 800 }
         function cleanup() { while (host.modals.length) { host.closeTop(undefined); wait(50) } }
 
+        // A toast about a sheet's own action shows over the sheet, not under its shade.
+        function test_toastStandsOverAnOpenSheet() {
+            const popup = VModal.openBottomSheet(page, {}, null)
+            tryCompare(popup, "opened", true)
+            VBotToast.toast("Selecione ao menos um campo")
+            const cards = findChild(host, "feedbackCards")
+            tryVerify(() => cards.item !== null)
+            compare(cards.parent, suite.Overlay.overlay, "drawn among the popups")
+            verify(cards.z > popup.z)
+            VBotToast.removeAll()
+            VModal.closeTop(undefined)
+            tryCompare(cards, "parent", host)
+        }
+
         function test_dialogOrSheet_data() {
             return [
                 { tag: "500 opens a bottom sheet", width: 500, kind: "bottomSheet", popupWidth: 1200 },
