@@ -4,12 +4,13 @@ import Velmar.Presenter.Components
 import QtQuick.Controls
 import Velmar.Theme
 
-// A table over a list model: a header that stays on top, fixed column widths, one-line cells cut
-// with an ellipsis, rows that drag sideways together with the header, a tint per row and a tap.
+// A table over a list model: a header that stays on top, fixed column widths, cells cut with an
+// ellipsis, rows that drag sideways together with the header, a tint per row and a tap.
 // Rows are ListView delegates, so only the visible ones exist.
 // columns: [{ title: "Nome", role: "name", width: 160, align: "left"|"right"|"center" }]
 // A column with `icon: true` draws cellIcon's {name, color} instead of text; one with
-// `button: true` also reports a tap on it as cellTapped instead of rowTapped.
+// `button: true` also reports a tap on it as cellTapped instead of rowTapped; one with `wrap: true`
+// breaks its text over two lines.
 ListView {
     id: table
 
@@ -103,7 +104,9 @@ ListView {
                     verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: table.alignmentOf(modelData) // qmllint disable unqualified
                     elide: Text.ElideRight
-                    maximumLineCount: 1
+                    // `wrap: true`: a long unbroken value (a link) runs on to a second line.
+                    wrapMode: modelData.wrap ? Text.WrapAnywhere : Text.NoWrap
+                    maximumLineCount: modelData.wrap ? 2 : 1
                     textFormat: Text.PlainText
                     color: Theme.onSurface
                     text: {

@@ -10,6 +10,8 @@
 #include <QSGRendererInterface>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ComponentsPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_StatePlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
@@ -80,6 +82,35 @@ private slots:
         // The viewport holds 10 rows; ListView adds a little cache, never thousands.
         QVERIFY2(item->property("built").toInt() < 40, qPrintable(QString::number(item->property("built").toInt())));
         QCOMPARE(item->property("tableWidth").toReal(), 600.0);
+    }
+
+    // A column that wraps shows a long link on two lines instead of cutting it.
+    void wrappingColumnShowsALongLink() {
+        RecordListModel model;
+        const QString link = QStringLiteral("https://www.exemplo.org/watch?v=culto-de-domingo-ao-vivo");
+        model.setRecords({QVariantMap{{"id", "1"}, {"link", link}}, QVariantMap{{"id", "2"}, {"link", "curto"}}});
+        QQuickWindow window;
+        window.resize(400, 300);
+        m_engine->rootContext()->setContextProperty(QStringLiteral("rows"), &model);
+        std::unique_ptr<QObject> o(create(
+            "DataTable { width: 400; height: 300; model: rows\n"
+            "  columns: [{title: 'Link', role: 'link', width: 250, wrap: true}, {title: 'Id', role: 'id', width: 60}] }"));
+        QVERIFY(o);
+        auto* item = qobject_cast<QQuickItem*>(o.get());
+        item->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::function<QQuickItem*(QQuickItem*)> cellOf = [&](QQuickItem* under) -> QQuickItem* {
+            for (QQuickItem* c : under->childItems()) {
+                if (c->inherits("QQuickText") && c->property("text").toString() == link) return c;
+                if (QQuickItem* found = cellOf(c)) return found;
+            }
+            return nullptr;
+        };
+        QQuickItem* cell = nullptr;
+        QTRY_VERIFY((cell = cellOf(item)));
+        QVERIFY(!cell->property("truncated").toBool());
+        QCOMPARE(cell->property("lineCount").toInt(), 2);
     }
 };
 
