@@ -29,6 +29,8 @@ Item {
     property real chipBandHeight: 60 * Math.max(controller.chipRows.length, 1)
     property Component barActions: null      // more app-bar actions before the view toggle (a favourite pin), shown once loaded
     property Component intro: null           // a block above the cards or the table (an information card)
+    property bool introAboveChips: false     // the block stands with the chips, above them, instead
+    property real bandIntroHeight: 0         // what that block takes of the band
     property var rows: controller.model      // what the cards and the table show (a filtered view of the model)
     property int rowCount: controller.model.count
     property bool showsEmpty: controller.showsEmptyState
@@ -97,7 +99,7 @@ Item {
             }
             Loader {
                 objectName: "moduleListIntro"
-                active: root.intro !== null
+                active: root.intro !== null && !root.introAboveChips
                 visible: active
                 x: root.sidePadding
                 width: parent.width - 2 * root.sidePadding
@@ -227,7 +229,7 @@ Item {
         subtitle: root.subtitle
         showsBack: root.showsBack
         flickable: scroller
-        bandHeight: root.controller.chipRows.length ? root.chipBandHeight : 0
+        bandHeight: (root.controller.chipRows.length ? root.chipBandHeight : 0) + root.bandIntroHeight
         backgroundColor: Theme.surface
         Row {
             visible: root.controller.loaded
@@ -250,12 +252,24 @@ Item {
             }
         }
         band: Column {
+            Loader {
+                objectName: "moduleListBandIntro"
+                active: root.introAboveChips && root.intro !== null // qmllint disable unqualified
+                visible: active
+                x: root.sidePadding // qmllint disable unqualified
+                width: bar.width - 2 * root.sidePadding // qmllint disable unqualified
+                sourceComponent: root.intro // qmllint disable unqualified
+                // The band grows by the block and a gap under it.
+                onHeightChanged: root.bandIntroHeight = active && height > 0 ? height + 8 : 0 // qmllint disable unqualified
+                onActiveChanged: root.bandIntroHeight = active && height > 0 ? height + 8 : 0 // qmllint disable unqualified
+            }
             Repeater {
                 model: root.controller.chipRows // qmllint disable unqualified
                 ListView {
                     id: chipRow
                     required property var modelData
                     required property int index
+                    objectName: "chipRow" + index
                     width: bar.width // qmllint disable unqualified
                     height: 60
                     orientation: ListView.Horizontal

@@ -132,6 +132,52 @@ private slots:
 
     // A thousand rows make only the cards and table rows the window shows, and scrolling to the
     // end shows the last ones.
+    // A block placed with the chips stands between the bar and the chips, and pushes the rows
+    // down by as much; by default it stands above the rows, under the chips.
+    void introStandsWhereAsked_data() {
+        QTest::addColumn<bool>("aboveChips");
+        QTest::newRow("above the chips") << true;
+        QTest::newRow("above the rows") << false;
+    }
+    void introStandsWhereAsked() {
+        QFETCH(bool, aboveChips);
+        ModuleListController list(30, sample(5),
+                                  {{"visibility", "visibility", {{"Todos", {}}, {"Ativos", true}, {"Inativos", false}}}});
+        QQuickWindow window;
+        window.resize(900, 700);
+        engine->rootContext()->setContextProperty(QStringLiteral("canteens"), &list);
+        QQmlComponent component(engine);
+        component.setData(QByteArray("import QtQuick\nimport Velmar.Presenter.Components\n"
+                          "ModuleListView { width: 900; height: 700; controller: canteens; title: 'Playlists'\n"
+                          "  introAboveChips: ") + (aboveChips ? "true" : "false") + "\n"
+                          "  intro: Component { Rectangle { objectName: 'introCard'; implicitHeight: 90; color: 'gray' } }\n"
+                          "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                          "  card: Rectangle { property var record; property int index; implicitHeight: 84 } }",
+                          QUrl(QStringLiteral("qrc:/intro.qml")));
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        item->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        list.reload();
+        QTRY_VERIFY(list.loaded());
+        QTRY_VERIFY(shown(find(item, "moduleGrid")));
+        QQuickItem* intro = find(item, "introCard");
+        QTRY_VERIFY(intro && shown(intro));
+        QQuickItem* chip = find(item, "chipRow0");
+        QVERIFY(chip && shown(chip));
+        const auto top = [](QQuickItem* i) { return i->mapToScene(QPointF()).y(); };
+        QQuickItem* grid = find(item, "moduleGrid");
+        if (aboveChips) {
+            QTRY_VERIFY(top(intro) + intro->height() <= top(chip));
+            QTRY_VERIFY(top(grid) >= top(chip) + chip->height());
+        } else {
+            QTRY_VERIFY(top(intro) >= top(chip) + chip->height());
+            QTRY_VERIFY(top(grid) >= top(intro) + intro->height());
+        }
+    }
+
     void makesOnlyWhatTheWindowShows() {
         ModuleListController list(1000, sample(1000), {});
         QQuickWindow window;
