@@ -3,6 +3,8 @@
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/utils/v_file.h"
 
+#include <unistd.h>
+
 namespace velmar::presenter {
 
 namespace {
@@ -46,6 +48,18 @@ QString DocumentPageViewerCloudState::noAddressMessage() {
 
 QString DocumentPageViewerCloudState::unreadableMessage() {
     return QStringLiteral("Não foi possível abrir este arquivo: ele não é um PDF válido.");
+}
+
+QString DocumentPageViewerCloudState::rootMessage() {
+    return QStringLiteral("O visualizador online não abre com o programa rodando como administrador do sistema (root). "
+                          "Abra o arquivo externamente para vê-lo.");
+}
+
+bool DocumentPageViewerCloudState::webViewCanStart() {
+    // The web engine's sandbox refuses a root process and ends the whole program with it.
+    if (::geteuid() != 0) return true;
+    return !qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") ||
+           qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QStringLiteral("--no-sandbox"));
 }
 
 QString DocumentPageViewerCloudState::privateMessage() {
@@ -99,6 +113,14 @@ void DocumentPageViewerCloudState::start() {
     m_pageCount = 0;
     switch (m_mode) {
     case Mode::Web:
+        if (!webViewCanStart()) {
+            m_mode = Mode::External;
+            setViewerUrl({});
+            m_loading = false;
+            m_failure = rootMessage();
+            emit stateChanged();
+            return;
+        }
         m_loading = true;
         m_timeout.start();
         emit stateChanged();

@@ -78,6 +78,9 @@ public:
     static QString noAddressMessage();
     static QString unreadableMessage();
     static QString privateMessage();
+    // Why a public file is not shown here when the program runs as root, and whether it can be.
+    static QString rootMessage();
+    static bool webViewCanStart();
 
 signals:
     void fileChanged();

@@ -20,6 +20,8 @@ Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ContainersPlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_ThemePlugin)
 Q_IMPORT_QML_PLUGIN(Velmar_IconsPlugin)
 
+#include <unistd.h>
+
 using velmar::presenter::DocumentPageViewerCloudState;
 using velmar::presenter::ErrorSink;
 using velmar::test::GatewayReply;
@@ -198,6 +200,24 @@ private slots:
         QCOMPARE(m_gw.requestsTo("/gview").size(), size_t(0));
         QCOMPARE(toasts.count(), 0);
         QVERIFY2(!webEngineMapped(), "the web engine is loaded for a private file");
+        qunsetenv("VELMAR_DOCUMENT_VIEWER_URL");
+    }
+
+    // Run as root without the engine's sandbox switched off, the web engine would end the
+    // program: the public file is offered to open outside instead, and the engine stays unloaded.
+    void asRootTheOnlineViewerIsNotStarted() {
+        if (::geteuid() != 0) QSKIP("only a root process meets the web engine's refusal");
+        const QByteArray sandbox = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qputenv("VELMAR_DOCUMENT_VIEWER_URL", address("/").toUtf8());
+        const auto viewer = open({{QStringLiteral("url"), QStringLiteral("https://files.example/ata.docx")}, {QStringLiteral("isPrivate"), false}});
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", sandbox);
+        QVERIFY(viewer);
+        auto* state = stateOf(viewer.get());
+        QCOMPARE(state->mode(), QStringLiteral("external"));
+        QCOMPARE(state->failure(), DocumentPageViewerCloudState::rootMessage());
+        QVERIFY(state->viewerUrl().isEmpty());
+        QVERIFY2(!webEngineMapped(), "the web engine is loaded as root");
         qunsetenv("VELMAR_DOCUMENT_VIEWER_URL");
     }
 
