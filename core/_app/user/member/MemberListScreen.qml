@@ -74,6 +74,10 @@ VScaffold {
             header: listTop
             delegate: root.delegate
             footer: listEnd
+            // The header grows once the first page is in (the chips): a view left at its top
+            // stays there, instead of keeping its first row in place and hiding the header.
+            property real topEdge: 0
+            onOriginYChanged: { if (contentY <= topEdge + 0.5) contentY = originY; topEdge = originY }
         }
         GridView {
             id: gridView
@@ -91,6 +95,8 @@ VScaffold {
             header: listTop
             delegate: root.delegate
             footer: listEnd
+            property real topEdge: 0  // as in the list
+            onOriginYChanged: { if (contentY <= topEdge + 0.5) contentY = originY; topEdge = originY }
         }
         Component {
             id: listTop

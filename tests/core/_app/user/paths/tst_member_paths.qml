@@ -119,6 +119,41 @@ Item {
             verify(logo().round, "the church's logo is cut round")
         }
 
+        // The member's links as the sample gateway has them: a screenful of each status, the
+        // accepted ones with their church's logo, the pending ones without.
+        function serveLinks() {
+            const items = []
+            for (let i = 0; i < 24; ++i) {
+                const accepted = i % 2 === 0
+                items.push({ _id: "lnk-" + i, name: "Ana Souza", user: "user-ana", role: "member",
+                             status: accepted ? "accepted" : "pending", approvalCode: accepted ? null : "48291" + (i % 10),
+                             church: accepted ? { _id: "ibe-001", name: "IGREJA BATISTA ESPERANÇA", username: "batistaesperanca",
+                                                  logo: "https://igrejas.example.org/batistaesperanca/logo.png" }
+                                              : { _id: "ipr-002", name: "igreja presbiteriana renovo", username: "renovo" },
+                             _createdDate: "2025-03-01T17:05:00Z", _updatedDate: "2025-03-03T17:05:00Z" })
+            }
+            testSetup.serveMessage("GET", "peoples/v1/connections", JSON.stringify({ items: items, totalCount: 24, totalPages: 1 }))
+        }
+        function openLinks() {
+            serveLinks()
+            Router.go(suite.me + "connections")
+            settle()
+            tryVerify(() => rows("connectionRow_").length > 0 && named("chipStrip") !== null, 5000, "the links and chips")
+        }
+
+        // The links page opens at its top: its picture whole above the title, although the
+        // chips under the header come in with the first page.
+        function test_connectionsOpenAtTheirTop() {
+            openLinks()
+            waitForRendering(page())
+            const list = named("memberList")
+            const picture = Probe.find(page(), i => i.source !== undefined && String(i.source).endsWith("3d_link.svg"))
+            verify(picture !== null, "the picture")
+            verify(picture.mapToItem(list, 0, 0).y >= 0, "the picture starts inside the list, not above it")
+            verify(list.atYBeginning, "the list is at its top")
+            testSetup.serveSampleData()
+        }
+
         // "Entrar em contato" on a ticket order opens the church's contacts on an opaque sheet.
         function test_ticketOrderContactSheet() {
             openFirst("tickets", "ticketRow_")
