@@ -68,7 +68,9 @@ Item {
                     visible: row.model.showsLogo
                     width: visible ? 65 : 0
                     height: 65
-                    url: visible ? row.model.church.logo : ""
+                    // A delegate taken back from the reuse pool reads its roles before they are
+                    // set again: the church may be missing for a moment.
+                    url: visible && row.model.church ? row.model.church.logo : ""
                 }
                 ColumnLayout {
                     id: texts

@@ -154,6 +154,31 @@ Item {
             testSetup.serveSampleData()
         }
 
+        // A pending link opened and closed brings back the list, rows and all, without a fault
+        // (the rows taken back from the reuse pool read a church not yet set).
+        function test_pendingLinkOpenedAndClosed() {
+            openLinks()
+            mouseClick(named("chip_Pendentes"))
+            // The rows the list shows now (those kept for reuse stay in the tree, hidden).
+            const held = () => {
+                const list = named("memberList"), out = []
+                for (let i = 0; i < list.count; ++i)
+                    if (list.itemAtIndex(i) && Probe.texts(list.itemAtIndex(i)).length > 0) out.push(list.itemAtIndex(i))
+                return out
+            }
+            const pending = () => held().filter(r => Probe.texts(r).some(t => t.startsWith("Pendente desde")))
+            tryVerify(() => pending().length > 0 && pending().length === held().length, 5000, "the pending links only")
+            const count = named("memberList").count
+            mouseClick(pending()[0])
+            tryVerify(() => Router.current.path.startsWith(suite.me + "connections/detalhes/"), 5000, "the link's details")
+            settle()
+            mouseClick(named("backButton"))
+            backAt("connections")
+            tryVerify(() => named("memberList").count === count && held().length > 0, 5000, "the links listed again")
+            waitForRendering(page())
+            testSetup.serveSampleData()
+        }
+
         // "Entrar em contato" on a ticket order opens the church's contacts on an opaque sheet.
         function test_ticketOrderContactSheet() {
             openFirst("tickets", "ticketRow_")
