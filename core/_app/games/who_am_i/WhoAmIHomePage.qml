@@ -70,15 +70,32 @@ VScaffold {
                             border.width: 2
                             border.color: Theme.primary
                             Tumbler {
+                                id: tumbler
                                 anchors.fill: parent
                                 model: parent.modelData
                                 visibleItemCount: 3
                                 onCurrentIndexChanged: quiz.selectLetter(parent.index, currentIndex)
+                                // Turns the wheel to `option`, round past either end.
+                                function turnTo(option) { currentIndex = (option % count + count) % count }
+                                // The mouse wheel turns it a letter a notch (a touchpad's small
+                                // steps add up to one); the row around it scrolls only sideways.
+                                WheelHandler {
+                                    property real pending: 0
+                                    acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+                                    onWheel: event => {
+                                        pending += event.angleDelta.y
+                                        const steps = pending > 0 ? Math.floor(pending / 120) : Math.ceil(pending / 120)
+                                        pending -= steps * 120
+                                        if (steps !== 0) tumbler.turnTo(tumbler.currentIndex - steps)
+                                    }
+                                }
                                 delegate: Text {
                                     required property string modelData
                                     // Tumbler.displacement reads the delegate's own index; without
                                     // it the wheel's index from the Repeater is taken.
                                     required property int index
+                                    // A click on the letter above or below brings it to the middle.
+                                    TapHandler { onTapped: tumbler.turnTo(parent.index) }
                                     text: modelData
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignVCenter
@@ -94,6 +111,9 @@ VScaffold {
             }
             ColumnLayout {
                 Layout.fillWidth: true
+                // With "Verificar" alone nothing in here fills the width, so the column is only
+                // as wide as the button: centre the column too.
+                Layout.alignment: Qt.AlignHCenter
                 Layout.leftMargin: 16; Layout.rightMargin: 16
                 spacing: 12
                 VButton {
@@ -117,7 +137,7 @@ VScaffold {
                     visible: quiz.resultMessage !== "" && !quiz.answeredRight && quiz.signedIn
                     Layout.alignment: Qt.AlignHCenter
                     label: "Conhecer história"
-                    leadingIcon: "EvaIcons.starOutline"
+                    leadingIcon: "Icons.auto_awesome"
                     onClicked: quiz.tryAgain()
                 }
                 VButton {

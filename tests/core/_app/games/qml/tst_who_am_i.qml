@@ -16,6 +16,43 @@ Item {
         name: "WhoAmI"
         when: windowShown
 
+        function cleanup() { suite.width = 600 }
+
+        // A desktop user turns the wheels by the mouse: a notch of the wheel moves one letter,
+        // a click on the letter below or above brings that one to the middle.
+        function test_wheelTurnsByTheMouse_data() {
+            return [{ tag: "wheel down", step: 1, act: t => mouseWheel(t, t.width / 2, t.height / 2, 0, -120) },
+                    { tag: "wheel up", step: -1, act: t => mouseWheel(t, t.width / 2, t.height / 2, 0, 120) },
+                    { tag: "click below", step: 1, act: t => mouseClick(t, t.width / 2, t.height * 5 / 6) },
+                    { tag: "click above", step: -1, act: t => mouseClick(t, t.width / 2, t.height / 6) }]
+        }
+        function test_wheelTurnsByTheMouse(data) {
+            const page = createTemporaryObject(quizPage, suite)
+            const wheels = () => Probe.findAll(page, i => i.visibleItemCount !== undefined && i.currentIndex !== undefined)
+            tryVerify(() => wheels().length > 1, 5000)
+            const wheel = wheels()[1]
+            waitForRendering(wheel)
+            compare(wheel.currentIndex, 0)
+            data.act(wheel)
+            const expected = (data.step + wheel.count) % wheel.count
+            tryCompare(wheel, "currentIndex", expected, 2000)
+            compare(wheels()[0].currentIndex, 0, "the other wheels stay")
+        }
+
+        // "Verificar" stands in the middle under the wheels, as the buttons after the check do.
+        function test_checkButtonIsCentred_data() { return [{ tag: "narrow", width: 420 }, { tag: "wide", width: 1300 }] }
+        function test_checkButtonIsCentred(data) {
+            suite.width = data.width
+            const page = createTemporaryObject(quizPage, suite)
+            const check = named(page, "check")
+            tryVerify(() => Probe.shown(check), 5000)
+            waitForRendering(page)
+            const wheels = named(page, "wheels")
+            const middle = item => item.mapToItem(page, item.width / 2, 0).x
+            verify(Math.abs(middle(check) - middle(wheels)) < 1.5,
+                   "button at " + middle(check) + ", wheels at " + middle(wheels))
+        }
+
         // Every wheel shows its current letter in full, whatever its place in the row.
         function test_everyWheelShowsItsCurrentLetter() {
             const page = createTemporaryObject(quizPage, suite)
