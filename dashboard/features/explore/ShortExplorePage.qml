@@ -20,7 +20,7 @@ Rectangle {
         source: ctrl.source
         videoOutput: surface.videoSink
         audioOutput: AudioOutput {}
-        onDurationChanged: ctrl.videoLength(duration) // qmllint disable type
+        onDurationChanged: ctrl.videoLength(player.duration) // qmllint disable type
         onErrorOccurred: (error, message) => ctrl.videoFailed()
         Component.onCompleted: play()
     }
