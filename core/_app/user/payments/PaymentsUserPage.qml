@@ -43,7 +43,7 @@ Item {
         body: VScrollView {
             Column {
                 x: 20
-                width: Math.min(parent.width - 40, 720)
+                width: parent.width - 40
                 spacing: 16
                 Item { width: 1; height: 4 }
                 VText { width: parent.width; text: "Meus cartões"; font.bold: true; font.pixelSize: VType.headlineSmall; color: Theme.onSurface }
