@@ -37,6 +37,7 @@ Item {
                         Layout.preferredHeight: Layout.preferredWidth * 9 / 16
                         Layout.bottomMargin: 24
                         url: ctrl.cover
+                        radius: 16
                     }
                     Text {
                         Layout.fillWidth: true

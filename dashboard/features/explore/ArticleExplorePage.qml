@@ -29,7 +29,7 @@ Item {
                     Layout.preferredWidth: Math.min(parent.width, 450)
                     Layout.preferredHeight: Layout.preferredWidth * 9 / 16
                     url: ctrl.cover
-                    clip: true
+                    radius: 16
                 }
                 Item { implicitHeight: 24 }
                 Text {

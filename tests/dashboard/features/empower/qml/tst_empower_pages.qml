@@ -37,5 +37,15 @@ Item {
             verify(texts.indexOf("legenda que some") < 0, "an unmapped node's text is gone")
             compare(Probe.find(page, "articleDate").text, "20/11/2026")
         }
+
+        // The post's cover is cut with round corners when it is read, like every other cover.
+        function test_coverHasRoundCorners() {
+            const page = createTemporaryObject(articleComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "articleBody")), 10000)
+            const cover = Probe.find(page, "articleCover")
+            verify(Probe.shown(cover), "the sample post shows its cover")
+            const picture = Probe.find(cover, i => i.source !== undefined && i.sourceSize !== undefined)
+            verify(String(picture.source).indexOf("?radius=") > 0, String(picture.source))
+        }
     }
 }
