@@ -40,8 +40,8 @@ Item {
                 newLabel: "Novo"
                 sidePadding: 20
                 columns: [{ title: "Título", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
-                          { title: "Status", role: "visibility", width: 90, align: "center" }]
-                cellText: (role, v) => role === "visibility" ? (v ? "✓" : "✗") : (v === undefined || v === null ? "" : String(v))
+                          { title: "Status", role: "visibility", width: 90, align: "center", icon: true }]
+                cellIcon: (role, v) => v ? { name: "checkmarkCircleOutline", color: Theme.primary } : { name: "closeSquareOutline", color: Theme.error }
                 barActions: ToolButton {
                     objectName: "favoritePin"
                     ToolTip.visible: hovered

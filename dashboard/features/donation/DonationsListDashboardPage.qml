@@ -25,8 +25,8 @@ Item {
         emptyText: controller.emptyText
         newLabel: "Nova opção"
         columns: [{ title: "Nome", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
-                  { title: "Status", role: "visibility", width: 90, align: "center" }]
-        cellText: (role, v) => role === "visibility" ? (v ? "✓" : "✗") : (v === undefined || v === null ? "" : String(v))
+                  { title: "Status", role: "visibility", width: 90, align: "center", icon: true }]
+        cellIcon: (role, v) => v ? { name: "EvaIcons.checkmarkCircle2Outline", color: Theme.primary } : { name: "EvaIcons.closeSquareOutline", color: Theme.error }
         barActions: ToolButton {
             objectName: "favoritePin"
             ToolTip.visible: hovered

@@ -42,8 +42,9 @@ Item {
                 sidePadding: 20
                 columns: [{ title: "Título", role: "title", width: 150 },
                           { title: "Conteúdo", role: "content", width: 250 },
-                          { title: "Status", role: "visibility", width: 90 }]
-                cellText: (role, value) => role === "visibility" ? (value ? "Ativo" : "Inativo") : (value ? String(value) : "")
+                          { title: "Status", role: "visibility", width: 90, align: "center", icon: true }]
+                cellText: (role, value) => value ? String(value) : ""
+                cellIcon: (role, v) => v ? { name: "checkmarkCircleOutline", color: Theme.primary } : { name: "closeSquareOutline", color: Theme.error }
                 intro: Item {
                     implicitHeight: infoBox.height + 24
                     Rectangle {

@@ -25,8 +25,8 @@ Item {
         emptyTitle: "Nenhuma oração"
         emptyText: ctrl.emptyText
         columns: [{ title: "Nome", role: "userName", width: 150 }, { title: "Motivo", role: "title", width: 250 },
-                  { title: "Data", role: "createdText", width: 170 }, { title: "Status", role: "prayed", width: 90, align: "center" }]
-        cellText: (role, v) => role === "prayed" ? (v ? "✓" : "✗") : (v === undefined || v === null ? "" : String(v))
+                  { title: "Data", role: "createdText", width: 170 }, { title: "Status", role: "prayed", width: 90, align: "center", icon: true }]
+        cellIcon: (role, v) => v ? { name: "EvaIcons.checkmarkCircle2Outline", color: Theme.primary } : { name: "EvaIcons.closeSquareOutline", color: Theme.error }
         barActions: ToolButton {
             objectName: "favoritePin"
             ToolTip.visible: hovered

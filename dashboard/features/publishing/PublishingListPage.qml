@@ -50,9 +50,8 @@ Item {
                 sidePadding: 20
                 columns: [{ title: "Título", role: "title", width: 150 },
                           { title: root.secondColumn, role: "secondLine", width: 250 },
-                          { title: "Status", role: "visibility", width: 90, align: "center" }]
-                cellText: (role, value) => role === "visibility" ? (value ? "✓" : "✗")
-                                                                   : (value === undefined || value === null ? "" : String(value))
+                          { title: "Status", role: "visibility", width: 90, align: "center", icon: true }]
+                cellIcon: (role, v) => v ? { name: "checkmarkCircleOutline", color: Theme.primary } : { name: "closeSquareOutline", color: Theme.error }
                 intro: Item {
                     implicitHeight: infoBox.height + 24
                     Rectangle {

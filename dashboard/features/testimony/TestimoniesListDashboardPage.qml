@@ -27,10 +27,9 @@ Item {
         newLabel: "Novo"
         columns: [{ title: "Pessoa", role: "userName", width: 200 }, { title: "Categoria", role: "categoryLabel", width: 140 },
                   { title: "Enviado em", role: "createdText", width: 160 },
-                  { title: "Público", role: "visibility", width: 90, align: "center" },
-                  { title: "Celebrado", role: "approved", width: 100, align: "center" }]
-        cellText: (role, v) => (role === "visibility" || role === "approved") ? (v ? "✓" : "✗")
-                                                                              : (v === undefined || v === null ? "" : String(v))
+                  { title: "Público", role: "visibility", width: 90, align: "center", icon: true },
+                  { title: "Celebrado", role: "approved", width: 100, align: "center", icon: true }]
+        cellIcon: (role, v) => v ? { name: "EvaIcons.checkmarkCircle2Outline", color: Theme.primary } : { name: "EvaIcons.closeSquareOutline", color: Theme.error }
         barActions: ToolButton {
             objectName: "favoritePin"
             ToolTip.visible: hovered
