@@ -201,6 +201,9 @@ Item {
                     objectName: "weekdaySelector"
                     visible: ctrl.showsWeekdays
                     Layout.fillWidth: true
+                    // Without its heading (a fixed week of the month) nothing in it fills the width,
+                    // and a layout grows no wider than such children: the row then stood left.
+                    Layout.maximumWidth: 100000
                     spacing: 10
                     Heading { visible: !ctrl.showsMonthly; text: "Em qual dia?" }
                     WeekdayRow {}

@@ -81,6 +81,23 @@ Item {
             compare(Probe.find(page, "weekOfMonthField").visible, data.week)
         }
 
+        // The weekday buttons stand centred under the fields, weekly and on a fixed week alike.
+        function test_weekdaysCentred_data() {
+            return [{ tag: "weekly", taps: ["frequency-weekly"] }, { tag: "fixed week", taps: ["frequency-monthly", "fixedWeek"] }]
+        }
+        function test_weekdaysCentred(data) {
+            const page = createTemporaryObject(formComponent, suite)
+            tryVerify(() => Probe.find(page, "frequency-weekly") !== null)
+            for (const name of data.taps) tap(page, name)
+            const field = Probe.find(page, "titleField")
+            const first = Probe.find(page, "weekday0")
+            const last = Probe.find(page, "weekday6")
+            tryVerify(() => Probe.laidOut(first) && first.visible)
+            const left = first.mapToItem(field, 0, 0).x
+            const right = field.width - last.mapToItem(field, last.width, 0).x
+            verify(left > 0 && Math.abs(left - right) <= 1, "left " + left + ", right " + right)
+        }
+
         // A new programme's help opens with its title over the text.
         function test_helpHasItsTitle() {
             const page = createTemporaryObject(formComponent, suite)
