@@ -17,6 +17,7 @@ VAppBar {
     ModuleHomeShellState { id: place }
     DateRangePicker {
         id: rangePicker
+        title: "Selecione o período"
         minimumDate: new Date(2020, 0, 1)
         maximumDate: new Date(2100, 0, 1)
         onPicked: (start, end) => bar.controller.choosePeriod(start, end)
