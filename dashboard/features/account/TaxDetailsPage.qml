@@ -26,9 +26,11 @@ Item {
             HeaderIconButton { objectName: "helpButton"; visible: !page.wide; icon: "EvaIcons.questionMarkCircleOutline"; tooltip: "Ajuda"; onClicked: ctrl.open("support") }
         }
         body: VScrollView {
+            // The boxes take the page's whole width, however wide the window.
             Column {
+                objectName: "taxDetailsColumn"
                 x: 20
-                width: Math.min(parent.width - 40, 760)
+                width: parent.width - 40
                 spacing: 16
                 Item { width: 1; height: 4 }
 

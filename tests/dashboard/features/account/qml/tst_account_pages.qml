@@ -17,6 +17,7 @@ Item {
     Component { id: dayComponent; DetailsOfTheDayPage { anchors.fill: parent } }
     Component { id: cardsComponent; MyCreditCardChurchPage { anchors.fill: parent } }
     Component { id: newCardComponent; NewCreditCardChurchPage { width: 600 } }
+    Component { id: taxComponent; TaxDetailsPage { anchors.fill: parent } }
     Component { id: validateComponent; ValidateAccountPage { anchors.fill: parent } }
     UserSteps { id: steps; test: accountCase }
     Component { id: operationsComponent; OperationsListPage { anchors.fill: parent; record: ({ status: "available", amount: 98730 }) } }
@@ -126,6 +127,17 @@ Item {
         }
 
         // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
+        // "Dados fiscais": its heading and boxes take the page's width, also on a wide window.
+        function test_taxDetailsFillTheWidth() {
+            const page = createTemporaryObject(taxComponent, suite)
+            const heading = () => Probe.find(page, o => (o.text === "Detalhes Fiscais" || o.text === "Completar cadastro") && Probe.shown(o))
+            tryVerify(() => heading() !== null, 10000)
+            const h = heading()
+            compare(h.mapToItem(page, 0, 0).x, 20)
+            // All of it but the margins and the scroll bar's lane.
+            verify(h.width >= page.width - 40 - 15, h.width + " of " + page.width)
+        }
+
         function test_pictures_data() {
             const out = []
             for (const page of ["home", "details", "receipt", "extract", "extractDay", "accumulated", "operationsTab", "day", "dayOperations", "operations", "operationReceipt", "validate"])
