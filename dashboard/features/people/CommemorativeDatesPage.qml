@@ -18,6 +18,7 @@ Item {
 
     DatePicker {
         id: datePicker
+        title: "Selecione o dia e mês"
         minimumDate: new Date(1900, 0, 1)
         maximumDate: new Date(2100, 0, 1)
         onPicked: (day, end, text) => controller.onDateSelected(text)
@@ -97,22 +98,23 @@ Item {
                     VBusyIndicator { Layout.alignment: Qt.AlignHCenter }
                     VButton { objectName: "retryFirstPage"; label: "Carregar mais"; onClicked: controller.list.retry() }
                 }
+                // A page of its own: inside the list's column it got no height and hid its text.
+                EmptyPage {
+                    objectName: "commemorationsEmpty"
+                    anchors.fill: parent
+                    visible: controller.list.loaded && controller.list.empty
+                    title: "Nenhuma data comemorativa encontrada"
+                    description: "Nenhuma pessoa encontrada com os filtros aplicados."
+                }
                 VScrollView {
                     id: scroll
                     anchors.fill: parent
-                    visible: controller.list.loaded
+                    visible: controller.list.loaded && !controller.list.empty
                     ColumnLayout {
                         x: 20
                         width: scroll.width - 40
                         spacing: 16
                         Item { implicitHeight: 2 }
-                        EmptyPage {
-                            objectName: "commemorationsEmpty"
-                            Layout.fillWidth: true
-                            visible: controller.list.empty
-                            title: "Nenhuma data comemorativa encontrada"
-                            description: "Nenhuma pessoa encontrada com os filtros aplicados."
-                        }
                         QzGrid {
                             objectName: "commemorationsGrid"
                             Layout.fillWidth: true
@@ -133,21 +135,28 @@ Item {
                                 }
                             }
                         }
+                        // As tall as all its rows, so they scroll with the page and "Carregar mais"
+                        // follows the last one; it only drags sideways. The e-mail takes the width
+                        // the other columns leave.
                         DataTable {
                             objectName: "commemorationsTable"
                             Layout.fillWidth: true
-                            Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 120))
+                            Layout.preferredHeight: headerHeight + rowHeight * count
                             visible: !controller.list.gridView && !controller.list.empty
+                            headerPositioning: ListView.InlineHeader
+                            interactive: contentWidth > width
+                            flickableDirection: Flickable.HorizontalFlick
+                            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOff }
                             model: controller.list.gridView ? null : controller.list.model
                             columns: [
-                                { title: "Matrícula", role: "registration", width: 50 },
-                                { title: "Foto", role: "photoMark", width: 35 },
+                                { title: "Matrícula", role: "registration", width: 100 },
+                                { title: "Foto", role: "photo", width: 60, icon: true, align: "center" },
                                 { title: "Nome", role: "name", width: 250 },
                                 { title: "Função", role: "role", width: 150 },
                                 { title: "Telefone", role: "phone", width: 150 },
-                                { title: "Email", role: "email", width: 150 }
+                                { title: "Email", role: "email", width: Math.max(220, width - 710) }
                             ]
-                            cellText: (role, value, record) => role === "photoMark" ? (record.photo !== "" ? "●" : "○") : (value === undefined || value === null ? "" : String(value))
+                            cellIcon: (role, value, record) => ({ name: "EvaIcons.personOutline", color: Theme.onSurfaceVariant })
                             onRowTapped: (row, record) => controller.open(row)
                         }
                         LoadMoreFooter {
@@ -164,6 +173,8 @@ Item {
                     visible: scroll.visible
                     flickable: scroll.flickable
                     refreshing: !controller.list.loaded
+                    // No corner button over the first card: F5 and the pull refresh the list.
+                    showHint: false
                     onRefresh: controller.refreshPeoples()
                 }
             }

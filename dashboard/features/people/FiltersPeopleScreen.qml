@@ -74,9 +74,11 @@ Item {
                 Text { text: "Buscar por nome/matrícula"; font.bold: true; font.pixelSize: 16; color: Theme.onSurface }
                 VTextField {
                     Layout.fillWidth: true
+                    objectName: "searchField"
                     labelText: "Nome/Matrícula"
                     text: filters.searchText
                     onChanged: (text) => filters.searchText = text
+                    onFieldSubmitted: (text) => { filters.searchText = text; VModal.closeTop(filters.result()) }
                 }
                 Item { implicitHeight: 16 }
             }

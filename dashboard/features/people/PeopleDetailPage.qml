@@ -121,18 +121,25 @@ Item {
                 }
                 VText { Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: ctrl.churchUpdatedLine; color: Theme.onSurfaceVariant }
                 VText { Layout.fillWidth: true; textAlign: Text.AlignHCenter; text: ctrl.personalUpdatedLine; color: Theme.onSurfaceVariant }
-                // Every action shows at any width: the row wraps, its lines kept centred.
-                AlignedFlow {
-                    id: actions
+                // One centred row; on a narrow window it drags sideways instead of wrapping.
+                Flickable {
                     objectName: "personActions"
                     Layout.fillWidth: true
-                    Layout.preferredHeight: implicitHeight
-                    alignment: Qt.AlignHCenter
-                    spacing: 12
-                    CardFilter { objectName: "emailAction"; title: "Enviar e-mail"; icon: "emailOutline"; tapAction: () => ctrl.sendEmail() }
-                    CardFilter { objectName: "callAction"; title: "Ligar"; icon: "phoneOutline"; tapAction: () => ctrl.call() }
-                    CardFilter { objectName: "chatAction"; title: "Chamar no WhatsApp"; icon: "messageCircleOutline"; tapAction: () => ctrl.openChat() }
-                    CardFilter { objectName: "addressAction"; title: "Ver endereços"; icon: "pinOutline"; tapAction: () => ctrl.openAddresses() }
+                    Layout.preferredHeight: actions.height
+                    contentWidth: Math.max(width, actions.width)
+                    contentHeight: actions.height
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    Row {
+                        id: actions
+                        x: (parent.width - width) / 2
+                        spacing: 12
+                        CardFilter { objectName: "emailAction"; title: "Enviar e-mail"; icon: "emailOutline"; tapAction: () => ctrl.sendEmail() }
+                        CardFilter { objectName: "callAction"; title: "Ligar"; icon: "phoneOutline"; tapAction: () => ctrl.call() }
+                        CardFilter { objectName: "chatAction"; title: "Chamar no WhatsApp"; icon: "messageCircleOutline"; tapAction: () => ctrl.openChat() }
+                        CardFilter { objectName: "addressAction"; title: "Ver endereços"; icon: "pinOutline"; tapAction: () => ctrl.openAddresses() }
+                    }
                 }
                 Item {
                     id: grid

@@ -39,21 +39,24 @@ Item {
         }
         body: Item {
             CardLoadingPage { x: 16; y: 16; width: parent.width - 32; theme: 2; visible: !controller.list.loaded }
+            // A page of its own: inside the list's column it got no height and hid its text in a
+            // scroll box of its own.
+            EmptyPage {
+                objectName: "peopleEmpty"
+                anchors.fill: parent
+                visible: controller.list.loaded && controller.list.empty
+                title: "Nenhuma pessoa encontrada"
+                description: "Nenhuma pessoa encontrada com os filtros aplicados."
+            }
             VScrollView {
                 id: scroll
                 anchors.fill: parent
-                visible: controller.list.loaded
+                visible: controller.list.loaded && !controller.list.empty
                 ColumnLayout {
                     x: 16
                     width: scroll.width - 32
                     spacing: 16
                     Item { implicitHeight: 4 }
-                    EmptyPage {
-                        Layout.fillWidth: true
-                        visible: controller.list.empty
-                        title: "Nenhuma pessoa encontrada"
-                        description: "Nenhuma pessoa encontrada com os filtros aplicados."
-                    }
                     Column {
                         objectName: "peopleHeader"
                         visible: !controller.list.empty
@@ -80,21 +83,28 @@ Item {
                             }
                         }
                     }
+                    // As tall as all its rows, so they scroll with the page and "Carregar mais"
+                    // follows the last one; it only drags sideways.
                     DataTable {
+                        id: table
                         objectName: "peopleTable"
                         Layout.fillWidth: true
-                        Layout.preferredHeight: Math.min(contentHeight + headerHeight, Math.max(320, scroll.height - 120))
+                        Layout.preferredHeight: headerHeight + rowHeight * count
                         visible: !controller.list.gridView && !controller.list.empty
+                        headerPositioning: ListView.InlineHeader
+                        interactive: contentWidth > width
+                        flickableDirection: Flickable.HorizontalFlick
+                        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOff }
                         model: controller.list.gridView ? null : controller.list.model
                         columns: [
                             { title: "Matrícula", role: "registration", width: 90 },
-                            { title: "Foto", role: "photoMark", width: 60 },
+                            { title: "Foto", role: "photo", width: 60, icon: true, align: "center" },
                             { title: "Nome", role: "name", width: 250 },
                             { title: "Função", role: "role", width: 150 },
                             { title: "Telefone", role: "phone", width: 150 },
                             { title: "Email", role: "email", width: 220 }
                         ]
-                        cellText: (role, value, record) => role === "photoMark" ? (record.photo !== "" ? "●" : "○") : (value === undefined || value === null ? "" : String(value))
+                        cellIcon: (role, value, record) => ({ name: "EvaIcons.personOutline", color: Theme.onSurfaceVariant })
                         onRowTapped: (row, record) => controller.open(row)
                     }
                     LoadMoreFooter {

@@ -9,6 +9,10 @@ Row {
     property bool gridView: true
     signal chosen(bool grid)
     spacing: 2
+    // Its buttons are lower than the app bar's other actions: level with their middle, and kept
+    // off the window's edge as far as their icons are.
+    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    rightPadding: 8
     Repeater {
         model: [{ grid: true, icon: "EvaIcons.gridOutline", tip: "Grade" }, { grid: false, icon: "EvaIcons.listOutline", tip: "Lista" }]
         ToolButton {

@@ -37,6 +37,23 @@ Item {
         KitState.windowHeight = h
     }
 
+    // The whole item inside the window and every clipping view it stands in.
+    function wholeInView(item) {
+        const r = item.mapToItem(null, 0, 0, item.width, item.height)
+        let left = 0, top = 0, right = suite.width, bottom = suite.height
+        for (let up = item.parent; up; up = up.parent) {
+            if (!up.clip) continue
+            const c = up.mapToItem(null, 0, 0, up.width, up.height)
+            left = Math.max(left, c.x); top = Math.max(top, c.y)
+            right = Math.min(right, c.x + c.width); bottom = Math.min(bottom, c.y + c.height)
+        }
+        return item.visible && item.width > 0 && r.x >= left - 0.5 && r.y >= top - 0.5
+                && r.x + r.width <= right + 0.5 && r.y + r.height <= bottom + 0.5
+    }
+    function emptyList() {
+        testSetup.serveMessage("POST", "peoples/v1/list-by-church", JSON.stringify({ items: [], totalCount: 0, totalPages: 0 }))
+    }
+
     UserSteps { id: steps; test: peopleCase }
 
     TestCase {
@@ -48,6 +65,11 @@ Item {
             resize(1280, 800)
             Theme.dark = false
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+        // A test that served an empty list or left a sheet open undoes it, also when it failed.
+        function cleanup() {
+            testSetup.serveSampleData()
+            while (VModal.host && VModal.host.modals.length) VModal.closeTop(undefined)
         }
 
         function test_listOffersNothingWhileLoading() {
@@ -113,6 +135,97 @@ Item {
             // The list restarts from its first page with the chosen value.
             tryVerify(() => sent().some(r => r.body.skip === 0 && JSON.stringify(r.body[data.key]) === JSON.stringify(data.value)), 5000,
                       JSON.stringify(sent().map(r => r.body[data.key])))
+        }
+
+        // With nobody found, the empty state shows its picture, title and text whole.
+        function test_emptyStateShowsWhole_data() {
+            return [{ tag: "people", component: listComponent, title: "Nenhuma pessoa encontrada" },
+                    { tag: "commemorations", component: datesComponent, title: "Nenhuma data comemorativa encontrada" }]
+        }
+        function test_emptyStateShowsWhole(data) {
+            emptyList()
+            const page = createTemporaryObject(data.component, suite)
+            const text = () => Probe.find(page, o => o.text === "Nenhuma pessoa encontrada com os filtros aplicados.")
+            tryVerify(() => text() !== null && Probe.shown(text()), 10000)
+            wait(100)
+            for (const item of [Probe.find(page, "emptyPicture"), Probe.find(page, o => o.text === data.title), text()])
+                verify(wholeInView(item), String(item.text || item.objectName) + " cut")
+        }
+
+        // Enter in "Nome/Matrícula" applies the filters, as "Aplicar" does.
+        function test_enterInSearchApplies() {
+            const page = createTemporaryObject(listComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "filterButton")), 10000)
+            waitForRendering(page)
+            steps.click(Probe.find(page, "filterButton"))
+            const sheet = () => Probe.find(steps.overlay(), o => o.objectName === "filtersPeopleScreen")
+            tryVerify(() => sheet() !== null, 5000, "the filters open")
+            testSetup.clearRequests()
+            steps.typeInto(Probe.find(sheet(), o => o.labelText === "Nome/Matrícula"), "zzz")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => sheet() === null, 5000, "Enter closes the filters")
+            const sent = () => testSetup.requests("peoples/v1/list-by-church")
+            tryVerify(() => sent().some(r => r.body.skip === 0 && r.body.search === "zzz"), 5000, JSON.stringify(sent().map(r => r.body)))
+        }
+
+        // The tables: every header reads whole, the rows stand in the page's own scroll (no view
+        // of their own to scroll), and the photo column draws a picture, not a typed mark.
+        function test_tables_data() {
+            return [{ tag: "people", component: listComponent, table: "peopleTable" },
+                    { tag: "commemorations", component: datesComponent, table: "commemorationsTable" }]
+        }
+        function test_tables(data) {
+            const page = createTemporaryObject(data.component, suite)
+            const toggle = () => Probe.find(page, "tableViewButton")
+            tryVerify(() => toggle() !== null && Probe.shown(toggle()), 10000)
+            mouseClick(toggle())
+            const table = () => Probe.find(page, data.table)
+            tryVerify(() => Probe.shown(table()), 5000)
+            waitForRendering(page)
+            const headers = Probe.findAll(table(), o => o.font !== undefined && o.font.bold && o.truncated !== undefined && Probe.shown(o))
+            compare(headers.map(h => h.text), ["Matrícula", "Foto", "Nome", "Função", "Telefone", "Email"])
+            for (const h of headers) verify(!h.truncated, h.text + " cut")
+            const view = Probe.find(table(), o => o.contentHeight !== undefined && o.count !== undefined && o.count > 0)
+            verify(view.height >= view.contentHeight - 0.5, "rows scroll inside the table: " + view.height + " of " + view.contentHeight)
+            const texts = Probe.texts(table())
+            verify(texts.indexOf("●") < 0 && texts.indexOf("○") < 0, "a typed photo mark")
+            const avatars = Probe.findAll(table(), o => o.size !== undefined && o.name === "EvaIcons.personOutline" && Probe.shown(o))
+            verify(avatars.length > 0, "no photo cells")
+        }
+
+        // Comemorações keeps no round refresh button over its first card: F5 and the pull refresh.
+        function test_commemorationsHaveNoCornerRefresh() {
+            const page = createTemporaryObject(datesComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "commemorationsGrid")), 10000)
+            waitForRendering(page)
+            const hint = Probe.find(page, "refreshHint")
+            verify(hint === null || !Probe.shown(hint), "the refresh button shows")
+        }
+
+        // The day picker says what it asks.
+        function test_dayPickerHasItsHelp() {
+            const page = createTemporaryObject(datesComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "pickDate")), 10000)
+            mouseClick(Probe.find(page, "pickDate"))
+            const ok = () => Probe.find(steps.overlay(), o => o.text === "OK" && o.clicked !== undefined && Probe.shown(o))
+            tryVerify(() => ok() !== null, 5000, "the picker opens")
+            const help = Probe.find(steps.overlay(), o => o.text === "Selecione o dia e mês" && o.clicked === undefined && Probe.shown(o))
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => ok() === null, 5000, "the picker closes")
+            verify(help !== null, "the picker's help")
+        }
+
+        // The grid/list toggle stands level with the other app-bar actions, off the window's edge.
+        function test_viewToggleLevelWithActions() {
+            resize(420, 800)
+            const page = createTemporaryObject(listComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "filterButton")), 10000)
+            waitForRendering(page)
+            const filter = Probe.find(page, "filterButton")
+            const list = Probe.find(page, "tableViewButton")
+            const mid = (item) => item.mapToItem(page, 0, item.height / 2).y
+            verify(Math.abs(mid(filter) - mid(list)) <= 1, "filter at " + mid(filter) + ", toggle at " + mid(list))
+            verify(page.width - list.mapToItem(page, list.width, 0).x >= 16, "toggle at the edge")
         }
 
         // A pending chip tapped becomes the page's split.
@@ -208,33 +321,36 @@ Item {
             }
         }
 
-        // Every action chip of the person shows whole inside the page, none over another: one
-        // centred line on a wide window, wrapped lines on a narrow one.
-        function test_personActionsAllShow_data() {
-            return [{ tag: "1280", w: 1280, lines: 1 }, { tag: "700", w: 700, lines: 2 }, { tag: "480", w: 480, lines: 2 }]
+        // The person's action chips stand on one line, none over another: centred when they fit,
+        // and dragged sideways to reach the last one on a narrow window.
+        function test_personActionsOneLine_data() {
+            return [{ tag: "1280", w: 1280, fits: true }, { tag: "700", w: 700, fits: false }, { tag: "420", w: 420, fits: false }]
         }
-        function test_personActionsAllShow(data) {
+        function test_personActionsOneLine(data) {
             resize(data.w, 800)
             const page = createTemporaryObject(personComponent, suite)
             tryVerify(() => Probe.shown(Probe.find(page, "cardsGrid")), 10000)
             wait(100)
+            const row = Probe.find(page, "personActions")
+            const names = ["emailAction", "callAction", "chatAction", "addressAction"]
             const rects = []
-            for (const name of ["emailAction", "callAction", "chatAction", "addressAction"]) {
+            for (const name of names) {
                 const chip = Probe.find(page, name)
-                verify(Probe.shown(chip), name)
-                const r = chip.mapToItem(page, 0, 0, chip.width, chip.height)
-                verify(r.x >= 0 && r.x + r.width <= page.width, name + " at " + r.x + ".." + (r.x + r.width) + " in " + page.width)
+                const r = chip.mapToItem(row, 0, 0, chip.width, chip.height)
                 for (const other of rects)
-                    verify(r.x >= other.x + other.width || r.x + r.width <= other.x || r.y >= other.y + other.height || r.y + r.height <= other.y, name + " overlaps")
+                    verify(r.x >= other.x + other.width || r.x + r.width <= other.x, name + " overlaps")
                 rects.push(r)
             }
-            compare(new Set(rects.map(r => r.y)).size, data.lines, "lines of chips")
-            if (data.lines === 1) {
-                const left = rects[0].x
-                const right = rects[3].x + rects[3].width
-                const row = Probe.find(page, "personActions")
-                const rowLeft = row.mapToItem(page, 0, 0).x
-                verify(Math.abs((left - rowLeft) - (rowLeft + row.width - right)) <= 1, "centred")
+            compare(new Set(rects.map(r => r.y)).size, 1, "lines of chips")
+            const left = rects[0].x
+            const right = row.width - (rects[3].x + rects[3].width)
+            if (data.fits) {
+                verify(Math.abs(left - right) <= 1, "centred: " + left + " and " + right)
+            } else {
+                verify(row.contentWidth > row.width, "the row drags sideways")
+                row.contentX = row.contentWidth - row.width
+                const last = Probe.find(page, "addressAction")
+                tryVerify(() => wholeInView(last), 2000, "the last chip comes into view")
             }
         }
 
