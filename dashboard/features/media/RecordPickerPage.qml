@@ -85,7 +85,7 @@ Item {
                     Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
                     Column {
                         objectName: "pickerEmpty"
-                        visible: root.rows.count === 0 && !root.rows.loading
+                        visible: (root.rows.count === 0 && !root.rows.loading)
                         width: parent.width
                         topPadding: 30
                         spacing: 8
@@ -132,9 +132,39 @@ Item {
                         }
                     }
                     Column {
+                        id: table
+                        // The visibility cell's width, shared by the heading and the rows.
+                        readonly property int visibilityWidth: ctrl.showsVisibility ? 120 : 0
                         objectName: "pickerTable"
-                        visible: !ctrl.gridView && root.rows.count > 0
+                        visible: !ctrl.gridView && ctrl.shownRows.length > 0
                         width: parent.width
+                        Rectangle {
+                            objectName: "pickerTableHeader"
+                            width: table.width
+                            height: 48
+                            color: Theme.surface
+                            VText {
+                                x: 12
+                                width: table.width - table.visibilityWidth - 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                maxLines: 1
+                                font.bold: true
+                                color: Theme.onSurface
+                                text: "Nome"
+                            }
+                            VText {
+                                visible: ctrl.showsVisibility
+                                x: table.width - table.visibilityWidth
+                                width: table.visibilityWidth
+                                anchors.verticalCenter: parent.verticalCenter
+                                textAlign: Text.AlignHCenter
+                                maxLines: 1
+                                font.bold: true
+                                color: Theme.onSurface
+                                text: "Visibilidade"
+                            }
+                            Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.outlineVariant }
+                        }
                         Repeater {
                             model: ctrl.gridView ? [] : ctrl.shownRows
                             Rectangle {
@@ -142,7 +172,9 @@ Item {
                                 required property var modelData
                                 readonly property var rec: root.rows.get(modelData)
                                 readonly property bool selected: ctrl.selectedRows.indexOf(modelData) >= 0
-                                width: parent.width
+                                objectName: "pickerRow" + modelData
+                                // Not the parent's width: a row being torn down has no parent.
+                                width: table.width
                                 height: 48
                                 color: selected ? Theme.secondaryContainer : (modelData % 2 ? Theme.surfaceContainerLow : Theme.surface)
                                 Row {
@@ -152,18 +184,19 @@ Item {
                                     CheckBox { checked: line.selected; onClicked: ctrl.toggle(line.modelData) }
                                     VText {
                                         anchors.verticalCenter: parent.verticalCenter
-                                        width: line.width - 160
+                                        width: line.width - table.visibilityWidth - 72
                                         maxLines: 1
                                         color: Theme.onSurface
                                         text: line.rec ? (line.rec[ctrl.labelKey] || "") : ""
                                     }
-                                    VIcon {
-                                        visible: ctrl.showsVisibility
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        name: line.rec && line.rec.visibility === true ? "EvaIcons.checkmark" : "EvaIcons.close"
-                                        size: 20
-                                        color: line.rec && line.rec.visibility === true ? Theme.greenColor : Theme.error
-                                    }
+                                }
+                                VIcon {
+                                    visible: ctrl.showsVisibility
+                                    x: line.width - table.visibilityWidth + (table.visibilityWidth - width) / 2
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    name: line.rec && line.rec.visibility === true ? "EvaIcons.checkmark" : "EvaIcons.close"
+                                    size: 20
+                                    color: line.rec && line.rec.visibility === true ? Theme.greenColor : Theme.error
                                 }
                                 TapHandler { onTapped: ctrl.toggle(line.modelData) }
                             }

@@ -112,6 +112,52 @@ Item {
             compare(body[data.key], data.kept.concat([data.picked]))
         }
 
+        // The distinct texts shown under root, in order (a house text and its drawing read alike).
+        function words(root) { return Probe.texts(root).filter((t, i, all) => t !== "" && all.indexOf(t) === i) }
+
+        // The sheet a form's picker opens, once its records are listed; in the table when asked.
+        function openPicker(form, opener, table) {
+            const page = createTemporaryObject(form, suite, { record: undefined })
+            Steps.tap(tc, opener === "channelCard" ? page : Steps.item(tc, page, opener),
+                      opener === "channelCard" ? opener : "addChip")
+            tryVerify(() => Probe.shown(Probe.find(host, "pickerGrid")), 10000, "the picker lists")
+            if (table) {
+                Steps.tap(tc, host, "pickerTableToggle")
+                tryVerify(() => Probe.shown(Probe.find(host, "pickerTable")), 5000, "the table shows")
+            }
+            return page
+        }
+
+        // Closing the picker in its table, with or without a choice, tears the rows down quietly.
+        function test_pickerTableCloses_data() {
+            return [{ tag: "close", button: "pickerCloseButton", tick: false, label: "Selecione um canal" },
+                    { tag: "confirm", button: "confirmSelectionButton", tick: true, label: "Culto de Domingo" }]
+        }
+        function test_pickerTableCloses(data) {
+            const page = openPicker(sermonForm, "channelCard", true)
+            if (data.tick) Steps.tap(tc, host, "pickerRow0")
+            Steps.tap(tc, host, data.button)
+            tryCompare(host.modals, "length", 0)
+            wait(200)
+            compare(Probe.find(page, "channelCard").label, data.label)
+        }
+
+        // The table names its columns: the label, and the visibility where the records have one.
+        function test_pickerTableHeadings_data() {
+            return [{ tag: "channels", form: sermonForm, opener: "channelCard", heads: ["Nome", "Visibilidade"] },
+                    { tag: "sermons", form: playlistForm, opener: "sermonChips", heads: ["Nome", "Visibilidade"] },
+                    { tag: "speakers", form: sermonForm, opener: "speakerChips", heads: ["Nome"] }]
+        }
+        function test_pickerTableHeadings(data) {
+            openPicker(data.form, data.opener, true)
+            const heading = Steps.item(tc, host, "pickerTableHeader")
+            tryVerify(() => Probe.shown(heading))
+            compare(words(heading), data.heads)
+            const row = Steps.item(tc, host, "pickerRow0")
+            tryVerify(() => Probe.laidOut(row))
+            compare(row.mapToItem(heading, 0, 0).y, heading.height, "the rows start under the heading")
+        }
+
         // A media list's "+" opens the new record's form; a card opens that record's page.
         function test_listOpensThePage_data() {
             return [{ tag: "channels", page: channelsList, title: "Culto de Domingo", area: "channels", id: "ch-001" },
