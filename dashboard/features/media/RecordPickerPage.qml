@@ -85,7 +85,7 @@ Item {
                     Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
                     Column {
                         objectName: "pickerEmpty"
-                        visible: (root.rows.count === 0 && !root.rows.loading)
+                        visible: (root.rows.count === 0 && !root.rows.loading) || ctrl.searchMissed
                         width: parent.width
                         topPadding: 30
                         spacing: 8
@@ -96,7 +96,7 @@ Item {
                     Item { width: 1; height: 24; visible: ctrl.gridView }
                     QzGrid {
                         objectName: "pickerGrid"
-                        visible: ctrl.gridView && root.rows.count > 0
+                        visible: ctrl.gridView && ctrl.shownRows.length > 0
                         x: 25
                         width: parent.width - 50
                         breakpoints: [630, 980, 1200, 1600]

@@ -8,6 +8,7 @@
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/speaker_api.h"
 #include "core/features/apis/topic_api.h"
+#include "core/shared/utils/qz_format.h"
 
 namespace velmar::media {
 
@@ -44,9 +45,10 @@ RecordPickerController::RecordPickerController(QObject* parent) : PageController
     m_searchDelay.setSingleShot(true);
     m_searchDelay.setInterval(kSearchDelayMs);
     connect(&m_searchDelay, &QTimer::timeout, this, [this] {
-        m_search = m_typedSearch.trimmed();
+        m_search = QzFormat::removeAccentAndPonctuation(m_typedSearch);
         emit shownRowsChanged();
     });
+    connect(this, &RecordPickerController::kindChanged, this, &RecordPickerController::shownRowsChanged);
     connect(m_items->model(), &presenter::RecordListModel::countChanged, this, [this] {
         emit shownRowsChanged();
         emit selectionChanged();
@@ -94,11 +96,16 @@ QVariantList RecordPickerController::shownRows() const {
     QVariantList rows;
     const presenter::RecordListModel* model = m_items->model();
     for (int row = 0; row < model->count(); ++row) {
+        // People type without accents: "oracao" finds "Oração".
         if (m_search.isEmpty() ||
-            model->get(row).value(labelKey()).toString().contains(m_search, Qt::CaseInsensitive))
+            QzFormat::removeAccentAndPonctuation(model->get(row).value(labelKey()).toString()).contains(m_search))
             rows.append(row);
     }
     return rows;
+}
+
+bool RecordPickerController::searchMissed() const {
+    return !m_search.isEmpty() && m_items->model()->count() > 0 && shownRows().isEmpty();
 }
 
 QVariantList RecordPickerController::selectedRows() const {
@@ -137,6 +144,7 @@ QString RecordPickerController::emptyTitle() const {
     return QString::fromUtf8(detail_record_picker::textsOf(m_kind).emptyTitle);
 }
 QString RecordPickerController::emptyText() const {
+    if (searchMissed()) return QStringLiteral("Nenhum resultado encontrado para a busca.");
     return QString::fromUtf8(detail_record_picker::textsOf(m_kind).emptyText);
 }
 

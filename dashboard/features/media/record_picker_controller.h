@@ -23,8 +23,11 @@ class RecordPickerController : public presenter::PageController {
     Q_PROPERTY(QString module MEMBER m_module NOTIFY kindChanged)
     Q_PROPERTY(velmar::presenter::PagedListController* items READ items CONSTANT)
     Q_PROPERTY(bool gridView MEMBER m_gridView NOTIFY gridViewChanged)
-    // The rows of `items` shown (all of them, or those whose title holds the sermon search).
+    // The rows of `items` shown: all of them, or those whose label holds the sermon search
+    // (case and accents ignored).
     Q_PROPERTY(QVariantList shownRows READ shownRows NOTIFY shownRowsChanged)
+    // Records are loaded but the search matches none of them.
+    Q_PROPERTY(bool searchMissed READ searchMissed NOTIFY shownRowsChanged)
     // The rows of `items` whose record is selected.
     Q_PROPERTY(QVariantList selectedRows READ selectedRows NOTIFY selectionChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
@@ -35,7 +38,8 @@ class RecordPickerController : public presenter::PageController {
     // The table has a "Visibilidade" column (not for speakers and topics).
     Q_PROPERTY(bool showsVisibility READ showsVisibility NOTIFY kindChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY kindChanged)
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY kindChanged)
+    // Says there are none yet, or, when the search missed, that nothing matches it.
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY shownRowsChanged)
     // The sermon picker's search field.
     Q_PROPERTY(bool hasSearch READ hasSearch NOTIFY kindChanged)
 
@@ -49,6 +53,7 @@ public:
     void setKind(const QString& kind);
     presenter::PagedListController* items() const { return m_items; }
     QVariantList shownRows() const;
+    bool searchMissed() const;
     QVariantList selectedRows() const;
     int selectedCount() const { return int(m_selected.size()); }
     QString headerLine() const;

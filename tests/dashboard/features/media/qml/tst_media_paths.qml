@@ -158,6 +158,28 @@ Item {
             compare(row.mapToItem(heading, 0, 0).y, heading.height, "the rows start under the heading")
         }
 
+        // The sermon search ignores accents and case; a search that finds nothing says so.
+        function test_pickerSearch_data() {
+            return [{ tag: "no accents", keys: "Oracao", finds: "Oração que transforma" },
+                    { tag: "lower case", keys: "esperanca", finds: "Esperança em tempos difíceis" },
+                    { tag: "no match", keys: "Zacarias", finds: "" }]
+        }
+        function test_pickerSearch(data) {
+            openPicker(playlistForm, "sermonChips", false)
+            Steps.type(tc, host, "pickerSearch", data.keys)
+            const empty = Probe.find(host, "pickerEmpty")
+            if (data.finds === "") {
+                tryVerify(() => Probe.shown(empty), 5000, "the empty view shows")
+                compare(words(empty), ["Nenhuma pregação encontrada", "Nenhum resultado encontrado para a busca."])
+                verify(!Probe.shown(Probe.find(host, "pickerGrid")))
+            } else {
+                const grid = Probe.find(host, "pickerGrid")
+                tryVerify(() => words(grid).length === 1, 5000, words(grid).join(" | "))
+                compare(words(grid), [data.finds])
+                verify(!Probe.shown(empty))
+            }
+        }
+
         // A media list's "+" opens the new record's form; a card opens that record's page.
         function test_listOpensThePage_data() {
             return [{ tag: "channels", page: channelsList, title: "Culto de Domingo", area: "channels", id: "ch-001" },
