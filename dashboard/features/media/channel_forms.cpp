@@ -18,6 +18,12 @@ namespace detail_channel_forms {
 QString churchId() { return ChurchSMStore::instance()->currentId(); }
 const QString kNoChannel = QStringLiteral("Selecione um canal");
 
+// A channel known by its id alone is chosen all the same: its card does not ask for one.
+QString channelLabel(const std::optional<Channel>& channel) {
+    if (!channel || (channel->title.isEmpty() && !form_rules::present(channel->id.value_or(QString())))) return kNoChannel;
+    return channel->title;
+}
+
 // The records of a picker's result, when it is a list of T; none for anything else.
 template <typename T>
 std::optional<QList<T>> recordsOf(const QVariant& result) {
@@ -52,6 +58,33 @@ QVariantList chipsOf(const QList<T>& list, Label label) {
     QStringList labels;
     for (const T& r : list) labels.append(label(r));
     return chipLabels(labels);
+}
+
+// A channel read from a bare id (as a listed sermon or playlist may carry it) has no title: the
+// church's channel list names it, so the card can. Not found, or the list failed: it stays unnamed.
+template <typename Form>
+void nameChannel(Form* form, std::optional<Channel>& channel) {
+    if (!channel || !channel->title.isEmpty() || !form_rules::present(channel->id.value_or(QString()))) return;
+    const QString id = *channel->id;
+    form->run(
+        [form, &channel, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            constexpr int kPageSize = 30;
+            constexpr int kMostPages = 10;  // a church has a handful of channels
+            for (int page = 0; page < kMostPages; ++page) {
+                auto call = Api::channel().listByChurchDashboard(churchId(), qint64(page) * kPageSize);
+                const ListResponse<Channel> listed = co_await guard(std::move(call));
+                // Another channel may have been chosen meanwhile.
+                if (!channel || channel->id != id || !channel->title.isEmpty()) co_return;
+                for (const Channel& known : listed.items) {
+                    if (known.id != channel->id) continue;
+                    channel = known;
+                    emit form->formChanged();
+                    co_return;
+                }
+                if (listed.items.size() < kPageSize || page + 1 >= listed.totalPages) co_return;
+            }
+        },
+        {.presentation = presenter::PageController::Presentation::Silent, .setsBusy = false});
 }
 
 template <typename T>
@@ -142,13 +175,14 @@ bool PlaylistDetailsPageController::load(const QVariant& record) {
     setValue(QStringLiteral("description"), m_playlist ? m_playlist->description.value_or(QString()) : QString());
     setValue(QStringLiteral("cover"), m_playlist ? m_playlist->cover : QString());
     setValue(QStringLiteral("visibility"), m_playlist ? m_playlist->visibility : true);
+    detail_channel_forms::nameChannel(this, m_channel);
     return m_playlist.has_value();
 }
 
 bool PlaylistDetailsPageController::clearsOnEdit(const QString&, const QVariant&) const { return true; }
 
 QString PlaylistDetailsPageController::channelLabel() const {
-    return m_channel && !m_channel->title.isEmpty() ? m_channel->title : detail_channel_forms::kNoChannel;
+    return detail_channel_forms::channelLabel(m_channel);
 }
 
 QVariantList PlaylistDetailsPageController::sermonChips() const {
@@ -230,6 +264,7 @@ bool SermonDetailsPageController::load(const QVariant& record) {
     setValue(QStringLiteral("audio"), s.audio.value_or(QString()));
     setValue(QStringLiteral("visibility"), m_sermon ? s.visibility : true);
     setValue(QStringLiteral("scripture"), QString());
+    detail_channel_forms::nameChannel(this, m_channel);
     return m_sermon.has_value();
 }
 
@@ -243,7 +278,7 @@ bool SermonDetailsPageController::clearsOnEdit(const QString& field, const QVari
 }
 
 QString SermonDetailsPageController::channelLabel() const {
-    return m_channel && !m_channel->title.isEmpty() ? m_channel->title : detail_channel_forms::kNoChannel;
+    return detail_channel_forms::channelLabel(m_channel);
 }
 
 QVariantList SermonDetailsPageController::playlistChips() const {

@@ -489,6 +489,43 @@ private slots:
         QVERIFY(m_gw.lastRequest().json()["sermon"] == Json::array());
     }
 
+    // A listed sermon or playlist may carry its channel as a bare id: the card still shows a
+    // chosen channel, named from the church's channel list once it answers.
+    void formNamesAChannelKnownByItsId_data() {
+        QTest::addColumn<bool>("sermon");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("listFails");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<size_t>("lookups");
+        QTest::newRow("sermon") << true << 1 << false << "Culto de Domingo" << size_t(1);
+        QTest::newRow("playlist") << false << 1 << false << "Escola Bíblica" << size_t(1);
+        QTest::newRow("list failed") << true << 1 << true << "" << size_t(1);
+        QTest::newRow("channel with its title") << true << 0 << false << "Culto de Domingo" << size_t(0);
+        QTest::newRow("no channel") << true << 2 << false << "Selecione um canal" << size_t(0);
+    }
+    void formNamesAChannelKnownByItsId() {
+        QFETCH(bool, sermon);
+        QFETCH(int, index);
+        QFETCH(bool, listFails);
+        QFETCH(QString, label);
+        QFETCH(size_t, lookups);
+        if (listFails) m_gw.reply("GET", "channel/v1/dashboard-list", GatewayReply::failure("Falha ao carregar"));
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        const char* endpoint = sermon ? "sermon/v1/dashboard-list" : "playlist/v1/dashboard-list";
+        const Json item = m_fixtures.message(endpoint)["items"][index];
+        std::unique_ptr<MediaFormPage> form;
+        if (sermon) form = std::make_unique<SermonDetailsPageController>();
+        else form = std::make_unique<PlaylistDetailsPageController>();
+        form->setRecord(sermon ? QVariant::fromValue(Sermon::fromMap(item)) : QVariant::fromValue(Playlist::fromMap(item)));
+        form->initState();
+        QTRY_COMPARE(m_gw.requestsTo("channel/v1/dashboard-list").size(), lookups);
+        QTRY_COMPARE(form->property("channelLabel").toString(), label);
+        QTest::qWait(50);  // a late answer changes nothing, and a failure stays quiet
+        QCOMPARE(form->property("channelLabel").toString(), label);
+        QCOMPARE(dialogs.count(), 0);
+        QVERIFY(!form->busy());
+    }
+
     // At the maximum a further record is ignored; an equal record toggles off.
     void pickerSelectsUpToItsMaximum() {
         RecordPickerController picker;
