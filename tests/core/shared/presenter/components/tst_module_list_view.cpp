@@ -55,6 +55,23 @@ class TstModuleListView : public QObject {
     }
     bool shown(QQuickItem* item) { return item && item->isVisible() && item->height() > 0; }
 
+    // A 900 by 700 view over `list`, shown in `window`; `body` is the rest of its QML. Empty, with
+    // the reason in `error`, when the QML does not build.
+    std::unique_ptr<QObject> showView(QQuickWindow& window, QObject* list, const QByteArray& body, QString& error) {
+        window.resize(900, 700);
+        engine->rootContext()->setContextProperty(QStringLiteral("list"), list);
+        QQmlComponent component(engine);
+        component.setData("import QtQuick\nimport Velmar.Presenter.Components\n"
+                          "ModuleListView { width: 900; height: 700; controller: list\n" + body + " }",
+                          QUrl(QStringLiteral("qrc:/view.qml")));
+        std::unique_ptr<QObject> view(component.create());
+        error = component.errorString();
+        if (!view) return view;
+        qobject_cast<QQuickItem*>(view.get())->setParentItem(window.contentItem());
+        window.show();
+        return view;
+    }
+
 private slots:
     void initTestCase() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -68,20 +85,14 @@ private slots:
         ModuleListController list(30, sample(50),
                                   {{"visibility", "visibility", {{"Todos", {}}, {"Ativos", true}, {"Inativos", false}}}});
         QQuickWindow window;
-        window.resize(900, 700);
-        engine->rootContext()->setContextProperty(QStringLiteral("canteens"), &list);
-        QQmlComponent component(engine);
-        component.setData("import QtQuick\nimport Velmar.Presenter.Components\n"
-                          "ModuleListView { width: 900; height: 700; controller: canteens; title: 'Cantinas'; newLabel: 'Nova Cantina'\n"
-                          "  emptyTitle: 'Nenhuma cantina encontrada'\n"
-                          "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
-                          "  card: Rectangle { property var record; property int index; implicitHeight: 84 } }",
-                          QUrl(QStringLiteral("qrc:/test.qml")));
-        std::unique_ptr<QObject> view(component.create());
-        QVERIFY2(view, qPrintable(component.errorString()));
+        QString error;
+        const auto view = showView(window, &list,
+                                   "  title: 'Cantinas'; newLabel: 'Nova Cantina'\n"
+                                   "  emptyTitle: 'Nenhuma cantina encontrada'\n"
+                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                                   "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
+        QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
-        item->setParentItem(window.contentItem());
-        window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QVERIFY(!find(item, "newButton")->isVisible());  // not before the first page
@@ -130,8 +141,6 @@ private slots:
         QCOMPARE(title->x(), 20.0);
     }
 
-    // A thousand rows make only the cards and table rows the window shows, and scrolling to the
-    // end shows the last ones.
     // A block placed with the chips stands between the bar and the chips, and pushes the rows
     // down by as much; by default it stands above the rows, under the chips.
     void introStandsWhereAsked_data() {
@@ -144,21 +153,14 @@ private slots:
         ModuleListController list(30, sample(5),
                                   {{"visibility", "visibility", {{"Todos", {}}, {"Ativos", true}, {"Inativos", false}}}});
         QQuickWindow window;
-        window.resize(900, 700);
-        engine->rootContext()->setContextProperty(QStringLiteral("canteens"), &list);
-        QQmlComponent component(engine);
-        component.setData(QByteArray("import QtQuick\nimport Velmar.Presenter.Components\n"
-                          "ModuleListView { width: 900; height: 700; controller: canteens; title: 'Playlists'\n"
-                          "  introAboveChips: ") + (aboveChips ? "true" : "false") + "\n"
-                          "  intro: Component { Rectangle { objectName: 'introCard'; implicitHeight: 90; color: 'gray' } }\n"
-                          "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
-                          "  card: Rectangle { property var record; property int index; implicitHeight: 84 } }",
-                          QUrl(QStringLiteral("qrc:/intro.qml")));
-        std::unique_ptr<QObject> view(component.create());
-        QVERIFY2(view, qPrintable(component.errorString()));
+        QString error;
+        const auto view = showView(window, &list,
+                                   QByteArray("  title: 'Playlists'; introAboveChips: ") + (aboveChips ? "true" : "false") + "\n"
+                                   "  intro: Component { Rectangle { objectName: 'introCard'; implicitHeight: 90; color: 'gray' } }\n"
+                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                                   "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
+        QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
-        item->setParentItem(window.contentItem());
-        window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         list.reload();
         QTRY_VERIFY(list.loaded());
@@ -178,22 +180,18 @@ private slots:
         }
     }
 
+    // A thousand rows make only the cards and table rows the window shows, and scrolling to the
+    // end shows the last ones.
     void makesOnlyWhatTheWindowShows() {
         ModuleListController list(1000, sample(1000), {});
         QQuickWindow window;
-        window.resize(900, 700);
-        engine->rootContext()->setContextProperty(QStringLiteral("many"), &list);
-        QQmlComponent component(engine);
-        component.setData("import QtQuick\nimport Velmar.Presenter.Components\n"
-                          "ModuleListView { width: 900; height: 700; controller: many; title: 'Cantinas'\n"
-                          "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
-                          "  card: Text { property var record; property int index; objectName: 'card'; height: 84; text: record ? record.title : '' } }",
-                          QUrl(QStringLiteral("qrc:/many.qml")));
-        std::unique_ptr<QObject> view(component.create());
-        QVERIFY2(view, qPrintable(component.errorString()));
+        QString error;
+        const auto view = showView(window, &list,
+                                   "  title: 'Cantinas'\n"
+                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                                   "  card: Text { property var record; property int index; objectName: 'card'; height: 84; text: record ? record.title : '' }", error);
+        QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
-        item->setParentItem(window.contentItem());
-        window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         list.reload();
         QTRY_COMPARE(list.model()->count(), 1000);
