@@ -41,7 +41,8 @@ Item {
                 sidePadding: 20
                 columns: [{ title: "Título", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
                           { title: "Status", role: "visibility", width: 90, align: "center", icon: true }]
-                cellIcon: (role, v) => v ? { name: "checkmarkCircleOutline", color: Theme.primary } : { name: "closeSquareOutline", color: Theme.error }
+                statusOnIcon: "checkmarkCircleOutline"
+                statusOffIcon: "closeSquareOutline"
                 barActions: ToolButton {
                     objectName: "favoritePin"
                     ToolTip.visible: hovered

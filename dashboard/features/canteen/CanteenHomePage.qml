@@ -38,7 +38,6 @@ Item {
             columns: [{ title: "Título", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
                       { title: "Status", role: "visibility", width: 90, align: "center", icon: true },
                       { title: "Pedidos", role: "acceptingOrder", width: 130 }]
-            cellIcon: (role, v) => v ? { name: "EvaIcons.checkmarkCircle2Outline", color: Theme.primary } : { name: "EvaIcons.closeSquareOutline", color: Theme.error }
             cellText: (role, v) => role === "acceptingOrder" ? (v ? "Aceitando" : "Não Aceitando")
                                  : (v === undefined || v === null ? "" : String(v))
             card: Rectangle {

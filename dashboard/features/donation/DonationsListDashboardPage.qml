@@ -26,7 +26,6 @@ Item {
         newLabel: "Nova opção"
         columns: [{ title: "Nome", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
                   { title: "Status", role: "visibility", width: 90, align: "center", icon: true }]
-        cellIcon: (role, v) => v ? { name: "EvaIcons.checkmarkCircle2Outline", color: Theme.primary } : { name: "EvaIcons.closeSquareOutline", color: Theme.error }
         barActions: ToolButton {
             objectName: "favoritePin"
             ToolTip.visible: hovered

@@ -44,7 +44,8 @@ Item {
                           { title: "Conteúdo", role: "content", width: 250 },
                           { title: "Status", role: "visibility", width: 90, align: "center", icon: true }]
                 cellText: (role, value) => value ? String(value) : ""
-                cellIcon: (role, v) => v ? { name: "checkmarkCircleOutline", color: Theme.primary } : { name: "closeSquareOutline", color: Theme.error }
+                statusOnIcon: "checkmarkCircleOutline"
+                statusOffIcon: "closeSquareOutline"
                 intro: Item {
                     implicitHeight: infoBox.height + 24
                     Rectangle {

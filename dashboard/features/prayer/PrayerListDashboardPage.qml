@@ -26,7 +26,6 @@ Item {
         emptyText: ctrl.emptyText
         columns: [{ title: "Nome", role: "userName", width: 150 }, { title: "Motivo", role: "title", width: 250 },
                   { title: "Data", role: "createdText", width: 170 }, { title: "Status", role: "prayed", width: 90, align: "center", icon: true }]
-        cellIcon: (role, v) => v ? { name: "EvaIcons.checkmarkCircle2Outline", color: Theme.primary } : { name: "EvaIcons.closeSquareOutline", color: Theme.error }
         barActions: ToolButton {
             objectName: "favoritePin"
             ToolTip.visible: hovered

@@ -51,7 +51,8 @@ Item {
                 columns: [{ title: "Título", role: "title", width: 150 },
                           { title: root.secondColumn, role: "secondLine", width: 250 },
                           { title: "Status", role: "visibility", width: 90, align: "center", icon: true }]
-                cellIcon: (role, v) => v ? { name: "checkmarkCircleOutline", color: Theme.primary } : { name: "closeSquareOutline", color: Theme.error }
+                statusOnIcon: "checkmarkCircleOutline"
+                statusOffIcon: "closeSquareOutline"
                 intro: Item {
                     implicitHeight: infoBox.height + 24
                     Rectangle {

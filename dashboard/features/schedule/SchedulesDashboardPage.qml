@@ -43,7 +43,6 @@ Item {
                 columns: [{ title: "Título", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
                           { title: "Início", role: "startTime", width: 90 }, { title: "Término", role: "endTime", width: 90 },
                           { title: "Status", role: "visibility", width: 90, align: "center", icon: true }]
-                cellIcon: (role, v) => v ? { name: "EvaIcons.checkmarkCircle2Outline", color: Theme.primary } : { name: "EvaIcons.closeSquareOutline", color: Theme.error }
                 intro: Item {
                     implicitHeight: infoBox.height + 16
                     Rectangle {

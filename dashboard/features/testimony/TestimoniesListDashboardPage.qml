@@ -29,7 +29,6 @@ Item {
                   { title: "Enviado em", role: "createdText", width: 160 },
                   { title: "Público", role: "visibility", width: 90, align: "center", icon: true },
                   { title: "Celebrado", role: "approved", width: 100, align: "center", icon: true }]
-        cellIcon: (role, v) => v ? { name: "EvaIcons.checkmarkCircle2Outline", color: Theme.primary } : { name: "EvaIcons.closeSquareOutline", color: Theme.error }
         barActions: ToolButton {
             objectName: "favoritePin"
             ToolTip.visible: hovered

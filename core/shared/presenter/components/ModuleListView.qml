@@ -19,7 +19,12 @@ Item {
     property Component card                  // required property var record; required property int index
     property var columns: []                 // DataTable columns
     property var cellText: null
-    property var cellIcon: null              // DataTable's icon columns
+    // DataTable's icon columns; by default a record's state: the check circle in the primary
+    // colour, the crossed square in the error colour, named as the page's cards name them.
+    property string statusOnIcon: "EvaIcons.checkmarkCircle2Outline"
+    property string statusOffIcon: "EvaIcons.closeSquareOutline"
+    property var cellIcon: (role, value) => value ? { name: root.statusOnIcon, color: Theme.primary }
+                                                  : { name: root.statusOffIcon, color: Theme.error }
     property string emptyTitle
     property string emptyText
     property string emptyImage: ""           // "": the kit's empty-list picture
