@@ -23,6 +23,7 @@ Item {
     property var cellIconFor: null
     property alias card: list.card
     property alias intro: list.intro
+    property alias introAboveChips: list.introAboveChips
     property alias newLabel: list.newLabel
     property string emptyTitle
     property bool showsChurchHeader: !page.section

@@ -17,7 +17,7 @@ Item {
         newLabel: "Adicionar Culto"
         publicColor: Theme.primary
         columns: [{ title: "Título", role: "title", width: 150 },
-                  { title: "Link", role: "link", width: 250 },
+                  { title: "Link", role: "link", width: 250, wrap: true },
                   { title: "Status", role: "visibility", width: 90, icon: true, align: "center" }]
         card: MediaCard {
             // A cover the record carries keeps its area even when empty.

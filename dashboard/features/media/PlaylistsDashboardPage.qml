@@ -18,6 +18,7 @@ Item {
         emptyTitle: "Nenhuma playlist encontrada"
         newLabel: "Nova"
         intro: ctrl.channelTitle !== "" ? banner : null
+        introAboveChips: true
         columns: [{ title: "Título", role: "title", width: 200 },
                   { title: "Descrição", role: "description", width: 300 },
                   { title: "Visibilidade", role: "visibility", width: 110, icon: true, align: "center" },

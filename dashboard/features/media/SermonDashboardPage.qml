@@ -18,6 +18,7 @@ Item {
         emptyTitle: "Nenhuma pregação encontrada"
         newLabel: "Nova"
         intro: ctrl.channelTitle !== "" ? banner : null
+        introAboveChips: true
         columns: [{ title: "Título", role: "title", width: 220 },
                   { title: "Descrição", role: "description", width: 320 },
                   { title: "Status", role: "visibility", width: 90, icon: true, align: "center" }]
