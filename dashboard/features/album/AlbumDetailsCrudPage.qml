@@ -18,7 +18,6 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Detalhes do Álbum"
-            automaticallyImplyLeading: false
             ToolButton {
                 objectName: "helpButton"
                 visible: !ctrl.editing

@@ -39,8 +39,12 @@ Item {
                 emptyText: ctrl.emptyText
                 newLabel: "Novo"
                 sidePadding: 20
-                columns: [{ title: "Título", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
+                columns: [{ title: "Imagens", role: "images", width: 90, align: "center", icon: true, button: true },
+                          { title: "Título", role: "title", width: 150 }, { title: "Descrição", role: "description", width: 250 },
                           { title: "Status", role: "visibility", width: 90, align: "center", icon: true }]
+                // The photos' button of a row opens its photos, as the card's does.
+                cellIcon: (role, value) => role === "images" ? { name: "imageOutline", color: Theme.primary } : moduleList.statusIcon(value)
+                onCellTapped: (record, row, role) => { if (role === "images") ctrl.openPhotos(row, record.id) }
                 statusOnIcon: "checkmarkCircleOutline"
                 statusOffIcon: "closeSquareOutline"
                 barActions: ToolButton {

@@ -23,8 +23,10 @@ Item {
     // colour, the crossed square in the error colour, named as the page's cards name them.
     property string statusOnIcon: "EvaIcons.checkmarkCircle2Outline"
     property string statusOffIcon: "EvaIcons.closeSquareOutline"
-    property var cellIcon: (role, value) => value ? { name: root.statusOnIcon, color: Theme.primary }
-                                                  : { name: root.statusOffIcon, color: Theme.error }
+    property var cellIcon: (role, value) => root.statusIcon(value)
+    function statusIcon(on) {
+        return on ? { name: root.statusOnIcon, color: Theme.primary } : { name: root.statusOffIcon, color: Theme.error }
+    }
     property string emptyTitle
     property string emptyText
     property string emptyImage: ""           // "": the kit's empty-list picture

@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Album
+import Velmar.Dashboard.Routers
 import Velmar.Test
 
 // An album's page opens each of its tabs with the album it was given.
@@ -13,6 +14,7 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: detailsComponent; AlbumDetailsPage { anchors.fill: parent } }
+    Component { id: listComponent; AlbumsDashboardPage { anchors.fill: parent } }
 
     TestCase {
         name: "AlbumTabs"
@@ -21,6 +23,34 @@ Item {
         function init() {
             KitState.windowWidth = 1440
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        // The album's form can be left by its back arrow, a new album's too.
+        function test_detailsHaveABackArrow_data() { return [{ tag: "stored", stored: true }, { tag: "new", stored: false }] }
+        function test_detailsHaveABackArrow(data) {
+            KitState.canGoBack = true
+            const album = data.stored ? testSetup.sampleRecord("Album", "album/v1/dashboard-list", 0) : null
+            const page = createTemporaryObject(detailsComponent, suite, { record: album })
+            tryVerify(() => Probe.shown(Probe.find(page, "backButton")), 5000)
+            KitState.canGoBack = false
+        }
+
+        // The table's photos column opens the row's photos, as the card's button does.
+        function test_tablePhotosButtonOpensThePhotos() {
+            Router.go("/igreja/ibe-001/albums")
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/albums")
+            const page = createTemporaryObject(listComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "gridToggle")), 10000)
+            mouseClick(Probe.find(page, "tableToggle"))
+            const table = Probe.find(page, "moduleTable")
+            tryVerify(() => Probe.shown(table), 5000)
+            verify(Probe.texts(table).indexOf("Imagens") >= 0)
+            const row = Probe.find(table, o => o.record !== undefined && o.index === 0 && o.record !== null)
+            tryVerify(() => row !== null)
+            // The table reports a tap on a button column as that column's tap.
+            const dataTable = Probe.find(table, o => o.cellTapped !== undefined && o.columns !== undefined)
+            dataTable.cellTapped(0, "images", row.record)
+            tryVerify(() => Router.current.path.endsWith("/photos"), 5000, String(Router.current.path))
         }
 
         function test_everyTabOpens_data() {
