@@ -130,7 +130,9 @@ Item {
             const panel = Probe.find(page, "versePanel")
             tryVerify(() => Probe.shown(panel), 5000)
             const grid = Probe.find(page, "churchGrid")
-            compare(panel.mapToItem(page, 0, 0).x, grid.mapToItem(page, 0, 0).x)
+            // The verse arrives on its own time and the column then places its panel.
+            tryVerify(() => panel.mapToItem(page, 0, 0).x === grid.mapToItem(page, 0, 0).x, 3000,
+                      panel.mapToItem(page, 0, 0).x + " against " + grid.mapToItem(page, 0, 0).x)
             compare(panel.width, grid.width)
         }
 
