@@ -65,11 +65,18 @@ Item {
                                      control.Window.height)
         })
     }
+    function typing(item) { return item instanceof TextInput || item instanceof TextEdit }
     function track(popup, onClosed) {
+        // A field that held the keys when the dialog opened (a form's failing field) gets them
+        // back when it closes, unless the keys went to another field meanwhile.
+        const before = root.Window.activeFocusItem
         modals = modals.concat([popup])
         popup.finished.connect(function (value) {
             modals = modals.filter(m => m !== popup)
             if (typeof onClosed === "function") onClosed(value)
+            const now = root.Window.activeFocusItem
+            if (root.modals.length === 0 && before && before.visible && root.typing(before) && !(root.typing(now) && now !== before))
+                before.forceActiveFocus()
             popup.destroy()
         })
         popup.open()

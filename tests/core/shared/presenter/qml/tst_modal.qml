@@ -17,6 +17,7 @@ Item {
     VFeedbackHost { id: host; followsWindow: false }
 
     Component { id: page; Rectangle { implicitHeight: 200; color: "gray" } }
+    Component { id: fieldOf; VTextField { width: 300 } }
     // A modal page whose tile takes its tap with a tap handler, as the kit's cards do.
     property int tileTaps: 0
     Component {
@@ -50,6 +51,18 @@ Item {
 
         function init() { KitState.windowHeight = 800 }
         function cleanup() { while (host.modals.length) { host.closeTop(undefined); wait(50) } }
+
+        // A form that put the cursor in its failing field before its dialog gets it back after.
+        function test_fieldGetsTheKeysBackAfterTheDialog() {
+            const field = createTemporaryObject(fieldOf, suite)
+            field.input.forceActiveFocus()
+            const popup = VModal.showVDialog("Verifique todas as informações", { description: "O título é obrigatório.",
+                                             buttons: [{ label: "Fechar" }] }, null)
+            tryCompare(popup, "opened", true)
+            verify(!field.input.activeFocus)
+            VModal.closeTop(undefined)
+            tryVerify(() => field.input.activeFocus, 2000)
+        }
 
         // A toast about a sheet's own action shows over the sheet, not under its shade.
         function test_toastStandsOverAnOpenSheet() {
