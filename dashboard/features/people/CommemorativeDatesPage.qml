@@ -150,7 +150,7 @@ Item {
                             model: controller.list.gridView ? null : controller.list.model
                             columns: [
                                 { title: "Matrícula", role: "registration", width: 100 },
-                                { title: "Foto", role: "photo", width: 60, icon: true, align: "center" },
+                                { title: "Foto", role: "photo", width: 60, picture: true, icon: true, align: "center" },
                                 { title: "Nome", role: "name", width: 250 },
                                 { title: "Função", role: "role", width: 150 },
                                 { title: "Telefone", role: "phone", width: 150 },

@@ -10,7 +10,7 @@ import Velmar.Theme
 // columns: [{ title: "Nome", role: "name", width: 160, align: "left"|"right"|"center" }]
 // A column with `icon: true` draws cellIcon's {name, color} instead of text; one with
 // `button: true` also reports a tap on it as cellTapped instead of rowTapped; one with `wrap: true`
-// breaks its text over two lines.
+// breaks its text over two lines; one with `picture: true` draws the picture its value addresses.
 ListView {
     id: table
 
@@ -110,13 +110,26 @@ ListView {
                     textFormat: Text.PlainText
                     color: Theme.onSurface
                     text: {
-                        if (cell.iconSpec) return ""
+                        if (cell.iconSpec || modelData.picture) return ""
                         const v = rowItem.record ? rowItem.record[modelData.role] : undefined
                         if (table.cellText) return table.cellText(modelData.role, v, rowItem.record)
                         return v === undefined || v === null ? "" : String(v)
                     }
+                    // `picture: true`: the value is a picture's address, drawn 35 by 35 with round
+                    // corners; without one the column's icon stands in its place.
+                    readonly property string pictureUrl: modelData.picture && rowItem.record && typeof rowItem.record[modelData.role] === "string"
+                                                         ? rowItem.record[modelData.role] : ""
+                    ImageNetwork {
+                        objectName: "cellPicture"
+                        visible: cell.pictureUrl !== ""
+                        width: 35; height: 35
+                        radius: 8
+                        x: cell.modelData.align === "center" ? (cell.width - width) / 2 : 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        url: cell.pictureUrl
+                    }
                     VIcon {
-                        visible: cell.iconSpec !== null
+                        visible: cell.iconSpec !== null && cell.pictureUrl === ""
                         x: cell.modelData.align === "center" ? (cell.width - width) / 2 : 12
                         anchors.verticalCenter: parent.verticalCenter
                         name: cell.iconSpec ? cell.iconSpec.name : ""

@@ -1,5 +1,6 @@
 #include "tests/support/test_support.h"
 
+#include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/state/record_list_model.h"
 
 #include <QQmlComponent>
@@ -10,6 +11,7 @@
 #include <QSGRendererInterface>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <functional>
 
 Q_IMPORT_QML_PLUGIN(Velmar_Presenter_ComponentsPlugin)
@@ -37,6 +39,7 @@ private slots:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         m_engine = new QQmlEngine(this);
         m_engine->addImportPath(QStringLiteral("qrc:/"));
+        velmar::presenter::registerPresenterImageProvider(m_engine);
     }
 
     void everyComponentLoads_data() {
@@ -82,6 +85,37 @@ private slots:
         // The viewport holds 10 rows; ListView adds a little cache, never thousands.
         QVERIFY2(item->property("built").toInt() < 40, qPrintable(QString::number(item->property("built").toInt())));
         QCOMPARE(item->property("tableWidth").toReal(), 600.0);
+    }
+
+    // A picture column draws the picture its value addresses, and its icon where there is none.
+    void pictureColumnDrawsThePhoto() {
+        RecordListModel model;
+        model.setRecords({QVariantMap{{"id", "1"}, {"photo", "https://files.example/ana.png"}}, QVariantMap{{"id", "2"}, {"photo", ""}}});
+        QQuickWindow window;
+        window.resize(400, 300);
+        m_engine->rootContext()->setContextProperty(QStringLiteral("rows"), &model);
+        std::unique_ptr<QObject> o(create(
+            "DataTable { width: 400; height: 300; model: rows\n"
+            "  columns: [{title: 'Foto', role: 'photo', width: 60, picture: true, icon: true, align: 'center'}]\n"
+            "  cellIcon: (role, value) => ({ name: 'EvaIcons.personOutline' }) }"));
+        QVERIFY(o);
+        auto* item = qobject_cast<QQuickItem*>(o.get());
+        item->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::function<void(QQuickItem*, QList<QQuickItem*>&)> collect = [&](QQuickItem* under, QList<QQuickItem*>& out) {
+            for (QQuickItem* c : under->childItems()) { out << c; collect(c, out); }
+        };
+        QTRY_VERIFY(item->property("count").toInt() == 2);
+        QList<QQuickItem*> all;
+        QTRY_VERIFY((all.clear(), collect(item, all), std::count_if(all.begin(), all.end(), [](QQuickItem* c) {
+            return c->objectName() == QLatin1String("cellPicture") && c->isVisible(); }) == 1));
+        int icons = 0;
+        for (QQuickItem* c : all)
+            if (c->property("name").toString() == QLatin1String("EvaIcons.personOutline") && c->isVisible()) ++icons;
+        QCOMPARE(icons, 1);
+        for (QQuickItem* c : all)
+            QVERIFY2(!c->inherits("QQuickText") || !c->property("text").toString().startsWith("https://"), "the address is drawn as text");
     }
 
     // A column that wraps shows a long link on two lines instead of cutting it.
