@@ -40,6 +40,7 @@ Item {
                       { title: "Pedidos", role: "acceptingOrder", width: 130 }]
             cellText: (role, v) => role === "acceptingOrder" ? (v ? "Aceitando" : "Não Aceitando")
                                  : (v === undefined || v === null ? "" : String(v))
+            cellColor: (role, v) => role === "acceptingOrder" ? (v ? Theme.primary : Theme.error) : undefined
             card: Rectangle {
                 id: card
                 property var record

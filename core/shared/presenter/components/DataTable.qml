@@ -23,6 +23,8 @@ ListView {
     property var cellText: null
     // function(role, value, record) -> { name, color } for the icon columns
     property var cellIcon: null
+    // function(role, value, record) -> a text colour, or undefined for the table's own
+    property var cellColor: null
     readonly property real tableWidth: {
         let w = 0
         for (let i = 0; i < columns.length; ++i) w += columns[i].width
@@ -108,7 +110,11 @@ ListView {
                     wrapMode: modelData.wrap ? Text.WrapAnywhere : Text.NoWrap
                     maximumLineCount: modelData.wrap ? 2 : 1
                     textFormat: Text.PlainText
-                    color: Theme.onSurface
+                    color: {
+                        const own = table.cellColor && rowItem.record
+                                    ? table.cellColor(modelData.role, rowItem.record[modelData.role], rowItem.record) : undefined
+                        return own !== undefined ? own : Theme.onSurface
+                    }
                     text: {
                         if (cell.iconSpec || modelData.picture) return ""
                         const v = rowItem.record ? rowItem.record[modelData.role] : undefined

@@ -19,6 +19,7 @@ Item {
     property Component card                  // required property var record; required property int index
     property var columns: []                 // DataTable columns
     property var cellText: null
+    property var cellColor: null             // DataTable's text colour per cell
     // DataTable's icon columns; by default a record's state: the check circle in the primary
     // colour, the crossed square in the error colour, named as the page's cards name them.
     property string statusOnIcon: "EvaIcons.checkmarkCircle2Outline"
@@ -206,6 +207,7 @@ Item {
                     model: root.controller.gridView ? null : root.rows
                     columns: root.columns
                     cellText: root.cellText
+                    cellColor: root.cellColor
                     cellIcon: root.cellIcon
                     onRowTapped: (row, record) => root.openRequested(record, row)
                     onCellTapped: (row, role, record) => root.cellTapped(record, row, role)

@@ -69,5 +69,20 @@ Item {
             compare(icons().length % rows.length, 0, icons().length + " icons over " + rows.length + " rows")
             compare(icons().length / rows.length, data.columns)
         }
+
+        // The canteens' orders column reads as their cards do: "Aceitando" in the primary colour,
+        // "Não Aceitando" in the error colour.
+        function test_canteenOrdersAreColoured() {
+            const page = createTemporaryObject(canteens, suite)
+            const toggle = () => Probe.find(page, "tableToggle")
+            tryVerify(() => toggle() !== null && Probe.shown(toggle()), 10000, "the table toggle")
+            mouseClick(toggle())
+            const table = () => Probe.find(page, "moduleTable")
+            tryVerify(() => Probe.shown(table()), 5000, "the table")
+            const cells = () => Probe.findAll(table(), o => (o.text === "Aceitando" || o.text === "Não Aceitando") && Probe.shown(o))
+            tryVerify(() => cells().length > 0, 5000)
+            for (const cell of cells())
+                verify(Qt.colorEqual(cell.color, cell.text === "Aceitando" ? Theme.primary : Theme.error), cell.text + " in " + cell.color)
+        }
     }
 }
