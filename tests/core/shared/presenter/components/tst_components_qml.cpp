@@ -34,6 +34,16 @@ class TstComponentsQml : public QObject {
         return o;
     }
 
+    // A table over `rows` (as "rows"), shown in `window`; null when its QML does not build.
+    std::unique_ptr<QObject> showTable(QQuickWindow& window, RecordListModel& rows, const QByteArray& qml) {
+        m_engine->rootContext()->setContextProperty(QStringLiteral("rows"), &rows);
+        std::unique_ptr<QObject> table(create(qml));
+        if (!table) return table;
+        qobject_cast<QQuickItem*>(table.get())->setParentItem(window.contentItem());
+        window.show();
+        return table;
+    }
+
 private slots:
     void initTestCase() {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -68,18 +78,15 @@ private slots:
         model.setRecords(rows);
         QQuickWindow window;
         window.resize(400, 480);
-        m_engine->rootContext()->setContextProperty(QStringLiteral("rows"), &model);
-        std::unique_ptr<QObject> o(create(
+        std::unique_ptr<QObject> o = showTable(window, model,
             "DataTable { width: 400; height: 480; rowHeight: 48; model: rows\n"
             "  property int built: 0\n"
             "  columns: [{title: 'Nome', role: 'name', width: 300}, {title: 'Id', role: 'id', width: 300}]\n"
             "  onRowTapped: (row, record) => lastTapped = record.name\n"
             "  property string lastTapped\n"
-            "  Component.onCompleted: built = Qt.binding(() => contentItem.children.length) }"));
+            "  Component.onCompleted: built = Qt.binding(() => contentItem.children.length) }");
         QVERIFY(o);
         auto* item = qobject_cast<QQuickItem*>(o.get());
-        item->setParentItem(window.contentItem());
-        window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(item->property("count").toInt() == 10000);
         // The viewport holds 10 rows; ListView adds a little cache, never thousands.
@@ -93,15 +100,12 @@ private slots:
         model.setRecords({QVariantMap{{"id", "1"}, {"photo", "https://files.example/ana.png"}}, QVariantMap{{"id", "2"}, {"photo", ""}}});
         QQuickWindow window;
         window.resize(400, 300);
-        m_engine->rootContext()->setContextProperty(QStringLiteral("rows"), &model);
-        std::unique_ptr<QObject> o(create(
+        std::unique_ptr<QObject> o = showTable(window, model,
             "DataTable { width: 400; height: 300; model: rows\n"
             "  columns: [{title: 'Foto', role: 'photo', width: 60, picture: true, icon: true, align: 'center'}]\n"
-            "  cellIcon: (role, value) => ({ name: 'EvaIcons.personOutline' }) }"));
+            "  cellIcon: (role, value) => ({ name: 'EvaIcons.personOutline' }) }");
         QVERIFY(o);
         auto* item = qobject_cast<QQuickItem*>(o.get());
-        item->setParentItem(window.contentItem());
-        window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const std::function<void(QQuickItem*, QList<QQuickItem*>&)> collect = [&](QQuickItem* under, QList<QQuickItem*>& out) {
             for (QQuickItem* c : under->childItems()) { out << c; collect(c, out); }
@@ -125,14 +129,11 @@ private slots:
         model.setRecords({QVariantMap{{"id", "1"}, {"link", link}}, QVariantMap{{"id", "2"}, {"link", "curto"}}});
         QQuickWindow window;
         window.resize(400, 300);
-        m_engine->rootContext()->setContextProperty(QStringLiteral("rows"), &model);
-        std::unique_ptr<QObject> o(create(
+        std::unique_ptr<QObject> o = showTable(window, model,
             "DataTable { width: 400; height: 300; model: rows\n"
-            "  columns: [{title: 'Link', role: 'link', width: 250, wrap: true}, {title: 'Id', role: 'id', width: 60}] }"));
+            "  columns: [{title: 'Link', role: 'link', width: 250, wrap: true}, {title: 'Id', role: 'id', width: 60}] }");
         QVERIFY(o);
         auto* item = qobject_cast<QQuickItem*>(o.get());
-        item->setParentItem(window.contentItem());
-        window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const std::function<QQuickItem*(QQuickItem*)> cellOf = [&](QQuickItem* under) -> QQuickItem* {
             for (QQuickItem* c : under->childItems()) {
