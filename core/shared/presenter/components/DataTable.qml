@@ -125,14 +125,18 @@ ListView {
                     // corners; without one the column's icon stands in its place.
                     readonly property string pictureUrl: modelData.picture && rowItem.record && typeof rowItem.record[modelData.role] === "string"
                                                          ? rowItem.record[modelData.role] : ""
-                    ImageNetwork {
-                        objectName: "cellPicture"
-                        visible: cell.pictureUrl !== ""
-                        width: 35; height: 35
-                        radius: 8
-                        x: cell.modelData.align === "center" ? (cell.width - width) / 2 : 12
+                    // Built only in a cell that shows a picture: every other cell of every row
+                    // goes without.
+                    Loader {
+                        active: cell.pictureUrl !== ""
+                        x: cell.modelData.align === "center" ? (cell.width - 35) / 2 : 12
                         anchors.verticalCenter: parent.verticalCenter
-                        url: cell.pictureUrl
+                        sourceComponent: ImageNetwork {
+                            objectName: "cellPicture"
+                            width: 35; height: 35
+                            radius: 8
+                            url: cell.pictureUrl
+                        }
                     }
                     VIcon {
                         visible: cell.iconSpec !== null && cell.pictureUrl === ""

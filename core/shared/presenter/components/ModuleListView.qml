@@ -262,6 +262,7 @@ Item {
         }
         band: Column {
             Loader {
+                id: bandIntro
                 objectName: "moduleListBandIntro"
                 active: root.introAboveChips && root.intro !== null // qmllint disable unqualified
                 visible: active
@@ -269,8 +270,11 @@ Item {
                 width: bar.width - 2 * root.sidePadding // qmllint disable unqualified
                 sourceComponent: root.intro // qmllint disable unqualified
                 // The band grows by the block and a gap under it.
-                onHeightChanged: root.bandIntroHeight = active && height > 0 ? height + 8 : 0 // qmllint disable unqualified
-                onActiveChanged: root.bandIntroHeight = active && height > 0 ? height + 8 : 0 // qmllint disable unqualified
+                Binding {
+                    target: root // qmllint disable unqualified
+                    property: "bandIntroHeight"
+                    value: bandIntro.active && bandIntro.height > 0 ? bandIntro.height + 8 : 0
+                }
             }
             Repeater {
                 model: root.controller.chipRows // qmllint disable unqualified
