@@ -334,7 +334,11 @@ void TestGateway::dispatch(const std::string& method, const void* rawReq, void* 
         });
         return;
     }
-    if (!reply.body.empty()) res.set_content(reply.body, reply.contentType.c_str());
+    if (reply.body.empty()) return;
+    // httplib cuts the body to a requested range but sends the status it is given; a player
+    // that seeks or plays again asks for a range and gives up on a 200.
+    if (reply.status == 200 && !req.ranges.empty()) res.status = 206;
+    res.set_content(reply.body, reply.contentType.c_str());
 }
 
 }  // namespace velmar::test

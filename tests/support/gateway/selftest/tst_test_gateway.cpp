@@ -75,6 +75,30 @@ private slots:
         QCOMPARE(gw.requests().size(), size_t(5));
     }
 
+    // Media players ask for byte ranges to seek and to play again from the start.
+    void rangeRequestsGetPartialContent_data() {
+        QTest::addColumn<QByteArray>("range");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("no range") << QByteArray() << 200 << QByteArray("0123456789");
+        QTest::newRow("from the start") << QByteArray("bytes=0-") << 206 << QByteArray("0123456789");
+        QTest::newRow("middle") << QByteArray("bytes=2-4") << 206 << QByteArray("234");
+        QTest::newRow("open end") << QByteArray("bytes=7-") << 206 << QByteArray("789");
+    }
+    void rangeRequestsGetPartialContent() {
+        QFETCH(QByteArray, range);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        TestGateway gw;
+        gw.reply("GET", "m/v1/clip", GatewayReply::text(200, "0123456789", "video/mp4"));
+        QNetworkAccessManager nam;
+        QList<std::pair<QByteArray, QByteArray>> headers;
+        if (!range.isEmpty()) headers.append({"Range", range});
+        const Answer a = send(nam, "GET", QUrl(gw.baseUrl() + "m/v1/clip"), {}, 10000, headers);
+        QCOMPARE(a.status, status);
+        QCOMPARE(a.body, body);
+    }
+
     void faultModesReachTheClient_data() {
         QTest::addColumn<int>("mode");
         QTest::newRow("delay past the time-out") << 0;
