@@ -5,7 +5,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.App.Games.Game2048
 
-// The 2048 board, played by swiping anywhere on the screen.
+// The 2048 board, played by swiping anywhere on the screen or with the arrow keys.
 VScaffold {
     id: screen
     required property Game2048Data game
@@ -26,6 +26,13 @@ VScaffold {
     Component { id: settings; Settings2048Screen {} }
 
     body: Item {
+        focus: true
+        Keys.onPressed: (event) => {
+            const direction = screen.game.keyDirection(event.key)
+            if (direction === "") return
+            screen.game.move(direction)
+            event.accepted = true
+        }
         ColumnLayout {
             anchors.fill: parent
             anchors.margins: 8

@@ -106,6 +106,16 @@ void Game2048Data::checkGameOver() {
     emit changed();
 }
 
+QString Game2048Data::keyDirection(int key) {
+    switch (key) {
+    case Qt::Key_Up: return QStringLiteral("up");
+    case Qt::Key_Down: return QStringLiteral("down");
+    case Qt::Key_Left: return QStringLiteral("left");
+    case Qt::Key_Right: return QStringLiteral("right");
+    default: return {};
+    }
+}
+
 QString Game2048Data::swipeDirection(double vx, double vy) {
     if (std::abs(vx) > std::abs(vy)) {
         if (vx > 50) return QStringLiteral("right");

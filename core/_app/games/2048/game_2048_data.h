@@ -42,6 +42,8 @@ public:
     void addTile();
     void checkGameOver();
 
+    // The direction of an arrow key (a Qt::Key); empty for any other key.
+    Q_INVOKABLE static QString keyDirection(int key);
     // The direction of a released drag from its velocity (px/s); empty when too slow.
     Q_INVOKABLE static QString swipeDirection(double vx, double vy);
     // Tile fill: shades of light blue and blue up to 2048; other values use `fallback`.

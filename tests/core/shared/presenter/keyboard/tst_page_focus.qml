@@ -80,6 +80,18 @@ Item {
             compare(Probe.texts(firstTry).join(""), "SAL")
         }
 
+        // 2048 moves its tiles with the arrow keys as it does with a swipe: with two tiles on
+        // the board, one of the four arrows moves something.
+        function test_arrowsMoveTheTiles() {
+            Router.go("/jogos/2048")
+            tryVerify(() => view.stackView.currentItem && view.stackView.currentItem.objectName === "game2048Page", 5000)
+            settle()
+            const game = view.stackView.currentItem.game
+            const before = JSON.stringify(game.cells)
+            for (const key of [Qt.Key_Left, Qt.Key_Up, Qt.Key_Right, Qt.Key_Down]) keyClick(key)
+            verify(JSON.stringify(game.cells) !== before, "the board moved")
+        }
+
         // A dialog open while a page opens keeps the keys.
         function test_openDialogKeepsTheKeys() {
             const dialog = VModal.askText("Nova pasta", { labelText: "Nome" }, null)
