@@ -140,11 +140,29 @@ Item {
     // Built from the event loop's next turn: an overlay opened and closed again within one
     // turn (a route guard that finds the user already restored) is never built.
     readonly property bool loadingWanted: UiFeedback.loadingCount > 0
+    // The overlay holds the keys while it shows; the item that had them (the field typed into,
+    // the button pressed) gets them back when it goes, unless the keys went elsewhere meanwhile.
+    property Item focusBeforeLoading: null
     onLoadingWantedChanged: {
-        if (loadingWanted) loadingDelay.restart()
-        else { loadingDelay.stop(); overlayLoader.active = false }
+        if (loadingWanted) { loadingDelay.restart(); return }
+        loadingDelay.stop()
+        if (!overlayLoader.active) return
+        overlayLoader.active = false
+        const before = focusBeforeLoading
+        focusBeforeLoading = null
+        const now = root.Window.activeFocusItem
+        if (before && before.visible && (!now || !now.activeFocusOnTab && !root.typing(now))) before.forceActiveFocus()
     }
-    Timer { id: loadingDelay; interval: 0; onTriggered: overlayLoader.active = root.loadingWanted }
+    Timer {
+        id: loadingDelay
+        interval: 0
+        onTriggered: {
+            if (!root.loadingWanted) return
+            const now = root.Window.activeFocusItem
+            root.focusBeforeLoading = now && now.visible && (now.activeFocusOnTab || root.typing(now)) ? now : null
+            overlayLoader.active = true
+        }
+    }
     Loader {
         id: overlayLoader
         anchors.fill: parent

@@ -147,6 +147,29 @@ Item {
             target.destroy()
         }
 
+        // The overlay holds the keys while it shows; once it goes, the field typed into has them
+        // again, also past the error dialog that follows a failure.
+        function test_keysComeBackAfterTheOverlay_data() {
+            return [{ tag: "done", dialog: false }, { tag: "failed", dialog: true }]
+        }
+        function test_keysComeBackAfterTheOverlay(data) {
+            const field = createTemporaryQmlObject("import Velmar.Presenter; VTextField { width: 300 }", suite)
+            field.input.forceActiveFocus()
+            VBotToast.loading()
+            tryVerify(() => findChild(host, "loadingOverlay") !== null)
+            verify(!field.input.activeFocus, "the overlay holds the keys")
+            VBotToast.removeAll()
+            if (data.dialog) {
+                UiFeedback.showDialog("Ocorreu um erro", "Falha de rede", "Fechar")
+                tryCompare(host.modals, "length", 1)
+                host.closeTop(undefined)
+                tryCompare(host.modals, "length", 0)
+            }
+            tryVerify(() => field.input.activeFocus, 1000)
+            keyClick("a")
+            compare(field.text, "a")
+        }
+
         function test_notificationTap() {
             let tapped = 0
             VBotToast.notification(() => tapped++, "Corpo", "Título")
