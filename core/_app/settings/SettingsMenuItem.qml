@@ -24,6 +24,8 @@ Item {
         onClicked: row.tapped()
         Rectangle { anchors.fill: parent; color: Theme.onSurface; opacity: parent.containsMouse ? 0.05 : 0 }
     }
+    // A row with its own control leaves the keys to that control.
+    KeyTapTarget { enabled: !row.trailing; anchors.margins: 3; radius: 4; onActivated: row.tapped() }
     RowLayout {
         id: layout
         anchors.verticalCenter: parent.verticalCenter

@@ -85,6 +85,11 @@ VScaffold {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: ctl.chooseColor(colorCard.index)
                         }
+                        KeyTapTarget {
+                            radius: 19
+                            onActivated: ctl.chooseColor(colorCard.index)
+                            onActiveFocusChanged: if (activeFocus) colorStrip.positionViewAtIndex(colorCard.index, ListView.Contain)
+                        }
                     }
                 }
 
@@ -132,6 +137,7 @@ VScaffold {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: ctl.chooseThemeMode(modeCard.modelData.mode)
                         }
+                        KeyTapTarget { radius: 25; onActivated: ctl.chooseThemeMode(modeCard.modelData.mode) }
                     }
                 }
 

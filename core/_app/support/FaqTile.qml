@@ -23,6 +23,7 @@ Item {
     Rectangle { visible: !root.last; width: parent.width; height: 16; anchors.bottom: parent.bottom; color: Theme.surfaceContainerLowest }
     Rectangle { anchors.fill: parent; radius: 16; color: Qt.alpha(Theme.onSurface, 0.06); visible: mouse.containsMouse }
     MouseArea { id: mouse; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: root.tapped() }
+    KeyTapTarget { anchors.margins: 3; radius: 13; onActivated: root.tapped() }
 
     RowLayout {
         id: row

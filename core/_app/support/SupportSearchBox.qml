@@ -20,4 +20,5 @@ Rectangle {
                 font.pixelSize: VType.bodyLarge; anchors.verticalCenter: parent.verticalCenter }
     }
     MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: Navigation.push("/suporte/search") }
+    KeyTapTarget { radius: 48; onActivated: Navigation.push("/suporte/search") }
 }

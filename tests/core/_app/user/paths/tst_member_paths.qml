@@ -309,6 +309,49 @@ Item {
             suite.width = 900
         }
 
+        // Tab until the keys are inside `item` (at most `limit` presses).
+        function tabTo(item, limit) {
+            const inside = (i) => { for (let p = i; p; p = p.parent) if (p === item) return true; return false }
+            for (let n = 0; n < (limit || 60) && !inside(suite.Window.activeFocusItem); ++n) keyClick(Qt.Key_Tab)
+            verify(inside(suite.Window.activeFocusItem), "Tab reaches " + item.objectName)
+        }
+
+        // The settings answer the keys: Tab reaches the colour cards, the theme modes and the rows
+        // without a control of their own, and Enter acts as a click.
+        function test_settingsAnswerTheKeys() {
+            Router.go("/app/settings")
+            settle()
+            const blue = named("colorCard6")
+            tabTo(blue)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => blue.selected, 3000, "blue chosen")
+            const dark = named("themeMode_dark")
+            tabTo(dark)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => dark.selected, 3000, "dark chosen")
+            mouseClick(named("themeMode_light"))
+            mouseClick(named("colorCard3"))
+            tryVerify(() => named("colorCard3").selected, 3000, "amber again")
+            const about = Probe.find(page(), i => i.title === "Sobre o aplicativo" && Probe.shown(i))
+            tabTo(about)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.current.path === "/app/about", 5000, "the about page")
+        }
+
+        // In the help centre Tab reaches the search box and each category, and Enter opens them.
+        function test_helpCentreAnswersTheKeys_data() {
+            return [{ tag: "search", target: () => named("supportSearchBox"), next: "/suporte/search" },
+                    { tag: "category", target: () => rows("faqTile")[1], next: "/suporte/c/" }]
+        }
+        function test_helpCentreAnswersTheKeys(data) {
+            Router.go("/suporte/home")
+            settle()
+            tryVerify(() => rows("faqTile").length > 1, 5000)
+            tabTo(data.target())
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.current.path.startsWith(data.next), 5000, "opens " + data.next)
+        }
+
         function test_settingsFollowTheClicks() {
             Router.go("/app/settings")
             settle()
