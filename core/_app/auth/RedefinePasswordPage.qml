@@ -28,6 +28,7 @@ VScaffold {
             errorText: ctl.currentError
             obscureText: true
             onChanged: (t) => ctl.currentPassword = t
+            onFieldSubmitted: ctl.changePassword()
         }
         Gap { size: 24 }
         VTextField {
@@ -37,6 +38,7 @@ VScaffold {
             errorText: ctl.newError
             obscureText: true
             onChanged: (t) => ctl.newPassword = t
+            onFieldSubmitted: ctl.changePassword()
         }
         Gap { size: 24 }
         VTextField {
@@ -45,6 +47,7 @@ VScaffold {
             errorText: ctl.confirmationError
             obscureText: true
             onChanged: (t) => ctl.confirmation = t
+            onFieldSubmitted: ctl.changePassword()
         }
     }
     bottomBar: VBottomAppBar {

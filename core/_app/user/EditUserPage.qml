@@ -52,12 +52,14 @@ Item {
                     function onDelivered(url) { if (url !== "") ctrl.avatar = url }
                 }
                 VTextField { id: nicknameField; Layout.fillWidth: true; labelText: "Apelido"; maxLength: 32; text: ctrl.nickname; errorText: ctrl.errors.nickname || ""
-                    onChanged: (t) => { ctrl.nickname = t; ctrl.clearError("nickname") } }
+                    onChanged: (t) => { ctrl.nickname = t; ctrl.clearError("nickname") }
+                    onFieldSubmitted: ctrl.save() }
                 VTextField { id: biographyField; Layout.fillWidth: true; labelText: "Biografia"; maxLength: 256; minLines: 3; maxLines: 6; text: ctrl.biography; errorText: ctrl.errors.biography || ""
                     onChanged: (t) => { ctrl.biography = t; ctrl.clearError("biography") } }
                 VTextField { id: usernameField; Layout.fillWidth: true; labelText: "Nome de usuário (@)"; prefixText: "@"; maxLength: 24; helperText: "Válido apenas letras, números e _"
                     capitalization: Font.MixedCase; text: ctrl.username; errorText: ctrl.errors.username || ""
-                    onChanged: (t) => { ctrl.username = t; ctrl.clearError("username") } }
+                    onChanged: (t) => { ctrl.username = t; ctrl.clearError("username") }
+                    onFieldSubmitted: ctrl.save() }
                 RowLayout {
                     Layout.fillWidth: true
                     // A column, not a layout: the wrapped line's height follows the width it is
@@ -84,7 +86,8 @@ Item {
                     value: ctrl.bloodType; onChanged: (v) => ctrl.bloodType = v }
                 VDropdown { Layout.fillWidth: true; labelText: "Escolaridade"; hintText: "Selecione o nível de escolaridade"; items: ctrl.schoolingOptions
                     value: ctrl.schooling; onChanged: (v) => ctrl.schooling = v }
-                VTextField { Layout.fillWidth: true; labelText: "Ocupação"; maxLength: 64; text: ctrl.occupation; onChanged: (t) => ctrl.occupation = t }
+                VTextField { Layout.fillWidth: true; labelText: "Ocupação"; maxLength: 64; text: ctrl.occupation; onChanged: (t) => ctrl.occupation = t
+                    onFieldSubmitted: ctrl.save() }
                 MenuSeparator { Layout.fillWidth: true }
                 ProfileRow { label: "Nome completo"; icon: "EvaIcons.personOutline"; value: ctrl.rows.name }
                 ProfileRow { id: phoneRow; label: "Telefone pessoal"; icon: "EvaIcons.phoneOutline"; value: ctrl.rows.phone; tappable: true; onTapped: ctrl.phoneEditorOpen = !ctrl.phoneEditorOpen }

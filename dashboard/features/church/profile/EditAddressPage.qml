@@ -101,6 +101,7 @@ Item {
         helperText: helper
         maxLength: limit
         text: value
+        onFieldSubmitted: if (!readOnly) ctl.save()
         // Re-read on every change of the form, so the look-up's fills show at once.
         errorText: ctl.lookups >= 0 && ctl.missing(field) ? "Campo obrigatório" : ""
         onChanged: (t) => ctl.editField(field, t)

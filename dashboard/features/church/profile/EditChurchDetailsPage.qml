@@ -57,6 +57,7 @@ Item {
                     labelText: "Nome da Igreja"; maxLength: 64
                     text: ctl.name; errorText: ctl.errors.name || ""
                     onChanged: (t) => ctl.edit("name", t)
+                    onFieldSubmitted: ctl.save()
                 }
                 VTextField {
                     objectName: "descriptionField"
@@ -73,6 +74,7 @@ Item {
                     inputMethodHints: Qt.ImhNoAutoUppercase
                     text: ctl.username; errorText: ctl.errors.username || ""
                     onChanged: (t) => ctl.edit("username", t)
+                    onFieldSubmitted: ctl.save()
                 }
                 RowLayout {
                     Layout.fillWidth: true

@@ -30,5 +30,23 @@ Item {
             tryCompare(fields[2], "errorText", "As senhas não correspondem")
             compare(fields[0].errorText, "")
         }
+
+        // Enter in any of the three fields checks them as the button does.
+        function test_enterChecksTheFields_data() {
+            return [{ tag: "first", typed: ["", "", ""], at: 0, errors: ["Campo obrigatório", "Campo obrigatório", "Campo obrigatório"] },
+                    { tag: "last", typed: ["", "", ""], at: 2, errors: ["Campo obrigatório", "Campo obrigatório", "Campo obrigatório"] },
+                    { tag: "untouched ones", typed: ["segredo2026", "", ""], at: 0, errors: ["", "Campo obrigatório", "Campo obrigatório"] }]
+        }
+        function test_enterChecksTheFields(data) {
+            const page = createTemporaryObject(redefine, suite)
+            const fields = Probe.findAll(page, i => i.labelText !== undefined && i.input !== undefined && Probe.shown(i))
+            for (let n = 0; n < 3; ++n) {
+                fields[n].input.forceActiveFocus()
+                for (const c of data.typed[n]) keyClick(c)
+            }
+            fields[data.at].input.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            for (let n = 0; n < 3; ++n) tryCompare(fields[n], "errorText", data.errors[n])
+        }
     }
 }

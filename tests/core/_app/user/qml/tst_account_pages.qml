@@ -130,6 +130,30 @@ Item {
             suite.width = 900
         }
 
+        // Enter in a one-line field of the profile saves it, as "Salvar" does; in the biography it
+        // starts a new line instead.
+        function test_editorSavesOnEnter_data() {
+            return [{ tag: "nickname", field: "Apelido", saves: true }, { tag: "username", field: "Nome de usuário (@)", saves: true },
+                    { tag: "occupation", field: "Ocupação", saves: true }, { tag: "biography", field: "Biografia", saves: false }]
+        }
+        function test_editorSavesOnEnter(data) {
+            const page = createTemporaryObject(editor, suite)
+            const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"saved\" }", suite)
+            spy.target = page.controller
+            const field = Probe.find(page, i => i.labelText === data.field && i.input !== undefined)
+            tryVerify(() => Probe.shown(field) && field.text !== "", 3000, "filled from the member")
+            field.input.forceActiveFocus()
+            keyClick(Qt.Key_End)
+            keyClick(Qt.Key_Return)
+            if (data.saves) {
+                spy.wait(5000)
+            } else {
+                wait(300)
+                compare(spy.count, 0)
+                verify(field.text.endsWith("\n"), "a new line")
+            }
+        }
+
         function test_deletionRevealsTheSecondBlock() {
             const page = createTemporaryObject(deletion, suite)
             compare(action(page, "PERDER TUDO"), null)

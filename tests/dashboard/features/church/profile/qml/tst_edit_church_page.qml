@@ -39,7 +39,12 @@ Item {
                     { tag: "complementary", component: extrasComponent, save: "saveComplementar", toast: "Atualizado com sucesso." },
                     // The sample church has no complement nor reference point: "Não tem" for both.
                     { tag: "address", component: addressComponent, field: o => o.field === "number", keys: "200",
-                      clicks: ["noComplement", "noReferencePoint"], save: "saveAddress", closes: true }]
+                      clicks: ["noComplement", "noReferencePoint"], save: "saveAddress", closes: true },
+                    // Enter in a one-line field saves as the button does.
+                    { tag: "details by Enter", component: detailsComponent, field: "usernameField", keys: "_sede",
+                      save: "saveDetails", enter: true, toast: "Atualizado com sucesso." },
+                    { tag: "address by Enter", component: addressComponent, field: o => o.field === "number", keys: "200",
+                      clicks: ["noComplement", "noReferencePoint"], save: "saveAddress", enter: true, closes: true }]
         }
         function test_sectionSaves(data) {
             const shown = steps.openAsRoute("/igreja/ibe-001/profile/edit", "/igreja/ibe-001/profile/address", data.component, suite, {})
@@ -47,7 +52,12 @@ Item {
             tryVerify(() => Probe.shown(save) && save.enabled, 5000)
             if (data.field) steps.typeInto(Probe.find(shown.page, data.field), data.keys)
             for (const name of data.clicks || []) steps.click(Probe.find(shown.page, name))
-            steps.click(save)
+            if (data.enter) {
+                Probe.find(shown.page, data.field).input.forceActiveFocus()
+                keyClick(Qt.Key_Return)
+            } else {
+                steps.click(save)
+            }
             if (data.closes) {
                 tryVerify(() => shown.closed.done, 5000)
                 verify(shown.closed.result !== undefined && shown.closed.result !== null)
