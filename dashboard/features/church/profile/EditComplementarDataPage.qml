@@ -56,6 +56,7 @@ Item {
                             color: "white"
                         }
                         MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.chooseColour(swatch.index) }
+                        KeyTapTarget { radius: 25.5; onActivated: ctl.chooseColour(swatch.index) }
                     }
                 }
 

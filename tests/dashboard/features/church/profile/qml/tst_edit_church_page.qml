@@ -66,6 +66,21 @@ Item {
             }
         }
 
+        // Tab reaches the colour swatches and Enter chooses one, as a click does.
+        function test_colourSwatchAnswersTheKeys() {
+            const page = createTemporaryObject(extrasComponent, suite)
+            const swatch = () => Probe.findAll(page, i => i.modelData !== undefined && i.modelData !== null
+                                                         && i.modelData.colour !== undefined && Probe.shown(i))
+            tryVerify(() => swatch().length > 2, 3000)
+            const target = swatch().find(s => !s.modelData.selected)
+            const index = target.index
+            const inside = (i) => { for (let p = i; p; p = p.parent) if (p === target) return true; return false }
+            for (let n = 0; n < 40 && !inside(suite.Window.activeFocusItem); ++n) keyClick(Qt.Key_Tab)
+            verify(inside(suite.Window.activeFocusItem), "Tab reaches the swatch")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => page.controller.colours[index].selected, 3000)
+        }
+
         function test_detailsFirstThenComplementary() {
             const frame = createTemporaryObject(frameComponent, suite)
             const details = Probe.find(frame, "editChurchDetailsPage")
