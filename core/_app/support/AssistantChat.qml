@@ -179,7 +179,7 @@ Item {
                                 Item {
                                     implicitWidth: 40; implicitHeight: 40
                                     VBusyIndicator { anchors.fill: parent; visible: chat.sending; running: visible }
-                                    ToolButton {
+                                    VToolButton {
                                         objectName: "sendButton"
                                         anchors.fill: parent
                                         visible: !chat.sending

@@ -49,6 +49,20 @@ Item {
             verify(answer.indexOf("source") < 0, "the citation marker is not shown")
         }
 
+        // From the typed question, Tab reaches the send button and Enter sends, as a click does.
+        function test_enterOnTheSendButtonSends() {
+            const page = createTemporaryObject(nerio, suite)
+            const chat = Probe.find(page, i => i.conversation !== undefined && i.agent !== undefined).conversation
+            chat.pollIntervalMs = 60000
+            const input = named(page, "chatInput")
+            input.input.forceActiveFocus()
+            for (const c of "Como cadastro um membro?") keyClick(c)
+            keyClick(Qt.Key_Tab)
+            verify(named(page, "sendButton").activeFocus, "the send button takes the keys")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => chat.sending || chat.waiting, 3000, "sent")
+        }
+
         function test_prefilledQuestionWaitsInTheField() {
             const page = createTemporaryObject(bible, suite)
             const input = named(page, "chatInput")
