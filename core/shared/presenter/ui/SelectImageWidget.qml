@@ -93,6 +93,9 @@ Item {
                 height: root.hasHeight ? root.fixedHeight : Math.max(80, Math.min(350, width / root.aspectRatio))
                 anchors.horizontalCenter: parent.horizontalCenter
                 TapHandler { onTapped: root.tapBox() }
+                // With a picture its edit button takes the keys instead.
+                KeyTapTarget { objectName: "imageBoxKeys"; radius: root.borderRadius; enabled: picker.url === "" && !picker.isUploading
+                               onActivated: root.tapBox() }
                 // empty state
                 Row {
                     visible: picker.url === ""

@@ -3,7 +3,9 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Group
+import Velmar.Dashboard.Routers
 import Velmar.Test
+import "../../steps/KeySteps.js" as Keys
 
 Item {
     id: suite
@@ -23,6 +25,7 @@ Item {
     function group() { return testSetup.sampleRecord("Group", "group/v1/dashboard-list", 0) }
 
     TestCase {
+        id: tc
         name: "GroupPages"
         when: windowShown
 
@@ -58,6 +61,18 @@ Item {
             compare(leaders.people[0].name, "Ana Souza")
             compare(participants.people.length, 2)
             compare(participants.people[1].name, "João Alves")
+        }
+
+        // Without a mouse: Tab reaches the empty cover and Enter offers where to take it from.
+        function test_keysOpenTheCoverChoice() {
+            const page = createTemporaryObject(detailsComponent, suite, { record: undefined })
+            const keys = () => Probe.find(page, "imageBoxKeys")
+            tryVerify(() => keys() !== null && keys().enabled, 5000)
+            Keys.tabTo(tc, Probe.find(page, "titleField"), keys())
+            keyClick(Qt.Key_Return)
+            tryVerify(() => host.modals.length === 1, 5000, "the cover's sources")
+            VModal.closeTop(undefined)
+            tryVerify(() => host.modals.length === 0, 5000)
         }
 
         function test_pictures_data() {
