@@ -63,6 +63,21 @@ Item {
             compare(participants.people[1].name, "João Alves")
         }
 
+        // Without a mouse: Tab reaches each list's "Adicionar" and Enter opens the people picker.
+        function test_keysOpenThePeoplePicker_data() {
+            return [{ tag: "leaders", list: "leaderChips" }, { tag: "participants", list: "participantChips" }]
+        }
+        function test_keysOpenThePeoplePicker(data) {
+            const page = createTemporaryObject(detailsComponent, suite, { record: group() })
+            tryVerify(() => Probe.find(page, "leaderChips").people.length === 1, 5000)
+            const depth = Router.depth
+            Keys.tabTo(tc, Probe.find(page, "titleField"), Probe.find(Probe.find(page, data.list), "addPeopleKeys"))
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.endsWith("/manager/peoples/select"), Router.current.location)
+            Router.pop()
+        }
+
         // Without a mouse: Tab reaches the empty cover and Enter offers where to take it from.
         function test_keysOpenTheCoverChoice() {
             const page = createTemporaryObject(detailsComponent, suite, { record: undefined })
