@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velmar.Presenter
 import Velmar.Theme
 
 // One module or person of an editing page with its four rights as chips.
@@ -45,6 +46,7 @@ Rectangle {
                         font.pixelSize: 14
                     }
                     TapHandler { onTapped: card.chipToggled(chip.index, !chip.selected) }
+                    KeyTapTarget { objectName: "chipKeys"; onActivated: card.chipToggled(chip.index, !chip.selected) }
                 }
             }
         }

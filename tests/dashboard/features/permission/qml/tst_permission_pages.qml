@@ -3,7 +3,9 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Permission
+import Velmar.Dashboard.Routers
 import Velmar.Test
+import "../../steps/KeySteps.js" as Keys
 
 Item {
     id: suite
@@ -11,12 +13,14 @@ Item {
     height: 800
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: homeComponent; PermissionsHomePage { anchors.fill: parent } }
     Component {
         id: usersComponent
         UsersByModulePage { anchors.fill: parent }
     }
 
     TestCase {
+        id: tc
         name: "PermissionPages"
         when: windowShown
 
@@ -37,6 +41,27 @@ Item {
             tryVerify(() => Probe.shown(bar), 3000)
             mouseClick(Probe.find(page, "chipCriar"))
             tryVerify(() => !Probe.shown(bar), 3000)
+        }
+
+        // Without a mouse: Tab reaches a module and Enter opens the people who hold it, and on
+        // that page Tab reaches a right and Space toggles it.
+        function test_keysOpenAModuleAndToggleARight() {
+            const home = createTemporaryObject(homeComponent, suite)
+            const firstRow = () => Probe.find(home, o => o.objectName === "rowKeys" && Probe.shown(o))
+            tryVerify(() => firstRow() !== null, 10000)
+            const depth = Router.depth
+            Keys.tabTo(tc, home, firstRow())
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.indexOf("/manager/permissions/modules/") >= 0, Router.current.location)
+            Router.pop()
+
+            const row = testSetup.sampleRecord("PermissionItem", "permission/v1/list-modules-by-church", 0)
+            const page = createTemporaryObject(usersComponent, suite, { record: row })
+            tryVerify(() => Probe.find(page, "chipCriar") !== null, 10000)
+            Keys.tabTo(tc, page, Probe.find(Probe.find(page, "chipCriar"), "chipKeys"))
+            keyClick(Qt.Key_Space)
+            tryVerify(() => Probe.shown(Probe.find(page, "reviewBar")), 3000)
         }
     }
 }
