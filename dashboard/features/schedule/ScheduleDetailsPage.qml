@@ -60,6 +60,7 @@ Item {
             VIcon { name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurfaceVariant }
         }
         TapHandler { onTapped: timeRow.tapped() }
+        KeyTapTarget { objectName: "timeKeys"; radius: 12; onActivated: timeRow.tapped() }
     }
     component WeekdayRow: Row {
         Layout.alignment: Qt.AlignHCenter
@@ -77,6 +78,7 @@ Item {
                 VText { anchors.centerIn: parent; text: entry.modelData; font.bold: true
                         color: parent.chosen ? Theme.onPrimary : Theme.onPrimaryContainer }
                 TapHandler { onTapped: ctrl.chooseWeekday(entry.index) }
+                KeyTapTarget { objectName: "weekdayKeys"; radius: 20; onActivated: ctrl.chooseWeekday(entry.index) }
             }
         }
     }

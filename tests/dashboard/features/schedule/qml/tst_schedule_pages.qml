@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Schedule
 import Velmar.Test
+import "../../steps/KeySteps.js" as Keys
 
 // Which recurrence selector the programme form shows for each frequency and monthly mode.
 Item {
@@ -16,6 +17,7 @@ Item {
     Component { id: listComponent; SchedulesDashboardPage { anchors.fill: parent } }
 
     TestCase {
+        id: tc
         name: "ScheduleForm"
         when: windowShown
 
@@ -118,6 +120,24 @@ Item {
             compare(Probe.find(page, "weekday1").chosen, true)
             // The messages stay until the next "Salvar".
             verify(Probe.texts(page).indexOf("Selecione um dia da semana.") >= 0)
+        }
+
+        // Without a mouse: Enter on a time row opens the time picker (Escape closes it), and
+        // Space on a weekday chooses it.
+        function test_keysPickTheTimeAndTheDay() {
+            const page = createTemporaryObject(formComponent, suite)
+            tryVerify(() => Probe.find(page, "frequency-weekly") !== null)
+            tap(page, "frequency-weekly")
+            const wheels = () => Probe.findAll(suite, o => o.visibleItemCount !== undefined && o.currentIndex !== undefined && Probe.shown(o))
+            Keys.tabTo(tc, Probe.find(page, "titleField"), Probe.find(Probe.find(page, "startRow"), "timeKeys"))
+            keyClick(Qt.Key_Return)
+            tryVerify(() => wheels().length === 2, 3000, "the time picker opens")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => wheels().length === 0, 3000, "Escape closes it")
+            const day = Probe.find(page, "weekday2")
+            Keys.tabTo(tc, Probe.find(page, "titleField"), Probe.find(day, "weekdayKeys"))
+            keyClick(Qt.Key_Space)
+            verify(day.chosen)
         }
     }
 }
