@@ -91,6 +91,7 @@ Column {
                 }
             }
             TapHandler { onTapped: root.opened(card.record, card.index) }
+            KeyTapTarget { objectName: "cardKeys"; radius: 16; onActivated: root.opened(card.record, card.index) }
         }
     }
     Item {

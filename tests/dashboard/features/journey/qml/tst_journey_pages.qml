@@ -3,7 +3,9 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Journey
+import Velmar.Dashboard.Routers
 import Velmar.Test
+import "../../steps/KeySteps.js" as Keys
 
 Item {
     id: suite
@@ -23,6 +25,7 @@ Item {
     function track() { return testSetup.sampleRecord("JourneyTrack", "journey_tracks/v1/dashboard-list", 0) }
 
     TestCase {
+        id: tc
         name: "JourneyPages"
         when: windowShown
 
@@ -52,6 +55,20 @@ Item {
             sections.selectDestination(0)
             tryVerify(() => Probe.shown(title), 5000)
             compare(Probe.find(page, "titleField").text, "Primeiros Passos na Fé")
+        }
+
+        // Without a mouse: Tab reaches a stage's card and Enter opens the stage.
+        function test_keysOpenAStage() {
+            const page = createTemporaryObject(detailsComponent, suite, { record: track() })
+            Probe.find(page, "trackScaffold").selectDestination(1)
+            const stages = () => Probe.find(page, "journeyTrackStagesPage")
+            tryVerify(() => Probe.shown(stages()) && Probe.find(stages(), "cardKeys") !== null, 10000)
+            const depth = Router.depth
+            Keys.tabTo(tc, stages(), Probe.find(stages(), "cardKeys"))
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(/\/journey\/[^/]+\/stage\/[^/]+$/.test(Router.current.location), Router.current.location)
+            Router.pop()
         }
 
         function test_pictures_data() {
