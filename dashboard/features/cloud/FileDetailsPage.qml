@@ -78,6 +78,14 @@ Item {
                             Router.push(target.location, target.record)
                         }
                     }
+                    KeyTapTarget {
+                        objectName: "previewKeys"
+                        radius: 20
+                        onActivated: {
+                            const target = controller.viewerDestination()
+                            Router.push(target.location, target.record)
+                        }
+                    }
                 }
                 VText { Layout.fillWidth: true; text: controller.fileMap.displayName || ""; font.pixelSize: VType.titleLarge
                         font.bold: true }

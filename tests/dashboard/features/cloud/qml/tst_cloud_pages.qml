@@ -5,6 +5,7 @@ import Velmar.Presenter
 import Velmar.Dashboard.Cloud
 import Velmar.Dashboard.Routers
 import Velmar.Test
+import "../../steps/KeySteps.js" as Keys
 import "../../../ui/steps"
 import "../../../../core/_app/contrast.js" as Contrast
 
@@ -152,6 +153,25 @@ Item {
                 const ratio = Contrast.ratio(button.color, groundOf(button))
                 verify(ratio >= 3, button.objectName + " reads at " + ratio.toFixed(2) + ":1")
             }
+        }
+
+        // Without a mouse: Enter on a file's preview opens its viewer, and on the upload page's
+        // drop area it asks for the files (here the test has no file picker, which says so).
+        function test_keysOpenTheViewerAndThePicker() {
+            const details = createTemporaryObject(detailsComponent, suite, { record: sampleFile() })
+            const depth = Router.depth
+            Keys.tabTo(cloudCase, details, Probe.find(details, "previewKeys"))
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.endsWith("/view"), Router.current.location)
+            Router.pop()
+            details.destroy()
+
+            const upload = createTemporaryObject(uploadComponent, suite)
+            const toasts = UiFeedback.toasts.length
+            Keys.tabTo(cloudCase, upload, Probe.find(upload, "dropAreaKeys"))
+            keyClick(Qt.Key_Return)
+            tryVerify(() => UiFeedback.toasts.length > toasts, 5000, "the picker was asked")
         }
 
         function test_pictures_data() {
