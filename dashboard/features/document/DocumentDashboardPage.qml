@@ -166,6 +166,11 @@ Item {
                                 TapHandler {
                                     onTapped: { datePicker.picking = dateBox.modelData.which; datePicker.openAt(dateBox.modelData.text) }
                                 }
+                                KeyTapTarget {
+                                    objectName: "dateKeys"
+                                    radius: 4
+                                    onActivated: { datePicker.picking = dateBox.modelData.which; datePicker.openAt(dateBox.modelData.text) }
+                                }
                             }
                         }
                     }
@@ -260,6 +265,7 @@ Item {
                         HoverHandler { id: lockHover }
                     }
                     TapHandler { onTapped: ctrl.openDocument(tile.index, tile.record.link) }
+                    KeyTapTarget { objectName: "documentKeys"; radius: 16; onActivated: ctrl.openDocument(tile.index, tile.record.link) }
                 }
                 footer: Column {
                     width: documents.width

@@ -191,7 +191,8 @@ Item {
                                     name: "close"
                                     size: 16
                                     color: Theme.onSecondaryContainer
-                                    TapHandler { onTapped: ctrl.removeTag(index) }
+                                    TapHandler { onTapped: ctrl.removeTag(tag.index) }
+                                    KeyTapTarget { objectName: "removeTagKeys"; onActivated: ctrl.removeTag(tag.index) }
                                 }
                             }
                         }

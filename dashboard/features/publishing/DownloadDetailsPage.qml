@@ -76,6 +76,7 @@ PublishingDetailsForm {
             VText { text: "Visualizar arquivo"; color: Theme.onSecondaryContainer; anchors.verticalCenter: parent.verticalCenter }
         }
         TapHandler { onTapped: page.ctrl.openStored() }
+        KeyTapTarget { objectName: "viewStoredKeys"; radius: 12; onActivated: page.ctrl.openStored() }
     }
     Loader {
         id: linkLoader

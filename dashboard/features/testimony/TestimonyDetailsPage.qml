@@ -43,6 +43,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
         }
         TapHandler { enabled: !card.locked; onTapped: card.tapped() }
+        KeyTapTarget { objectName: "cardKeys"; radius: 16; enabled: !card.locked; onActivated: card.tapped() }
     }
 
     VScaffold {

@@ -9,6 +9,7 @@ import Velmar.Dashboard.Document
 import Velmar.Dashboard.Publishing
 import Velmar.Test
 import "../../steps"
+import "../../../features/steps/KeySteps.js" as Keys
 
 // The church modules' pages: a chip of a list restarts the list with the chip's value in the
 // request ("Todos" drops it); a details page's action sends the record's change.
@@ -92,6 +93,29 @@ Item {
             compare(sent[0].method, "PUT")
             compare(sent[0].body.id, data.id)
             for (const key in data.sent || {}) compare(sent[0].body[key], data.sent[key], key)
+        }
+
+        // Without a mouse: Tab reaches a form's tappable piece, and Enter does what a tap does.
+        function test_keysActLikeATap_data() {
+            return [{ tag: "testimony approved", component: testimonyComponent, type: "Testimony", list: "testimony/v1/dashboard-list",
+                      index: 0, holder: "approverCard", done: page => Probe.find(page, "approverCard").text !== "Clique para aprovar" },
+                    { tag: "document tag removed", component: documentComponent, type: "DocumentEntity",
+                      list: "document/v1/dashboard-list.post", index: 0, holder: "tagChips",
+                      done: page => Probe.find(page, "tagCount").text === "0/10 tags" },
+                    // The test has no browser: the attempt ends in a toast.
+                    { tag: "download's file opened", component: downloadComponent, type: "Download", list: "download/v1/dashboard-list",
+                      index: 0, holder: "viewStored", done: (page, toasts) => UiFeedback.toasts.length > toasts }]
+        }
+        function test_keysActLikeATap(data) {
+            const record = testSetup.sampleRecord(data.type, data.list, data.index)
+            const page = createTemporaryObject(data.component, suite, { record: record })
+            tryVerify(() => Probe.shown(Probe.find(page, data.holder)), 5000)
+            const keys = Probe.find(Probe.find(page, data.holder), o => o.activated !== undefined && o.keyboardFocus !== undefined)
+            verify(keys !== null, "a key target on " + data.holder)
+            const toasts = UiFeedback.toasts.length
+            Keys.tabTo(listsCase, page, keys)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => data.done(page, toasts), 5000)
         }
 
         // A stored record's form: the title typed again and "Salvar" send the change with the

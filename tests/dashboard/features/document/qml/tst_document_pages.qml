@@ -1,0 +1,41 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.Presenter
+import Velmar.Dashboard.Document
+import Velmar.Dashboard.Routers
+import Velmar.Test
+import "../../steps/KeySteps.js" as Keys
+
+Item {
+    id: suite
+    width: 1440
+    height: 900
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: listComponent; DocumentDashboardPage { anchors.fill: parent } }
+
+    TestCase {
+        id: tc
+        name: "DocumentPages"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = 1440
+            KitState.windowHeight = 900
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        // Without a mouse: Tab reaches a document of the list and Enter opens it.
+        function test_keysOpenADocument() {
+            const page = createTemporaryObject(listComponent, suite)
+            tryVerify(() => Probe.find(page, "documentKeys") !== null, 10000)
+            const depth = Router.depth
+            Keys.tabTo(tc, Probe.find(page, "searchField"), Probe.find(page, "documentKeys"))
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.indexOf("/documents/detalhes/") >= 0, Router.current.location)
+            Router.pop()
+        }
+    }
+}
