@@ -89,6 +89,7 @@ Item {
                     Layout.fillWidth: true
                     spacing: 0
                     Item {
+                        id: itemBox
                         Layout.fillWidth: true
                         implicitHeight: itemRow.implicitHeight + 32
                         RowLayout {
@@ -106,12 +107,12 @@ Item {
                             }
                             VIcon { name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.outline }
                         }
-                        TapHandler {
-                            onTapped: {
-                                const item = ctrl.recordAt(index, model.id)
-                                if (item !== undefined) VModal.openModalPage(details, { item: item }, null)
-                            }
+                        function open() {
+                            const item = ctrl.recordAt(cell.index, cell.model.id)
+                            if (item !== undefined) VModal.openModalPage(details, { item: item }, null)
                         }
+                        TapHandler { onTapped: itemBox.open() }
+                        KeyTapTarget { objectName: "itemKeys"; onActivated: itemBox.open() }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
