@@ -31,14 +31,16 @@ Item {
         spacing: 16
         RowLayout {
             Layout.fillWidth: true
-            VIcon {
-                name: "EvaIcons.close"
-                TapHandler { onTapped: VModal.closeTop(undefined) }
+            VToolButton {
+                objectName: "closeReview"
+                contentItem: VIcon { name: "EvaIcons.close" }
+                onClicked: VModal.closeTop(undefined)
             }
             Item { Layout.fillWidth: true }
-            VIcon {
-                name: "EvaIcons.questionMarkCircleOutline"
-                TapHandler { onTapped: Router.push("/suporte/home") }
+            VToolButton {
+                objectName: "reviewHelp"
+                contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline" }
+                onClicked: Router.push("/suporte/home")
             }
         }
         Text { text: "Alterando Permissões"; font.bold: true; font.pixelSize: 22; color: Theme.onSurface }

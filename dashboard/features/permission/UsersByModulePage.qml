@@ -23,9 +23,10 @@ Item {
         sheet: Component { SaveByModuleScreen {} }
         sheetTitle: ctrl.title
         appBarActions: Component {
-            VIcon {
-                name: "EvaIcons.questionMarkCircleOutline"
-                TapHandler { onTapped: Router.push("/suporte/home") }
+            VToolButton {
+                objectName: "moduleHelp"
+                contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline" }
+                onClicked: Router.push("/suporte/home")
             }
         }
     }

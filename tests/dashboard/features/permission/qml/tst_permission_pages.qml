@@ -63,5 +63,29 @@ Item {
             keyClick(Qt.Key_Space)
             tryVerify(() => Probe.shown(Probe.find(page, "reviewBar")), 3000)
         }
+    
+        // The help of a module's page and the review sheet's close and help are buttons the
+        // keys reach: Enter opens the support page, or closes the sheet.
+        function test_keysReachTheHelpAndTheSheetsClose() {
+            const row = testSetup.sampleRecord("PermissionItem", "permission/v1/list-modules-by-church", 0)
+            const page = createTemporaryObject(usersComponent, suite, { record: row })
+            tryVerify(() => Probe.find(page, "chipCriar") !== null, 10000)
+            const depth = Router.depth
+            Keys.tabTo(tc, page, Probe.find(page, "moduleHelp"))
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            compare(Router.current.location, "/suporte/home")
+            Router.pop()
+
+            mouseClick(Probe.find(page, "chipCriar"))
+            const review = () => Probe.find(Probe.find(page, "reviewBar"), o => o.label === "Revisar alterações" && Probe.shown(o))
+            tryVerify(() => review() !== null, 3000)
+            mouseClick(review())
+            tryVerify(() => Probe.find(host, "closeReview") !== null, 5000, "the review sheet")
+            Keys.tabTo(tc, Probe.find(host, "closeReview").parent, Probe.find(host, "reviewHelp"))
+            Keys.tabTo(tc, Probe.find(host, "reviewHelp").parent, Probe.find(host, "closeReview"))
+            keyClick(Qt.Key_Return)
+            tryVerify(() => host.modals.length === 0, 5000, "the sheet closes")
+        }
     }
 }
