@@ -1,5 +1,6 @@
 import QtQuick
 import Velmar.Theme
+import Velmar.Presenter
 
 // A 24 × 24 colour square with a thin grey border; a tap hands its colour over.
 Rectangle {
@@ -13,4 +14,5 @@ Rectangle {
     border.width: current ? 2 : 1
     border.color: current ? Theme.primary : "#9e9e9e"
     TapHandler { onTapped: root.picked(root.swatch) }
+    KeyTapTarget { radius: 3; onActivated: root.picked(root.swatch) }
 }

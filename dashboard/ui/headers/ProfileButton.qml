@@ -41,6 +41,7 @@ Item {
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: root.clicked() }
+    KeyTapTarget { radius: width / 2 + 3; onActivated: root.clicked() }
     T.ToolTip.visible: hover.hovered
     T.ToolTip.text: "Acessar perfil"
     T.ToolTip.delay: 500

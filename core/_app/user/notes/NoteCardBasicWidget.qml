@@ -18,6 +18,7 @@ Rectangle {
     border.width: 1
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: root.tapped() }
+    KeyTapTarget { radius: 19; onActivated: root.tapped() }
 
     ColumnLayout {
         id: column

@@ -28,6 +28,7 @@ Item {
         // Pressed: the press tint laid over the card's colour.
         color: tap.pressed ? Qt.tint(Theme.secondaryContainer, Qt.alpha(Theme.onSecondaryContainer, 0.12)) : Theme.secondaryContainer
         TapHandler { id: tap; onTapped: root.chosen() }
+        KeyTapTarget { radius: 33; onActivated: root.chosen() }
 
         Rectangle {
             id: logo

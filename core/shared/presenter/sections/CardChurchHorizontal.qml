@@ -32,6 +32,7 @@ Item {
         border.color: Theme.secondaryContainer
     }
     TapHandler { id: tap; enabled: root.enabledCard; onTapped: root.press() }
+    KeyTapTarget { enabled: root.enabledCard; radius: 19; onActivated: root.press() }
 
     ChurchCardContent {
         id: content

@@ -20,6 +20,7 @@ Rectangle {
         enabled: root.available
         onTapped: root.chosen()
     }
+    KeyTapTarget { enabled: root.available; radius: 19; onActivated: root.chosen() }
     ChurchCardContent {
         id: content
         x: 20; y: 20

@@ -43,6 +43,7 @@ Item {
         }
     }
     TapHandler { id: tap; onTapped: root.moduleOpened(root.module.id) }
+    KeyTapTarget { radius: Math.max(root.topRadius, root.bottomRadius) + 3; onActivated: root.moduleOpened(root.module.id) }
 
     ModuleIcon {
         id: icon

@@ -29,6 +29,7 @@ Item {
         radius: 24
         color: Theme.secondaryContainer
         TapHandler { onTapped: Navigation.push(SectionRules.assistantRoute) }
+        KeyTapTarget { radius: 27; onActivated: Navigation.push(SectionRules.assistantRoute) }
         Column {
             id: col
             x: 20; y: 20
@@ -65,6 +66,7 @@ Item {
                         VText { id: label; anchors.centerIn: parent; text: pill.modelData.label; maxLines: 1
                                 font.bold: true; color: Theme.onPrimary }
                         TapHandler { id: tap; onTapped: Navigation.push(SectionRules.assistantRoute, pill.modelData.prompt) }
+                        KeyTapTarget { radius: 83; onActivated: Navigation.push(SectionRules.assistantRoute, pill.modelData.prompt) }
                     }
                 }
             }

@@ -29,6 +29,7 @@ Item {
             cursorShape: Qt.PointingHandCursor
             onClicked: Navigation.push(SectionRules.searchRoute)
         }
+        KeyTapTarget { radius: parent.radius + 3; onActivated: Navigation.push(SectionRules.searchRoute) }
         Row {
             id: row
             x: 20

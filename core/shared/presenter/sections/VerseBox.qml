@@ -47,6 +47,7 @@ Item {
         VerseBackground { anchors.fill: parent; anchors.margins: 1; radius: 23 }
         Rectangle { anchors.fill: parent; radius: 24; visible: tap.pressed; color: Qt.alpha("white", 0.12) }
         TapHandler { id: tap; onTapped: root.openScreen() }
+        KeyTapTarget { radius: 27; onActivated: root.openScreen() }
         Column {
             id: content
             x: 20; y: 16

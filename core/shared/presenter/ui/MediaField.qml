@@ -95,6 +95,8 @@ Item {
                 height: picker.url === "" ? Math.max(80, emptyRow.implicitHeight + 16)
                                           : Math.max(80, Math.min(350, width / root.aspectRatio))
                 TapHandler { onTapped: root.tapBox() }
+                // With a file its edit button takes the keys instead.
+                KeyTapTarget { radius: 19; enabled: picker.url === ""; onActivated: root.tapBox() }
                 Row {
                     id: emptyRow
                     visible: picker.url === ""
