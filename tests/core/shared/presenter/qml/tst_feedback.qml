@@ -170,6 +170,24 @@ Item {
             compare(field.text, "a")
         }
 
+        // Enter presses a focused push button as Space does, once; a switch keeps Enter for
+        // its form.
+        function test_enterPressesTheFocusedButton_data() {
+            return [{ tag: "tool button", type: "ToolButton", presses: 1 },
+                    { tag: "button", type: "Button", presses: 1 },
+                    { tag: "switch", type: "Switch", presses: 0 }]
+        }
+        function test_enterPressesTheFocusedButton(data) {
+            const button = createTemporaryQmlObject("import QtQuick.Controls; " + data.type
+                                                    + " { text: 'x'; property int presses: 0; onClicked: presses++ }", suite)
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+            compare(button.presses, 2 * data.presses)
+            keyClick(Qt.Key_Return, Qt.ControlModifier)
+            compare(button.presses, 2 * data.presses, "Ctrl+Enter is left to the page")
+        }
+
         function test_notificationTap() {
             let tapped = 0
             VBotToast.notification(() => tapped++, "Corpo", "Título")

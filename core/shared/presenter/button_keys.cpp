@@ -1,0 +1,49 @@
+#include "core/shared/presenter/button_keys.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+namespace velmar::presenter {
+
+namespace {
+bool isEnter(const QKeyEvent* key) {
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// Button, ToolButton, RoundButton: the push buttons, not the toggles (Switch, CheckBox).
+QQuickItem* focusedPushButton(QQuickWindow* window) {
+    QQuickItem* item = window->activeFocusItem();
+    return item && item->inherits("QQuickButton") && item->isEnabled() && item->isVisible() ? item : nullptr;
+}
+}  // namespace
+
+void ButtonKeys::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change != ItemSceneChange || data.window == m_window) return;
+    if (m_window) m_window->removeEventFilter(this);
+    m_window = data.window;
+    if (m_window) m_window->installEventFilter(this);
+}
+
+bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_window || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
+        return QQuickItem::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    QQuickItem* button = isEnter(key) ? focusedPushButton(m_window) : nullptr;
+    if (!button) return QQuickItem::eventFilter(watched, event);
+    // The press and the release of Space, as the button takes them; Enter's own release and its
+    // repeats go nowhere.
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(button, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(button, &release);
+    }
+    return true;
+}
+
+}  // namespace velmar::presenter
+
+#include "moc_button_keys.cpp"
