@@ -14,6 +14,7 @@ VScaffold {
             width: 48; height: 48
             cursorShape: Qt.PointingHandCursor
             onClicked: Navigation.push("/suporte/home")
+            KeyTapTarget { radius: 27; onActivated: Navigation.push("/suporte/home") }
             AuthIcon { anchors.centerIn: parent; name: "EvaIcons.questionMarkCircleOutline" }
         }
     }

@@ -44,6 +44,7 @@ VScaffold {
         }
         VIcon { anchors.centerIn: parent; name: nav.icon; size: 17; color: Theme.onSurface }
         MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: nav.pressed() }
+        KeyTapTarget { radius: width / 2 + 3; onActivated: nav.pressed() }
     }
 
     appBar: VAppBar {
@@ -75,6 +76,7 @@ VScaffold {
                                 color: Theme.onPrimaryContainer
                             }
                             MouseArea { anchors.fill: parent; onClicked: page.showBookChapterOptions() }
+                            KeyTapTarget { radius: parent.radius + 3; onActivated: page.showBookChapterOptions() }
                         }
                         Rectangle {
                             objectName: "versionButton"
@@ -90,6 +92,7 @@ VScaffold {
                                 color: Theme.onPrimaryContainer
                             }
                             MouseArea { anchors.fill: parent; onClicked: page.showVersionOptions() }
+                            KeyTapTarget { radius: parent.radius + 3; onActivated: page.showVersionOptions() }
                         }
                     }
                 }

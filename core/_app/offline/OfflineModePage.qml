@@ -105,6 +105,7 @@ VScaffold {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: Navigation.push(card.modelData.route)
                         }
+                        KeyTapTarget { radius: card.edge ? 19 : 3; onActivated: Navigation.push(card.modelData.route) }
                     }
                 }
             }

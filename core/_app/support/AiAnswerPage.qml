@@ -63,6 +63,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter }
                     }
                     MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: Navigation.push("/suporte/ai/nerio") }
+                    KeyTapTarget { radius: parent.radius + 3; onActivated: Navigation.push("/suporte/ai/nerio") }
                 }
                 Item { width: 1; height: 24 }
                 VText { width: parent.width; text: "Atenção: A IA pode cometer erros, então revise as informações."

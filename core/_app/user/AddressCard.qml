@@ -32,4 +32,5 @@ Rectangle {
         VText { visible: card.editable; text: "✎"; color: Theme.onPrimaryContainer; Layout.leftMargin: 12 }
     }
     MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: card.tapped() }
+    KeyTapTarget { radius: card.radius + 3; onActivated: card.tapped() }
 }

@@ -58,6 +58,7 @@ Item {
                     Layout.fillWidth: true
                     implicitHeight: header.implicitHeight + 64
                     MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctrl.openEditor() }
+                    KeyTapTarget { radius: 16; onActivated: ctrl.openEditor() }
                     ColumnLayout {
                         id: header
                         anchors.centerIn: parent

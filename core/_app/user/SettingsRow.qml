@@ -20,6 +20,8 @@ ColumnLayout {
         Layout.fillWidth: true
         implicitHeight: content.implicitHeight + 24
         TapHandler { onTapped: row.tapped() }
+        // A trailing control of its own (a switch) takes the keys instead.
+        KeyTapTarget { enabled: !(trailingItem.item as Item)?.activeFocusOnTab; radius: 4; onActivated: row.tapped() }
         RowLayout {
             id: content
             anchors.fill: parent
@@ -40,7 +42,7 @@ ColumnLayout {
                 }
                 VText { Layout.fillWidth: true; text: row.line; color: Theme.onSurfaceVariant }
             }
-            Loader { sourceComponent: row.trailing }
+            Loader { id: trailingItem; sourceComponent: row.trailing }
         }
     }
     MenuSeparator { visible: row.divider; Layout.fillWidth: true }

@@ -47,6 +47,7 @@ Item {
                             font.bold: true
                             font.pixelSize: VType.titleLarge
                             TapHandler { onTapped: report.setExpanded(section.index, !section.modelData.expanded) }
+                            KeyTapTarget { radius: 4; onActivated: report.setExpanded(section.index, !section.modelData.expanded) }
                         }
                         Repeater {
                             model: section.modelData.expanded ? section.modelData.lines : []

@@ -69,6 +69,7 @@ Item {
                             url: photo.record.thumbnailUrl
                         }
                         TapHandler { onTapped: ctrl.openFile(photo.index, photo.record.id) }
+                        KeyTapTarget { radius: parent.radius + 3; onActivated: ctrl.openFile(photo.index, photo.record.id) }
                     }
                 }
             }

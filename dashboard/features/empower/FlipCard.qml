@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmar.Theme
+import Velmar.Presenter
 
 // One training card: the coloured front poses the subject, the back answers; a tap turns it over
 // in 500 ms. `faces` comes from the deck's layout rules (CardPageController).
@@ -150,4 +151,5 @@ Flipable {
         Behavior on angle { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
     }
     TapHandler { onTapped: card.flipped = !card.flipped }
+    KeyTapTarget { radius: 19; onActivated: card.flipped = !card.flipped }
 }

@@ -119,6 +119,7 @@ VScaffold {
                             }
                             HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
                             TapHandler { id: tap; onTapped: ctl.openRow(row.index, row.record.id) }
+                            KeyTapTarget { radius: parent.radius + 3; onActivated: ctl.openRow(row.index, row.record.id) }
                         }
                     }
                 }

@@ -41,4 +41,5 @@ Rectangle {
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { id: tap; onTapped: root.tapped() }
+    KeyTapTarget { radius: 19; onActivated: root.tapped() }
 }

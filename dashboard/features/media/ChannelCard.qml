@@ -33,4 +33,5 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
     }
     TapHandler { enabled: root.selectable; onTapped: root.pickRequested() }
+    KeyTapTarget { enabled: root.selectable; radius: 19; onActivated: root.pickRequested() }
 }

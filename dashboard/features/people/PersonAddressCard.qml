@@ -34,4 +34,5 @@ Rectangle {
         cursorShape: card.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: card.tapped()
     }
+    KeyTapTarget { enabled: card.tappable; radius: card.radius + 3; onActivated: card.tapped() }
 }

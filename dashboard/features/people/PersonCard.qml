@@ -73,4 +73,5 @@ Rectangle {
         }
     }
     TapHandler { onTapped: card.tapped() }
+    KeyTapTarget { radius: 18; onActivated: card.tapped() }
 }

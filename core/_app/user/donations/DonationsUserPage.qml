@@ -30,6 +30,7 @@ Item {
             Rectangle { anchors.fill: parent; color: hover.hovered ? Qt.alpha(Theme.onSurface, 0.05) : "transparent" }
             HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
             TapHandler { onTapped: ctrl.open(row.index) }
+            KeyTapTarget { radius: 4; onActivated: ctrl.open(row.index) }
             Rectangle {
                 id: badge
                 x: 16

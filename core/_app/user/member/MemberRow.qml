@@ -26,6 +26,7 @@ Item {
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler { onTapped: root.tapped() }
+    KeyTapTarget { radius: 4; onActivated: root.tapped() }
 
     Rectangle {
         id: badge

@@ -39,6 +39,7 @@ Item {
                 border.color: Theme.outlineVariant
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 TapHandler { onTapped: ctrl.open(row.index) }
+                KeyTapTarget { radius: 19; onActivated: ctrl.open(row.index) }
                 ColumnLayout {
                     id: body
                     x: 16
