@@ -195,6 +195,7 @@ VScaffold {
                                   + "&nbsp;</font>" + verseRow.modelData.replace(/&/g, "&amp;").replace(/</g, "&lt;")
                         }
                         MouseArea { anchors.fill: parent; onClicked: reader.toggleVerseSelection(verseRow.index) }
+                        KeyTapTarget { radius: 4; onActivated: reader.toggleVerseSelection(verseRow.index) }
                     }
                 }
                 Item { width: 1; height: 90 + (reader.playerShown ? 200 : 0) }

@@ -117,6 +117,7 @@ VScaffold {
                         VText { text: tagChip.modelData; color: tagChip.selected ? "white" : "#E0E0E0"; anchors.verticalCenter: parent.verticalCenter }
                     }
                     MouseArea { anchors.fill: parent; onClicked: hub.setTagSelected(tagChip.modelData, !tagChip.selected) }
+                    KeyTapTarget { radius: parent.radius + 3; onActivated: hub.setTagSelected(tagChip.modelData, !tagChip.selected) }
                 }
             }
 

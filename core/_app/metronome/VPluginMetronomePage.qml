@@ -95,6 +95,7 @@ VScaffold {
                                 onCanceled: playButton.pressed = false
                                 onClicked: met.togglePlayPause()
                             }
+                            KeyTapTarget { radius: parent.radius + 3; onActivated: met.togglePlayPause() }
                         }
                         RoundButton {
                             objectName: "plusBpm"; text: "+"; font.pixelSize: 24
@@ -109,6 +110,7 @@ VScaffold {
                         Repeater {
                             model: met.beatsPerBar
                             delegate: Rectangle {
+                                id: beat
                                 required property int index
                                 readonly property bool skipped: { met.skipBeats; return met.isBeatSkipped(index) }
                                 readonly property color tone: index === 0 ? Theme.primary : Theme.secondaryContainer
@@ -120,6 +122,7 @@ VScaffold {
                                 Behavior on color { ColorAnimation { duration: 150 } }
                                 VIcon { anchors.centerIn: parent; visible: parent.skipped; name: "EvaIcons.minus"; size: 16 }
                                 MouseArea { anchors.fill: parent; enabled: !met.isLocked; onClicked: met.toggleBeat(index) }
+                                KeyTapTarget { enabled: !met.isLocked; radius: 13; onActivated: met.toggleBeat(beat.index) }
                             }
                         }
                     }

@@ -180,6 +180,11 @@ VScaffold {
                     enabled: tuner.hasPermission
                     onClicked: tuner.isListening ? tuner.stopListening() : tuner.startListening()
                 }
+                KeyTapTarget {
+                    enabled: tuner.hasPermission
+                    radius: parent.radius + 3
+                    onActivated: tuner.isListening ? tuner.stopListening() : tuner.startListening()
+                }
             }
 
             VText { Layout.leftMargin: 20; Layout.topMargin: 30; text: "Cordas:"; font.bold: true; color: "white"; font.pixelSize: 18 }

@@ -33,6 +33,7 @@ VScaffold {
             VText { Layout.alignment: Qt.AlignHCenter; text: modeCard.label; font.bold: true; color: modeCard.tint; font.pixelSize: VType.titleMedium }
         }
         MouseArea { anchors.fill: parent; onClicked: home.mode = modeCard.value }
+        KeyTapTarget { radius: parent.radius + 3; onActivated: home.mode = modeCard.value }
     }
 
     body: Rectangle {
