@@ -192,9 +192,9 @@ Item {
                         VText { text: "Endereço do evento"; color: Theme.onSurfaceVariant }
                         VText { width: parent.width; text: ctrl.addressText; font.bold: true; color: Theme.onSurface }
                     }
-                    TapHandler {
-                        onTapped: VModal.openBottomSheet(addressSheet, {}, (result) => { if (result) ctrl.chooseAddress(result) })
-                    }
+                    function choose() { VModal.openBottomSheet(addressSheet, {}, (result) => { if (result) ctrl.chooseAddress(result) }) }
+                    TapHandler { onTapped: parent.choose() }
+                    KeyTapTarget { radius: parent.radius + 3; onActivated: parent.choose() }
                 }
             }
 
@@ -339,6 +339,7 @@ Item {
                                 }
                             }
                             TapHandler { enabled: !ctrl.eventFinished; onTapped: ctrl.openTicket(index) }
+                            KeyTapTarget { enabled: !ctrl.eventFinished; radius: parent.radius + 3; onActivated: ctrl.openTicket(ticketCard.index) }
                         }
                     }
                 }
@@ -448,6 +449,7 @@ Item {
                                         Line { text: managementCard.modelData.line }
                                     }
                                     TapHandler { onTapped: ctrl.openTicketDashboard() }
+                                    KeyTapTarget { radius: parent.radius + 3; onActivated: ctrl.openTicketDashboard() }
                                 }
                             }
                         }

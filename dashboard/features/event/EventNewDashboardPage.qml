@@ -110,9 +110,9 @@ Item {
                         VText { text: "Endereço do evento"; color: Theme.onSurfaceVariant }
                         VText { width: parent.width; text: ctrl.addressText; font.bold: true; color: Theme.onSurface }
                     }
-                    TapHandler {
-                        onTapped: VModal.openBottomSheet(addressSheet, {}, (result) => { if (result) ctrl.chooseAddress(result) })
-                    }
+                    function choose() { VModal.openBottomSheet(addressSheet, {}, (result) => { if (result) ctrl.chooseAddress(result) }) }
+                    TapHandler { onTapped: parent.choose() }
+                    KeyTapTarget { radius: parent.radius + 3; onActivated: parent.choose() }
                 }
                 VTextField {
                     id: urlField

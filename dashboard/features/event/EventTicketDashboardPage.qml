@@ -79,7 +79,11 @@ Item {
     }
     // The tinted frame of an order or an admission, green when paid, amber otherwise.
     component StateCard: Rectangle {
+        id: stateCard
         property bool paid
+        // A sale opens its order; a participant's card does nothing.
+        property bool tappable: false
+        signal tapped()
         default property alias content: inner.data
         Layout.fillWidth: true
         implicitHeight: inner.implicitHeight + 24
@@ -93,6 +97,8 @@ Item {
             width: parent.width - 24
             spacing: 12
         }
+        TapHandler { enabled: stateCard.tappable; onTapped: stateCard.tapped() }
+        KeyTapTarget { enabled: stateCard.tappable; radius: stateCard.radius + 3; onActivated: stateCard.tapped() }
     }
 
     VScaffold {
@@ -182,6 +188,7 @@ Item {
                             color: Theme.surfaceContainerLow
                             border.color: Theme.outlineVariant
                             TapHandler { onTapped: ctrl.toggleTicket(modelData.title) }
+                            KeyTapTarget { radius: parent.radius + 3; onActivated: ctrl.toggleTicket(ticketStats.modelData.title) }
                             ColumnLayout {
                                 id: typeColumn
                                 x: 16
@@ -320,7 +327,8 @@ Item {
                                 VText { Layout.alignment: Qt.AlignRight; text: saleCard.modelData.statusText; color: page.stateColor(saleCard.modelData.paid) }
                                 VText { Layout.alignment: Qt.AlignRight; visible: saleCard.modelData.validated; text: "Validado"; color: "#1E88E5" }
                             }
-                            TapHandler { onTapped: ctrl.openSale(index) }
+                            tappable: true
+                            onTapped: ctrl.openSale(index)
                         }
                     }
                 }

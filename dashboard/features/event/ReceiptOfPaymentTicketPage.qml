@@ -87,7 +87,9 @@ Item {
                             VIcon { name: "questionMarkCircle"; color: Theme.primary }
                             VText { Layout.fillWidth: true; text: "Me ajuda"; font.bold: true; color: Theme.onSurface }
                         }
-                        TapHandler { onTapped: { VModal.closeTop(undefined); ctrl.openSupport() } }
+                        function openSupport() { VModal.closeTop(undefined); ctrl.openSupport() }
+                        TapHandler { onTapped: parent.openSupport() }
+                        KeyTapTarget { radius: parent.radius + 3; onActivated: parent.openSupport() }
                     }
                 }
             }

@@ -85,8 +85,10 @@ Item {
                             objectName: "datePickerButton"
                             width: 40; height: 40
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: datePicker.openAt(Qt.formatDate(ctrl.pickerDate(), "dd/MM/yyyy"))
+                            function choose() { datePicker.openAt(Qt.formatDate(ctrl.pickerDate(), "dd/MM/yyyy")) }
+                            onClicked: choose()
                             VIcon { anchors.centerIn: parent; name: "EvaIcons.calendarOutline"; size: 20; color: Theme.onSurface }
+                            KeyTapTarget { radius: 23; onActivated: parent.choose() }
                         }
                     }
                 }
@@ -112,6 +114,7 @@ Item {
                     }
                     VIcon { name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurface; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter }
                     TapHandler { onTapped: ctrl.pickServedBy() }
+                    KeyTapTarget { radius: parent.radius + 3; onActivated: ctrl.pickServedBy() }
                 }
                 VText { text: "Participantes"; font.bold: true; font.pixelSize: 18; color: Theme.onSurface }
                 Flow {

@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Event
+import Velmar.Dashboard.Routers
 import Velmar.Test
 import "../../../ui/steps"
 
@@ -206,6 +207,49 @@ Item {
             verify(!Probe.shown(Probe.find(page, "paymentMethods")))
             showTab(page, "Divulgação")
             tryVerify(() => Probe.shown(Probe.find(page, "draftNotice")), 2000)
+        }
+
+        // Tab from the page's first stop until the keyboard is inside `target`.
+        function tabInto(page, target) {
+            const inside = () => target === suite.Window.activeFocusItem
+                                 || Probe.find(target, x => x === suite.Window.activeFocusItem) !== null
+            for (let i = 0; i < 60 && !inside(); ++i) keyClick(Qt.Key_Tab)
+            verify(inside(), "Tab reaches " + target.objectName + ", not " + suite.Window.activeFocusItem)
+        }
+
+        // The tappable cards are Tab stops, and Enter does what a tap does.
+        function test_cardsOpenFromTheKeyboard_data() {
+            const sheetOpens = () => host.modals.length > 0
+            return [
+                { tag: "new event's address", component: newComponent, name: "addressCard", opened: sheetOpens },
+                { tag: "editor's address", component: editorComponent, tab: "Local", name: "eventAddressCard", opened: sheetOpens },
+                { tag: "editor's ticket type", component: editorComponent, tab: "Inscrições", name: "ticketCard_0" },
+                { tag: "editor's sales dashboard", component: editorComponent, tab: "Financeiro", name: "managementCard_0" },
+                { tag: "ticket type's figures", component: salesComponent, name: "ticketStats_0",
+                  opened: (card) => card.modelData.expanded },
+                { tag: "sale", component: salesComponent, tab: "sales", name: "saleCard_0", from: "/igreja/ibe-001/events",
+                  opened: () => /\/events\/ev-001\/sales\//.test(Router.current.path) },
+            ]
+        }
+        function test_cardsOpenFromTheKeyboard(data) {
+            if (data.from) {
+                Router.go(data.from)
+                tryVerify(() => Router.current.path === data.from)
+            }
+            const page = createTemporaryObject(data.component, suite)
+            tryVerify(() => Probe.find(page, data.name) !== null, 5000)
+            if (data.tab) {
+                const tab = Probe.find(page, "tab_" + data.tab)
+                tryVerify(() => Probe.shown(tab) && tab.width > 0, 2000)
+                tab.toggle()
+            }
+            const card = Probe.find(page, data.name)
+            tryVerify(() => Probe.shown(card), 5000)
+            tabInto(page, card)
+            if (!data.opened) return
+            keyClick(Qt.Key_Return)
+            tryVerify(() => data.opened(Probe.find(page, data.name)), 5000, data.tag + " opens; at " + Router.current.path)
+            while (host.modals.length) VModal.closeTop(undefined)
         }
 
         // The scanner's bar stands over the preview: its title and buttons take the preview's

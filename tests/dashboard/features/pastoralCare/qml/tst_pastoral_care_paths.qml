@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.PastoralCare
+import Velmar.Dashboard.Routers
 import Velmar.Test
 import "../../steps/UserSteps.js" as Steps
 
@@ -14,6 +15,7 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: listPage; PastoralCareListDashboardPage { anchors.fill: parent } }
+    Component { id: newPage; PastoralCareDetailsPage { anchors.fill: parent; record: undefined } }
 
     TestCase {
         id: tc
@@ -44,6 +46,29 @@ Item {
             compare(request.body.reason, [key])
             compare(request.body.skip, 0)
             verify(Probe.shown(Probe.find(page, "activeFilters")), "the applied filter shows above the list")
+        }
+
+        // The person box and the calendar button are Tab stops; Enter opens what a tap opens.
+        function test_pickersOpenFromTheKeyboard_data() {
+            return [
+                { tag: "served by", name: "servedByBox", opened: () => Router.current.path.endsWith("/manager/peoples/select") },
+                { tag: "calendar", name: "datePickerButton",
+                  opened: () => Probe.find(tc.Window.contentItem, o => o.objectName === "yearToggle" && Probe.shown(o)) !== null },
+            ]
+        }
+        function test_pickersOpenFromTheKeyboard(data) {
+            Router.go("/igreja/ibe-001/pastoral-care")
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/pastoral-care")
+            const page = createTemporaryObject(newPage, suite)
+            const target = Steps.item(tc, page, data.name)
+            tryVerify(() => Probe.shown(target), 5000)
+            const inside = () => target === suite.Window.activeFocusItem
+                                 || Probe.find(target, x => x === suite.Window.activeFocusItem) !== null
+            for (let i = 0; i < 20 && !inside(); ++i) keyClick(Qt.Key_Tab)
+            verify(inside(), "Tab reaches " + data.name + ", not " + suite.Window.activeFocusItem)
+            keyClick(Qt.Key_Return)
+            tryVerify(data.opened, 5000, data.tag + " opens")
+            keyClick(Qt.Key_Escape)
         }
     }
 }
