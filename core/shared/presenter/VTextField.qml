@@ -175,6 +175,8 @@ FocusScope {
                         onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
                         property bool fixing: false
                         property string accepted: ""
+                        // Read so that a field reached with Tab out of sight scrolls its page to it.
+                        readonly property bool tabbedIn: KeyFocus.visual // qmllint disable type
                         onTextChanged: {
                             if (fixing) return
                             let next = text
@@ -203,13 +205,20 @@ FocusScope {
                             accepted = text
                             if (changed) root.changed(text)
                         }
+                        // A read-only field is a picker's face: the keys that press a button open it.
                         Keys.onReturnPressed: (event) => {
+                            if (root.readOnly) { root.tap(); return }
                             if (root.multiLine) { event.accepted = false; return }
                             root.fieldSubmitted(text)
                         }
                         Keys.onEnterPressed: (event) => {
+                            if (root.readOnly) { root.tap(); return }
                             if (root.multiLine) { event.accepted = false; return }
                             root.fieldSubmitted(text)
+                        }
+                        Keys.onSpacePressed: (event) => {
+                            if (root.readOnly) root.tap()
+                            else event.accepted = false
                         }
                         Keys.onTabPressed: (event) => {
                             const next = root.nextItemInFocusChain(true)

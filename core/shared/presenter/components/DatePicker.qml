@@ -55,6 +55,11 @@ PickerDialog { // qmllint disable alias
         focus: true
         Keys.onReturnPressed: dialog.accept()
         Keys.onEnterPressed: dialog.accept()
+        // The arrows walk the days, a week up or down.
+        Keys.onLeftPressed: if (!dialog.choosingYear) picker.step(-1)
+        Keys.onRightPressed: if (!dialog.choosingYear) picker.step(1)
+        Keys.onUpPressed: if (!dialog.choosingYear) picker.step(-7)
+        Keys.onDownPressed: if (!dialog.choosingYear) picker.step(7)
         Label {
             text: picker.selectedText !== "" ? picker.selectedText : "Selecione"
             font.pixelSize: 24

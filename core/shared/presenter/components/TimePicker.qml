@@ -18,6 +18,8 @@ PickerDialog {
         hours.currentIndex = hour
         minutes.currentIndex = Math.floor(minute / minuteStep)
     }
+    // The hours hold the keys once open: Up and Down turn them, Tab moves to the minutes.
+    onOpened: hours.forceActiveFocus()
     onAccepted: {
         hour = hours.currentIndex
         minute = minutes.currentIndex * minuteStep
@@ -46,6 +48,13 @@ PickerDialog {
         id: tumbler
         property var format: value => value
         property real wheelRest: 0
+        focusPolicy: Qt.StrongFocus
+        background: Rectangle {
+            color: "transparent"
+            radius: 8
+            border.width: tumbler.activeFocus ? 2 : 0
+            border.color: Theme.primary
+        }
         delegate: Component {
             Label {
                 required property int modelData

@@ -132,6 +132,12 @@ bool DatePickerState::choose(const QDate& date) {
     return true;
 }
 
+bool DatePickerState::step(int days) {
+    if (m_mode != Mode::Single) return false;
+    if (m_selected.isValid()) return choose(m_selected.addDays(days));
+    return choose(dates::clampToRange(QDate(m_year, m_month, 1), m_min, m_max));
+}
+
 bool DatePickerState::chooseMonth(int year, int month) {
     if (!dates::monthSelectable(year, month, m_min, m_max)) return false;
     m_selected = QDate(year, month, 1);

@@ -70,6 +70,9 @@ public:
     // False (and nothing changes) for a day that cannot be chosen.
     Q_INVOKABLE bool choose(const QDate& date);
     Q_INVOKABLE bool chooseMonth(int year, int month);
+    // The keyboard's arrows (Single mode): the chosen day moves by `days`, from the visible
+    // month's first selectable day when none is chosen; false (nothing moves) past a bound.
+    Q_INVOKABLE bool step(int days);
     Q_INVOKABLE void showMonth(int year, int month);
     Q_INVOKABLE void previous();  // a month back (a year in MonthYear mode)
     Q_INVOKABLE void next();

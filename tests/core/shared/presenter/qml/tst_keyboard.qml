@@ -78,6 +78,21 @@ Item {
             }
         }
     }
+    Component {
+        id: longForm
+        VScrollView {
+            width: 400
+            height: 300
+            Column {
+                width: 380
+                spacing: 40
+                Repeater {
+                    model: 8
+                    VTextField { objectName: "field" + index; width: parent.width; labelText: "Campo " + index }
+                }
+            }
+        }
+    }
     Component { id: datePicker; DatePicker {} }
     Component { id: timePicker; TimePicker {} }
     Component {
@@ -189,10 +204,20 @@ Item {
                 // A notch of the wheel turns a column one step, round past the end.
                 { tag: "time turned by the wheel", component: timePicker, open: (p) => { p.hour = 23; p.minute = 30; p.open() },
                   wheel: [-120, -120, 120], text: "01:29" },
+                // The arrows walk the days, a week up or down, into the next month, never past a bound.
+                { tag: "date walked by the arrows", component: datePicker, open: (p) => p.openAt("10/03/2026"),
+                  keys: [Qt.Key_Right, Qt.Key_Down, Qt.Key_Down, Qt.Key_Down, Qt.Key_Left, Qt.Key_Up], text: "24/03/2026" },
+                { tag: "date walked into the next month", component: datePicker, open: (p) => p.openAt("28/03/2026"),
+                  keys: [Qt.Key_Down], text: "04/04/2026" },
+                { tag: "date held at its last day", component: datePicker, props: { maximumDate: new Date(2026, 2, 31) },
+                  open: (p) => p.openAt("29/03/2026"), keys: [Qt.Key_Down, Qt.Key_Right], text: "30/03/2026" },
+                // Up and Down turn the hours, Tab moves to the minutes.
+                { tag: "time turned by the keys", component: timePicker, open: (p) => { p.hour = 9; p.minute = 30; p.open() },
+                  keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Tab, Qt.Key_Up], text: "11:29" },
             ]
         }
         function test_pickerEnter(data) {
-            const picker = createTemporaryObject(data.component, suite)
+            const picker = createTemporaryObject(data.component, suite, data.props || {})
             let picked = ""
             picker.picked.connect(function () { picked = arguments[arguments.length - 1] })
             data.open(picker)
@@ -210,9 +235,40 @@ Item {
                     mouseWheel(column, column.width / 2, column.height / 2, 0, delta)
                 }
             }
+            for (const key of data.keys || []) keyClick(key)
             keyClick(Qt.Key_Return)
             tryCompare(picker, "opened", false)
             compare(picked, data.text)
+        }
+
+        // A read-only field is a picker's face: Enter and Space open it as a press does; a
+        // field that takes typing keeps its space.
+        function test_readOnlyFieldOpensFromTheKeys_data() {
+            return [{ tag: "Return", key: Qt.Key_Return, readOnly: true, taps: 1 },
+                    { tag: "Enter", key: Qt.Key_Enter, readOnly: true, taps: 1 },
+                    { tag: "Space", key: Qt.Key_Space, readOnly: true, taps: 1 },
+                    { tag: "Space while typing", key: Qt.Key_Space, readOnly: false, taps: 0, text: " " }]
+        }
+        function test_readOnlyFieldOpensFromTheKeys(data) {
+            const f = createTemporaryObject(form, suite)
+            f.first.readOnly = data.readOnly
+            let taps = 0
+            f.first.tap.connect(() => ++taps)
+            f.first.input.forceActiveFocus()
+            keyClick(data.key)
+            compare(taps, data.taps)
+            compare(f.first.text, data.text || "")
+        }
+
+        // Tab to a field below the fold scrolls the page to it.
+        function test_tabScrollsToAField() {
+            const view = createTemporaryObject(longForm, suite)
+            const last = Probe.find(view, "field7")
+            Probe.find(view, "field0").input.forceActiveFocus()
+            for (let i = 0; i < 7; ++i) keyClick(Qt.Key_Tab)
+            verify(last.input.activeFocus)
+            const r = last.mapToItem(view, 0, 0, last.width, last.height)
+            verify(view.contentY > 0 && r.y >= 0 && r.y + r.height <= view.height, "field7 at " + r.y + ", contentY " + view.contentY)
         }
 
         // A date decades back is reached through the years: the month's title opens them, a
