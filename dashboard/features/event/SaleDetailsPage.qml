@@ -179,18 +179,23 @@ Item {
                         VText { text: "Detalhes da compra"; font.bold: true; font.pixelSize: VType.px(18); color: Theme.onSurface }
                         Repeater {
                             model: ctrl.dataRows
-                            ColumnLayout {
+                            // A positioner, not a layout: the row's height follows its text at once, where a
+                            // nested layout kept the height of a first, narrower pass over the next row.
+                            Column {
                                 id: dataRow
                                 required property var modelData
+                                required property int index
                                 Layout.fillWidth: true
+                                spacing: 5
                                 RowLayout {
-                                    Layout.fillWidth: true
+                                    objectName: "purchaseRow_" + dataRow.index
+                                    width: parent.width
                                     spacing: 12
-                                    VIcon { name: dataRow.modelData.icon; color: Theme.onSurfaceVariant; size: 20 }
-                                    VText { text: dataRow.modelData.label; color: Theme.onSurfaceVariant }
-                                    VText { Layout.fillWidth: true; textAlign: Text.AlignRight; text: dataRow.modelData.value; color: Theme.onSurface }
+                                    VIcon { objectName: "icon"; name: dataRow.modelData.icon; color: Theme.onSurfaceVariant; size: 20 }
+                                    VText { objectName: "label"; text: dataRow.modelData.label; color: Theme.onSurfaceVariant }
+                                    VText { objectName: "value"; Layout.fillWidth: true; textAlign: Text.AlignRight; text: dataRow.modelData.value; color: Theme.onSurface }
                                 }
-                                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }
+                                Rectangle { width: parent.width; implicitHeight: 1; color: Theme.outlineVariant }
                             }
                         }
                         Rectangle {

@@ -252,6 +252,29 @@ Item {
             while (host.modals.length) VModal.closeTop(undefined)
         }
 
+        // The purchase data is one line a fact: label and value side by side, nothing drawn over
+        // the next row, in a wide and a narrow window.
+        function test_purchaseRowsStandApart_data() { return [{ tag: "wide", w: 1440 }, { tag: "narrow", w: 420 }] }
+        function test_purchaseRowsStandApart(data) {
+            resize(data.w, 900)
+            const page = createTemporaryObject(saleComponent, suite)
+            const section = Probe.find(page, "purchaseData")
+            tryVerify(() => Probe.laidOut(section), 5000)
+            const rows = Probe.findAll(section, o => o.objectName.startsWith("purchaseRow_"))
+            verify(rows.length >= 4, "rows: " + rows.length)
+            let bottom = -1
+            for (const row of rows) {
+                const r = row.mapToItem(section, 0, 0, row.width, row.height)
+                for (const part of Probe.findAll(row, o => o.objectName === "label" || o.objectName === "value" || o.objectName === "icon")) {
+                    const p = part.mapToItem(section, 0, 0, part.width, part.height)
+                    verify(p.y >= r.y - 0.5 && p.y + p.height <= r.y + r.height + 0.5,
+                           row.objectName + "'s " + part.objectName + " stays in its row: " + p.y + "+" + p.height + " in " + r.y + "+" + r.height)
+                }
+                verify(r.y >= bottom, row.objectName + " starts below the row before: " + r.y + " < " + bottom)
+                bottom = r.y + r.height
+            }
+        }
+
         // The scanner's bar stands over the preview: its title and buttons take the preview's
         // colours, legible in either theme.
         function test_scannerBarReadsOverThePreview_data() {
