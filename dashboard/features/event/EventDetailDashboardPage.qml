@@ -80,6 +80,18 @@ Item {
                     Material.accent: Theme.primary
                     currentIndex: views.currentIndex
                     onCurrentIndexChanged: views.currentIndex = currentIndex
+                    // Wider than a narrow window it scrolls; sized, it shows the current tab whole (the
+                    // style's list otherwise opens scrolled past the first one).
+                    readonly property real tabsWidth: (contentItem as ListView)?.contentWidth ?? 0
+                    onWidthChanged: Qt.callLater(showCurrent) // qmllint disable type
+                    onTabsWidthChanged: Qt.callLater(showCurrent) // qmllint disable type
+                    function showCurrent() {
+                        const view = contentItem as ListView
+                        const tab = itemAt(currentIndex)
+                        if (!view || !tab) return
+                        if (tab.x < view.contentX) view.contentX = tab.x
+                        else if (tab.x + tab.width > view.contentX + view.width) view.contentX = tab.x + tab.width - view.width
+                    }
                     Repeater {
                         model: ["Detalhes", "Local", "Inscrições", "Informações extras", "Financeiro", "Divulgação"]
                         TabButton {

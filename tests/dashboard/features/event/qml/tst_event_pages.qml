@@ -252,6 +252,21 @@ Item {
             while (host.modals.length) VModal.closeTop(undefined)
         }
 
+        // In a narrow window the tab bar scrolls, but opens with its first tab whole at the left.
+        function test_narrowTabsStartAtTheFirst_data() {
+            return [{ tag: "editor", component: editorComponent, first: "tab_Detalhes" },
+                    { tag: "sales", component: salesComponent, first: "tab_overview" }]
+        }
+        function test_narrowTabsStartAtTheFirst(data) {
+            resize(360, 900)
+            const page = createTemporaryObject(data.component, suite)
+            const tab = Probe.find(page, data.first)
+            tryVerify(() => Probe.laidOut(tab) && tab.width > 0, 5000)
+            wait(400)
+            const x = tab.mapToItem(page, 0, 0).x
+            verify(x >= 0, data.first + " starts at " + x)
+        }
+
         // The purchase data is one line a fact: label and value side by side, nothing drawn over
         // the next row, in a wide and a narrow window.
         function test_purchaseRowsStandApart_data() { return [{ tag: "wide", w: 1440 }, { tag: "narrow", w: 420 }] }
