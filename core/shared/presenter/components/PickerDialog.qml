@@ -16,6 +16,22 @@ Dialog {
     focus: true
     font.capitalization: Font.MixedCase  // labels as written, not in the style's capitals
     PressBarrier {}
+    // The item that held the keys when the picker opened has them again once it closes (the
+    // toolkit hands them to the window, and the next Tab starts over at the top of the page).
+    // A picker opened from another one's choice is given the first one's item.
+    property Item returnFocus: null
+    function heldOutsidePopups() {
+        const held = parent ? parent.Window.activeFocusItem : null
+        for (let p = held; p; p = p.parent) if (String(p).startsWith("QQuickPopupItem")) return null
+        return held
+    }
+    onAboutToShow: if (!returnFocus) returnFocus = heldOutsidePopups()
+    onClosed: {
+        const now = parent ? parent.Window.activeFocusItem : null
+        const dropped = now === null || (parent && now === parent.Window.contentItem)
+        if (returnFocus && dropped) returnFocus.forceActiveFocus()
+        returnFocus = null
+    }
     Component.onCompleted: {
         const ok = standardButton(Dialog.Ok)
         if (ok) ok.text = "OK"

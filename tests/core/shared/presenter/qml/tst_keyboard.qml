@@ -260,6 +260,28 @@ Item {
             compare(f.first.text, data.text || "")
         }
 
+        // A picker closed by Enter or Escape hands the keys back to the field that opened it,
+        // so the next Tab goes on from there.
+        function test_pickerGivesTheKeysBack_data() {
+            return [{ tag: "date, OK", component: datePicker, key: Qt.Key_Return },
+                    { tag: "date, Escape", component: datePicker, key: Qt.Key_Escape },
+                    { tag: "time, OK", component: timePicker, key: Qt.Key_Return }]
+        }
+        function test_pickerGivesTheKeysBack(data) {
+            const f = createTemporaryObject(form, suite)
+            const picker = createTemporaryObject(data.component, f)
+            f.first.readOnly = true
+            f.first.tap.connect(() => picker.open())
+            f.first.input.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(picker, "opened", true)
+            keyClick(data.key)
+            tryCompare(picker, "opened", false)
+            verify(f.first.input.activeFocus, "the keys are back in the field, not on " + suite.Window.activeFocusItem)
+            keyClick(Qt.Key_Tab)
+            verify(f.second.input.activeFocus, "Tab goes on to the next field")
+        }
+
         // Tab to a field below the fold scrolls the page to it.
         function test_tabScrollsToAField() {
             const view = createTemporaryObject(longForm, suite)
