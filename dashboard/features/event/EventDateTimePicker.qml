@@ -24,6 +24,7 @@ Item {
             root.day = picked
             timePicker.hour = root.startAt.getHours()
             timePicker.minute = root.startAt.getMinutes()
+            timePicker.returnFocus = datePicker.returnFocus
             timePicker.open()
         }
     }

@@ -134,6 +134,33 @@ Item {
             return new Date(y, m - 1, d, h, min).toISOString().replace("T", " ")
         }
 
+        // The start is chosen with the keys alone: Enter opens the calendar, an arrow moves a day,
+        // Enter takes it, Down turns the hour, Enter takes the time; Tab then reaches the end.
+        function test_startIsChosenWithTheKeys() {
+            const page = createTemporaryObject(newComponent, suite)
+            const start = Probe.find(page, "startField")
+            tryVerify(() => Probe.shown(start), 5000)
+            start.input.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            const shown = (pred) => Probe.find(suite.Window.contentItem, o => pred(o) && Probe.shown(o))
+            tryVerify(() => shown(o => o.objectName === "yearToggle") !== null, 5000, "the calendar opens")
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => shown(o => o.visibleItemCount !== undefined && o.currentIndex !== undefined) !== null, 5000, "the time opens")
+            const hours = shown(o => o.visibleItemCount !== undefined && o.currentIndex !== undefined)
+            tryVerify(() => hours.activeFocus, 2000, "the hours hold the keys")
+            const hour = hours.currentIndex
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => start.text !== "", 5000)
+            const tomorrow = new Date()
+            tomorrow.setDate(tomorrow.getDate() + 1)
+            compare(start.text.slice(0, 13), Qt.formatDate(tomorrow, "dd/MM/yyyy") + " " + String((hour + 1) % 24).padStart(2, "0"))
+            tryVerify(() => start.input.activeFocus, 2000, "the keys are back on the start")
+            keyClick(Qt.Key_Tab)
+            verify(Probe.find(page, "endField").input.activeFocus, "Tab goes on to the end")
+        }
+
         // The editor's dates come from the same pickers; "Salvar" sends them.
         function test_editorSavesThePickedDates() {
             const page = createTemporaryObject(editorComponent, suite)
