@@ -185,7 +185,12 @@ Item {
                             onLoaded: { item.record = Qt.binding(() => cell.record); item.index = Qt.binding(() => cell.index) }
                             onHeightChanged: if (height > cards.tallest) cards.tallest = height // qmllint disable unqualified
                             TapHandler { onTapped: root.openRequested(cell.record, cell.index) } // qmllint disable unqualified
-                            KeyTapTarget { radius: 19; onActivated: root.openRequested(cell.record, cell.index) } // qmllint disable unqualified
+                            // Tab reaches each card; Enter opens it as a tap does.
+                            KeyTapTarget {
+                                z: 1
+                                radius: (cardLoader.item?.radius ?? 15) + 3
+                                onActivated: root.openRequested(cell.record, cell.index) // qmllint disable unqualified
+                            }
                         }
                     }
                 }

@@ -248,6 +248,11 @@ Item {
         function test_cardsOpenFromTheKeyboard_data() {
             const sheetOpens = () => host.modals.length > 0
             return [
+                { tag: "event in the list", component: listComponent, from: "/igreja/ibe-001/events",
+                  // The first card's cell, which holds the card and its key target.
+                  find: (page) => Probe.find(Probe.find(page, "moduleGrid"), o => o.item !== undefined && o.item !== null
+                                                                                   && o.item.record !== undefined && o.item.index === 0),
+                  opened: () => /\/events\/detalhes\//.test(Router.current.path) },
                 { tag: "new event's address", component: newComponent, name: "addressCard", opened: sheetOpens },
                 { tag: "editor's address", component: editorComponent, tab: "Local", name: "eventAddressCard", opened: sheetOpens },
                 { tag: "editor's ticket type", component: editorComponent, tab: "Inscrições", name: "ticketCard_0" },
@@ -264,18 +269,19 @@ Item {
                 tryVerify(() => Router.current.path === data.from)
             }
             const page = createTemporaryObject(data.component, suite)
-            tryVerify(() => Probe.find(page, data.name) !== null, 5000)
+            const find = () => data.find ? data.find(page) : Probe.find(page, data.name)
+            tryVerify(() => find() !== null, 5000)
             if (data.tab) {
                 const tab = Probe.find(page, "tab_" + data.tab)
                 tryVerify(() => Probe.shown(tab) && tab.width > 0, 2000)
                 tab.toggle()
             }
-            const card = Probe.find(page, data.name)
+            const card = find()
             tryVerify(() => Probe.shown(card), 5000)
             tabInto(page, card)
             if (!data.opened) return
             keyClick(Qt.Key_Return)
-            tryVerify(() => data.opened(Probe.find(page, data.name)), 5000, data.tag + " opens; at " + Router.current.path)
+            tryVerify(() => data.opened(find()), 5000, data.tag + " opens; at " + Router.current.path)
             while (host.modals.length) VModal.closeTop(undefined)
         }
 
