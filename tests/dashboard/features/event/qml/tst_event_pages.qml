@@ -285,6 +285,19 @@ Item {
             while (host.modals.length) VModal.closeTop(undefined)
         }
 
+        // The church header goes when the window narrows, and leaves no blank band over the list.
+        function test_listDropsTheHeaderWhenNarrowed() {
+            Router.go("/igreja/ibe-001/events")
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/events")
+            const page = createTemporaryObject(listComponent, suite)
+            const list = Probe.find(page, "moduleListScroll")
+            tryVerify(() => Probe.shown(Probe.find(page, "moduleGrid")), 10000)
+            const top = () => list.mapToItem(page, 0, 0).y
+            tryVerify(() => top() > 0, 5000, "the header stands over the list in a wide window")
+            resize(420, 900)
+            tryVerify(() => top() === 0, 2000, "the list starts at the top, not at " + top())
+        }
+
         // In a narrow window the tab bar scrolls, but opens with its first tab whole at the left.
         function test_narrowTabsStartAtTheFirst_data() {
             return [{ tag: "editor", component: editorComponent, first: "tab_Detalhes" },
