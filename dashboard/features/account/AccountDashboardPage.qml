@@ -24,11 +24,10 @@ Item {
         if (payable !== undefined) VModal.openBottomSheet(detailsSheet, { payable: payable })
     }
 
-    Loader {
+    ChurchHeaderSlot {
         id: churchHeader
         width: parent.width
         active: ctrl.ready && shell.showsHeader(KitState.windowWidth, shell.embedded)
-        sourceComponent: HeaderChurchWidget {}
     }
     VScaffold {
         y: churchHeader.height

@@ -36,7 +36,7 @@ Item {
         VText { visible: section.subtitle !== ""; width: parent.width; text: section.subtitle; color: Theme.onSurfaceVariant }
     }
 
-    Loader { id: churchHeader; width: parent.width; active: page.wide; sourceComponent: HeaderChurchWidget {} }
+    ChurchHeaderSlot { id: churchHeader; width: parent.width; active: page.wide }
     VScaffold {
         y: churchHeader.height
         width: parent.width

@@ -17,7 +17,7 @@ Item {
     // warning, error, success, neutral
     readonly property color toneColor: [Theme.alertColor, Theme.error, Theme.greenColor, "grey"][ctrl.kycTone]
 
-    Loader { id: churchHeader; width: parent.width; active: page.wide; sourceComponent: HeaderChurchWidget {} }
+    ChurchHeaderSlot { id: churchHeader; width: parent.width; active: page.wide }
     VScaffold {
         y: churchHeader.height
         width: parent.width

@@ -21,10 +21,9 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        Loader {
+        ChurchHeaderSlot {
             Layout.fillWidth: true
             active: shell.showsHeader(KitState.windowWidth, shell.embedded)
-            sourceComponent: HeaderChurchWidget {}
         }
         TabBar {
             id: tabs

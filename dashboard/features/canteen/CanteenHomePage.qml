@@ -21,11 +21,10 @@ Item {
 
     Column {
         anchors.fill: parent
-        Loader {
+        ChurchHeaderSlot {
             id: header
             width: parent.width
             active: shell.showsHeader(KitState.windowWidth, shell.embedded)
-            sourceComponent: HeaderChurchWidget {}
         }
         ModuleListView {
             width: parent.width

@@ -21,13 +21,10 @@ Item {
 
     Column {
         anchors.fill: parent
-        Loader {
+        ChurchHeaderSlot {
             id: header
             width: parent.width
-            // A Loader keeps its item's height once unloaded: the header's room goes with it.
-            height: active ? implicitHeight : 0
             active: shell.showsHeader(KitState.windowWidth, shell.embedded)
-            sourceComponent: HeaderChurchWidget {}
         }
         Item {
             width: parent.width

@@ -29,9 +29,8 @@ Item {
         id: sectionsComponent
         VScaffold {
         objectName: "trackScaffold"
-        header: Loader {
+        header: ChurchHeaderSlot {
             active: shell.showsHeader(KitState.windowWidth, shell.embedded)
-            sourceComponent: HeaderChurchWidget {}
         }
         leadingPanel: Item { implicitWidth: 0 }
         border: shell.embedded ? "hidden" : "automatic"

@@ -87,9 +87,8 @@ VScaffold {
             onClicked: Router.push(ctl.installedLocation)
         }
     }
-    header: Loader {
+    header: ChurchHeaderSlot {
         active: shell.showsHeader(KitState.windowWidth, shell.embedded)
-        sourceComponent: HeaderChurchWidget {}
     }
 
     body: Item {

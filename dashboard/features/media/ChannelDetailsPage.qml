@@ -26,9 +26,8 @@ Item {
     VScaffold {
         objectName: "channelSections"
         anchors.fill: parent
-        header: Loader {
+        header: ChurchHeaderSlot {
             active: shell.showsHeader(KitState.windowWidth, shell.embedded)
-            sourceComponent: HeaderChurchWidget {}
         }
         leadingPanel: Item { implicitWidth: 0 }
         menuType: "dynamic"

@@ -36,11 +36,10 @@ Item {
 
     Column {
         anchors.fill: parent
-        Loader {
+        ChurchHeaderSlot {
             id: header
             width: parent.width
             active: root.showsChurchHeader && shell.showsHeader(KitState.windowWidth, shell.embedded)
-            sourceComponent: HeaderChurchWidget {}
         }
         ModuleListView {
             id: list

@@ -16,7 +16,7 @@ Item {
 
     VScaffold {
         anchors.fill: parent
-        header: Loader { active: KitState.windowWidth >= 580; visible: active; sourceComponent: HeaderChurchWidget {} }
+        header: ChurchHeaderSlot { active: KitState.windowWidth >= 580; visible: active }
         appBar: VAppBar {
             title: "Permissões"
             bottomContent: Component {

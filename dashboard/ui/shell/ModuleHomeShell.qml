@@ -25,12 +25,11 @@ Item {
         // height as a blank band once the window narrowed: the slot takes it only while loaded.
         header: Item {
             implicitHeight: headerLoader.active ? headerLoader.implicitHeight : 0
-            Loader {
+            ChurchHeaderSlot {
                 id: headerLoader
                 objectName: "shellHeader"
                 width: parent.width
                 active: root.showsHeader
-                sourceComponent: HeaderChurchWidget {}
             }
         }
         leadingPanel: Item { implicitWidth: 0 }

@@ -33,9 +33,8 @@ VScaffold {
             onClicked: Router.push("/suporte/home")
         }
     }
-    header: Loader {
+    header: ChurchHeaderSlot {
         active: page.showsHeader
-        sourceComponent: HeaderChurchWidget {}
     }
 
     component StatusBox: Rectangle {

@@ -32,9 +32,8 @@ VScaffold {
             onClicked: ctl.viewPdf()
         }
     }
-    header: Loader {
+    header: ChurchHeaderSlot {
         active: shell.showsHeader(KitState.windowWidth, shell.embedded)
-        sourceComponent: HeaderChurchWidget {}
     }
 
     component CopyRow: Rectangle {

@@ -33,9 +33,8 @@ VScaffold {
         }
     }
     ModuleHomeShellState { id: shell }
-    header: Loader {
+    header: ChurchHeaderSlot {
         active: shell.showsHeader(KitState.windowWidth, shell.embedded)
-        sourceComponent: HeaderChurchWidget {}
     }
 
     component LinkBox: Rectangle {
