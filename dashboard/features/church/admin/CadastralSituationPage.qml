@@ -130,6 +130,7 @@ VScaffold {
                             }
                             HoverHandler { id: certHover; cursorShape: Qt.PointingHandCursor }
                             TapHandler { id: certTap; onTapped: ctl.viewPdf() }
+                            KeyTapTarget { radius: parent.radius + 3; onActivated: ctl.viewPdf() }
                         }
                     }
                 }

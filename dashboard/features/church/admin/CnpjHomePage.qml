@@ -54,6 +54,7 @@ VScaffold {
         }
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
         TapHandler { id: tap; onTapped: ctl.copyRow(rowItem.index) }
+        KeyTapTarget { radius: 4; onActivated: ctl.copyRow(rowItem.index) }
     }
 
     body: Item {
