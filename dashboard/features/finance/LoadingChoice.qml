@@ -1,9 +1,10 @@
 import QtQuick
 import Velmar.Presenter
 
-// A choice field whose list loads on demand: while `needsLoad`, a tap asks for the list
-// (loadRequested) instead of opening it; once loaded it opens as usual.
-Item {
+// A choice field whose list loads on demand: while `needsLoad`, a tap, or Enter or Space
+// from the keyboard, asks for the list (loadRequested) instead of opening it; once loaded it
+// opens as usual.
+FocusScope {
     id: root
     property alias labelText: box.labelText
     property alias items: box.items
@@ -12,7 +13,10 @@ Item {
     signal loadRequested()
     signal chosen(string value)
 
-    function open() { box.open() }
+    function open() {
+        box.forceActiveFocus()
+        box.open()
+    }
     implicitWidth: box.implicitWidth
     implicitHeight: box.implicitHeight
 
@@ -24,6 +28,8 @@ Item {
         // Without choices the field looks disabled; the tap still reaches the catcher above.
         enabled: root.items.length > 0
         onChanged: (v) => root.chosen(v)
+        // The keyboard opened the single stored choice: load the whole list into the open popup.
+        onPopupOpenChanged: if (popupOpen && root.needsLoad) root.loadRequested()
     }
     MouseArea {
         objectName: "loadCatcher"
@@ -31,5 +37,13 @@ Item {
         visible: root.needsLoad
         enabled: root.enabled
         onClicked: root.loadRequested()
+    }
+    // A field without choices looks disabled and takes no focus of its own; Tab still stops here.
+    KeyTapTarget {
+        objectName: "loadKey"
+        anchors.fill: box
+        radius: 19
+        enabled: root.enabled && root.needsLoad && root.items.length === 0
+        onActivated: root.loadRequested()
     }
 }

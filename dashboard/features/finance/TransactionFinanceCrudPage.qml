@@ -109,6 +109,7 @@ Item {
                                 VText { text: entry.modelData.label; color: entry.selected ? entry.ink : Theme.onSurface }
                             }
                             TapHandler { onTapped: form.changeType(entry.modelData.value) }
+                            KeyTapTarget { radius: 20; onActivated: form.changeType(entry.modelData.value) }
                         }
                     }
                 }

@@ -65,6 +65,53 @@ Item {
             compare(body.church, "ibe-001")
         }
 
+        function tabTo(target, what) {
+            verify(target !== null, what + " can take the keyboard")
+            for (let i = 0; i < 40 && !target.activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(target.activeFocus, what + " reached by Tab")
+        }
+        // Without the mouse: Tab reaches the type and the category whose list is still to load,
+        // Space chooses the type and loads the list, the arrows and Enter pick, Enter saves.
+        function test_newExpenseFromTheKeyboard() {
+            const page = createTemporaryObject(transactionForm, suite, { record: undefined })
+            const expense = Probe.find(page, "type_expense")
+            tabTo(Probe.find(expense, o => o.activated !== undefined), "Despesa")
+            keyClick(Qt.Key_Space)
+            tryCompare(expense, "selected", true)
+            const amount = Steps.item(tc, page, "amountField")
+            tabTo(amount.input, "the amount")
+            for (const c of "4990") keyClick(c)
+            const category = Steps.item(tc, page, "categoryField")
+            tabTo(Probe.find(category, "loadKey"), "the category")
+            keyClick(Qt.Key_Space)
+            const box = Probe.find(category, "choice")
+            tryVerify(() => box.popupOpen, 5000, "the loaded list opens")
+            verify(box.activeFocus, "the list has the keys")
+            const first = category.items[0].value
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryCompare(category, "value", first)
+            tryVerify(() => Probe.find(page, "accountField").value === "acc-1")
+            tabTo(Steps.item(tc, page, "saveButton"), "Salvar")
+            keyClick(Qt.Key_Return)
+            const body = Steps.lastSent(tc, "finance/v1/transaction/insert").body
+            compare(body.type, "expense")
+            compare(body.amount, 4990)
+            compare(body.category, first)
+        }
+        // A stored transaction's category holds only its own choice; opening it from the keyboard
+        // loads the whole list, as a click does.
+        function test_storedCategoryListLoadsFromTheKeyboard() {
+            const page = createTemporaryObject(transactionForm, suite,
+                                               { record: sample("TransactionFinanceEntity", "finance/v1/transaction/list.post", 0) })
+            const category = Steps.item(tc, page, "categoryField")
+            compare(category.items.length, 1)
+            tabTo(Probe.find(category, "choice"), "the category")
+            keyClick(Qt.Key_Space)
+            tryVerify(() => category.items.length > 1, 5000, "the categories load")
+            compare(Steps.sent(tc, "finance/v1/category/list").length, 1)
+        }
+
         // Removing asks first; only "Sim, remover" sends the removal of that record.
         function test_removeAsksThenSends() {
             const page = createTemporaryObject(transactionForm, suite,
