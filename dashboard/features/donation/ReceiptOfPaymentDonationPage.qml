@@ -14,7 +14,8 @@ ModalPanel {
     signal closeRequested()
     implicitHeight: Math.min(content.implicitHeight + bar.height + handleSpace, KitState.windowHeight * 0.9)
 
-    ReceiptOfPaymentState { id: receipt; donation: page.donation }
+    // Not named `receipt`: inside the content that name is the content's own property.
+    ReceiptOfPaymentState { id: receiptState; donation: page.donation }
 
     // Both sheets go before the support page opens.
     function openSupport() {
@@ -48,11 +49,11 @@ ModalPanel {
         contentHeight: content.implicitHeight
         clip: true
         ScrollBar.vertical: ScrollBar {}
-        ReceiptContent { id: content; width: parent.width; receipt: receipt; onHelpRequested: page.openSupport() }
+        ReceiptContent { id: content; width: parent.width; receipt: receiptState; onHelpRequested: page.openSupport() }
     }
     ReceiptImage {
         id: image
         fileName: "comprovante-doacao.png"
-        content: Component { ReceiptContent { receipt: receipt } }
+        content: Component { ReceiptContent { receipt: receiptState } }
     }
 }

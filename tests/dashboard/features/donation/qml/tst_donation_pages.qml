@@ -69,6 +69,24 @@ Item {
             tryVerify(() => Probe.findAll(sheet, "detailRow").length > 8, 3000)
         }
 
+        // The shared image draws the same receipt as the sheet, not an empty one.
+        function test_sharedReceiptHoldsTheRows() {
+            const page = createTemporaryObject(receivedComponent, suite)
+            tryVerify(() => Probe.find(page, "donationCard") !== null, 10000)
+            mouseClick(Probe.find(page, "donationCard"))
+            tryVerify(() => host.modals.length === 1, 3000)
+            let chip = null
+            tryVerify(() => Probe.shown(chip = Probe.find(host.modals[0].contentItem, "receiptChip")), 3000)
+            mouseClick(chip)
+            tryVerify(() => host.modals.length === 2, 3000)
+            const sheet = host.modals[1].contentItem
+            tryVerify(() => Probe.findAll(sheet, "receiptRow").length > 0, 3000)
+            const shown = Probe.findAll(sheet, "receiptRow").length
+            // The image is built at once and taken a moment later.
+            mouseClick(Probe.find(sheet, "shareReceipt"))
+            compare(Probe.findAll(sheet, "receiptRow").length, 2 * shown)
+        }
+
         function storedOption() { return testSetup.sampleRecord("Donation", "donation/v1/dashboard-list", 0) }
         function openForm(record) {
             const form = steps.openAsRoute("/igreja/ibe-001/donations", "/igreja/ibe-001/donations/form", formComponent, suite,
