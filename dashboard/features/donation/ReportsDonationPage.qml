@@ -59,12 +59,34 @@ Item {
                             x: 16; y: 16
                             width: parent.width - 32
                             spacing: 10
+                            // Label and value shrink to fit a narrow card, then are cut.
                             Row {
                                 spacing: 6
-                                VIcon { name: countCard.modelData.icon; size: 24; color: Theme.onSurface }
-                                VText { text: countCard.modelData.label; maxLines: 1; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
+                                VIcon { id: countIcon; name: countCard.modelData.icon; size: 24; color: Theme.onSurface }
+                                VText {
+                                    objectName: "countLabel"
+                                    width: cardColumn.width - countIcon.width - 6
+                                    anchors.verticalCenter: countIcon.verticalCenter
+                                    text: countCard.modelData.label
+                                    maxLines: 1
+                                    font.bold: true
+                                    font.pixelSize: VType.titleMedium
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: VType.px(12)
+                                    color: Theme.onSurface
+                                }
                             }
-                            VText { objectName: "countValue"; text: countCard.modelData.value; maxLines: 1; font.bold: true; font.pixelSize: VType.px(24); color: Theme.onSurface }
+                            VText {
+                                objectName: "countValue"
+                                width: cardColumn.width
+                                text: countCard.modelData.value
+                                maxLines: 1
+                                font.bold: true
+                                font.pixelSize: VType.px(24)
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: VType.px(12)
+                                color: Theme.onSurface
+                            }
                         }
                     }
                 }

@@ -26,6 +26,7 @@ Item {
         when: windowShown
 
         function init() {
+            suite.width = 1440
             KitState.windowWidth = 1440
             KitState.windowHeight = 900
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
@@ -85,6 +86,26 @@ Item {
             // The image is built at once and taken a moment later.
             mouseClick(Probe.find(sheet, "shareReceipt"))
             compare(Probe.findAll(sheet, "receiptRow").length, 2 * shown)
+        }
+
+        // On a narrow window every count card's label and value stay inside the card.
+        function test_countCardsFitNarrow() {
+            suite.width = 420
+            KitState.windowWidth = 420
+            const page = createTemporaryObject(reportsComponent, suite)
+            const grid = Probe.find(page, "countCards")
+            let cards = []
+            tryVerify(() => (cards = Probe.findAll(grid, o => o.modelData !== undefined && Probe.shown(o))).length === 4, 10000)
+            for (const card of cards) {
+                // The icon draws its glyph with a text of its own.
+                const texts = Probe.findAll(card, o => o.paintedWidth !== undefined && o.parent.name === undefined)
+                compare(texts.length, 2, "label and value")
+                for (const text of texts) {
+                    const right = text.mapToItem(card, Math.max(text.width, text.paintedWidth), 0).x
+                    verify(right <= card.width - 16, text.text + " ends at " + right + " in a card " + card.width + " wide")
+                    verify(text.paintedWidth <= text.width + 0.5, text.text + " is not cut off")
+                }
+            }
         }
 
         function storedOption() { return testSetup.sampleRecord("Donation", "donation/v1/dashboard-list", 0) }
