@@ -17,16 +17,18 @@ PickerDialog { // qmllint disable alias
     // Single: date; Range: start, end; MonthYear: the month's first day.
     signal picked(date date, date end, string text)
 
+    // The choice is shown once the dialog is open: set while it was closed, under a title, the
+    // days stayed unplaced, piled on the first cell.
     function openAt(typed) {
-        picker.openAt(typed || "")
         choosingYear = false
         open()
+        picker.openAt(typed || "")
     }
     // Range mode: opens with the period already chosen.
     function openRange(start, end) {
-        picker.openRange(start, end)
         choosingYear = false
         open()
+        picker.openRange(start, end)
     }
     // The month's title opens the years, so a date decades away (a birth date) is two clicks
     // away, not hundreds of months.

@@ -38,6 +38,7 @@ Item {
         }
     }
     Component { id: datePicker; DatePicker {} }
+    Component { id: rangePicker; DateRangePicker {} }
     Component {
         id: options
         MoreOptionsWidget {
@@ -127,6 +128,25 @@ Item {
             verify(Probe.texts(drawn).length > 2, "the labels are there to be judged")
             compare(Probe.capitalisedLabels(drawn), [])
             popup.close()
+        }
+
+        // A picker that opens on a chosen day or period, under a title, lays its days out on the
+        // week's grid: each in a cell of its own, none piled on another.
+        function test_daysLaidOutWhenOpenedOnAChoice_data() {
+            return [
+                { tag: "period", component: rangePicker, open: p => p.openRange(new Date(2026, 11, 1), new Date(2026, 11, 31)) },
+                { tag: "typed day", component: datePicker, open: p => p.openAt("10/12/2026") },
+            ]
+        }
+        function test_daysLaidOutWhenOpenedOnAChoice(data) {
+            const picker = createTemporaryObject(data.component, suite, { title: "Selecione o período" })
+            data.open(picker)
+            tryCompare(picker, "opened", true)
+            const cells = Probe.findAll(picker.contentItem, o => o.modelData !== undefined && o.modelData.day !== undefined)
+            compare(cells.length, 42)
+            tryVerify(() => new Set(cells.map(c => c.x + "," + c.y)).size === 42, 2000, "one place per day")
+            for (const c of cells) compare(c.width, 40)
+            picker.close()
         }
 
         // A tap on a tile inside a modal reaches the tile and never the page under it.
