@@ -323,26 +323,35 @@ Item {
                             value: form.limitByEndDate ? "date" : "count"
                             onChanged: (v) => form.limitByEndDate = v === "date"
                         }
-                        VTextField {
-                            objectName: "endDateField"
-                            visible: form.limitByEndDate
-                            enabled: !form.editing
-                            readOnly: true
-                            labelText: "Data final da recorrência"
-                            hintText: "DD/MM/AAAA"
-                            text: form.recurrenceEndDate
-                            onTap: endPicker.openAt(form.recurrenceEndDate)
-                        }
-                        VTextField {
-                            objectName: "countField"
-                            visible: !form.limitByEndDate
-                            enabled: !form.editing
-                            labelText: "Quantidade de parcelas *"
-                            hintText: "Mínimo: 2"
-                            inputMethodHints: Qt.ImhDigitsOnly
-                            mask: "####"
-                            text: form.recurrenceCount
-                            onChanged: (t) => form.recurrenceCount = t
+                        // One cell for the end date or the count: a hidden field would still
+                        // take its own place in the grid and leave a hole.
+                        Item {
+                            implicitHeight: form.limitByEndDate ? endDateField.implicitHeight : countField.implicitHeight
+                            VTextField {
+                                id: endDateField
+                                objectName: "endDateField"
+                                width: parent.width
+                                visible: form.limitByEndDate
+                                enabled: !form.editing
+                                readOnly: true
+                                labelText: "Data final da recorrência"
+                                hintText: "DD/MM/AAAA"
+                                text: form.recurrenceEndDate
+                                onTap: endPicker.openAt(form.recurrenceEndDate)
+                            }
+                            VTextField {
+                                id: countField
+                                objectName: "countField"
+                                width: parent.width
+                                visible: !form.limitByEndDate
+                                enabled: !form.editing
+                                labelText: "Quantidade de parcelas *"
+                                hintText: "Mínimo: 2"
+                                inputMethodHints: Qt.ImhDigitsOnly
+                                mask: "####"
+                                text: form.recurrenceCount
+                                onChanged: (t) => form.recurrenceCount = t
+                            }
                         }
                     }
                     Rectangle {

@@ -106,6 +106,24 @@ Item {
             compare(field(page, "amountField").text, data.amount || "R$ 0,00")
         }
 
+        // The recurrence's four fields stand in one row of a wide form, whichever limit is chosen,
+        // and the summary follows right under them.
+        function test_recurrenceFieldsShareARow_data() {
+            return [ { tag: "by date", limit: 1, last: "endDateField" }, { tag: "by count", limit: 0, last: "countField" } ]
+        }
+        function test_recurrenceFieldsShareARow(data) {
+            const page = openForm({ type: "income" })
+            mouseClick(Probe.find(field(page, "recurringSwitch"), "switch"))
+            tryVerify(() => field(page, "recurrenceSection").visible)
+            field(page, "limitField").choose(data.limit)
+            tryVerify(() => field(page, data.last).visible)
+            const top = name => field(page, name).mapToItem(page, 0, 0).y
+            const names = ["recurrenceTypeField", "intervalField", "limitField", data.last]
+            tryVerify(() => names.every(n => Math.abs(top(n) - top(names[0])) < 1), 2000, "one row")
+            const bottom = Math.max(...names.map(n => top(n) + field(page, n).height))
+            tryVerify(() => top("recurrenceSummary") - bottom <= 13, 2000, "the summary right under the fields")
+        }
+
         // The form refuses the save with its message and every field keeps what was typed.
         function test_refusedSaveKeepsTheTyping_data() {
             return [
