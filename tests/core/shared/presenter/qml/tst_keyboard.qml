@@ -94,6 +94,7 @@ Item {
         }
     }
     Component { id: datePicker; DatePicker {} }
+    Component { id: pickedField; VTextField { width: 300; property int taps: 0; onTap: taps++ } }
     Component { id: timePicker; TimePicker {} }
     Component {
         id: tipped
@@ -195,6 +196,24 @@ Item {
             compare(answer, data.answer)
         }
 
+        // A read-only field whose press opens a picker opens it from the keys too; a field
+        // being typed into takes its space as a character.
+        function test_readOnlyFieldOpensFromTheKeys_data() {
+            return [ { tag: "Return", key: Qt.Key_Return, readOnly: true, taps: 1 },
+                     { tag: "Enter", key: Qt.Key_Enter, readOnly: true, taps: 1 },
+                     { tag: "Space", key: Qt.Key_Space, readOnly: true, taps: 1 },
+                     { tag: "Space while typing", key: Qt.Key_Space, readOnly: false, taps: 0, text: " " } ]
+        }
+        function test_readOnlyFieldOpensFromTheKeys(data) {
+            const field = createTemporaryObject(pickedField, suite, { readOnly: data.readOnly })
+            keyClick(Qt.Key_Tab)
+            for (let i = 0; i < 10 && !field.input.activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(field.input.activeFocus, "Tab reaches the field")
+            keyClick(data.key)
+            compare(field.taps, data.taps)
+            compare(field.text, data.text || "")
+        }
+
         // Enter takes the picker's shown choice as "OK" would.
         function test_pickerEnter_data() {
             return [
@@ -239,25 +258,6 @@ Item {
             keyClick(Qt.Key_Return)
             tryCompare(picker, "opened", false)
             compare(picked, data.text)
-        }
-
-        // A read-only field is a picker's face: Enter and Space open it as a press does; a
-        // field that takes typing keeps its space.
-        function test_readOnlyFieldOpensFromTheKeys_data() {
-            return [{ tag: "Return", key: Qt.Key_Return, readOnly: true, taps: 1 },
-                    { tag: "Enter", key: Qt.Key_Enter, readOnly: true, taps: 1 },
-                    { tag: "Space", key: Qt.Key_Space, readOnly: true, taps: 1 },
-                    { tag: "Space while typing", key: Qt.Key_Space, readOnly: false, taps: 0, text: " " }]
-        }
-        function test_readOnlyFieldOpensFromTheKeys(data) {
-            const f = createTemporaryObject(form, suite)
-            f.first.readOnly = data.readOnly
-            let taps = 0
-            f.first.tap.connect(() => ++taps)
-            f.first.input.forceActiveFocus()
-            keyClick(data.key)
-            compare(taps, data.taps)
-            compare(f.first.text, data.text || "")
         }
 
         // A picker closed by Enter or Escape hands the keys back to the field that opened it,
