@@ -55,6 +55,11 @@ Item {
                         TapHandler {
                             onTapped: VModal.openBottomSheet(resourcePicker, {}, (chosen) => form.chooseResource(chosen))
                         }
+                        KeyTapTarget {
+                            objectName: "resourceKey"
+                            radius: 53
+                            onActivated: VModal.openBottomSheet(resourcePicker, {}, (chosen) => form.chooseResource(chosen))
+                        }
                     }
                     VText { anchors.horizontalCenter: parent.horizontalCenter; text: "Selecionar ícone"; color: Theme.onSurface }
                 }

@@ -145,6 +145,7 @@ VScaffold {
                                         }
                                     }
                                     TapHandler { onTapped: accState.openAccount(cell.index) }
+                                    KeyTapTarget { radius: 19; onActivated: accState.openAccount(cell.index) }
                                 }
                             }
                         }

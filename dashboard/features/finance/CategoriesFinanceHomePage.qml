@@ -59,6 +59,7 @@ Item {
                         name: "EvaIcons.lockOutline"; size: 22; color: Theme.onSecondaryContainer }
             }
             TapHandler { enabled: cell.record.system !== true; onTapped: categories.openShown(cell.index) }
+            KeyTapTarget { radius: 19; enabled: cell.record.system !== true; onActivated: categories.openShown(cell.index) }
         }
     }
 }

@@ -8,15 +8,19 @@ Flickable {
     property var colors: []
     property string chosen
     signal picked(string color)
-    implicitHeight: 49
-    contentWidth: colorRow.width
+    // Room around the circles for the keyboard's focus ring.
+    implicitHeight: 51
+    contentWidth: colorRow.width + 6
     clip: true
     Row {
         id: colorRow
+        x: 3
+        y: 3
         spacing: 10
         Repeater {
             model: root.colors
             Rectangle {
+                id: dot
                 required property string modelData
                 objectName: "color_" + modelData
                 width: 45
@@ -31,6 +35,12 @@ Flickable {
                     color: Theme.contrastingColor(parent.modelData)
                 }
                 TapHandler { onTapped: root.picked(parent.modelData) }
+                KeyTapTarget {
+                    radius: 25.5
+                    onActivated: root.picked(dot.modelData)
+                    // A colour past the edge comes into view when Tab reaches it.
+                    onActiveFocusChanged: if (activeFocus) root.contentX = Math.max(0, Math.min(dot.x + colorRow.x - (root.width - dot.width) / 2, root.contentWidth - root.width))
+                }
             }
         }
     }

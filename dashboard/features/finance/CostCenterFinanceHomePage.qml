@@ -41,6 +41,7 @@ Item {
                         font.bold: true; maxLines: 2; color: Theme.onSecondaryContainer }
             }
             TapHandler { onTapped: costCenters.open(cell.index) }
+            KeyTapTarget { radius: 19; onActivated: costCenters.open(cell.index) }
         }
     }
 }

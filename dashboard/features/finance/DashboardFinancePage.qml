@@ -190,6 +190,7 @@ VScaffold {
                                             name: "EvaIcons.chevronRight"; color: Theme.onSurfaceVariant }
                                     MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor
                                                 onClicked: overview.openAccount(accountEntry.index, accountEntry.modelData.id || "") }
+                                    KeyTapTarget { onActivated: overview.openAccount(accountEntry.index, accountEntry.modelData.id || "") }
                                 }
                             }
                         }

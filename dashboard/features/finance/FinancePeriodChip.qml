@@ -37,6 +37,12 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
         onClicked: picker.openRange(chip.periodState.periodStart, chip.periodState.periodEnd)
     }
+    KeyTapTarget {
+        objectName: "periodKey"
+        radius: 83
+        enabled: chip.active
+        onActivated: picker.openRange(chip.periodState.periodStart, chip.periodState.periodEnd)
+    }
     DateRangePicker {
         id: picker
         title: "Selecione o período"

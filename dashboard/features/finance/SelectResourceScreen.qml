@@ -66,6 +66,7 @@ Item {
                                     color: "transparent"
                                     border.width: 3
                                     border.color: Theme.outline
+                                    KeyTapTarget { radius: 43; onActivated: VModal.closeTop(picker.resourceAt(entry.index)) }
                                     AccountAvatar {
                                         anchors.centerIn: parent
                                         size: entry.modelData.isLogo ? 74 : 60

@@ -69,6 +69,7 @@ Item {
                                     name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurfaceVariant }
                             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.outlineVariant }
                             TapHandler { id: rowTap; onTapped: switcher.chooseAccount(entry.index) }
+                            KeyTapTarget { onActivated: switcher.chooseAccount(entry.index) }
                         }
                     }
                     Item {
@@ -97,6 +98,7 @@ Item {
                             }
                         }
                         TapHandler { id: newTap; onTapped: switcher.createAccount() }
+                        KeyTapTarget { onActivated: switcher.createAccount() }
                     }
                     Item { width: 1; height: 24 }
                 }

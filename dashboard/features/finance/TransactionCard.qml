@@ -17,6 +17,7 @@ Rectangle {
     color: tone.tint
 
     MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: card.chosen() }
+    KeyTapTarget { radius: 19; onActivated: card.chosen() }
 
     Column {
         id: badgeColumn

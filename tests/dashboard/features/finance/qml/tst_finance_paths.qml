@@ -25,6 +25,19 @@ Item {
     Component { id: categoriesList; CategoriesFinanceHomePage { anchors.fill: parent } }
     Component { id: costCentersList; CostCenterFinanceHomePage { anchors.fill: parent } }
     Component { id: overviewPage; DashboardFinancePage { anchors.fill: parent } }
+    Component { id: morePage; MoreFinancePage { anchors.fill: parent } }
+    Component {
+        id: createButton
+        FinanceCreateButton {
+            x: 1100; y: 700
+            shortcuts: [{ label: "Lançamento", icon: "EvaIcons.plus" }, { label: "Conta", icon: "EvaIcons.plus" }]
+            property int pickedIndex: -1
+            onPicked: (index) => pickedIndex = index
+        }
+    }
+    // Stands in for the shell's back shortcut.
+    property int backPresses: 0
+    Shortcut { sequence: "Escape"; onActivated: suite.backPresses++ }
 
     TestCase {
         id: tc
@@ -231,6 +244,74 @@ Item {
             tryVerify(() => typeof data.path === "string" ? Router.current.path === expected : data.path.test(Router.current.path),
                       5000, String(Router.current.path))
             Router.pop()
+        }
+
+        // The same from the keyboard: Tab reaches the card or the button, Enter opens it.
+        function test_listOpensFromTheKeyboard_data() {
+            return test_listOpensThePage_data().concat([
+                { tag: "tool", page: morePage, target: "tool_0", path: "/manager/finance/category" }])
+        }
+        function test_listOpensFromTheKeyboard(data) {
+            Router.go("/igreja/ibe-001/manager/finance")
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/manager/finance")
+            const page = createTemporaryObject(data.page, suite)
+            let target = null
+            tryVerify(() => (target = Probe.find(page, data.target)) !== null && Probe.shown(target), 10000, "the list shows")
+            tabTo(target.activeFocusOnTab ? target : Probe.find(target, o => o.activated !== undefined), data.tag)
+            keyClick(Qt.Key_Return)
+            const expected = "/igreja/ibe-001" + (typeof data.path === "string" ? data.path : "")
+            tryVerify(() => typeof data.path === "string" ? Router.current.path === expected : data.path.test(Router.current.path),
+                      5000, String(Router.current.path))
+            Router.pop()
+        }
+
+        // What a tap opens on a form or a report opens from the keys too: the icon sheet, the period picker.
+        function test_pickersOpenFromTheKeyboard_data() {
+            return [{ tag: "account icon", page: accountForm, key: "resourceKey", opened: () => host.modals.length === 1 },
+                    { tag: "report period", page: reportsPage, key: "periodKey",
+                      opened: () => Probe.find(suite.Window.contentItem, o => o.text === "Selecione o período" && Probe.shown(o)) !== null }]
+        }
+        function test_pickersOpenFromTheKeyboard(data) {
+            const page = createTemporaryObject(data.page, suite)
+            let key = null
+            tryVerify(() => (key = Probe.find(page, data.key)) !== null && key.enabled && Probe.shown(key), 10000, data.key)
+            tabTo(key, data.tag)
+            keyClick(Qt.Key_Return)
+            tryVerify(data.opened, 3000, data.tag + " opens")
+        }
+
+        // The account form's colours are chosen from the keys as well.
+        function test_accountColourFromTheKeyboard() {
+            const page = createTemporaryObject(accountForm, suite,
+                                               { record: sample("AccountFinanceEntity", "finance/v1/account/list", 0) })
+            const row = Steps.item(tc, page, "colorRow")
+            tryVerify(() => Probe.shown(row))
+            const blue = Probe.find(row, "color_#2196F3")
+            verify(blue !== null, "the blue circle")
+            tabTo(Probe.find(blue, o => o.activated !== undefined), "the blue circle")
+            keyClick(Qt.Key_Space)
+            tryCompare(row, "chosen", blue.modelData)
+        }
+
+        // The "+" opens its shortcuts from the keys; Escape closes them without leaving the page,
+        // and Enter on a shortcut picks it.
+        function test_createMenuFromTheKeyboard() {
+            const fab = createTemporaryObject(createButton, suite)
+            const key = Probe.find(fab, "createKey")
+            tabTo(key, "the + button")
+            keyClick(Qt.Key_Space)
+            verify(fab.open)
+            verify(!key.activeFocus, "the keys go to the shortcuts")
+            const presses = suite.backPresses
+            keyClick(Qt.Key_Escape)
+            verify(!fab.open)
+            compare(suite.backPresses, presses, "Escape only closed the shortcuts")
+            verify(key.activeFocus, "the keys are back on the button")
+            keyClick(Qt.Key_Return)
+            verify(fab.open)
+            keyClick(Qt.Key_Return)
+            verify(!fab.open)
+            compare(fab.pickedIndex, 0)
         }
 
         // One refresh on each page, in the app bar where the page has one, and no round button
