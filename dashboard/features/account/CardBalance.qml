@@ -39,5 +39,6 @@ Rectangle {
         }
     }
     TapHandler { onTapped: root.tapped() }
+    KeyTapTarget { objectName: "balanceKey"; radius: 19; onActivated: root.tapped() }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

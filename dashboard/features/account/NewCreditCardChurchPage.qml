@@ -85,6 +85,7 @@ ModalPanel {
                 }
                 VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.edit2Outline"; size: 22; color: Theme.onSurfaceVariant }
                 TapHandler { onTapped: ctrl.editHolder() }
+                KeyTapTarget { radius: 15; onActivated: ctrl.editHolder() }
             }
             VText { objectName: "holderBoxError"; visible: ctrl.holderIsUser && ctrl.holderBoxError !== ""; Layout.fillWidth: true; text: ctrl.holderBoxError; color: Theme.error }
             VTextField {

@@ -48,6 +48,7 @@ Column {
             }
         }
         TapHandler { onTapped: root.tapped() }
+        KeyTapTarget { onActivated: root.tapped() }
     }
     Rectangle { x: 20; width: root.width - 40; height: 1; color: Theme.outlineVariant }
 }

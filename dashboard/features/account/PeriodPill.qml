@@ -20,5 +20,6 @@ Rectangle {
         VText { text: root.text; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onPrimaryContainer; anchors.verticalCenter: parent.verticalCenter }
     }
     TapHandler { onTapped: root.tapped() }
+    KeyTapTarget { objectName: "periodKey"; radius: root.radius + 3; onActivated: root.tapped() }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

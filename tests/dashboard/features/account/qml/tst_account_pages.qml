@@ -92,6 +92,26 @@ Item {
             tryVerify(() => Probe.findAll(host.modals[1].contentItem, "receiptRow").length > 4, 3000)
         }
 
+        // From the keyboard: Tab reaches a receivable and the period pills, Enter opens them.
+        function test_keyboardOpens_data() {
+            const pickerShown = () => Probe.find(suite.Window.contentItem, o => o.text === "Selecione" && Probe.shown(o)) !== null
+            return [
+                { tag: "receivable", page: homeComponent, target: page => Probe.find(Probe.find(page, "payableRow"), o => o.activated !== undefined),
+                  opened: () => host.modals.length === 1 },
+                { tag: "statement period", page: extractComponent, target: page => Probe.find(page, "periodKey"), opened: pickerShown },
+                { tag: "day", page: dayComponent, target: page => Probe.find(page, "periodKey"), opened: pickerShown },
+            ]
+        }
+        function test_keyboardOpens(data) {
+            const page = createTemporaryObject(data.page, suite)
+            let target = null
+            tryVerify(() => (target = data.target(page)) !== null && Probe.shown(target), 8000, data.tag + " takes the keys")
+            for (let i = 0; i < 40 && !target.activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(target.activeFocus, data.tag + " reached by Tab")
+            keyClick(Qt.Key_Return)
+            tryVerify(data.opened, 3000, data.tag + " opens")
+        }
+
         // A bar tap narrows the summary to its day; "Acumulado" swaps in the line chart and
         // keeps the selection.
         function test_statementSelectsADay() {
