@@ -15,7 +15,9 @@ Item {
     ModuleHomeShellState { id: shell }
     readonly property bool wide: shell.showsHeader(KitState.windowWidth, shell.embedded)
     // warning, error, success, neutral
-    readonly property color toneColor: [Theme.alertColor, Theme.error, Theme.greenColor, "grey"][ctrl.kycTone]
+    // The status colours in the tones of the brightness: the fixed green and amber families
+    // read on a light page only.
+    readonly property color toneColor: [Theme.warning, Theme.error, Theme.success, Theme.outline][ctrl.kycTone]
 
     ChurchHeaderSlot { id: churchHeader; width: parent.width; active: page.wide }
     VScaffold {

@@ -5,6 +5,7 @@ import Velmar.Presenter
 import Velmar.Dashboard.Account
 import Velmar.Test
 import "../../../ui/steps"
+import "../../../../core/_app/contrast.js" as Contrast
 
 Item {
     id: suite
@@ -130,6 +131,20 @@ Item {
             compare(rows()[0], "Resumo do dia")
             Probe.find(page, "wholePeriodChip").tapAction()
             tryVerify(() => rows()[0] === "Resumo do período", 2000)
+        }
+
+        // The payment status badge reads on its tinted pill, light and dark.
+        function test_kycBadgeReads_data() { return [{ tag: "light", dark: false }, { tag: "dark", dark: true }] }
+        function test_kycBadgeReads(data) {
+            Theme.dark = data.dark
+            const page = createTemporaryObject(taxComponent, suite)
+            let badge = null
+            tryVerify(() => (badge = Probe.find(page, "kycBadge")) !== null && Probe.shown(badge) && badge.text !== "", 5000)
+            const tone = badge.color, surface = Theme.surface
+            const pill = Qt.rgba(surface.r * 0.9 + tone.r * 0.1, surface.g * 0.9 + tone.g * 0.1, surface.b * 0.9 + tone.b * 0.1, 1)
+            const ratio = Contrast.ratio(tone, pill)
+            Theme.dark = false
+            verify(ratio >= 4.5, badge.text + " reads at " + ratio.toFixed(2) + ":1")
         }
 
         // The bar's logo keeps its own size, however wide the bar.
