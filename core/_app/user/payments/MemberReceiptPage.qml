@@ -19,14 +19,18 @@ Item {
 
     Component {
         id: receiptRow
-        RowLayout {
+        // Placed by hand, not by a row layout: a value that wrapped while the receipt was still
+        // narrow kept its two-line height there and ran into the next row.
+        Item {
             id: row
             required property var modelData
+            objectName: "receiptRow"
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            VText { text: row.modelData.label; font.bold: true; color: Theme.onSurface }
-            VText { Layout.fillWidth: true; textAlign: Text.AlignRight; text: row.modelData.value; color: Theme.outline }
+            implicitHeight: Math.max(rowLabel.implicitHeight, rowValue.implicitHeight)
+            VText { id: rowLabel; width: Math.min(implicitWidth, row.width / 2); text: row.modelData.label; font.bold: true; color: Theme.onSurface }
+            VText { id: rowValue; x: rowLabel.width + 8; width: row.width - x; textAlign: Text.AlignRight; text: row.modelData.value; color: Theme.outline }
         }
     }
 
