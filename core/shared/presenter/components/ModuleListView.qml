@@ -187,6 +187,7 @@ Item {
                             TapHandler { onTapped: root.openRequested(cell.record, cell.index) } // qmllint disable unqualified
                             // Tab reaches each card; Enter opens it as a tap does.
                             KeyTapTarget {
+                                objectName: "cardKey"
                                 z: 1
                                 radius: (cardLoader.item?.radius ?? 15) + 3
                                 onActivated: root.openRequested(cell.record, cell.index) // qmllint disable unqualified

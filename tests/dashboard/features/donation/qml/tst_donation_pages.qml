@@ -70,6 +70,18 @@ Item {
             tryVerify(() => Probe.findAll(sheet, "detailRow").length > 8, 3000)
         }
 
+        // From the keyboard: Tab reaches a donation's card and Enter opens its details.
+        function test_cardOpensFromTheKeyboard() {
+            const page = createTemporaryObject(receivedComponent, suite)
+            let key = null
+            tryVerify(() => (key = Probe.find(page, "cardKey")) !== null && Probe.shown(key), 10000, "a card takes the keys")
+            for (let i = 0; i < 30 && !key.activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(key.activeFocus, "Tab reaches the card")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => host.modals.length === 1, 3000, "the details open")
+            tryVerify(() => Probe.findAll(host.modals[0].contentItem, "detailRow").length > 0, 3000)
+        }
+
         // The shared image draws the same receipt as the sheet, not an empty one.
         function test_sharedReceiptHoldsTheRows() {
             const page = createTemporaryObject(receivedComponent, suite)
