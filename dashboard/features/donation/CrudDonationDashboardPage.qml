@@ -51,6 +51,7 @@ VScaffold {
                 maxLength: 100
                 text: controller.title
                 onTextChanged: controller.title = text
+                onFieldSubmitted: controller.save()
             }
             VTextField {
                 objectName: "descriptionField"

@@ -70,6 +70,7 @@ Item {
                     helperText: "Dê um nome para identificar esta conta"
                     text: form.name
                     onChanged: (t) => form.name = t
+                    onFieldSubmitted: form.save()
                 }
                 VTextField {
                     objectName: "accountDescriptionField"

@@ -65,6 +65,7 @@ Item {
                     helperText: "Dê um nome para identificar esta categoria"
                     text: form.name
                     onChanged: (t) => form.name = t
+                    onFieldSubmitted: form.save()
                 }
                 VTextField {
                     objectName: "categoryDescriptionField"

@@ -144,6 +144,15 @@ Item {
             verify(UiFeedback.toasts.some(t => t.text === data.toast))
         }
 
+        // Enter in the title saves, as "Salvar" does.
+        function test_enterInTheTitleSaves() {
+            const form = openForm(storedOption())
+            steps.typeInto(Probe.find(form.page, "titleField"), "Construcao do templo")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => form.closed.done, 5000, "the form saves and closes")
+            verify(UiFeedback.toasts.some(t => t.text === "Doação atualizada com sucesso"))
+        }
+
         // The bin of a stored option asks first; "Sim, remover" removes it and the form closes with true.
         function test_formRemoves() {
             const form = openForm(storedOption())

@@ -280,6 +280,23 @@ Item {
             tryVerify(data.opened, 3000, data.tag + " opens")
         }
 
+        // Enter in a form's name saves the form, as its button does.
+        function test_enterInTheNameSaves_data() {
+            return [{ tag: "account", form: accountForm, record: () => sample("AccountFinanceEntity", "finance/v1/account/list", 0),
+                      field: "accountNameField", path: "finance/v1/account/update" },
+                    { tag: "category", form: categoryForm, record: () => sample("CategoryFinanceEntity", "finance/v1/category/list", 0),
+                      field: "categoryNameField", path: "finance/v1/category/update" },
+                    { tag: "cost centre", form: costCenterForm, record: () => undefined,
+                      field: "costCenterNameField", path: "finance/v1/costCenter/insert" }]
+        }
+        function test_enterInTheNameSaves(data) {
+            const page = createTemporaryObject(data.form, suite, { record: data.record() })
+            Steps.type(tc, page, data.field, "Juventude")
+            keyClick(Qt.Key_Return)
+            const body = Steps.lastSent(tc, data.path).body
+            compare(body.nickname || body.name || body.title, "Juventude")
+        }
+
         // The account form's colours are chosen from the keys as well.
         function test_accountColourFromTheKeyboard() {
             const page = createTemporaryObject(accountForm, suite,
