@@ -46,6 +46,8 @@ QString payableLabel(const std::optional<QString>& code) {
                                             {"underpaid", "Pago a menor"},
                                             {"overpaid", "Pago a maior"},
                                             {"voided", "Cancelado"},
+                                            // A settlement state the service sends, labelled as on the details page.
+                                            {"canceled", "Cancelado"},
                                             {"processing", "Boleto ainda está em etapa de criação"},
                                             {"failed", "Falha"},
                                             {"paid", "Concluído"},

@@ -199,6 +199,7 @@ private slots:
         QTest::newRow("row status") << "payable" << QVariant("waiting_funds") << "Aprovado";
         QTest::newRow("row method") << "payable" << QVariant("boleto") << "Boleto bancário";
         QTest::newRow("row boleto still creating") << "payable" << QVariant("processing") << "Boleto ainda está em etapa de criação";
+        QTest::newRow("row canceled, as on its details") << "payable" << QVariant("canceled") << "Cancelado";
         QTest::newRow("row unknown") << "payable" << QVariant("Paid") << "Paid";
         QTest::newRow("row absent") << "payable" << QVariant() << "";
         QTest::newRow("row title") << "type" << QVariant("credit") << "Pagamento recebido";
