@@ -41,6 +41,7 @@ PaymentWizardFrame {
             VIcon { name: "EvaIcons.chevronRight"; color: Theme.onSurface }
         }
         MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.chooseBank() }
+        KeyTapTarget { objectName: "bankKey"; radius: 19; onActivated: ctl.chooseBank() }
     }
     VDropdown {
         width: parent.width
@@ -57,6 +58,7 @@ PaymentWizardFrame {
         maxLength: 4
         text: ctl.agency; errorText: ctl.errors.agency || ""
         onChanged: (t) => ctl.edit("agency", t)
+        onFieldSubmitted: page.pressed()
     }
     Row {
         width: parent.width
@@ -69,6 +71,7 @@ PaymentWizardFrame {
             maxLength: 13
             text: ctl.account; errorText: ctl.errors.account || ""
             onChanged: (t) => ctl.edit("account", t)
+            onFieldSubmitted: page.pressed()
         }
         VTextField {
             objectName: "digitField"
@@ -78,6 +81,7 @@ PaymentWizardFrame {
             maxLength: 2
             text: ctl.digit; errorText: ctl.errors.digit || ""
             onChanged: (t) => ctl.edit("digit", t)
+            onFieldSubmitted: page.pressed()
         }
     }
 }

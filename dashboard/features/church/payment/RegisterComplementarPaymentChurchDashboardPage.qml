@@ -22,6 +22,7 @@ PaymentWizardFrame {
         function onFormChanged() { if (birthdateField.text === "" && ctl.birthdate !== "") birthdateField.setTyped(ctl.birthdate) }
     }
     onPressed: ctl.onPressed()
+    // Enter in a field moves on, as "Continuar" does.
 
     VText { width: parent.width; text: "Informações adicionais"; font.pixelSize: VType.px(26); font.bold: true }
     VText { width: parent.width; maxLines: 4; text: "Todos os campos são obrigatórios para atender às normas e regulações do BACEN e das bandeiras dos cartões." }
@@ -40,6 +41,7 @@ PaymentWizardFrame {
         labelText: "Nome completo (Igual ao CPF)"
         text: ctl.name; errorText: ctl.errors.name || ""
         onChanged: (t) => ctl.name = t
+        onFieldSubmitted: page.pressed()
     }
     VDateField {
         id: birthdateField
@@ -56,6 +58,7 @@ PaymentWizardFrame {
         labelText: "Profissão"
         text: ctl.profession; errorText: ctl.errors.profession || ""
         onChanged: (t) => ctl.profession = t
+        onFieldSubmitted: page.pressed()
     }
     VMaskedField {
         visible: page.individual; width: parent.width
@@ -64,6 +67,7 @@ PaymentWizardFrame {
         hintText: "R$ 0,00"
         errorText: ctl.errors.monthlyIncome || ""
         onCentsChanged: ctl.monthlyIncome = cents
+        onFieldSubmitted: page.pressed()
     }
 
     VTextField {
@@ -71,6 +75,7 @@ PaymentWizardFrame {
         labelText: "Razão Social da Igreja (Igual ao CNPJ)"
         text: ctl.legalName; errorText: ctl.errors.legalName || ""
         onChanged: (t) => ctl.legalName = t
+        onFieldSubmitted: page.pressed()
     }
     VTextField {
         visible: !page.individual; width: parent.width
@@ -78,6 +83,7 @@ PaymentWizardFrame {
         helperText: "Caso não possua, utilize o mesmo da razão social."
         text: ctl.tradeName; errorText: ctl.errors.tradeName || ""
         onChanged: (t) => ctl.tradeName = t
+        onFieldSubmitted: page.pressed()
     }
     VMaskedField {
         visible: !page.individual; width: parent.width
@@ -86,5 +92,6 @@ PaymentWizardFrame {
         hintText: "R$ 0,00"
         errorText: ctl.errors.annualRevenue || ""
         onCentsChanged: ctl.annualRevenue = cents
+        onFieldSubmitted: page.pressed()
     }
 }

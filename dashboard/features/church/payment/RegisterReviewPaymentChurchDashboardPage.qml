@@ -86,6 +86,11 @@ PaymentWizardFrame {
             cursorShape: Qt.PointingHandCursor
             onClicked: VModal.openModalPage(addressPicker, {}, function (picked) { ctl.chooseAddress(picked) })
         }
+        KeyTapTarget {
+            objectName: "addressKey"
+            radius: 19
+            onActivated: VModal.openModalPage(addressPicker, {}, function (picked) { ctl.chooseAddress(picked) })
+        }
     }
     VText {
         width: parent.width; maxLines: 6

@@ -1,0 +1,64 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Church.Payment
+import Velmar.Test
+
+// The payment account's registration steps from the keyboard alone.
+Item {
+    id: suite
+    width: 1280
+    height: 800
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: holderStep; RegisterComplementarPaymentChurchDashboardPage { anchors.fill: parent; record: undefined } }
+    Component { id: bankStep; RegisterBankAccountChurchDashboardPage { anchors.fill: parent; record: undefined } }
+    Component { id: reviewStep; RegisterReviewPaymentChurchDashboardPage { anchors.fill: parent; record: undefined } }
+
+    TestCase {
+        name: "PaymentWizardKeys"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = 1280
+            KitState.windowHeight = 800
+            Router.go("/igreja/ibe-001/financial/tax-details")
+        }
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+
+        function tabTo(target, what) {
+            verify(target !== null, what + " can take the keyboard")
+            for (let i = 0; i < 30 && !target.activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(target.activeFocus, what + " reached by Tab")
+        }
+
+        // The bank and the representative's address are chosen from the keys as well.
+        function test_choicesOpenFromTheKeyboard_data() {
+            return [{ tag: "bank", step: bankStep, key: "bankKey",
+                      opened: () => Router.current.path === "/auth/church/bank-account/list-banks" },
+                    { tag: "address", step: reviewStep, key: "addressKey", opened: () => host.modals.length === 1 }]
+        }
+        function test_choicesOpenFromTheKeyboard(data) {
+            const page = createTemporaryObject(data.step, suite)
+            let key = null
+            tryVerify(() => (key = Probe.find(page, data.key)) !== null && key.visible, 5000, data.key)
+            tabTo(key, data.tag)
+            keyClick(Qt.Key_Return)
+            tryVerify(data.opened, 3000, data.tag + " opens")
+        }
+
+        // Enter in the holder's data checks it as "Continuar" does, and moves on once it holds.
+        function test_enterMovesOn() {
+            const page = createTemporaryObject(holderStep, suite)
+            const revenue = Probe.find(page, o => o.labelText === "Renda Anual da Igreja")
+            tryVerify(() => Probe.shown(revenue), 5000)
+            revenue.input.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            tryVerify(() => revenue.errorText === "Você precisa informar a renda anual", 2000, "the empty revenue is refused")
+            for (const c of "12000000") keyClick(c)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.current.path.endsWith("/financial/tax-details/register/bank"), 3000, Router.current.path)
+        }
+    }
+}
