@@ -40,6 +40,8 @@ Item {
                 boundsBehavior: Flickable.DragOverBounds
                 model: ctrl.list.model
                 ScrollBar.vertical: ScrollBar {}
+                // Room for the refresh button in the corner: the first row's status stood under it.
+                header: Item { width: rows.width; height: 48 }
                 delegate: WithdrawalRow {
                     required property int index
                     required property var record

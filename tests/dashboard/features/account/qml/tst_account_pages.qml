@@ -20,6 +20,7 @@ Item {
     Component { id: newCardComponent; NewCreditCardChurchPage { width: 600 } }
     Component { id: taxComponent; TaxDetailsPage { anchors.fill: parent } }
     Component { id: validateComponent; ValidateAccountPage { anchors.fill: parent } }
+    Component { id: withdrawalsComponent; ListWithdrawalsPage { anchors.fill: parent } }
     UserSteps { id: steps; test: accountCase }
     Component { id: operationsComponent; OperationsListPage { anchors.fill: parent; record: ({ status: "available", amount: 98730 }) } }
 
@@ -91,6 +92,24 @@ Item {
             Probe.find(sheet, "openReceipt").tapAction()
             tryVerify(() => host.modals.length === 2, 3000)
             tryVerify(() => Probe.findAll(host.modals[1].contentItem, "receiptRow").length > 4, 3000)
+        }
+
+        // The refresh button in the withdrawals' corner stands clear of the first row's texts.
+        function test_refreshClearOfTheFirstWithdrawal() {
+            const page = createTemporaryObject(withdrawalsComponent, suite)
+            let row = null
+            tryVerify(() => (row = Probe.find(page, "withdrawalRow")) !== null && Probe.shown(row), 8000, "the list shows")
+            const hint = Probe.find(page, "refreshHint")
+            verify(Probe.shown(hint), "the refresh button shows at the top")
+            const box = item => { const p = item.mapToItem(page, 0, 0); return { x: p.x, y: p.y, r: p.x + item.width, b: p.y + item.height } }
+            const h = box(hint)
+            // What each text paints, not its box: a row's texts stretch to its edge.
+            for (const t of Probe.findAll(row, o => o.paintedWidth !== undefined && o.text !== "" && Probe.shown(o))) {
+                const b = box(t)
+                const left = t.horizontalAlignment === Text.AlignRight ? b.r - t.paintedWidth : b.x
+                const overlaps = left < h.r && h.x < left + t.paintedWidth && b.y < h.b && h.y < b.y + t.paintedHeight
+                verify(!overlaps, t.text + " under the refresh button")
+            }
         }
 
         // From the keyboard: Tab reaches a receivable and the period pills, Enter opens them.
