@@ -55,9 +55,12 @@ Item {
             size: 20
             color: Theme.primary
         }
+        // The label's natural width, measured apart: the text's own implicit width follows the
+        // width it is given, which made a binding loop here.
+        TextMetrics { id: labelMetrics; font.pixelSize: VType.bodyMedium; font.bold: true; text: root.label }
         VText {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, root.maxWidth - 24 - (root.pictureUrl !== "" ? 36 : 0)
+            width: Math.min(Math.ceil(labelMetrics.advanceWidth) + 1, root.maxWidth - 24 - (root.pictureUrl !== "" ? 36 : 0)
                             - (root.icon !== "" ? 28 : 0) - (root.trailingIcon !== "" ? 28 : 0))
             maxLines: 1
             text: root.label
