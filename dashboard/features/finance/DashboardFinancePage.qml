@@ -203,6 +203,8 @@ VScaffold {
                             verticalSpacing: 24
                             FinanceCard {
                                 objectName: "weekCard"
+                                opens: true
+                                onOpened: overview.openAssistant()
                                 title: "Contas da Semana"
                                 Row {
                                     spacing: 16
@@ -225,10 +227,11 @@ VScaffold {
                                         }
                                     }
                                 }
-                                TapHandler { onTapped: overview.openAssistant() }
                             }
                             FinanceCard {
                                 objectName: "assistantCard"
+                                opens: true
+                                onOpened: overview.openAssistant()
                                 title: "Assistente de Pagamentos"
                                 Row {
                                     spacing: 8
@@ -247,7 +250,6 @@ VScaffold {
                                     VText { text: page.money(page.week.difference); font.bold: true; color: ink.color(page.week.differenceTone) }
                                     VText { text: " no final dos 7 dias" }
                                 }
-                                TapHandler { onTapped: overview.openAssistant() }
                             }
                         }
 

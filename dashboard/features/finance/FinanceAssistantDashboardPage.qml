@@ -63,6 +63,7 @@ VScaffold {
                                 VText { id: chipText; anchors.centerIn: parent; text: entry.modelData
                                         color: entry.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant }
                                 MouseArea { anchors.fill: parent; onClicked: assistant.shown.chip = entry.modelData }
+                                KeyTapTarget { radius: 11; onActivated: assistant.shown.chip = entry.modelData }
                             }
                         }
                     }

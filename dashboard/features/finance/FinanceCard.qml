@@ -9,6 +9,9 @@ Item {
     property string title
     property real padding: 16
     default property alias content: inner.data
+    // A card that opens something: a tap anywhere on it, or Enter once Tab reaches it.
+    property bool opens: false
+    signal opened()
     implicitHeight: column.implicitHeight + 2 * padding
 
     Rectangle {
@@ -42,4 +45,6 @@ Item {
             spacing: 8
         }
     }
+    TapHandler { enabled: card.opens; onTapped: card.opened() }
+    KeyTapTarget { enabled: card.opens; radius: 19; onActivated: card.opened() }
 }

@@ -36,6 +36,7 @@ VScaffold {
             VText { anchors.verticalCenter: parent.verticalCenter; text: button.text; font.bold: true; color: Theme.onPrimaryContainer }
         }
         MouseArea { anchors.fill: parent; enabled: button.enabled; cursorShape: Qt.PointingHandCursor; onClicked: button.tapped() }
+        KeyTapTarget { enabled: button.enabled; radius: 23; onActivated: button.tapped() }
     }
     component SectionHeader: Item {
         id: header
@@ -48,6 +49,7 @@ VScaffold {
         VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter
                 name: header.expanded ? "EvaIcons.chevronUp" : "EvaIcons.chevronDown" }
         MouseArea { anchors.fill: parent; onClicked: header.toggled() }
+        KeyTapTarget { radius: 4; onActivated: header.toggled() }
     }
     component TotalBar: Rectangle {
         property string text

@@ -14,6 +14,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QQuickStyle>
@@ -109,6 +110,63 @@ QStringList refreshHintProblems(QQuickItem* page) {
     return problems;
 }
 
+// Whether a handler of the QML reacts to its signal (a TapHandler's tapped, a MouseArea's
+// clicked): a press-and-hold or a zoom gesture is no click.
+bool reactsTo(const QObject* object, const char* signal) {
+    struct Peek : QObject {
+        using QObject::isSignalConnected;
+    };
+    const int index = object->metaObject()->indexOfSignal(signal);
+    return index >= 0 && static_cast<const Peek*>(object)->isSignalConnected(object->metaObject()->method(index));
+}
+
+// The file that declares an object of the QML.
+QString declaredIn(const QObject* object) {
+    const QQmlContext* context = qmlContext(object);
+    return context ? context->baseUrl().fileName() : QString();
+}
+
+// What the mouse can click and the keyboard cannot reach: a tap or click handler with no Tab
+// stop over it, around it or inside it (a row's own switch takes the keys for the row).
+QStringList keyboardReachProblems(QQuickItem* page, const QRectF& window) {
+    // Pointer-only by design: the logo's hidden press-and-hold, the charts' points, whose values
+    // the charts' legends and tables show as well, and the word games' on-screen keys, which the
+    // keyboard's own keys stand for.
+    static const QStringList pointerOnly{QStringLiteral("LogoVelmarSvg.qml"), QStringLiteral("PieChart.qml"),
+                                         QStringLiteral("BarChart.qml"),      QStringLiteral("LineChart.qml"),
+                                         QStringLiteral("WordGamePage.qml")};
+    QList<QQuickItem*> shown;
+    collectShown(page, shown);
+    QList<QRectF> stops;
+    for (const QQuickItem* item : std::as_const(shown))
+        if (item->activeFocusOnTab() && usable(item)) stops << sceneRect(item);
+    QStringList problems;
+    for (QQuickItem* item : std::as_const(shown)) {
+        // A text (the toolkit's or the kit's) takes clicks as the label of the control beside
+        // it, or for its links.
+        const QString type = QString::fromLatin1(item->metaObject()->className()).section(QLatin1String("_QML"), 0, 0);
+        if (item->inherits("QQuickText") || type == QLatin1String("VText")) continue;
+        if (!usable(item) || item->width() < 4 || item->height() < 4) continue;
+        const QRectF rect = sceneRect(item);
+        if (!rect.intersects(window)) continue;
+        QString file;
+        // A mouse area's own `enabled` says whether it takes the mouse.
+        if (item->inherits("QQuickMouseArea") && item->property("enabled").toBool() && reactsTo(item, "clicked(QQuickMouseEvent*)"))
+            file = declaredIn(item);
+        for (const QObject* child : item->children())
+            if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool() && reactsTo(child, "tapped(QEventPoint,Qt::MouseButton)"))
+                file = declaredIn(child);
+        if (file.isEmpty() || pointerOnly.contains(file)) continue;
+        const bool reached = std::any_of(stops.begin(), stops.end(), [&](const QRectF& stop) {
+            return stop.contains(rect.center()) || rect.contains(stop.center());
+        });
+        if (reached) continue;
+        const QString line = QStringLiteral("only the mouse reaches %1 (%2)").arg(test::described(item), file);
+        if (!problems.contains(line)) problems << line;
+    }
+    return problems;
+}
+
 // What stands square over a rounded corner once the pictures under root have come (only one
 // that has come can be judged), each line led by `where`.
 QString cornersOnceDrawn(QQuickItem* root, const QString& where) {
@@ -120,7 +178,8 @@ QString cornersOnceDrawn(QQuickItem* root, const QString& where) {
 
 // Every route of the table opens in the program's root view, signed in against the sample
 // service, with sample identifiers and records: no QML warning, no crash, no empty page, no
-// control hidden under the desktop refresh button, and nothing square over a rounded corner.
+// control hidden under the desktop refresh button, nothing the keyboard cannot reach, and
+// nothing square over a rounded corner.
 class TestRoutesOpen : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
@@ -286,6 +345,8 @@ private slots:
 
         const QStringList covered = refreshHintProblems(page.top());
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("\n"))));
+        const QStringList unreached = keyboardReachProblems(page.top(), QRectF(QPointF(), m_window->size()));
+        QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral("\n"))));
         const QStringList capitals = test::capitalisedLabelProblems(page.top());
         QVERIFY2(capitals.isEmpty(), qPrintable(capitals.join(QStringLiteral("\n"))));
         const QStringList cut = test::cutLabelProblems(page.top());

@@ -162,5 +162,7 @@ ListView {
                 else table.rowTapped(rowItem.index, rowItem.record)
             }
         }
+        // From the keys a row opens as a whole, as a tap beside its buttons does.
+        KeyTapTarget { radius: 3; onActivated: table.rowTapped(rowItem.index, rowItem.record) }
     }
 }

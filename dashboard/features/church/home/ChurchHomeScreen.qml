@@ -244,6 +244,7 @@ Item {
                 cursorShape: Qt.PointingHandCursor
                 onClicked: root.openMenu()
             }
+            KeyTapTarget { enabled: menuButton.scale > 0.5; radius: height / 2 + 3; onActivated: root.openMenu() }
         }
     }
 }

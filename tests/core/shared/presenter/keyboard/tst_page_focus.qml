@@ -92,6 +92,21 @@ Item {
             verify(JSON.stringify(game.cells) !== before, "the board moved")
         }
 
+        // The home's churches open from the keys: Tab reaches the first church's card and Enter
+        // opens that church, as a click does.
+        function test_churchOpensFromTheKeys() {
+            Router.go("/home")
+            settle()
+            const card = () => Probe.find(view.stackView.currentItem, i => i.objectName === "churchDashboardCard" && Probe.shown(i))
+            tryVerify(() => card() !== null, 5000, "a church card shows")
+            const target = card()
+            const holds = () => { for (let f = target.Window.activeFocusItem; f; f = f.parent) if (f === target) return true; return false }
+            for (let i = 0; i < 30 && !holds(); ++i) keyClick(Qt.Key_Tab)
+            verify(holds(), "Tab reaches the church card")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.current.path.startsWith("/igreja/"), 5000, "Enter opens the church")
+        }
+
         // A dialog open while a page opens keeps the keys.
         function test_openDialogKeepsTheKeys() {
             const dialog = VModal.askText("Nova pasta", { labelText: "Nome" }, null)
