@@ -32,7 +32,7 @@ Item {
     // Reading the shared tooltip builds it and compiles the style's file for it: left until
     // after the first frame, which no hover hint can come before, and, when this host loads the
     // style, until it has loaded, or the UI thread would wait here for the whole style.
-    ButtonKeys {}
+    WindowKeys {}
     AfterFirstFrame {
         onPassedChanged: {
             if (!passed) return

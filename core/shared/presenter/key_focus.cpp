@@ -23,6 +23,8 @@ void follow(QQuickItem* view, const char* position, const char* origin, qreal co
     view->setProperty(position, std::clamp(target, first, first + contentLength - viewLength));
 }
 
+}  // namespace
+
 // The keys moved to an item out of sight: every flickable around it scrolls it into view, the
 // innermost first (a strip sideways, then the page down).
 void reveal(QQuickItem* item) {
@@ -33,7 +35,6 @@ void reveal(QQuickItem* item) {
         follow(view, "contentX", "originX", view->property("contentWidth").toReal(), view->width(), r.left(), r.right());
     }
 }
-}  // namespace
 
 KeyFocusAttached::KeyFocusAttached(QObject* item) : QObject(item) {
     if (item) item->installEventFilter(this);

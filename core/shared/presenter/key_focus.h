@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace velmar::presenter {
+
+// Scrolls every flickable around `item` just enough to show it, the innermost first.
+void reveal(QQuickItem* item);
 
 // `KeyFocus.visual` of any item: it holds the active focus and got it from the keyboard (Tab,
 // Shift+Tab, a shortcut), not from a press. Items that are not controls have no focusReason,

@@ -188,6 +188,19 @@ Item {
             compare(button.presses, 2 * data.presses, "Ctrl+Enter is left to the page")
         }
 
+        // Tab brings a plain control below the fold into view, as it does the kit's own.
+        function test_tabBringsAControlIntoView() {
+            const view = createTemporaryQmlObject("import QtQuick; import QtQuick.Controls; import Velmar.Presenter; "
+                + "VScrollView { width: 300; height: 200; Column { width: 300; "
+                + "Repeater { model: 12; Switch { objectName: 'switch' + index; height: 60 } } } }", suite)
+            waitForRendering(view)
+            const last = findChild(view, "switch11")
+            for (let i = 0; i < 14 && !last.activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(last.activeFocus, "Tab reaches the last switch")
+            const top = last.mapToItem(view, 0, 0).y
+            verify(top >= 0 && top + last.height <= view.height, "the switch stands in view, at " + top)
+        }
+
         function test_notificationTap() {
             let tapped = 0
             VBotToast.notification(() => tapped++, "Corpo", "Título")

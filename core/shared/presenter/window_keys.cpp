@@ -1,4 +1,6 @@
-#include "core/shared/presenter/button_keys.h"
+#include "core/shared/presenter/window_keys.h"
+
+#include "core/shared/presenter/key_focus.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -12,6 +14,8 @@ bool isEnter(const QKeyEvent* key) {
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+bool isTab(const QKeyEvent* key) { return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab; }
+
 // Button, ToolButton, RoundButton: the push buttons, not the toggles (Switch, CheckBox).
 QQuickItem* focusedPushButton(QQuickWindow* window) {
     QQuickItem* item = window->activeFocusItem();
@@ -19,18 +23,31 @@ QQuickItem* focusedPushButton(QQuickWindow* window) {
 }
 }  // namespace
 
-void ButtonKeys::itemChange(ItemChange change, const ItemChangeData& data) {
+void WindowKeys::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change != ItemSceneChange || data.window == m_window) return;
     if (m_window) m_window->removeEventFilter(this);
+    QObject::disconnect(m_focusMoved);
     m_window = data.window;
-    if (m_window) m_window->installEventFilter(this);
+    if (!m_window) return;
+    m_window->installEventFilter(this);
+    m_focusMoved = connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &WindowKeys::focusMoved);
 }
 
-bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
+void WindowKeys::focusMoved() {
+    if (m_tabbing && m_window) reveal(m_window->activeFocusItem());
+}
+
+bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_window || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return QQuickItem::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (isTab(key) && event->type() == QEvent::KeyPress) {
+        // The focus moves while the window delivers this press.
+        m_tabbing = true;
+        QMetaObject::invokeMethod(this, [this] { m_tabbing = false; }, Qt::QueuedConnection);
+        return QQuickItem::eventFilter(watched, event);
+    }
     QQuickItem* button = isEnter(key) ? focusedPushButton(m_window) : nullptr;
     if (!button) return QQuickItem::eventFilter(watched, event);
     // The press and the release of Space, as the button takes them; Enter's own release and its
@@ -46,4 +63,4 @@ bool ButtonKeys::eventFilter(QObject* watched, QEvent* event) {
 
 }  // namespace velmar::presenter
 
-#include "moc_button_keys.cpp"
+#include "moc_window_keys.cpp"
