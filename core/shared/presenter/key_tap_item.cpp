@@ -1,0 +1,58 @@
+#include "core/shared/presenter/key_tap_item.h"
+
+#include "core/shared/presenter/key_focus.h"
+
+#include <QKeyEvent>
+
+namespace velmar::presenter {
+
+KeyTapItem::KeyTapItem(QQuickItem* parent) : QQuickItem(parent) { setActiveFocusOnTab(true); }
+
+void KeyTapItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    // A hidden or disabled piece is no stop for Tab.
+    if (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) setActiveFocusOnTab(isVisible() && isEnabled());
+}
+
+void KeyTapItem::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        event->accept();
+        emit activated();
+        return;
+    default: QQuickItem::keyPressEvent(event);
+    }
+}
+
+void KeyTapItem::focusInEvent(QFocusEvent* event) {
+    QQuickItem::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+        setKeyboardFocus(true);
+        reveal(this);
+        break;
+    case Qt::ShortcutFocusReason: setKeyboardFocus(true); break;
+    // The window or a popup gave the focus back: the mark stays as it was.
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason: break;
+    default: setKeyboardFocus(false); break;
+    }
+}
+
+void KeyTapItem::focusOutEvent(QFocusEvent* event) {
+    QQuickItem::focusOutEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) setKeyboardFocus(false);
+}
+
+void KeyTapItem::setKeyboardFocus(bool on) {
+    if (m_keyboardFocus == on) return;
+    m_keyboardFocus = on;
+    emit keyboardFocusChanged();
+}
+
+}  // namespace velmar::presenter
+
+#include "moc_key_tap_item.cpp"
