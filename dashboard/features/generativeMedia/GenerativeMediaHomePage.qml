@@ -94,9 +94,10 @@ Item {
                 onClicked: menu.open()
                 Menu {
                     id: menu
-                    MenuItem { text: "Visualizar"; onTriggered: page.view(card.index) }
-                    MenuItem {
+                    IconMenuItem { text: "Visualizar"; iconName: "eyeOutline"; onTriggered: page.view(card.index) }
+                    IconMenuItem {
                         text: "Deletar"
+                        iconName: "trash2Outline"
                         onTriggered: VModal.showVDialog("Confirmar exclusão", {
                             description: "Tem certeza que deseja deletar esta geração?",
                             buttons: [{ label: "Cancelar", value: false, outlined: true, primary: false },
@@ -134,6 +135,17 @@ Item {
 
     function view(row) {
         VModal.showVDialog("Detalhes da Geração", { description: ctrl.detailsText(row), buttons: [{ label: "Fechar", value: true }] })
+    }
+
+    // A menu entry led by its icon.
+    component IconMenuItem: MenuItem {
+        id: entry
+        property string iconName
+        contentItem: Row {
+            spacing: 12
+            VIcon { anchors.verticalCenter: parent.verticalCenter; name: entry.iconName; size: 20; color: Theme.onSurface }
+            VText { anchors.verticalCenter: parent.verticalCenter; text: entry.text; color: Theme.onSurface }
+        }
     }
 
     Component.onCompleted: ctrl.initState()
