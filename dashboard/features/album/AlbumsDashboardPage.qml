@@ -119,8 +119,9 @@ Item {
                         visible: ctrl.hasActiveFilters
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: 16
-                        VButton { objectName: "applyFilters"; label: "Aplicar Filtros"; onClicked: ctrl.applyFilters() }
-                        VButton { objectName: "clearFilters"; label: "Limpar Filtros"; primary: false; onClicked: ctrl.clearFilters() }
+                        VButton { objectName: "applyFilters"; label: "Aplicar Filtros"; leadingIcon: "EvaIcons.searchOutline"; onClicked: ctrl.applyFilters() }
+                        VButton { objectName: "clearFilters"; label: "Limpar Filtros"; primary: false; outlined: true; leadingIcon: "EvaIcons.trash2Outline"
+                                  onClicked: ctrl.clearFilters() }
                     }
                 }
                 card: Rectangle {

@@ -5,6 +5,7 @@ import Velmar.Presenter
 import Velmar.Dashboard.Album
 import Velmar.Dashboard.Routers
 import Velmar.Test
+import "../../../ui/steps"
 
 // An album's page opens each of its tabs with the album it was given.
 Item {
@@ -16,7 +17,10 @@ Item {
     Component { id: detailsComponent; AlbumDetailsPage { anchors.fill: parent } }
     Component { id: listComponent; AlbumsDashboardPage { anchors.fill: parent } }
 
+    UserSteps { id: steps; test: tabsCase }
+
     TestCase {
+        id: tabsCase
         name: "AlbumTabs"
         when: windowShown
 
@@ -51,6 +55,35 @@ Item {
             const dataTable = Probe.find(table, o => o.cellTapped !== undefined && o.columns !== undefined)
             dataTable.cellTapped(0, "images", row.record)
             tryVerify(() => Router.current.path.endsWith("/photos"), 5000, String(Router.current.path))
+        }
+
+        // A search shows its two buttons, each with its icon and "Limpar Filtros" outlined;
+        // applying sends the text, clearing sends none and hides them again.
+        function test_filterButtons() {
+            testSetup.serveSampleData()
+            Router.go("/igreja/ibe-001/albums")
+            testSetup.clearRequests()
+            const page = createTemporaryObject(listComponent, suite)
+            tryVerify(() => testSetup.requests("album/v1/dashboard-list").length === 1, 10000)
+            const search = Probe.find(page, "albumSearch")
+            tryVerify(() => Probe.shown(search), 5000)
+            steps.typeInto(search, "Natal")
+            const apply = Probe.find(page, "applyFilters"), clear = Probe.find(page, "clearFilters")
+            tryVerify(() => Probe.shown(apply) && Probe.shown(clear), 5000)
+            for (const [button, icon] of [[apply, "EvaIcons.searchOutline"], [clear, "EvaIcons.trash2Outline"]]) {
+                const glyph = Probe.find(button, o => o.name === icon && o.resolved !== undefined)
+                verify(glyph !== null && Probe.shown(glyph), button.label + " shows " + icon)
+            }
+            verify(clear.background.border.color.a > 0, "Limpar Filtros is outlined")
+            mouseClick(apply)
+            tryVerify(() => testSetup.requests("album/v1/dashboard-list").length === 2, 5000)
+            compare(testSetup.requests("album/v1/dashboard-list")[1].query.querySearch, "Natal")
+            // Once the search's albums are in: a fetch asked meanwhile is dropped.
+            tryVerify(() => Probe.texts(page).indexOf("Natal 2025") >= 0, 5000)
+            steps.click(Probe.find(page, "clearFilters"))
+            tryVerify(() => testSetup.requests("album/v1/dashboard-list").length === 3, 5000)
+            compare(testSetup.requests("album/v1/dashboard-list")[2].query.querySearch, "null")
+            tryVerify(() => !Probe.shown(Probe.find(page, "applyFilters")), 5000)
         }
 
         function test_everyTabOpens_data() {
