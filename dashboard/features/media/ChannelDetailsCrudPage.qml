@@ -24,6 +24,7 @@ Item {
             labelText: "Nome do canal"
             text: ctrl.values.title || ""
             onChanged: (t) => ctrl.edit("title", t)
+            onFieldSubmitted: ctrl.save()
         }
         VTextField {
             objectName: "descriptionField"

@@ -33,6 +33,7 @@ Item {
             errorText: ctrl.errors.title || ""
             text: ctrl.values.title || ""
             onChanged: (t) => ctrl.edit("title", t)
+            onFieldSubmitted: ctrl.save()
         }
         QzGrid {
             Layout.fillWidth: true
@@ -48,6 +49,7 @@ Item {
                 errorText: ctrl.errors.date || ""
                 text: ctrl.values.date || ""
                 onChanged: (t) => ctrl.edit("date", t)
+                onFieldSubmitted: ctrl.save()
                 suffixIcon: Component {
                     MouseArea {
                         objectName: "datePickerButton"
@@ -66,6 +68,7 @@ Item {
                 mask: "#####"
                 text: ctrl.values.duration || ""
                 onChanged: (t) => ctrl.edit("duration", t)
+                onFieldSubmitted: ctrl.save()
             }
         }
         VTextField {

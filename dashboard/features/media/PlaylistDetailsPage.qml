@@ -36,6 +36,7 @@ Item {
             errorText: ctrl.errors.title || ""
             text: ctrl.values.title || ""
             onChanged: (t) => ctrl.edit("title", t)
+            onFieldSubmitted: ctrl.save()
         }
         VTextField {
             objectName: "descriptionField"

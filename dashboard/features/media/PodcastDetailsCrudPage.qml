@@ -25,6 +25,7 @@ Item {
             errorText: ctrl.errors.title || ""
             text: ctrl.values.title || ""
             onChanged: (t) => ctrl.edit("title", t)
+            onFieldSubmitted: ctrl.save()
         }
         VTextField {
             objectName: "descriptionField"

@@ -23,6 +23,7 @@ Item {
             hintText: "Título da rádio"
             text: ctrl.values.title || ""
             onChanged: (t) => ctrl.edit("title", t)
+            onFieldSubmitted: ctrl.save()
         }
         VTextField {
             objectName: "linkField"
@@ -32,6 +33,7 @@ Item {
             inputMethodHints: Qt.ImhUrlCharactersOnly
             text: ctrl.values.link || ""
             onChanged: (t) => ctrl.edit("link", t)
+            onFieldSubmitted: ctrl.save()
         }
         VTextField {
             objectName: "descriptionField"

@@ -45,6 +45,7 @@ Item {
             errorText: ctrl.errors.title || ""
             text: ctrl.values.title || ""
             onChanged: (t) => ctrl.edit("title", t)
+            onFieldSubmitted: ctrl.save()
         }
         QzGrid {
             Layout.fillWidth: true
@@ -58,6 +59,7 @@ Item {
                 errorText: ctrl.errors.subtitle || ""
                 text: ctrl.values.subtitle || ""
                 onChanged: (t) => ctrl.edit("subtitle", t)
+                onFieldSubmitted: ctrl.save()
             }
             VTextField {
                 objectName: "dateField"
@@ -68,6 +70,7 @@ Item {
                 errorText: ctrl.errors.date || ""
                 text: ctrl.values.date || ""
                 onChanged: (t) => ctrl.edit("date", t)
+                onFieldSubmitted: ctrl.save()
                 suffixIcon: Component {
                     MouseArea {
                         objectName: "datePickerButton"

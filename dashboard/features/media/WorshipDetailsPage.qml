@@ -26,6 +26,7 @@ Item {
             errorText: ctrl.errors.title || ""
             text: ctrl.values.title || ""
             onChanged: (t) => ctrl.edit("title", t)
+            onFieldSubmitted: ctrl.save()
         }
         VTextField {
             objectName: "descriptionField"
@@ -48,6 +49,7 @@ Item {
             errorText: ctrl.errors.link || ""
             text: ctrl.values.link || ""
             onChanged: (t) => ctrl.edit("link", t)
+            onFieldSubmitted: ctrl.save()
         }
         SelectImageWidget {
             id: coverPicker

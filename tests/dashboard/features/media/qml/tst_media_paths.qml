@@ -65,12 +65,19 @@ Item {
             return page
         }
 
-        function test_renameAndSave_data() { return forms() }
+        // Saved by "Salvar" or by Enter in the title field, as every form of the program does.
+        function test_renameAndSave_data() {
+            const rows = []
+            for (const f of forms())
+                for (const enter of [false, true]) rows.push(Object.assign({}, f, { tag: f.tag + (enter ? ": Enter" : ": Salvar"), enter: enter }))
+            return rows
+        }
         function test_renameAndSave(data) {
             const page = open(data)
             tryVerify(() => Probe.find(page, "titleField").text !== "", 5000, "the stored title shows")
             Steps.type(tc, page, "titleField", "Novo titulo")
-            Steps.tap(tc, page, "saveButton")
+            if (data.enter) keyClick(Qt.Key_Return)
+            else Steps.tap(tc, page, "saveButton")
             const request = Steps.lastSent(tc, data.service + "/v1/update")
             compare(request.method, "PUT")
             compare(request.body.title, "Novo titulo")
