@@ -172,6 +172,7 @@ Item {
             errorText: ctrl.errors.scripture || ""
             text: ctrl.values.scripture || ""
             onChanged: (t) => ctrl.edit("scripture", t)
+            onFieldSubmitted: ctrl.addScripture()
             suffixIcon: Component {
                 ToolButton {
                     objectName: "addScriptureButton"

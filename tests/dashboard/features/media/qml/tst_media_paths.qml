@@ -84,6 +84,18 @@ Item {
             compare(request.body.id, data.id)
         }
 
+        // A scripture reference joins the chips by its "+" button or by Enter in its field.
+        function test_scriptureAdded_data() { return [{ tag: "+", enter: false }, { tag: "Enter", enter: true }] }
+        function test_scriptureAdded(data) {
+            const page = createTemporaryObject(sermonForm, suite, { record: undefined })
+            const field = Steps.type(tc, page, "scriptureField", "Jo 3:16")
+            if (data.enter) keyClick(Qt.Key_Return)
+            else Steps.tap(tc, field, "addScriptureButton")
+            const chips = Probe.find(page, "scriptureChips")
+            tryVerify(() => Steps.reveal(chips) && Probe.texts(chips).indexOf("Jo 3:16") >= 0, 2000, Probe.texts(chips).join(" | "))
+            compare(field.text, "")
+        }
+
         function test_removeAfterTheQuestion_data() { return forms().filter(f => !f.keeps) }
         function test_removeAfterTheQuestion(data) {
             const page = open(data)
