@@ -25,7 +25,10 @@ void RegisterAddressChurchDashboardPageController::initState() {
         return RegisterChurchStepController::prefill(state ? (*state).*field : std::nullopt, m_record.*field);
     };
     m_postalCode = value(&RegisterChurchParams::postalCode);
-    const bool lookUpAgain = m_postalCode.size() == 8 || m_postalCode.size() == 10;
+    // The company register writes its codes in more than one form ("13010-111"): any text with
+    // the eight digits of a code is complete, and the field shows it masked.
+    const bool lookUpAgain =
+        m_postalCode.size() == 8 || m_postalCode.size() == 10 || digitsOf(m_postalCode).size() == 8;
     if (lookUpAgain) {
         m_postalCode = QzFormat::cepNumber(m_postalCode);
         m_lastEdited = m_postalCode;
@@ -51,6 +54,15 @@ void RegisterAddressChurchDashboardPageController::onPostalCodeEdited(const QStr
 }
 
 void RegisterAddressChurchDashboardPageController::edit(const QString& field, const QString& text) {
+    // A field echoes each value the page gives it; only a change is the user's edit, and
+    // answering an echo with another change notice loops the fields' bindings.
+    const QString* current = field == u"road"             ? &m_road
+                             : field == u"neighborhood"   ? &m_neighborhood
+                             : field == u"number"         ? &m_number
+                             : field == u"complement"     ? &m_complement
+                             : field == u"referencePoint" ? &m_referencePoint
+                                                          : nullptr;
+    if (!current || *current == text) return;
     m_lastEdited = field == u"complement" && text.isEmpty() ? QStringLiteral("a") : text;
     editField(field, text);
     changed();

@@ -1,0 +1,77 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Church.Register
+import Velmar.Test
+import "../../../../ui/steps"
+
+// The registration wizard from the document to the review, each page opened with the record
+// the one before it pushed, as the route would open it.
+Item {
+    id: suite
+    width: 1280
+    height: 800
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    Component { id: checkComponent; RegisterCheckCnpjDashboardPage { anchors.fill: parent } }
+    Component { id: startComponent; RegisterOnboardingDashboardPage { anchors.fill: parent } }
+    Component { id: basicComponent; RegisterBasicChurchDashboardPage { anchors.fill: parent } }
+    Component { id: addressComponent; RegisterAddressChurchDashboardPage { anchors.fill: parent } }
+    UserSteps { id: steps; test: wizardCase }
+
+    TestCase {
+        id: wizardCase
+        name: "RegisterWizard"
+        when: windowShown
+
+        function init() {
+            KitState.windowWidth = 1280
+            KitState.windowHeight = 800
+            failOnWarning(/.*/)
+            Router.go("/home")
+        }
+
+        // Moves on from the page: a click on its button, or Enter in `field` when given.
+        function next(page, field, path) {
+            if (field) {
+                const f = Probe.find(page, field)
+                tryVerify(() => Probe.shown(f), 3000, field)
+                f.input.forceActiveFocus()
+                f.input.cursorPosition = f.input.length
+                keyClick(Qt.Key_Return)
+            } else {
+                const button = Probe.find(page, "stepButton")
+                tryVerify(() => button.enabled, 5000, "button enabled")
+                steps.click(button)
+            }
+            tryVerify(() => Router.current.path === path, 5000, String(Router.current.path) + " → " + path)
+            tryVerify(() => UiFeedback.loadingCount === 0, 5000)
+            return Router.current.record
+        }
+
+        function test_goesThrough_data() {
+            return [{ tag: "by clicks" }]
+        }
+        function test_goesThrough(data) {
+            const check = createTemporaryObject(checkComponent, suite)
+            steps.typeInto(Probe.find(check, "documentField"), "11222333000181")
+            const document = next(check, data.document, "/auth/church/start")
+
+            const start = createTemporaryObject(startComponent, suite, { record: document })
+            const params = next(start, undefined, "/auth/church/basic")
+
+            const basic = createTemporaryObject(basicComponent, suite, { record: params })
+            tryVerify(() => Probe.find(basic, "phoneNumber").text !== "", 3000, "phone prefilled")
+            const withContacts = next(basic, data.basic, "/auth/church/address")
+
+            const address = createTemporaryObject(addressComponent, suite, { record: withContacts })
+            tryVerify(() => UiFeedback.loadingCount === 0 && Probe.find(address, o => o.labelText === "Número" && Probe.shown(o)) !== null,
+                      5000, "the address looked up")
+            const fields = Probe.findAll(address, o => o.labelText !== undefined && o.input !== undefined && Probe.shown(o))
+            steps.typeInto(fields.find(o => o.labelText === "Número"), "12")
+            steps.typeInto(fields.find(o => o.labelText === "Ponto de Referência"), "Perto da praca")
+            next(address, data.address, "/auth/church/review")
+        }
+    }
+}
