@@ -22,6 +22,8 @@ Item {
     // The chosen country's dialling code, without "+".
     readonly property string callingCode: String(phoneState.country.callingCode || "") // qmllint disable type
     signal phoneChanged(string international, bool valid)
+    // Enter in the number, as in any one-line house field.
+    signal fieldSubmitted(string text)
 
     // Starts from a phone as the service stores it.
     function setPhone(stored) { phoneState.setPhone(stored || "") }
@@ -58,6 +60,7 @@ Item {
             text: phoneState.text
             editFilter: (previous, typed, cursor) => phoneState.edit(previous, typed, cursor)
             onChanged: (t) => phoneState.text = t
+            onFieldSubmitted: (t) => root.fieldSubmitted(t)
         }
     }
 
