@@ -39,6 +39,7 @@ RegisterChurchStepFrame {
         inputMethodHints: Qt.ImhDigitsOnly
         text: ctl.postalCode
         onChanged: (t) => ctl.editPostalCode(t)
+        onFieldSubmitted: page.submit()
     }
     Column {
         objectName: "addressBlock"
@@ -66,11 +67,13 @@ RegisterChurchStepFrame {
             visible: page.roadAsFields
             width: parent.width; labelText: "Rua (logradouro)"
             text: ctl.road; onChanged: (t) => ctl.edit("road", t)
+            onFieldSubmitted: page.submit()
         }
         VTextField {
             visible: page.roadAsFields
             width: parent.width; labelText: "Bairro"
             text: ctl.neighborhood; onChanged: (t) => ctl.edit("neighborhood", t)
+            onFieldSubmitted: page.submit()
         }
         Row {
             width: parent.width; spacing: 12
@@ -78,6 +81,7 @@ RegisterChurchStepFrame {
                 width: parent.width - noNumber.width - 12; labelText: "Número"
                 enabled: !ctl.noNumber
                 text: ctl.number; onChanged: (t) => ctl.edit("number", t)
+                onFieldSubmitted: page.submit()
             }
             VButton {
                 id: noNumber
@@ -93,6 +97,7 @@ RegisterChurchStepFrame {
                 enabled: !ctl.noComplement
                 helperText: ctl.complementTooShort ? "Mínimo de 2 caracteres." : ""
                 text: ctl.complement; onChanged: (t) => ctl.edit("complement", t)
+                onFieldSubmitted: page.submit()
             }
             VButton {
                 id: noComplement
@@ -108,6 +113,7 @@ RegisterChurchStepFrame {
                 enabled: !ctl.noReferencePoint
                 helperText: "Mínimo de 2 caracteres."
                 text: ctl.referencePoint; onChanged: (t) => ctl.edit("referencePoint", t)
+                onFieldSubmitted: page.submit()
             }
             VButton {
                 id: noReference

@@ -31,6 +31,7 @@ RegisterChurchStepFrame {
         errorText: ctl.nameError
         text: ctl.name
         onChanged: (t) => ctl.name = t
+        onFieldSubmitted: page.submit()
     }
     VTextField {
         objectName: "emailField"
@@ -41,6 +42,7 @@ RegisterChurchStepFrame {
         errorText: ctl.emailError
         text: ctl.email
         onChanged: (t) => ctl.email = t
+        onFieldSubmitted: page.submit()
     }
     VPhoneField {
         id: phoneField
@@ -53,5 +55,6 @@ RegisterChurchStepFrame {
             ctl.phone = international
             ctl.phoneValid = valid
         }
+        onFieldSubmitted: page.submit()
     }
 }

@@ -36,6 +36,7 @@ RegisterChurchStepFrame {
         errorText: ctl.errorText
         text: ctl.document
         onChanged: (t) => ctl.document = t
+        onFieldSubmitted: page.submit()
     }
     Rectangle {
         width: parent.width

@@ -13,6 +13,9 @@ VScaffold {
     default property alias items: column.data
     signal pressed()
 
+    // Enter in a step's field moves on as the button would, while the button may be pressed.
+    function submit() { if (buttonEnabled) pressed() }
+
     appBar: VAppBar {
         centerTitle: true
         // The bar hands its title a row-wide slot; the markers sit in its middle.

@@ -36,7 +36,7 @@ Item {
         function next(page, field, path) {
             if (field) {
                 const f = Probe.find(page, field)
-                tryVerify(() => Probe.shown(f), 3000, field)
+                tryVerify(() => Probe.shown(f), 3000, "the field")
                 f.input.forceActiveFocus()
                 f.input.cursorPosition = f.input.length
                 keyClick(Qt.Key_Return)
@@ -51,7 +51,8 @@ Item {
         }
 
         function test_goesThrough_data() {
-            return [{ tag: "by clicks" }]
+            return [{ tag: "by clicks" },
+                    { tag: "by Enter", document: "documentField", basic: "phoneNumber", address: o => o.labelText === "Ponto de Referência" }]
         }
         function test_goesThrough(data) {
             const check = createTemporaryObject(checkComponent, suite)
