@@ -62,8 +62,18 @@ RegisterChurchStepFrame {
             }
             VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.editOutline" }
             MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.editRoadByHand() }
+            KeyTapTarget {
+                radius: 16
+                // Focus leaves before the summary hides, and goes on to the road it opens.
+                onActivated: {
+                    focus = false
+                    ctl.editRoadByHand()
+                    roadField.input.forceActiveFocus(Qt.TabFocusReason)
+                }
+            }
         }
         VTextField {
+            id: roadField
             visible: page.roadAsFields
             width: parent.width; labelText: "Rua (logradouro)"
             text: ctl.road; onChanged: (t) => ctl.edit("road", t)

@@ -50,11 +50,8 @@ Item {
             return Router.current.record
         }
 
-        function test_goesThrough_data() {
-            return [{ tag: "by clicks" },
-                    { tag: "by Enter", document: "documentField", basic: "phoneNumber", address: o => o.labelText === "Ponto de Referência" }]
-        }
-        function test_goesThrough(data) {
+        // The address step, reached from the document as `data` says.
+        function toAddress(data) {
             const check = createTemporaryObject(checkComponent, suite)
             steps.typeInto(Probe.find(check, "documentField"), "11222333000181")
             const document = next(check, data.document, "/auth/church/start")
@@ -69,10 +66,32 @@ Item {
             const address = createTemporaryObject(addressComponent, suite, { record: withContacts })
             tryVerify(() => UiFeedback.loadingCount === 0 && Probe.find(address, o => o.labelText === "Número" && Probe.shown(o)) !== null,
                       5000, "the address looked up")
+            return address
+        }
+
+        function test_goesThrough_data() {
+            return [{ tag: "by clicks" },
+                    { tag: "by Enter", document: "documentField", basic: "phoneNumber", address: o => o.labelText === "Ponto de Referência" }]
+        }
+        function test_goesThrough(data) {
+            const address = toAddress(data)
             const fields = Probe.findAll(address, o => o.labelText !== undefined && o.input !== undefined && Probe.shown(o))
             steps.typeInto(fields.find(o => o.labelText === "Número"), "12")
             steps.typeInto(fields.find(o => o.labelText === "Ponto de Referência"), "Perto da praca")
             next(address, data.address, "/auth/church/review")
+        }
+
+        // The road summary is reached with Tab, and Enter opens the road for typing.
+        function test_roadSummaryByKeys() {
+            const address = toAddress({})
+            const summary = Probe.find(address, "roadSummary")
+            verify(Probe.shown(summary))
+            const inside = (i) => { for (let p = i; p; p = p.parent) if (p === summary) return true; return false }
+            for (let n = 0; n < 20 && !inside(suite.Window.activeFocusItem); ++n) keyClick(Qt.Key_Tab)
+            verify(inside(suite.Window.activeFocusItem), "Tab reaches the summary")
+            keyClick(Qt.Key_Return)
+            const road = Probe.find(address, o => o.labelText === "Rua (logradouro)")
+            tryVerify(() => Probe.shown(road) && road.input.activeFocus, 2000, "the road field takes the keys")
         }
     }
 }
