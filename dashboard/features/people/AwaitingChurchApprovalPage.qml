@@ -99,6 +99,8 @@ Item {
                             Layout.preferredWidth: 1
                             title: "Negar"
                             icon: "closeOutline"
+                            // A chip takes its own colours only when drawn as chosen.
+                            selected: true
                             backgroundColor: Theme.errorContainer
                             foregroundColor: Theme.onErrorContainer
                             tapAction: () => page.decide(false)

@@ -94,9 +94,13 @@ VScaffold {
                             }
                             CardFilter {
                                 width: (parent.width - 8) * 0.4
+                                objectName: "cancelButton"
                                 title: "Cancelar"
                                 icon: "EvaIcons.closeOutline"
+                                // A chip takes its own colours only when drawn as chosen.
+                                selected: true
                                 backgroundColor: Theme.errorContainer
+                                foregroundColor: Theme.onErrorContainer
                                 tapAction: () => { Router.pop(); Router.pop() }
                             }
                         }

@@ -302,6 +302,20 @@ Item {
             Router.pop()
         }
 
+        // "Negar" is drawn in the error colours, light and dark.
+        function test_refuseInErrorColours_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_refuseInErrorColours(data) {
+            Theme.dark = data.dark
+            const page = createTemporaryObject(pendingPersonComponent, suite)
+            const refuse = () => Probe.find(page, o => o.objectName === "refuseButton" && Probe.shown(o))
+            tryVerify(() => refuse() !== null, 10000)
+            verify(Qt.colorEqual(Probe.find(refuse(), "chipFill").color, Theme.errorContainer))
+            verify(Qt.colorEqual(refuse().ink, Theme.onErrorContainer))
+            Theme.dark = false
+        }
+
         // Each value of the person's boxes stays inside its row, under its title, wide and narrow.
         function test_personValuesStayInTheirRows_data() {
             return [{ tag: "wide", w: 1280 }, { tag: "narrow", w: 480 }]

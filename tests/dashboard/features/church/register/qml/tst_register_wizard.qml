@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Church.Register
@@ -18,6 +19,7 @@ Item {
     Component { id: startComponent; RegisterOnboardingDashboardPage { anchors.fill: parent } }
     Component { id: basicComponent; RegisterBasicChurchDashboardPage { anchors.fill: parent } }
     Component { id: addressComponent; RegisterAddressChurchDashboardPage { anchors.fill: parent } }
+    Component { id: existsComponent; ChurchExistsPage { anchors.fill: parent; record: "11222333000181" } }
     UserSteps { id: steps; test: wizardCase }
 
     TestCase {
@@ -92,6 +94,19 @@ Item {
             keyClick(Qt.Key_Return)
             const road = Probe.find(address, o => o.labelText === "Rua (logradouro)")
             tryVerify(() => Probe.shown(road) && road.input.activeFocus, 2000, "the road field takes the keys")
+        }
+
+        // "Cancelar" of the existing church is drawn in the error colours, light and dark.
+        function test_cancelInErrorColours_data() {
+            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        }
+        function test_cancelInErrorColours(data) {
+            Theme.dark = data.dark
+            const cancel = Probe.find(createTemporaryObject(existsComponent, suite), "cancelButton")
+            tryVerify(() => Probe.shown(cancel), 3000)
+            verify(Qt.colorEqual(Probe.find(cancel, "chipFill").color, Theme.errorContainer))
+            verify(Qt.colorEqual(cancel.ink, Theme.onErrorContainer))
+            Theme.dark = false
         }
     }
 }
