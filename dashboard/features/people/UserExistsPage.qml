@@ -106,6 +106,8 @@ Item {
                             Layout.preferredWidth: 4
                             title: "Cancelar"
                             icon: "closeOutline"
+                            // A chip takes its own colours only when drawn as chosen.
+                            selected: true
                             backgroundColor: Theme.errorContainer
                             foregroundColor: Theme.onErrorContainer
                             tapAction: () => ctrl.cancel()

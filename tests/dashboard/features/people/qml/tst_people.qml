@@ -302,17 +302,21 @@ Item {
             Router.pop()
         }
 
-        // "Negar" is drawn in the error colours, light and dark.
-        function test_refuseInErrorColours_data() {
-            return [{ tag: "light", dark: false }, { tag: "dark", dark: true }]
+        // "Negar" of a link request and "Cancelar" of an invitation are drawn in the error
+        // colours, light and dark.
+        function test_refusalsInErrorColours_data() {
+            return [{ tag: "refuse light", component: pendingPersonComponent, button: "refuseButton", dark: false },
+                    { tag: "refuse dark", component: pendingPersonComponent, button: "refuseButton", dark: true },
+                    { tag: "cancel invite light", component: inviteComponent, button: "cancelInviteButton", dark: false },
+                    { tag: "cancel invite dark", component: inviteComponent, button: "cancelInviteButton", dark: true }]
         }
-        function test_refuseInErrorColours(data) {
+        function test_refusalsInErrorColours(data) {
             Theme.dark = data.dark
-            const page = createTemporaryObject(pendingPersonComponent, suite)
-            const refuse = () => Probe.find(page, o => o.objectName === "refuseButton" && Probe.shown(o))
-            tryVerify(() => refuse() !== null, 10000)
-            verify(Qt.colorEqual(Probe.find(refuse(), "chipFill").color, Theme.errorContainer))
-            verify(Qt.colorEqual(refuse().ink, Theme.onErrorContainer))
+            const page = createTemporaryObject(data.component, suite)
+            const button = () => Probe.find(page, o => o.objectName === data.button && Probe.shown(o))
+            tryVerify(() => button() !== null, 10000)
+            verify(Qt.colorEqual(Probe.find(button(), "chipFill").color, Theme.errorContainer))
+            verify(Qt.colorEqual(button().ink, Theme.onErrorContainer))
             Theme.dark = false
         }
 
