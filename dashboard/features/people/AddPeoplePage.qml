@@ -85,6 +85,7 @@ Item {
                         text: ctrl.name
                         errorText: ctrl.nameError
                         onChanged: (t) => ctrl.name = t
+                        onFieldSubmitted: ctrl.review()
                     }
                     VTextField {
                         objectName: "birthdayField"
@@ -96,6 +97,7 @@ Item {
                         text: ctrl.birthday
                         errorText: ctrl.birthdayError
                         onChanged: (t) => ctrl.birthday = t
+                        onFieldSubmitted: ctrl.review()
                     }
                     VDropdown {
                         objectName: "maritalChoice"
@@ -130,6 +132,7 @@ Item {
                     editFilter: (previous, typed, cursor) => ({ text: typed.replace(/[^0-9]/g, ""), cursor: Math.min(cursor, typed.replace(/[^0-9]/g, "").length) })
                     text: ctrl.registrationNumber
                     onChanged: (t) => ctrl.registrationNumber = t
+                    onFieldSubmitted: ctrl.review()
                 }
                 Title { text: "Contato" }
                 Line { text: "Todos os campos abaixo dessa seção são obrigatórios" }
@@ -148,12 +151,14 @@ Item {
                         text: ctrl.email
                         errorText: ctrl.emailError
                         onChanged: (t) => ctrl.email = t
+                        onFieldSubmitted: ctrl.review()
                     }
                     VPhoneField {
                         objectName: "phoneField"
                         labelText: "Telefone"
                         errorText: ctrl.phoneError
                         onPhoneChanged: (international, valid) => ctrl.phoneReported(international, valid)
+                        onFieldSubmitted: ctrl.review()
                     }
                 }
                 Title { text: "Endereço (Opcional)" }
@@ -170,6 +175,7 @@ Item {
                     inputMethodHints: Qt.ImhDigitsOnly
                     text: ctrl.postalCode
                     onChanged: (t) => ctrl.editPostalCode(t)
+                    onFieldSubmitted: ctrl.review()
                 }
                 CardFilter {
                     objectName: "changeCepCard"
@@ -208,6 +214,7 @@ Item {
                         labelText: "Rua (logradouro)"
                         text: ctrl.road
                         onChanged: (t) => ctrl.editField("road", t)
+                        onFieldSubmitted: ctrl.review()
                     }
                     VTextField {
                         objectName: "neighborhoodField"
@@ -215,6 +222,7 @@ Item {
                         labelText: "Bairro"
                         text: ctrl.neighborhood
                         onChanged: (t) => ctrl.editField("neighborhood", t)
+                        onFieldSubmitted: ctrl.review()
                     }
                     RowLayout {
                         spacing: 8
@@ -225,6 +233,7 @@ Item {
                             enabled: !ctrl.noNumber
                             text: ctrl.number
                             onChanged: (t) => ctrl.editField("number", t)
+                            onFieldSubmitted: ctrl.review()
                         }
                         CardFilter { objectName: "noNumberChip"; title: "Não tem"; selected: ctrl.noNumber; tapAction: () => ctrl.toggleNoNumber() }
                     }
@@ -235,6 +244,7 @@ Item {
                         helperText: ctrl.complementHelper
                         text: ctrl.complement
                         onChanged: (t) => ctrl.editField("complement", t)
+                        onFieldSubmitted: ctrl.review()
                     }
                     RowLayout {
                         spacing: 8
@@ -247,6 +257,7 @@ Item {
                             enabled: !ctrl.noReferencePoint
                             text: ctrl.referencePoint
                             onChanged: (t) => ctrl.editField("referencePoint", t)
+                            onFieldSubmitted: ctrl.review()
                         }
                         CardFilter { objectName: "noReferenceChip"; title: "Não tem"; selected: ctrl.noReferencePoint; tapAction: () => ctrl.toggleNoReferencePoint() }
                     }

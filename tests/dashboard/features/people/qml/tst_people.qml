@@ -280,6 +280,22 @@ Item {
                     ["Carla Dias", "carla@exemplo.com", "+5511988887777", "female", "single", "member"])
         }
 
+        // Enter in a one-line field of the new person's form checks it as "Revisar dados" does.
+        function test_enterReviewsTheNewPerson_data() {
+            return [{ tag: "name", field: "nameField" }, { tag: "e-mail", field: "emailField" },
+                    { tag: "phone", field: "phoneNumber" }, { tag: "number", field: "registrationField", manual: true }]
+        }
+        function test_enterReviewsTheNewPerson(data) {
+            const page = createTemporaryObject(addComponent, suite)
+            if (data.manual) steps.click(Probe.find(page, "chip_manual"))
+            const field = Probe.find(page, o => o.objectName === data.field && Probe.shown(o))
+            verify(field !== null, data.field)
+            field.input.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            const message = data.manual ? "Digite um número de matrícula válido" : "Preencha os campos inválidos."
+            tryVerify(() => UiFeedback.toasts.some(t => t.text === message), 3000)
+        }
+
         // A pending link opens the person's page from a card and from a table row.
         function test_pendingPersonOpens_data() {
             return [{ tag: "cards", table: false }, { tag: "table", table: true }]
