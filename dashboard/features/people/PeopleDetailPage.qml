@@ -218,6 +218,7 @@ Item {
                             editFilter: (previous, typed, cursor) => ({ text: typed.replace(/[^0-9]/g, ""), cursor: Math.min(cursor, typed.replace(/[^0-9]/g, "").length) })
                             text: ctrl.registrationNumber
                             onChanged: (t) => ctrl.registrationNumber = t
+                            onFieldSubmitted: ctrl.save()
                         }
                     }
                     InfoBox {

@@ -266,6 +266,18 @@ Item {
             compare(sent[0].body.id, "ppl-1")
         }
 
+        // Enter in the member number saves as "Salvar" does.
+        function test_enterInNumberSaves() {
+            const page = createTemporaryObject(personComponent, suite)
+            const field = () => Probe.find(page, "registrationField")
+            tryVerify(() => field() !== null && Probe.shown(Probe.find(page, "noteField")), 10000)
+            steps.typeInto(field(), "4321")
+            testSetup.clearRequests()
+            keyClick(Qt.Key_Return)
+            tryVerify(() => testSetup.requests("peoples/v1/update").length === 1, 5000)
+            compare(testSetup.requests("peoples/v1/update")[0].body.registrationNumber, 4321)
+        }
+
         // The review's confirm sends the person as typed in the form and says so.
         function test_reviewAddsThePerson() {
             const page = createTemporaryObject(reviewComponent, suite)
