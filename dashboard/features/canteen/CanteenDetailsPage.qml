@@ -129,36 +129,54 @@ Item {
                 Line { text: "Determine quais escolhas os clientes podem fazer ao agendar seus pedidos." }
                 Choice { objectName: "asapChoice"; label: "ASAP"; line: "Os pedidos só podem ser atendidos imediatamente."
                          checked: ctrl.orderMode === "ASAP"; onChosen: ctrl.orderMode = "ASAP" }
-                RowLayout {
+                // The widest choice of each list decides its box, so a narrow window wraps the row
+                // instead of cutting the choices.
+                TextMetrics { id: minuteWidth; font.pixelSize: VType.px(18); font.bold: true; text: "60 minutes" }
+                TextMetrics { id: numberWidth; font.pixelSize: VType.px(18); font.bold: true; text: "60" }
+                TextMetrics { id: unitWidth; font.pixelSize: VType.px(18); font.bold: true; text: "hours" }
+                Flow {
                     objectName: "betweenRow"
                     visible: ctrl.orderMode === "ASAP"
                     Layout.fillWidth: true
                     spacing: 8
-                    VText { text: "Between"; color: Theme.onSurface }
-                    VDropdown { Layout.fillWidth: true; items: ctrl.minuteOptions; value: String(ctrl.readyFrom)
-                                onChanged: (value) => ctrl.readyFrom = Number(value) }
-                    VText { text: "to"; color: Theme.onSurface }
-                    VDropdown { Layout.fillWidth: true; items: ctrl.minuteOptions; value: String(ctrl.readyTo)
-                                onChanged: (value) => ctrl.readyTo = Number(value) }
-                    VText { text: "minutes"; color: Theme.onSurface }
+                    RowLayout {
+                        spacing: 8
+                        VText { text: "Between"; color: Theme.onSurface }
+                        VDropdown { Layout.preferredWidth: minuteWidth.advanceWidth + 64; items: ctrl.minuteOptions
+                                    value: String(ctrl.readyFrom); onChanged: (value) => ctrl.readyFrom = Number(value) }
+                    }
+                    RowLayout {
+                        spacing: 8
+                        VText { text: "to"; color: Theme.onSurface }
+                        VDropdown { Layout.preferredWidth: minuteWidth.advanceWidth + 64; items: ctrl.minuteOptions
+                                    value: String(ctrl.readyTo); onChanged: (value) => ctrl.readyTo = Number(value) }
+                        VText { text: "minutes"; color: Theme.onSurface }
+                    }
                 }
                 Choice { objectName: "preOrderChoice"; label: "PRE_ORDER"; line: "Os pedidos podem ser atendidos em uma data futura."
                          checked: ctrl.orderMode === "PRE_ORDER"; onChosen: ctrl.orderMode = "PRE_ORDER" }
                 Repeater {
                     model: [{ label: "Pelo menos", key: "advanceMin" }, { label: "No máximo", key: "advanceMax" }]
-                    RowLayout {
+                    Flow {
                         id: entry
                         required property var modelData
                         objectName: modelData.key + "Row"
                         visible: ctrl.orderMode === "PRE_ORDER"
                         Layout.fillWidth: true
                         spacing: 8
-                        VText { text: entry.modelData.label; color: Theme.onSurface }
-                        VDropdown { Layout.fillWidth: true; items: ctrl.numberOptions; value: String(ctrl[entry.modelData.key])
-                                    onChanged: (value) => ctrl[modelData.key] = Number(value) }
-                        VDropdown { objectName: entry.modelData.key + "Unit"; Layout.fillWidth: true; items: ["hours", "days"]
-                                    value: ctrl.advanceUnit; onChanged: (value) => ctrl.advanceUnit = value }
-                        VText { text: "antecipadamente"; color: Theme.onSurface }
+                        RowLayout {
+                            spacing: 8
+                            VText { text: entry.modelData.label; color: Theme.onSurface }
+                            VDropdown { Layout.preferredWidth: numberWidth.advanceWidth + 64; items: ctrl.numberOptions
+                                        value: String(ctrl[entry.modelData.key])
+                                        onChanged: (value) => ctrl[entry.modelData.key] = Number(value) }
+                        }
+                        RowLayout {
+                            spacing: 8
+                            VDropdown { objectName: entry.modelData.key + "Unit"; Layout.preferredWidth: unitWidth.advanceWidth + 64
+                                        items: ["hours", "days"]; value: ctrl.advanceUnit; onChanged: (value) => ctrl.advanceUnit = value }
+                            VText { text: "antecipadamente"; color: Theme.onSurface }
+                        }
                     }
                 }
                 Item { Layout.preferredHeight: 24 }

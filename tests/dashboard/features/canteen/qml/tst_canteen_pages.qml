@@ -49,6 +49,21 @@ Item {
             shoot("canteen-form-preorder", data.tag)
         }
 
+        // Every choice of the scheduling rows reads whole in a narrow window, in both order modes.
+        function test_schedulingChoicesReadWholeWhenNarrow_data() {
+            return [{ tag: "asap", choice: "asapChoice" }, { tag: "pre-order", choice: "preOrderChoice" }]
+        }
+        function test_schedulingChoicesReadWholeWhenNarrow(data) {
+            suite.height = 2400
+            const form = createTemporaryObject(formComponent, suite)
+            mouseClick(Probe.find(form, data.choice))
+            wait(200)
+            const cut = Probe.findAll(form, o => o.truncated !== undefined && o.text !== undefined && Probe.shown(o)
+                                                && (o.truncated || o.contentWidth > o.width + 0.5))
+                             .map(o => o.text)
+            compare(cut, [])
+        }
+
         function test_barCollapsesAsTheListScrolls() {
             const page = createTemporaryObject(listComponent, suite)
             tryVerify(() => Probe.texts(page).indexOf("Cantina da Família") >= 0, 10000)
