@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Presenter.Ui
+import Velmar.Presenter.Inputs
 import Velmar.Theme
 import Velmar.Dashboard.Publishing
 
@@ -36,6 +37,18 @@ PublishingDetailsForm {
         function onDelivered(url) { page.ctrl.image = url || "" }
     }
     VText { text: "Configurações de exibição"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
+    // The banner record carries no dates yet: the two days stay on this page and are not saved.
+    Repeater {
+        model: [{ name: "startDateField", label: "Data de Início" }, { name: "endDateField", label: "Data de Término" }]
+        VDateField {
+            required property var modelData
+            objectName: modelData.name
+            Layout.fillWidth: true
+            labelText: modelData.label
+            minimumDate: new Date()
+            maximumDate: new Date(2100, 0, 1)
+        }
+    }
     VTextField {
         objectName: "linkField"
         Layout.fillWidth: true
