@@ -74,6 +74,7 @@ Item {
                     hintText: "Título da cantina"
                     text: ctrl.title
                     onChanged: (text) => ctrl.title = text
+                    onFieldSubmitted: ctrl.save()
                 }
                 VTextField {
                     objectName: "descriptionField"

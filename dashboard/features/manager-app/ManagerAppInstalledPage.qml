@@ -141,6 +141,7 @@ VScaffold {
                     maxLength: 32
                     text: ctl.title
                     onTextChanged: ctl.title = text
+                    onFieldSubmitted: ctl.save()
                 }
                 VTextField {
                     objectName: "descriptionField"

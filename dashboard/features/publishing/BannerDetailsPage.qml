@@ -21,6 +21,7 @@ PublishingDetailsForm {
         labelText: "Nome do banner"
         text: page.ctrl.title
         onChanged: (t) => page.ctrl.title = t
+        onFieldSubmitted: page.ctrl.save()
     }
     SelectImageWidget {
         id: bannerPicker
@@ -47,6 +48,7 @@ PublishingDetailsForm {
             labelText: modelData.label
             minimumDate: new Date()
             maximumDate: new Date(2100, 0, 1)
+            onFieldSubmitted: page.ctrl.save()
         }
     }
     VTextField {
@@ -57,6 +59,7 @@ PublishingDetailsForm {
         inputMethodHints: Qt.ImhUrlCharactersOnly
         text: page.ctrl.link
         onChanged: (t) => page.ctrl.link = t
+        onFieldSubmitted: page.ctrl.save()
     }
 
     Component.onCompleted: ctrl.initLoading()

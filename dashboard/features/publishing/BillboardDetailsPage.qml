@@ -22,6 +22,7 @@ PublishingDetailsForm {
         errorText: page.ctrl.titleError
         text: page.ctrl.title
         onChanged: (t) => page.ctrl.title = t
+        onFieldSubmitted: page.ctrl.save()
     }
     VTextField {
         objectName: "descriptionField"

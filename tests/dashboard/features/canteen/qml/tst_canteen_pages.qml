@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Canteen
 import Velmar.Test
+import "../../../ui/steps"
 
 // The canteen list's pinned bar: expanded at the top, collapsed once scrolled, the title moving in.
 Item {
@@ -15,8 +16,11 @@ Item {
     Component { id: formComponent; CanteenDetailsPage { anchors.fill: parent; record: undefined } }
 
     TestCase {
+        id: canteenCase
         name: "CanteenBar"
         when: windowShown
+
+        UserSteps { id: steps; test: canteenCase }
 
         function init() { Theme.dark = false; suite.width = 420; suite.height = 360 }
 
@@ -62,6 +66,17 @@ Item {
                                                 && (o.truncated || o.contentWidth > o.width + 0.5))
                              .map(o => o.text)
             compare(cut, [])
+        }
+
+        // Enter in the title saves the canteen, as "Salvar" does.
+        function test_enterInTheTitleSaves() {
+            const form = createTemporaryObject(formComponent, suite)
+            steps.typeInto(Probe.find(form, "descriptionField"), "Lanches")
+            steps.typeInto(Probe.find(form, "titleField"), "Cantina Nova")
+            testSetup.clearRequests()
+            keyClick(Qt.Key_Return)
+            tryVerify(() => testSetup.requests("canteen/v1/insert").length === 1, 5000)
+            compare(testSetup.requests("canteen/v1/insert")[0].body.title, "Cantina Nova")
         }
 
         function test_barCollapsesAsTheListScrolls() {

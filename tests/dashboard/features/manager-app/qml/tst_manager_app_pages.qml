@@ -40,6 +40,19 @@ Item {
             tryVerify(() => Router.current.path === "/igreja/ibe-001/manager/apps/mod-future", 5000, String(Router.current.path))
         }
 
+        // Enter in the title saves the installed module, as "Salvar" does.
+        function test_enterInTheTitleSaves() {
+            const page = createTemporaryObject(installedComponent, suite,
+                                               { record: testSetup.sampleRecord("ModuleChurch", "moduleChurch/v1/installed", 0) })
+            const title = Probe.find(page, "titleField")
+            tryVerify(() => Probe.shown(title), 5000)
+            steps.typeInto(title, "Avisos")
+            testSetup.clearRequests()
+            keyClick(Qt.Key_Return)
+            tryVerify(() => testSetup.requests("moduleChurch/v1/update").length === 1, 5000)
+            compare(testSetup.requests("moduleChurch/v1/update")[0].body.title, "Avisos")
+        }
+
         // "Desinstalar app" asks first; "Sim, desinstalar" removes the installed module.
         function test_uninstallAsksAndRemoves() {
             // The sample church's first installed module, as its list hands it over.
