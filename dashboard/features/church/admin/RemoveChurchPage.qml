@@ -20,6 +20,7 @@ VScaffold {
 
     appBar: VAppBar {
         title: "Excluir igreja"
+        backgroundColor: "transparent"
         VButton { leadingIcon: "EvaIcons.questionMarkCircleOutline"; primary: false; onClicked: Router.push("/suporte/home") }
     }
     body: VScrollView {
