@@ -93,7 +93,8 @@ VScaffold {
                             objectName: "balanceHeader"
                             width: content.inner
                             spacing: 6
-                            ToolTip.visible: balanceHover.hovered
+                            // Hovered as the page leaves the window: no hint outside a window.
+                            ToolTip.visible: balanceHover.hovered && Window.window !== null
                             ToolTip.text: "O saldo disponível indica quanto a igreja possui em dinheiro neste momento."
                             HoverHandler { id: balanceHover }
                             VText { width: parent.width; textAlign: Text.AlignHCenter; text: "Saldo Disponível"; color: Theme.onSurfaceVariant }
@@ -113,7 +114,7 @@ VScaffold {
                                 height: projectedRow.implicitHeight + 12
                                 radius: height / 2
                                 color: Qt.alpha(ink.color(page.view.projectedTone), 0.15)
-                                ToolTip.visible: pillHover.hovered
+                                ToolTip.visible: pillHover.hovered && Window.window !== null
                                 ToolTip.text: "O saldo previsto estima o valor que a igreja terá em caixa ao final do mês."
                                 HoverHandler { id: pillHover }
                                 Row {
