@@ -8,11 +8,14 @@ Column {
     id: root
     property var controller
     spacing: 0
+    // Shown, it takes the keys: what is typed next is the e-mail.
+    onVisibleChanged: if (visible) emailField.input.forceActiveFocus()
     MouseArea {
         width: 40; height: 40
         cursorShape: Qt.PointingHandCursor
         onClicked: root.controller.closeEmailEntry()
         AuthIcon { anchors.centerIn: parent; name: "EvaIcons.close" }
+        KeyTapTarget { objectName: "closeEmailEntry"; radius: 23; onActivated: root.controller.closeEmailEntry() }
     }
     Item { width: 1; height: 20 }
     Text {
@@ -25,6 +28,8 @@ Column {
     }
     Item { width: 1; height: 20 }
     VTextField {
+        id: emailField
+        objectName: "emailField"
         x: 20
         width: parent.width - 40
         labelText: "Digite seu e-mail"

@@ -50,6 +50,24 @@ Item {
             }
         }
 
+        // From the keys alone: Enter on the main button shows the e-mail entry with the keys in
+        // its field, so the address typed next lands there.
+        function test_emailEntryTakesTheKeys_data() {
+            return [{ tag: "landscape", w: 1200, h: 800 }, { tag: "portrait", w: 420, h: 800 }]
+        }
+        function test_emailEntryTakesTheKeys(data) {
+            suite.width = data.w; suite.height = data.h
+            KitState.windowWidth = data.w; KitState.windowHeight = data.h
+            const page = createTemporaryObject(welcome, suite)
+            tryVerify(() => mainButton(page) !== null, 3000)
+            mainButton(page).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            const field = () => Probe.find(page, i => i.objectName === "emailField" && Probe.shown(i))
+            tryVerify(() => field() !== null, 3000, "the e-mail entry shows")
+            for (const c of "ana") keyClick(c)
+            compare(field().text, "ana")
+        }
+
         // A window resized on a later page keeps that page at the window's left edge, and the
         // pages it turns to afterwards, back to the first, land there too.
         function test_carouselStaysAlignedWhenTheWindowIsResized() {
