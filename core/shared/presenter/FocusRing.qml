@@ -1,7 +1,7 @@
 import QtQuick
 
 // The keyboard's focus mark: a ring just outside its parent, shown while `shown` holds (a
-// control's visualFocus, or KeyFocus.visual for plain items). A press never shows it.
+// control's visualFocus, or a KeyTapTarget's keyboardFocus). A press never shows it.
 // Every focusable control carries one and almost none is focused, so the ring is made from
 // its file only while shown: a hidden mark is this one item.
 Loader {

@@ -175,8 +175,6 @@ FocusScope {
                         onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
                         property bool fixing: false
                         property string accepted: ""
-                        // Read so that a field reached with Tab out of sight scrolls its page to it.
-                        readonly property bool tabbedIn: KeyFocus.visual // qmllint disable type
                         onTextChanged: {
                             if (fixing) return
                             let next = text

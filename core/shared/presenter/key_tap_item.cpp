@@ -1,7 +1,5 @@
 #include "core/shared/presenter/key_tap_item.h"
 
-#include "core/shared/presenter/key_focus.h"
-
 #include <QKeyEvent>
 
 namespace velmar::presenter {
@@ -29,11 +27,9 @@ void KeyTapItem::keyPressEvent(QKeyEvent* event) {
 void KeyTapItem::focusInEvent(QFocusEvent* event) {
     QQuickItem::focusInEvent(event);
     switch (event->reason()) {
+    // (The window's keys bring it into view.)
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
-        setKeyboardFocus(true);
-        reveal(this);
-        break;
     case Qt::ShortcutFocusReason: setKeyboardFocus(true); break;
     // The window or a popup gave the focus back: the mark stays as it was.
     case Qt::ActiveWindowFocusReason:

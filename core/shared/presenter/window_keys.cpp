@@ -1,6 +1,6 @@
 #include "core/shared/presenter/window_keys.h"
 
-#include "core/shared/presenter/key_focus.h"
+#include "core/shared/presenter/focus_reveal.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,7 +1,4 @@
-#include "core/shared/presenter/key_focus.h"
-
-#include <QFocusEvent>
-#include <QQuickItem>
+#include "core/shared/presenter/focus_reveal.h"
 
 #include <algorithm>
 
@@ -22,11 +19,8 @@ void follow(QQuickItem* view, const char* position, const char* origin, qreal co
     const qreal target = view->property(position).toReal() + shift;
     view->setProperty(position, std::clamp(target, first, first + contentLength - viewLength));
 }
-
 }  // namespace
 
-// The keys moved to an item out of sight: every flickable around it scrolls it into view, the
-// innermost first (a strip sideways, then the page down).
 void reveal(QQuickItem* item) {
     for (QQuickItem* view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable")) continue;
@@ -36,37 +30,4 @@ void reveal(QQuickItem* item) {
     }
 }
 
-KeyFocusAttached::KeyFocusAttached(QObject* item) : QObject(item) {
-    if (item) item->installEventFilter(this);
-}
-
-bool KeyFocusAttached::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        switch (static_cast<QFocusEvent*>(event)->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-            setVisual(true);
-            reveal(qobject_cast<QQuickItem*>(watched));
-            break;
-        case Qt::ShortcutFocusReason: setVisual(true); break;
-        // The window or a popup gave the focus back: the mark stays as it was.
-        case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason: break;
-        default: setVisual(false); break;
-        }
-    } else if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) setVisual(false);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void KeyFocusAttached::setVisual(bool on) {
-    if (m_visual == on) return;
-    m_visual = on;
-    emit visualChanged();
-}
-
 }  // namespace velmar::presenter
-
-#include "moc_key_focus.cpp"
