@@ -46,8 +46,7 @@ Item {
                             text: (section.modelData.expanded ? "▾ " : "▸ ") + section.modelData.header
                             font.bold: true
                             font.pixelSize: VType.titleLarge
-                            TapHandler { onTapped: report.setExpanded(section.index, !section.modelData.expanded) }
-                            KeyTapTarget { radius: 4; onActivated: report.setExpanded(section.index, !section.modelData.expanded) }
+                            TapTarget { radius: 4; onActivated: report.setExpanded(section.index, !section.modelData.expanded) }
                         }
                         Repeater {
                             model: section.modelData.expanded ? section.modelData.lines : []

@@ -59,11 +59,7 @@ Item {
                 HoverHandler { id: hover }
                 T.ToolTip.visible: !root.expanded && hover.hovered
                 T.ToolTip.text: item.destination.label
-                TapHandler {
-                    enabled: typeof root.selectDestination === "function"
-                    onTapped: root.selectDestination(item.index) // qmllint disable type
-                }
-                KeyTapTarget {
+                TapTarget {
                     enabled: typeof root.selectDestination === "function"
                     radius: 19
                     onActivated: root.selectDestination(item.index) // qmllint disable type

@@ -54,11 +54,7 @@ Rectangle {
                             font.weight: chip.selected ? Font.Bold : Font.Normal
                         }
                     }
-                    TapHandler {
-                        enabled: typeof root.selectDestination === "function"
-                        onTapped: if (!chip.selected) root.selectDestination(chip.index) // qmllint disable type
-                    }
-                    KeyTapTarget {
+                    TapTarget {
                         enabled: typeof root.selectDestination === "function"
                         radius: chip.radius + 3
                         onActivated: if (!chip.selected) root.selectDestination(chip.index) // qmllint disable type

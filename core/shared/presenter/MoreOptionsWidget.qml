@@ -41,8 +41,7 @@ ModalPanel {
                     font.bold: true
                 }
                 HoverHandler { id: hover }
-                TapHandler { id: tap; onTapped: row.option.tap() }
-                KeyTapTarget { onActivated: row.option.tap() }
+                TapTarget { id: tap; onActivated: row.option.tap() }
             }
         }
         Item { width: 1; height: 0 }  // room for the window's bottom inset (none on the desktop)

@@ -325,11 +325,7 @@ FocusScope {
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: VType.px(10)
                         }
-                        TapHandler {
-                            enabled: navBar.live // qmllint disable unqualified
-                            onTapped: root.pick(entry.index) // qmllint disable unqualified
-                        }
-                        KeyTapTarget {
+                        TapTarget {
                             enabled: navBar.live // qmllint disable unqualified
                             onActivated: root.pick(entry.index) // qmllint disable unqualified
                         }
@@ -355,8 +351,7 @@ FocusScope {
                     size: 24
                     color: Theme.onSurface
                 }
-                TapHandler { id: watchTap; onTapped: root.openWatchMenu() } // qmllint disable unqualified
-                KeyTapTarget { radius: 27; onActivated: root.openWatchMenu() } // qmllint disable unqualified
+                TapTarget { id: watchTap; radius: 27; onActivated: root.openWatchMenu() } // qmllint disable unqualified
             }
         }
     }

@@ -6,8 +6,23 @@ namespace velmar::presenter {
 
 KeyTapItem::KeyTapItem(QQuickItem* parent) : QQuickItem(parent) { setActiveFocusOnTab(true); }
 
+KeyTapItem::~KeyTapItem() { delete m_tapHandler.data(); }
+
+void KeyTapItem::setTapHandler(QObject* handler) {
+    if (m_tapHandler == handler) return;
+    m_tapHandler = handler;
+    lendTapHandler();
+    emit tapHandlerChanged();
+}
+
+void KeyTapItem::lendTapHandler() {
+    // Without a piece it waits on this item, never parentless (the engine would collect it).
+    if (m_tapHandler) m_tapHandler->setProperty("parent", QVariant::fromValue(parentItem() ? parentItem() : this));
+}
+
 void KeyTapItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
+    if (change == ItemParentHasChanged) lendTapHandler();
     // A hidden or disabled piece is no stop for Tab.
     if (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) setActiveFocusOnTab(isVisible() && isEnabled());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,14 +14,22 @@ class KeyTapItem : public QQuickItem {
     QML_ELEMENT
     // Holds the focus, and got it from the keyboard (Tab, Shift+Tab, a shortcut), not a press.
     Q_PROPERTY(bool keyboardFocus READ keyboardFocus NOTIFY keyboardFocusChanged)
+    // A pointer handler (TapTarget's TapHandler) that works on the piece this lies over, not
+    // on the overlay: on the overlay it would take the presses of the controls inside the
+    // piece. It stays this item's own to destroy, before the bindings it runs go.
+    Q_PROPERTY(QObject* tapHandler READ tapHandler WRITE setTapHandler NOTIFY tapHandlerChanged)
 public:
     explicit KeyTapItem(QQuickItem* parent = nullptr);
+    ~KeyTapItem() override;
 
     bool keyboardFocus() const { return m_keyboardFocus; }
+    QObject* tapHandler() const { return m_tapHandler; }
+    void setTapHandler(QObject* handler);
 
 signals:
     void activated();
     void keyboardFocusChanged();
+    void tapHandlerChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -30,7 +39,9 @@ protected:
 
 private:
     void setKeyboardFocus(bool on);
+    void lendTapHandler();
     bool m_keyboardFocus = false;
+    QPointer<QObject> m_tapHandler;
 };
 
 }  // namespace velmar::presenter

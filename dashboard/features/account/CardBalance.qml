@@ -38,7 +38,6 @@ Rectangle {
             VIcon { name: "EvaIcons.arrowIosForwardOutline"; size: 18; color: Theme.primary; anchors.verticalCenter: parent.verticalCenter }
         }
     }
-    TapHandler { onTapped: root.tapped() }
-    KeyTapTarget { objectName: "balanceKey"; radius: 19; onActivated: root.tapped() }
+    TapTarget { objectName: "balanceKey"; radius: 19; onActivated: root.tapped() }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -84,8 +84,7 @@ ModalPanel {
                     VText { objectName: "holderText"; width: parent.width; text: ctrl.holderText; font.bold: true; color: Theme.onSurface }
                 }
                 VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.edit2Outline"; size: 22; color: Theme.onSurfaceVariant }
-                TapHandler { onTapped: ctrl.editHolder() }
-                KeyTapTarget { radius: 15; onActivated: ctrl.editHolder() }
+                TapTarget { radius: 15; onActivated: ctrl.editHolder() }
             }
             VText { objectName: "holderBoxError"; visible: ctrl.holderIsUser && ctrl.holderBoxError !== ""; Layout.fillWidth: true; text: ctrl.holderBoxError; color: Theme.error }
             VTextField {

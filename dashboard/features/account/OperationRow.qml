@@ -39,6 +39,5 @@ Item {
         }
         VText { visible: !!root.record.methodLine; text: root.record.methodLine || ""; color: Theme.onSurfaceVariant }
     }
-    TapHandler { onTapped: root.tapped() }
-    KeyTapTarget { onActivated: root.tapped() }
+    TapTarget { onActivated: root.tapped() }
 }

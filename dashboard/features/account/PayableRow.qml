@@ -47,8 +47,7 @@ Column {
                 VText { id: status; anchors.right: parent.right; text: root.row.statusLabel || ""; color: Theme.onSurfaceVariant }
             }
         }
-        TapHandler { onTapped: root.tapped() }
-        KeyTapTarget { onActivated: root.tapped() }
+        TapTarget { onActivated: root.tapped() }
     }
     Rectangle { x: 20; width: root.width - 40; height: 1; color: Theme.outlineVariant }
 }

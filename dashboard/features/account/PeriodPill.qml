@@ -19,7 +19,6 @@ Rectangle {
         VIcon { name: "EvaIcons.calendarOutline"; size: 22; color: Theme.onPrimaryContainer; anchors.verticalCenter: parent.verticalCenter }
         VText { text: root.text; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onPrimaryContainer; anchors.verticalCenter: parent.verticalCenter }
     }
-    TapHandler { onTapped: root.tapped() }
-    KeyTapTarget { objectName: "periodKey"; radius: root.radius + 3; onActivated: root.tapped() }
+    TapTarget { objectName: "periodKey"; radius: root.radius + 3; onActivated: root.tapped() }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -37,8 +37,7 @@ Column {
                 VText { id: date; anchors.right: parent.right; text: root.row.dateText || ""; color: Theme.onSurfaceVariant }
             }
         }
-        TapHandler { onTapped: root.tapped() }
-        KeyTapTarget { onActivated: root.tapped() }
+        TapTarget { onActivated: root.tapped() }
     }
     Rectangle { x: 20; width: root.width - 40; height: 1; color: Theme.outlineVariant }
 }

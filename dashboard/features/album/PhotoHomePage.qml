@@ -68,8 +68,7 @@ Item {
                             height: 180
                             url: photo.record.thumbnailUrl
                         }
-                        TapHandler { onTapped: ctrl.openFile(photo.index, photo.record.id) }
-                        KeyTapTarget { radius: parent.radius + 3; onActivated: ctrl.openFile(photo.index, photo.record.id) }
+                        TapTarget { radius: parent.radius + 3; onActivated: ctrl.openFile(photo.index, photo.record.id) }
                     }
                 }
             }

@@ -13,6 +13,5 @@ Rectangle {
     color: swatch
     border.width: current ? 2 : 1
     border.color: current ? Theme.primary : "#9e9e9e"
-    TapHandler { onTapped: root.picked(root.swatch) }
-    KeyTapTarget { radius: 3; onActivated: root.picked(root.swatch) }
+    TapTarget { radius: 3; onActivated: root.picked(root.swatch) }
 }

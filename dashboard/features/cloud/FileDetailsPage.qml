@@ -72,13 +72,7 @@ Item {
                             VIcon { name: "chevronRight"; color: Theme.onPrimaryContainer }
                         }
                     }
-                    TapHandler {
-                        onTapped: {
-                            const target = controller.viewerDestination()
-                            Router.push(target.location, target.record)
-                        }
-                    }
-                    KeyTapTarget {
+                    TapTarget {
                         objectName: "previewKeys"
                         radius: 20
                         onActivated: {

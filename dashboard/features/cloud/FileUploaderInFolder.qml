@@ -60,8 +60,7 @@ Item {
                     border.width: controller.isUploading || controller.isDragging ? 3 : 1
                     border.color: controller.isUploading ? page.busyColor
                                 : controller.isDragging ? Theme.primary : Qt.alpha(Theme.primary, 0.35)
-                    TapHandler { enabled: !controller.isUploading; onTapped: controller.selectAndUploadFile() }
-                    KeyTapTarget { objectName: "dropAreaKeys"; radius: 20; enabled: !controller.isUploading; onActivated: controller.selectAndUploadFile() }
+                    TapTarget { objectName: "dropAreaKeys"; radius: 20; enabled: !controller.isUploading; onActivated: controller.selectAndUploadFile() }
                     ColumnLayout {
                         anchors.centerIn: parent
                         spacing: 8

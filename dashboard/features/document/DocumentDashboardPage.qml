@@ -162,10 +162,7 @@ Item {
                                         color: dateBox.modelData.text !== "" ? Theme.onSurface : Theme.onSurfaceVariant
                                     }
                                 }
-                                TapHandler {
-                                    onTapped: { datePicker.picking = dateBox.modelData.which; datePicker.openAt(dateBox.modelData.text) }
-                                }
-                                KeyTapTarget {
+                                TapTarget {
                                     objectName: "dateKeys"
                                     radius: 4
                                     onActivated: { datePicker.picking = dateBox.modelData.which; datePicker.openAt(dateBox.modelData.text) }
@@ -263,8 +260,7 @@ Item {
                         ToolTip.text: "Documento criado pelo sistema"
                         HoverHandler { id: lockHover }
                     }
-                    TapHandler { onTapped: ctrl.openDocument(tile.index, tile.record.link) }
-                    KeyTapTarget { objectName: "documentKeys"; radius: 16; onActivated: ctrl.openDocument(tile.index, tile.record.link) }
+                    TapTarget { objectName: "documentKeys"; radius: 16; onActivated: ctrl.openDocument(tile.index, tile.record.link) }
                 }
                 footer: Column {
                     width: documents.width

@@ -191,8 +191,7 @@ Item {
                                     name: "close"
                                     size: 16
                                     color: Theme.onSecondaryContainer
-                                    TapHandler { onTapped: ctrl.removeTag(tag.index) }
-                                    KeyTapTarget { objectName: "removeTagKeys"; onActivated: ctrl.removeTag(tag.index) }
+                                    TapTarget { objectName: "removeTagKeys"; onActivated: ctrl.removeTag(tag.index) }
                                 }
                             }
                         }

@@ -150,6 +150,5 @@ Flipable {
         angle: card.flipped ? 180 : 0
         Behavior on angle { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
     }
-    TapHandler { onTapped: card.flipped = !card.flipped }
-    KeyTapTarget { radius: 19; onActivated: card.flipped = !card.flipped }
+    TapTarget { radius: 19; onActivated: card.flipped = !card.flipped }
 }

@@ -205,8 +205,7 @@ Item {
                         VText { width: parent.width; text: ctrl.addressText; font.bold: true; color: Theme.onSurface }
                     }
                     function choose() { VModal.openBottomSheet(addressSheet, {}, (result) => { if (result) ctrl.chooseAddress(result) }) }
-                    TapHandler { onTapped: parent.choose() }
-                    KeyTapTarget { radius: parent.radius + 3; onActivated: parent.choose() }
+                    TapTarget { radius: parent.radius + 3; onActivated: parent.choose() }
                 }
             }
 
@@ -350,8 +349,7 @@ Item {
                                     VText { text: ticketCard.modelData.untilText; color: Theme.onSurfaceVariant }
                                 }
                             }
-                            TapHandler { enabled: !ctrl.eventFinished; onTapped: ctrl.openTicket(index) }
-                            KeyTapTarget { enabled: !ctrl.eventFinished; radius: parent.radius + 3; onActivated: ctrl.openTicket(ticketCard.index) }
+                            TapTarget { enabled: !ctrl.eventFinished; radius: parent.radius + 3; onActivated: ctrl.openTicket(ticketCard.index) }
                         }
                     }
                 }
@@ -460,8 +458,7 @@ Item {
                                         VText { text: managementCard.modelData.title; font.bold: true; color: Theme.onSurface }
                                         Line { text: managementCard.modelData.line }
                                     }
-                                    TapHandler { onTapped: ctrl.openTicketDashboard() }
-                                    KeyTapTarget { radius: parent.radius + 3; onActivated: ctrl.openTicketDashboard() }
+                                    TapTarget { radius: parent.radius + 3; onActivated: ctrl.openTicketDashboard() }
                                 }
                             }
                         }

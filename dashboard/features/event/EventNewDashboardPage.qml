@@ -111,8 +111,7 @@ Item {
                         VText { width: parent.width; text: ctrl.addressText; font.bold: true; color: Theme.onSurface }
                     }
                     function choose() { VModal.openBottomSheet(addressSheet, {}, (result) => { if (result) ctrl.chooseAddress(result) }) }
-                    TapHandler { onTapped: parent.choose() }
-                    KeyTapTarget { radius: parent.radius + 3; onActivated: parent.choose() }
+                    TapTarget { radius: parent.radius + 3; onActivated: parent.choose() }
                 }
                 VTextField {
                     id: urlField

@@ -97,8 +97,7 @@ Item {
             width: parent.width - 24
             spacing: 12
         }
-        TapHandler { enabled: stateCard.tappable; onTapped: stateCard.tapped() }
-        KeyTapTarget { enabled: stateCard.tappable; radius: stateCard.radius + 3; onActivated: stateCard.tapped() }
+        TapTarget { enabled: stateCard.tappable; radius: stateCard.radius + 3; onActivated: stateCard.tapped() }
     }
 
     VScaffold {
@@ -187,8 +186,7 @@ Item {
                             radius: 12
                             color: Theme.surfaceContainerLow
                             border.color: Theme.outlineVariant
-                            TapHandler { onTapped: ctrl.toggleTicket(modelData.title) }
-                            KeyTapTarget { radius: parent.radius + 3; onActivated: ctrl.toggleTicket(ticketStats.modelData.title) }
+                            TapTarget { radius: parent.radius + 3; onActivated: ctrl.toggleTicket(ticketStats.modelData.title) }
                             ColumnLayout {
                                 id: typeColumn
                                 x: 16

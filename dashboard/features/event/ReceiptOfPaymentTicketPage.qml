@@ -88,8 +88,7 @@ Item {
                             VText { Layout.fillWidth: true; text: "Me ajuda"; font.bold: true; color: Theme.onSurface }
                         }
                         function openSupport() { VModal.closeTop(undefined); ctrl.openSupport() }
-                        TapHandler { onTapped: parent.openSupport() }
-                        KeyTapTarget { radius: parent.radius + 3; onActivated: parent.openSupport() }
+                        TapTarget { radius: parent.radius + 3; onActivated: parent.openSupport() }
                     }
                 }
             }

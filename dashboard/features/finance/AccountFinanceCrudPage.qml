@@ -52,10 +52,7 @@ Item {
                             account: ({ resource: form.resource, color: form.color, hasColor: !form.resourceIsLogo,
                                         hasLogo: form.resourceIsLogo })
                         }
-                        TapHandler {
-                            onTapped: VModal.openBottomSheet(resourcePicker, {}, (chosen) => form.chooseResource(chosen))
-                        }
-                        KeyTapTarget {
+                        TapTarget {
                             objectName: "resourceKey"
                             radius: 53
                             onActivated: VModal.openBottomSheet(resourcePicker, {}, (chosen) => form.chooseResource(chosen))

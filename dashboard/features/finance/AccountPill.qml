@@ -29,6 +29,5 @@ Rectangle {
         }
         VIcon { anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.arrowIosDownward"; size: 18; color: Theme.onSurface }
     }
-    TapHandler { id: tap; onTapped: pill.tapped() }
-    KeyTapTarget { radius: height / 2 + 3; onActivated: pill.tapped() }
+    TapTarget { id: tap; radius: height / 2 + 3; onActivated: pill.tapped() }
 }

@@ -144,8 +144,7 @@ VScaffold {
                                             VText { text: accState.money(cell.record.balance || 0, page.hidden); color: Theme.onSurfaceVariant }
                                         }
                                     }
-                                    TapHandler { onTapped: accState.openAccount(cell.index) }
-                                    KeyTapTarget { radius: 19; onActivated: accState.openAccount(cell.index) }
+                                    TapTarget { radius: 19; onActivated: accState.openAccount(cell.index) }
                                 }
                             }
                         }

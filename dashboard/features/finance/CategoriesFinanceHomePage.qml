@@ -58,8 +58,7 @@ Item {
                 VIcon { id: lock; visible: cell.record.system === true; anchors.verticalCenter: parent.verticalCenter
                         name: "EvaIcons.lockOutline"; size: 22; color: Theme.onSecondaryContainer }
             }
-            TapHandler { enabled: cell.record.system !== true; onTapped: categories.openShown(cell.index) }
-            KeyTapTarget { radius: 19; enabled: cell.record.system !== true; onActivated: categories.openShown(cell.index) }
+            TapTarget { radius: 19; enabled: cell.record.system !== true; onActivated: categories.openShown(cell.index) }
         }
     }
 }

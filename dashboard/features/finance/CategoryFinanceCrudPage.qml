@@ -52,8 +52,7 @@ Item {
                             color: form.color
                             VIcon { anchors.centerIn: parent; name: form.icon; size: 30; color: Theme.contrastingColor(form.color) }
                         }
-                        TapHandler { onTapped: VModal.openBottomSheet(iconSheet, {}, (name) => form.chooseIcon(name)) }
-                        KeyTapTarget { radius: 53; onActivated: VModal.openBottomSheet(iconSheet, {}, (name) => form.chooseIcon(name)) }
+                        TapTarget { radius: 53; onActivated: VModal.openBottomSheet(iconSheet, {}, (name) => form.chooseIcon(name)) }
                     }
                     VText { anchors.horizontalCenter: parent.horizontalCenter; text: "Selecionar ícone"; color: Theme.onSurface }
                 }

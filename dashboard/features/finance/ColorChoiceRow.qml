@@ -34,8 +34,7 @@ Flickable {
                     size: 22
                     color: Theme.contrastingColor(parent.modelData)
                 }
-                TapHandler { onTapped: root.picked(parent.modelData) }
-                KeyTapTarget {
+                TapTarget {
                     radius: 25.5
                     onActivated: root.picked(dot.modelData)
                     // A colour past the edge comes into view when Tab reaches it.

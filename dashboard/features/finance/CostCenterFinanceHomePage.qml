@@ -40,8 +40,7 @@ Item {
                 VText { width: parent.width; visible: cell.record.hasDescription; text: cell.record.descriptionText
                         font.bold: true; maxLines: 2; color: Theme.onSecondaryContainer }
             }
-            TapHandler { onTapped: costCenters.open(cell.index) }
-            KeyTapTarget { radius: 19; onActivated: costCenters.open(cell.index) }
+            TapTarget { radius: 19; onActivated: costCenters.open(cell.index) }
         }
     }
 }

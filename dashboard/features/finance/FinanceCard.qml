@@ -45,6 +45,5 @@ Item {
             spacing: 8
         }
     }
-    TapHandler { enabled: card.opens; onTapped: card.opened() }
-    KeyTapTarget { enabled: card.opens; radius: 19; onActivated: card.opened() }
+    TapTarget { enabled: card.opens; radius: 19; onActivated: card.opened() }
 }

@@ -150,8 +150,7 @@ Item {
                                         }
                                     }
                                     Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.outlineVariant }
-                                    TapHandler { enabled: rowItem.modelData.kind === "group"; onTapped: snapshot.toggleGroup(rowItem.modelData.name) }
-                                    KeyTapTarget { enabled: rowItem.modelData.kind === "group"; radius: 4; onActivated: snapshot.toggleGroup(rowItem.modelData.name) }
+                                    TapTarget { enabled: rowItem.modelData.kind === "group"; radius: 4; onActivated: snapshot.toggleGroup(rowItem.modelData.name) }
                                 }
                             }
                         }

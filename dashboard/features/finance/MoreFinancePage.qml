@@ -72,8 +72,7 @@ VScaffold {
                     }
                     VIcon { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter
                             name: "EvaIcons.chevronRight"; size: 22; color: Theme.onSurfaceVariant }
-                    TapHandler { id: tap; onTapped: tools.open(entry.modelData.suffix) }
-                    KeyTapTarget { radius: 19; onActivated: tools.open(entry.modelData.suffix) }
+                    TapTarget { id: tap; radius: 19; onActivated: tools.open(entry.modelData.suffix) }
                 }
             }
             Item { width: 1; height: 78 }

@@ -68,8 +68,7 @@ Item {
                             VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter
                                     name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurfaceVariant }
                             Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.outlineVariant }
-                            TapHandler { id: rowTap; onTapped: switcher.chooseAccount(entry.index) }
-                            KeyTapTarget { onActivated: switcher.chooseAccount(entry.index) }
+                            TapTarget { id: rowTap; onActivated: switcher.chooseAccount(entry.index) }
                         }
                     }
                     Item {
@@ -97,8 +96,7 @@ Item {
                                 VText { text: "Adicionar conta"; font.bold: true; color: Theme.onSurface }
                             }
                         }
-                        TapHandler { id: newTap; onTapped: switcher.createAccount() }
-                        KeyTapTarget { onActivated: switcher.createAccount() }
+                        TapTarget { id: newTap; onActivated: switcher.createAccount() }
                     }
                     Item { width: 1; height: 24 }
                 }

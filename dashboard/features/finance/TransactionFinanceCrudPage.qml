@@ -108,8 +108,7 @@ Item {
                                 VIcon { name: entry.modelData.icon; size: 18; color: entry.selected ? entry.ink : Theme.onSurface }
                                 VText { text: entry.modelData.label; color: entry.selected ? entry.ink : Theme.onSurface }
                             }
-                            TapHandler { onTapped: form.changeType(entry.modelData.value) }
-                            KeyTapTarget { radius: 20; onActivated: form.changeType(entry.modelData.value) }
+                            TapTarget { radius: 20; onActivated: form.changeType(entry.modelData.value) }
                         }
                     }
                 }

@@ -67,8 +67,7 @@ Item {
             border.color: Theme.outline
             VIcon { x: 10; anchors.verticalCenter: parent.verticalCenter; name: "plus"; size: 16 }
             VText { id: addLabel; x: 30; anchors.verticalCenter: parent.verticalCenter; text: "Adicionar"; color: Theme.onSurface }
-            TapHandler { onTapped: chips.add() }
-            KeyTapTarget { objectName: "addPeopleKeys"; radius: 18; onActivated: chips.add() }
+            TapTarget { objectName: "addPeopleKeys"; radius: 18; onActivated: chips.add() }
         }
     }
 

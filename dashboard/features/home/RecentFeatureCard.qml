@@ -49,8 +49,7 @@ Rectangle {
                 color: Theme.onSurfaceVariant; font.pixelSize: VType.bodyMedium }
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { id: tap; onTapped: root.open() }
-    KeyTapTarget { radius: 19; onActivated: root.open() }
+    TapTarget { id: tap; radius: 19; onActivated: root.open() }
     // By address: the roadmap module compiles when a card is first opened.
     function open() {
         VModal.openModalPage(Qt.createComponent("qrc:/Velmar/Dashboard/Roadmap/RoadmapDetailsPage.qml"), { item: root.item }, null)

@@ -90,8 +90,7 @@ Column {
                     color: Theme.onSurfaceVariant
                 }
             }
-            TapHandler { onTapped: root.opened(card.record, card.index) }
-            KeyTapTarget { objectName: "cardKeys"; radius: 16; onActivated: root.opened(card.record, card.index) }
+            TapTarget { objectName: "cardKeys"; radius: 16; onActivated: root.opened(card.record, card.index) }
         }
     }
     Item {

@@ -118,8 +118,7 @@ VScaffold {
                                 name: "EvaIcons.chevronRightOutline"; size: 22
                             }
                             HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                            TapHandler { id: tap; onTapped: ctl.openRow(row.index, row.record.id) }
-                            KeyTapTarget { radius: parent.radius + 3; onActivated: ctl.openRow(row.index, row.record.id) }
+                            TapTarget { id: tap; radius: parent.radius + 3; onActivated: ctl.openRow(row.index, row.record.id) }
                         }
                     }
                 }

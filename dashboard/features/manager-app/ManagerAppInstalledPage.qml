@@ -106,8 +106,7 @@ VScaffold {
                         font.bold: true
                         text: "Abaixo, você pode personalizar a aparência da funcionalidade no seu aplicativo, incluindo ícone, nome e descrição.\n\nAs alterações aparecerão no aplicativo e no site da igreja para os membros. Por isso, escolha nomes claros e fáceis de entender."
                     }
-                    TapHandler { onTapped: page.showHelp() }
-                    KeyTapTarget { radius: 4; onActivated: page.showHelp() }
+                    TapTarget { radius: 4; onActivated: page.showHelp() }
                 }
                 Rectangle { width: parent.width; height: 1; color: Theme.outlineVariant }
 

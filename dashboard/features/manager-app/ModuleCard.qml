@@ -40,6 +40,5 @@ Rectangle {
         VText { width: parent.width; maxLines: 2; text: root.module.slug || ""; color: Theme.onSurfaceVariant }
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { id: tap; onTapped: root.tapped() }
-    KeyTapTarget { radius: 19; onActivated: root.tapped() }
+    TapTarget { id: tap; radius: 19; onActivated: root.tapped() }
 }

@@ -32,6 +32,5 @@ Rectangle {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
     }
-    TapHandler { enabled: root.selectable; onTapped: root.pickRequested() }
-    KeyTapTarget { enabled: root.selectable; radius: 19; onActivated: root.pickRequested() }
+    TapTarget { enabled: root.selectable; radius: 19; onActivated: root.pickRequested() }
 }

@@ -65,8 +65,7 @@ Item {
                 VText { text: box.text; color: Theme.onSurface }
             }
             VIcon { name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurface; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter }
-            TapHandler { onTapped: box.tapped() }
-            KeyTapTarget { radius: parent.radius + 3; onActivated: box.tapped() }
+            TapTarget { radius: parent.radius + 3; onActivated: box.tapped() }
         }
         Flow {
             width: parent.width

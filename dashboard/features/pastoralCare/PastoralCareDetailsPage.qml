@@ -113,8 +113,7 @@ Item {
                         }
                     }
                     VIcon { name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurface; anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter }
-                    TapHandler { onTapped: ctrl.pickServedBy() }
-                    KeyTapTarget { radius: parent.radius + 3; onActivated: ctrl.pickServedBy() }
+                    TapTarget { radius: parent.radius + 3; onActivated: ctrl.pickServedBy() }
                 }
                 VText { text: "Participantes"; font.bold: true; font.pixelSize: 18; color: Theme.onSurface }
                 Flow {

@@ -72,6 +72,5 @@ Rectangle {
             }
         }
     }
-    TapHandler { onTapped: card.tapped() }
-    KeyTapTarget { radius: 18; onActivated: card.tapped() }
+    TapTarget { radius: 18; onActivated: card.tapped() }
 }

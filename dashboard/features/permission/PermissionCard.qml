@@ -45,8 +45,7 @@ Rectangle {
                         color: chip.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
                         font.pixelSize: 14
                     }
-                    TapHandler { onTapped: card.chipToggled(chip.index, !chip.selected) }
-                    KeyTapTarget { objectName: "chipKeys"; onActivated: card.chipToggled(chip.index, !chip.selected) }
+                    TapTarget { objectName: "chipKeys"; onActivated: card.chipToggled(chip.index, !chip.selected) }
                 }
             }
         }

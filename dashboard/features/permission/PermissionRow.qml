@@ -33,6 +33,5 @@ Item {
         }
         VIcon { name: row.trailing; size: 20; color: Theme.onSurfaceVariant }
     }
-    TapHandler { onTapped: row.tapped() }
-    KeyTapTarget { objectName: "rowKeys"; onActivated: row.tapped() }
+    TapTarget { objectName: "rowKeys"; onActivated: row.tapped() }
 }

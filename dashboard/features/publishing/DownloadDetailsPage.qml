@@ -75,8 +75,7 @@ PublishingDetailsForm {
             VIcon { name: "eyeOutline"; size: 22; color: Theme.onSecondaryContainer }
             VText { text: "Visualizar arquivo"; color: Theme.onSecondaryContainer; anchors.verticalCenter: parent.verticalCenter }
         }
-        TapHandler { onTapped: page.ctrl.openStored() }
-        KeyTapTarget { objectName: "viewStoredKeys"; radius: 12; onActivated: page.ctrl.openStored() }
+        TapTarget { objectName: "viewStoredKeys"; radius: 12; onActivated: page.ctrl.openStored() }
     }
     Loader {
         id: linkLoader

@@ -111,8 +111,7 @@ Item {
                             const item = ctrl.recordAt(cell.index, cell.model.id)
                             if (item !== undefined) VModal.openModalPage(details, { item: item }, null)
                         }
-                        TapHandler { onTapped: itemBox.open() }
-                        KeyTapTarget { objectName: "itemKeys"; onActivated: itemBox.open() }
+                        TapTarget { objectName: "itemKeys"; onActivated: itemBox.open() }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                     Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.outlineVariant }

@@ -59,8 +59,7 @@ Item {
                     color: timeRow.value !== "" ? Theme.onSurface : Theme.onSurfaceVariant }
             VIcon { name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurfaceVariant }
         }
-        TapHandler { onTapped: timeRow.tapped() }
-        KeyTapTarget { objectName: "timeKeys"; radius: 12; onActivated: timeRow.tapped() }
+        TapTarget { objectName: "timeKeys"; radius: 12; onActivated: timeRow.tapped() }
     }
     component WeekdayRow: Row {
         Layout.alignment: Qt.AlignHCenter
@@ -77,8 +76,7 @@ Item {
                 color: chosen ? Theme.primary : Theme.primaryContainer
                 VText { anchors.centerIn: parent; text: entry.modelData; font.bold: true
                         color: parent.chosen ? Theme.onPrimary : Theme.onPrimaryContainer }
-                TapHandler { onTapped: ctrl.chooseWeekday(entry.index) }
-                KeyTapTarget { objectName: "weekdayKeys"; radius: 20; onActivated: ctrl.chooseWeekday(entry.index) }
+                TapTarget { objectName: "weekdayKeys"; radius: 20; onActivated: ctrl.chooseWeekday(entry.index) }
             }
         }
     }

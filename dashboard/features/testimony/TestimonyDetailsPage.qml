@@ -42,8 +42,7 @@ Item {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
         }
-        TapHandler { enabled: !card.locked; onTapped: card.tapped() }
-        KeyTapTarget { objectName: "cardKeys"; radius: 16; enabled: !card.locked; onActivated: card.tapped() }
+        TapTarget { objectName: "cardKeys"; radius: 16; enabled: !card.locked; onActivated: card.tapped() }
     }
 
     VScaffold {

@@ -77,8 +77,7 @@ Item {
         }
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { id: tap; onTapped: root.clicked() }
-    KeyTapTarget { radius: height / 2 + 3; onActivated: root.clicked() }
+    TapTarget { id: tap; radius: height / 2 + 3; onActivated: root.clicked() }
     ToolTip.visible: hover.hovered && tooltip !== ""
     ToolTip.text: tooltip
     ToolTip.delay: 500

@@ -48,8 +48,7 @@ Item {
             // The logo's own press-and-hold stays off here.
             LogoVelmarSvg { anchors.centerIn: parent; size: 32; enabled: false }
             HoverHandler { id: logoHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: headerState.goHome() }
-            KeyTapTarget { radius: 23; onActivated: headerState.goHome() }
+            TapTarget { radius: 23; onActivated: headerState.goHome() }
             ToolTip.visible: logoHover.hovered
             ToolTip.text: "Voltar para a tela inicial"
             ToolTip.delay: 500

@@ -35,8 +35,7 @@ Item {
         color: root.color
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { id: tap; onTapped: root.clicked() }
-    KeyTapTarget { radius: width / 2 + 3; onActivated: root.clicked() }
+    TapTarget { id: tap; radius: width / 2 + 3; onActivated: root.clicked() }
     T.ToolTip.visible: hover.hovered && tooltip !== ""
     T.ToolTip.text: tooltip
     T.ToolTip.delay: 500

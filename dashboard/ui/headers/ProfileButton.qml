@@ -40,8 +40,7 @@ Item {
         Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.alpha(Theme.onSurface, hover.hovered ? 0.08 : 0) }
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: root.clicked() }
-    KeyTapTarget { radius: width / 2 + 3; onActivated: root.clicked() }
+    TapTarget { radius: width / 2 + 3; onActivated: root.clicked() }
     T.ToolTip.visible: hover.hovered
     T.ToolTip.text: "Acessar perfil"
     T.ToolTip.delay: 500

@@ -21,8 +21,7 @@ Item {
         Layout.fillWidth: true
         implicitHeight: 52
         HoverHandler { cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: VModal.showHelperText(item.text, item.title, null) }
-        KeyTapTarget { radius: 4; onActivated: VModal.showHelperText(item.text, item.title, null) }
+        TapTarget { radius: 4; onActivated: VModal.showHelperText(item.text, item.title, null) }
         VText { anchors.verticalCenter: parent.verticalCenter; text: item.title; color: Theme.onSurface }
         VIcon { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.chevronRightOutline"
                 size: 20; color: Theme.onSurfaceVariant }

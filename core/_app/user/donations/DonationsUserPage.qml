@@ -29,8 +29,7 @@ Item {
             implicitHeight: Math.max(80, texts.implicitHeight + 24)
             Rectangle { anchors.fill: parent; color: hover.hovered ? Qt.alpha(Theme.onSurface, 0.05) : "transparent" }
             HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: ctrl.open(row.index) }
-            KeyTapTarget { radius: 4; onActivated: ctrl.open(row.index) }
+            TapTarget { radius: 4; onActivated: ctrl.open(row.index) }
             Rectangle {
                 id: badge
                 x: 16

@@ -25,8 +25,7 @@ Item {
         color: hover.hovered ? Qt.alpha(Theme.onSurface, 0.05) : "transparent"
     }
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: root.tapped() }
-    KeyTapTarget { radius: 4; onActivated: root.tapped() }
+    TapTarget { radius: 4; onActivated: root.tapped() }
 
     Rectangle {
         id: badge

@@ -17,8 +17,7 @@ Rectangle {
     border.color: Theme.outlineVariant
     border.width: 1
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: root.tapped() }
-    KeyTapTarget { radius: 19; onActivated: root.tapped() }
+    TapTarget { radius: 19; onActivated: root.tapped() }
 
     ColumnLayout {
         id: column

@@ -31,8 +31,7 @@ Item {
             implicitHeight: Math.max(84, texts.implicitHeight + 24)
             HoverHandler { id: hover; cursorShape: (row.model.link || "") !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor }
             // A notice without a link opens nothing.
-            TapHandler { enabled: (row.model.link || "") !== ""; onTapped: ctrl.openLink(row.index) }
-            KeyTapTarget { enabled: (row.model.link || "") !== ""; radius: 4; onActivated: ctrl.openLink(row.index) }
+            TapTarget { enabled: (row.model.link || "") !== ""; radius: 4; onActivated: ctrl.openLink(row.index) }
             Rectangle { anchors.fill: parent; color: hover.hovered ? Qt.alpha(Theme.onSurface, 0.05) : "transparent" }
             Rectangle {
                 id: avatar

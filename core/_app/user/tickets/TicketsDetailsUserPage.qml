@@ -158,8 +158,7 @@ Item {
                         radius: 12
                         color: Theme.surfaceContainer
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
-                        TapHandler { onTapped: row.open() }
-                        KeyTapTarget { radius: 15; onActivated: row.open() }
+                        TapTarget { radius: 15; onActivated: row.open() }
                         function open() {
                             Navigation.pushPage(Qt.resolvedUrl("TicketIndividualDetailsPage.qml"), { ticket: ctrl.ticketAt(row.index) })
                         }

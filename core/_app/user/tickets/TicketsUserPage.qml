@@ -38,8 +38,7 @@ Item {
                 color: Theme.surfaceContainerLow
                 border.color: Theme.outlineVariant
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: ctrl.open(row.index) }
-                KeyTapTarget { radius: 19; onActivated: ctrl.open(row.index) }
+                TapTarget { radius: 19; onActivated: ctrl.open(row.index) }
                 ColumnLayout {
                     id: body
                     x: 16

@@ -73,12 +73,8 @@ Item {
             color: root.colors.titleColor
         }
     }
-    TapHandler {
+    TapTarget {
         id: tap
-        enabled: root.tappable
-        onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
-    }
-    KeyTapTarget {
         enabled: root.tappable
         radius: 16
         onActivated: { root.tapAction(); root.tapped() } // qmllint disable type

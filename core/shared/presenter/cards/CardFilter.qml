@@ -106,12 +106,8 @@ Item {
             }
         }
     }
-    TapHandler {
+    TapTarget {
         id: tap
-        enabled: root.enabledTap
-        onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
-    }
-    KeyTapTarget {
         objectName: "chipKeys"
         enabled: root.enabledTap
         radius: height / 2

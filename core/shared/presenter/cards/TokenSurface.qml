@@ -18,12 +18,8 @@ Rectangle {
     clip: true
     Rectangle { anchors.fill: parent; radius: root.radius; visible: tap.pressed && root.tappable; color: Qt.alpha(root.colors.onColor, 0.12) }
     Item { id: holder; anchors.fill: parent }
-    TapHandler {
+    TapTarget {
         id: tap
-        enabled: root.tappable
-        onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
-    }
-    KeyTapTarget {
         enabled: root.tappable
         radius: root.radius + 3
         onActivated: { root.tapAction(); root.tapped() } // qmllint disable type

@@ -184,9 +184,8 @@ Item {
                             sourceComponent: root.card // qmllint disable unqualified
                             onLoaded: { item.record = Qt.binding(() => cell.record); item.index = Qt.binding(() => cell.index) }
                             onHeightChanged: if (height > cards.tallest) cards.tallest = height // qmllint disable unqualified
-                            TapHandler { onTapped: root.openRequested(cell.record, cell.index) } // qmllint disable unqualified
                             // Tab reaches each card; Enter opens it as a tap does.
-                            KeyTapTarget {
+                            TapTarget {
                                 objectName: "cardKey"
                                 z: 1
                                 radius: (cardLoader.item?.radius ?? 15) + 3

@@ -38,8 +38,7 @@ Rectangle {
                     font.bold: true
                     color: parent.index === root.selectedIndex ? Theme.onPrimary : Theme.onSurface
                 }
-                TapHandler { onTapped: root.segmentPressed(parent.index) }
-                KeyTapTarget { radius: parent.radius + 3; onActivated: root.segmentPressed(parent.index) }
+                TapTarget { radius: parent.radius + 3; onActivated: root.segmentPressed(parent.index) }
             }
         }
     }

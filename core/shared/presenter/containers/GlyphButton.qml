@@ -15,6 +15,5 @@ Item {
     Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.alpha(root.color, tap.pressed ? 0.16 : hover.hovered ? 0.08 : 0) }
     KitGlyph { anchors.centerIn: parent; name: root.icon; size: root.size; color: root.color }
     HoverHandler { id: hover }
-    TapHandler { id: tap; onTapped: root.clicked() }
-    KeyTapTarget { radius: width / 2 + 3; onActivated: root.clicked() }
+    TapTarget { id: tap; radius: width / 2 + 3; onActivated: root.clicked() }
 }

@@ -53,8 +53,7 @@ Item {
                     radius: 15
                     color: tap.pressed ? Qt.darker(Theme.secondaryContainer, 1.08) : Theme.secondaryContainer
                     VIcon { anchors.centerIn: parent; name: tile.modelData; size: 30; color: Theme.onSecondaryContainer }
-                    TapHandler { id: tap; onTapped: root.finish(tile.modelData) } // qmllint disable unqualified
-                    KeyTapTarget { radius: 18; onActivated: root.finish(tile.modelData) } // qmllint disable unqualified
+                    TapTarget { id: tap; radius: 18; onActivated: root.finish(tile.modelData) } // qmllint disable unqualified
                 }
             }
         }
@@ -67,8 +66,7 @@ Item {
             width: 48
             height: 48
             VIcon { anchors.centerIn: parent; name: "EvaIcons.close"; size: 24; color: Theme.onSurface }
-            TapHandler { onTapped: root.finish(undefined) } // qmllint disable unqualified
-            KeyTapTarget { radius: 24; onActivated: root.finish(undefined) } // qmllint disable unqualified
+            TapTarget { radius: 24; onActivated: root.finish(undefined) } // qmllint disable unqualified
         }
     }
 }

@@ -27,8 +27,7 @@ Item {
         radius: 30
         // Pressed: the press tint laid over the card's colour.
         color: tap.pressed ? Qt.tint(Theme.secondaryContainer, Qt.alpha(Theme.onSecondaryContainer, 0.12)) : Theme.secondaryContainer
-        TapHandler { id: tap; onTapped: root.chosen() }
-        KeyTapTarget { radius: 33; onActivated: root.chosen() }
+        TapTarget { id: tap; radius: 33; onActivated: root.chosen() }
 
         Rectangle {
             id: logo

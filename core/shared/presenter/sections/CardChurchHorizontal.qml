@@ -31,8 +31,7 @@ Item {
         border.width: root.selected ? 2 : 0
         border.color: Theme.secondaryContainer
     }
-    TapHandler { id: tap; enabled: root.enabledCard; onTapped: root.press() }
-    KeyTapTarget { enabled: root.enabledCard; radius: 19; onActivated: root.press() }
+    TapTarget { id: tap; enabled: root.enabledCard; radius: 19; onActivated: root.press() }
 
     ChurchCardContent {
         id: content

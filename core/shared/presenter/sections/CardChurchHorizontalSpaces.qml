@@ -15,12 +15,7 @@ Rectangle {
     radius: 16
     color: Theme.secondaryContainer
     Rectangle { anchors.fill: parent; radius: 16; visible: tap.pressed; color: Qt.alpha(Theme.onSecondaryContainer, 0.12) }
-    TapHandler {
-        id: tap
-        enabled: root.available
-        onTapped: root.chosen()
-    }
-    KeyTapTarget { enabled: root.available; radius: 19; onActivated: root.chosen() }
+    TapTarget { id: tap; enabled: root.available; radius: 19; onActivated: root.chosen() }
     ChurchCardContent {
         id: content
         x: 20; y: 20

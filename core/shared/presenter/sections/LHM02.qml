@@ -28,8 +28,7 @@ Item {
                 radius: 15
                 color: root.colors.color
                 Rectangle { anchors.fill: parent; radius: 15; visible: tap.pressed; color: Qt.alpha(root.colors.onColor, 0.12) }
-                TapHandler { id: tap; onTapped: root.moduleOpened(button.modelData.id) }
-                KeyTapTarget { radius: 18; onActivated: root.moduleOpened(button.modelData.id) }
+                TapTarget { id: tap; radius: 18; onActivated: root.moduleOpened(button.modelData.id) }
                 Row {
                     id: content
                     x: 16; y: 16

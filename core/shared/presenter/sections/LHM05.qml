@@ -29,8 +29,7 @@ Item {
                 radius: 15
                 color: root.colors.color
                 Rectangle { anchors.fill: parent; radius: 15; visible: tap.pressed; color: Qt.alpha(root.colors.onColor, 0.12) }
-                TapHandler { id: tap; onTapped: root.moduleOpened(panel.modelData.id) }
-                KeyTapTarget { radius: 18; onActivated: root.moduleOpened(panel.modelData.id) }
+                TapTarget { id: tap; radius: 18; onActivated: root.moduleOpened(panel.modelData.id) }
                 Column {
                     id: col
                     x: 24

@@ -42,8 +42,7 @@ Item {
             color: parent.color
         }
     }
-    TapHandler { id: tap; onTapped: root.moduleOpened(root.module.id) }
-    KeyTapTarget { radius: Math.max(root.topRadius, root.bottomRadius) + 3; onActivated: root.moduleOpened(root.module.id) }
+    TapTarget { id: tap; radius: Math.max(root.topRadius, root.bottomRadius) + 3; onActivated: root.moduleOpened(root.module.id) }
 
     ModuleIcon {
         id: icon

@@ -28,8 +28,7 @@ Item {
         height: col.implicitHeight + 40
         radius: 24
         color: Theme.secondaryContainer
-        TapHandler { onTapped: Navigation.push(SectionRules.assistantRoute) }
-        KeyTapTarget { radius: 27; onActivated: Navigation.push(SectionRules.assistantRoute) }
+        TapTarget { radius: 27; onActivated: Navigation.push(SectionRules.assistantRoute) }
         Column {
             id: col
             x: 20; y: 20
@@ -65,8 +64,7 @@ Item {
                         color: tap.pressed ? Qt.darker(Theme.primary, 1.1) : Theme.primary
                         VText { id: label; anchors.centerIn: parent; text: pill.modelData.label; maxLines: 1
                                 font.bold: true; color: Theme.onPrimary }
-                        TapHandler { id: tap; onTapped: Navigation.push(SectionRules.assistantRoute, pill.modelData.prompt) }
-                        KeyTapTarget { radius: 83; onActivated: Navigation.push(SectionRules.assistantRoute, pill.modelData.prompt) }
+                        TapTarget { id: tap; radius: 83; onActivated: Navigation.push(SectionRules.assistantRoute, pill.modelData.prompt) }
                     }
                 }
             }

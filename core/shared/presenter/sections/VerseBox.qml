@@ -46,8 +46,7 @@ Item {
         clip: true
         VerseBackground { anchors.fill: parent; anchors.margins: 1; radius: 23 }
         Rectangle { anchors.fill: parent; radius: 24; visible: tap.pressed; color: Qt.alpha("white", 0.12) }
-        TapHandler { id: tap; onTapped: root.openScreen() }
-        KeyTapTarget { radius: 27; onActivated: root.openScreen() }
+        TapTarget { id: tap; radius: 27; onActivated: root.openScreen() }
         Column {
             id: content
             x: 20; y: 16

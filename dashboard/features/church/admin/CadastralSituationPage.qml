@@ -129,8 +129,7 @@ VScaffold {
                                 VText { text: "Comprovante RFB (CNPJ)"; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
                             }
                             HoverHandler { id: certHover; cursorShape: Qt.PointingHandCursor }
-                            TapHandler { id: certTap; onTapped: ctl.viewPdf() }
-                            KeyTapTarget { radius: parent.radius + 3; onActivated: ctl.viewPdf() }
+                            TapTarget { id: certTap; radius: parent.radius + 3; onActivated: ctl.viewPdf() }
                         }
                     }
                 }

@@ -53,8 +53,7 @@ VScaffold {
             VText { width: parent.width; maxLines: 40; text: rowItem.modelData.value; font.bold: true }
         }
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { id: tap; onTapped: ctl.copyRow(rowItem.index) }
-        KeyTapTarget { radius: 4; onActivated: ctl.copyRow(rowItem.index) }
+        TapTarget { id: tap; radius: 4; onActivated: ctl.copyRow(rowItem.index) }
     }
 
     body: Item {

@@ -93,6 +93,27 @@ Item {
             }
         }
     }
+    // A card with a control of its own inside, as the list rows draw them.
+    Component {
+        id: tapCard
+        Rectangle {
+            property alias target: target
+            property alias inner: inner
+            property int taps: 0
+            property int innerClicks: 0
+            width: 300
+            height: 100
+            Button { id: inner; x: 200; y: 20; width: 80; height: 40; text: "⋮"; onClicked: parent.innerClicks++ }
+            TapTarget { id: target; radius: 4; onActivated: parent.taps++ }
+        }
+    }
+    Component {
+        id: tapRow
+        Column {
+            Rectangle { width: 300; height: 50; TapTarget {} }
+            Rectangle { width: 300; height: 50; TapTarget {} }
+        }
+    }
     Component { id: datePicker; DatePicker {} }
     Component { id: pickedField; VTextField { width: 300; property int taps: 0; onTap: taps++ } }
     Component { id: timePicker; TimePicker {} }
@@ -378,6 +399,34 @@ Item {
             for (let i = 0; i < 13; ++i) keyClick(Qt.Key_Tab, Qt.ShiftModifier)
             verify(shown("key0"))
             compare(view.contentY, 0)
+        }
+
+        // A tap on the card or Enter on its stop act once; the card's own button keeps its click;
+        // a disabled target takes neither; the card outlives its target without a crash or a tap.
+        function test_tapTarget() {
+            const card = createTemporaryObject(tapCard, suite, { y: 100 })
+            mousePress(card, 50, 50)
+            verify(card.target.pressed)
+            mouseRelease(card, 50, 50)
+            compare(card.taps, 1)
+            mouseClick(card, 240, 40)
+            compare([card.innerClicks, card.taps], [1, 1], "the inner button's click is its own")
+            card.target.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            compare(card.taps, 2)
+            card.target.enabled = false
+            mouseClick(card, 50, 50)
+            compare(card.taps, 2, "disabled")
+            card.target.enabled = true
+            card.target.destroy()
+            wait(0)
+            mouseClick(card, 50, 50)
+            compare(card.taps, 2, "no target, no tap")
+            const whole = createTemporaryObject(tapRow, suite)
+            mouseClick(whole, 50, 70)
+            whole.destroy()
+            wait(0)
+            verify(true, "a card goes with its target")
         }
 
         function test_focusMark_data() {
