@@ -43,8 +43,7 @@ VScaffold {
             border.color: Qt.rgba(1, 1, 1, 0.25)
         }
         VIcon { anchors.centerIn: parent; name: nav.icon; size: 17; color: Theme.onSurface }
-        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: nav.pressed() }
-        KeyTapTarget { radius: width / 2 + 3; onActivated: nav.pressed() }
+        TapTarget { keepsPress: true; radius: width / 2 + 3; onActivated: nav.pressed() }
     }
 
     appBar: VAppBar {
@@ -194,8 +193,7 @@ VScaffold {
                             text: "<font color='" + Qt.alpha(Theme.onSurface, 0.6) + "'>&nbsp;&nbsp;&nbsp;" + (verseRow.index + 1)
                                   + "&nbsp;</font>" + verseRow.modelData.replace(/&/g, "&amp;").replace(/</g, "&lt;")
                         }
-                        MouseArea { anchors.fill: parent; onClicked: reader.toggleVerseSelection(verseRow.index) }
-                        KeyTapTarget { radius: 4; onActivated: reader.toggleVerseSelection(verseRow.index) }
+                        TapTarget { keepsPress: true; radius: 4; onActivated: reader.toggleVerseSelection(verseRow.index) }
                     }
                 }
                 Item { width: 1; height: 90 + (reader.playerShown ? 200 : 0) }

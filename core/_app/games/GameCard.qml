@@ -58,6 +58,5 @@ Rectangle {
             }
         }
     }
-    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: card.open(card.game.route) }
-    KeyTapTarget { radius: 19; onActivated: card.open(card.game.route) }
+    TapTarget { keepsPress: true; radius: 19; onActivated: card.open(card.game.route) }
 }

@@ -116,8 +116,7 @@ VScaffold {
                         VIcon { visible: tagChip.selected; name: "EvaIcons.checkmark"; size: 16; color: "white"; anchors.verticalCenter: parent.verticalCenter }
                         VText { text: tagChip.modelData; color: tagChip.selected ? "white" : "#E0E0E0"; anchors.verticalCenter: parent.verticalCenter }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: hub.setTagSelected(tagChip.modelData, !tagChip.selected) }
-                    KeyTapTarget { radius: parent.radius + 3; onActivated: hub.setTagSelected(tagChip.modelData, !tagChip.selected) }
+                    TapTarget { keepsPress: true; radius: parent.radius + 3; onActivated: hub.setTagSelected(tagChip.modelData, !tagChip.selected) }
                 }
             }
 

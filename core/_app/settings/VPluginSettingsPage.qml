@@ -132,12 +132,7 @@ VScaffold {
                                 color: modeCard.selected ? Theme.onPrimary : Theme.primary
                             }
                         }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: ctl.chooseThemeMode(modeCard.modelData.mode)
-                        }
-                        KeyTapTarget { radius: 25; onActivated: ctl.chooseThemeMode(modeCard.modelData.mode) }
+                        TapTarget { keepsPress: true; radius: 25; onActivated: ctl.chooseThemeMode(modeCard.modelData.mode) }
                     }
                 }
 

@@ -19,6 +19,5 @@ Rectangle {
         VText { width: root.width - 76; text: root.prompt; maxLines: 1; color: Theme.onSurfaceVariant
                 font.pixelSize: VType.bodyLarge; anchors.verticalCenter: parent.verticalCenter }
     }
-    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: Navigation.push("/suporte/search") }
-    KeyTapTarget { radius: 48; onActivated: Navigation.push("/suporte/search") }
+    TapTarget { keepsPress: true; radius: 48; onActivated: Navigation.push("/suporte/search") }
 }

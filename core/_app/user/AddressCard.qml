@@ -31,6 +31,5 @@ Rectangle {
         }
         VText { visible: card.editable; text: "✎"; color: Theme.onPrimaryContainer; Layout.leftMargin: 12 }
     }
-    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: card.tapped() }
-    KeyTapTarget { radius: card.radius + 3; onActivated: card.tapped() }
+    TapTarget { keepsPress: true; radius: card.radius + 3; onActivated: card.tapped() }
 }

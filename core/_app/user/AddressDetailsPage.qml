@@ -83,8 +83,7 @@ Item {
                             }
                             VText { text: ctrl.editing ? "🔒" : "✎"; color: Theme.primary }
                         }
-                        MouseArea { anchors.fill: parent; onClicked: ctrl.tapRoadTile() }
-                        KeyTapTarget { radius: parent.radius + 3; onActivated: ctrl.tapRoadTile() }
+                        TapTarget { keepsPress: true; radius: parent.radius + 3; onActivated: ctrl.tapRoadTile() }
                     }
                     VTextField {
                         visible: !ctrl.showRoadTile

@@ -57,8 +57,7 @@ Item {
                 Item {
                     Layout.fillWidth: true
                     implicitHeight: header.implicitHeight + 64
-                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctrl.openEditor() }
-                    KeyTapTarget { radius: 16; onActivated: ctrl.openEditor() }
+                    TapTarget { keepsPress: true; radius: 16; onActivated: ctrl.openEditor() }
                     ColumnLayout {
                         id: header
                         anchors.centerIn: parent

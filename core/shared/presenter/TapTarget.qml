@@ -7,10 +7,14 @@ import Velmar.Presenter
 KeyTapTarget {
     id: root
     readonly property alias pressed: handler.pressed
+    // Keep the press from what lies under the piece (a dim layer that closes on a click, a
+    // card around it), as a mouse area does; without it, a press also reaches them.
+    property bool keepsPress: false
 
     tapHandler: TapHandler {
         id: handler
         enabled: root.enabled && root.visible
+        gesturePolicy: root.keepsPress ? TapHandler.ReleaseWithinBounds : TapHandler.DragThreshold
         onTapped: root.activated()
     }
 }

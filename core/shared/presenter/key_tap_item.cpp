@@ -18,6 +18,13 @@ void KeyTapItem::setTapHandler(QObject* handler) {
 void KeyTapItem::lendTapHandler() {
     // Without a piece it waits on this item, never parentless (the engine would collect it).
     if (m_tapHandler) m_tapHandler->setProperty("parent", QVariant::fromValue(parentItem() ? parentItem() : this));
+    updateCursor();
+}
+
+void KeyTapItem::updateCursor() {
+    // The pointing hand over what a click opens, as a desktop shows it.
+    if (m_tapHandler && isEnabled()) setCursor(Qt::PointingHandCursor);
+    else unsetCursor();
 }
 
 void KeyTapItem::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -25,6 +32,7 @@ void KeyTapItem::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change == ItemParentHasChanged) lendTapHandler();
     // A hidden or disabled piece is no stop for Tab.
     if (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) setActiveFocusOnTab(isVisible() && isEnabled());
+    if (change == ItemEnabledHasChanged) updateCursor();
 }
 
 void KeyTapItem::keyPressEvent(QKeyEvent* event) {

@@ -40,6 +40,7 @@ protected:
 private:
     void setKeyboardFocus(bool on);
     void lendTapHandler();
+    void updateCursor();
     bool m_keyboardFocus = false;
     QPointer<QObject> m_tapHandler;
 };

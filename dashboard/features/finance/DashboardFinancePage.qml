@@ -189,9 +189,7 @@ VScaffold {
                                     }
                                     VIcon { id: chevron; anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                                             name: "EvaIcons.chevronRight"; color: Theme.onSurfaceVariant }
-                                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor
-                                                onClicked: overview.openAccount(accountEntry.index, accountEntry.modelData.id || "") }
-                                    KeyTapTarget { onActivated: overview.openAccount(accountEntry.index, accountEntry.modelData.id || "") }
+                                    TapTarget { keepsPress: true; onActivated: overview.openAccount(accountEntry.index, accountEntry.modelData.id || "") }
                                 }
                             }
                         }

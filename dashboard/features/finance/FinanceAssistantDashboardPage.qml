@@ -62,8 +62,7 @@ VScaffold {
                                 border.color: Theme.outline
                                 VText { id: chipText; anchors.centerIn: parent; text: entry.modelData
                                         color: entry.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant }
-                                MouseArea { anchors.fill: parent; onClicked: assistant.shown.chip = entry.modelData }
-                                KeyTapTarget { radius: 11; onActivated: assistant.shown.chip = entry.modelData }
+                                TapTarget { keepsPress: true; radius: 11; onActivated: assistant.shown.chip = entry.modelData }
                             }
                         }
                     }

@@ -114,8 +114,7 @@ Item {
                 rotation: root.open ? 45 : 0
                 Behavior on rotation { NumberAnimation { duration: 150 } }
             }
-            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.open = !root.open }
-            KeyTapTarget { id: fabKey; objectName: "createKey"; radius: 19; onActivated: root.open = !root.open }
+            TapTarget { id: fabKey; keepsPress: true; objectName: "createKey"; radius: 19; onActivated: root.open = !root.open }
         }
     }
 }

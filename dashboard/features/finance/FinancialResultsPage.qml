@@ -35,8 +35,7 @@ VScaffold {
             VIcon { anchors.verticalCenter: parent.verticalCenter; name: button.icon; color: Theme.onPrimaryContainer }
             VText { anchors.verticalCenter: parent.verticalCenter; text: button.text; font.bold: true; color: Theme.onPrimaryContainer }
         }
-        MouseArea { anchors.fill: parent; enabled: button.enabled; cursorShape: Qt.PointingHandCursor; onClicked: button.tapped() }
-        KeyTapTarget { enabled: button.enabled; radius: 23; onActivated: button.tapped() }
+        TapTarget { keepsPress: true; enabled: button.enabled; radius: 23; onActivated: button.tapped() }
     }
     component SectionHeader: Item {
         id: header
@@ -48,8 +47,7 @@ VScaffold {
         VText { x: 16; anchors.verticalCenter: parent.verticalCenter; text: header.title; font.bold: true; font.pixelSize: VType.titleLarge }
         VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter
                 name: header.expanded ? "EvaIcons.chevronUp" : "EvaIcons.chevronDown" }
-        MouseArea { anchors.fill: parent; onClicked: header.toggled() }
-        KeyTapTarget { radius: 4; onActivated: header.toggled() }
+        TapTarget { keepsPress: true; radius: 4; onActivated: header.toggled() }
     }
     component TotalBar: Rectangle {
         property string text

@@ -16,8 +16,7 @@ Rectangle {
     radius: 16
     color: tone.tint
 
-    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: card.chosen() }
-    KeyTapTarget { radius: 19; onActivated: card.chosen() }
+    TapTarget { keepsPress: true; radius: 19; onActivated: card.chosen() }
 
     Column {
         id: badgeColumn

@@ -139,6 +139,11 @@ int Probe::fileMode(const QString& path) const {
     return int(st.st_mode & 0777);
 }
 
+int Probe::windowCursor(QObject* item) const {
+    auto* quick = qobject_cast<QQuickItem*>(item);
+    return quick && quick->window() ? int(quick->window()->cursor().shape()) : -1;
+}
+
 }  // namespace velmar::test
 
 #include "moc_probe.cpp"

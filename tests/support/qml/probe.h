@@ -48,6 +48,9 @@ public:
     // there is no such file. For pictures and files a page hands to other programs.
     Q_INVOKABLE int fileMode(const QString& path) const;
 
+    // The mouse cursor the item's window shows now (a Qt.CursorShape), after a mouseMove.
+    Q_INVOKABLE int windowCursor(QObject* item) const;
+
 private:
     template <typename Visit>
     void walk(QObject* root, Visit&& visit) const;

@@ -32,8 +32,7 @@ VScaffold {
             VIcon { Layout.alignment: Qt.AlignHCenter; name: modeCard.icon; size: 64; color: modeCard.tint }
             VText { Layout.alignment: Qt.AlignHCenter; text: modeCard.label; font.bold: true; color: modeCard.tint; font.pixelSize: VType.titleMedium }
         }
-        MouseArea { anchors.fill: parent; onClicked: home.mode = modeCard.value }
-        KeyTapTarget { radius: parent.radius + 3; onActivated: home.mode = modeCard.value }
+        TapTarget { keepsPress: true; radius: parent.radius + 3; onActivated: home.mode = modeCard.value }
     }
 
     body: Rectangle {

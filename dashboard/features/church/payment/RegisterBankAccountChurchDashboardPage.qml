@@ -40,8 +40,7 @@ PaymentWizardFrame {
             }
             VIcon { name: "EvaIcons.chevronRight"; color: Theme.onSurface }
         }
-        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.chooseBank() }
-        KeyTapTarget { objectName: "bankKey"; radius: 19; onActivated: ctl.chooseBank() }
+        TapTarget { keepsPress: true; objectName: "bankKey"; radius: 19; onActivated: ctl.chooseBank() }
     }
     VDropdown {
         width: parent.width

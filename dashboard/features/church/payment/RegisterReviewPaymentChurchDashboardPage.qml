@@ -81,12 +81,8 @@ PaymentWizardFrame {
             }
             VIcon { name: "EvaIcons.chevronRight"; color: Theme.onSurface }
         }
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: VModal.openModalPage(addressPicker, {}, function (picked) { ctl.chooseAddress(picked) })
-        }
-        KeyTapTarget {
+        TapTarget {
+            keepsPress: true
             objectName: "addressKey"
             radius: 19
             onActivated: VModal.openModalPage(addressPicker, {}, function (picked) { ctl.chooseAddress(picked) })

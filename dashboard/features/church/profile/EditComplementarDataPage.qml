@@ -55,8 +55,7 @@ Item {
                             name: "EvaIcons.checkmark"
                             color: "white"
                         }
-                        MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.chooseColour(swatch.index) }
-                        KeyTapTarget { radius: 25.5; onActivated: ctl.chooseColour(swatch.index) }
+                        TapTarget { keepsPress: true; radius: 25.5; onActivated: ctl.chooseColour(swatch.index) }
                     }
                 }
 

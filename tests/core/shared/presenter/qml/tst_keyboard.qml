@@ -405,6 +405,8 @@ Item {
         // a disabled target takes neither; the card outlives its target without a crash or a tap.
         function test_tapTarget() {
             const card = createTemporaryObject(tapCard, suite, { y: 100 })
+            mouseMove(card, 50, 50)
+            compare(Probe.windowCursor(card), Qt.PointingHandCursor)
             mousePress(card, 50, 50)
             verify(card.target.pressed)
             mouseRelease(card, 50, 50)

@@ -331,6 +331,23 @@ Item {
             compare(fab.pickedIndex, 0)
         }
 
+        // The mouse: "+" opens the shortcuts, "+" again over the dim layer closes them, and so
+        // does a click on the layer.
+        function test_createMenuByMouse() {
+            const fab = createTemporaryObject(createButton, suite, { x: 600, y: 500, width: 56, height: 56 })
+            mouseClick(fab, 28, 28)
+            verify(fab.open)
+            wait(200)
+            mouseClick(fab, 28, 28)
+            verify(!fab.open, "the + over the layer closes")
+            wait(200)
+            mouseClick(fab, 28, 28)
+            verify(fab.open)
+            wait(200)
+            mouseClick(fab, -200, 28)
+            verify(!fab.open, "a click outside closes")
+        }
+
         // One refresh on each page, in the app bar where the page has one, and no round button
         // over the first card.
         function test_oneRefreshPerPage_data() {
