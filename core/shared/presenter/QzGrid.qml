@@ -21,8 +21,16 @@ Item {
     property real viewTop: 0
     property real viewHeight: -1
     property real rowHeightHint: 0    // a row's expected height before it is measured
+    // While the keys are in the grid, a row beyond each edge of the view is built too: Tab
+    // only reaches built cells, and would leave the grid at a row the view ends on.
+    readonly property bool keysWithin: {
+        for (let i = Window.activeFocusItem; i; i = i.parent) if (i === root) return true
+        return false
+    }
     function inReach(index) {
-        return KitRules.cellInReach(index, columns, rowHeightHint, verticalSpacing, viewTop, viewHeight)
+        const ahead = keysWithin ? rowHeightHint + verticalSpacing : 0
+        return KitRules.cellInReach(index, columns, rowHeightHint, verticalSpacing, viewTop - ahead,
+                                    viewHeight < 0 ? viewHeight : viewHeight + 2 * ahead)
     }
     property int itemTotal: 0
 

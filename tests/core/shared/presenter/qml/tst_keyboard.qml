@@ -114,6 +114,35 @@ Item {
             Rectangle { width: 300; height: 50; TapTarget {} }
         }
     }
+    // A lazy grid whose view ends between two rows: cards of 100 in one column, 20 apart, seen
+    // through a 340-high window (the fourth row starts just below it).
+    Component {
+        id: lazyCards
+        Flickable {
+            id: view
+            property alias grid: lazyGrid
+            width: 400
+            height: 340
+            contentHeight: lazyGrid.height
+            QzGrid {
+                id: lazyGrid
+                width: 400
+                verticalSpacing: 20
+                viewTop: view.contentY
+                viewHeight: view.height
+                rowHeightHint: 100
+                Repeater {
+                    model: 12
+                    LazyGridCell {
+                        required property int index
+                        grid: lazyGrid
+                        cellIndex: index
+                        sourceComponent: Rectangle { implicitHeight: 100; KeyTapTarget { objectName: "card" + index } }
+                    }
+                }
+            }
+        }
+    }
     Component { id: datePicker; DatePicker {} }
     Component { id: pickedField; VTextField { width: 300; property int taps: 0; onTap: taps++ } }
     Component { id: timePicker; TimePicker {} }
@@ -429,6 +458,17 @@ Item {
             whole.destroy()
             wait(0)
             verify(true, "a card goes with its target")
+        }
+
+        // Tab walks a lazy grid card by card, though the view ends just before a row not built.
+        function test_tabWalksALazyGrid() {
+            const view = createTemporaryObject(lazyCards, suite)
+            tryVerify(() => Probe.find(view, "card0") !== null)
+            Probe.find(view, "card0").forceActiveFocus(Qt.TabFocusReason)
+            for (let i = 1; i < 8; ++i) {
+                keyClick(Qt.Key_Tab)
+                compare(suite.Window.activeFocusItem.objectName, "card" + i)
+            }
         }
 
         function test_focusMark_data() {
