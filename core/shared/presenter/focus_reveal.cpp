@@ -7,17 +7,28 @@ namespace velmar::presenter {
 namespace {
 // One axis of a flickable: moves its content just enough to show [start, end] (the item, in the
 // flickable's own coordinates) with a little room, when the content is longer than the view.
+// `covered` is the band at the view's end that something floats over.
 void follow(QQuickItem* view, const char* position, const char* origin, qreal contentLength, qreal viewLength,
-            qreal start, qreal end) {
+            qreal start, qreal end, qreal covered = 0) {
     constexpr qreal kRoom = 24;
     if (contentLength <= viewLength) return;
+    const qreal clear = std::max<qreal>(0, viewLength - covered);
     qreal shift = 0;
-    if (start < 0 || end - start > viewLength) shift = start - kRoom;
-    else if (end > viewLength) shift = end + kRoom - viewLength;
+    if (start < 0 || end - start > clear) shift = start - kRoom;
+    else if (end > clear) shift = end + kRoom - clear;
     if (shift == 0) return;
     const qreal first = view->property(origin).toReal();
     const qreal target = view->property(position).toReal() + shift;
     view->setProperty(position, std::clamp(target, first, first + contentLength - viewLength));
+}
+
+// What floats over a vertical view's bottom: the room its list leaves after its last row
+// (bottomMargin), or the kit scroll view's (bottomInset), both set for the floating button.
+qreal coveredBottom(QQuickItem* view) {
+    const qreal margin = view->property("bottomMargin").toReal();
+    const QQuickItem* around = view->parentItem();
+    const QVariant inset = around ? around->property("bottomInset") : QVariant();
+    return std::max(margin, inset.isValid() ? inset.toReal() : 0.0);
 }
 }  // namespace
 
@@ -25,7 +36,9 @@ void reveal(QQuickItem* item) {
     for (QQuickItem* view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable")) continue;
         const QRectF r = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
-        follow(view, "contentY", "originY", view->property("contentHeight").toReal(), view->height(), r.top(), r.bottom());
+        const qreal margin = view->property("bottomMargin").toReal();
+        follow(view, "contentY", "originY", view->property("contentHeight").toReal() + margin, view->height(), r.top(),
+               r.bottom(), coveredBottom(view));
         follow(view, "contentX", "originX", view->property("contentWidth").toReal(), view->width(), r.left(), r.right());
     }
 }

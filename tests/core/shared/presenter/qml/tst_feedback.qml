@@ -189,16 +189,33 @@ Item {
         }
 
         // Tab brings a plain control below the fold into view, as it does the kit's own.
-        function test_tabBringsAControlIntoView() {
-            const view = createTemporaryQmlObject("import QtQuick; import QtQuick.Controls; import Velmar.Presenter; "
-                + "VScrollView { width: 300; height: 200; Column { width: 300; "
-                + "Repeater { model: 12; Switch { objectName: 'switch' + index; height: 60 } } } }", suite)
+        // Tab brings what it lands on into view, clear of the room a floating button takes over
+        // the view's bottom (a scroll view's bottomInset, a list's bottomMargin).
+        function test_tabBringsAControlIntoView_data() {
+            const row = "Switch { objectName: 'switch' + index; height: 60 }"
+            return [
+                { tag: "scroll view", covered: 0,
+                  qml: "VScrollView { width: 300; height: 200; Column { width: 300; Repeater { model: 12; " + row + " } } }" },
+                { tag: "scroll view under a floating button", covered: 80,
+                  qml: "VScrollView { width: 300; height: 200; bottomInset: 80; Column { width: 300; Repeater { model: 12; " + row + " } } }" },
+                { tag: "list under a floating button", covered: 80,
+                  qml: "ListView { width: 300; height: 200; bottomMargin: 80; model: 12; delegate: " + row + " }" },
+            ]
+        }
+        function test_tabBringsAControlIntoView(data) {
+            const view = createTemporaryQmlObject("import QtQuick; import QtQuick.Controls; import Velmar.Presenter; " + data.qml, suite)
             waitForRendering(view)
-            const last = findChild(view, "switch11")
-            for (let i = 0; i < 14 && !last.activeFocus; ++i) keyClick(Qt.Key_Tab)
-            verify(last.activeFocus, "Tab reaches the last switch")
-            const top = last.mapToItem(view, 0, 0).y
-            verify(top >= 0 && top + last.height <= view.height, "the switch stands in view, at " + top)
+            view.forceActiveFocus()
+            for (let i = 0; i < 12; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = suite.Window.activeFocusItem
+                verify(focused && focused.objectName.startsWith("switch"), "Tab stays on the switches")
+                const top = focused.mapToItem(view, 0, 0).y
+                verify(top >= 0 && top + focused.height <= view.height - data.covered,
+                       focused.objectName + " stands in view and clear, at " + top)
+                if (focused.objectName === "switch11") return
+            }
+            fail("Tab did not reach the last switch")
         }
 
         function test_notificationTap() {
