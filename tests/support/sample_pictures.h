@@ -53,6 +53,11 @@ public:
         presenter::registerPresenterImageProvider(engine, m_cache.get());
     }
 
+    // Before the application goes: the cache's index connection must not outlive it.
+    void closeCache() {
+        if (m_cache) m_cache->closeIndex();
+    }
+
     static bool isPicture(const std::string& path) {
         static const char* notPictures[] = {".pdf", ".mp3", ".mp4", ".m4a", ".wav", ".ogg", ".m3u8", ".mov", ".webm",
                                             ".doc", ".docx", ".xls", ".xlsx", ".zip", ".txt", ".csv", ".json"};

@@ -1,6 +1,7 @@
 // The one Qt Quick Test runner. Each CTest entry names its folder of QML tests (-input) and the
 // set-up it needs (-setup service,member,...); see velmar_add_qml_test.
 
+#include "core/commons/cache/image_cache.h"
 #include "core/commons/icons/icon_adapter.h"
 #include "core/features/donationDetail/domain/entities/donation_detail.h"
 #include "core/features/event/domain/entities/event.h"
@@ -217,6 +218,11 @@ public slots:
         while (!client->findChildren<QNetworkReply*>().isEmpty() && !deadline.hasExpired()) QTest::qWait(10);
         for (QNetworkReply* reply : client->findChildren<QNetworkReply*>()) reply->abort();
         QTest::qWait(200);
+        // The pictures' caches close their index on their own threads now: a test run ends
+        // without aboutToQuit, and the application's end tore the connections down under a
+        // write still running there (a crash at exit under load).
+        if (m_pictures) m_pictures->closeCache();
+        cache::ImageCache::instance()->closeIndex();
     }
     Q_INVOKABLE void finishSpeech() { m_service.platform.finishSpeech(); }
     Q_INVOKABLE QStringList spokenTexts() const { return m_service.platform.speech.spoken; }
