@@ -50,6 +50,7 @@ Item {
                     labelText: "Título da seção"
                     text: ctrl.title
                     onTextChanged: if (ctrl.title !== text) ctrl.title = text
+                    onFieldSubmitted: page.save()
                 }
                 VTextField {
                     objectName: "sectionDescription"
@@ -57,6 +58,7 @@ Item {
                     labelText: "Descrição da seção"
                     text: ctrl.description
                     onTextChanged: if (ctrl.description !== text) ctrl.description = text
+                    onFieldSubmitted: page.save()
                 }
                 VButton { objectName: "addField"; label: "Adicionar campo "; outlined: true; primary: false; leadingIcon: "EvaIcons.plus"; onClicked: page.addField() }
                 Repeater {

@@ -49,6 +49,21 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(addresses, "addressesHeading")), 10000)
         }
 
+        // Enter in either one-line field saves the section, as its buttons do: with no fields yet,
+        // the save answers with its message.
+        function test_enterInASectionFieldSaves_data() {
+            return [{ tag: "title", field: "sectionTitle" }, { tag: "description", field: "sectionDescription" }]
+        }
+        function test_enterInASectionFieldSaves(data) {
+            UiFeedback.removeAll()
+            const page = createTemporaryObject(sectionComponent, suite)
+            const field = Probe.find(page, data.field)
+            mouseClick(field)
+            tryVerify(() => field.input.activeFocus)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => UiFeedback.toasts.some(t => t.text === "Adicione pelo menos um campo à seção antes de salvar."), 3000)
+        }
+
         // The card draws the person's values, not an empty frame.
         function test_membershipCardShowsThePerson() {
             const card = Probe.find(createTemporaryObject(cardComponent, suite), "membershipCard")
