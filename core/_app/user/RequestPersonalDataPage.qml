@@ -19,7 +19,13 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            ToolButton { text: "?"; ToolTip.text: "Ajuda"; ToolTip.visible: hovered; onClicked: Navigation.push("/suporte/home") }
+            ToolButton {
+                objectName: "helpButton"
+                ToolTip.text: "Ajuda"
+                ToolTip.visible: hovered
+                contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline"; size: 22; color: Theme.onSurface }
+                onClicked: Navigation.push("/suporte/home")
+            }
         }
         body: VScrollView {
             ColumnLayout {

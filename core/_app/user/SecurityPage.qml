@@ -24,7 +24,14 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            ToolButton { visible: ctrl.signedIn; text: "?"; ToolTip.text: "Ajuda"; ToolTip.visible: hovered; onClicked: Navigation.push("/suporte/home") }
+            ToolButton {
+                objectName: "helpButton"
+                visible: ctrl.signedIn
+                ToolTip.text: "Ajuda"
+                ToolTip.visible: hovered
+                contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline"; size: 22; color: Theme.onSurface }
+                onClicked: Navigation.push("/suporte/home")
+            }
         }
         body: VScrollView {
             ColumnLayout {

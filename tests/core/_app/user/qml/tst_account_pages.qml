@@ -21,8 +21,10 @@ Item {
     Component { id: picker; SelectAddressUserPage { anchors.fill: parent } }
 
     function texts(item) { return Probe.texts(item) }
-    // A shown control whose label (or text) is `name`.
-    function action(root, name) { return Probe.find(root, i => (i.label === name || i.text === name) && Probe.shown(i)) }
+    // A shown control whose label, text or objectName is `name`.
+    function action(root, name) {
+        return Probe.find(root, i => (i.label === name || i.text === name || i.objectName === name) && Probe.shown(i))
+    }
 
     TestCase {
         name: "AccountPages"
@@ -59,13 +61,13 @@ Item {
                 { tag: "security", c: security,
                   shows: ["Segurança", "Alterar senha de acesso", "Esqueceu a senha?", "⚠ Pendente",
                           "Verifique seu e-mail para maior segurança da conta."],
-                  hides: ["✓ Verificado", "Seu e-mail está verificado e seguro."], actions: { "?": true } },
+                  hides: ["✓ Verificado", "Seu e-mail está verificado e seguro."], actions: { "helpButton": true } },
                 { tag: "deletion", c: deletion, shows: ["Que pena que você está pensando em nos deixar."],
                   hides: ["Conta para exclusão", "Ana Souza (123.456.789-09)"],
-                  actions: { "Permanecer": true, "PERDER MEUS DADOS": true, "PERDER TUDO": undefined } },
+                  actions: { "Permanecer": true, "PERDER MEUS DADOS": true, "PERDER TUDO": undefined, "helpButton": true } },
                 { tag: "request", c: request,
                   shows: ["Solicitar Dados Pessoais", "Selecionar Tudo", "Informações Pessoais", "Endereços"],
-                  hides: [], actions: { "Solicitar Dados": true } },
+                  hides: [], actions: { "Solicitar Dados": true, "helpButton": true } },
                 { tag: "empty report", c: report, shows: ["Nenhum dado encontrado para as categorias selecionadas."],
                   hides: [], actions: { "Voltar": true } }
             ]
@@ -84,6 +86,18 @@ Item {
                     compare(control.enabled, data.actions[name], name)
                 }
             }
+        }
+
+        // The app bar's help is the question mark in a circle, not a bare "?" in text.
+        function test_helpIsTheQuestionMarkIcon_data() {
+            return [{ tag: "security", c: security }, { tag: "deletion", c: deletion }, { tag: "request", c: request }]
+        }
+        function test_helpIsTheQuestionMarkIcon(data) {
+            const page = createTemporaryObject(data.c, suite)
+            const help = Probe.find(page, "helpButton")
+            tryVerify(() => help !== null && Probe.shown(help), 5000)
+            compare(help.contentItem.name, "EvaIcons.questionMarkCircleOutline")
+            compare(texts(page).indexOf("?"), -1)
         }
 
         function test_addressListShowsTheSampleAddresses() {
