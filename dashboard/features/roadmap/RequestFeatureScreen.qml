@@ -12,14 +12,16 @@ Item {
     implicitWidth: 560
     implicitHeight: 720
 
-    // The sheet brings its own surface: the modal host draws none behind a plain item.
-    Rectangle { anchors.fill: parent; radius: 15; color: Theme.surface }
+    // The sheet brings its own surface: the modal host draws none behind a plain item. A raised
+    // container role, as the dialogs use, keeps it apart from the page in the dark theme.
+    Rectangle { objectName: "sheetSurface"; anchors.fill: parent; radius: 15; color: Theme.surfaceContainerHigh }
 
     RequestFeatureController { id: ctrl; onSent: VModal.closeTop(undefined) }
 
     VAppBar {
         id: bar
         width: parent.width
+        backgroundColor: "transparent"
         automaticallyImplyLeading: false
         leading: Component {
             ToolButton {

@@ -14,14 +14,16 @@ Item {
     implicitWidth: 560
     implicitHeight: Math.min(720, bar.height + col.implicitHeight + 48)
 
-    // The sheet brings its own surface: the modal host draws none behind a plain item.
-    Rectangle { anchors.fill: parent; radius: 15; color: Theme.surface }
+    // The sheet brings its own surface: the modal host draws none behind a plain item. A raised
+    // container role, as the dialogs use, keeps it apart from the page in the dark theme.
+    Rectangle { objectName: "sheetSurface"; anchors.fill: parent; radius: 15; color: Theme.surfaceContainerHigh }
 
     RoadmapDetailsPageController { id: ctrl; item: root.item }
 
     VAppBar {
         id: bar
         width: parent.width
+        backgroundColor: "transparent"
         title: "Detalhes"
         automaticallyImplyLeading: false
         leading: Component {
