@@ -85,7 +85,12 @@ Item {
                             }
                             onClicked: player.playbackState === MediaPlayer.PlayingState ? player.pause() : player.play()
                         }
-                        Text { text: ctrl.timeText(player.position); color: "white" } // qmllint disable type
+                        // Once played through, the clock stands at the length, whatever the last frame's time.
+                        Text {
+                            objectName: "videoPosition"
+                            text: ctrl.timeText(player.mediaStatus === MediaPlayer.EndOfMedia ? player.duration : player.position) // qmllint disable type
+                            color: "white"
+                        }
                         Slider {
                             objectName: "videoSeek"
                             Layout.fillWidth: true

@@ -39,7 +39,9 @@ void VideoExplorePageController::videoFailed(const QString& message) {
 }
 
 QString VideoExplorePageController::timeText(qint64 ms) {
-    const qint64 total = qMax<qint64>(0, ms) / 1000;
+    // To the nearest second, for the position and the length alike: the last frame of a clip
+    // stands a frame short of its length and must read the same.
+    const qint64 total = (qMax<qint64>(0, ms) + 500) / 1000;
     const qint64 h = total / 3600, m = (total / 60) % 60, s = total % 60;
     const QString secs = QString::number(s).rightJustified(2, QLatin1Char('0'));
     if (h > 0) return QStringLiteral("%1:%2:%3").arg(h).arg(QString::number(m).rightJustified(2, QLatin1Char('0')), secs);

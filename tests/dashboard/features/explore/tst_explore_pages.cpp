@@ -228,6 +228,25 @@ private slots:
         QCOMPARE(VideoExplorePageController::timeText(65000), QStringLiteral("1:05"));
         QCOMPARE(VideoExplorePageController::timeText(3725000), QStringLiteral("1:02:05"));
     }
+
+    // The clock under the video: at the last frame the position reads the clip's length.
+    void videoTimeReadsWholeSeconds_data() {
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<qint64>("duration");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("last frame of 12 s at 24 fps") << qint64(11958) << qint64(12000) << QStringLiteral("0:12");
+        QTest::newRow("length a little over") << qint64(12005) << qint64(12012) << QStringLiteral("0:12");
+        QTest::newRow("last frame of 59.96 s") << qint64(59920) << qint64(59960) << QStringLiteral("1:00");
+        QTest::newRow("an hour less a frame") << qint64(3599958) << qint64(3600000) << QStringLiteral("1:00:00");
+        QTest::newRow("start") << qint64(0) << qint64(0) << QStringLiteral("0:00");
+    }
+    void videoTimeReadsWholeSeconds() {
+        QFETCH(qint64, position);
+        QFETCH(qint64, duration);
+        QFETCH(QString, text);
+        QCOMPARE(VideoExplorePageController::timeText(position), text);
+        QCOMPARE(VideoExplorePageController::timeText(duration), text);
+    }
 };
 
 VELMAR_TEST_MAIN(TestExplorePages)
