@@ -15,13 +15,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Deletar conta"
-            ToolButton {
-                objectName: "helpButton"
-                ToolTip.text: "Ajuda"
-                ToolTip.visible: hovered
-                contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline"; size: 22; color: Theme.onSurface }
-                onClicked: Navigation.push("/suporte/home")
-            }
+            HelpButton {}
         }
         body: VScrollView {
             ColumnLayout {

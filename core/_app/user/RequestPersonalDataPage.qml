@@ -19,13 +19,7 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            ToolButton {
-                objectName: "helpButton"
-                ToolTip.text: "Ajuda"
-                ToolTip.visible: hovered
-                contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline"; size: 22; color: Theme.onSurface }
-                onClicked: Navigation.push("/suporte/home")
-            }
+            HelpButton {}
         }
         body: VScrollView {
             ColumnLayout {

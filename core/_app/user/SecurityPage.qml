@@ -24,14 +24,7 @@ Item {
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
-            ToolButton {
-                objectName: "helpButton"
-                visible: ctrl.signedIn
-                ToolTip.text: "Ajuda"
-                ToolTip.visible: hovered
-                contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline"; size: 22; color: Theme.onSurface }
-                onClicked: Navigation.push("/suporte/home")
-            }
+            HelpButton { visible: ctrl.signedIn }
         }
         body: VScrollView {
             ColumnLayout {
