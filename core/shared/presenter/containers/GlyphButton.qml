@@ -15,5 +15,6 @@ Item {
     Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.alpha(root.color, tap.pressed ? 0.16 : hover.hovered ? 0.08 : 0) }
     KitGlyph { anchors.centerIn: parent; name: root.icon; size: root.size; color: root.color }
     HoverHandler { id: hover }
-    TapTarget { id: tap; radius: width / 2 + 3; onActivated: root.clicked() }
+    // A button's click is its own: a row or card under it that opens on a tap must not open too.
+    TapTarget { id: tap; keepsPress: true; radius: width / 2 + 3; onActivated: root.clicked() }
 }

@@ -4,6 +4,7 @@ import QtTest
 import Velmar.Presenter
 import Velmar.Presenter.Cards
 import Velmar.Presenter.Components
+import Velmar.Presenter.Containers
 import Velmar.Test
 import Velmar.Theme
 
@@ -101,9 +102,11 @@ Item {
             property alias inner: inner
             property int taps: 0
             property int innerClicks: 0
+            property int glyphClicks: 0
             width: 300
             height: 100
             Button { id: inner; x: 200; y: 20; width: 80; height: 40; text: "⋮"; onClicked: parent.innerClicks++ }
+            GlyphButton { x: 120; y: 50; icon: "EvaIcons.moreVertical"; onClicked: parent.glyphClicks++ }
             TapTarget { id: target; radius: 4; onActivated: parent.taps++ }
         }
     }
@@ -442,6 +445,8 @@ Item {
             compare(card.taps, 1)
             mouseClick(card, 240, 40)
             compare([card.innerClicks, card.taps], [1, 1], "the inner button's click is its own")
+            mouseClick(card, 144, 74)
+            compare([card.glyphClicks, card.taps], [1, 1], "so is an inner glyph button's")
             card.target.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Return)
             compare(card.taps, 2)
