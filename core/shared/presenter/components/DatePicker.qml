@@ -51,12 +51,14 @@ PickerDialog { // qmllint disable alias
 
     DatePickerState { id: picker }
 
-    // Enter or Return takes the shown choice like "OK".
+    // Enter or Return takes the shown choice like "OK". In a range the arrows walk a cursor, and
+    // Enter or Space chooses its day as a click would; Enter without a cursor is "OK".
     contentItem: ColumnLayout { // qmllint disable deferred-property-id
         spacing: 8
         focus: true
-        Keys.onReturnPressed: dialog.accept()
-        Keys.onEnterPressed: dialog.accept()
+        Keys.onReturnPressed: if (!picker.chooseCursor()) dialog.accept()
+        Keys.onEnterPressed: if (!picker.chooseCursor()) dialog.accept()
+        Keys.onSpacePressed: picker.chooseCursor()
         // The arrows walk the days, a week up or down.
         Keys.onLeftPressed: if (!dialog.choosingYear) picker.step(-1)
         Keys.onRightPressed: if (!dialog.choosingYear) picker.step(1)
@@ -138,6 +140,8 @@ PickerDialog { // qmllint disable alias
                     onClicked: picker.choose(modelData.date)
                     background: Rectangle {
                         radius: 20
+                        border.width: dayCell.modelData.cursor ? 2 : 0
+                        border.color: dayCell.modelData.selected ? Theme.onPrimary : Theme.primary
                         color: dayCell.modelData.selected ? Theme.primary : dayCell.modelData.inRange ? Theme.secondaryContainer : "transparent"
                     }
                     contentItem: Label {

@@ -51,7 +51,8 @@ QVariantList DatePickerState::days() const {
         const bool selected = c.inMonth && (c.date == m_selected || c.date == m_start || c.date == m_end);
         const bool between = c.inMonth && m_start.isValid() && m_end.isValid() && c.date >= m_start && c.date <= m_end;
         out.append(QVariantMap{{"day", c.date.day()}, {"date", c.date}, {"inMonth", c.inMonth},
-                               {"selectable", c.selectable}, {"selected", selected}, {"inRange", between}});
+                               {"selectable", c.selectable}, {"selected", selected}, {"inRange", between},
+                               {"cursor", c.inMonth && c.date == m_cursor}});
     }
     return out;
 }
@@ -100,6 +101,7 @@ void DatePickerState::openAt(const QString& typed) {
     // A typed day inside the range is the current choice; one outside only decides where to open.
     const auto parsed = dates::parseTyped(typed);
     if (parsed && m_mode == Mode::Single && dates::inRange(*parsed, m_min, m_max)) m_selected = *parsed;
+    m_cursor = QDate();
     show(at);
     emit changed();
 }
@@ -109,6 +111,7 @@ void DatePickerState::openRange(const QDate& start, const QDate& end) {
                        dates::inRange(end, m_min, m_max);
     m_start = whole ? start : QDate();
     m_end = whole ? end : QDate();
+    m_cursor = QDate();
     show(dates::openingDate(start.isValid() ? start.toString(QStringLiteral("dd/MM/yyyy")) : QString(), m_min, m_max,
                             QDate::currentDate()));
     emit changed();
@@ -124,6 +127,7 @@ bool DatePickerState::choose(const QDate& date) {
         } else {
             m_end = date;
         }
+        m_cursor = QDate();
     } else {
         m_selected = date;
     }
@@ -133,10 +137,20 @@ bool DatePickerState::choose(const QDate& date) {
 }
 
 bool DatePickerState::step(int days) {
-    if (m_mode != Mode::Single) return false;
-    if (m_selected.isValid()) return choose(m_selected.addDays(days));
-    return choose(dates::clampToRange(QDate(m_year, m_month, 1), m_min, m_max));
+    const QDate first = dates::clampToRange(QDate(m_year, m_month, 1), m_min, m_max);
+    if (m_mode == Mode::Single) return choose(m_selected.isValid() ? m_selected.addDays(days) : first);
+    if (m_mode != Mode::Range) return false;
+    // A choice is made by Enter or Space on the cursor, so walking never changes the range.
+    const QDate from = m_cursor.isValid() ? m_cursor : m_end.isValid() ? m_end : m_start;
+    const QDate to = from.isValid() ? from.addDays(days) : first;
+    if (!dates::inRange(to, m_min, m_max)) return false;
+    m_cursor = to;
+    show(to);
+    emit changed();
+    return true;
 }
+
+bool DatePickerState::chooseCursor() { return m_mode == Mode::Range && m_cursor.isValid() && choose(m_cursor); }
 
 bool DatePickerState::chooseMonth(int year, int month) {
     if (!dates::monthSelectable(year, month, m_min, m_max)) return false;
@@ -148,24 +162,27 @@ bool DatePickerState::chooseMonth(int year, int month) {
 
 void DatePickerState::showMonth(int year, int month) {
     if (dates::daysInMonth(year, month) == 0) return;
+    m_cursor = QDate();  // a cursor left in another month would be chosen unseen
     show(dates::clampToRange(QDate(year, month, 1), m_min.isValid() ? QDate(m_min.year(), m_min.month(), 1) : m_min, m_max));
     emit changed();
 }
 
 void DatePickerState::previous() {
     if (!canGoBack()) return;
+    m_cursor = QDate();
     show(QDate(m_year, m_month, 1).addMonths(m_mode == Mode::MonthYear ? -12 : -1));
     emit changed();
 }
 
 void DatePickerState::next() {
     if (!canGoForward()) return;
+    m_cursor = QDate();
     show(QDate(m_year, m_month, 1).addMonths(m_mode == Mode::MonthYear ? 12 : 1));
     emit changed();
 }
 
 void DatePickerState::clear() {
-    m_selected = m_start = m_end = QDate();
+    m_selected = m_start = m_end = m_cursor = QDate();
     emit changed();
 }
 

@@ -24,11 +24,13 @@ class DatePickerState : public QObject {
     // The range being chosen; rangeEnd is invalid while only the start is chosen.
     Q_PROPERTY(QDate rangeStart READ rangeStart NOTIFY changed)
     Q_PROPERTY(QDate rangeEnd READ rangeEnd NOTIFY changed)
+    // Range mode: the day the arrows walked to, not chosen yet; invalid once a day is chosen.
+    Q_PROPERTY(QDate cursorDate READ cursorDate NOTIFY changed)
     Q_PROPERTY(int visibleYear READ visibleYear NOTIFY changed)
     Q_PROPERTY(int visibleMonth READ visibleMonth NOTIFY changed)  // 1..12
     // "dezembro de 2026"
     Q_PROPERTY(QString title READ title NOTIFY changed)
-    // 42 cells: {day, date, inMonth, selectable, selected, inRange}
+    // 42 cells: {day, date, inMonth, selectable, selected, inRange, cursor}
     Q_PROPERTY(QVariantList days READ days NOTIFY changed)
     // 12 cells of the visible year: {month, name, selectable, selected}
     Q_PROPERTY(QVariantList months READ months NOTIFY changed)
@@ -52,6 +54,7 @@ public:
     QDate selectedDate() const { return m_selected; }
     QDate rangeStart() const { return m_start; }
     QDate rangeEnd() const { return m_end; }
+    QDate cursorDate() const { return m_cursor; }
     int visibleYear() const { return m_year; }
     int visibleMonth() const { return m_month; }
     QString title() const;
@@ -70,9 +73,12 @@ public:
     // False (and nothing changes) for a day that cannot be chosen.
     Q_INVOKABLE bool choose(const QDate& date);
     Q_INVOKABLE bool chooseMonth(int year, int month);
-    // The keyboard's arrows (Single mode): the chosen day moves by `days`, from the visible
-    // month's first selectable day when none is chosen; false (nothing moves) past a bound.
+    // The keyboard's arrows: the chosen day (Range mode: the cursor, from the last chosen day)
+    // moves by `days`, from the visible month's first selectable day when there is none;
+    // false (nothing moves) past a bound.
     Q_INVOKABLE bool step(int days);
+    // Range mode: chooses the cursor's day as a click on it would; false without a cursor.
+    Q_INVOKABLE bool chooseCursor();
     Q_INVOKABLE void showMonth(int year, int month);
     Q_INVOKABLE void previous();  // a month back (a year in MonthYear mode)
     Q_INVOKABLE void next();
@@ -91,7 +97,7 @@ private:
     void keepVisibleInRange();
 
     Mode m_mode = Mode::Single;
-    QDate m_min, m_max, m_selected, m_start, m_end;
+    QDate m_min, m_max, m_selected, m_start, m_end, m_cursor;
     int m_year = 0, m_month = 1;
 };
 

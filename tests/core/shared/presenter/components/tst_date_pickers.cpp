@@ -142,6 +142,25 @@ private slots:
         QCOMPARE(range.visibleYear(), 2020);
         QCOMPARE(range.visibleMonth(), 1);
 
+        // The arrows walk a cursor that changes nothing until chosen, stops at a bound, and is
+        // dropped when another month is shown (it would be chosen unseen).
+        range.openRange(QDate(2024, 11, 1), QDate(2024, 12, 15));
+        QVERIFY(range.step(1));
+        QCOMPARE(range.cursorDate(), QDate(2024, 12, 16));
+        QCOMPARE(range.selectedText(), QStringLiteral("01/11/2024 - 15/12/2024"));
+        QCOMPARE(range.visibleMonth(), 12);
+        QVERIFY(range.chooseCursor());
+        QCOMPARE(range.selectedText(), QStringLiteral("16/12/2024"));
+        QVERIFY(!range.cursorDate().isValid());
+        QVERIFY(!range.chooseCursor());
+        range.setMaximumDate(QDate(2024, 12, 20));
+        QVERIFY(range.step(4));
+        QVERIFY(!range.step(1));
+        QCOMPARE(range.cursorDate(), QDate(2024, 12, 20));
+        range.previous();
+        QVERIFY(!range.cursorDate().isValid());
+        QVERIFY(!range.chooseCursor());
+
         DatePickerState month;
         month.setMode(DatePickerState::Mode::MonthYear);
         month.setMinimumDate(QDate(2023, 11, 15));

@@ -283,6 +283,17 @@ Item {
                   keys: [Qt.Key_Down], text: "04/04/2026" },
                 { tag: "date held at its last day", component: datePicker, props: { maximumDate: new Date(2026, 2, 31) },
                   open: (p) => p.openAt("29/03/2026"), keys: [Qt.Key_Down, Qt.Key_Right], text: "30/03/2026" },
+                // A range: the arrows walk a cursor (from the month's first day, or from the chosen
+                // end), Enter or Space chooses its day as a click does, and Enter then takes the range.
+                { tag: "range chosen by the keys", component: datePicker, props: { mode: DatePickerState.Range },
+                  open: (p) => p.openAt("10/03/2026"),
+                  keys: [Qt.Key_Right, Qt.Key_Right, Qt.Key_Return, Qt.Key_Down, Qt.Key_Down, Qt.Key_Space],
+                  text: "02/03/2026 - 16/03/2026" },
+                { tag: "range walked from its end into the next month", component: datePicker, props: { mode: DatePickerState.Range },
+                  open: (p) => p.openRange(new Date(2026, 2, 10), new Date(2026, 2, 28)),
+                  keys: [Qt.Key_Right, Qt.Key_Space, Qt.Key_Down, Qt.Key_Left, Qt.Key_Return], text: "29/03/2026 - 04/04/2026" },
+                { tag: "range kept by Enter", component: datePicker, props: { mode: DatePickerState.Range },
+                  open: (p) => p.openRange(new Date(2026, 2, 10), new Date(2026, 2, 28)), text: "10/03/2026 - 28/03/2026" },
                 // Up and Down turn the hours, Tab moves to the minutes.
                 { tag: "time turned by the keys", component: timePicker, open: (p) => { p.hour = 9; p.minute = 30; p.open() },
                   keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Tab, Qt.Key_Up], text: "11:29" },
