@@ -126,8 +126,9 @@ Item {
         width: parent ? parent.width : 0
         implicitHeight: rowLayout.implicitHeight + 16
         radius: 12
-        color: rowMouse.containsMouse ? Theme.surfaceContainerHigh : "transparent"
-        MouseArea { id: rowMouse; anchors.fill: parent; hoverEnabled: true; onClicked: rowItem.opened() }
+        color: rowHover.hovered || rowTap.pressed ? Theme.surfaceContainerHigh : "transparent"
+        HoverHandler { id: rowHover }
+        TapTarget { id: rowTap; radius: rowItem.radius + 3; onActivated: rowItem.opened() }
         RowLayout {
             id: rowLayout
             anchors.fill: parent
@@ -330,7 +331,8 @@ Item {
                                 implicitHeight: 56
                                 radius: 12
                                 color: Theme.primaryContainer
-                                MouseArea { anchors.fill: parent; onClicked: page.go(controller.folderDestination(folderCard.index, folderCard.item.id)) }
+                                TapTarget { radius: folderCard.radius + 3
+                                            onActivated: page.go(controller.folderDestination(folderCard.index, folderCard.item.id)) }
                                 RowLayout {
                                     anchors.fill: parent; anchors.margins: 8
                                     VIcon { name: "folder"; color: Theme.onPrimaryContainer }
@@ -379,7 +381,8 @@ Item {
                                 implicitHeight: cardColumn.implicitHeight
                                 radius: 12
                                 color: Theme.surfaceContainer
-                                MouseArea { anchors.fill: parent; onClicked: page.go(controller.fileDestination(card.index, card.item.id, false)) }
+                                TapTarget { radius: card.radius + 3
+                                            onActivated: page.go(controller.fileDestination(card.index, card.item.id, false)) }
                                 ColumnLayout {
                                     id: cardColumn
                                     width: parent.width

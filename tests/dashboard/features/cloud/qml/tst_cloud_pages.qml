@@ -90,6 +90,31 @@ Item {
             Router.pop()
         }
 
+        // Without a mouse: Tab stops on a row or a tile itself, in the list and in the grid, and
+        // Enter opens it as a click does.
+        function test_keysOpenARow_data() {
+            return [{ tag: "folder-list", name: "Eventos", grid: false, location: "/cloud/folder/fd-001" },
+                    { tag: "file-list", name: "Culto de Natal.jpg", grid: false, location: "cf-001" },
+                    { tag: "folder-grid", name: "Eventos", grid: true, location: "/cloud/folder/fd-001" },
+                    { tag: "file-grid", name: "Culto de Natal.jpg", grid: true, location: "cf-001" }]
+        }
+        function test_keysOpenARow(data) {
+            const page = openBrowser()
+            if (data.grid) steps.press(page, "Grade")
+            const piece = () => data.grid
+                ? Probe.find(page, o => o.item !== undefined && o.item !== null && o.item.displayName === data.name && Probe.shown(o))
+                : driveRow(page, data.name)
+            tryVerify(() => piece() !== null, 5000, data.name)
+            const depth = Router.depth
+            // The first stop inside the row is the row itself, before its "more" button.
+            Keys.tabTo(cloudCase, Probe.find(page, "cloudSearch"), piece(), 80)
+            verify(piece().Window.activeFocusItem.objectName !== "moreButton", "Tab stops on the row, not only on its menu")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.indexOf(data.location) >= 0, Router.current.location)
+            Router.pop()
+        }
+
         // The information button of the top level opens the drive's information page.
         function test_infoButtonOpensTheInfoPage() {
             const page = openBrowser()
@@ -116,11 +141,14 @@ Item {
         }
 
         // The file's options: "Copiar link" copies with a toast and leaves the menu open; "Remover",
-        // once confirmed, takes the file out of the list and closes the menu.
+        // once confirmed, takes the file out of the list and closes the menu. The click on the
+        // "more" button is the button's only: the row under it does not open the file too.
         function test_fileOptions() {
             const page = openBrowser()
+            const depth = Router.depth
             steps.click(Probe.find(driveRow(page, "Culto de Natal.jpg"), "moreButton"))
             steps.clickText("Copiar link")
+            compare(Router.depth, depth)
             tryVerify(() => UiFeedback.toasts.some(t => t.text === "Link copiado"), 5000)
             steps.clickText("Remover")
             steps.press(suite, "Sim, remover")
