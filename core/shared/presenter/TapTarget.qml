@@ -15,6 +15,6 @@ KeyTapTarget {
         id: handler
         enabled: root.enabled && root.visible
         gesturePolicy: root.keepsPress ? TapHandler.ReleaseWithinBounds : TapHandler.DragThreshold
-        onTapped: root.activated()
+        onTapped: (eventPoint) => { if (!root.innerTargetAt(eventPoint.scenePosition)) root.activated() }
     }
 }

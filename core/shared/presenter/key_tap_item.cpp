@@ -15,6 +15,21 @@ void KeyTapItem::setTapHandler(QObject* handler) {
     emit tapHandlerChanged();
 }
 
+static bool targetUnder(const QQuickItem* item, const QPointF& scenePos, const KeyTapItem* self) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child == self || !child->isVisible() || !child->isEnabled()) continue;
+        auto* key = qobject_cast<KeyTapItem*>(child);
+        if (key && key->tapHandler() && item != self->parentItem() && item->contains(item->mapFromScene(scenePos)))
+            return true;
+        if (targetUnder(child, scenePos, self)) return true;
+    }
+    return false;
+}
+
+bool KeyTapItem::innerTargetAt(const QPointF& scenePos) const {
+    return parentItem() && targetUnder(parentItem(), scenePos, this);
+}
+
 void KeyTapItem::lendTapHandler() {
     // Without a piece it waits on this item, never parentless (the engine would collect it).
     if (m_tapHandler) m_tapHandler->setProperty("parent", QVariant::fromValue(parentItem() ? parentItem() : this));

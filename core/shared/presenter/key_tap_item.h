@@ -25,6 +25,9 @@ public:
     bool keyboardFocus() const { return m_keyboardFocus; }
     QObject* tapHandler() const { return m_tapHandler; }
     void setTapHandler(QObject* handler);
+    // Another tap target's piece inside this one lies under the point: that target takes the
+    // tap, as the passive taps of both would otherwise fire for one click.
+    Q_INVOKABLE bool innerTargetAt(const QPointF& scenePos) const;
 
 signals:
     void activated();

@@ -110,6 +110,27 @@ Item {
             TapTarget { id: target; radius: 4; onActivated: parent.taps++ }
         }
     }
+    // A tappable box with tappable pills inside, as the assistant box draws its prompts.
+    Component {
+        id: nestedTap
+        Rectangle {
+            property alias pill: pill
+            property int boxTaps: 0
+            property int pillTaps: 0
+            width: 300
+            height: 100
+            TapTarget { onActivated: parent.boxTaps++ }
+            Item {
+                x: 20; y: 20; width: 200; height: 60
+                Rectangle {
+                    id: pill
+                    x: 100; width: 80; height: 40
+                    property bool keeps: false
+                    TapTarget { keepsPress: pill.keeps; onActivated: pill.parent.parent.pillTaps++ }
+                }
+            }
+        }
+    }
     Component {
         id: tapRow
         Column {
@@ -485,6 +506,27 @@ Item {
                 keyClick(Qt.Key_Tab)
                 compare(suite.Window.activeFocusItem.objectName, "card" + i)
             }
+        }
+
+        // A pill inside a tappable box takes its own tap, however it keeps the press; the box
+        // keeps the taps around it, and a hidden or disabled pill no longer covers it.
+        function test_nestedTapTargets_data() {
+            return [ { tag: "passive", keeps: false }, { tag: "keepsPress", keeps: true } ]
+        }
+        function test_nestedTapTargets(data) {
+            const box = createTemporaryObject(nestedTap, suite, { y: 100 })
+            box.pill.keeps = data.keeps
+            mouseClick(box, 150, 40)
+            compare([box.pillTaps, box.boxTaps], [1, 0], "the pill's tap alone")
+            mouseClick(box, 40, 40)
+            compare([box.pillTaps, box.boxTaps], [1, 1], "beside the pill, the box")
+            box.pill.children[0].enabled = false
+            mouseClick(box, 150, 40)
+            compare([box.pillTaps, box.boxTaps], [1, 2], "a disabled pill leaves the tap to the box")
+            box.pill.children[0].enabled = true
+            box.pill.visible = false
+            mouseClick(box, 150, 40)
+            compare([box.pillTaps, box.boxTaps], [1, 3], "a hidden pill too")
         }
 
         function test_focusMark_data() {
