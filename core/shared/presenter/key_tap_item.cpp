@@ -42,11 +42,18 @@ void KeyTapItem::updateCursor() {
     else unsetCursor();
 }
 
+void KeyTapItem::updateTabStop() {
+    // A hidden or disabled piece is no stop for Tab; while it still holds the focus (it goes
+    // a moment later) Qt refuses the change, so it waits for the focus to leave.
+    const bool on = isVisible() && isEnabled();
+    if (!on && hasActiveFocus()) return;
+    setActiveFocusOnTab(on);
+}
+
 void KeyTapItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     if (change == ItemParentHasChanged) lendTapHandler();
-    // A hidden or disabled piece is no stop for Tab.
-    if (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) setActiveFocusOnTab(isVisible() && isEnabled());
+    if (change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) updateTabStop();
     if (change == ItemEnabledHasChanged) updateCursor();
 }
 
@@ -78,6 +85,7 @@ void KeyTapItem::focusInEvent(QFocusEvent* event) {
 
 void KeyTapItem::focusOutEvent(QFocusEvent* event) {
     QQuickItem::focusOutEvent(event);
+    updateTabStop();
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) setKeyboardFocus(false);
 }
 

@@ -44,6 +44,7 @@ private:
     void setKeyboardFocus(bool on);
     void lendTapHandler();
     void updateCursor();
+    void updateTabStop();
     bool m_keyboardFocus = false;
     QPointer<QObject> m_tapHandler;
 };

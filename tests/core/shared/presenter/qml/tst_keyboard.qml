@@ -529,6 +529,25 @@ Item {
             compare([box.pillTaps, box.boxTaps], [1, 3], "a hidden pill too")
         }
 
+        // A target hidden or disabled while it holds the focus says nothing, and is no Tab stop
+        // once the focus has left it.
+        function test_tapTargetGoesWhileFocused_data() {
+            return [ { tag: "hidden", prop: "visible" }, { tag: "disabled", prop: "enabled" } ]
+        }
+        function test_tapTargetGoesWhileFocused(data) {
+            failOnWarning(/activeFocusOnTab/)
+            const row = createTemporaryObject(tapRow, suite)
+            const piece = row.children[0]
+            const target = piece.children[0]
+            target.forceActiveFocus(Qt.TabFocusReason)
+            verify(target.activeFocus)
+            piece[data.prop] = false
+            if (target.activeFocus) row.children[1].children[0].forceActiveFocus(Qt.TabFocusReason)
+            compare(target.activeFocusOnTab, false)
+            piece[data.prop] = true
+            compare(target.activeFocusOnTab, true)
+        }
+
         function test_focusMark_data() {
             return [ { tag: "button", item: "save" }, { tag: "card", item: "card" }, { tag: "chip", item: "chip" },
                      { tag: "dropdown", item: "choice" } ]
