@@ -20,7 +20,7 @@ Item {
         height: col.implicitHeight + 32
         radius: 16
         color: Theme.surfaceContainerHigh
-        TapHandler { onTapped: root.access() }
+        TapTarget { objectName: "accessKeys"; radius: 19; onActivated: root.access() }
         Column {
             id: col
             x: 16; y: 16; width: parent.width - 32
@@ -42,7 +42,6 @@ Item {
                 border.color: Theme.surfaceContainerHigh
                 VText { anchors.centerIn: parent; text: "Acesse Agora"; color: Theme.primary
                         font.pixelSize: VType.titleMedium; font.bold: true }
-                TapHandler { onTapped: root.access() }
             }
         }
     }

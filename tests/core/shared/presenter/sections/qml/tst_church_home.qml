@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Velmar.Presenter
 import Velmar.Presenter.Sections
+import Velmar.Dashboard.Routers
 import Velmar.Test
 
 Item {
@@ -11,6 +12,7 @@ Item {
     height: 900
 
     Component { id: home; ListSectionsModules { width: suite.width } }
+    Component { id: lumenBox; LumenAiBox { width: 600 } }
     Component { id: single; SectionModuleWidget { width: suite.width } }
     Item { id: elsewhere; width: 10; height: 10; activeFocusOnTab: true }
     Component { id: verseInColumn; Column { width: 600; Rectangle { width: 600; height: 40 } VerseBox { width: 600 } } }
@@ -67,6 +69,30 @@ Item {
 
         // The picture is cut to the panel's rounded corners: a clip would leave them square,
         // the picture's colour where the page should show through.
+        // Signed out, the assistant box invites to sign in: a click on its button, on the box
+        // around it or Enter on it opens the sign-in once.
+        function test_accessBoxOpensTheSignInOnce_data() {
+            return [ { tag: "button", x: 0.5, y: -30 }, { tag: "box", x: 0.5, y: 30 }, { tag: "keys" } ]
+        }
+        function test_accessBoxOpensTheSignInOnce(data) {
+            testSetup.signOut()
+            const box = createTemporaryObject(lumenBox, suite)
+            const access = Probe.find(box, "accessBox")
+            tryVerify(() => access.visible && access.height > 0)
+            const depth = Router.depth
+            if (data.tag === "keys") {
+                Probe.find(box, "accessKeys").forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Return)
+            } else {
+                mouseClick(access, access.width * data.x, data.y < 0 ? access.height + data.y : data.y)
+            }
+            wait(200)
+            testSetup.signIn()
+            compare(Router.depth, depth + 1)
+            verify(Router.current.location.indexOf("/auth/user/onboarding") === 0, Router.current.location)
+            Router.pop()
+        }
+
         function test_versePictureHasRoundCorners() {
             const column = createTemporaryObject(verseInColumn, suite)
             const panel = Probe.findAll(column, "versePanel")[0]
