@@ -94,9 +94,10 @@ Item {
                 width: parent.width
                 height: picker.url === "" ? Math.max(80, emptyRow.implicitHeight + 16)
                                           : Math.max(80, Math.min(350, width / root.aspectRatio))
-                TapHandler { onTapped: root.tapBox() }
+                // The edit button over the file takes its own tap.
+                TapHandler { onTapped: (eventPoint) => { if (!boxKeys.innerTargetAt(eventPoint.scenePosition)) root.tapBox() } }
                 // With a file its edit button takes the keys instead.
-                KeyTapTarget { radius: 19; enabled: picker.url === ""; onActivated: root.tapBox() }
+                KeyTapTarget { id: boxKeys; radius: 19; enabled: picker.url === ""; onActivated: root.tapBox() }
                 Row {
                     id: emptyRow
                     visible: picker.url === ""

@@ -92,9 +92,10 @@ Item {
                 width: root.fixedWidth !== undefined && root.fixedWidth !== null ? Math.min(root.fixedWidth, parent.width) : parent.width
                 height: root.hasHeight ? root.fixedHeight : Math.max(80, Math.min(350, width / root.aspectRatio))
                 anchors.horizontalCenter: parent.horizontalCenter
-                TapHandler { onTapped: root.tapBox() }
+                // The edit button over the picture takes its own tap.
+                TapHandler { onTapped: (eventPoint) => { if (!boxKeys.innerTargetAt(eventPoint.scenePosition)) root.tapBox() } }
                 // With a picture its edit button takes the keys instead.
-                KeyTapTarget { objectName: "imageBoxKeys"; radius: root.borderRadius; enabled: picker.url === "" && !picker.isUploading
+                KeyTapTarget { id: boxKeys; objectName: "imageBoxKeys"; radius: root.borderRadius; enabled: picker.url === "" && !picker.isUploading
                                onActivated: root.tapBox() }
                 // empty state
                 Row {

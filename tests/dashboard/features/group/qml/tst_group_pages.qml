@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Velmar.Theme
 import Velmar.Presenter
+import Velmar.Presenter.Ui
 import Velmar.Dashboard.Group
 import Velmar.Dashboard.Routers
 import Velmar.Test
@@ -14,6 +15,7 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: listComponent; GroupsDashboardPage { anchors.fill: parent } }
+    Component { id: pictureComponent; SelectImageWidget { width: 400; initialUrl: "https://cdn.velmar.test/cover.png" } }
     Component { id: detailsComponent; GroupDetailsPage { anchors.fill: parent } }
 
     function resize(w, h) {
@@ -86,6 +88,25 @@ Item {
             Keys.tabTo(tc, Probe.find(page, "titleField"), keys())
             keyClick(Qt.Key_Return)
             tryVerify(() => host.modals.length === 1, 5000, "the cover's sources")
+            VModal.closeTop(undefined)
+            tryVerify(() => host.modals.length === 0, 5000)
+        }
+
+        // With a picture, its edit button opens one menu, not one for the button and one for the
+        // picture around it; a tap on the picture still opens it.
+        function test_pictureEditButtonOpensOneMenu() {
+            const picture = createTemporaryObject(pictureComponent, suite)
+            tryVerify(() => picture.controller.hasMedia, 5000)
+            const edit = Probe.find(picture, o => String(o).startsWith("GlyphButton") && Probe.shown(o))
+            verify(edit !== null)
+            mouseClick(edit)
+            tryVerify(() => host.modals.length >= 1, 5000)
+            wait(100)
+            compare(host.modals.length, 1)
+            VModal.closeTop(undefined)
+            tryVerify(() => host.modals.length === 0, 5000)
+            mouseClick(Probe.find(picture, "imageBox"), 40, 40)
+            tryVerify(() => host.modals.length === 1, 5000, "the picture's own menu")
             VModal.closeTop(undefined)
             tryVerify(() => host.modals.length === 0, 5000)
         }
