@@ -15,7 +15,9 @@ void KeyTapItem::setTapHandler(QObject* handler) {
     emit tapHandlerChanged();
 }
 
-static bool targetUnder(const QQuickItem* item, const QPointF& scenePos, const KeyTapItem* self) {
+namespace {
+// Whether a tap target of a piece inside `item` (not `self`'s own piece) lies under the point.
+bool targetUnder(const QQuickItem* item, const QPointF& scenePos, const KeyTapItem* self) {
     for (QQuickItem* child : item->childItems()) {
         if (child == self || !child->isVisible() || !child->isEnabled()) continue;
         auto* key = qobject_cast<KeyTapItem*>(child);
@@ -25,6 +27,7 @@ static bool targetUnder(const QQuickItem* item, const QPointF& scenePos, const K
     }
     return false;
 }
+}  // namespace
 
 bool KeyTapItem::innerTargetAt(const QPointF& scenePos) const {
     return parentItem() && targetUnder(parentItem(), scenePos, this);
