@@ -55,7 +55,8 @@ Rectangle {
             KitGlyph { anchors.verticalCenter: parent.verticalCenter; name: chip.icon; size: 18; color: "white" }
             VText { anchors.verticalCenter: parent.verticalCenter; text: chip.label; color: "white"; font.pixelSize: VType.px(13) }
         }
-        TapHandler { onTapped: chip.clicked() }
+        // Keeps the press from the overlay, whose tap would hide the controls as well.
+        TapTarget { keepsPress: true; radius: 19; onActivated: chip.clicked() }
     }
 
     Item {
@@ -114,7 +115,7 @@ Rectangle {
                     color: Theme.primary
                     KitGlyph { anchors.centerIn: parent; size: 32; color: Theme.onPrimary
                                name: ctrl.playing ? "EvaIcons.pauseCircle" : "EvaIcons.playCircle" }
-                    TapHandler { onTapped: ctrl.togglePlayPause() }
+                    TapTarget { keepsPress: true; radius: 31; onActivated: ctrl.togglePlayPause() }
                 }
                 GlyphButton { icon: "EvaIcons.rewindRight"; size: 28; color: "white"; onClicked: ctrl.skipForward() }
                 Item { Layout.fillWidth: true }

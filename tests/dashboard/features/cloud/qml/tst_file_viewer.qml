@@ -91,6 +91,26 @@ Item {
             Theme.dark = false
         }
 
+        // A click on a control of the video does its own work and leaves the controls shown;
+        // only a click beside them hides them. No video plays here, so the overlay is shown by hand.
+        function test_videoControlsKeepTheirClick_data() {
+            return [{ tag: "speed chip", item: "speedChip", shown: true, speed: true, volume: false },
+                    { tag: "volume chip", item: "volumeChip", shown: true, speed: false, volume: true },
+                    { tag: "play", item: "playPause", shown: true, speed: false, volume: false },
+                    { tag: "beside", item: "", shown: false, speed: false, volume: false }]
+        }
+        function test_videoControlsKeepTheirClick(data) {
+            const page = open("VIDEO")
+            tryVerify(() => Probe.find(page, "videoViewer") !== null, 3000)
+            const viewer = Probe.find(page, "videoViewer")
+            Probe.find(viewer, "controlsOverlay").visible = true
+            viewer.controller.toggleControls()
+            if (data.item !== "") mouseClick(Probe.find(viewer, data.item))
+            else mouseClick(viewer, viewer.width / 2, viewer.height / 2)
+            compare([viewer.controller.controlsShown, viewer.controller.speedPanelOpen, viewer.controller.volumePanelOpen],
+                    [data.shown, data.speed, data.volume])
+        }
+
         function test_vectorPaletteButton() {
             const page = open("VECTOR")
             const viewer = Probe.find(page, "vectorViewer")
