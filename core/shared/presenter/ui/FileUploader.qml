@@ -129,7 +129,8 @@ Rectangle {
                     width: 36; height: 36; radius: 18
                     color: removeTap.pressed ? Qt.alpha(Theme.error, 0.12) : "transparent"
                     VIcon { anchors.centerIn: parent; name: "EvaIcons.trash2Outline"; size: 20; color: Theme.error }
-                    TapHandler { id: removeTap; onTapped: uploader.removeAt(row.index) }
+                    // Keeps its press: the box around it would open the file picker too.
+                    TapTarget { id: removeTap; keepsPress: true; radius: 21; onActivated: uploader.removeAt(row.index) }
                 }
             }
         }
