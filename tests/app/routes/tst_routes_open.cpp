@@ -10,6 +10,7 @@
 #include "core/shared/presenter/network_image_provider.h"
 #include "dashboard/main/main_start.h"
 
+#include <QCursor>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QPointer>
@@ -221,6 +222,9 @@ private slots:
         m_root.reset(qobject_cast<QQuickItem*>(component.create()));
         QVERIFY2(m_root, qPrintable(component.errorString()));
         m_root->setParentItem(m_window->contentItem());
+        // No mouse here: the offscreen cursor rests near the window's corner, inside it, where
+        // it can hover a page's top-left piece and open its hint as pages come and go.
+        QCursor::setPos(-1000, -1000);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         waitUntilSettled();
