@@ -186,7 +186,20 @@ FocusScope {
                                 next = e.text
                                 caret = e.cursor
                             }
-                            if (root.maxLength > 0 && next.length > root.maxLength) next = next.substring(0, root.maxLength)
+                            if (root.maxLength > 0 && next.length > root.maxLength) {
+                                // Only what this edit inserted (it ends at the caret) gives way, so typing
+                                // into a full field keeps its last characters. A text the page sets comes
+                                // with the caret at 0 and stays whole: cutting it would change the page's
+                                // value inside its own binding and lose a longer stored text.
+                                const end = Math.min(caret, accepted.length - (next.length - caret))
+                                let start = 0
+                                while (start < end && accepted[start] === next[start]) start++
+                                const cut = Math.min(next.length - root.maxLength, caret - start)
+                                if (cut > 0) {
+                                    next = next.substring(0, caret - cut) + next.substring(caret)
+                                    caret -= cut
+                                }
+                            }
                             if (next !== text) {
                                 fixing = true
                                 // Edited in place, not assigned: an assignment would drop the page's

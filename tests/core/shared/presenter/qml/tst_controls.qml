@@ -11,6 +11,17 @@ Item {
     Component { id: textOf; VText {} }
     Component { id: iconOf; VIcon { size: 30; color: "#ff0000" } }
     Component { id: fieldOf; VTextField { width: 300 } }
+    Component {
+        id: boundFieldOf
+        VTextField {
+            property string value
+            width: 300
+            maxLength: 5
+            text: value
+            onChanged: (t) => value = t
+        }
+    }
+    TextEdit { id: clipboardSource; visible: false }
     Component { id: buttonOf; VButton {} }
     Component { id: appBarOf; VAppBar { width: 400; title: "Página" } }
     Component { id: busyOf; VBusyIndicator {} }
@@ -154,6 +165,40 @@ Item {
             cep.input.forceActiveFocus()
             for (const c of "01310100x9") keyClick(c)
             compare(cep.text, "01.310-100")
+        }
+
+        // The page's value and what is typed or pasted: only the inserted text gives way to the limit.
+        function test_fieldMaxLengthKeepsText_data() {
+            return [
+                { tag: "page sets a longer text", value: "abcdefgh", caret: -1, keys: "", paste: "", text: "abcdefgh" },
+                { tag: "typed at the end", value: "abcde", caret: 5, keys: "xy", paste: "", text: "abcde" },
+                { tag: "typed in the middle", value: "abcde", caret: 2, keys: "x", paste: "", text: "abcde" },
+                { tag: "typed into a near-full field", value: "abcd", caret: 1, keys: "xy", paste: "", text: "axbcd" },
+                { tag: "repeated letters", value: "aaaa", caret: 1, keys: "aa", paste: "", text: "aaaaa" },
+                { tag: "pasted at the end", value: "ab", caret: 2, keys: "", paste: "123456", text: "ab123" },
+                { tag: "pasted in the middle", value: "ab", caret: 1, keys: "", paste: "123456", text: "a123b" },
+            ]
+        }
+        function test_fieldMaxLengthKeepsText(data) {
+            const f = createTemporaryObject(boundFieldOf, suite)
+            f.value = data.value
+            compare(f.text, data.value)
+            if (data.caret < 0) {
+                compare(f.value, data.value)
+                return
+            }
+            f.input.forceActiveFocus()
+            f.input.cursorPosition = data.caret
+            for (const c of data.keys) keyClick(c)
+            if (data.paste !== "") {
+                clipboardSource.text = data.paste
+                clipboardSource.selectAll()
+                clipboardSource.copy()
+                f.input.paste()
+            }
+            compare(f.text, data.text)
+            compare(f.value, data.text)
+            compare(f.input.cursorPosition, data.caret + data.text.length - data.value.length)
         }
 
         function test_appBarBackButton_data() {
