@@ -81,11 +81,12 @@ VScaffold {
                     anchors.fill: parent
                     columns: 3
                     Repeater {
-                        model: game.board
+                        // Nine fixed cells reading the board, so a move keeps the keyboard on its cell.
+                        model: 9
                         delegate: Rectangle {
                             id: boardCell
-                            required property string modelData
                             required property int index
+                            readonly property string modelData: game.board[index] ?? ""
                             objectName: "cell" + index
                             width: parent.width / 3; height: parent.height / 3
                             color: "transparent"
@@ -98,7 +99,7 @@ VScaffold {
                                 font.bold: true
                                 color: boardCell.modelData === "X" ? Theme.primary : Theme.tertiary
                             }
-                            MouseArea { anchors.fill: parent; onClicked: game.tap(boardCell.index) }
+                            TapTarget { radius: 4; onActivated: game.tap(boardCell.index) }
                         }
                     }
                 }
