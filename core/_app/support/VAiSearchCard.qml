@@ -21,7 +21,6 @@ Item {
         implicitHeight: inner.implicitHeight + 40
         radius: 16
         color: Theme.tertiaryContainer
-        MouseArea { anchors.fill: parent; enabled: card.hasAnswer; cursorShape: Qt.PointingHandCursor; onClicked: Navigation.push("/suporte/ai/nerio/answer", card.answer) }
         RowLayout {
             id: inner
             x: 20; y: 20
@@ -40,6 +39,12 @@ Item {
                         color: Theme.onSurfaceVariant; font.pixelSize: VType.titleMedium }
             }
             MaterialGlyph { name: "chevron_right"; color: Theme.onTertiaryContainer }
+        }
+        TapTarget {
+            enabled: card.hasAnswer
+            keepsPress: true
+            radius: parent.radius + 3
+            onActivated: Navigation.push("/suporte/ai/nerio/answer", card.answer)
         }
     }
 }
