@@ -193,6 +193,9 @@ public slots:
         m_service.start();
         // A public document opens in the web viewer: from the test gateway, never from outside.
         qputenv("VELMAR_DOCUMENT_VIEWER_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(m_service.gateway.port()));
+        // The bank list, too, comes from the test gateway.
+        qputenv("VELMAR_BANK_LIST_HOST", m_service.gateway.host().toUtf8());
+        m_service.gateway.reply("GET", "/api/banks/v1", m_service.fixtures.reply("banks/v1/list"));
         PlatformFakes::resetGlobals();
         if (has("member")) signIn();
         if (has("church")) ChurchSMStore::instance()->setCurrentChurch(Church::fromMap(m_service.fixtures.message("church/v1/consult")));

@@ -48,6 +48,11 @@ VScaffold {
                     required property var modelData
                     required property int index
                     width: ListView.view.width
+                    objectName: "bank " + modelData.number
+                    // A row delegate takes no keyboard by default: the bank is chosen by Tab and Enter too.
+                    focusPolicy: Qt.StrongFocus
+                    Keys.onReturnPressed: clicked()
+                    Keys.onEnterPressed: clicked()
                     contentItem: Row {
                         spacing: 12
                         VText { text: bankEntry.modelData.number; color: Theme.onSurfaceVariant }

@@ -14,6 +14,7 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: holderStep; RegisterComplementarPaymentChurchDashboardPage { anchors.fill: parent; record: undefined } }
     Component { id: bankStep; RegisterBankAccountChurchDashboardPage { anchors.fill: parent; record: undefined } }
+    Component { id: bankList; ListBanksPage { anchors.fill: parent } }
     Component { id: reviewStep; RegisterReviewPaymentChurchDashboardPage { anchors.fill: parent; record: undefined } }
 
     TestCase {
@@ -46,6 +47,32 @@ Item {
             tabTo(key, data.tag)
             keyClick(Qt.Key_Return)
             tryVerify(data.opened, 3000, data.tag + " opens")
+        }
+
+        // A bank of the list is picked by a click, or by Tab onto its row and Enter or Space, once.
+        function test_bankPickedFromTheList_data() {
+            return [{ tag: "click", key: 0 }, { tag: "Enter", key: Qt.Key_Return }, { tag: "Space", key: Qt.Key_Space }]
+        }
+        function test_bankPickedFromTheList(data) {
+            const picked = { results: [] }
+            Router.push("/auth/church/bank-account/list-banks").then(r => picked.results.push(r))
+            tryVerify(() => Router.current.path === "/auth/church/bank-account/list-banks", 3000)
+            const depth = Router.depth
+            const page = createTemporaryObject(bankList, suite)
+            let row = null
+            tryVerify(() => (row = Probe.find(page, "bank 104")) !== null && Probe.shown(row), 5000, "the bank list")
+            waitForRendering(page)
+            if (data.key) {
+                tabTo(row, "the bank's row")
+                keyClick(data.key)
+            } else {
+                mouseClick(row)
+            }
+            tryVerify(() => picked.results.length === 1, 3000, "the list closes with the bank")
+            wait(50)
+            compare(picked.results.length, 1)
+            compare(picked.results[0].number, "104")
+            compare(Router.depth, depth - 1, "one page closed")
         }
 
         // Enter in the holder's data checks it as "Continuar" does, and moves on once it holds.
