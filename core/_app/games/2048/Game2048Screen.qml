@@ -15,18 +15,22 @@ VScaffold {
         ToolButton {
             objectName: "settings2048"
             contentItem: VIcon { name: "EvaIcons.settings2Outline"; size: 22 }
-            onClicked: VModal.openModalPage(settings, { game: screen.game })
+            // The arrow keys play again once the settings close.
+            onClicked: VModal.openModalPage(settings, { game: screen.game }, () => board.forceActiveFocus())
         }
         ToolButton {
             objectName: "restart2048"
             contentItem: VIcon { name: "EvaIcons.refresh"; size: 22 }
-            onClicked: screen.game.resetGame()
+            onClicked: { screen.game.resetGame(); board.forceActiveFocus() }
         }
     }
     Component { id: settings; Settings2048Screen {} }
 
     body: Item {
+        id: board
+        objectName: "keys2048"
         focus: true
+        activeFocusOnTab: true
         Keys.onPressed: (event) => {
             const direction = screen.game.keyDirection(event.key)
             if (direction === "") return
@@ -92,5 +96,7 @@ VScaffold {
             target: null
             onActiveChanged: if (!active) screen.game.move(screen.game.swipeDirection(centroid.velocity.x, centroid.velocity.y))
         }
+        // A click on the board gives the arrow keys back to it (a toolbar button keeps them otherwise).
+        TapHandler { onTapped: board.forceActiveFocus() }
     }
 }
