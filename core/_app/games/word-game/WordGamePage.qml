@@ -33,7 +33,8 @@ VScaffold {
         ToolButton {
             objectName: "newWordGame"
             contentItem: VIcon { name: "EvaIcons.refresh"; size: 22 }
-            onClicked: game.resetGame()
+            // The keyboard types into the new game, not on this button.
+            onClicked: { game.resetGame(); area.forceActiveFocus() }
         }
     }
 
