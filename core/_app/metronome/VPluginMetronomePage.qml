@@ -157,6 +157,7 @@ VScaffold {
                     width: parent.width - 24
                     ItemDelegate {
                         objectName: "tapTempo"
+                        focusPolicy: Qt.StrongFocus
                         Layout.fillWidth: true
                         Layout.maximumWidth: 250
                         enabled: !met.isLocked
@@ -203,6 +204,7 @@ VScaffold {
                     width: parent.width - 24
                     ItemDelegate {
                         objectName: "advancedToggle"
+                        focusPolicy: Qt.StrongFocus
                         Layout.fillWidth: true
                         onClicked: advanced.open = !advanced.open
                         contentItem: RowLayout {

@@ -194,6 +194,7 @@ VScaffold {
                             }
                             delegate: ItemDelegate {
                                 id: sizeOption
+                                focusPolicy: Qt.StrongFocus
                                 required property var modelData
                                 required property int index
                                 width: sizeBox.width

@@ -16,10 +16,14 @@ bool isEnter(const QKeyEvent* key) {
 
 bool isTab(const QKeyEvent* key) { return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab; }
 
-// Button, ToolButton, RoundButton: the push buttons, not the toggles (Switch, CheckBox).
+// Button, ToolButton, RoundButton and a list's row (ItemDelegate): what a click presses, not the
+// toggles (Switch, CheckBox and their row forms), whose Enter is the form's.
 QQuickItem* focusedPushButton(QQuickWindow* window) {
     QQuickItem* item = window->activeFocusItem();
-    return item && item->inherits("QQuickButton") && item->isEnabled() && item->isVisible() ? item : nullptr;
+    if (!item || !item->isEnabled() || !item->isVisible()) return nullptr;
+    const bool row = item->inherits("QQuickItemDelegate") && !item->inherits("QQuickCheckDelegate") &&
+                     !item->inherits("QQuickSwitchDelegate") && !item->inherits("QQuickRadioDelegate");
+    return item->inherits("QQuickButton") || row ? item : nullptr;
 }
 }  // namespace
 

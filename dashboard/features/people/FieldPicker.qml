@@ -38,6 +38,7 @@ Rectangle {
                     id: pick
                     required property var modelData
                     objectName: "pick " + modelData.variable
+                    focusPolicy: Qt.StrongFocus
                     Layout.fillWidth: true
                     implicitHeight: 48
                     contentItem: RowLayout {

@@ -35,6 +35,7 @@ Item {
                         id: addressRow
                         required property var modelData
                         objectName: "addressRow " + modelData.label
+                        focusPolicy: Qt.StrongFocus
                         Layout.fillWidth: true
                         enabled: modelData.hasValue
                         contentItem: RowLayout {

@@ -38,8 +38,6 @@ VScaffold {
                     width: parent.width
                     // Row delegates take no keyboard by default: themes and levels open by Tab and Enter too.
                     focusPolicy: Qt.StrongFocus
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
                     onClicked: card.expanded = !card.expanded
                     contentItem: RowLayout {
                         VText { Layout.fillWidth: true; text: card.modelData; font.bold: true }
@@ -54,8 +52,6 @@ VScaffold {
                         objectName: "play_" + modelData
                         width: column.width
                         focusPolicy: Qt.StrongFocus
-                        Keys.onReturnPressed: clicked()
-                        Keys.onEnterPressed: clicked()
                         onClicked: Navigation.push("/jogos/word-puzzle/play", table.playRecord(card.modelData, modelData))
                         contentItem: RowLayout {
                             VText { Layout.fillWidth: true; text: difficultyRow.modelData }

@@ -85,6 +85,7 @@ Item {
                 model: phoneState.searchCountries(search.text)
                 delegate: ItemDelegate {
                     required property var modelData
+                    focusPolicy: Qt.StrongFocus
                     width: ListView.view.width
                     text: modelData.flag + "  " + modelData.name + "  +" + modelData.callingCode
                     highlighted: modelData.code === phoneState.region

@@ -51,8 +51,6 @@ VScaffold {
                     objectName: "bank " + modelData.number
                     // A row delegate takes no keyboard by default: the bank is chosen by Tab and Enter too.
                     focusPolicy: Qt.StrongFocus
-                    Keys.onReturnPressed: clicked()
-                    Keys.onEnterPressed: clicked()
                     contentItem: Row {
                         spacing: 12
                         VText { text: bankEntry.modelData.number; color: Theme.onSurfaceVariant }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Velmar.App.Games.WordPuzzle
 import Velmar.Dashboard.Routers
+import Velmar.Presenter
 import Velmar.Test
 
 Item {
@@ -9,6 +10,8 @@ Item {
     width: 600
     height: 800
 
+    // The window's keys, as the program's own host gives them (Enter presses a focused row).
+    VFeedbackHost { followsWindow: false }
     Component { id: themesPage; WordPuzzlePage { anchors.fill: parent } }
 
     function shownRows(root, prefix) { return Probe.findAll(root, i => i.objectName.startsWith(prefix) && Probe.shown(i)) }

@@ -175,11 +175,13 @@ Item {
         function test_enterPressesTheFocusedButton_data() {
             return [{ tag: "tool button", type: "ToolButton", presses: 1 },
                     { tag: "button", type: "Button", presses: 1 },
-                    { tag: "switch", type: "Switch", presses: 0 }]
+                    { tag: "list row", type: "ItemDelegate", presses: 1 },
+                    { tag: "switch", type: "Switch", presses: 0 },
+                    { tag: "check row", type: "CheckDelegate", presses: 0 }]
         }
         function test_enterPressesTheFocusedButton(data) {
             const button = createTemporaryQmlObject("import QtQuick.Controls; " + data.type
-                                                    + " { text: 'x'; property int presses: 0; onClicked: presses++ }", suite)
+                                                    + " { text: 'x'; focusPolicy: Qt.StrongFocus; property int presses: 0; onClicked: presses++ }", suite)
             button.forceActiveFocus(Qt.TabFocusReason)
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_Enter, Qt.KeypadModifier)
@@ -188,7 +190,6 @@ Item {
             compare(button.presses, 2 * data.presses, "Ctrl+Enter is left to the page")
         }
 
-        // Tab brings a plain control below the fold into view, as it does the kit's own.
         // Tab brings what it lands on into view, clear of the room a floating button takes over
         // the view's bottom (a scroll view's bottomInset, a list's bottomMargin).
         function test_tabBringsAControlIntoView_data() {
