@@ -71,6 +71,19 @@ public:
     }
     void finishSpeech() { embedding::channel(QLatin1String(plugins::names::kTextToSpeech))->sendEvent("end"); }
 
+    // A stream player that plays nothing: play and pause come back as its state event, as the
+    // plug-in's would. Installed only by tests that press a player's controls.
+    void installAudio() {
+        embedding::channel(QLatin1String(plugins::names::kAudioPlayback))->setMethodCallHandler([](QString m, QVariant a) {
+            const int id = a.toMap().value("id").toInt();
+            if (m == "create") return readyValue(1);
+            if (m == "play" || m == "pause")
+                embedding::channel(QLatin1String(plugins::names::kAudioPlayback))
+                    ->sendEvent("state", QVariantMap{{"id", id}, {"playing", m == "play"}});
+            return readyValue({});
+        });
+    }
+
     // Nothing stored, default device and network, and the channels answered by these fakes.
     void installFresh() {
         *this = PlatformFakes();

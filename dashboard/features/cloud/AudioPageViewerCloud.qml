@@ -67,7 +67,7 @@ Item {
                             color: Theme.primary
                             KitGlyph { anchors.centerIn: parent; size: 48; color: Theme.onPrimary
                                        name: ctrl.playing ? "EvaIcons.pauseCircle" : "EvaIcons.playCircle" }
-                            TapHandler { onTapped: ctrl.togglePlayPause() }
+                            TapTarget { radius: 43; onActivated: ctrl.togglePlayPause() }
                         }
                         GlyphButton { anchors.verticalCenter: parent.verticalCenter; objectName: "skipForward"; icon: "EvaIcons.rewindRight"; size: 32; onClicked: ctrl.skipForward() }
                     }

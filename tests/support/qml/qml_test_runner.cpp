@@ -53,7 +53,7 @@ public:
     // The options this runner knows, checked before anything starts, so a typo fails the test.
     static QString unknownOption(const QStringList& options) {
         static const QStringList known{"service", "member", "church", "data_saving", "fonts", "church_c1", "plain_router",
-                                       "speech", "share_sheet"};
+                                       "speech", "share_sheet", "audio"};
         for (const QString& o : options)
             if (!known.contains(o)) return o;
         if (!options.contains(QStringLiteral("service")))
@@ -202,6 +202,8 @@ public slots:
         if (has("data_saving")) SettingsSMStore::instance()->setDataSavingMode(true);
         // leisure: a speech engine that reads nothing aloud and ends a text when told.
         if (has("speech")) m_service.platform.installSpeech();
+        // cloud: an audio player whose play and pause are answered at once.
+        if (has("audio")) m_service.platform.installAudio();
         // The desktop's own share sheet, which copies texts; files it would open are not.
         if (has("share_sheet")) {
             auto plugin = std::make_unique<plugins::ShareSheetPlugin>();

@@ -111,6 +111,37 @@ Item {
                     [data.shown, data.speed, data.volume])
         }
 
+        // The audio's play button is reached by Tab, and a click, Enter or Space on it plays
+        // once; the next one pauses.
+        function test_audioPlayButton_data() {
+            return [{ tag: "click", key: 0 }, { tag: "enter", key: Qt.Key_Return }, { tag: "space", key: Qt.Key_Space }]
+        }
+        function test_audioPlayButton(data) {
+            const page = open("AUDIO")
+            tryVerify(() => Probe.find(page, "audioViewer") !== null, 3000)
+            const viewer = Probe.find(page, "audioViewer")
+            const play = Probe.find(viewer, "playPause")
+            tryVerify(() => !viewer.controller.busy)
+            verify(tabInto(play), "Tab stops on the play button")
+            for (const playing of [true, false]) {
+                if (data.key === 0) mouseClick(play)
+                else keyClick(data.key)
+                tryCompare(viewer.controller, "playing", playing)
+                wait(50)
+                compare(viewer.controller.playing, playing, "one toggle for one press")
+            }
+        }
+
+        // Tab until the focus is inside `item`; false when a round of stops never gets there.
+        function tabInto(item) {
+            for (let i = 0; i < 40; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = suite.Window.activeFocusItem
+                if (focused && item.contains(item.mapFromItem(focused, 1, 1))) return true
+            }
+            return false
+        }
+
         function test_vectorPaletteButton() {
             const page = open("VECTOR")
             const viewer = Probe.find(page, "vectorViewer")
