@@ -35,7 +35,7 @@ Item {
         implicitHeight: 48
         Rectangle { anchors.fill: parent; radius: width / 2; color: Qt.alpha(Theme.onSurface, tap.pressed && tool.enabled ? 0.12 : 0) }
         KitGlyph { anchors.centerIn: parent; name: tool.icon; size: 24; color: tool.enabled ? tool.tone : Qt.alpha(Theme.onSurface, 0.5) }
-        TapHandler { id: tap; enabled: tool.enabled; onTapped: tool.clicked() }
+        TapTarget { id: tap; enabled: tool.enabled; radius: width / 2 + 3; onActivated: tool.clicked() }
     }
 
     GlassContainer {
@@ -87,7 +87,7 @@ Item {
                     border.color: ctrl.tinted ? Qt.alpha(Theme.outline, 0.3) : Theme.primary
                     border.width: ctrl.tinted ? 1 : 2
                     KitGlyph { anchors.centerIn: parent; name: "EvaIcons.close"; size: 20; color: "grey" }
-                    TapHandler { onTapped: ctrl.chooseTint(-1) }
+                    TapTarget { radius: 11; onActivated: ctrl.chooseTint(-1) }
                 }
                 Repeater {
                     model: ctrl.palette
@@ -101,7 +101,7 @@ Item {
                         color: modelData
                         border.color: Theme.primary
                         border.width: ctrl.tinted && Qt.colorEqual(ctrl.tint, modelData) ? 2 : 0
-                        TapHandler { onTapped: ctrl.chooseTint(swatch.index) }
+                        TapTarget { radius: 11; onActivated: ctrl.chooseTint(swatch.index) }
                     }
                 }
             }

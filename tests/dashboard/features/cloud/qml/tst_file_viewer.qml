@@ -142,6 +142,24 @@ Item {
             return false
         }
 
+        // The drawing's tools and the palette's tints are reached by Tab and pressed by the keys.
+        function test_vectorToolsByKeys() {
+            const page = open("VECTOR")
+            tryVerify(() => Probe.find(page, "vectorViewer") !== null, 3000)
+            const viewer = Probe.find(page, "vectorViewer")
+            const scale = viewer.controller.scale
+            verify(tabInto(Probe.find(viewer, "zoomIn")), "Tab reaches the zoom")
+            keyClick(Qt.Key_Return)
+            verify(viewer.controller.scale > scale)
+            verify(tabInto(Probe.find(viewer, "paletteButton")), "Tab reaches the palette button")
+            keyClick(Qt.Key_Space)
+            tryVerify(() => Probe.shown(Probe.find(viewer, "palette")))
+            verify(tabInto(Probe.find(viewer, "tint3")), "Tab reaches a tint")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !Probe.shown(Probe.find(viewer, "palette")))
+            verify(viewer.controller.tinted)
+        }
+
         function test_vectorPaletteButton() {
             const page = open("VECTOR")
             const viewer = Probe.find(page, "vectorViewer")
