@@ -35,11 +35,12 @@ ColumnLayout {
                     spacing: 6
                     VText { text: entry.modelData.label; color: Theme.onSecondaryContainer; anchors.verticalCenter: parent.verticalCenter }
                     VIcon {
+                        objectName: "removeChip" + entry.index
                         name: "EvaIcons.close"
                         size: 16
                         color: Theme.onSecondaryContainer
                         anchors.verticalCenter: parent.verticalCenter
-                        TapHandler { onTapped: root.removeRequested(entry.index) }
+                        TapTarget { radius: 11; onActivated: root.removeRequested(entry.index) }
                     }
                 }
             }
@@ -61,7 +62,7 @@ ColumnLayout {
                 VIcon { name: "EvaIcons.plus"; size: 16; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
                 VText { text: "Adicionar"; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
             }
-            TapHandler { onTapped: root.addRequested() }
+            TapTarget { radius: 11; onActivated: root.addRequested() }
         }
     }
 }

@@ -131,6 +131,30 @@ Item {
             compare(body[data.key], data.kept.concat([data.picked]))
         }
 
+        // Tab until the focus is inside `item`; false when it never gets there.
+        function tabInto(item) {
+            for (let i = 0; i < 120; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = suite.Window.activeFocusItem
+                if (focused && item.contains(item.mapFromItem(focused, 1, 1))) return true
+            }
+            return false
+        }
+
+        // A linked record's delete mark and "Adicionar" are reached by Tab and pressed by the keys.
+        function test_chipsByKeys() {
+            const page = createTemporaryObject(sermonForm, suite, { record: testSetup.sampleRecord("Sermon", "sermon/v1/dashboard-list", 0) })
+            const chips = Steps.item(tc, page, "playlistChips")
+            tryVerify(() => chips.chips.length > 0, 5000)
+            const before = chips.chips.length
+            verify(tabInto(Steps.item(tc, chips, "removeChip0")), "Tab reaches the delete mark")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => chips.chips.length === before - 1, 3000, "the record leaves the chips")
+            verify(tabInto(Steps.item(tc, chips, "addChip")), "Tab reaches Adicionar")
+            keyClick(Qt.Key_Space)
+            tryVerify(() => Probe.shown(Probe.find(host, "pickerGrid")), 10000, "the picker opens")
+        }
+
         // The distinct texts shown under root, in order (a house text and its drawing read alike).
         function words(root) { return Probe.texts(root).filter((t, i, all) => t !== "" && all.indexOf(t) === i) }
 
