@@ -200,7 +200,7 @@ Item {
                                     VText { width: parent.width; text: owner.title; maxLines: 1; color: Theme.onSurface }
                                     VText { width: parent.width; text: owner.layerId; maxLines: 1; color: Theme.onSurfaceVariant; font.pixelSize: VType.bodySmall }
                                 }
-                                TapHandler { onTapped: ctrl.selectElement(owner.index) }
+                                TapTarget { radius: 3; onActivated: ctrl.selectElement(owner.index) }
                             }
                         }
                     }

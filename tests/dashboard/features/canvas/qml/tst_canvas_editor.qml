@@ -69,6 +69,29 @@ Item {
             compare(ctrl.selectedLayer.y, 30)
         }
 
+        // A row of the layer list is reached by Tab and selects its layer on Enter or Space.
+        function test_layerRowsByKeys_data() {
+            return [{ tag: "enter", key: Qt.Key_Return }, { tag: "space", key: Qt.Key_Space }]
+        }
+        function test_layerRowsByKeys(data) {
+            const page = createTemporaryObject(pageComponent, suite)
+            const ctrl = controllerOf(page)
+            ctrl.addTextElement()
+            ctrl.addTextElement()
+            const other = ctrl.selectedIndex === 0 ? 1 : 0
+            let row = null
+            tryVerify(() => (row = Probe.find(page, "layerRow_" + other)) !== null, 3000)
+            let reached = false
+            for (let i = 0; i < 80 && !reached; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = suite.Window.activeFocusItem
+                reached = focused !== null && row.contains(row.mapFromItem(focused, 1, 1))
+            }
+            verify(reached, "Tab reaches the layer's row")
+            keyClick(data.key)
+            compare(ctrl.selectedIndex, other)
+        }
+
         function test_canvasKeepsItsProportions() {
             const page = createTemporaryObject(pageComponent, suite)
             const area = Probe.find(page, "canvasArea")
