@@ -173,6 +173,9 @@ FocusScope {
                         textFormat: TextEdit.PlainText
                         opacity: root.obscureText ? 0 : 1
                         onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
+                        // On the editor itself: the editor takes the press, so a handler under it never
+                        // hears of it, and a click on a picker's shown text would open nothing.
+                        TapHandler { onTapped: { editor.forceActiveFocus(); root.tap() } }
                         property bool fixing: false
                         property string accepted: ""
                         onTextChanged: {
@@ -271,7 +274,6 @@ FocusScope {
                         maximumLineCount: root.multiLine ? Math.max(1, root.lowLines) : 1
                         elide: Text.ElideRight
                     }
-                    TapHandler { onTapped: { editor.forceActiveFocus(); root.tap() } }
                 }
 
                 Item {

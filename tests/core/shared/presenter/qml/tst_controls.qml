@@ -156,6 +156,22 @@ Item {
             compare(Probe.find(line, "hint").lineCount, 1)
         }
 
+        // A click on a picker's field (a read-only one) opens the picker once, wherever on the box,
+        // its shown text included.
+        function test_readOnlyFieldTapsOnce_data() {
+            return [{ tag: "label", x: 0.5, y: 0.2 }, { tag: "text line", x: 0.3, y: 0.6 }, { tag: "hint", x: 0.1, y: 0.6 },
+                    { tag: "right end", x: 0.95, y: 0.6 }, { tag: "date", x: 0.2, y: 0.6, text: "21/12/2026" },
+                    { tag: "centre", x: 0.5, y: 0.5, text: "21/12/2026" }]
+        }
+        function test_readOnlyFieldTapsOnce(data) {
+            const field = createTemporaryObject(fieldOf, suite, { readOnly: true, labelText: "Data", hintText: "dd/mm/aaaa",
+                                                                  text: data.text || "" })
+            let taps = 0
+            field.tap.connect(() => taps++)
+            mouseClick(field, field.width * data.x, field.height * data.y)
+            compare(taps, 1)
+        }
+
         function test_fieldMaxLengthAndMask() {
             const f = createTemporaryObject(fieldOf, suite, { maxLength: 5 })
             f.input.forceActiveFocus()
