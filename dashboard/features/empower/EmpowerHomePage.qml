@@ -210,7 +210,8 @@ Item {
                     }
                     CardFilter { title: "Explorar Base de Conhecimento"; tapAction: () => ctrl.openHelpCentre() }
                 }
-                TapHandler { onTapped: ctrl.openHelpCentre() }
+                // Leaves a click on the chip to the chip, which opens the same page.
+                TapTarget { radius: 19; onActivated: ctrl.openHelpCentre() }
             }
         }
     }

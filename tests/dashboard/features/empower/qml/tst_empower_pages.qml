@@ -3,6 +3,7 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Empower
+import Velmar.Dashboard.Routers
 import Velmar.Test
 
 Item {
@@ -16,6 +17,8 @@ Item {
         ArticleEmpowerPage { anchors.fill: parent; query: ({ pId: "post-001" }) }
     }
 
+    Component { id: homeComponent; EmpowerHomePage { anchors.fill: parent } }
+
     TestCase {
         name: "EmpowerPages"
         when: windowShown
@@ -24,6 +27,28 @@ Item {
             KitState.windowWidth = 900
             KitState.windowHeight = 900
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        // The help banner opens the help centre once, from its chip as from the banner around it.
+        function test_helpBannerOpensOnce_data() {
+            return [{ tag: "chip", chip: true }, { tag: "banner", chip: false }]
+        }
+        function test_helpBannerOpensOnce(data) {
+            suite.height = 3000
+            KitState.windowHeight = 3000
+            const page = createTemporaryObject(homeComponent, suite)
+            let banner = null
+            tryVerify(() => (banner = Probe.find(page, "empowerHelpBanner")) !== null && Probe.shown(banner), 10000)
+            wait(300)
+            const depth = Router.depth
+            if (data.chip) mouseClick(Probe.find(banner, "chipKeys"))
+            else mouseClick(banner, 10, 10)
+            tryVerify(() => Router.depth > depth, 5000)
+            wait(200)
+            compare(Router.depth, depth + 1)
+            compare(Router.current.path, "/suporte/home")
+            for (let extra = Router.depth - depth; extra > 0; --extra) Router.pop()
+            suite.height = 900
         }
 
         function test_articleDrawsEveryNodeKind() {
