@@ -275,7 +275,8 @@ Item {
                     Item { implicitHeight: 16 }
                     CardFilter { title: "Explorar Base de Conhecimento"; tapAction: () => Router.push("/suporte/home") }
                 }
-                TapHandler { onTapped: Router.push("/suporte/home") }
+                // Leaves a click on the chip to the chip, which opens the same page.
+                TapTarget { radius: 3; onActivated: Router.push("/suporte/home") }
             }
         }
     }
