@@ -373,8 +373,7 @@ Item {
                                             }
                                         }
                                         VIcon { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.arrowIosForward"; size: 20; color: Theme.onSurfaceVariant }
-                                        TapHandler { onTapped: ctrl.openRecent(recentRow.index) }
-                                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                                        TapTarget { radius: 3; onActivated: ctrl.openRecent(recentRow.index) }
                                     }
                                 }
                             }

@@ -51,6 +51,23 @@ Item {
             compare(marital.x, gender.x)
         }
 
+        // A recent person is reached by Tab and opened by Enter, as a click opens it.
+        function test_recentPersonByKeys() {
+            const page = createTemporaryObject(reportComponent, suite)
+            tryVerify(() => Probe.findAll(page, "recentRow").length > 0, 10000)
+            const row = Probe.findAll(page, "recentRow")[0]
+            let reached = false
+            for (let i = 0; i < 80 && !reached; ++i) {
+                keyClick(Qt.Key_Tab)
+                const focused = suite.Window.activeFocusItem
+                reached = focused !== null && row.contains(row.mapFromItem(focused, 1, 1))
+            }
+            verify(reached, "Tab reaches the recent person")
+            testSetup.clearRequests()
+            keyClick(Qt.Key_Return)
+            tryVerify(() => testSetup.requests("/find").length === 1, 5000, "the person is looked up")
+        }
+
         // The export, its filters and its result open as sheets of the page, each drawn at a size.
         function test_exportOpensAsSheets() {
             const page = createTemporaryObject(reportComponent, suite)
