@@ -206,9 +206,18 @@ Item {
                             VText { Layout.fillWidth: true; text: ctrl.neighborhood; color: Theme.onSurfaceVariant; maxLines: 1 }
                         }
                         VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "editOutline"; size: 20 }
-                        TapHandler { onTapped: ctrl.streetEditing = true }
+                        TapTarget {
+                            radius: 19
+                            // Focus leaves before the card hides, and goes on to the road it opens.
+                            onActivated: {
+                                focus = false
+                                ctrl.streetEditing = true
+                                roadField.input.forceActiveFocus(Qt.TabFocusReason)
+                            }
+                        }
                     }
                     VTextField {
+                        id: roadField
                         objectName: "roadField"
                         visible: ctrl.streetEditing || ctrl.road === "" || ctrl.neighborhood === ""
                         labelText: "Rua (logradouro)"
