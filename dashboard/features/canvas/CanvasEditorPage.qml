@@ -38,6 +38,7 @@ Item {
                     id: entry
                     required property var modelData
                     objectName: "add_" + modelData.kind
+                    focusPolicy: Qt.StrongFocus
                     width: entries.width
                     contentItem: Row {
                         spacing: 16
