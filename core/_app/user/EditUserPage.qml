@@ -119,17 +119,23 @@ Item {
         property bool tappable: false
         signal tapped()
         Layout.fillWidth: true
-        RowLayout {
+        // The line in an item of its own: a layout would place the tap target as one of its cells.
+        Item {
             Layout.fillWidth: true
-            spacing: 16
-            VIcon { name: row.icon; color: Theme.onSurface }
-            ColumnLayout {
-                Layout.fillWidth: true
-                VText { Layout.fillWidth: true; text: row.label; font.bold: true; font.pixelSize: VType.titleMedium }
-                VText { Layout.fillWidth: true; visible: KitRules.isShownText(row.value); text: row.value }
+            implicitHeight: line.implicitHeight
+            RowLayout {
+                id: line
+                anchors.fill: parent
+                spacing: 16
+                VIcon { name: row.icon; color: Theme.onSurface }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    VText { Layout.fillWidth: true; text: row.label; font.bold: true; font.pixelSize: VType.titleMedium }
+                    VText { Layout.fillWidth: true; visible: KitRules.isShownText(row.value); text: row.value }
+                }
+                VIcon { visible: row.tappable; name: "EvaIcons.chevronRight"; color: Theme.onSurface }
             }
-            VIcon { visible: row.tappable; name: "EvaIcons.chevronRight"; color: Theme.onSurface }
-            TapHandler { enabled: row.tappable; onTapped: row.tapped() }
+            TapTarget { enabled: row.tappable; radius: 4; onActivated: row.tapped() }
         }
         MenuSeparator { Layout.fillWidth: true }
     }
