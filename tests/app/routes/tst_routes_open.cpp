@@ -128,14 +128,15 @@ QString declaredIn(const QObject* object) {
 }
 
 // What the mouse can click and the keyboard cannot reach: a tap or click handler with no Tab
-// stop over it, around it or inside it (a row's own switch takes the keys for the row).
-QStringList keyboardReachProblems(QQuickItem* page, const QRectF& window) {
+// stop over it, around it or inside it (a row's own switch takes the keys for the row). Below
+// the window too: the page scrolls to what Tab reaches.
+QStringList keyboardReachProblems(QQuickItem* page) {
     // Pointer-only by design: the logo's hidden press-and-hold, the charts' points, whose values
     // the charts' legends and tables show as well, and the word games' on-screen keys, which the
     // keyboard's own keys stand for.
     static const QStringList pointerOnly{QStringLiteral("LogoVelmarSvg.qml"), QStringLiteral("PieChart.qml"),
                                          QStringLiteral("BarChart.qml"),      QStringLiteral("LineChart.qml"),
-                                         QStringLiteral("WordGamePage.qml")};
+                                         QStringLiteral("CashFlowChartWidget.qml"), QStringLiteral("WordGamePage.qml")};
     QList<QQuickItem*> shown;
     collectShown(page, shown);
     QList<QRectF> stops;
@@ -149,7 +150,6 @@ QStringList keyboardReachProblems(QQuickItem* page, const QRectF& window) {
         if (item->inherits("QQuickText") || type == QLatin1String("VText")) continue;
         if (!usable(item) || item->width() < 4 || item->height() < 4) continue;
         const QRectF rect = sceneRect(item);
-        if (!rect.intersects(window)) continue;
         QString file;
         // A mouse area's own `enabled` says whether it takes the mouse.
         if (item->inherits("QQuickMouseArea") && item->property("enabled").toBool() && reactsTo(item, "clicked(QQuickMouseEvent*)"))
@@ -349,7 +349,7 @@ private slots:
 
         const QStringList covered = refreshHintProblems(page.top());
         QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("\n"))));
-        const QStringList unreached = keyboardReachProblems(page.top(), QRectF(QPointF(), m_window->size()));
+        const QStringList unreached = keyboardReachProblems(page.top());
         QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral("\n"))));
         const QStringList capitals = test::capitalisedLabelProblems(page.top());
         QVERIFY2(capitals.isEmpty(), qPrintable(capitals.join(QStringLiteral("\n"))));
