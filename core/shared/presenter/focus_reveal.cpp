@@ -24,8 +24,7 @@ void follow(QQuickItem* view, const char* position, const char* origin, qreal co
 
 // What floats over a vertical view's bottom: the room its list leaves after its last row
 // (bottomMargin), or the kit scroll view's (bottomInset), both set for the floating button.
-qreal coveredBottom(QQuickItem* view) {
-    const qreal margin = view->property("bottomMargin").toReal();
+qreal coveredBottom(const QQuickItem* view, qreal margin) {
     const QQuickItem* around = view->parentItem();
     const QVariant inset = around ? around->property("bottomInset") : QVariant();
     return std::max(margin, inset.isValid() ? inset.toReal() : 0.0);
@@ -38,7 +37,7 @@ void reveal(QQuickItem* item) {
         const QRectF r = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
         const qreal margin = view->property("bottomMargin").toReal();
         follow(view, "contentY", "originY", view->property("contentHeight").toReal() + margin, view->height(), r.top(),
-               r.bottom(), coveredBottom(view));
+               r.bottom(), coveredBottom(view, margin));
         follow(view, "contentX", "originX", view->property("contentWidth").toReal(), view->width(), r.left(), r.right());
     }
 }
