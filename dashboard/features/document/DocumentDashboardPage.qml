@@ -82,7 +82,11 @@ Item {
                     bottomPadding: 10
                     Item { width: 1; height: 32 }
                     VText {
+                        objectName: "welcomeTitle"
+                        // A narrow window wraps the greeting instead of cutting it at both sides.
+                        width: Math.min(implicitWidth, parent.width - 40)
                         anchors.horizontalCenter: parent.horizontalCenter
+                        textAlign: Text.AlignHCenter
                         text: "Bem vindo aos documentos da igreja"
                         font.bold: true
                         font.pixelSize: VType.headlineSmall

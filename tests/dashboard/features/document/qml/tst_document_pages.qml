@@ -37,5 +37,19 @@ Item {
             verify(Router.current.location.indexOf("/documents/detalhes/") >= 0, Router.current.location)
             Router.pop()
         }
+
+        // On a phone-wide window the greeting wraps inside the page instead of running off both sides.
+        function test_narrowGreetingStaysInside() {
+            KitState.windowWidth = 420
+            const box = createTemporaryObject(narrowBox, suite)
+            const page = createTemporaryObject(listComponent, box)
+            tryVerify(() => Probe.find(page, "documentKeys") !== null, 10000)
+            const title = Probe.find(page, "welcomeTitle")
+            const at = title.mapToItem(page, 0, 0)
+            verify(at.x >= 0 && at.x + title.width <= page.width, "greeting at " + at.x + ", " + title.width + " wide")
+            verify(title.lineCount > 1)
+        }
     }
+
+    Component { id: narrowBox; Item { width: 420; height: 900 } }
 }
