@@ -237,7 +237,9 @@ Item {
                 ColumnLayout {
                     width: parent.width
                     spacing: 12
-                    VText { Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 16; text: "Bem vindo aos arquivos da igreja"
+                    // Kept clear of the refresh button in the top corner; a narrow window wraps it.
+                    VText { objectName: "cloudWelcome"; Layout.alignment: Qt.AlignHCenter; Layout.topMargin: 16
+                            Layout.maximumWidth: scroll.width - 2 * 56; text: "Bem vindo aos arquivos da igreja"
                             font.pixelSize: VType.titleLarge; font.bold: true; textAlign: Text.AlignHCenter }
                     VTextField {
                         objectName: "cloudSearch"

@@ -57,6 +57,19 @@ Item {
                 tryVerify(() => Probe.texts(page).indexOf(text) >= 0, 10000, text)
         }
 
+        // On a phone-wide window the greeting wraps beside the refresh button, not under it.
+        function test_narrowGreetingClearsTheRefreshButton() {
+            resize(420, 900)
+            const page = createTemporaryObject(browserComponent, suite)
+            tryVerify(() => Probe.texts(page).indexOf("Culto de Natal.jpg") >= 0, 10000)
+            const title = Probe.find(page, "cloudWelcome")
+            const button = Probe.find(page, "refreshHint")
+            verify(Probe.shown(button))
+            const right = title.mapToItem(page, title.width, 0).x
+            const left = button.mapToItem(page, 0, 0).x
+            verify(right <= left, "greeting ends at " + right + ", button starts at " + left)
+        }
+
         // The grid's thumbnails reach the cards' lower corners and follow their rounding.
         function test_gridKeepsTheCardsCorners() {
             const page = openBrowser()
