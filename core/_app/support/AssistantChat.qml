@@ -27,7 +27,9 @@ Item {
         id: chat
         agent: root.agent
         onScrollToEndRequested: ms => scroller.toEnd(ms)
-        onFocusInputRequested: field.forceActiveFocus()
+        // To the editor itself: the field's scope would hand the keys back to the send button
+        // that was clicked last.
+        onFocusInputRequested: field.input.forceActiveFocus()
     }
     SupportSession { id: session }
 

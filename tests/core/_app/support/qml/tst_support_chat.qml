@@ -63,6 +63,23 @@ Item {
             tryVerify(() => chat.sending || chat.waiting, 3000, "sent")
         }
 
+        // After an answer sent by a click, the next question typed goes into the field, not
+        // into the send button the click left the keys on.
+        function test_typingAfterAnAnswerGoesIntoTheField() {
+            const page = createTemporaryObject(nerio, suite)
+            const chat = Probe.find(page, i => i.conversation !== undefined && i.agent !== undefined).conversation
+            chat.pollIntervalMs = 20
+            const input = named(page, "chatInput")
+            mouseClick(input.input)
+            for (const c of "Como cadastro um membro?") keyClick(c)
+            mouseClick(named(page, "sendButton"))
+            tryVerify(() => chat.waiting, 3000, "sent")
+            tryVerify(() => !chat.waiting && Probe.shown(input), 5000, "answered")
+            compare(input.text, "")
+            for (const c of "E um visitante?") keyClick(c)
+            compare(input.text, "E um visitante?")
+        }
+
         function test_prefilledQuestionWaitsInTheField() {
             const page = createTemporaryObject(bible, suite)
             const input = named(page, "chatInput")
