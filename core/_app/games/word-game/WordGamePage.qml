@@ -17,7 +17,10 @@ VScaffold {
     }
     function endDialog(title, text) {
         VModal.showVDialog(title, { description: text, buttons: [{ label: "JOGAR NOVAMENTE", value: true, primary: true }] },
-                           function(value) { if (value === true) game.resetGame() })
+                           function(value) {
+                               if (value === true) game.resetGame()
+                               area.forceActiveFocus()  // a closed dialog leaves the keys nowhere
+                           })
     }
     function fill(state) {
         return state === "correct" ? Theme.greenColorContainer : state === "present" ? Theme.alertColorContainer

@@ -28,7 +28,7 @@ VScaffold {
         onTriggered: VModal.showVDialog("Parabéns!", {
             description: "Você completou o versículo.", barrierDismissible: false,
             buttons: [{ label: "Próximo Nível", value: true }]
-        }, function() { game.goToNextLevel() })
+        }, function() { game.goToNextLevel(); area.forceActiveFocus() })  // a closed dialog leaves the keys nowhere
     }
 
     extendBodyBehindAppBar: true

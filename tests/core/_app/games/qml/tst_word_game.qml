@@ -35,5 +35,19 @@ Item {
             for (const c of "sal") keyClick(c)
             compare(guess(page).length, 3, "typing goes on in the new game")
         }
+
+        // After the end dialog's "JOGAR NOVAMENTE" the keyboard types into the new game.
+        function test_typingAfterTheEndDialog() {
+            const page = createTemporaryObject(gamePage, suite)
+            tryVerify(() => Probe.shown(named(page, "newWordGame")), 5000)
+            waitForRendering(page)
+            for (let i = 0; i < 6; ++i) for (const c of "qqqqq") keyClick(c)
+            let again = null
+            tryVerify(() => (again = Probe.find(host, i => i.text === "JOGAR NOVAMENTE" && Probe.shown(i))) !== null, 3000, "the loss dialog")
+            mouseClick(again)
+            tryVerify(() => Probe.find(host, i => i.text === "JOGAR NOVAMENTE" && Probe.shown(i)) === null, 3000, "closed")
+            for (const c of "sal") keyClick(c)
+            compare(guess(page), "SAL", "typing goes on in the new game")
+        }
     }
 }

@@ -1,0 +1,40 @@
+import QtQuick
+import QtTest
+import Velmar.Presenter
+import Velmar.App.Games.Wordle
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 800
+    height: 800
+
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+    // "João 8:12" (luz), then "Mateus 11:30" (leve).
+    Component { id: playScreen; WordleGameScreen { anchors.fill: parent; levels: [4, 5]; maxExtraLetters: 2 } }
+
+    function shownText(text) { return Probe.find(host, i => i.text === text && Probe.shown(i)) }
+    function reference(screen) { return Probe.texts(Probe.find(screen, "verseDisplay")).join("") }
+
+    TestCase {
+        name: "WordleKeys"
+        when: windowShown
+
+        // A passage typed and sent with Enter, then "Próximo Nível": the next passage takes typing too.
+        function test_typingAfterTheNextLevel() {
+            const screen = createTemporaryObject(playScreen, suite)
+            tryVerify(() => reference(screen).indexOf("João 8:12") >= 0, 5000)
+            waitForRendering(screen)
+            for (const c of "luz") keyClick(c)
+            keyClick(Qt.Key_Return)
+            let next = null
+            tryVerify(() => (next = shownText("Próximo Nível")) !== null, 3000, "the completion dialog")
+            mouseClick(next)
+            tryVerify(() => reference(screen).indexOf("Mateus 11:30") >= 0, 3000)
+            tryVerify(() => shownText("Próximo Nível") === null, 3000, "closed")
+            for (const c of "leve") keyClick(c)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => reference(screen).indexOf("leve") >= 0, 3000, "the second passage filled by keys")
+        }
+    }
+}
