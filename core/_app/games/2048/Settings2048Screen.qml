@@ -13,6 +13,8 @@ Item {
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 24
 
+    // A bottom sheet's frame paints nothing of its own.
+    Rectangle { anchors.fill: parent; color: Theme.surface }
     ColumnLayout {
         id: column
         width: parent.width

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Velmar.Theme
 import Velmar.Presenter
 import Velmar.App.Games.Game2048
 import Velmar.Test
@@ -39,6 +40,26 @@ Item {
             const before = JSON.stringify(page.game.cells)
             for (const key of [Qt.Key_Left, Qt.Key_Up, Qt.Key_Right, Qt.Key_Down]) keyClick(key)
             verify(JSON.stringify(page.game.cells) !== before, "the arrows move the tiles")
+        }
+
+        // On a narrow window the settings come up as a sheet: the sizes stand on the sheet's
+        // surface, not on the dimmed board.
+        function test_settingsSheetHasItsSurface() {
+            const wide = KitState.windowWidth
+            KitState.windowWidth = 420
+            const page = createTemporaryObject(gamePage, suite)
+            tryVerify(() => Probe.shown(named(page, "board2048")), 5000)
+            mouseClick(named(page, "settings2048"))
+            let sheet = null
+            tryVerify(() => (sheet = named(host, "settings2048Screen")) !== null && Probe.shown(sheet), 2000, "the settings open")
+            compare(host.modals[0].objectName, "bottomSheet")
+            tryCompare(host.modals[0], "opacity", 1)
+            waitForRendering(sheet)
+            // The whole window: a grab of an item is cut at its place in its parent, not in the window.
+            const corner = sheet.mapToItem(null, sheet.width - 8, sheet.height - 8)
+            const spot = grabImage(suite).pixel(corner.x, corner.y)
+            KitState.windowWidth = wide
+            verify(Qt.colorEqual(spot, Theme.surface), "the sheet's surface behind the sizes, not " + spot)
         }
     }
 }
