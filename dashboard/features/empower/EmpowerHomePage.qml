@@ -113,8 +113,7 @@ Item {
                                     fillMode: Image.PreserveAspectCrop
                                 }
                             }
-                            TapHandler { onTapped: ctrl.openDeck(entry.index) }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                            TapTarget { radius: 19; onActivated: ctrl.openDeck(entry.index) }
                         }
                     }
                 }
@@ -175,8 +174,7 @@ Item {
                                     elide: Text.ElideRight
                                 }
                             }
-                            TapHandler { onTapped: ctrl.openPost(category.index, entry2.index) }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                            TapTarget { radius: entry2.radius + 3; onActivated: ctrl.openPost(category.index, entry2.index) }
                         }
                     }
                 }

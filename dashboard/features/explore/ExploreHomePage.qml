@@ -130,8 +130,7 @@ Item {
                                     wrapMode: Text.Wrap
                                 }
                             }
-                            TapHandler { onTapped: ctrl.open("article", cell.index, cell.model.id || "") }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                            TapTarget { radius: cell.radius + 3; onActivated: ctrl.open("article", cell.index, cell.model.id || "") }
                         }
                     }
                 }
@@ -156,8 +155,7 @@ Item {
                     }
                     VIcon { name: "EvaIcons.arrowIosForward"; size: 22; color: Theme.onPrimaryContainer }
                 }
-                TapHandler { onTapped: page.selectDestination(4) } // qmllint disable type
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                TapTarget { onActivated: page.selectDestination(4) } // qmllint disable type
             }
 
             SectionTitle { visible: ctrl.shortItems.count > 0; Layout.topMargin: 24; text: "Shorts" }
@@ -167,30 +165,34 @@ Item {
                 visible: ctrl.shortItems.count > 0
                 Layout.bottomMargin: 24
                 model: ctrl.shortItems
-                delegate: Column {
+                delegate: Item {
                     id: cell2
                     required property int index
                     required property var model
                     objectName: "shortItem"
                     width: 100
-                    spacing: 8
-                    Rectangle {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 80; height: 80; radius: 40
-                        color: "transparent"
-                        border.width: 2
-                        border.color: Theme.primary
-                        CircleNetworkImage { anchors.centerIn: parent; width: 72; height: 72; url: cell2.model.cover || "" }
-                    }
-                    Text {
+                    height: shortColumn.implicitHeight
+                    Column {
+                        id: shortColumn
                         width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: cell2.model.title || ""
-                        wrapMode: Text.Wrap
-                        color: Theme.onSurface
+                        spacing: 8
+                        Rectangle {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 80; height: 80; radius: 40
+                            color: "transparent"
+                            border.width: 2
+                            border.color: Theme.primary
+                            CircleNetworkImage { anchors.centerIn: parent; width: 72; height: 72; url: cell2.model.cover || "" }
+                        }
+                        Text {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: cell2.model.title || ""
+                            wrapMode: Text.Wrap
+                            color: Theme.onSurface
+                        }
                     }
-                    TapHandler { onTapped: ctrl.open("short", cell2.index, cell2.model.id || "") }
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    TapTarget { onActivated: ctrl.open("short", cell2.index, cell2.model.id || "") }
                 }
             }
 
@@ -244,8 +246,7 @@ Item {
                         color: Qt.rgba(0, 0, 0, 0.6)
                         VIcon { anchors.centerIn: parent; name: "EvaIcons.playCircle"; size: 28; color: "white" }
                     }
-                    TapHandler { onTapped: ctrl.open("video", cell3.index, cell3.model.id || "") }
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    TapTarget { radius: cell3.radius + 3; onActivated: ctrl.open("video", cell3.index, cell3.model.id || "") }
                 }
             }
 

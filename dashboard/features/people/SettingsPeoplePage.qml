@@ -93,7 +93,7 @@ Item {
                             color: ctrl.registrationLink !== "" ? Theme.onSurface : Theme.onSurfaceVariant
                             text: ctrl.registrationLink !== "" ? ctrl.registrationLink : "A igreja ainda não tem um link de cadastro."
                         }
-                        TapHandler { onTapped: ctrl.copyLink() }
+                        TapTarget { radius: parent.radius + 3; onActivated: ctrl.copyLink() }
                     }
                     Flickable {
                         width: parent.width

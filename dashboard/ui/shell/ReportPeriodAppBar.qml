@@ -40,9 +40,10 @@ VAppBar {
                     VIcon { name: "EvaIcons.calendarOutline"; size: 22; color: Theme.onPrimaryContainer; anchors.verticalCenter: parent.verticalCenter }
                     VText { text: bar.controller.periodText; font.bold: true; font.pixelSize: 18; color: Theme.onPrimaryContainer; anchors.verticalCenter: parent.verticalCenter }
                 }
-                TapHandler {
+                TapTarget {
                     enabled: bar.controller.loaded
-                    onTapped: rangePicker.openRange(bar.controller.startDate, bar.controller.endDate)
+                    radius: parent.radius
+                    onActivated: rangePicker.openRange(bar.controller.startDate, bar.controller.endDate)
                 }
             }
         }

@@ -175,6 +175,37 @@ QString cornersOnceDrawn(QQuickItem* root, const QString& where) {
     const QStringList problems = test::squareCornerProblems(root);
     return problems.isEmpty() ? QString() : where + problems.join(QLatin1Char('\n'));
 }
+
+// Every check of what a page shows, each problem led by `where`.
+QStringList shownPageProblems(QQuickItem* top, const QString& where) {
+    QStringList problems;
+    problems << refreshHintProblems(top) << keyboardReachProblems(top) << test::capitalisedLabelProblems(top)
+             << test::cutLabelProblems(top);
+    for (QString& problem : problems) problem.prepend(where);
+    const QString corners = cornersOnceDrawn(top, where);
+    if (!corners.isEmpty()) problems << corners;
+    return problems;
+}
+
+// The page's frames that switch among destinations of their own (a module's list and reports,
+// the home's tabs): no route leads to a destination but the first.
+QList<QPointer<QQuickItem>> destinationFrames(QQuickItem* top) {
+    QList<QPointer<QQuickItem>> frames;
+    // A page whose file is a frame (the home) is of its file's type, derived from the frame's.
+    const auto isFrame = [](const QQuickItem* item) {
+        for (const QMetaObject* type = item->metaObject(); type; type = type->superClass())
+            if (QString::fromLatin1(type->className()).startsWith(QLatin1String("VScaffold_QML"))) return true;
+        return false;
+    };
+    QList<QQuickItem*> shown;
+    collectShown(top, shown);
+    for (QQuickItem* item : std::as_const(shown)) {
+        if (!isFrame(item)) continue;
+        if (!item->property("selectable").toBool() || QQmlListReference(item, "destinations").count() < 2) continue;
+        frames << item;
+    }
+    return frames;
+}
 }  // namespace
 
 // Every route of the table opens in the program's root view, signed in against the sample
@@ -347,16 +378,26 @@ private slots:
                                       5000);
         }
 
-        const QStringList covered = refreshHintProblems(page.top());
-        QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral("\n"))));
-        const QStringList unreached = keyboardReachProblems(page.top());
-        QVERIFY2(unreached.isEmpty(), qPrintable(unreached.join(QStringLiteral("\n"))));
-        const QStringList capitals = test::capitalisedLabelProblems(page.top());
-        QVERIFY2(capitals.isEmpty(), qPrintable(capitals.join(QStringLiteral("\n"))));
-        const QStringList cut = test::cutLabelProblems(page.top());
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
-        const QString corners = cornersOnceDrawn(page.top(), QString());
-        QVERIFY2(corners.isEmpty(), qPrintable(corners));
+        const QStringList problems = shownPageProblems(page.top(), QString());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n"))));
+        // Each other destination of a frame is held to the same checks, shown in turn.
+        QStringList inDestinations;
+        for (const QPointer<QQuickItem>& frame : destinationFrames(page.top())) {
+            if (!frame) continue;
+            const int first = frame->property("shownIndex").toInt();
+            const int count = QQmlListReference(frame, "destinations").count();
+            for (int index = 0; frame && index < count; ++index) {
+                if (index == first) continue;
+                const QString label = QQmlListReference(frame, "destinations").at(index)->property("label").toString();
+                QMetaObject::invokeMethod(frame, "pick", Q_ARG(QVariant, index));
+                waitUntilSettled();
+                QTRY_VERIFY_WITH_TIMEOUT(!frame || frame->property("shownIndex").toInt() == index, 3000);
+                inDestinations << shownPageProblems(page.top(), QStringLiteral("destination \"%1\": ").arg(label));
+            }
+            if (frame) QMetaObject::invokeMethod(frame, "pick", Q_ARG(QVariant, first));
+            waitUntilSettled();
+        }
+        QVERIFY2(inDestinations.isEmpty(), qPrintable(inDestinations.join(QStringLiteral("\n"))));
         // A page's other tabs are held to the same corners, each shown in turn.
         // Held by pointers that notice: a tab shown may remove what another one built.
         QList<QPointer<QQuickItem>> bars;

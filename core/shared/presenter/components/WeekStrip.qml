@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmar.Presenter
 import Velmar.Presenter.Components
 import Velmar.Theme
 
@@ -69,11 +70,11 @@ Item { // qmllint disable alias
                             color: dayCell.modelData.selected ? Theme.onPrimary : (dayCell.modelData.weekend ? Theme.error : Theme.onSurface)
                         }
                     }
-                    MouseArea {
-                        anchors.fill: parent
+                    TapTarget {
                         enabled: dayCell.modelData.selectable
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: week.choose(dayCell.modelData.iso)
+                        keepsPress: true
+                        radius: dayCell.radius + 3
+                        onActivated: week.choose(dayCell.modelData.iso)
                     }
                 }
             }
