@@ -28,8 +28,6 @@ Item {
         property string title
         property string subtitle
         default property alias content: holder.data
-        x: 16
-        width: parent ? parent.width - 32 : 0
         implicitHeight: column.implicitHeight + 48
         Column {
             id: column
@@ -156,6 +154,8 @@ Item {
                     }
                     Section {
                         objectName: "careDetails"
+                        x: 16
+                        width: parent.width - 32
                         visible: ctrl.details.length > 0
                         height: visible ? implicitHeight : 0
                         title: "Estatísticas Detalhadas"
@@ -191,9 +191,11 @@ Item {
                     }
                     Repeater {
                         model: ctrl.sections
+                        // The loader sizes its section to its own width, so the margins are its own.
                         Loader {
                             required property string modelData
-                            width: parent.width
+                            x: 16
+                            width: parent.width - 32
                             objectName: "careSection_" + modelData
                             sourceComponent: modelData === "reasons" ? reasonsSection
                                            : modelData === "monthly" ? monthlySection

@@ -16,6 +16,7 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: listPage; PastoralCareListDashboardPage { anchors.fill: parent } }
     Component { id: newPage; PastoralCareDetailsPage { anchors.fill: parent; record: undefined } }
+    Component { id: reportsPage; ReportsPastoralCarePage { anchors.fill: parent } }
 
     TestCase {
         id: tc
@@ -69,6 +70,19 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(data.opened, 5000, data.tag + " opens")
             keyClick(Qt.Key_Escape)
+        }
+
+        // The chart sections line up with the metric cards above them, inside the page.
+        function test_reportSectionsStayInsideThePage() {
+            const page = createTemporaryObject(reportsPage, suite)
+            const metrics = () => Probe.find(page, "careMetrics")
+            const sections = () => Probe.find(page, o => o.objectName.startsWith("careSection_") && o.item && Probe.shown(o.item))
+            tryVerify(() => metrics() !== null && Probe.shown(metrics()) && sections() !== null, 20000, "the report's sections")
+            const left = metrics().mapToItem(page, 0, 0).x
+            const right = metrics().mapToItem(page, metrics().width, 0).x
+            const card = sections().item
+            compare(card.mapToItem(page, 0, 0).x, left, sections().objectName + "'s left edge")
+            compare(card.mapToItem(page, card.width, 0).x, right, sections().objectName + "'s right edge")
         }
     }
 }
