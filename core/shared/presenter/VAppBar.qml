@@ -51,8 +51,13 @@ Rectangle {
             text: root.title
             maxLines: 1
             anchors.verticalCenter: parent.verticalCenter
+            // The title gets its whole room, not its own width: a cut text's implicit width moves with
+            // the width it is given, which loops.
             x: root.centerTitle === true ? (parent.width - width) / 2 : root.leadingWidth + root.titleSpacing
-            width: Math.min(implicitWidth, parent.width - root.leadingWidth - root.titleSpacing - actionRow.width - 12)
+            width: Math.max(0, root.centerTitle === true
+                               ? parent.width - 2 * Math.max(root.leadingWidth + root.titleSpacing, actionRow.width + 12)
+                               : parent.width - root.leadingWidth - root.titleSpacing - actionRow.width - 12)
+            textAlign: root.centerTitle === true ? Text.AlignHCenter : Text.AlignLeft
             color: root.foregroundColor
             font.pixelSize: VType.titleLarge
         }

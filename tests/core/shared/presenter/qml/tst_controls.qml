@@ -24,6 +24,7 @@ Item {
     TextEdit { id: clipboardSource; visible: false }
     Component { id: buttonOf; VButton {} }
     Component { id: appBarOf; VAppBar { width: 400; title: "Página" } }
+    Component { id: appBarWithAction; VAppBar { width: 420; title: "Dashboard Administrativo"; VToolButton { text: "↻" } } }
     Component { id: busyOf; VBusyIndicator {} }
     Component {
         id: toolButtonOf
@@ -243,6 +244,25 @@ Item {
             compare(back, data.canGoBack ? 1 : 0)
             compare(home, data.canGoBack ? [] : ["/"])
             KitState.canGoBack = false
+        }
+
+        // A title is cut inside its room once the bar is too narrow for it, and whole again when it
+        // widens, without a warning on the way.
+        function test_appBarTitleFollowsTheWidth_data() {
+            return [{ tag: "left", center: undefined }, { tag: "centred", center: true }]
+        }
+        function test_appBarTitleFollowsTheWidth(data) {
+            const bar = createTemporaryObject(appBarWithAction, suite, { centerTitle: data.center })
+            const title = Probe.find(bar, o => o.text === "Dashboard Administrativo")
+            const check = (w) => {
+                bar.width = w
+                wait(5)
+                verify(title.x >= 0 && title.x + title.width <= w - 12, "inside the bar at " + w)
+            }
+            for (let w = 420; w > 150; w -= 7) check(w)
+            verify(title.truncated, "cut when narrow")
+            for (let w = 150; w < 900; w += 13) check(w)
+            verify(!title.truncated, "whole when it fits")
         }
 
         function test_disabledButtonIgnoresPresses() {
