@@ -262,14 +262,18 @@ Json withKey(const Json& object, const std::string& key, Json value) {
     return out;
 }
 
-// An inserted record joins a list whose records look like it (share most of its keys).
+// An inserted record joins a list whose records look like it (share most of its keys). Keys
+// sent as null say nothing of the kind: a form sends every key it knows, most of them empty.
 bool looksLike(const Json& record, const Json& list) {
     if (list.empty() || !list.front().is_object() || !record.is_object()) return false;
     const Json& sample = list.front();
-    size_t shared = 0;
-    for (auto it = record.begin(); it != record.end(); ++it)
+    size_t shared = 0, held = 0;
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        if (it.value().is_null()) continue;
+        ++held;
         if (sample.contains(it.key())) ++shared;
-    return shared >= 2 && shared * 2 >= record.size();
+    }
+    return shared >= 2 && shared * 2 >= held;
 }
 }  // namespace detail_sample_records
 

@@ -199,6 +199,22 @@ private slots:
                                      << R"({"description": "Cantina do retiro", "amount": 4200, "church": "ibe-001", "type": "income"})"
                                      << "POST finance/v1/transaction/list" << R"({"church": "ibe-001", "limit": 20, "skip": 0})"
                                      << "description" << "Cantina do retiro";
+        // The form sends every key of a new transaction, most of them null.
+        QTest::newRow("transaction as the form sends it")
+            << "POST finance/v1/transaction/insert"
+            << R"({"type": "income", "status": "paid", "dueDate": "2026-12-21T03:00:00.000Z",
+                  "competenceDate": "2026-12-21T03:00:00.000Z", "amount": 15000, "church": "ibe-001",
+                  "account": "acc-1", "category": "cat-1", "user": "u-admin", "transactionAmount": 15000,
+                  "description": "Oferta de teste", "costCenter": "cc-3", "discount": 0, "fines": 0, "interest": 0,
+                  "paymentDate": "2026-12-21T03:00:00.000Z", "paymentMethod": "pix", "observation": null,
+                  "fileUrl": null, "isRecurring": false, "isReconciled": null, "transactionReference": null,
+                  "approvalStatus": null, "auditStatus": null, "externalReference": null, "tags": null,
+                  "recurrenceType": null, "recurrenceInterval": null, "recurrenceCount": null,
+                  "recurrenceEndDate": null, "auditors": null, "metadata": null, "currency": null,
+                  "exchangeRate": null, "taxAmount": null, "recurrenceDetails": null, "encryption": null,
+                  "changeHistory": null, "auditLogs": null})"
+            << "POST finance/v1/transaction/list" << R"({"skip": 0, "limit": 75, "id": "ibe-001"})"
+            << "description" << "Oferta de teste";
         QTest::newRow("event") << "POST event/v1/insert" << R"({"title": "Vigília de oração", "church": "ibe-001"})"
                                << "GET event/v1/dashboard-list" << "" << "title" << "Vigília de oração";
         QTest::newRow("folder") << "POST cloud/v1/create-folder"
