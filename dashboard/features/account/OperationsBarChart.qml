@@ -19,7 +19,7 @@ Item {
         rightAxis: true
         showGrid: false
         labelHeight: 22
-        gridInterval: 1
+        labelInterval: 1
         valueText: v => String(Math.round(v))
         tooltipText: (s, i, v) => root.bars[i] ? root.bars[i].tip : ""
     }

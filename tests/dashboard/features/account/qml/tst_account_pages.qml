@@ -22,6 +22,7 @@ Item {
     Component { id: validateComponent; ValidateAccountPage { anchors.fill: parent } }
     Component { id: withdrawalsComponent; ListWithdrawalsPage { anchors.fill: parent } }
     UserSteps { id: steps; test: accountCase }
+    Component { id: hourChartComponent; OperationsBarChart { width: 600 } }
     Component { id: operationsComponent; OperationsListPage { anchors.fill: parent; record: ({ status: "available", amount: 98730 }) } }
 
     TestCase {
@@ -150,6 +151,14 @@ Item {
             compare(rows()[0], "Resumo do dia")
             Probe.find(page, "wholePeriodChip").tapAction()
             tryVerify(() => rows()[0] === "Resumo do período", 2000)
+        }
+
+        // The operations' count scale reads whole numbers, each once: 0, 1, 2 for a busiest hour of two.
+        function test_operationsScaleCountsWholeOperations() {
+            const chart = createTemporaryObject(hourChartComponent, suite,
+                { bars: [{ label: "8h00", count: 1, tip: "" }, { label: "9h00", count: 2, tip: "" }] })
+            const scale = Probe.texts(chart).filter(t => !t.endsWith("h00"))
+            compare(scale, ["0", "1", "2"])
         }
 
         // The payment status badge reads on its tinted pill, light and dark.
