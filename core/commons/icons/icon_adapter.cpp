@@ -173,6 +173,8 @@ QString IconAdapter::materialGlyphName(QString name) {
 
 IconGlyph IconAdapter::defaultIcon() { return {0xEA01, g_evaFamily, QStringLiteral("eva-icons")}; }
 
+QString IconAdapter::defaultIconName() { return QStringLiteral("EvaIcons.activity"); }
+
 IconGlyph IconAdapter::getIcon(const QString& name) {
     const Table& t = table();
     const auto it = t.byName.find(name);

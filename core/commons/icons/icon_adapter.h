@@ -26,6 +26,8 @@ public:
     // The glyph of a name; the Eva "activity" glyph for an absent or unknown name.
     static IconGlyph getIcon(const QString& name);
     static IconGlyph defaultIcon();
+    // The name that draws defaultIcon(), for a view that is handed a name rather than a glyph.
+    static QString defaultIconName();
     // The name a font's own list gives the glyph of a name (without "EvaIcons." or "Icons."):
     // the Eva "const" is its "activity"; the Material font has one style, so "wallet_outlined"
     // draws "wallet".

@@ -6,7 +6,7 @@ import Velmar.Presenter
 // the colour that reads on that fill.
 Rectangle {
     id: root
-    // An account row (accountRow): color, resource, hasLogo, hasColor.
+    // An account row (accountRow): color, resource, iconName, hasLogo, hasColor.
     property var account: ({})
     property real size: 60
     width: size
@@ -20,10 +20,11 @@ Rectangle {
         url: visible ? root.account.resource : ""
     }
     VIcon {
+        objectName: "accountAvatarIcon"
         anchors.centerIn: parent
         visible: root.account.hasLogo !== true
         // A logo is an address for the picture above, never an icon name.
-        name: root.account.hasLogo !== true ? (root.account.resource || "") : ""
+        name: root.account.hasLogo === true ? "" : (root.account.iconName || root.account.resource || "")
         size: root.size / 2
         color: root.account.hasColor ? Theme.contrastingColor(root.account.color) : Theme.onSurfaceVariant
     }

@@ -49,8 +49,8 @@ Item {
                         AccountAvatar {
                             anchors.centerIn: parent
                             size: form.resourceIsLogo ? 90 : 60
-                            account: ({ resource: form.resource, color: form.color, hasColor: !form.resourceIsLogo,
-                                        hasLogo: form.resourceIsLogo })
+                            account: ({ resource: form.resource, iconName: form.iconName, color: form.color,
+                                        hasColor: !form.resourceIsLogo, hasLogo: form.resourceIsLogo })
                         }
                         TapTarget {
                             objectName: "resourceKey"

@@ -1,5 +1,6 @@
 #include "dashboard/features/finance/account_finance_crud_page_controller.h"
 
+#include "dashboard/features/finance/accounts_finance_home_controller.h"
 #include "dashboard/features/finance/current_church_id.h"
 
 #include "core/features/apis/api.h"
@@ -100,6 +101,8 @@ void AccountFinanceCrudPageController::setDescription(const QString& text) {
 bool AccountFinanceCrudPageController::resourceIsLogo() const {
     return m_form.resource && Valid::isValidImageURL(*m_form.resource);
 }
+
+QString AccountFinanceCrudPageController::iconName() const { return accountIconName(m_form.resource); }
 
 void AccountFinanceCrudPageController::setColor(const QString& hex) {
     const auto color = detail_account_crud::hexOf(hex);

@@ -40,6 +40,8 @@ class AccountFinanceCrudPageController : public FinanceFormPage {
     Q_PROPERTY(QString resource READ resource NOTIFY formChanged)
     // The resource is a logo image (no colour row then).
     Q_PROPERTY(bool resourceIsLogo READ resourceIsLogo NOTIFY formChanged)
+    // The icon the avatar draws: the resource, or the default icon before one is chosen.
+    Q_PROPERTY(QString iconName READ iconName NOTIFY formChanged)
     // "#RRGGBB", upper case.
     Q_PROPERTY(QString color READ color WRITE setColor NOTIFY formChanged)
     Q_PROPERTY(QStringList colors READ colors CONSTANT)
@@ -53,6 +55,7 @@ public:
     void setDescription(const QString& text);
     QString resource() const { return m_form.resource.value_or(QString()); }
     bool resourceIsLogo() const;
+    QString iconName() const;
     QString color() const { return m_form.color; }
     void setColor(const QString& hex);
     QStringList colors() const { return accountColors(); }

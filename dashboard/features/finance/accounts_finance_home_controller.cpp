@@ -6,6 +6,7 @@
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
+#include "core/commons/icons/icon_adapter.h"
 #include "core/shared/configs/globals.h"
 
 namespace velmar::finance {
@@ -22,6 +23,10 @@ QCoro::Task<presenter::PageResult> fetchAccountsPage(presenter::PageRequest requ
 }
 }  // namespace detail_accounts_home
 
+QString accountIconName(const std::optional<QString>& resource) {
+    return resource && !resource->isEmpty() ? *resource : IconAdapter::defaultIconName();
+}
+
 QVariantMap accountRow(const AccountFinanceEntity& a) {
     QVariantMap row = json::toVariant(a.toMap()).toMap();
     row.insert(QStringLiteral("tone"), a.balance > 0   ? QStringLiteral("success")
@@ -30,6 +35,7 @@ QVariantMap accountRow(const AccountFinanceEntity& a) {
     // The avatar: the bank's logo when the resource is an image address, else its icon.
     row.insert(QStringLiteral("hasLogo"), Valid::isValidImageURL(a.resource));
     row.insert(QStringLiteral("hasColor"), a.color && Valid::text(*a.color));
+    row.insert(QStringLiteral("iconName"), accountIconName(a.resource));
     row.insert(QStringLiteral("descriptionText"),
                a.description && !a.description->isEmpty() ? *a.description : QStringLiteral("Sem descrição"));
     return row;

@@ -14,6 +14,8 @@ namespace velmar::finance {
 // ("success" above zero, "error" below, "warning" at zero), the description or its fallback, and
 // what the avatar shows (hasLogo, hasColor).
 QVariantMap accountRow(const AccountFinanceEntity& account);
+// The icon an account's avatar draws: its resource, or the default icon while it has none.
+QString accountIconName(const std::optional<QString>& resource);
 
 // The loaded accounts that are archived, or those that are not; filtering asks nothing.
 class ArchivedAccountsModel : public RecordFilterModel {

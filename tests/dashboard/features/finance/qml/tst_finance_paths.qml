@@ -155,6 +155,14 @@ Item {
             verify(String(body.resource).length > 0, "the picked icon is sent")
         }
 
+        // Before an icon is chosen the new account's avatar draws the default icon, not an empty circle.
+        function test_newAccountShowsTheDefaultIcon() {
+            const page = createTemporaryObject(accountForm, suite)
+            const avatar = Probe.find(page, "accountAvatarIcon")
+            verify(avatar !== null)
+            verify(avatar.resolved.glyph !== "", "a glyph is drawn")
+        }
+
         // A new category: its icon from the sheet, a name, a colour and the kind "Despesas".
         function test_newExpenseCategory() {
             const page = createTemporaryObject(categoryForm, suite, { record: undefined })
