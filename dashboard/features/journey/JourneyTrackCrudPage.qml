@@ -13,8 +13,6 @@ VScaffold {
 
     appBar: VAppBar {
         title: "Detalhes da Jornada"
-        automaticallyImplyLeading: false
-        titleSpacing: 16
         ToolButton {
             objectName: "deleteTrackButton"
             ToolTip.visible: hovered

@@ -22,6 +22,7 @@ Item {
         KitState.windowWidth = w
         KitState.windowHeight = h
     }
+    SignalSpy { id: backSpy; target: KitState; signalName: "backRequested" }
     function track() { return testSetup.sampleRecord("JourneyTrack", "journey_tracks/v1/dashboard-list", 0) }
 
     TestCase {
@@ -32,6 +33,7 @@ Item {
         function init() {
             resize(1440, 900)
             Theme.dark = false
+            KitState.canGoBack = false
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
         }
 
@@ -55,6 +57,21 @@ Item {
             sections.selectDestination(0)
             tryVerify(() => Probe.shown(title), 5000)
             compare(Probe.find(page, "titleField").text, "Primeiros Passos na Fé")
+        }
+
+        // The track's form can be left by its back arrow, on a narrow window too, where no
+        // header offers the way back.
+        function test_detailsHaveABackArrow_data() { return [{ tag: "wide", w: 1440 }, { tag: "narrow", w: 420 }] }
+        function test_detailsHaveABackArrow(data) {
+            resize(data.w, 900)
+            KitState.canGoBack = true
+            const page = createTemporaryObject(detailsComponent, suite, { record: track() })
+            tryVerify(() => Probe.shown(Probe.find(page, "titleField")), 5000)
+            const back = Probe.find(page, "backButton")
+            verify(Probe.shown(back))
+            backSpy.clear()
+            mouseClick(back)
+            compare(backSpy.count, 1)
         }
 
         // Without a mouse: Tab reaches a stage's card and Enter opens the stage.
