@@ -260,11 +260,12 @@ function(velmar_add_qml_test)
   velmar_test_properties(${T_NAME} "${T_TIMEOUT}")
 endfunction()
 
-# Every test runs offscreen, in the same style, with the tests folder at hand.
+# Every test runs offscreen, in the same style and with the same fonts as the program, with the
+# tests folder at hand.
 function(velmar_test_properties name timeout)
   if(NOT timeout)
     set(timeout 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material;VELMAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_CONTROLS_STYLE=Material;VELMAR_TEST_DATA=${CMAKE_SOURCE_DIR}/tests;FONTCONFIG_FILE=${CMAKE_SOURCE_DIR}/host/fonts/fonts.conf")
 endfunction()

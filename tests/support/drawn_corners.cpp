@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QJSValue>
 #include <QUrl>
 
@@ -103,10 +105,36 @@ QStringList cutLabelProblems(QQuickItem* root) {
     collectShown(root, shown);
     for (const QQuickItem* item : std::as_const(shown)) {
         // The kit's texts hand on their inner text's state: that one is told.
-        if (!item->inherits("QQuickText") || !drawn(item) || !item->property("truncated").toBool()) continue;
+        // One of no width is not laid out yet: a list's row may be judged between two layouts.
+        if (!item->inherits("QQuickText") || !drawn(item) || item->width() <= 0 || !item->property("truncated").toBool()) continue;
         const QString text = item->property("text").toString();
         if (text.size() <= kLabelLength)
             problems << QStringLiteral("\"%1\" is cut (%2, %3 wide)").arg(text, described(item)).arg(item->width());
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
+QStringList missingGlyphProblems(QQuickItem* root) {
+    QStringList problems;
+    QList<QQuickItem*> shown;
+    collectShown(root, shown);
+    for (const QQuickItem* item : std::as_const(shown)) {
+        if (!item->inherits("QQuickText") || !drawn(item)) continue;
+        QString text = item->property("text").toString();
+        // Marked-up texts draw their words, not their tags.
+        if (text.isEmpty() || text.contains(QLatin1Char('<'))) continue;
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, item->property("font").value<QFont>());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(1e6);
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        const bool missing = std::any_of(runs.begin(), runs.end(), [](const QGlyphRun& run) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            return glyphs.contains(0u);
+        });
+        if (missing) problems << QStringLiteral("\"%1\" has a character no font draws (%2)").arg(text.left(40), described(item));
     }
     problems.removeDuplicates();
     return problems;

@@ -27,5 +27,8 @@ QStringList squareCornerProblems(QQuickItem* root);
 QStringList capitalisedLabelProblems(QQuickItem* root);
 // Short labels (a word or a few) drawn cut: a long name may end in "…", a label should fit.
 QStringList cutLabelProblems(QQuickItem* root);
+// Texts under `root` with a character that no font of the program draws (it shows as an empty
+// box), one line each.
+QStringList missingGlyphProblems(QQuickItem* root);
 
 }  // namespace velmar::test

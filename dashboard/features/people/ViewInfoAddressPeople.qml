@@ -45,7 +45,7 @@ Item {
                                 VText { text: addressRow.modelData.label; font.bold: true; color: Theme.onSurface }
                                 VText { Layout.fillWidth: true; text: addressRow.modelData.value; color: Theme.onSurfaceVariant }
                             }
-                            VText { visible: addressRow.modelData.hasValue; text: "⧉"; color: Theme.primary }
+                            VIcon { visible: addressRow.modelData.hasValue; name: "copyOutline"; size: 20; color: Theme.primary }
                         }
                         onClicked: ctrl.copyValue(modelData.value)
                     }

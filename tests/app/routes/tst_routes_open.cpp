@@ -180,7 +180,7 @@ QString cornersOnceDrawn(QQuickItem* root, const QString& where) {
 QStringList shownPageProblems(QQuickItem* top, const QString& where) {
     QStringList problems;
     problems << refreshHintProblems(top) << keyboardReachProblems(top) << test::capitalisedLabelProblems(top)
-             << test::cutLabelProblems(top);
+             << test::cutLabelProblems(top) << test::missingGlyphProblems(top);
     for (QString& problem : problems) problem.prepend(where);
     const QString corners = cornersOnceDrawn(top, where);
     if (!corners.isEmpty()) problems << corners;

@@ -133,6 +133,11 @@ QStringList Probe::capitalisedLabels(QObject* root) const {
     return item ? capitalisedLabelProblems(item) : QStringList{QStringLiteral("not an item")};
 }
 
+QStringList Probe::missingGlyphs(QObject* root) const {
+    auto* item = qobject_cast<QQuickItem*>(root);
+    return item ? missingGlyphProblems(item) : QStringList{QStringLiteral("not an item")};
+}
+
 int Probe::fileMode(const QString& path) const {
     struct stat st {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;

@@ -43,6 +43,8 @@ public:
     Q_INVOKABLE bool picturesLoading(QObject* root) const;
     // Labels under root drawn in capitals although written otherwise (tests/support/drawn_corners.h).
     Q_INVOKABLE QStringList capitalisedLabels(QObject* root) const;
+    // Texts under root with a character no font of the program draws (tests/support/drawn_corners.h).
+    Q_INVOKABLE QStringList missingGlyphs(QObject* root) const;
 
     // The permission bits of a file (0600 for one only its owner may read and write); -1 when
     // there is no such file. For pictures and files a page hands to other programs.

@@ -57,11 +57,12 @@ Item {
             contentItem: VIcon { name: ctrl.list.gridView ? "EvaIcons.listOutline" : "EvaIcons.gridOutline"; size: 22; color: Theme.onSurface }
             onClicked: ctrl.list.toggleView()
         }
-        floatingActionButton: RoundButton {
+        floatingActionButton: VButton {
             objectName: "addNoteButton"
-            text: "＋  Adicionar"
-            highlighted: true
-            padding: 16
+            label: "Adicionar"
+            leadingIcon: "EvaIcons.plus"
+            radius: 16
+            minimumHeight: 56
             onClicked: ctrl.create()
         }
     }

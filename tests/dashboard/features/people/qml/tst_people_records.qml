@@ -74,6 +74,20 @@ Item {
                 verify(texts.indexOf(label) >= 0, label)
         }
 
+        // The address sheet's rows show their copy mark: a character the program's fonts lack
+        // would show as an empty box.
+        function test_addressSheetDrawsItsMarks() {
+            const page = createTemporaryObject(addressesComponent, suite)
+            tryVerify(() => Probe.findAll(page, (o) => o.tappable === true && o.address !== undefined).length > 0, 10000)
+            mouseClick(Probe.findAll(page, (o) => o.tappable === true && o.address !== undefined)[0])
+            tryVerify(() => Probe.findAll(host, (o) => String(o.objectName).startsWith("addressRow ")).length > 0, 5000)
+            const rows = Probe.find(host, (o) => String(o.objectName).startsWith("addressRow ")).parent
+            tryVerify(() => Probe.texts(rows).length > 0, 5000)
+            const missing = Probe.missingGlyphs(rows)
+            VModal.closeTop(undefined)
+            compare(missing, [])
+        }
+
         function test_sheetSharedAt360() {
             const page = createTemporaryObject(sheetComponent, suite)
             tryVerify(() => Probe.shown(Probe.find(page, "recordSheet")))
