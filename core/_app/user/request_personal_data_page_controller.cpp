@@ -16,7 +16,6 @@
 #include "core/shared/configs/navigator_key.h"
 #include "core/shared/presenter/ui_feedback.h"
 #include "core/shared/utils/qz_format.h"
-#include "core/shared/navigation/record_types.h"
 
 namespace velmar {
 
@@ -87,10 +86,10 @@ void RequestPersonalDataPageController::request() {
     run([names](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::user().requestMyData(names);
         const PersonalDataUser report = co_await guard(std::move(call));
-        // The report travels as the navigation's record, through the redirect page.
-        NavigatorKey::instance()->go(navigation::redirectLocation(QStringLiteral("/app/personal-data/confirmed"),
-                                                                  report.toJson()),
-                                     NavigatorKey::Mode::Replace);
+        // The report travels as the navigation's record: the redirect page rebuilds records
+        // only for details routes, so through it the report page found none and sent the user
+        // back here.
+        NavigatorKey::instance()->replace(QStringLiteral("/app/personal-data/confirmed"), QVariant::fromValue(report));
     }, RunOptions{.overlay = true});
 }
 

@@ -14,6 +14,7 @@
 #include "core/shared/utils/phone.h"
 #include "core/shared/utils/qz_format.h"
 #include "tests/support/gateway/fixture_store.h"
+#include "tests/support/recording_navigator.h"
 
 #include <QSignalSpy>
 
@@ -520,12 +521,15 @@ private slots:
         page.toggleSelectAll(false);
         page.setSelected("devices", true);
         m_gw.reply("POST", "users/v1/request-my-data", GatewayReply::envelope(Json{{"devices", {{"count", 1}}}}));
-        QSignalSpy navigations(NavigatorKey::instance(), &NavigatorKey::navigate);
+        // The report page takes this page's place with the report as its record (a redirect
+        // location lost it: the report page then sent the user back here).
+        test::RecordingNavigator nav;
         page.request();
-        QVERIFY(navigations.wait());
+        QTRY_COMPARE(nav.calls, QStringList{"replace /app/personal-data/confirmed"});
         QVERIFY(m_gw.lastRequest().json() == Json::parse(R"({"selectedData":["devices"]})"));
-        QVERIFY(navigations.front().at(0).toString().startsWith("/redirect?r=/app/personal-data/confirmed&extra="));
-        QCOMPARE(navigations.front().at(1).value<NavigatorKey::Mode>(), NavigatorKey::Mode::Replace);
+        QVERIFY(nav.records.front().canConvert<PersonalDataUser>());
+        QCOMPARE(nav.records.front().value<PersonalDataUser>().toJson(),
+                 PersonalDataUser::fromJson(Json{{"devices", {{"count", 1}}}}).toJson());
     }
 
     void personalDataReport() {
