@@ -79,10 +79,12 @@ Popup {
                 }
             }
             HoverHandler { id: hover; enabled: row.choosable; cursorShape: Qt.PointingHandCursor }
-            TapHandler {
+            // Tab reaches the entries too, and Enter chooses one.
+            TapTarget {
                 id: tap
+                objectName: "moduleMenuEntry"
                 enabled: row.choosable
-                onTapped: {
+                onActivated: {
                     root.close()
                     root.chosen(row.index, row.modelData.module ? (row.modelData.module.id || "") : "")
                 }
