@@ -140,4 +140,42 @@ QStringList missingGlyphProblems(QQuickItem* root) {
     return problems;
 }
 
+QStringList pastTheSidesProblems(QQuickItem* root, qreal windowWidth) {
+    QStringList problems;
+    QList<QQuickItem*> shown;
+    collectShown(root, shown);
+    for (const QQuickItem* item : std::as_const(shown)) {
+        if (!item->inherits("QQuickText") || !drawn(item) || item->width() <= 0) continue;
+        const QString text = item->property("text").toString().trimmed();
+        if (text.isEmpty()) continue;
+        bool scrolls = false;
+        for (const QQuickItem* up = item->parentItem(); up && !scrolls; up = up->parentItem())
+            scrolls = up->inherits("QQuickFlickable") && up->property("contentWidth").toReal() > up->width() + 1;
+        if (scrolls) continue;
+        // Where the words are drawn: a text wider than its box spills past it by its alignment,
+        // unless it clips itself.
+        const qreal wide = item->clip() ? item->width() : std::max(item->width(), item->property("contentWidth").toReal());
+        const int align = item->property("horizontalAlignment").toInt();
+        qreal left = 0;
+        if (align & Qt::AlignHCenter) left = (item->width() - wide) / 2;
+        else if (align & Qt::AlignRight) left = item->width() - wide;
+        const QRectF box = item->mapRectToScene(QRectF(left, 0, wide, item->height()));
+        // The room it has: the window, narrowed by every frame around it that clips.
+        qreal from = 0, to = windowWidth;
+        for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (!up->clip()) continue;
+            const QRectF frame = sceneRect(up);
+            from = std::max(from, frame.left());
+            to = std::min(to, frame.right());
+        }
+        if (box.right() <= from || box.left() >= to) continue;  // wholly hidden: not drawn
+        if (box.left() < from - 1 || box.right() > to + 1)
+            problems << QStringLiteral("\"%1\" is cut at the side (%2, drawn from %3 to %4 in a room from %5 to %6)")
+                            .arg(text.left(40), described(item))
+                            .arg(qRound(box.left())).arg(qRound(box.right())).arg(qRound(from)).arg(qRound(to));
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
 }  // namespace velmar::test

@@ -30,5 +30,9 @@ QStringList cutLabelProblems(QQuickItem* root);
 // Texts under `root` with a character that no font of the program draws (it shows as an empty
 // box), one line each.
 QStringList missingGlyphProblems(QQuickItem* root);
+// Texts under `root` cut at a side, one line each: drawn past the window's left or right side,
+// or past a clipping frame around them (a long word in a narrow window). A text in a list or
+// strip that scrolls sideways can be scrolled into view, so it is left out.
+QStringList pastTheSidesProblems(QQuickItem* root, qreal windowWidth);
 
 }  // namespace velmar::test

@@ -254,17 +254,20 @@ VScaffold {
 
                         // The view selector.
                         Row {
+                            id: regimeRow
                             objectName: "regimeSelector"
                             spacing: 12
-                            VText { anchors.verticalCenter: parent.verticalCenter; text: "Visão Financeira por"; font.bold: true }
+                            VText { id: regimeLabel; anchors.verticalCenter: parent.verticalCenter; text: "Visão Financeira por"; font.bold: true }
                             VDropdown {
                                 objectName: "regimeDropdown"
-                                width: 220
+                                // Narrower in a narrow window, so the tutorial button stays inside it.
+                                width: Math.max(120, Math.min(220, content.inner - regimeLabel.width - tutorialButton.width - 2 * regimeRow.spacing))
                                 items: overview.regimes
                                 value: String(overview.regime)
                                 onChanged: (value) => overview.regime = parseInt(value)
                             }
                             HeaderIconButton {
+                                id: tutorialButton
                                 objectName: "tutorialButton"
                                 anchors.verticalCenter: parent.verticalCenter
                                 icon: "EvaIcons.bulbOutline"

@@ -435,6 +435,38 @@ private slots:
             QVERIFY2(inTable.isEmpty(), qPrintable(inTable));
         }
 
+        checkWarnings(capture);
+    }
+
+    // Every route again in a narrow window: no QML warning, and no text drawn past the
+    // window's sides.
+    void opensNarrow_data() { opensClean_data(); }
+    void opensNarrow() {
+        QFETCH(QString, location);
+        QFETCH(QVariant, record);
+        QFETCH(QString, sampleProblem);
+        QVERIFY2(sampleProblem.isEmpty(), qPrintable(sampleProblem));
+        if (m_window->width() != kNarrowWidth) {
+            m_window->resize(kNarrowWidth, 900);
+            waitUntilSettled();
+        }
+        m_samples->signIn();
+        test::qml_warnings::Capture capture;
+        router()->go(location, record);
+        waitUntilSettled();
+        const test::PageDriver page(m_window.get());
+        QVERIFY2(page.top(), "no page is shown");
+        const QStringList past = test::pastTheSidesProblems(page.top(), m_window->width());
+        QVERIFY2(past.isEmpty(), qPrintable(past.join(QStringLiteral("\n"))));
+        checkWarnings(capture);
+    }
+
+private:
+    static constexpr int kNarrowWidth = 420;
+
+    // The QML warnings printed while a page opened: none, but those listed as known of another
+    // page's owner (known_qml_warnings.txt).
+    void checkWarnings(test::qml_warnings::Capture& capture) {
         const QString test = test::qml_warnings::currentTestName();
         QStringList unexpected, known;
         for (const QString& warning : capture.take()) {
