@@ -9,6 +9,7 @@
 #include <QLibraryInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlFileSelector>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTranslator>
@@ -79,6 +80,14 @@ bool quickDialogPartsPresent(QQmlEngine* engine) {
     return made != nullptr;
 }
 
+// Qt's dialog comes in one variant per style, chosen by a file selector ("+Material/FileDialog.qml").
+// The embedding's plain engine has none, so Qt would draw the plain variant, coloured by the
+// palette and blind to the window's Material theme.
+void selectDialogsOfTheStyle(QQmlEngine* engine) {
+    if (engine->findChild<QQmlFileSelector*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    new QQmlFileSelector(engine, engine);
+}
+
 // Qt's own file dialog is a popup of the window, outside the pages: the style would write its
 // buttons in capitals ("CANCEL"), as the pages' own labels are not.
 void writeDialogLabelsAsGiven(QQuickWindow* window) {
@@ -132,6 +141,7 @@ QCoro::Task<QStringList> QuickFileDialogs::run(FileDialogRequest request) {
     const QString folder = request.folder.isEmpty() ? QDir::homePath() : request.folder;
     props.insert(QStringLiteral("folder"), QUrl::fromLocalFile(folder));
     loadQtPortuguese();
+    selectDialogsOfTheStyle(m_engine);
     QPointer<QObject> dialog = component.createWithInitialProperties(props);
     if (!dialog)
         throw ChannelError(QStringLiteral("dialog"), QStringLiteral("Não foi possível abrir a seleção de arquivos."));

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMimeData>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -107,19 +108,31 @@ private slots:
     }
 
     // Qt's own file dialog (there is no system one here) opens in the home folder, speaks
-    // Portuguese and writes its buttons as given; cancelling it answers no file.
+    // Portuguese, writes its buttons as given and takes the window's theme, its folder bar too;
+    // cancelling it answers no file.
+    void fileDialogOpensAtHomeInPortuguese_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
     void fileDialogOpensAtHomeInPortuguese() {
+        QFETCH(bool, dark);
         QQmlEngine engine;
-        QQuickWindow window;
-        window.resize(900, 700);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QuickFileDialogs dialogs(&engine, &window);
+        QQmlComponent themed(&engine);
+        themed.setData(QByteArrayLiteral("import QtQuick\nimport QtQuick.Controls.Material\n"
+                                         "Window { width: 900; height: 700; Material.theme: dark ? Material.Dark : Material.Light;"
+                                         " required property bool dark }"), QUrl());
+        std::unique_ptr<QObject> made(themed.createWithInitialProperties({{"dark", dark}}));
+        auto* window = qobject_cast<QQuickWindow*>(made.get());
+        QVERIFY2(window, qPrintable(themed.errorString()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QuickFileDialogs dialogs(&engine, window);
         std::optional<QStringList> answered;
         auto asking = [&]() -> QCoro::Task<void> { answered = co_await dialogs.run(FileDialogRequest{}); };
         auto task = asking();
-        const auto dialogOf = [&window]() -> QObject* {
-            for (QObject* child : window.findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+        const auto dialogOf = [window]() -> QObject* {
+            for (QObject* child : window->findChildren<QObject*>(Qt::FindDirectChildrenOnly))
                 if (child->inherits("QQuickFileDialogImpl")) return child;
             return nullptr;
         };
@@ -134,6 +147,27 @@ private slots:
         for (const QQuickItem* item : std::as_const(shown)) texts << item->property("text").toString();
         QVERIFY2(texts.contains("Cancelar"), qPrintable(texts.join(" | ")));
         QCOMPARE(test::capitalisedLabelProblems(content->parentItem()), QStringList());
+
+        // The dialog's face and its folder bar are dark in the dark theme, light in the light one,
+        // and every word on them stands out.
+        const auto colourOf = [](QObject* control) {
+            auto* face = control ? control->property("background").value<QObject*>() : nullptr;
+            return face ? face->property("color").value<QColor>() : QColor();
+        };
+        QObject* folderBar = nullptr;
+        for (QQuickItem* item : std::as_const(shown))
+            if (item->inherits("QQuickFolderBreadcrumbBar")) folderBar = item;
+        for (const QColor& face : {colourOf(popup), colourOf(folderBar)}) {
+            QVERIFY(face.isValid());
+            QCOMPARE(face.lightnessF() < 0.5, dark);
+        }
+        const qreal faceLightness = colourOf(popup).lightnessF();
+        for (const QQuickItem* item : std::as_const(shown)) {
+            const QColor ink = item->property("color").value<QColor>();
+            if (!item->inherits("QQuickText") || item->property("text").toString().isEmpty()) continue;
+            QVERIFY2(qAbs(ink.lightnessF() - faceLightness) > 0.35,
+                     qPrintable(item->property("text").toString() + " " + ink.name()));
+        }
         QMetaObject::invokeMethod(popup, "reject");
         QTRY_VERIFY(answered.has_value());
         QCOMPARE(*answered, QStringList());
