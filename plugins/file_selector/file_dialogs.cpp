@@ -99,6 +99,21 @@ void writeDialogLabelsAsGiven(QQuickWindow* window) {
     }
 }
 
+// Qt's catalogue has no words for the labels its Quick file dialog draws itself.
+class QuickDialogWords : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "FileDialog") != 0) return {};
+        if (qstrcmp(source, "Filter") == 0) return QStringLiteral("Filtro");
+        if (qstrcmp(source, "File name") == 0) return QStringLiteral("Nome do arquivo");
+        return {};
+    }
+};
+
 // Qt's file dialog speaks Qt's words ("Cancel", "Open", "Filter"); the program speaks Brazilian
 // Portuguese, so Qt's catalogue for it is loaded with the first dialog.
 void loadQtPortuguese() {
@@ -107,6 +122,7 @@ void loadQtPortuguese() {
     loaded = new QTranslator(QCoreApplication::instance());
     if (loaded->load(QStringLiteral("qt_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(loaded);
+    QCoreApplication::installTranslator(new QuickDialogWords(QCoreApplication::instance()));
 }
 
 }  // namespace
