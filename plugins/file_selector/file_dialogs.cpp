@@ -44,7 +44,7 @@ Item {
         id: fileDialog
         parentWindow: root.parentWindow
         title: root.title
-        nameFilters: root.nameFilters.length ? root.nameFilters : []
+        nameFilters: root.nameFilters
         currentFolder: root.folder
         acceptLabel: root.acceptLabel
         fileMode: root.mode === 1 ? FileDialog.OpenFiles : root.mode === 2 ? FileDialog.SaveFile : FileDialog.OpenFile
@@ -149,7 +149,9 @@ QCoro::Task<QStringList> QuickFileDialogs::run(FileDialogRequest request) {
     component.setData(kDialogQml, QUrl(QStringLiteral("qrc:/velmar/file_dialogs.qml")));
     QVariantMap props{{QStringLiteral("mode"), int(request.mode)},
                       {QStringLiteral("title"), request.title},
-                      {QStringLiteral("nameFilters"), request.nameFilters},
+                      // Without a filter Qt leaves its filter list empty beside the label.
+                      {QStringLiteral("nameFilters"), request.nameFilters.isEmpty()
+                           ? QStringList{QStringLiteral("Todos os arquivos (*)")} : request.nameFilters},
                       {QStringLiteral("suggestedName"), request.suggestedName},
                       {QStringLiteral("acceptLabel"), request.acceptLabel},
                       {QStringLiteral("parentWindow"), QVariant::fromValue<QObject*>(m_window.data())}};

@@ -108,8 +108,8 @@ private slots:
     }
 
     // Qt's own file dialog (there is no system one here) opens in the home folder, speaks
-    // Portuguese, writes its buttons as given and takes the window's theme, its folder bar and
-    // list too; cancelling it answers no file.
+    // Portuguese, offers all files when asked for no type, writes its buttons as given and takes
+    // the window's theme, its folder bar and list too; cancelling it answers no file.
     void fileDialogOpensAtHomeInPortuguese_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light") << false;
@@ -145,7 +145,8 @@ private slots:
         QList<QQuickItem*> shown;
         test::collectShown(content->parentItem(), shown);
         for (const QQuickItem* item : std::as_const(shown)) texts << item->property("text").toString();
-        QVERIFY2(texts.contains("Cancelar") && texts.contains("Filtro"), qPrintable(texts.join(" | ")));
+        QVERIFY2(texts.contains("Cancelar") && texts.contains("Filtro") && texts.contains("Todos os arquivos (*)"),
+                 qPrintable(texts.join(" | ")));
         QCOMPARE(test::capitalisedLabelProblems(content->parentItem()), QStringList());
 
         // The dialog's face and its folder bar are dark in the dark theme, light in the light one,
