@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Velmar.Theme
 import Velmar.Presenter
 import Velmar.App.Games.Game2048
 
@@ -13,8 +12,6 @@ Item {
     implicitWidth: 360
     implicitHeight: column.implicitHeight + 24
 
-    // A bottom sheet's frame paints nothing of its own.
-    Rectangle { anchors.fill: parent; color: Theme.surface }
     ColumnLayout {
         id: column
         width: parent.width

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Velmar.Presenter
 import Velmar.Presenter.Components
+import Velmar.Theme
 import Velmar.Test
 
 Item {
@@ -17,6 +18,9 @@ Item {
     VFeedbackHost { id: host; followsWindow: false }
 
     Component { id: page; Rectangle { implicitHeight: 200; color: "gray" } }
+    // A page that paints no background of its own, over a page of a colour no surface has.
+    Component { id: barePage; Item { implicitHeight: 240; Text { text: "Tamanho do tabuleiro" } } }
+    Rectangle { id: under; anchors.fill: parent; color: "red"; visible: false }
     Component { id: fieldOf; VTextField { width: 300 } }
     // A modal page whose tile takes its tap with a tap handler, as the kit's cards do.
     property int tileTaps: 0
@@ -168,6 +172,34 @@ Item {
             mouseClick(tile)
             compare(suite.tileTaps, 1)
             compare(suite.pageTaps, 0)
+        }
+
+        // A page with no background of its own stands on the sheet's surface, light and dark,
+        // as it does on the dialog's, not on the dimmed page under it.
+        function test_barePageStandsOnTheSurface_data() {
+            return [
+                { tag: "sheet, light", width: 420, dark: false, open: () => VModal.openModalPage(barePage, {}, null) },
+                { tag: "sheet, dark", width: 420, dark: true, open: () => VModal.openModalPage(barePage, {}, null) },
+                { tag: "sheet on a wide window", width: 1200, dark: false, open: () => VModal.openBottomSheet(barePage, {}, null) },
+                { tag: "dialog", width: 1200, dark: true, open: () => VModal.openModalPage(barePage, {}, null) },
+            ]
+        }
+        function test_barePageStandsOnTheSurface(data) {
+            KitState.windowWidth = data.width
+            Theme.dark = data.dark
+            under.visible = true
+            const popup = data.open()
+            tryCompare(popup, "opened", true)
+            tryCompare(popup, "opacity", 1)
+            const sheet = popup.contentItem
+            waitForRendering(sheet)
+            // The whole window: a grab of an item is cut at its place in its parent, not in the window.
+            const spot = sheet.mapToItem(null, sheet.width - 20, sheet.height - 20)
+            const pixel = grabImage(suite).pixel(spot.x, spot.y)
+            const surface = String(Theme.surface)  // a colour read from a property follows it
+            under.visible = false
+            Theme.dark = false
+            verify(Qt.colorEqual(pixel, surface), "the surface " + surface + " under the page, not " + pixel)
         }
 
         function test_closeValueReachesCaller() {
