@@ -138,6 +138,31 @@ private slots:
         QCOMPARE(test::await(Api::church().balance("smp-050")).waitingFunds, 184250);
     }
 
+    // Among the "/home" churches, one opens each face of the payment-account pages: the
+    // registration wizard (no account yet), "Validar conta" (a check neither approved nor
+    // refused) and the bank-account cards; each as its church page reads it.
+    void homeChurchesShowEveryPaymentAccountPage() {
+        QStringList unregistered, validating, banked;
+        for (qint64 skip = 0;; skip += ChurchApi::kDashboardPageSize) {
+            const QList<Church> page = test::await(Api::church().dashboard(skip));
+            if (page.isEmpty()) break;
+            for (const Church& listed : page) {
+                const Church c = test::await(Api::church().findByUsernameOrId(listed.id));
+                if (c.recipientId.value_or(QString()).trimmed().isEmpty()) {
+                    unregistered << c.id;
+                    continue;
+                }
+                if ((!c.kycDetails || c.kycDetails->status != QLatin1String("approved")) &&
+                    c.status.value_or(QString()) != QLatin1String("refused"))
+                    validating << c.id;
+                if (c.defaultBankAccount && !c.defaultBankAccount->accountNumber.isEmpty()) banked << c.id;
+            }
+        }
+        QVERIFY(!unregistered.isEmpty());
+        QVERIFY(!validating.isEmpty());
+        QVERIFY(!banked.isEmpty());
+    }
+
     // A member's own list answers the signed-in member only: another id, or no session, gets
     // an empty page.
     void memberListsAnswerTheirOwnMember() {
