@@ -171,6 +171,18 @@ Item {
             return page
         }
 
+        // The picker entry that Tab reaches wears the focus mark, in the grid and in the table.
+        function test_pickerEntryShowsTheFocus_data() {
+            return [{ tag: "grid", table: false, entry: "pickerTile0" }, { tag: "table", table: true, entry: "pickerRow0" }]
+        }
+        function test_pickerEntryShowsTheFocus(data) {
+            openPicker(sermonForm, "speakerChips", data.table)
+            const entry = Steps.item(tc, host, data.entry)
+            verify(!Probe.shown(Probe.find(entry, "focusRing")), "no mark before the keyboard")
+            verify(tabInto(entry), "Tab reaches the entry")
+            tryVerify(() => Probe.shown(Probe.find(entry, "focusRing")), 2000, "the entry shows the focus mark")
+        }
+
         // Closing the picker in its table, with or without a choice, tears the rows down quietly.
         function test_pickerTableCloses_data() {
             return [{ tag: "close", button: "pickerCloseButton", tick: false, label: "Selecione um canal" },
