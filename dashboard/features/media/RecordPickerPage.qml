@@ -34,7 +34,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             leading: Component {
-                ToolButton {
+                VToolButton {
                     objectName: "pickerCloseButton"
                     contentItem: VIcon { name: "EvaIcons.close"; size: 22; color: Theme.onSurface }
                     onClicked: VModal.closeTop(undefined)
@@ -50,7 +50,11 @@ Item {
                         objectName: modelData.grid ? "pickerGridToggle" : "pickerTableToggle"
                         checked: ctrl.gridView === entry.modelData.grid
                         contentItem: VIcon { name: entry.modelData.icon; size: 20; color: entry.checked ? Theme.onPrimary : Theme.onSurface }
-                        background: Rectangle { radius: height / 2; color: entry.checked ? Theme.primary : Theme.surfaceContainerHigh }
+                        background: Rectangle {
+                            radius: height / 2
+                            color: entry.checked ? Theme.primary : Theme.surfaceContainerHigh
+                            FocusRing { shown: entry.visualFocus; radius: parent.radius + 3 }
+                        }
                         onClicked: ctrl.toggleView()
                     }
                 }
@@ -224,6 +228,7 @@ Item {
     }
 
     RoundButton {
+        id: confirm
         objectName: "confirmSelectionButton"
         visible: ctrl.selectedCount > 0
         anchors.right: parent.right
@@ -236,7 +241,11 @@ Item {
             VIcon { name: "EvaIcons.checkmark"; size: 20; color: Theme.onPrimaryContainer; anchors.verticalCenter: parent.verticalCenter }
             Text { text: "Confirmar Seleção"; color: Theme.onPrimaryContainer; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
         }
-        background: Rectangle { radius: 16; color: Theme.primaryContainer }
+        background: Rectangle {
+            radius: 16
+            color: Theme.primaryContainer
+            FocusRing { shown: confirm.visualFocus; radius: 19 }
+        }
         onClicked: VModal.closeTop(ctrl.result())
     }
 

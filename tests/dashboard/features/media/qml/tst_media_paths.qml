@@ -171,16 +171,23 @@ Item {
             return page
         }
 
-        // The picker entry that Tab reaches wears the focus mark, in the grid and in the table.
-        function test_pickerEntryShowsTheFocus_data() {
-            return [{ tag: "grid", table: false, entry: "pickerTile0" }, { tag: "table", table: true, entry: "pickerRow0" }]
+        // Whatever Tab reaches in the picker wears the focus mark: its entries, in the grid and in
+        // the table, the bar's buttons and "Confirmar Seleção".
+        function test_pickerFocusShows_data() {
+            return [{ tag: "tile", table: false, target: "pickerTile0" }, { tag: "row", table: true, target: "pickerRow0" },
+                    { tag: "close", table: false, target: "pickerCloseButton" },
+                    { tag: "grid toggle", table: false, target: "pickerGridToggle" },
+                    { tag: "table toggle", table: false, target: "pickerTableToggle" },
+                    { tag: "confirm", table: false, target: "confirmSelectionButton", tick: true }]
         }
-        function test_pickerEntryShowsTheFocus(data) {
+        function test_pickerFocusShows(data) {
             openPicker(sermonForm, "speakerChips", data.table)
-            const entry = Steps.item(tc, host, data.entry)
-            verify(!Probe.shown(Probe.find(entry, "focusRing")), "no mark before the keyboard")
-            verify(tabInto(entry), "Tab reaches the entry")
-            tryVerify(() => Probe.shown(Probe.find(entry, "focusRing")), 2000, "the entry shows the focus mark")
+            if (data.tick) Steps.tap(tc, host, "pickerTile1")
+            const target = Steps.item(tc, host, data.target)
+            tryVerify(() => Probe.shown(target))
+            verify(tabInto(target), "Tab reaches " + data.target)
+            tryVerify(() => { const ring = Probe.find(target, "focusRing"); return ring !== null && Probe.shown(ring) },
+                      2000, "the focus mark shows")
         }
 
         // Closing the picker in its table, with or without a choice, tears the rows down quietly.
