@@ -40,6 +40,10 @@ QVariantList colourList(std::initializer_list<quint32> colours) {
 
 QString stamp() { return QString::number(QDateTime::currentMSecsSinceEpoch()); }
 
+// No parentheses in a label: Qt's own dialog takes the patterns from the first one, so
+// "Layout (JSON) (*.json)" would look for files named "JSON)" and list none.
+QString layoutFiles() { return QStringLiteral("Layout JSON"); }
+
 QVariantMap typeGroup(const QString& label, const QString& extension) {
     return {{QStringLiteral("acceptedTypeGroups"),
              QVariantList{QVariantMap{{QStringLiteral("label"), label},
@@ -317,7 +321,7 @@ void CanvasEditorController::exportLayout() {
     run(
         [this, bytes](presenter::RequestGuard guard) -> QCoro::Task<void> {
             const QString name = QStringLiteral("canvas_layout_") + dcec::stamp() + QStringLiteral(".json");
-            auto pending = dcec::askSavePath(name, QStringLiteral("Layout (JSON)"), QStringLiteral("json"));
+            auto pending = dcec::askSavePath(name, dcec::layoutFiles(), QStringLiteral("json"));
             const QString path = co_await guard(std::move(pending));
             if (path.isEmpty()) co_return;
             const bool written = co_await QtConcurrent::run(&dcec::writeWhole, path, bytes);
@@ -331,7 +335,7 @@ void CanvasEditorController::exportLayout() {
 void CanvasEditorController::importLayout() {
     run(
         [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-            auto pending = dcec::askFileSelector(QStringLiteral("openFile"), dcec::typeGroup(QStringLiteral("Layout (JSON)"), QStringLiteral("json")));
+            auto pending = dcec::askFileSelector(QStringLiteral("openFile"), dcec::typeGroup(dcec::layoutFiles(), QStringLiteral("json")));
             const QString path = co_await guard(std::move(pending));
             if (path.isEmpty()) co_return;
             const QString name = QFileInfo(path).fileName();

@@ -225,6 +225,14 @@ private slots:
         QCOMPARE(other.selectedIndex(), -1);
         QCOMPARE(editorMarks(other), (QList<bool>{false, false}));
         QCOMPARE(other.canvasWidth(), 800.0);
+        // Qt's own dialog reads a filter's patterns from its first parenthesis: a label holding
+        // one ("Layout (JSON)") made it list no layout file at all.
+        for (const auto& ask : m_dialogs.asked) {
+            const QVariantMap group = ask.second.value("acceptedTypeGroups").toList().value(0).toMap();
+            QCOMPARE(group.value("extensions").toStringList(), QStringList{"json"});
+            const QString label = group.value("label").toString();
+            QVERIFY2(!label.contains('(') && !label.contains(')'), qPrintable(ask.first + ": " + label));
+        }
     }
 
     void badLayoutsChangeNothing_data() {
