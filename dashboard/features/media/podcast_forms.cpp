@@ -12,8 +12,8 @@ namespace velmar::media {
 
 namespace detail_podcast_forms {
 QString churchId() { return ChurchSMStore::instance()->currentId(); }
-const QString kPodcastCoverMessage = QStringLiteral("Capa inválida. Selecione uma capa para a playlist.");
-const QString kEpisodeDateMessage = QStringLiteral("Data inválida. Selecione uma data para a pregação.");
+const QString kPodcastCoverMessage = QStringLiteral("Capa inválida. Selecione uma capa para o podcast.");
+const QString kEpisodeDateMessage = QStringLiteral("Data inválida. Selecione uma data para o episódio.");
 }  // namespace detail_podcast_forms
 
 // podcast

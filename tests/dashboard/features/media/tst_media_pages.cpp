@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(form.errors().value("title").toString(), QStringLiteral("Título inválido. É necessário no mínimo 4 caracteres."));
         QCOMPARE(form.errors().value("description").toString(),
                  QStringLiteral("Descrição inválida. É necessário no mínimo 6 caracteres."));
-        QCOMPARE(form.errors().value("cover").toString(), QStringLiteral("Capa inválida. Selecione uma capa para a playlist."));
+        QCOMPARE(form.errors().value("cover").toString(), QStringLiteral("Capa inválida. Selecione uma capa para o podcast."));
         form.edit("title", " Amor ");  // typing clears the message
         QVERIFY(!form.errors().contains("title"));
         form.edit("description", "Devocionais");
@@ -425,6 +425,8 @@ private slots:
         form.initState();
         form.edit("title", "Fé que permanece");
         form.edit("description", "Hebreus 11");
+        form.save();  // no date yet: the message names the episode, not a sermon
+        QCOMPARE(form.errors().value("date").toString(), QStringLiteral("Data inválida. Selecione uma data para o episódio."));
         form.edit("date", "17/12/2026");
         form.save();
         QCOMPARE(form.errors().value("date").toString(), QStringLiteral("Data inválida. A data não pode ser futura."));
