@@ -221,6 +221,9 @@ class TestRoutesOpen : public QObject, private test::UsesSampleService {
     std::unique_ptr<QQuickItem> m_root;
 
     routers::Router* router() const { return routers::Router::instance(); }
+    // The narrow pass runs as a CTest test of its own (tst_routes_narrow) beside the wide one,
+    // so each stays within its time on two cores.
+    static bool narrowPass() { return qEnvironmentVariableIsSet("VELMAR_ROUTES_NARROW"); }
 
     std::optional<test::RouteSamples> m_samples;
 
@@ -280,6 +283,7 @@ private slots:
     // The home's tabs are no routes of their own: each is opened from "/home" and held to the
     // same corners as the routed pages.
     void homeTabsKeepRoundCorners() {
+        if (narrowPass()) QSKIP("a check of the wide pass");
         m_samples->signIn();
         router()->go(QStringLiteral("/home"), {});
         waitUntilSettled();
@@ -306,6 +310,10 @@ private slots:
     // The lists' cards show their 76-wide covers with rounded corners.
     void cardCoversAreRounded_data() {
         QTest::addColumn<QString>("pattern");
+        if (narrowPass()) {
+            QTest::newRow("another pass") << QString();
+            return;
+        }
         for (const char* pattern : {"/igreja/:churchId/events", "/igreja/:churchId/schedule", "/igreja/:churchId/canteen",
                                     "/igreja/:churchId/donation", "/igreja/:churchId/ministries", "/igreja/:churchId/groups",
                                     "/igreja/:churchId/news", "/igreja/:churchId/banners", "/igreja/:churchId/downloads",
@@ -314,6 +322,7 @@ private slots:
             QTest::newRow(pattern) << QString::fromLatin1(pattern);
     }
     void cardCoversAreRounded() {
+        if (narrowPass()) QSKIP("a check of the wide pass");
         QFETCH(QString, pattern);
         m_samples->signIn();
         router()->go(m_samples->location(pattern), {});
@@ -341,10 +350,17 @@ private slots:
         m_engine.reset();
     }
 
-    void opensClean_data() {
+    void opensClean_data() { routeRows(!narrowPass()); }
+    // Every route with its sample location and record; no rows for the other pass.
+    void routeRows(bool thisPass) {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QVariant>("record");
         QTest::addColumn<QString>("sampleProblem");
+        // A table needs a row: the other pass's has one it skips.
+        if (!thisPass) {
+            QTest::newRow("another pass") << QString() << QVariant() << QString();
+            return;
+        }
         for (const RouteDef& route : routers::routeTable()) {
             QString path = route.pattern, problem;
             QVariant record;
@@ -359,6 +375,7 @@ private slots:
     }
 
     void opensClean() {
+        if (narrowPass()) QSKIP("a check of the wide pass");
         QFETCH(QString, location);
         QFETCH(QVariant, record);
         QFETCH(QString, sampleProblem);
@@ -440,8 +457,9 @@ private slots:
 
     // Every route again in a narrow window: no QML warning, and no text drawn past the
     // window's sides.
-    void opensNarrow_data() { opensClean_data(); }
+    void opensNarrow_data() { routeRows(narrowPass()); }
     void opensNarrow() {
+        if (!narrowPass()) QSKIP("a check of the narrow pass");
         QFETCH(QString, location);
         QFETCH(QVariant, record);
         QFETCH(QString, sampleProblem);
