@@ -153,7 +153,10 @@ QCoro::Task<QStringList> QuickFileDialogs::run(FileDialogRequest request) {
                       {QStringLiteral("nameFilters"), request.nameFilters.isEmpty()
                            ? QStringList{QStringLiteral("Todos os arquivos (*)")} : request.nameFilters},
                       {QStringLiteral("suggestedName"), request.suggestedName},
-                      {QStringLiteral("acceptLabel"), request.acceptLabel},
+                      // Qt's dialog has one accept button, "Abrir", in every mode; saving says so.
+                      {QStringLiteral("acceptLabel"),
+                       !request.acceptLabel.isEmpty() || request.mode != FileDialogRequest::Mode::SaveFile
+                           ? request.acceptLabel : QStringLiteral("Salvar")},
                       {QStringLiteral("parentWindow"), QVariant::fromValue<QObject*>(m_window.data())}};
     // Without a folder Qt starts in the program's working folder; people expect their home.
     const QString folder = request.folder.isEmpty() ? QDir::homePath() : request.folder;

@@ -24,6 +24,12 @@ using namespace velmar::plugins;
 namespace {
 QCoro::Task<QStringList> answer(QStringList paths) { co_return paths; }
 
+QObject* fileDialogOf(QQuickWindow* window) {
+    for (QObject* child : window->findChildren<QObject*>(Qt::FindDirectChildrenOnly))
+        if (child->inherits("QQuickFileDialogImpl")) return child;
+    return nullptr;
+}
+
 }  // namespace
 
 class TestPluginsMedia : public QObject {
@@ -131,13 +137,8 @@ private slots:
         std::optional<QStringList> answered;
         auto asking = [&]() -> QCoro::Task<void> { answered = co_await dialogs.run(FileDialogRequest{}); };
         auto task = asking();
-        const auto dialogOf = [window]() -> QObject* {
-            for (QObject* child : window->findChildren<QObject*>(Qt::FindDirectChildrenOnly))
-                if (child->inherits("QQuickFileDialogImpl")) return child;
-            return nullptr;
-        };
-        QTRY_VERIFY(dialogOf() && dialogOf()->property("opened").toBool());
-        QObject* popup = dialogOf();
+        QTRY_VERIFY(fileDialogOf(window) && fileDialogOf(window)->property("opened").toBool());
+        QObject* popup = fileDialogOf(window);
         QCOMPARE(popup->property("currentFolder").toUrl(), QUrl::fromLocalFile(QDir::homePath()));
         auto* content = popup->property("contentItem").value<QQuickItem*>();
         QVERIFY(content && content->parentItem());
@@ -172,6 +173,51 @@ private slots:
         QMetaObject::invokeMethod(popup, "reject");
         QTRY_VERIFY(answered.has_value());
         QCOMPARE(*answered, QStringList());
+    }
+
+    // The button that takes the chosen file says what the dialog does: a save dialog saves.
+    void fileDialogAcceptButton_data() {
+        QTest::addColumn<FileDialogRequest::Mode>("mode");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("open") << FileDialogRequest::Mode::OpenFile << "" << "Abrir";
+        QTest::newRow("open many") << FileDialogRequest::Mode::OpenFiles << "" << "Abrir";
+        QTest::newRow("save") << FileDialogRequest::Mode::SaveFile << "" << "Salvar";
+        QTest::newRow("save, label asked") << FileDialogRequest::Mode::SaveFile << "Exportar" << "Exportar";
+    }
+    void fileDialogAcceptButton() {
+        QFETCH(FileDialogRequest::Mode, mode);
+        QFETCH(QString, asked);
+        QFETCH(QString, shown);
+        QQmlEngine engine;
+        QQuickWindow window;
+        window.resize(900, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QuickFileDialogs dialogs(&engine, &window);
+        FileDialogRequest request;
+        request.mode = mode;
+        request.suggestedName = mode == FileDialogRequest::Mode::SaveFile ? QStringLiteral("layout.json") : QString();
+        request.acceptLabel = asked;
+        std::optional<QStringList> answered;
+        auto asking = [&]() -> QCoro::Task<void> { answered = co_await dialogs.run(request); };
+        auto task = asking();
+        QTRY_VERIFY(fileDialogOf(&window) && fileDialogOf(&window)->property("opened").toBool());
+        QObject* popup = fileDialogOf(&window);
+        QList<QQuickItem*> items;
+        test::collectShown(popup->property("contentItem").value<QQuickItem*>()->parentItem(), items);
+        QStringList buttons;
+        for (QQuickItem* box : std::as_const(items)) {
+            if (!box->inherits("QQuickDialogButtonBox")) continue;
+            QList<QQuickItem*> inBox;
+            test::collectShown(box, inBox);
+            for (const QQuickItem* item : std::as_const(inBox))
+                if (item->inherits("QQuickAbstractButton")) buttons << item->property("text").toString();
+        }
+        QVERIFY2(buttons.contains(shown), qPrintable(buttons.join(" | ")));
+        QVERIFY2(buttons.contains("Cancelar"), qPrintable(buttons.join(" | ")));
+        QMetaObject::invokeMethod(popup, "reject");
+        QTRY_VERIFY(answered.has_value());
     }
 
     // Drags of local files become channel events with the window position; others pass by.
