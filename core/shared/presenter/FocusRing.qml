@@ -7,10 +7,13 @@ import QtQuick
 Loader {
     property bool shown: false
     property real radius: 8
+    // How far outside the parent it stands; negative draws it inside, where a frame that clips
+    // (a menu's entries reach its edges) would cut an outer ring away.
+    property real outset: 3
     objectName: "focusRing"
-    // Three pixels outside the parent on every side (anchors are made faster than four bindings).
+    // Anchors are made faster than four bindings.
     anchors.fill: parent
-    anchors.margins: -3
+    anchors.margins: -outset
     z: 100
     visible: shown
     active: shown

@@ -7,6 +7,7 @@ import Velmar.Presenter
 KeyTapItem {
     id: root
     property alias radius: ring.radius
+    property alias ringOutset: ring.outset
     anchors.fill: parent
     FocusRing { id: ring; shown: root.keyboardFocus }
 }

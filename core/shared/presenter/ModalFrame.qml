@@ -13,6 +13,8 @@ T.Popup {
     property var result
     // Steps aside (hidden, letting input through) while a page it opened is on screen.
     property bool suspended: false
+    // A key on a focused piece opened it (not a click): a page that takes the keys gets them.
+    property bool openedByKeys: false
     signal finished(var value)
     function finish(value) { result = value; close() }
     modal: !suspended

@@ -83,15 +83,24 @@ Item {
         popup.open()
         return popup
     }
+    // Whether the keyboard is at work: what holds the keys got them from Tab (its focus mark shows).
+    function keysAtWork() {
+        const item = root.Window.activeFocusItem
+        const piece = item as KeyTapItem
+        const control = item as T.Control
+        return (!!piece && piece.keyboardFocus) || (!!control && control.visualFocus)
+    }
     function openModal(component, properties, onClosed) {
         const frame = kitComponent(KitState.dialogWidth ? "ModalDialogFrame.qml" : "ModalSheetFrame.qml")
-        const popup = frame.createObject(root, { host: root, pageComponent: component, pageProperties: properties })
+        const popup = frame.createObject(root, { host: root, pageComponent: component, pageProperties: properties,
+                                                 openedByKeys: keysAtWork() })
         return track(popup, onClosed)
     }
     // A bottom sheet whatever the window's width (pages drawn as sheets).
     function openSheet(component, properties, onClosed) {
         const popup = kitComponent("ModalSheetFrame.qml").createObject(root, {
-            host: root, pageComponent: component, pageProperties: properties, maxWidth: root.sheetMaxWidth })
+            host: root, pageComponent: component, pageProperties: properties, maxWidth: root.sheetMaxWidth,
+            openedByKeys: keysAtWork() })
         return track(popup, onClosed)
     }
     function openDialog(title, options, onClosed) {
@@ -113,6 +122,8 @@ Item {
         page.width = Qt.binding(() => box.width)
         page.height = Qt.binding(() => Math.min(page.implicitHeight, box.height))
         if (page.closeRequested) page.closeRequested.connect(() => popup.finish(undefined))
+        // A menu opened from the keyboard hands the keys to its first entry once it shows.
+        if (typeof page.takeKeys === "function" && popup.openedByKeys) popup.openedChanged.connect(() => { if (popup.opened) page.takeKeys() })
         return page
     }
     function closeTop(value) {

@@ -43,11 +43,21 @@ Item {
     }
     Component { id: datePicker; DatePicker {} }
     Component { id: rangePicker; DateRangePicker {} }
+    property string chosen
     Component {
         id: options
         MoreOptionsWidget {
-            options: [ OptionsMenu { label: "Um" }, OptionsMenu { label: "Dois" }, OptionsMenu { label: "Três" } ]
+            options: [ OptionsMenu { label: "Um"; onTap: suite.chosen = "Um" }, OptionsMenu { label: "Dois"; onTap: suite.chosen = "Dois" },
+                       OptionsMenu { label: "Três"; onTap: suite.chosen = "Três" } ]
         }
+    }
+    // A piece on the page that opens the options menu, by a click or a key.
+    Rectangle {
+        id: menuOpener
+        y: 100
+        width: 120
+        height: 40
+        TapTarget { id: menuOpenerKeys; onActivated: VModal.openModalPage(options, {}, null) }
     }
 
     TestCase {
@@ -293,6 +303,53 @@ Item {
             const handle = findChild(popup.contentItem, "dragHandle")
             verify(handle)
             compare(handle.visible, data.handle)
+        }
+
+        // A menu opened with a key puts the keys on its first entry, ringed inside the frame (whose
+        // dialog form clips); Down and Up walk the entries, Enter chooses. A click leaves them be.
+        function test_menuTakesTheKeys_data() {
+            return [
+                { tag: "sheet, by a key", width: 400, byKey: true },
+                { tag: "dialog, by a key", width: 800, byKey: true },
+                { tag: "dialog, by a click", width: 800, byKey: false },
+            ]
+        }
+        function test_menuTakesTheKeys(data) {
+            KitState.windowWidth = data.width
+            suite.chosen = ""
+            if (data.byKey) {
+                menuOpenerKeys.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Return)
+            } else {
+                mouseClick(menuOpener)
+            }
+            tryVerify(() => host.modals.length === 1)
+            const popup = host.modals[0]
+            tryCompare(popup, "opened", true)
+            // Each entry's tap target: what holds the keys on it.
+            const entries = Probe.findAll(popup.contentItem, i => i.keyboardFocus !== undefined)
+            compare(entries.length, 3)
+            if (!data.byKey) {
+                verify(entries.every(e => !e.activeFocus), "a click puts the keys on no entry")
+                return
+            }
+            tryVerify(() => entries[0].activeFocus, 2000, "the first entry holds the keys")
+            verify(entries[0].keyboardFocus)
+            const ring = findChild(entries[0], "focusRing")
+            verify(Probe.shown(ring), "its ring shows")
+            const box = popup.contentItem
+            const at = ring.mapToItem(box, 0, 0)
+            verify(at.x >= 0 && at.y >= 0 && at.x + ring.width <= box.width && at.y + ring.height <= box.height,
+                   "the ring lies inside the frame: " + JSON.stringify(at) + " " + ring.width + "x" + ring.height)
+            keyClick(Qt.Key_Down)
+            verify(entries[1].activeFocus && entries[1].keyboardFocus, "Down: the second entry")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            verify(entries[2].activeFocus, "Down stops at the last entry")
+            keyClick(Qt.Key_Up)
+            verify(entries[1].activeFocus, "Up: back to the second")
+            keyClick(Qt.Key_Return)
+            compare(suite.chosen, "Dois")
         }
 
         function test_helperTextCloses() {
