@@ -634,11 +634,14 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         const Json body = r.json();
         const std::string refresh = body.is_object() ? body.value("refreshToken", std::string()) : std::string();
         std::lock_guard lock(accounts->mutex);
+        // A refresh token this run issued renews the session until it expires, however often it
+        // is shown: a second copy of the program on the same stored session, or a renewal whose
+        // answer never arrived, still holds the earlier one.
         const auto known = accounts->emailByRefreshToken.find(refresh);
-        if (known == accounts->emailByRefreshToken.end()) return GatewayReply::failure("Sessão expirada. Entre novamente.");
+        if (known == accounts->emailByRefreshToken.end() || subjectOfToken("Bearer " + refresh).empty())
+            return GatewayReply::failure("Sessão expirada. Entre novamente.");
         const auto account = accounts->byEmail.find(known->second);
         if (account == accounts->byEmail.end()) return GatewayReply::failure("Sessão expirada. Entre novamente.");
-        accounts->emailByRefreshToken.erase(known);
         return sessionReply(*accounts, account->second);
     });
 

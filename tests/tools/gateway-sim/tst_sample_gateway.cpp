@@ -7,6 +7,7 @@
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/user_api.h"
 #include "core/shared/configs/deployment_settings.h"
+#include "core/shared/domain/failure.h"
 #include "core/shared/utils/password_encryption.h"
 #include "tests/support/platform_fakes.h"
 #include "tests/support/gateway/fixture_store.h"
@@ -175,6 +176,26 @@ private slots:
         QVERIFY(test::await(Api::donationDetails().listByUser(0, QStringLiteral("user-other"))).items.isEmpty());
         UserSMStore::instance()->setCurrentUser(std::nullopt);
         QVERIFY(test::await(Api::donationDetails().listByUser(0, ana.id)).items.isEmpty());
+    }
+
+    // The stored session renews for as long as this gateway runs, also when its refresh token was
+    // shown before (the program restarted while another copy had renewed, or an answer was lost);
+    // a token this run never issued is refused.
+    void refreshTokenRenewsUntilItExpires() {
+        const QString password = test::await(encriptarTexto(QStringLiteral("Velmar@2026")));
+        const User ana = test::await(Api::auth().login(QStringLiteral("device-1"), QStringLiteral("ana@velmar.app"),
+                                                       password, QStringLiteral("velmar-test")));
+        for (int renewal = 1; renewal <= 2; ++renewal) {
+            UserSMStore::instance()->setCurrentUser(ana);
+            const User renewed = test::await(Api::auth().newRefreshToken());
+            QCOMPARE(renewed.id, ana.id);
+            QVERIFY(renewed.accessToken && *renewed.accessToken != *ana.accessToken);
+            // The new access token is this gateway's: the administrator's churches come back.
+            QVERIFY(test::await(Api::church().dashboard(0)).size() > 0);
+        }
+        UserSMStore::instance()->setCurrentUser(ana.withTokens(ana.accessToken, QStringLiteral("a.b.c")));
+        QVERIFY_THROWS_EXCEPTION(Failure, test::await(Api::auth().newRefreshToken()));
+        UserSMStore::instance()->setCurrentUser(std::nullopt);
     }
 
     // Inserted, updated and removed records stay so for the run, in lists and reads alike.
