@@ -51,7 +51,16 @@ Item {
         id: styleLoader
         objectName: "controlsStyle"
         asynchronous: true
-        onLoaded: root.placeToolTips()
+        onLoaded: {
+            for (const popup of root.modals) root.stylePopup(popup)
+            root.placeToolTips()
+        }
+    }
+    // Untyped: the style's file is known only once loaded.
+    readonly property var controlsStyle: styleLoader.item
+    // A modal frame takes the style's colours before its page is made (see ControlsStyle).
+    function stylePopup(popup) {
+        if (controlsStyle) controlsStyle.style(popup)
     }
     // Every control's hover hint is one shared tooltip. The style puts it well above its control
     // and the window's margins push it back in, over whatever stands at the top; here it stands
@@ -107,16 +116,18 @@ Item {
         const popup = kitComponent("VDialog.qml").createObject(root, {
             title: title,
             description: options.description || "",
-            content: options.content || null,
             buttons: options.buttons || [],
             field: options.field || null,
             barrierDismissible: options.barrierDismissible !== undefined ? options.barrierDismissible : true
         })
+        stylePopup(popup)
+        popup.content = options.content || null
         return track(popup, onClosed)
     }
     // The modal's page, as wide as its frame; a closeRequested() signal of the page closes it.
     function createPage(popup, box) {
         if (!popup.pageComponent) return null
+        stylePopup(popup)
         const page = popup.pageComponent.createObject(box, popup.pageProperties)
         if (!page) return null
         page.width = Qt.binding(() => box.width)

@@ -34,6 +34,21 @@ Item {
         }
     }
 
+    // A picker page: its rows come once it stands in the window, as a fetched list's do.
+    Component {
+        id: rowsPage
+        Item {
+            property alias rows: rows
+            implicitHeight: 200
+            ListView {
+                id: rows
+                anchors.fill: parent
+                model: 0
+                delegate: CheckBox { objectName: "rowCheck"; text: "Linha" }
+            }
+        }
+    }
+
     // A page's request pattern: overlay, awaited work, remove everything in both outcomes.
     Timer {
         id: work
@@ -96,6 +111,30 @@ Item {
                        "the scrim is drawn")
                 holder.picker.close()
                 tryVerify(() => !holder.picker.visible)
+            }
+        }
+
+        // The check boxes of a sheet's or dialog's rows take the theme's colours, not the style's
+        // pink and white.
+        function test_modalRowsFollowTheTheme_data() {
+            return [ { tag: "sheet", dialog: false }, { tag: "dialog", dialog: true } ]
+        }
+        function test_modalRowsFollowTheTheme(data) {
+            const holder = createTemporaryObject(styledHostOf, suite)
+            tryVerify(() => findChild(holder.host, "controlsStyle").item !== null, 3000)
+            for (const dark of [false, true]) {
+                Theme.dark = dark
+                const popup = data.dialog ? holder.host.openDialog("Escolha", { content: rowsPage }, null)
+                                          : holder.host.openSheet(rowsPage, {}, null)
+                tryVerify(() => popup.opened)
+                const page = Probe.find(popup.contentItem, i => i.rows !== undefined)
+                page.rows.model = 2
+                const box = Probe.find(popup.contentItem, i => i.objectName === "rowCheck")
+                verify(box !== null)
+                compare(box.Material.accent, Theme.primary)
+                compare(box.Material.theme, dark ? Material.Dark : Material.Light)
+                popup.finish(undefined)
+                tryVerify(() => !popup.visible)
             }
         }
 
