@@ -121,7 +121,7 @@ Item {
                                     x: 8
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 8
-                                    CheckBox { id: tileCheck; checked: tile.selected; onClicked: ctrl.toggle(tile.modelData) }
+                                    RowCheckBox { row: tile; ringRadius: tile.radius + 3; checked: tile.selected; onClicked: ctrl.toggle(tile.modelData) }
                                     VText {
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: tile.width - 70
@@ -131,8 +131,6 @@ Item {
                                         text: tile.rec ? (tile.rec[ctrl.labelKey] || "") : ""
                                     }
                                 }
-                                // The tick's own mark is a faint halo, lost on the tile's colour.
-                                FocusRing { shown: tileCheck.visualFocus; radius: tile.radius + 3 }
                                 TapHandler { onTapped: ctrl.toggle(tile.modelData) }
                             }
                         }
@@ -187,7 +185,7 @@ Item {
                                     x: 12
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 8
-                                    CheckBox { id: lineCheck; checked: line.selected; onClicked: ctrl.toggle(line.modelData) }
+                                    RowCheckBox { row: line; ringRadius: 4; ringInside: true; checked: line.selected; onClicked: ctrl.toggle(line.modelData) }
                                     VText {
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: line.width - table.visibilityWidth - 72
@@ -204,8 +202,6 @@ Item {
                                     size: 20
                                     color: line.rec && line.rec.visibility === true ? Theme.greenColor : Theme.error
                                 }
-                                // Inside the row: the next row is drawn over anything outside it.
-                                FocusRing { shown: lineCheck.visualFocus; radius: 4; anchors.margins: 2 }
                                 TapHandler { onTapped: ctrl.toggle(line.modelData) }
                             }
                         }

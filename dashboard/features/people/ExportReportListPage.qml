@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Cards
+import Velmar.Presenter.Components
 import Velmar.Dashboard.People
 
 // "Exportar dados": the fields of the spreadsheet in three collapsible sections, the people
@@ -101,8 +102,9 @@ Item {
                             bottomPadding: 8
                             Repeater {
                                 model: section.modelData.fields
-                                CheckBox {
+                                RowCheckBox {
                                     required property var modelData
+                                    ringInside: true
                                     objectName: "field_" + modelData.key
                                     x: 8
                                     width: body.width - 16

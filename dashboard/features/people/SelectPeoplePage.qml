@@ -73,6 +73,7 @@ Item {
                             delegate: Rectangle {
                                 id: pick
                                 required property int index
+                                objectName: "personTile" + index
                                 required property var model
                                 implicitHeight: 56
                                 radius: 15
@@ -80,7 +81,7 @@ Item {
                                 RowLayout {
                                     anchors.fill: parent
                                     anchors.margins: 8
-                                    CheckBox { checked: pick.model.selected; onToggled: controller.onPeopleSelected(pick.index, pick.model.id) }
+                                    RowCheckBox { row: pick; ringRadius: pick.radius + 3; checked: pick.model.selected; onToggled: controller.onPeopleSelected(pick.index, pick.model.id) }
                                     Text { Layout.fillWidth: true; text: pick.model.name; font.bold: true; elide: Text.ElideRight; color: Theme.onPrimaryContainer; textFormat: Text.PlainText }
                                 }
                                 TapHandler { onTapped: controller.onPeopleSelected(pick.index, pick.model.id) }

@@ -1,13 +1,13 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
+import Velmar.Presenter.Components
 import Velmar.Theme
 
 // A picker row: the icon square, a bold title (and an optional line under it), a checkbox at the
 // end; the whole row is one tap target.
 Item {
-    id: row
+    id: pickerRow
     property string title
     property string subtitle
     property bool selected
@@ -30,10 +30,10 @@ Item {
         Column {
             id: texts
             Layout.fillWidth: true
-            Text { width: parent.width; text: row.title; font.bold: true; color: Theme.onSurface; elide: Text.ElideRight; textFormat: Text.PlainText }
-            Text { width: parent.width; text: row.subtitle; visible: text !== ""; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; font.pixelSize: 12; color: Theme.onSurfaceVariant; textFormat: Text.PlainText }
+            Text { width: parent.width; text: pickerRow.title; font.bold: true; color: Theme.onSurface; elide: Text.ElideRight; textFormat: Text.PlainText }
+            Text { width: parent.width; text: pickerRow.subtitle; visible: text !== ""; maximumLineCount: 2; wrapMode: Text.Wrap; elide: Text.ElideRight; font.pixelSize: 12; color: Theme.onSurfaceVariant; textFormat: Text.PlainText }
         }
-        CheckBox { checked: row.selected; onToggled: row.checkToggled(checked) }
+        RowCheckBox { row: pickerRow; ringInside: true; checked: pickerRow.selected; onToggled: pickerRow.checkToggled(checked) }
     }
-    TapHandler { onTapped: row.tapped() }
+    TapHandler { onTapped: pickerRow.tapped() }
 }

@@ -35,6 +35,7 @@ Item {
             delegate: PickerRow {
                 required property int index
                 required property var model
+                objectName: "userRow" + index
                 x: 16
                 width: peopleList.width - 32
                 title: model.name

@@ -6,6 +6,7 @@ import Velmar.Dashboard.People
 import Velmar.Dashboard.Routers
 import Velmar.Test
 import "../../../ui/steps"
+import "../../steps/KeySteps.js" as Keys
 
 Item {
     id: suite
@@ -248,7 +249,19 @@ Item {
             verify(!Probe.shown(Probe.find(page, "refreshHint")))
         }
 
+        // The picker's tile whose box Tab reaches wears the focus ring, not only the box's faint halo.
+        function test_pickerTileShowsTheFocus() {
+            const page = createTemporaryObject(pickerComponent, suite)
+            const shown = (o) => o !== null && Probe.shown(o)
+            tryVerify(() => shown(Probe.find(page, "personTile0")), 10000)
+            const tile = Probe.find(page, "personTile0")
+            verify(!shown(Probe.find(tile, "focusRing")), "no mark before the keyboard")
+            Keys.tabTo(peopleCase, page, tile, 80)
+            tryVerify(() => shown(Probe.find(tile, "focusRing")), 2000, "the tile shows the focus mark")
+        }
+
         // The person's page: a note and a tag typed, "Salvar" sends them with the rest of the link.
+
         function test_personFormSaves() {
             const page = createTemporaryObject(personComponent, suite)
             const save = () => Probe.find(page, "saveButton")

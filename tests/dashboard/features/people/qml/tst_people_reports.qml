@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.People
 import Velmar.Test
+import "../../steps/KeySteps.js" as Keys
 
 Item {
     id: suite
@@ -25,6 +26,7 @@ Item {
     }
 
     TestCase {
+        id: tc
         name: "PeopleReports"
         when: windowShown
 
@@ -92,6 +94,20 @@ Item {
             tryVerify(() => Probe.findAll(sheet, "exportSection").length === 3)
             verify(Probe.shown(Probe.find(sheet, "downloadButton")))
             verify(Probe.find(sheet, "field_name") !== null)
+        }
+
+        // A field's box that Tab reaches wears the focus ring: its own halo is lost on the sheet.
+        function test_fieldShowsTheFocus() {
+            const sheet = createTemporaryObject(exportComponent, suite)
+            const shown = (o) => o !== null && Probe.shown(o)
+            tryVerify(() => Probe.findAll(sheet, "exportSection").length === 3)
+            const section = Probe.findAll(sheet, "exportSection")[0]
+            mouseClick(section, section.width / 2, 28)
+            tryVerify(() => shown(Probe.find(sheet, "field_name")), 5000)
+            const field = Probe.find(sheet, "field_name")
+            verify(!shown(Probe.find(field, "focusRing")), "no mark before the keyboard")
+            Keys.tabTo(tc, sheet, field)
+            tryVerify(() => shown(Probe.find(field, "focusRing")), 2000, "the field shows the focus mark")
         }
 
         function test_settingsCards() {

@@ -14,6 +14,7 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: homeComponent; PermissionsHomePage { anchors.fill: parent } }
+    Component { id: pickerComponent; SelectUserPage { anchors.fill: parent; record: "mod-events" } }
     Component {
         id: usersComponent
         UsersByModulePage { anchors.fill: parent }
@@ -64,6 +65,17 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(page, "reviewBar")), 3000)
         }
     
+        // The person's row whose box Tab reaches wears the focus ring, not only the box's faint halo.
+        function test_pickerRowShowsTheFocus() {
+            const page = createTemporaryObject(pickerComponent, suite)
+            const shown = (o) => o !== null && Probe.shown(o)
+            tryVerify(() => shown(Probe.find(page, "userRow0")), 10000)
+            const row = Probe.find(page, "userRow0")
+            verify(!shown(Probe.find(row, "focusRing")), "no mark before the keyboard")
+            Keys.tabTo(tc, page, row)
+            tryVerify(() => shown(Probe.find(row, "focusRing")), 2000, "the row shows the focus mark")
+        }
+
         // The help of a module's page and the review sheet's close and help are buttons the
         // keys reach: Enter opens the support page, or closes the sheet.
         function test_keysReachTheHelpAndTheSheetsClose() {
