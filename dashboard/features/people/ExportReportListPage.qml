@@ -63,7 +63,13 @@ Item {
                             id: header
                             width: parent.width
                             height: 56
-                            TapHandler { onTapped: ctrl.toggleOpen(section.index) }
+                            // Inset: the section clips whatever stands outside it, the ring too.
+                            TapTarget {
+                                objectName: "sectionHeader"
+                                anchors.margins: 4
+                                radius: 12
+                                onActivated: ctrl.toggleOpen(section.index)
+                            }
                             ToolButton {
                                 id: selectAll
                                 objectName: "selectAll"

@@ -96,13 +96,16 @@ Item {
             verify(Probe.find(sheet, "field_name") !== null)
         }
 
-        // A field's box that Tab reaches wears the focus ring: its own halo is lost on the sheet.
-        function test_fieldShowsTheFocus() {
+        // By keys alone: Tab reaches a section, Space opens it, and the field's box that Tab then
+        // reaches wears the focus ring (its own halo is lost on the sheet).
+        function test_fieldsByKeys() {
             const sheet = createTemporaryObject(exportComponent, suite)
             const shown = (o) => o !== null && Probe.shown(o)
             tryVerify(() => Probe.findAll(sheet, "exportSection").length === 3)
-            const section = Probe.findAll(sheet, "exportSection")[0]
-            mouseClick(section, section.width / 2, 28)
+            const header = Probe.find(Probe.findAll(sheet, "exportSection")[0], "sectionHeader")
+            verify(!shown(Probe.find(sheet, "field_name")), "the section starts closed")
+            Keys.tabTo(tc, sheet, header)
+            keyClick(Qt.Key_Space)
             tryVerify(() => shown(Probe.find(sheet, "field_name")), 5000)
             const field = Probe.find(sheet, "field_name")
             verify(!shown(Probe.find(field, "focusRing")), "no mark before the keyboard")
