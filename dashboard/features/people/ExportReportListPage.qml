@@ -44,13 +44,15 @@ Item {
                     title: "Filtros (" + ctrl.activeFilters + ") "
                     tapAction: function () { sheet.openFilters() }
                 }
+                // By count, each entry read by index: a tick or an opened section changes the
+                // values, and a model of values would rebuild every row, taking the keys away.
                 Repeater {
-                    model: ctrl.sections
+                    model: ctrl.sections.length
                     Rectangle {
                         id: section
                         objectName: "exportSection"
-                        required property var modelData
                         required property int index
+                        readonly property var entry: ctrl.sections[index] || ({ fields: [] })
                         width: parent ? parent.width : 0  // no parent while the sheet closes
                         height: header.height + (body.visible ? body.height : 0)
                         radius: 16
@@ -77,7 +79,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 icon.source: ""
                                 contentItem: VIcon {
-                                    name: section.modelData.allSelected ? "EvaIcons.checkmarkSquare2Outline" : "EvaIcons.squareOutline"
+                                    name: section.entry.allSelected ? "EvaIcons.checkmarkSquare2Outline" : "EvaIcons.squareOutline"
                                     color: Theme.primary
                                 }
                                 onClicked: ctrl.toggleAll(section.index)
@@ -87,7 +89,7 @@ Item {
                                 anchors.leftMargin: 8
                                 anchors.right: chevron.left
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: section.modelData.title
+                                text: section.entry.title
                                 font.bold: true
                                 color: Theme.onSurface
                             }
@@ -96,7 +98,7 @@ Item {
                                 anchors.right: parent.right
                                 anchors.rightMargin: 16
                                 anchors.verticalCenter: parent.verticalCenter
-                                name: section.modelData.open ? "EvaIcons.arrowIosUpward" : "EvaIcons.arrowIosDownward"
+                                name: section.entry.open ? "EvaIcons.arrowIosUpward" : "EvaIcons.arrowIosDownward"
                                 color: Theme.onSurfaceVariant
                             }
                         }
@@ -104,19 +106,20 @@ Item {
                             id: body
                             y: header.height
                             width: parent.width
-                            visible: section.modelData.open
+                            visible: section.entry.open
                             bottomPadding: 8
                             Repeater {
-                                model: section.modelData.fields
+                                model: section.entry.fields.length
                                 RowCheckBox {
-                                    required property var modelData
+                                    required property int index
+                                    readonly property var field: section.entry.fields[index] || ({})
                                     ringInside: true
-                                    objectName: "field_" + modelData.key
+                                    objectName: "field_" + field.key
                                     x: 8
                                     width: body.width - 16
-                                    text: modelData.label
-                                    checked: modelData.checked
-                                    onToggled: ctrl.setField(section.index, modelData.key, checked)
+                                    text: field.label
+                                    checked: field.checked
+                                    onToggled: ctrl.setField(section.index, field.key, checked)
                                 }
                             }
                         }

@@ -97,7 +97,8 @@ Item {
         }
 
         // By keys alone: Tab reaches a section, Space opens it, and the field's box that Tab then
-        // reaches wears the focus ring (its own halo is lost on the sheet).
+        // reaches wears the focus ring (its own halo is lost on the sheet); Space ticks it. The
+        // keys stay where they were through both.
         function test_fieldsByKeys() {
             const sheet = createTemporaryObject(exportComponent, suite)
             const shown = (o) => o !== null && Probe.shown(o)
@@ -107,10 +108,15 @@ Item {
             Keys.tabTo(tc, sheet, header)
             keyClick(Qt.Key_Space)
             tryVerify(() => shown(Probe.find(sheet, "field_name")), 5000)
+            verify(header.activeFocus, "the opened section keeps the keys")
             const field = Probe.find(sheet, "field_name")
             verify(!shown(Probe.find(field, "focusRing")), "no mark before the keyboard")
             Keys.tabTo(tc, sheet, field)
             tryVerify(() => shown(Probe.find(field, "focusRing")), 2000, "the field shows the focus mark")
+            const before = field.checked
+            keyClick(Qt.Key_Space)
+            tryCompare(Probe.find(sheet, "field_name"), "checked", !before)
+            verify(field.activeFocus, "the ticked field keeps the keys")
         }
 
         function test_settingsCards() {
