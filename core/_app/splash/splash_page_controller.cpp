@@ -1,9 +1,7 @@
 #include "core/_app/splash/splash_page_controller.h"
 
 #include "core/features/user/data/user_db.h"
-#include "core/features/apis/api.h"
-#include "core/features/apis/auth_api.h"
-#include "core/features/apis/auth_api.h"
+#include "core/infra/http/http_adapter.h"
 #include "core/shared/configs/globals.h"
 #include "core/shared/utils/jwt_decoder.h"
 #include "embedding/method_channel.h"
@@ -216,10 +214,14 @@ QCoro::Task<void> SplashPageController::checkUserInfo(presenter::RequestGuard gu
 QCoro::Task<void> SplashPageController::updateUserByApiData(presenter::RequestGuard guard) {
     setStatus(QStringLiteral("Obtendo informações atualizadas..."));
     try {
-        // Not through the guard: a renewed session is stored even when the page closed meanwhile.
-        auto renew = Api::auth().newRefreshToken();
-        const User user = co_await std::move(renew);
-        auto store = UserDB::update(user);
+        // The adapter's one renewal: a request that found the token expired meanwhile shares it,
+        // so the refresh token is spent once. Not through the guard: a renewed session is stored
+        // even when the page closed meanwhile.
+        auto renew = HttpAdapter::newToken();
+        co_await std::move(renew);
+        const std::optional<User> user = userSM()->current();
+        if (!user) throw std::runtime_error("no renewed user");
+        auto store = UserDB::update(*user);
         co_await guard(std::move(store));
     } catch (const std::exception& e) {
         qInfo("velmar splash: session not renewed: %s", e.what());

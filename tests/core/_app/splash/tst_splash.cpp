@@ -3,6 +3,8 @@
 
 #include "core/_app/splash/splash_page_controller.h"
 #include "core/features/user/data/user_db.h"
+#include "core/main/factories/http/make_api_url.h"
+#include "core/main/factories/http/make_http_adapter.h"
 #include "dashboard/settings/routers/router.h"
 
 #include <QCoro/QCoroTimer>
@@ -98,13 +100,67 @@ private slots:
         SplashPageController splash;
         QCOMPARE(runSplash(splash), outcome);
         QCOMPARE(int(m_gw.requestsTo("auth/v1/refresh-token").size()), refreshes);
-        // A stored user becomes current even when the route ends signed out.
-        QCOMPARE(userSM()->current().has_value(), stored);
+        // A stored user becomes current even when the route ends signed out; a refused renewal
+        // clears it, as every refused renewal does.
+        QCOMPARE(userSM()->current().has_value(), stored && (refreshWorks || !refreshes));
         if (refreshes && refreshWorks) {
             QCOMPARE(splash.statusText(), QStringLiteral("Obtendo informações atualizadas..."));
             QCOMPARE(userSM()->current()->refreshToken, QStringLiteral("r2"));
             QTRY_COMPARE(m_platform.secure.value("refreshToken").toString(), QStringLiteral("r2"));
         }
+    }
+
+    // The splash's renewal and a request that finds the same expired token share one renewal,
+    // whichever starts first: the refresh token is spent once (the service refuses it again),
+    // and both go on with the new session.
+    void renewalIsSharedWithRequests_data() {
+        QTest::addColumn<bool>("splashFirst");
+        QTest::newRow("splash first") << true;
+        QTest::newRow("request first") << false;
+    }
+    void renewalIsSharedWithRequests() {
+        QFETCH(bool, splashFirst);
+        const User stored = user(test::expiredJwt());
+        test::await(UserDB::insert(stored));
+        userSM()->setCurrentUser(stored);
+        const QString fresh = test::validJwt();
+        m_gw.replySequence("POST", "auth/v1/refresh-token",
+                           {GatewayReply::delayed(GatewayReply::envelope({{"_id", "u1"}, {"name", "Ana"}},
+                                                                         {{"accessToken", fresh.toStdString()},
+                                                                          {"refreshToken", "r2"}}),
+                                                  300),
+                            GatewayReply::failure("Sessão inválida")});
+        m_gw.reply("GET", "church/v1/list", GatewayReply::envelope("ok"));
+
+        SplashPageController splash;
+        QSignalSpy navigated(&splash, &SplashPageController::navigated);
+        std::optional<QCoro::Task<QString>> call;  // "ok" or the request's failure
+        auto request = [&call] {
+            call.emplace([]() -> QCoro::Task<QString> {
+                try {
+                    auto sent = makeHttpAdapter().request("get", makeApiUrl("church/v1/list"));
+                    co_await std::move(sent);
+                    co_return QStringLiteral("ok");
+                } catch (const std::exception& e) {
+                    co_return QString::fromUtf8(e.what());
+                }
+            }());
+        };
+        if (splashFirst) splash.verify();
+        else request();
+        QTRY_COMPARE(int(m_gw.requestsTo("auth/v1/refresh-token").size()), 1);
+        if (splashFirst) request();
+        else splash.verify();
+
+        const QString outcome = test::await(std::move(*call));
+        QTRY_COMPARE(navigated.size(), 1);
+        QCOMPARE(int(m_gw.requestsTo("auth/v1/refresh-token").size()), 1);
+        QCOMPARE(outcome, QStringLiteral("ok"));
+        QCOMPARE(navigated.first().at(1).toString(), QStringLiteral("/home"));
+        QCOMPARE(QString::fromStdString(m_gw.requestsTo("church/v1/list").front().header("Authorization")),
+                 "Bearer " + fresh);
+        QCOMPARE(userSM()->current()->refreshToken, QStringLiteral("r2"));
+        QTRY_COMPARE(m_platform.secure.value("refreshToken").toString(), QStringLiteral("r2"));
     }
 
     // In a window, where the start leads waits for a frame with the splash on screen, and is
