@@ -34,6 +34,7 @@
 #include <optional>
 #include <string>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace velmar::sim {
@@ -920,6 +921,61 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     on("GET", "moduleChurch/v1/list-by-church-without-permissions", [accounts, administrator](const GatewayRequest& r) {
         if (r.param("user") == administrator.id) return GatewayReply::envelope(Json::array());
         return accounts->records->answer(r, "moduleChurch/v1/list-by-church-without-permissions").value_or(GatewayReply::empty(404));
+    });
+
+    // The store: installing copies the catalogue module into the church under the module's own
+    // name and icon, so the installed list shows it as the store offered it; the store offers
+    // only what is not installed, and an uninstalled module comes back to it.
+    on("POST", "moduleChurch/v1/install", [accounts](const GatewayRequest& r) {
+        const Json body = r.json();
+        const auto text = [&body](const char* key) {
+            return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+        };
+        const std::optional<Json> module =
+            accounts->records ? accounts->records->record("moduleChurch", text("module")) : std::nullopt;
+        if (!module) return accounts->records ? accounts->records->answer(r, "moduleChurch/v1/install").value_or(GatewayReply::empty(404))
+                                              : GatewayReply::empty(404);
+        if (module->value("availability", std::string()) != "available")
+            return GatewayReply::failure("Este aplicativo não está disponível para instalação.");
+        GatewayRequest copy = r;
+        copy.body = Json{{"title", module->value("title", std::string())},
+                         {"description", module->value("description", std::string())},
+                         {"icon", module->value("icon", std::string())},
+                         {"module", *module},
+                         {"church", text("church")}}
+                        .dump();
+        return accounts->records->answer(copy, "moduleChurch/v1/install").value_or(GatewayReply::empty(404));
+    });
+    on("GET", "moduleChurch/v1/not-installed", [accounts, fixtures](const GatewayRequest& r) {
+        if (!accounts->records) return fixtures.find("get", "moduleChurch/v1/not-installed").value_or(GatewayReply::empty(404));
+        const auto reply = accounts->records->answer(r, "moduleChurch/v1/not-installed");
+        if (!reply) return GatewayReply::empty(404);
+        GatewayRequest asked;
+        asked.method = "GET";
+        asked.params.emplace("church", r.param("church"));
+        std::set<std::string> installed;
+        if (const auto list = accounts->records->answer(asked, "moduleChurch/v1/installed")) {
+            const Json envelope = Json::parse(list->body, nullptr, false);
+            const Json message = envelope.is_object() ? envelope.value("message", Json()) : Json();
+            for (const Json& row : message.is_object() ? message.value("items", Json::array()) : message) {
+                if (!row.is_object() || !row.contains("module")) continue;
+                const Json& m = row["module"];
+                installed.insert(m.is_string() ? m.get<std::string>() : m.is_object() ? m.value("_id", m.value("id", std::string())) : "");
+            }
+        }
+        Json envelope = Json::parse(reply->body, nullptr, false);
+        if (!envelope.is_object() || !envelope.contains("message")) return *reply;
+        Json& message = envelope["message"];
+        Json& items = message.is_object() ? message["items"] : message;
+        if (!items.is_array()) return *reply;
+        const size_t before = items.size();
+        Json kept = Json::array();
+        for (const Json& m : items)
+            if (!installed.count(m.value("_id", m.value("id", std::string())))) kept.push_back(m);
+        if (message.is_object() && message.contains("totalCount") && message["totalCount"].is_number_integer())
+            message["totalCount"] = message["totalCount"].get<long long>() - static_cast<long long>(before - kept.size());
+        items = std::move(kept);
+        return GatewayReply::json(envelope);
     });
 
     // reports: each answers for the period the page asks.

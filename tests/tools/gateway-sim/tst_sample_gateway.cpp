@@ -4,6 +4,7 @@
 #include "core/features/apis/church_api.h"
 #include "core/features/apis/cloud_api.h"
 #include "core/features/apis/donation_details_api.h"
+#include "core/features/apis/module_church_api.h"
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/user_api.h"
 #include "core/shared/configs/deployment_settings.h"
@@ -454,6 +455,42 @@ private slots:
         for (const Json& row : other.is_object() ? other["items"] : other)
             someRightMissing = someRightMissing || !row["permission"]["DELETE"].get<bool>();
         QVERIFY(someRightMissing);
+    }
+
+    // The store offers a module that can be installed; installed, it is listed under its own
+    // name and the store no longer offers it; uninstalled, it is offered again. One that is
+    // not available is refused.
+    void storeInstallsAndUninstalls() {
+        const auto offered = [] {
+            QStringList ids;
+            for (const Module& m : test::await(Api::moduleChurch().notInstalled("ibe-002"))) ids << m.id.value_or("");
+            return ids;
+        };
+        std::optional<Module> installable;
+        for (const Module& m : test::await(Api::moduleChurch().notInstalled("ibe-002")))
+            if (!installable && m.availability.value_or("") == QLatin1String("available")) installable = m;
+        QVERIFY(installable.has_value());
+        const QString moduleId = installable->id.value_or("");
+
+        const ModuleChurch added = test::await(Api::moduleChurch().install("ibe-002", moduleId));
+        QCOMPARE(added.title, installable->title);
+        QCOMPARE(added.icon, installable->icon.value_or(""));
+        QCOMPARE(added.church, "ibe-002");
+        QCOMPARE(added.module.id.value_or(""), moduleId);
+        QVERIFY(!offered().contains(moduleId));
+        bool listed = false;
+        for (const ModuleChurch& mc : test::await(Api::moduleChurch().installed("ibe-002")))
+            listed = listed || (mc.id == added.id && mc.title == installable->title);
+        QVERIFY(listed);
+
+        QVERIFY(test::await(Api::moduleChurch().remove(added.id.value_or(""))));
+        QVERIFY(offered().contains(moduleId));
+
+        for (const Module& m : test::await(Api::moduleChurch().notInstalled("ibe-002")))
+            if (m.availability.value_or("") != QLatin1String("available")) {
+                QVERIFY_THROWS_EXCEPTION(std::exception, test::await(Api::moduleChurch().install("ibe-002", m.id.value_or(""))));
+                break;
+            }
     }
 
     // The pending charge is for the record's own amount and falls due a few days ahead.
