@@ -978,6 +978,28 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return GatewayReply::json(envelope);
     });
 
+    // A notification's link to a member's page ("/u/<id>/...") leads to the signed-in person's
+    // own page: the sample links were written for one account.
+    on("GET", "notification/v1/list", [accounts, fixtures](const GatewayRequest& r) {
+        auto reply = accounts->records ? accounts->records->answer(r, "notification/v1/list")
+                                       : fixtures.find("get", "notification/v1/list");
+        if (!reply) return GatewayReply::empty(404);
+        const std::string subject = subjectOfToken(r.header("Authorization"));
+        Json envelope = Json::parse(reply->body, nullptr, false);
+        if (subject.empty() || !envelope.is_object() || !envelope.contains("message")) return *reply;
+        Json& message = envelope["message"];
+        Json& items = message.is_object() ? message["items"] : message;
+        if (!items.is_array()) return *reply;
+        for (Json& n : items) {
+            if (!n.is_object() || !n.contains("link") || !n["link"].is_string()) continue;
+            const std::string link = n["link"].get<std::string>();
+            if (link.rfind("/u/", 0) != 0) continue;
+            const size_t end = link.find('/', 3);
+            n["link"] = "/u/" + subject + (end == std::string::npos ? std::string() : link.substr(end));
+        }
+        return GatewayReply::json(envelope);
+    });
+
     // reports: each answers for the period the page asks.
     on("GET", "prayer/v1/report", [fixtures](const GatewayRequest& r) {
         return periodReport(fixtures, "get", "prayer/v1/report", r.param("startDate"), r.param("endDate"), prayerReportFor);

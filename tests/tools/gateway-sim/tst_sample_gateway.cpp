@@ -5,6 +5,7 @@
 #include "core/features/apis/cloud_api.h"
 #include "core/features/apis/donation_details_api.h"
 #include "core/features/apis/module_church_api.h"
+#include "core/features/apis/notification_api.h"
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/user_api.h"
 #include "core/shared/configs/deployment_settings.h"
@@ -196,6 +197,24 @@ private slots:
         }
         UserSMStore::instance()->setCurrentUser(ana.withTokens(ana.accessToken, QStringLiteral("a.b.c")));
         QVERIFY_THROWS_EXCEPTION(Failure, test::await(Api::auth().newRefreshToken()));
+        UserSMStore::instance()->setCurrentUser(std::nullopt);
+    }
+
+    // A notification's link to a member's page is the signed-in member's page, whoever signs in.
+    void notificationLinksLeadToTheSignedInMember() {
+        const QString password = test::await(encriptarTexto(QStringLiteral("Velmar@2026")));
+        for (const char* email : {"ana@velmar.app", "membro@velmar.app"}) {
+            const User user = test::await(Api::auth().login("device-1", email, password, "velmar-test"));
+            UserSMStore::instance()->setCurrentUser(user);
+            int memberLinks = 0;
+            for (const NotificationEntity& n : test::await(Api::notification().listByUser(0, user.id)).items) {
+                const QString link = n.link.value_or(QString());
+                if (!link.startsWith("/u/")) continue;
+                ++memberLinks;
+                QVERIFY2(link.startsWith("/u/" + user.id + "/"), qPrintable(link));
+            }
+            QVERIFY(memberLinks > 0);
+        }
         UserSMStore::instance()->setCurrentUser(std::nullopt);
     }
 
