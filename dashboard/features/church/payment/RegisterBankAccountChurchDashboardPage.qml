@@ -49,6 +49,8 @@ PaymentWizardFrame {
         value: ctl.accountType
         onChanged: (v) => ctl.accountType = v
     }
+    // Enter in the agency and the account moves on to the next field; in the check digit, last,
+    // it reviews as "Revisar" does.
     VTextField {
         objectName: "agencyField"
         width: parent.width
@@ -57,12 +59,13 @@ PaymentWizardFrame {
         maxLength: 4
         text: ctl.agency; errorText: ctl.errors.agency || ""
         onChanged: (t) => ctl.edit("agency", t)
-        onFieldSubmitted: page.pressed()
+        onFieldSubmitted: accountField.input.forceActiveFocus(Qt.TabFocusReason)
     }
     Row {
         width: parent.width
         spacing: 12
         VTextField {
+            id: accountField
             objectName: "accountField"
             width: (parent.width - 12) * 0.7
             labelText: "Conta"
@@ -70,9 +73,10 @@ PaymentWizardFrame {
             maxLength: 13
             text: ctl.account; errorText: ctl.errors.account || ""
             onChanged: (t) => ctl.edit("account", t)
-            onFieldSubmitted: page.pressed()
+            onFieldSubmitted: digitField.input.forceActiveFocus(Qt.TabFocusReason)
         }
         VTextField {
+            id: digitField
             objectName: "digitField"
             width: (parent.width - 12) * 0.3
             labelText: "DV"

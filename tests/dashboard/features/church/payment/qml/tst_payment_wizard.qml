@@ -75,6 +75,26 @@ Item {
             compare(Router.depth, depth - 1, "one page closed")
         }
 
+        // Enter in the agency or the account number moves to the next field and checks nothing
+        // yet: the fields still to be typed show no error and no dialog opens.
+        function test_enterInTheBankNumbersMovesOn_data() {
+            return [{ tag: "agency", from: "agencyField", to: "accountField" },
+                    { tag: "account", from: "accountField", to: "digitField" }]
+        }
+        function test_enterInTheBankNumbersMovesOn(data) {
+            const page = createTemporaryObject(bankStep, suite)
+            let from = null
+            tryVerify(() => (from = Probe.find(page, data.from)) !== null && Probe.shown(from), 5000, data.from)
+            from.input.forceActiveFocus()
+            keyClick("1")
+            keyClick(Qt.Key_Return)
+            const to = Probe.find(page, data.to)
+            tryVerify(() => to.input.activeFocus, 2000, data.to + " takes the keys")
+            wait(50)
+            compare(Probe.find(page, "digitField").errorText, "")
+            compare(host.modals.length, 0, "no dialog")
+        }
+
         // Enter in the holder's data checks it as "Continuar" does, and moves on once it holds.
         function test_enterMovesOn() {
             const page = createTemporaryObject(holderStep, suite)
