@@ -49,6 +49,7 @@ PaymentWizardFrame {
         value: ctl.accountType
         onChanged: (v) => ctl.accountType = v
     }
+    // The fields drop what is not a digit themselves, so the caret stays where the person types.
     // Enter in the agency and the account moves on to the next field; in the check digit, last,
     // it reviews as "Revisar" does.
     VTextField {
@@ -56,6 +57,7 @@ PaymentWizardFrame {
         width: parent.width
         labelText: "Agência"
         inputMethodHints: Qt.ImhDigitsOnly
+        mask: "####"
         maxLength: 4
         text: ctl.agency; errorText: ctl.errors.agency || ""
         onChanged: (t) => ctl.edit("agency", t)
@@ -70,6 +72,7 @@ PaymentWizardFrame {
             width: (parent.width - 12) * 0.7
             labelText: "Conta"
             inputMethodHints: Qt.ImhDigitsOnly
+            mask: "#############"
             maxLength: 13
             text: ctl.account; errorText: ctl.errors.account || ""
             onChanged: (t) => ctl.edit("account", t)
@@ -81,6 +84,7 @@ PaymentWizardFrame {
             width: (parent.width - 12) * 0.3
             labelText: "DV"
             inputMethodHints: Qt.ImhDigitsOnly
+            mask: "##"
             maxLength: 2
             text: ctl.digit; errorText: ctl.errors.digit || ""
             onChanged: (t) => ctl.edit("digit", t)

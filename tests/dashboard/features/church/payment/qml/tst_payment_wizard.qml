@@ -95,6 +95,21 @@ Item {
             compare(host.modals.length, 0, "no dialog")
         }
 
+        // A letter typed between digits is dropped where it was typed: the digits keep their order.
+        function test_bankNumbersKeepTheirOrder_data() {
+            return [{ tag: "agency", field: "agencyField", typed: "1a23", kept: "123" },
+                    { tag: "account", field: "accountField", typed: "12x34", kept: "1234" },
+                    { tag: "check digit", field: "digitField", typed: "9x7", kept: "97" }]
+        }
+        function test_bankNumbersKeepTheirOrder(data) {
+            const page = createTemporaryObject(bankStep, suite)
+            let field = null
+            tryVerify(() => (field = Probe.find(page, data.field)) !== null && Probe.shown(field), 5000, data.field)
+            field.input.forceActiveFocus()
+            for (const c of data.typed) keyClick(c)
+            compare(field.text, data.kept)
+        }
+
         // Enter in the holder's data checks it as "Continuar" does, and moves on once it holds.
         function test_enterMovesOn() {
             const page = createTemporaryObject(holderStep, suite)
