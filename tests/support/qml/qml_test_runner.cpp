@@ -99,6 +99,7 @@ public:
     Q_INVOKABLE void serveSampleData() {
         m_service.gateway.clearHandlers();
         serveFixtures(m_service.gateway, m_service.fixtures);
+        serveBanks();
     }
     // What reached the gateway since the last clearRequests(), oldest first; with `pathEnd`
     // ("event/v1/create") only the requests whose path ends so. Each is {method, path, query:
@@ -181,6 +182,10 @@ public:
         return {{QStringLiteral("ticketDetail"), QVariant::fromValue(order)}, {QStringLiteral("ticketDetailIndividuals"), own}};
     }
 
+private:
+    // The outside bank-list service's answer, which no fixture path serves.
+    void serveBanks() { m_service.gateway.reply("GET", "/api/banks/v1", m_service.fixtures.reply("banks/v1/list")); }
+
 public slots:
     void applicationAvailable() {
         qml_warnings::installHandler();
@@ -195,7 +200,7 @@ public slots:
         qputenv("VELMAR_DOCUMENT_VIEWER_URL", QByteArray("http://127.0.0.1:") + QByteArray::number(m_service.gateway.port()));
         // The bank list, too, comes from the test gateway.
         qputenv("VELMAR_BANK_LIST_HOST", m_service.gateway.host().toUtf8());
-        m_service.gateway.reply("GET", "/api/banks/v1", m_service.fixtures.reply("banks/v1/list"));
+        serveBanks();
         PlatformFakes::resetGlobals();
         if (has("member")) signIn();
         if (has("church")) ChurchSMStore::instance()->setCurrentChurch(Church::fromMap(m_service.fixtures.message("church/v1/consult")));

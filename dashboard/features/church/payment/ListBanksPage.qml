@@ -70,9 +70,11 @@ VScaffold {
             VText { width: parent.width; maxLines: 3; text: "Houve um erro ao buscar a lista de bancos"; font.pixelSize: VType.px(22); font.bold: true }
             VText { width: parent.width; maxLines: 4; text: "Você pode adicionar o código do banco manualmente ou tentar novamente mais tarde." }
             VTextField {
+                objectName: "manualBankField"
                 width: parent.width
                 hintText: "Digite o código do banco"
                 inputMethodHints: Qt.ImhDigitsOnly
+                mask: "###"
                 maxLength: 3
                 text: ctl.manualNumber
                 onChanged: (t) => ctl.manualNumber = t

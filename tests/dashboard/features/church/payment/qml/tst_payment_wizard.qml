@@ -26,7 +26,10 @@ Item {
             KitState.windowHeight = 800
             Router.go("/igreja/ibe-001/financial/tax-details")
         }
-        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+        function cleanup() {
+            while (host.modals.length) VModal.closeTop(undefined)
+            testSetup.serveSampleData()
+        }
 
         function tabTo(target, what) {
             verify(target !== null, what + " can take the keyboard")
@@ -95,14 +98,18 @@ Item {
             compare(host.modals.length, 0, "no dialog")
         }
 
-        // A letter typed between digits is dropped where it was typed: the digits keep their order.
+        // A letter typed among digits is dropped where it was typed: the field shows only the digits,
+        // in the order typed.
         function test_bankNumbersKeepTheirOrder_data() {
-            return [{ tag: "agency", field: "agencyField", typed: "1a23", kept: "123" },
-                    { tag: "account", field: "accountField", typed: "12x34", kept: "1234" },
-                    { tag: "check digit", field: "digitField", typed: "9x7", kept: "97" }]
+            return [{ tag: "agency", page: bankStep, field: "agencyField", typed: "1a23", kept: "123" },
+                    { tag: "account", page: bankStep, field: "accountField", typed: "12x34", kept: "1234" },
+                    { tag: "check digit", page: bankStep, field: "digitField", typed: "9x7", kept: "97" },
+                    { tag: "bank typed by hand", page: bankList, field: "manualBankField", typed: "0x", kept: "0",
+                      banksFail: true }]
         }
         function test_bankNumbersKeepTheirOrder(data) {
-            const page = createTemporaryObject(bankStep, suite)
+            if (data.banksFail) testSetup.failRequests("GET", "/api/banks/v1", "Serviço indisponível")
+            const page = createTemporaryObject(data.page, suite)
             let field = null
             tryVerify(() => (field = Probe.find(page, data.field)) !== null && Probe.shown(field), 5000, data.field)
             field.input.forceActiveFocus()
