@@ -831,7 +831,13 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     on("GET", "church/v1/consult", [fixtures, accounts, host](const test::GatewayRequest& request) {
         static const std::map<std::string, std::string> states{
             {"ibe-002", "unregistered"}, {"ibe-003", "refused"}, {"ibe-004", "pending"}};
-        const auto state = states.find(request.param("church"));
+        auto state = states.find(request.param("church"));
+        // The unregistered church, once it registers during the run, is read as it now stands.
+        if (state != states.end() && state->second == "unregistered") {
+            const auto stored = accounts->records->record("church", state->first);
+            const Json recipient = stored ? stored->value("recipientId", Json()) : Json();
+            if (recipient.is_string() && !recipient.get<std::string>().empty()) state = states.end();
+        }
         // Any other church is the sample's record of that id, as every other read.
         if (state == states.end())
             if (auto reply = accounts->records->answer(request, "church/v1/consult")) return *reply;
@@ -976,6 +982,48 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             message["totalCount"] = message["totalCount"].get<long long>() - static_cast<long long>(before - kept.size());
         items = std::move(kept);
         return GatewayReply::json(envelope);
+    });
+
+    // Registering the payment account opens it on the church: a recipient under analysis and the
+    // bank account sent. The rest of the body (the holder's name, e-mail, document and address)
+    // is the holder's, and leaves the church's own as it was.
+    on("POST", "church/v1/register-payments", [accounts](const GatewayRequest& r) {
+        if (!accounts->records) return GatewayReply::empty(404);
+        const Json body = r.json();
+        if (!body.is_object()) return accounts->records->answer(r, "church/v1/register-payments").value_or(GatewayReply::empty(404));
+        const auto text = [&body](const char* key) {
+            return body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+        };
+        const std::string churchId = text("church");
+        Json kept{{"church", churchId}};
+        for (auto it = body.begin(); it != body.end(); ++it)
+            if (it.key().rfind("bankAccount", 0) == 0) kept[it.key()] = it.value();
+        const std::optional<Json> church = accounts->records->record("church", churchId);
+        if (church) {
+            const Json recipient = church->value("recipientId", Json());
+            if (!recipient.is_string() || recipient.get<std::string>().empty()) {
+                kept["recipientId"] = "re_sim-" + churchId;
+                kept["status"] = "pending";
+                kept["kycDetails"] = Json{{"status", "pending"}, {"statusReason", "in_analysis"}};
+            }
+            const std::string now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+            if (!text("bankAccountAccountNumber").empty())
+                kept["defaultBankAccount"] = Json{{"id", "ba_sim-" + churchId},
+                                              {"bank", text("bankAccountBank")},
+                                              {"branchNumber", text("bankAccountBranchNumber")},
+                                              {"accountNumber", text("bankAccountAccountNumber")},
+                                              {"accountCheckDigit", text("bankAccountAccountCheckDigit")},
+                                              {"holderName", text("bankAccountHolderName")},
+                                              {"holderDocument", text("bankAccountHolderDocument")},
+                                              {"holderType", text("bankAccountHolderType")},
+                                              {"status", "active"},
+                                              {"type", text("bankAccountType")},
+                                              {"createdAt", now},
+                                              {"updatedAt", now}};
+        }
+        GatewayRequest copy = r;
+        copy.body = kept.dump();
+        return accounts->records->answer(copy, "church/v1/register-payments").value_or(GatewayReply::empty(404));
     });
 
     // A notification's link to a member's page ("/u/<id>/...") leads to the signed-in person's

@@ -325,6 +325,35 @@ private slots:
         QCOMPARE(m_records->record("church", "smp-050").value_or(Json::object()).value("bankAccountBank", ""), "341");
     }
 
+    // The wizard's registration opens the church's payment account with the bank account sent,
+    // and keeps the church's own name, e-mail and address: the holder's in the body are not the
+    // church's (a company's holder "name" is empty).
+    void paymentRegistrationKeepsTheChurch() {
+        const Church before = Church::fromMap(m_records->record("church", "ibe-002").value_or(Json::object()));
+        QVERIFY(before.recipientId.value_or(QString()).isEmpty());
+        const Json body{{"email", "taquaral@batistaesperanca.org.br"}, {"address", "addr-ana-1"},
+                        {"document", "12345678000276"}, {"type", "company"}, {"name", ""}, {"birthdate", ""},
+                        {"monthlyIncome", 500000}, {"professionalOccupation", "Pastor"},
+                        {"companyName", "Taquaral"}, {"tradingName", "Igreja Taquaral"}, {"annualRevenue", 1234567},
+                        {"bankAccountHolderName", "Igreja Taquaral"}, {"bankAccountHolderType", "company"},
+                        {"bankAccountHolderDocument", "12345678000276"}, {"bankAccountBank", "033"},
+                        {"bankAccountBranchNumber", "1234"}, {"bankAccountAccountNumber", "12345678"},
+                        {"bankAccountAccountCheckDigit", "97"}, {"bankAccountType", "savings"},
+                        {"church", "ibe-002"}, {"selfDeclaredLegalRepresentative", true}};
+        const Church replied = Church::fromMap(call("POST church/v1/register-payments", QString::fromStdString(body.dump()))["message"]);
+        const Church read = test::await(Api::church().findByUsernameOrId("ibe-002"));
+        for (const Church& c : {replied, read}) {
+            QCOMPARE(c.id, before.id);
+            QCOMPARE(c.name, before.name);
+            QCOMPARE(c.email, before.email);
+            QCOMPARE(c.documentNumber, before.documentNumber);
+            QVERIFY(c.address == before.address);
+            QVERIFY(!c.recipientId.value_or(QString()).isEmpty());
+            QVERIFY(c.defaultBankAccount.has_value());
+            QCOMPARE(c.defaultBankAccount->accountNumber, "12345678");
+        }
+    }
+
     // An update that adds a key the record lacked keeps it on the record: a category's new
     // description is the category's, though its church nests a "description" too.
     void anUpdateAddsWhatTheRecordLacked() {
