@@ -304,7 +304,8 @@ FocusScope {
                 visible: KitRules.isShownText(shown)
                 text: shown
                 wrapMode: Text.Wrap
-                maximumLineCount: 3
+                // A help line stops at three lines; an error reads whole, in a narrow field too.
+                maximumLineCount: root.hasError ? 12 : 3
                 elide: Text.ElideRight
                 color: root.hasError ? Theme.error : Theme.onSurfaceVariant
                 font.pixelSize: VType.bodySmall

@@ -15,6 +15,7 @@ Item {
     Component { id: holderStep; RegisterComplementarPaymentChurchDashboardPage { anchors.fill: parent; record: undefined } }
     Component { id: bankStep; RegisterBankAccountChurchDashboardPage { anchors.fill: parent; record: undefined } }
     Component { id: bankList; ListBanksPage { anchors.fill: parent } }
+    Component { id: narrowBox; Item { width: 420; height: 800 } }
     Component { id: reviewStep; RegisterReviewPaymentChurchDashboardPage { anchors.fill: parent; record: undefined } }
 
     TestCase {
@@ -115,6 +116,23 @@ Item {
             field.input.forceActiveFocus()
             for (const c of data.typed) keyClick(c)
             compare(field.text, data.kept)
+        }
+
+        // Each check's message reads whole under its field, in the narrow check-digit field of a
+        // phone-wide window too.
+        function test_bankErrorsReadWhole() {
+            const narrow = createTemporaryObject(narrowBox, suite)
+            const page = createTemporaryObject(bankStep, narrow)
+            let button = null
+            tryVerify(() => (button = Probe.find(page, "stepButton")) !== null && Probe.shown(button), 5000)
+            mouseClick(button)
+            const digit = Probe.find(page, "digitField")
+            tryVerify(() => digit.errorText !== "", 2000, "the empty check digit is refused")
+            const line = Probe.find(digit, o => o.text === digit.errorText && o.truncated !== undefined)
+            verify(line !== null, "the message under the field")
+            waitForRendering(page)
+            verify(line.lineCount > 3, "the message takes its lines: " + line.lineCount)
+            verify(!line.truncated, "the message is cut short")
         }
 
         // Enter in the holder's data checks it as "Continuar" does, and moves on once it holds.
