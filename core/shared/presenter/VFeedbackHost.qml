@@ -77,16 +77,23 @@ Item {
     }
     function typing(item) { return item instanceof TextInput || item instanceof TextEdit }
     function track(popup, onClosed) {
-        // A field that held the keys when the dialog opened (a form's failing field) gets them
-        // back when it closes, unless the keys went to another field meanwhile.
+        // What held the keys when the modal opened gets them back when it closes (the popup
+        // leaves them on the window's content): a field (a form's failing field) unless the keys
+        // went to another field meanwhile; a piece the keyboard was on (a menu opened with
+        // Enter) unless another Tab stop or field took them. A click leaves a piece's focus be.
         const before = root.Window.activeFocusItem
+        const byKeys = keysAtWork()
         modals = modals.concat([popup])
         popup.finished.connect(function (value) {
             modals = modals.filter(m => m !== popup)
             if (typeof onClosed === "function") onClosed(value)
             const now = root.Window.activeFocusItem
-            if (root.modals.length === 0 && before && before.visible && root.typing(before) && !(root.typing(now) && now !== before))
-                before.forceActiveFocus()
+            const shown = root.modals.length === 0 && before && before.visible && before.enabled
+            if (shown && root.typing(before)) {
+                if (!(root.typing(now) && now !== before)) before.forceActiveFocus()
+            } else if (shown && byKeys && !(now && now !== before && (now.activeFocusOnTab || root.typing(now)))) {
+                before.forceActiveFocus(Qt.TabFocusReason)
+            }
             popup.destroy()
         })
         popup.open()

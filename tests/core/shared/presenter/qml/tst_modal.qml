@@ -44,11 +44,13 @@ Item {
     Component { id: datePicker; DatePicker {} }
     Component { id: rangePicker; DateRangePicker {} }
     property string chosen
+    function choose(label) { chosen = label; VModal.closeTop(undefined) }
     Component {
         id: options
         MoreOptionsWidget {
-            options: [ OptionsMenu { label: "Um"; onTap: suite.chosen = "Um" }, OptionsMenu { label: "Dois"; onTap: suite.chosen = "Dois" },
-                       OptionsMenu { label: "Três"; onTap: suite.chosen = "Três" } ]
+            // Each entry closes the menu, as the kit's entries do.
+            options: [ OptionsMenu { label: "Um"; onTap: suite.choose("Um") }, OptionsMenu { label: "Dois"; onTap: suite.choose("Dois") },
+                       OptionsMenu { label: "Três"; onTap: suite.choose("Três") } ]
         }
     }
     // A piece on the page that opens the options menu, by a click or a key.
@@ -306,12 +308,15 @@ Item {
         }
 
         // A menu opened with a key puts the keys on its first entry, ringed inside the frame (whose
-        // dialog form clips); Down and Up walk the entries, Enter chooses. A click leaves them be.
+        // dialog form clips); Down and Up walk the entries, Enter chooses. Closed by Escape or by
+        // its entry, it gives the keys back to its opener, ring and all. A click leaves them be.
         function test_menuTakesTheKeys_data() {
             return [
-                { tag: "sheet, by a key", width: 400, byKey: true },
-                { tag: "dialog, by a key", width: 800, byKey: true },
-                { tag: "dialog, by a click", width: 800, byKey: false },
+                { tag: "sheet, by a key, entry chosen", width: 400, byKey: true, close: Qt.Key_Return, chosen: "Dois" },
+                { tag: "dialog, by a key, entry chosen", width: 800, byKey: true, close: Qt.Key_Return, chosen: "Dois" },
+                { tag: "dialog, by a key, Escape", width: 800, byKey: true, close: Qt.Key_Escape, chosen: "" },
+                { tag: "sheet, by a key, Escape", width: 400, byKey: true, close: Qt.Key_Escape, chosen: "" },
+                { tag: "dialog, by a click", width: 800, byKey: false, close: Qt.Key_Escape, chosen: "" },
             ]
         }
         function test_menuTakesTheKeys(data) {
@@ -321,6 +326,9 @@ Item {
                 menuOpenerKeys.forceActiveFocus(Qt.TabFocusReason)
                 keyClick(Qt.Key_Return)
             } else {
+                behind.forceActiveFocus()
+                menuOpenerKeys.forceActiveFocus(Qt.MouseFocusReason)  // an earlier press, not the keyboard
+                verify(!menuOpenerKeys.keyboardFocus)
                 mouseClick(menuOpener)
             }
             tryVerify(() => host.modals.length === 1)
@@ -331,6 +339,9 @@ Item {
             compare(entries.length, 3)
             if (!data.byKey) {
                 verify(entries.every(e => !e.activeFocus), "a click puts the keys on no entry")
+                keyClick(Qt.Key_Escape)
+                tryVerify(() => host.modals.length === 0)
+                verify(!menuOpenerKeys.activeFocus, "a click's menu gives the opener no keys")
                 return
             }
             tryVerify(() => entries[0].activeFocus, 2000, "the first entry holds the keys")
@@ -348,8 +359,14 @@ Item {
             verify(entries[2].activeFocus, "Down stops at the last entry")
             keyClick(Qt.Key_Up)
             verify(entries[1].activeFocus, "Up: back to the second")
+            keyClick(data.close)
+            tryVerify(() => host.modals.length === 0)
+            compare(suite.chosen, data.chosen)
+            verify(menuOpenerKeys.activeFocus, "the opener holds the keys again")
+            verify(menuOpenerKeys.keyboardFocus, "with its ring")
+            // The keys work on it: Return opens the menu again.
             keyClick(Qt.Key_Return)
-            compare(suite.chosen, "Dois")
+            tryVerify(() => host.modals.length === 1)
         }
 
         function test_helperTextCloses() {
