@@ -1,6 +1,7 @@
 #include "core/shared/presenter/window_keys.h"
 
 #include "core/shared/presenter/focus_reveal.h"
+#include "core/shared/presenter/key_tap_item.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -25,6 +26,18 @@ QQuickItem* focusedPushButton(QQuickWindow* window) {
                      !item->inherits("QQuickSwitchDelegate") && !item->inherits("QQuickRadioDelegate");
     return item->inherits("QQuickButton") || row ? item : nullptr;
 }
+
+bool inPopup(const QQuickItem* item) {
+    for (; item; item = item->parentItem())
+        if (item->inherits("QQuickPopupItem")) return true;
+    return false;
+}
+
+// It holds the keys and got them from the keyboard: its focus mark shows.
+bool keyboardFocused(const QQuickItem* item) {
+    if (const auto* piece = qobject_cast<const KeyTapItem*>(item)) return piece->keyboardFocus();
+    return item->inherits("QQuickControl") && item->property("visualFocus").toBool();
+}
 }  // namespace
 
 void WindowKeys::itemChange(ItemChange change, const ItemChangeData& data) {
@@ -39,7 +52,32 @@ void WindowKeys::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 void WindowKeys::focusMoved() {
-    if (m_tabbing && m_window) reveal(m_window->activeFocusItem());
+    if (!m_window) return;
+    QQuickItem* item = m_window->activeFocusItem();
+    if (m_tabbing) reveal(item);
+    if (!item) return;
+    if (inPopup(item)) {
+        if (!m_opener && m_last && m_lastByKeys) m_opener = m_last;
+        return;
+    }
+    // A closing popup leaves the keys on the window's content, above the piece it opened from.
+    if (m_opener && item != m_opener && item->isAncestorOf(m_opener)) {
+        QMetaObject::invokeMethod(this, &WindowKeys::giveKeysBack, Qt::QueuedConnection);
+        return;
+    }
+    m_last = item;
+    m_lastByKeys = keyboardFocused(item);
+    m_opener = nullptr;
+}
+
+void WindowKeys::giveKeysBack() {
+    QPointer<QQuickItem> opener = m_opener;
+    m_opener = nullptr;
+    if (!m_window || !opener || !opener->isVisible() || !opener->isEnabled()) return;
+    // Unless something took the keys meanwhile (the popup's choice put them on a field).
+    QQuickItem* now = m_window->activeFocusItem();
+    if (now && (now == opener || !now->isAncestorOf(opener))) return;
+    opener->forceActiveFocus(Qt::TabFocusReason);
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {

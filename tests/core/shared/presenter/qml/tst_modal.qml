@@ -62,6 +62,22 @@ Item {
         TapTarget { id: menuOpenerKeys; onActivated: VModal.openModalPage(options, {}, null) }
     }
 
+    // The toolkit's own menu on a piece, as pages put one under their "Opções" button.
+    Rectangle {
+        id: qtMenuOpener
+        x: 200
+        y: 100
+        width: 120
+        height: 40
+        TapTarget { id: qtMenuOpenerKeys; onActivated: qtMenu.open() }
+        Menu {
+            id: qtMenu
+            y: parent.height
+            MenuItem { text: "Editar"; onTriggered: suite.chosen = "Editar" }
+            MenuItem { text: "Arquivar conta"; onTriggered: suite.chosen = "Arquivar conta" }
+        }
+    }
+
     TestCase {
         name: "Modal"
         when: windowShown
@@ -367,6 +383,28 @@ Item {
             // The keys work on it: Return opens the menu again.
             keyClick(Qt.Key_Return)
             tryVerify(() => host.modals.length === 1)
+        }
+
+        // The toolkit's menu opened with Enter: Down reaches an entry, Enter chooses it, and
+        // closed by its entry or by Escape it gives the keys back to the piece that opened it.
+        function test_toolkitMenuGivesTheKeysBack_data() {
+            return [
+                { tag: "entry chosen", close: Qt.Key_Return, chosen: "Arquivar conta" },
+                { tag: "Escape", close: Qt.Key_Escape, chosen: "" },
+            ]
+        }
+        function test_toolkitMenuGivesTheKeysBack(data) {
+            suite.chosen = ""
+            qtMenuOpenerKeys.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            tryCompare(qtMenu, "opened", true)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(data.close)
+            tryCompare(qtMenu, "visible", false)
+            compare(suite.chosen, data.chosen)
+            tryVerify(() => qtMenuOpenerKeys.activeFocus, 1000, "the opener holds the keys again")
+            verify(qtMenuOpenerKeys.keyboardFocus, "with its ring")
         }
 
         function test_helperTextCloses() {
