@@ -77,23 +77,18 @@ Item {
     }
     function typing(item) { return item instanceof TextInput || item instanceof TextEdit }
     function track(popup, onClosed) {
-        // What held the keys when the modal opened gets them back when it closes (the popup
-        // leaves them on the window's content): a field (a form's failing field) unless the keys
-        // went to another field meanwhile; a piece the keyboard was on (a menu opened with
-        // Enter) unless another Tab stop or field took them. A click leaves a piece's focus be.
+        // A field that held the keys when the dialog opened (a form's failing field) gets them
+        // back when it closes, unless the keys went to another field meanwhile. A piece the
+        // keyboard was on (a menu opened with Enter) gets them back from WindowKeys, as after
+        // any popup.
         const before = root.Window.activeFocusItem
-        const byKeys = keysAtWork()
         modals = modals.concat([popup])
         popup.finished.connect(function (value) {
             modals = modals.filter(m => m !== popup)
             if (typeof onClosed === "function") onClosed(value)
             const now = root.Window.activeFocusItem
-            const shown = root.modals.length === 0 && before && before.visible && before.enabled
-            if (shown && root.typing(before)) {
-                if (!(root.typing(now) && now !== before)) before.forceActiveFocus()
-            } else if (shown && byKeys && !(now && now !== before && (now.activeFocusOnTab || root.typing(now)))) {
-                before.forceActiveFocus(Qt.TabFocusReason)
-            }
+            if (root.modals.length === 0 && before && before.visible && root.typing(before) && !(root.typing(now) && now !== before))
+                before.forceActiveFocus()
             popup.destroy()
         })
         popup.open()

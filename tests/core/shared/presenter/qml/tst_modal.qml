@@ -378,7 +378,7 @@ Item {
             keyClick(data.close)
             tryVerify(() => host.modals.length === 0)
             compare(suite.chosen, data.chosen)
-            verify(menuOpenerKeys.activeFocus, "the opener holds the keys again")
+            tryVerify(() => menuOpenerKeys.activeFocus, 1000, "the opener holds the keys again")
             verify(menuOpenerKeys.keyboardFocus, "with its ring")
             // The keys work on it: Return opens the menu again.
             keyClick(Qt.Key_Return)
