@@ -15,7 +15,7 @@ Column {
     Rectangle {
         width: card.width
         height: 50 + 24
-        color: head.containsMouse || head.pressed ? Theme.secondaryContainer : Theme.surface
+        color: headHover.hovered || head.pressed ? Theme.secondaryContainer : Theme.surface
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 25
@@ -45,11 +45,13 @@ Column {
                 color: Theme.primary
             }
         }
-        MouseArea {
+        HoverHandler { id: headHover; cursorShape: Qt.PointingHandCursor }
+        TapTarget {
             id: head
-            anchors.fill: parent
-            hoverEnabled: true
-            onClicked: card.expanded = !card.expanded
+            objectName: "bookHead"
+            anchors.margins: 3
+            radius: 4
+            onActivated: card.expanded = !card.expanded
         }
     }
     Item {
@@ -71,13 +73,13 @@ Column {
                     objectName: "chapter" + index
                     width: grid.cell; height: grid.cell
                     radius: width / 2
-                    color: cellArea.containsMouse || cellArea.pressed ? Theme.primaryContainer : Theme.secondaryContainer
+                    color: cellHover.hovered || cellArea.pressed ? Theme.primaryContainer : Theme.secondaryContainer
                     VText { anchors.centerIn: parent; text: chapterCell.index + 1; font.pixelSize: VType.titleLarge }
-                    MouseArea {
+                    HoverHandler { id: cellHover; cursorShape: Qt.PointingHandCursor }
+                    TapTarget {
                         id: cellArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: VModal.closeTop({ book: card.bookIndex, chapter: chapterCell.index })
+                        radius: chapterCell.radius + 3
+                        onActivated: VModal.closeTop({ book: card.bookIndex, chapter: chapterCell.index })
                     }
                 }
             }

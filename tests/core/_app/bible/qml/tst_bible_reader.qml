@@ -14,11 +14,16 @@ Item {
     Component { id: bookCard; CardBookOfBible { width: 400; bookIndex: 0 } }
     Component { id: picker; BottomSheetOptionsText { anchors.fill: parent } }
 
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
+
     function named(root, name) { return Probe.find(root, i => i.objectName === name) }
+    function within(item, root) { for (let i = item; i; i = i.parent) if (i === root) return true; return false }
 
     TestCase {
         name: "BibleReader"
         when: windowShown
+
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
 
         function test_chapterCountAgreesWithTheNumber_data() {
             return [{ tag: "one", count: 1, text: "1 capítulo" }, { tag: "two", count: 2, text: "2 capítulos" },
@@ -59,6 +64,27 @@ Item {
             const shot = grabImage(sheet)
             const gap = shot.pixel(sheet.width / 2, first.y - 4)
             verify(Qt.colorEqual(gap, Theme.surface), "the room above the first book is the sheet's: " + gap)
+        }
+
+        // The keyboard alone picks a book and a chapter: Tab reaches the book, Enter opens its
+        // chapters, Tab and Enter choose one, and the reader turns to it.
+        function test_keyboardPicksBookAndChapter() {
+            const page = createTemporaryObject(reader, suite)
+            tryVerify(() => named(page, "verse0") !== null && Probe.shown(named(page, "verse0")), 5000)
+            page.showBookChapterOptions()
+            tryVerify(() => host.modals.length === 1 && named(host, "book2") !== null && named(host, "book2").width > 0, 3000)
+            const book = named(host, "book2")
+            const title = book.book.name
+            for (let i = 0; i < 12 && !within(suite.Window.activeFocusItem, book); ++i) keyClick(Qt.Key_Tab)
+            verify(within(suite.Window.activeFocusItem, book), "Tab reaches " + title)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => book.expanded)
+            keyClick(Qt.Key_Tab)
+            verify(within(suite.Window.activeFocusItem, named(book, "chapter0")), "Tab goes on to the first chapter")
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => host.modals.length === 0, 3000)
+            tryCompare(Probe.find(named(page, "bookChapterButton"), i => i.text !== undefined && i.text !== ""), "text", title + " 2")
         }
 
         // Pictures for looking at the picker (only with VELMAR_SHOT_DIR).
