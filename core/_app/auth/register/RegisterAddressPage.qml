@@ -59,7 +59,8 @@ RegisterStepPage {
                 VText { text: ctl.neighborhood }
             }
             AuthIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.editOutline" }
-            MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: ctl.editingStreet = true }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            TapTarget { objectName: "foundStreet"; radius: parent.radius + 3; onActivated: ctl.editingStreet = true }
         }
         VTextField {
             visible: ctl.editingStreet || ctl.road.trim() === "" || ctl.neighborhood.trim() === ""

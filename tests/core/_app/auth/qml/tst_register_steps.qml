@@ -81,5 +81,22 @@ Item {
             verify(Probe.texts(review).indexOf("CPF: 529.982.247-25") >= 0)
             verify(button("Criar minha conta").height >= 40)
         }
+
+        // The street the postal code found is a card; the keyboard reaches it, and Enter opens
+        // its fields for correction, as a click does.
+        function test_keyboardOpensTheFoundStreet() {
+            Router.go("/auth/user/register/basic", "nova@example.org")
+            tryVerify(() => !view.stackView.busy && stepPage() !== null, 5000)
+            type("Seu nome completo", "maria da silva")
+            type("Seu número de telefone", "11987654321")
+            clickNext("Próximo", "/auth/user/register/address")
+            type("CEP (código postal)", "01310100")
+            tryVerify(() => field("Número") !== null, 5000, "the address found for the postal code")
+            verify(field("Rua (logradouro)") === null, "the found street shows as a card")
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => field("Rua (logradouro)") !== null, 3000, "Enter on the card opens the street's field")
+            verify(field("Rua (logradouro)").text !== "", "the found street is kept for correction")
+        }
     }
 }
