@@ -216,6 +216,26 @@ std::string safeId(const std::string& text) {
     return out.substr(0, 64);
 }
 
+// Rights saved through either editor, by (person, module): both lists answer with them.
+struct SavedRights {
+    std::mutex mutex;
+    std::map<std::pair<std::string, std::string>, Json> rights;  // (user, module) -> READ/ADD/UPDATE/DELETE
+
+    static Json fromEntry(const Json& sent) {
+        const auto flag = [&sent](const char* key) { return sent.is_object() && sent.value(key, false); };
+        return Json{{"READ", flag("read")}, {"ADD", flag("create")}, {"UPDATE", flag("update")}, {"DELETE", flag("delete")}};
+    }
+    // Each entry of a save names the other side of the pair under `key`.
+    void keep(const Json& entries, const char* key, const std::function<std::pair<std::string, std::string>(std::string)>& pair) {
+        if (!entries.is_array()) return;
+        std::lock_guard lock(mutex);
+        for (const Json& e : entries) {
+            const std::string other = e.is_object() && e.contains(key) && e[key].is_string() ? e[key].get<std::string>() : "";
+            if (!other.empty()) rights[pair(other)] = fromEntry(e.value("permissions", Json()));
+        }
+    }
+};
+
 struct StoredFiles {
     std::mutex mutex;
     std::map<std::string, std::pair<std::string, std::string>> files;  // slot -> (mime type, bytes)
@@ -887,9 +907,50 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return message.is_object() ? message.value("items", Json::array()) : message.is_array() ? message : Json::array();
     };
     const Json allRights{{"READ", true}, {"ADD", true}, {"UPDATE", true}, {"DELETE", true}};
-    on("GET", "permission/v1/list-modules-by-user", [accounts, administrator, churchModules, allRights](const GatewayRequest& r) {
-        if (r.param("user") != administrator.id)
-            return accounts->records->answer(r, "permission/v1/list-modules-by-user").value_or(GatewayReply::empty(404));
+    auto saved = std::make_shared<SavedRights>();
+    const auto text = [](const Json& body, const char* key) {
+        return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+    };
+    on("POST", "permission/v1/update-by-user", [accounts, saved, text](const GatewayRequest& r) {
+        const Json body = r.json();
+        const std::string user = text(body, "userId");
+        if (!user.empty()) saved->keep(body.value("modules", Json()), "moduleId", [&user](std::string m) { return std::pair{user, m}; });
+        return accounts->records->answer(r, "permission/v1/update-by-user").value_or(GatewayReply::empty(404));
+    });
+    on("POST", "permission/v1/update-by-module", [accounts, saved, text](const GatewayRequest& r) {
+        const Json body = r.json();
+        const std::string module = text(body, "moduleId");
+        if (!module.empty()) saved->keep(body.value("users", Json()), "userId", [&module](std::string u) { return std::pair{u, module}; });
+        return accounts->records->answer(r, "permission/v1/update-by-module").value_or(GatewayReply::empty(404));
+    });
+    // The id a row of either list goes by ("_id", or "id" for some modules).
+    const auto rowId = [](const Json& row) { return row.value("_id", row.value("id", std::string())); };
+    on("GET", "permission/v1/list-modules-by-user", [accounts, administrator, churchModules, allRights, saved, rowId](const GatewayRequest& r) {
+        const std::string user = r.param("user");
+        if (user != administrator.id) {
+            auto reply = accounts->records->answer(r, "permission/v1/list-modules-by-user");
+            if (!reply) return GatewayReply::empty(404);
+            Json envelope = Json::parse(reply->body, nullptr, false);
+            if (!envelope.is_object() || !envelope.contains("message") || !envelope["message"].is_array()) return *reply;
+            Json& rows = envelope["message"];
+            std::lock_guard lock(saved->mutex);
+            std::set<std::string> listed;
+            for (Json& row : rows) {
+                listed.insert(rowId(row));
+                if (const auto it = saved->rights.find({user, rowId(row)}); it != saved->rights.end()) row["permission"] = it->second;
+            }
+            // A module given to the person on a save joins the person's list.
+            std::vector<Json> modules;
+            for (const auto& [key, rights] : saved->rights) {
+                if (key.first != user || listed.count(key.second)) continue;
+                if (modules.empty()) modules = churchModules(r);
+                std::string name = key.second;
+                for (const Json& m : modules)
+                    if (rowId(m) == key.second) name = m.value("title", name);
+                rows.push_back(Json{{"name", name}, {"_id", key.second}, {"resource", key.second}, {"permission", rights}});
+            }
+            return GatewayReply::json(envelope);
+        }
         Json rows = Json::array();
         for (const Json& module : churchModules(r)) {
             const std::string id = module.value("_id", module.value("id", std::string()));
@@ -898,7 +959,7 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         }
         return GatewayReply::envelope(rows);
     });
-    on("GET", "permission/v1/list-users-by-module", [accounts, administrator, churchModules, allRights](const GatewayRequest& r) {
+    on("GET", "permission/v1/list-users-by-module", [accounts, administrator, churchModules, allRights, saved, rowId](const GatewayRequest& r) {
         auto reply = accounts->records->answer(r, "permission/v1/list-users-by-module");
         if (!reply) return GatewayReply::empty(404);
         Json envelope = Json::parse(reply->body, nullptr, false);
@@ -911,15 +972,39 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         std::string moduleName;
         for (const Json& module : churchModules(r))
             if (module.value("_id", module.value("id", std::string())) == moduleId) moduleName = module.value("title", std::string());
-        if (moduleName.empty()) return *reply;
         for (Json& row : *items) {
-            if (!row.contains("permission") || !row["permission"].is_object()) continue;
+            if (moduleName.empty() || !row.contains("permission") || !row["permission"].is_object()) continue;
             row["permission"]["name"] = moduleName;
             row["permission"]["id"] = moduleId;
             if (row.value("name", std::string()) == administrator.name) {
                 row["_id"] = administrator.id;
                 row["permission"]["permission"] = allRights;
             }
+        }
+        std::lock_guard lock(saved->mutex);
+        std::set<std::string> listed;
+        for (Json& row : *items) {
+            listed.insert(rowId(row));
+            if (row.contains("permission") && row["permission"].is_object())
+                if (const auto it = saved->rights.find({rowId(row), moduleId}); it != saved->rights.end())
+                    row["permission"]["permission"] = it->second;
+        }
+        // A person given the module on a save joins the module's list, under the person's name.
+        Json people;
+        for (const auto& [key, rights] : saved->rights) {
+            if (key.second != moduleId || listed.count(key.first)) continue;
+            if (people.is_null()) {
+                GatewayRequest church = r;
+                for (const char* k : {"module", "skip", "limit"}) church.params.erase(k);
+                const auto found = accounts->records->answer(church, "permission/v1/list-users-by-church");
+                const Json e = found ? Json::parse(found->body, nullptr, false) : Json();
+                people = e.is_object() ? e.value("message", Json::array()) : Json::array();
+            }
+            std::string name = key.first;
+            for (const Json& p : people.is_array() ? people : Json::array())
+                if (rowId(p) == key.first) name = p.value("name", name);
+            items->push_back(Json{{"name", name}, {"_id", key.first},
+                                  {"permission", Json{{"name", moduleName}, {"id", moduleId}, {"resource", moduleId}, {"permission", rights}}}});
         }
         return GatewayReply::json(envelope);
     });

@@ -505,6 +505,50 @@ private slots:
         QVERIFY(someRightMissing);
     }
 
+    // Rights saved from either editor are what both editors load next: a changed module, a
+    // module or person given on the save, and nobody else's rights.
+    void savedRightsAreWhatTheEditorsLoad() {
+        const auto rightsOf = [this](const std::string& user) {
+            std::map<std::string, Json> out;
+            const Json rows = call(QString::fromStdString("GET permission/v1/list-modules-by-user?skip=0&limit=60&id=ibe-001&user=" + user), "")["message"];
+            for (const Json& row : rows) out[row.value("_id", row.value("id", std::string()))] = row["permission"];
+            return out;
+        };
+        const auto peopleOn = [this](const std::string& module) {
+            std::map<std::string, Json> out;
+            const Json listed = call(QString::fromStdString("GET permission/v1/list-users-by-module?skip=0&limit=60&id=ibe-001&module=" + module), "")["message"];
+            for (const Json& row : listed.is_object() ? listed["items"] : listed) out[row.value("_id", std::string())] = row;
+            return out;
+        };
+        const Json readDelete{{"READ", true}, {"ADD", false}, {"UPDATE", false}, {"DELETE", true}};
+        const Json readOnly{{"READ", true}, {"ADD", false}, {"UPDATE", false}, {"DELETE", false}};
+        const auto otherBefore = rightsOf("u-002");
+
+        QCOMPARE(call("POST permission/v1/update-by-user",
+                      R"({"modules": [{"moduleId": "mod-people", "permissions": {"read": true, "create": false, "update": false, "delete": true}},
+                                      {"moduleId": "mod-events", "permissions": {"read": true, "create": true, "update": false, "delete": false}}],
+                          "userId": "user-demo-003", "churchId": "ibe-001"})").value("error", true), false);
+        auto carlos = rightsOf("user-demo-003");
+        QVERIFY2(carlos["mod-people"] == readDelete, carlos["mod-people"].dump().c_str());
+        const Json onPeople = peopleOn("mod-people")["user-demo-003"]["permission"]["permission"];
+        QVERIFY2(onPeople == readDelete, onPeople.dump().c_str());
+
+        // Given from the module's side: the person now lists the module, and the module the person.
+        QCOMPARE(call("POST permission/v1/update-by-module",
+                      R"({"users": [{"userId": "user-demo-003", "permissions": {"read": true, "create": false, "update": false, "delete": false}}],
+                          "moduleId": "mod-apps", "churchId": "ibe-001"})").value("error", true), false);
+        carlos = rightsOf("user-demo-003");
+        QVERIFY(carlos.count("mod-apps"));
+        QVERIFY2(carlos["mod-apps"] == readOnly, carlos["mod-apps"].dump().c_str());
+        QVERIFY2(carlos["mod-people"] == readDelete, carlos["mod-people"].dump().c_str());
+        const auto onStore = peopleOn("mod-apps");
+        QVERIFY(onStore.count("user-demo-003"));
+        QCOMPARE(onStore.at("user-demo-003")["permission"]["name"].get<std::string>(), std::string("Loja de apps"));
+        QCOMPARE(onStore.at("user-demo-003")["name"].get<std::string>(), std::string("Carlos Pereira"));
+
+        QVERIFY(rightsOf("u-002") == otherBefore);
+    }
+
     // The store offers a module that can be installed; installed, it is listed under its own
     // name and the store no longer offers it; uninstalled, it is offered again. One that is
     // not available is refused.
