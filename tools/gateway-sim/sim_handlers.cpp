@@ -802,7 +802,20 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             }
             const bool next = !cursor.empty() && cursor != "null";
             if (!next && accounts->records)
-                if (auto reply = accounts->records->answer(request, endpoint)) return *reply;
+                if (auto reply = accounts->records->answer(request, endpoint)) {
+                    // Folders and files share the drive's path, so a new folder would join the
+                    // files too; a file is what has a media type.
+                    if (std::string(endpoint).find("list-files") == std::string::npos) return *reply;
+                    Json envelope = Json::parse(reply->body, nullptr, false);
+                    Json* items = envelope.is_object() && envelope.contains("message") && envelope["message"].is_object()
+                                      ? &envelope["message"]["items"] : nullptr;
+                    if (!items || !items->is_array()) return *reply;
+                    Json files = Json::array();
+                    for (const Json& item : *items)
+                        if (item.is_object() && item.contains("mediaType")) files.push_back(item);
+                    *items = std::move(files);
+                    return test::GatewayReply::json(envelope);
+                }
             return fixtures.find(method, endpoint, next ? "last" : "").value_or(test::GatewayReply::empty(404));
         };
     };

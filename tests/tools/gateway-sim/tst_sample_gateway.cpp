@@ -386,6 +386,23 @@ private slots:
 
     // A removal the service answers without a record (the drive's {"code": 204}) is kept too,
     // found by the id the request names ("folderId").
+    // A new folder of the drive is listed among the folders only, never as a file.
+    void newFolderIsNoFile() {
+        const Json made = call("POST cloud/v1/create-folder", R"({"church": "ibe-001", "title": "Só pasta", "folderId": null})")["message"];
+        const std::string id = made.value("id", made.value("_id", std::string()));
+        QVERIFY(!id.empty());
+        const auto ids = [](const Json& listed) {
+            QStringList out;
+            for (const Json& r : listed.is_array() ? listed : listed["items"])
+                out << QString::fromStdString(r.value("id", r.value("_id", std::string())));
+            return out;
+        };
+        QVERIFY(ids(call("GET cloud/v1/list-folders", "")["message"]).contains(QString::fromStdString(id)));
+        const QStringList files = ids(call("POST cloud/v1/list-files", R"({"church": "ibe-001", "limit": 30})")["message"]);
+        QVERIFY(!files.isEmpty());
+        QVERIFY2(!files.contains(QString::fromStdString(id)), qPrintable(files.join(',')));
+    }
+
     void drivesRemovalIsKept() {
         const auto ids = [this] {
             QStringList out;
