@@ -114,8 +114,17 @@ Json linkedRecord(const std::string& key, const std::string& id, const Json& bef
     return Json{{"_id", id}};
 }
 
+// Ids sent for a list the record holds empty (a new group's participants) link records only when
+// every one of them names a known record; plain texts (tags) stay texts.
+bool namesKnownRecords(const std::string& key, const Json& value, const FindLinked& find) {
+    if (!value.is_array() || value.empty()) return false;
+    return std::all_of(value.begin(), value.end(),
+                       [&](const Json& v) { return v.is_string() && find(key, v.get<std::string>()).has_value(); });
+}
+
 Json linkedValue(const std::string& key, const Json& value, const Json& before, const FindLinked& find) {
-    const bool linksRecords = before.is_object() || (before.is_array() && !before.empty() && before.front().is_object());
+    const bool linksRecords = before.is_object() || (before.is_array() && !before.empty() && before.front().is_object()) ||
+                              (before.is_array() && before.empty() && namesKnownRecords(key, value, find));
     if (!linksRecords) return value;
     if (value.is_string()) return linkedRecord(key, value.get<std::string>(), before, find);
     if (!value.is_array()) return value;
@@ -362,6 +371,22 @@ std::optional<Json> SampleRecords::recordLocked(const std::string& module, const
     return std::nullopt;
 }
 
+// The person (a people record's "user") of that id, as the church's people lists hold it.
+std::optional<SampleRecords::Json> SampleRecords::personLocked(const std::string& id) const {
+    using namespace detail_sample_records;
+    if (id.empty()) return std::nullopt;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(fs::path(m_fixtures.dir()) / "peoples", error), end; !error && it != end;
+         it.increment(error)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        if (const Json* items = itemsOf(fileLocked(it->path().string())))
+            for (const Json& r : *items)
+                if (r.is_object() && r.contains("user") && r["user"].is_object() && idOf(r["user"]) == id) return r["user"];
+    }
+    return std::nullopt;
+}
+
 const SampleRecords::Json& SampleRecords::fileLocked(const std::string& path) const {
     const auto known = m_files.find(path);
     if (known != m_files.end()) return known->second;
@@ -424,10 +449,11 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
     std::lock_guard lock(m_mutex);
     Changes& changes = m_modules[collection];
     // A link's key names its module, singular or plural ("speaker" links records of "speakers").
+    // A link whose key names no module (a group's "moderators") may name a person.
     const FindLinked findLinked = [this](const std::string& key, const std::string& id) -> std::optional<Json> {
         for (const std::string& linked : {key, key + "s"})
             if (auto found = recordLocked(linked, id)) return found;
-        return std::nullopt;
+        return personLocked(id);
     };
     Kind kind = kindOf(request.method, given);
     // A POST about a record the run knows (a church's payment details, by "church") changes it.

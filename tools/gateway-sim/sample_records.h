@@ -48,6 +48,7 @@ private:
     Json overlay(const Changes& changes, Json message) const;
     std::optional<Json> recordLocked(const std::string& module, const std::string& id) const;
     const Json& fileLocked(const std::string& path) const;
+    std::optional<Json> personLocked(const std::string& id) const;
 
     test::FixtureStore m_fixtures;
     std::mutex m_fixturesMutex;

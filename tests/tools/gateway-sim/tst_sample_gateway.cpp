@@ -4,6 +4,7 @@
 #include "core/features/apis/church_api.h"
 #include "core/features/apis/cloud_api.h"
 #include "core/features/apis/donation_details_api.h"
+#include "core/features/apis/group_api.h"
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/notification_api.h"
 #include "core/features/apis/sermon_api.h"
@@ -626,6 +627,27 @@ private slots:
         QCOMPARE(saved.speaker->size(), 2);
         QCOMPARE(saved.speaker->at(0).name, "Miss. Carla Souza");
         QCOMPARE(saved.speaker->at(1).name, "Pr. João Lima");
+    }
+
+    // A new group names its leaders and participants by id, and its participants start empty in
+    // the sample: the reply carries every one of them as the person the people list shows.
+    void newGroupComesBackWithItsPeople() {
+        const auto person = [](const char* id) { return User::fromMap(Json{{"_id", id}, {"name", ""}}); };
+        GroupFields fields;
+        fields.church = "ibe-001";
+        fields.title = "Intercessores";
+        fields.description = "Oração";
+        fields.visibilityStatus = "private";
+        fields.subscriptionStatus = "open";
+        fields.moderators = {person("u-000"), person("u-001")};
+        fields.participants = {person("u-002")};
+        const Group saved = test::await(Api::group().insert(fields));
+        QCOMPARE(saved.moderators.size(), 2);
+        QCOMPARE(saved.moderators.at(0).name, "Ana Souza");
+        QCOMPARE(saved.moderators.at(1).name, "Bruno Ferreira");
+        QCOMPARE(saved.participants.size(), 1);
+        QCOMPARE(saved.participants.at(0).id, "u-002");
+        QCOMPARE(saved.participants.at(0).name, "Carla Carvalho");
     }
 
     void profileSaveIsKept() {
