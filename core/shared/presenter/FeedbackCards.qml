@@ -7,6 +7,8 @@ import Velmar.Theme
 // at start.
 Item {
     id: root
+    // As wide as the window, but only the cards take the pointer (see VFeedbackHost).
+    containmentMask: QtObject { function contains(point: point): bool { return false } }
 
     // Notification cards at the top centre; they leave in 500 ms.
     ListModel { id: notes }

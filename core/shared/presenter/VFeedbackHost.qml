@@ -209,6 +209,9 @@ Item {
         parent: root.modals.length > 0 ? root.T.Overlay.overlay : root
         z: 10000
         anchors.fill: parent
+        // Only its cards take the pointer: over an open modal, an item of the overlay that holds
+        // the point makes the overlay eat the wheel, and the sheet under it would not scroll.
+        containmentMask: QtObject { function contains(point: point): bool { return false } }
         active: UiFeedback.toasts.length > 0 || UiFeedback.notifications.length > 0
         onLoaded: active = true  // drops the binding: loaded once, it stays
         source: "qrc:/Velmar/Presenter/FeedbackCards.qml"

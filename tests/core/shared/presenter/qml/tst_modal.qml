@@ -42,6 +42,21 @@ Item {
         }
     }
     Component { id: datePicker; DatePicker {} }
+    // A sheet whose form is taller than the sheet, as the address sheet is.
+    Component {
+        id: tallSheet
+        Item {
+            implicitHeight: 500
+            VScrollView {
+                objectName: "tallScroll"
+                anchors.fill: parent
+                Column {
+                    width: parent.width
+                    Repeater { model: 20; VTextField { required property int index; width: 560; labelText: "Campo " + index } }
+                }
+            }
+        }
+    }
     Component { id: rangePicker; DateRangePicker {} }
     property string chosen
     function choose(label) { chosen = label; VModal.closeTop(undefined) }
@@ -127,6 +142,23 @@ Item {
             compare(popup.width, data.popupWidth)
             VModal.closeTop(42)
             tryVerify(() => closedWith === 42)
+        }
+
+        // The wheel scrolls a sheet or modal page taller than its frame, after a toast as
+        // before one: the toasts' layer stays over an open modal once loaded.
+        function test_wheelScrollsAModal_data() {
+            return [{ tag: "sheet, over the margin", x: 0.98, sheet: true }, { tag: "sheet, over a field", x: 0.5, sheet: true },
+                    { tag: "page, over a field", x: 0.5, sheet: false }]
+        }
+        function test_wheelScrollsAModal(data) {
+            KitState.windowWidth = 1200
+            UiFeedback.closeToast(UiFeedback.showToast("Salvo"))
+            const popup = data.sheet ? VModal.openBottomSheet(tallSheet, {}, null) : VModal.openModalPage(tallSheet, {}, null)
+            tryCompare(popup, "opened", true)
+            const view = Probe.find(popup.contentItem, i => i.objectName === "tallScroll")
+            verify(view.flickable.contentHeight > view.height)
+            mouseWheel(view, view.width * data.x, view.height / 2, 0, -120 * 3)
+            tryVerify(() => view.contentY > 0, 2000, "contentY " + view.contentY)
         }
 
         // Where a page asks for a sheet it gets one on wide windows too, kept to 640 and centred.
