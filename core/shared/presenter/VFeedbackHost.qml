@@ -176,7 +176,12 @@ Item {
         const before = focusBeforeLoading
         focusBeforeLoading = null
         const now = root.Window.activeFocusItem
-        if (before && before.visible && (!now || !now.activeFocusOnTab && !root.typing(now))) before.forceActiveFocus()
+        if (!before || now && (now.activeFocusOnTab || root.typing(now))) return
+        if (before.visible) { before.forceActiveFocus(); return }
+        // What had them went away meanwhile (a postal code field replaced by the address it
+        // found): they go on to what follows it.
+        const next = before.nextItemInFocusChain(true)
+        if (next && next.visible) next.forceActiveFocus()
     }
     Timer {
         id: loadingDelay

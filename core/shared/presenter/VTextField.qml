@@ -245,6 +245,12 @@ FocusScope {
                             if (previous) previous.forceActiveFocus(Qt.BacktabFocusReason)
                         }
                         Component.onCompleted: if (root.autofocus) forceActiveFocus()
+                        // Hidden while it holds the keys (a postal code replaced by the address it
+                        // found): the keys go on to what follows, not into a field no one sees.
+                        onVisibleChanged: if (!visible && activeFocus && root.parent && root.parent.visible) {
+                            const next = nextItemInFocusChain(true)
+                            if (next && next.visible) next.forceActiveFocus()
+                        }
                     }
                     // Obscured fields draw one bullet per character over the hidden editor.
                     Text {

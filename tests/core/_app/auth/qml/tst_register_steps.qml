@@ -82,8 +82,8 @@ Item {
             verify(button("Criar minha conta").height >= 40)
         }
 
-        // The street the postal code found is a card; the keyboard reaches it, and Enter opens
-        // its fields for correction, as a click does.
+        // The street the postal code found is a card; the keys go on to it from the postal
+        // code, and Enter opens its fields for correction, as a click does.
         function test_keyboardOpensTheFoundStreet() {
             Router.go("/auth/user/register/basic", "nova@example.org")
             tryVerify(() => !view.stackView.busy && stepPage() !== null, 5000)
@@ -93,7 +93,8 @@ Item {
             type("CEP (código postal)", "01310100")
             tryVerify(() => field("Número") !== null, 5000, "the address found for the postal code")
             verify(field("Rua (logradouro)") === null, "the found street shows as a card")
-            keyClick(Qt.Key_Tab)
+            // The postal code's field went away with the keys: they went on to the card.
+            compare(suite.Window.activeFocusItem.objectName, "foundStreet")
             keyClick(Qt.Key_Return)
             tryVerify(() => field("Rua (logradouro)") !== null, 3000, "Enter on the card opens the street's field")
             verify(field("Rua (logradouro)").text !== "", "the found street is kept for correction")

@@ -209,6 +209,22 @@ Item {
             compare(field.text, "a")
         }
 
+        // A field that went away while the overlay held the keys (the postal code replaced by
+        // the address found) hands them on to what follows it.
+        function test_keysGoOnPastAFieldHiddenMeanwhile() {
+            const form = createTemporaryQmlObject("import QtQuick; import Velmar.Presenter; Column { "
+                + "property alias first: first; property alias second: second; "
+                + "VTextField { id: first; width: 300 } VTextField { id: second; width: 300 } }", suite)
+            form.first.input.forceActiveFocus()
+            VBotToast.loading()
+            tryVerify(() => findChild(host, "loadingOverlay") !== null)
+            form.first.visible = false
+            VBotToast.removeAll()
+            tryVerify(() => form.second.input.activeFocus, 1000)
+            keyClick("a")
+            compare(form.second.text, "a")
+        }
+
         // Enter presses a focused push button as Space does, once; a switch keeps Enter for
         // its form.
         function test_enterPressesTheFocusedButton_data() {
