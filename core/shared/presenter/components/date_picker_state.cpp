@@ -138,7 +138,14 @@ bool DatePickerState::choose(const QDate& date) {
 
 bool DatePickerState::step(int days) {
     const QDate first = dates::clampToRange(QDate(m_year, m_month, 1), m_min, m_max);
-    if (m_mode == Mode::Single) return choose(m_selected.isValid() ? m_selected.addDays(days) : first);
+    if (m_mode == Mode::Single) {
+        if (m_selected.isValid()) return choose(m_selected.addDays(days));
+        // An empty field's calendar opens on today: the first arrow walks from there, as from a
+        // chosen day, instead of jumping to the month's first day (or landing on today unmoved).
+        const QDate today = QDate::currentDate();
+        if (today.year() != m_year || today.month() != m_month || !dates::inRange(today, m_min, m_max)) return choose(first);
+        return choose(today.addDays(days)) || choose(today);
+    }
     if (m_mode != Mode::Range) return false;
     // A choice is made by Enter or Space on the cursor, so walking never changes the range.
     const QDate from = m_cursor.isValid() ? m_cursor : m_end.isValid() ? m_end : m_start;

@@ -74,8 +74,9 @@ public:
     Q_INVOKABLE bool choose(const QDate& date);
     Q_INVOKABLE bool chooseMonth(int year, int month);
     // The keyboard's arrows: the chosen day (Range mode: the cursor, from the last chosen day)
-    // moves by `days`, from the visible month's first selectable day when there is none;
-    // false (nothing moves) past a bound.
+    // moves by `days`; false (nothing moves) past a bound. Single mode with no day chosen walks
+    // from today when the visible month holds it (a step past a bound chooses today), otherwise
+    // it chooses the month's first selectable day; Range mode starts from that first day.
     Q_INVOKABLE bool step(int days);
     // Range mode: chooses the cursor's day as a click on it would; false without a cursor.
     Q_INVOKABLE bool chooseCursor();

@@ -121,6 +121,39 @@ private slots:
         QCOMPARE(picker.weekDayNames().size(), 7);
     }
 
+    // An empty field's calendar: the first arrow walks from today, where the calendar opened,
+    // and stays on today when the step leaves the range; in another month it starts on the
+    // month's first day.
+    void firstArrowWalksFromToday_data() {
+        QTest::addColumn<QDate>("min");
+        QTest::addColumn<QDate>("max");
+        QTest::addColumn<int>("monthsAhead");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDate>("expected");
+        const QDate today = QDate::currentDate();
+        const QDate nextMonth = QDate(today.year(), today.month(), 1).addMonths(1);
+        QTest::newRow("end date, right") << today << today.addYears(10) << 0 << 1 << today.addDays(1);
+        QTest::newRow("end date, left stays on today") << today << today.addYears(10) << 0 << -1 << today;
+        QTest::newRow("birth date, left") << QDate(1920, 1, 1) << today << 0 << -1 << today.addDays(-1);
+        QTest::newRow("birth date, right stays on today") << QDate(1920, 1, 1) << today << 0 << 1 << today;
+        QTest::newRow("no bounds, a week down") << QDate() << QDate() << 0 << 7 << today.addDays(7);
+        QTest::newRow("next month shown") << today << today.addYears(10) << 1 << 1 << nextMonth;
+    }
+    void firstArrowWalksFromToday() {
+        QFETCH(QDate, min);
+        QFETCH(QDate, max);
+        QFETCH(int, monthsAhead);
+        QFETCH(int, days);
+        QFETCH(QDate, expected);
+        DatePickerState picker;
+        picker.setMinimumDate(min);
+        picker.setMaximumDate(max);
+        picker.openAt(QString());
+        for (int i = 0; i < monthsAhead; ++i) picker.next();
+        QVERIFY(picker.step(days));
+        QCOMPARE(picker.selectedDate(), expected);
+    }
+
     void rangeAndMonthModes() {
         DatePickerState range;
         range.setMode(DatePickerState::Mode::Range);

@@ -124,6 +124,25 @@ Item {
             tryVerify(() => top("recurrenceSummary") - bottom <= 13, 2000, "the summary right under the fields")
         }
 
+        // The empty end date from the keys alone: Enter opens its calendar on today, Right
+        // moves to tomorrow, Enter takes it.
+        function test_endDateWalkedByTheArrows() {
+            const page = openForm({ type: "income" })
+            mouseClick(Probe.find(field(page, "recurringSwitch"), "switch"))
+            field(page, "limitField").choose(1)
+            const end = field(page, "endDateField")
+            tryVerify(() => end.visible)
+            end.input.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            const calendar = () => Probe.find(suite.Window.contentItem, o => o.objectName === "yearToggle" && Probe.shown(o))
+            tryVerify(() => calendar() !== null, 5000, "the calendar opens")
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Return)
+            const tomorrow = new Date()
+            tomorrow.setDate(tomorrow.getDate() + 1)
+            tryCompare(end, "text", Qt.formatDate(tomorrow, "dd/MM/yyyy"))
+        }
+
         // The form refuses the save with its message and every field keeps what was typed.
         function test_refusedSaveKeepsTheTyping_data() {
             return [
