@@ -284,6 +284,32 @@ bool looksLike(const Json& record, const Json& list) {
     }
     return shared >= 2 && shared * 2 >= held;
 }
+
+// The church's people are listed by the state of their link: the pending list holds the links
+// still waiting (a request to approve, an invitation to confirm), the church's lists the settled.
+std::optional<std::string> linkStatusListed(const std::string& endpoint) {
+    if (endpoint == "peoples/v1/pending-users") return "pending";
+    if (endpoint == "peoples/v1/list-by-church" || endpoint == "peoples/v1/list-by-church-without-permissions")
+        return "accepted";
+    return std::nullopt;
+}
+
+// A list of one link status after the run's changes: a record whose status changed leaves it, and
+// one changed into that status (a pending person approved) joins it ahead of the rest.
+Json withLinkStatus(const Json& message, const std::map<std::string, Json>& updated, const std::string& status) {
+    const Json* items = itemsOf(message);
+    if (!items) return message;
+    const auto holds = [&status](const Json& r) { return r.is_object() && r.value("status", Json()) == Json(status); };
+    Json out = Json::array();
+    std::set<std::string> listed;
+    for (const Json& r : *items) listed.insert(idOf(r));
+    for (const auto& [id, r] : updated)
+        if (!listed.count(id) && holds(r) && looksLike(r, *items)) out.push_back(r);
+    for (const Json& r : *items)
+        if (holds(r)) out.push_back(r);
+    if (message.is_array()) return out;
+    return withKey(message, "items", std::move(out));
+}
 }  // namespace detail_sample_records
 
 using detail_sample_records::Json;
@@ -522,7 +548,10 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
             if (found) source = &*found;
         }
         const bool changed = !changes.inserted.empty() || !changes.updated.empty() || !changes.removed.empty();
-        message = pageOf(filteredList(changed ? overlay(changes, *source) : *source, request), request);
+        Json listed = changed ? overlay(changes, *source) : *source;
+        if (const auto status = linkStatusListed(endpoint); status && changed)
+            listed = withLinkStatus(listed, changes.updated, *status);
+        message = pageOf(filteredList(listed, request), request);
         break;
     }
     }

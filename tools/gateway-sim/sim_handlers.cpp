@@ -637,6 +637,32 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return GatewayReply::envelope(signedJwt(payload));
     });
 
+    // Linking settles a link: a request the church approves, or an invitation it confirms with
+    // the person's code, makes the person one of the church's people.
+    on("POST", "peoples/v1/link", [accounts, fixtures](const GatewayRequest& r) {
+        if (!accounts->records) return fixtures.find("post", "peoples/v1/link").value_or(GatewayReply::empty(404));
+        Json body = r.json();
+        GatewayRequest copy = r;
+        if (body.is_object()) {
+            body["status"] = "accepted";
+            body["approvalCode"] = nullptr;
+            copy.body = body.dump();
+        }
+        return accounts->records->answer(copy, "peoples/v1/link").value_or(GatewayReply::empty(404));
+    });
+    // A person the church registers itself has nobody to wait for: the link is settled at once.
+    on("POST", "peoples/v1/insert", [accounts, fixtures](const GatewayRequest& r) {
+        if (!accounts->records) return fixtures.find("post", "peoples/v1/insert").value_or(GatewayReply::empty(404));
+        const auto inserted = accounts->records->answer(r, "peoples/v1/insert");
+        if (!inserted) return GatewayReply::empty(404);
+        const Json envelope = Json::parse(inserted->body, nullptr, false);
+        if (!envelope.is_object() || envelope.value("error", true) || !envelope["message"].is_object()) return *inserted;
+        GatewayRequest settle = r;
+        settle.method = "PUT";
+        settle.body = Json{{"id", envelope["message"].value("_id", std::string())}, {"status", "accepted"}}.dump();
+        return accounts->records->answer(settle, "peoples/v1/update").value_or(*inserted);
+    });
+
     on("POST", "auth/v1/login", [accounts](const GatewayRequest& r) {
         const Json body = r.json();
         if (!body.is_object()) return GatewayReply::failure("Dados de acesso ausentes.");

@@ -650,6 +650,47 @@ private slots:
         QCOMPARE(saved.participants.at(0).name, "Carla Carvalho");
     }
 
+    // A link's status decides the list it is in: a request the church approves, or an invitation
+    // confirmed with the person's code, leaves the pending list for the church's people; a person
+    // the church registers is one of its people at once; a new invitation waits among the pending.
+    void linkStatusDecidesTheList() {
+        const QString pendingList = "GET peoples/v1/pending-users?skip=0&limit=30&church=ibe-001&role=null&minAge=null"
+                                    "&maxAge=null&gender=null&module=null";
+        const auto pendingIds = [&] { return idsOf(call(pendingList, "")["message"]["items"]); };
+        const auto peopleIds = [this] {
+            return idsOf(call("POST peoples/v1/list-by-church", R"({"skip": 0, "limit": 300, "church": "ibe-001"})")["message"]["items"]);
+        };
+        QVERIFY(pendingIds().contains("ppl-070"));
+        QVERIFY(pendingIds().contains("ppl-071"));
+
+        const Json approved = call("POST peoples/v1/link", R"({"id": "ppl-070", "approvalCode": null})")["message"];
+        QCOMPARE(approved.value("status", ""), "accepted");
+        const Json confirmed = call("POST peoples/v1/link", R"({"id": "ppl-071", "approvalCode": "482913"})")["message"];
+        QCOMPARE(confirmed.value("status", ""), "accepted");
+        QCOMPARE(confirmed["user"].value("name", ""), "Vinícius Oliveira");
+
+        const Json registered = call("POST peoples/v1/insert",
+                                     R"({"name": "Rita Moura", "documentNumber": "123.456.789-09", "church": "ibe-001", "role": "member"})")["message"];
+        QCOMPARE(registered.value("status", ""), "accepted");
+        const Json invited = call("POST peoples/v1/generate-token", R"({"token": "h.p.s"})")["message"];
+        QCOMPARE(invited.value("status", ""), "pending");
+
+        for (int read = 0; read < 2; ++read) {
+            const QStringList pending = pendingIds();
+            const QStringList people = peopleIds();
+            for (const char* id : {"ppl-070", "ppl-071"}) {
+                QVERIFY2(!pending.contains(id), id);
+                QVERIFY2(people.contains(id), id);
+            }
+            QVERIFY(!pending.contains(QString::fromStdString(registered["_id"].get<std::string>())));
+            QVERIFY(people.contains(QString::fromStdString(registered["_id"].get<std::string>())));
+            QVERIFY(pending.contains(QString::fromStdString(invited["_id"].get<std::string>())));
+            QVERIFY(!people.contains(QString::fromStdString(invited["_id"].get<std::string>())));
+            QVERIFY(pending.contains("ppl-072"));
+            QCOMPARE(people.size(), QSet<QString>(people.begin(), people.end()).size());
+        }
+    }
+
     void profileSaveIsKept() {
         User user = User::fromMap(Json{{"_id", "user-demo-001"}, {"name", "Ana Souza"}, {"email", "ana@velmar.app"},
                                        {"accessToken", "nao-guardar"}});
