@@ -3,8 +3,8 @@ import QtQuick.Templates as T
 import Velmar.Theme
 import Velmar.Presenter
 
-// Highlights the page's elements one after another with a text each; a tap goes on. Steps
-// whose element is not on screen are passed over.
+// Highlights the page's elements one after another with a text each; a tap, Enter or Space
+// goes on and Escape ends it. Steps whose element is not on screen are passed over.
 T.Popup {
     id: tour
     // {name: Item} of the elements the steps name.
@@ -22,6 +22,9 @@ T.Popup {
     modal: true
     dim: false
     closePolicy: T.Popup.CloseOnEscape
+    // Holds the keyboard while open: Tab would otherwise walk the page under the veil.
+    focus: true
+    onClosed: index = -1
     padding: 0
     background: Item { PressBarrier {} }
 
@@ -55,7 +58,18 @@ T.Popup {
     }
 
     // Loaded, so that the ids inside do not force the popup's deferred content item to be built early.
-    contentItem: Loader { sourceComponent: veilComponent }
+    contentItem: Loader {
+        sourceComponent: veilComponent
+        focus: true
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                tour.advance()
+                event.accepted = true
+            } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                event.accepted = true
+            }
+        }
+    }
     Component {
         id: veilComponent
         Item {

@@ -119,6 +119,36 @@ Item {
             tryVerify(() => !screen.tour.opened, 2000)
         }
 
+        // The tour is walked with the keyboard too: Tab stays on the tour, not on the page under
+        // its veil; Enter or Space goes on; Escape ends it.
+        function test_tourAnswersTheKeyboard() {
+            const screen = createTemporaryObject(screenComponent, suite)
+            tryVerify(() => screen.controller.sectionsLoaded, 10000)
+            const button = Probe.find(screen, "menuButton")
+            tryVerify(() => button.scale === 1, 2000)
+            const steps = [{ target: "churchCard", text: "O card", radius: 8 }, { target: "menu", text: "Abra o menu", radius: 8 },
+                           { target: "churchCard", text: "De novo", radius: 8 }]
+            screen.tour.begin(steps)
+            tryVerify(() => screen.tour.opened, 2000)
+            const onTour = () => { const f = suite.Window.activeFocusItem; return f === screen.tour.contentItem || Probe.find(screen.tour.contentItem, x => x === f) !== null }
+            keyClick(Qt.Key_Tab)
+            verify(onTour(), "Tab reached " + suite.Window.activeFocusItem + " under the veil")
+            compare(screen.tour.index, 0)
+            keyClick(Qt.Key_Return)
+            compare(screen.tour.index, 1)
+            keyClick(Qt.Key_Space)
+            compare(screen.tour.index, 2)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !screen.tour.opened, 2000)
+            screen.tour.begin(steps)
+            tryVerify(() => screen.tour.opened, 2000)
+            compare(screen.tour.index, 0)
+            keyClick(Qt.Key_Enter)
+            keyClick(Qt.Key_Enter)
+            keyClick(Qt.Key_Enter)
+            tryVerify(() => !screen.tour.opened, 2000)
+        }
+
         // A new church's page is still sliding in when its tour starts: the ring stays on its
         // element while the element moves.
         function test_tourRingFollowsAMovingElement() {
