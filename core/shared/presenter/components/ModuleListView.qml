@@ -86,7 +86,16 @@ Item {
         topMargin: bar.reservedHeight
         contentWidth: width
         // Scrollable even when short, so it can always be pulled.
-        contentHeight: Math.max(body.implicitHeight, height - topMargin + 1)
+        contentHeight: Math.max(bodyHeight, height - topMargin + 1)
+        // The column lays out no hidden rows: while a pushed page covers this one it shrinks to
+        // nothing, and the list would lose its scroll position with it. The list keeps the height
+        // it had in sight, and takes the column's again once that is laid out on screen.
+        property real bodyHeight: body.implicitHeight
+        onVisibleChanged: if (visible) { body.forceLayout(); bodyHeight = body.implicitHeight }
+        Connections {
+            target: body
+            function onImplicitHeightChanged() { if (scroller.visible) scroller.bodyHeight = body.implicitHeight }
+        }
         boundsBehavior: Flickable.DragAndOvershootBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}

@@ -180,6 +180,48 @@ private slots:
         }
     }
 
+    // The page is hidden while a details page covers it and shown again when that one closes,
+    // with or without a record to fold back: the list stays where the user scrolled it.
+    void keepsItsPlaceUnderACoveringPage_data() {
+        QTest::addColumn<bool>("grid");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("grid, back") << true << false;
+        QTest::newRow("grid, saved") << true << true;
+        QTest::newRow("table, saved") << false << true;
+    }
+    void keepsItsPlaceUnderACoveringPage() {
+        QFETCH(bool, grid);
+        QFETCH(bool, saved);
+        ModuleListController list(100, sample(100), {});
+        QQuickWindow window;
+        QString error;
+        const auto view = showView(window, &list,
+                                   "  title: 'Eventos'\n"
+                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                                   "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
+        QVERIFY2(view, qPrintable(error));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        list.reload();
+        QTRY_COMPARE(list.model()->count(), 100);
+        if (!grid) list.toggleView();
+        auto* scroll = find(item, "moduleListScroll");
+        QTRY_VERIFY(scroll->property("contentHeight").toReal() > 2000);
+        scroll->setProperty("contentY", 1200.0);
+
+        // Hidden for a few frames, as under the pushed page.
+        item->setVisible(false);
+        QTest::qWait(50);
+        if (saved) {
+            QVariantMap row = list.model()->get(40);
+            row.insert(QStringLiteral("title"), QStringLiteral("Cantina renomeada"));
+            list.foldBack(row, row.value(QStringLiteral("id")));
+        }
+        item->setVisible(true);
+        QTest::qWait(50);
+        QCOMPARE(scroll->property("contentY").toReal(), 1200.0);
+    }
+
     // A thousand rows make only the cards and table rows the window shows, and scrolling to the
     // end shows the last ones.
     void makesOnlyWhatTheWindowShows() {
