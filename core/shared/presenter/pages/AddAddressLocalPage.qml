@@ -22,6 +22,8 @@ Item {
     }
 
     function required(field) { return ctrl.missing(field) ? "Campo obrigatório" : "" }
+    // Opened from the keyboard: what is typed next is the postal code.
+    function takeKeys() { postalCodeField.forceActiveFocus() }
 
     VScaffold {
         anchors.fill: parent
@@ -36,6 +38,8 @@ Item {
                 width: parent.width - 50
                 spacing: 12
                 VTextField {
+                    id: postalCodeField
+                    objectName: "postalCodeField"
                     Layout.fillWidth: true
                     labelText: "CEP (código postal)"
                     hintText: "00.000-000"

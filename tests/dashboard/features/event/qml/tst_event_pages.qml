@@ -38,6 +38,12 @@ Item {
         name: "EventPages"
         when: windowShown
 
+        // A sheet a failed test left open would take the next test's keys.
+        function cleanup() {
+            while (host.modals.length) VModal.closeTop(undefined)
+            tryVerify(() => host.modals.length === 0, 2000)
+        }
+
         function init() {
             resize(1440, 900)
             Theme.dark = false
@@ -283,6 +289,43 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(() => data.opened(find()), 5000, data.tag + " opens; at " + Router.current.path)
             while (host.modals.length) VModal.closeTop(undefined)
+        }
+
+        // The address sheet opened from the keyboard takes the postal code as it is typed; once
+        // the code is whole, Tab walks down every field to "Confirmar endereço" in one pass.
+        function test_addressSheetFromTheKeyboard_data() {
+            return [{ tag: "new event", component: newComponent, name: "addressCard" },
+                    { tag: "editor", component: editorComponent, tab: "Local", name: "eventAddressCard" }]
+        }
+        function test_addressSheetFromTheKeyboard(data) {
+            const page = createTemporaryObject(data.component, suite)
+            tryVerify(() => Probe.find(page, data.name) !== null, 5000)
+            if (data.tab) showTab(page, data.tab)
+            const card = Probe.find(page, data.name)
+            tryVerify(() => Probe.shown(card), 5000)
+            tabInto(page, card)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => host.modals.length === 1 && host.modals[0].opened, 5000)
+            const sheet = host.modals[0]
+            const postalCode = Probe.find(sheet.contentItem, "postalCodeField")
+            for (const c of "01310100") keyClick(c)
+            compare(postalCode.text, "01.310-100")
+            // The rest of the form shows once the code's place is found.
+            tryVerify(() => Probe.shown(Probe.find(sheet.contentItem, o => o.labelText === "Rua (logradouro)")), 5000)
+            // The field's label, or the button's; the "Não tem" chips between them count as "".
+            const label = () => {
+                let o = suite.Window.activeFocusItem
+                if (!(o instanceof TextEdit || o instanceof TextInput)) return o && typeof o.label === "string" ? o.label : ""
+                while (o && o.labelText === undefined) o = o.parent
+                return o ? o.labelText : ""
+            }
+            const met = []
+            for (let i = 0; i < 12 && label() !== "Confirmar endereço"; ++i) {
+                keyClick(Qt.Key_Tab)
+                met.push(label())
+            }
+            compare(met.filter(l => l !== "").slice(0, 6),
+                    ["Rua (logradouro)", "Bairro", "Número", "Complemento", "Ponto de Referência", "Confirmar endereço"])
         }
 
         // The church header goes when the window narrows, and leaves no blank band over the list.
