@@ -19,6 +19,8 @@ FocusScope {
     property bool obscureText: false
     property bool readOnly: false
     property bool autofocus: false
+    // Tab into the field scrolls the page to the whole field, its help or error line too.
+    readonly property bool revealsWhole: true
     property bool large: false
     property real radius: 16
     property var color                // fill while enabled

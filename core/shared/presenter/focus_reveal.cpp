@@ -29,12 +29,26 @@ qreal coveredBottom(const QQuickItem* view, qreal margin) {
     const QVariant inset = around ? around->property("bottomInset") : QVariant();
     return std::max(margin, inset.isValid() ? inset.toReal() : 0.0);
 }
+
+// The piece that asks to be shown whole around the focused item (a field with its help or
+// error line under the input), or the item itself.
+QQuickItem* wholePieceOf(QQuickItem* item) {
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        if (up->property("revealsWhole").toBool()) return up;
+    return item;
+}
 }  // namespace
 
 void reveal(QQuickItem* item) {
+    QQuickItem* whole = wholePieceOf(item);
     for (QQuickItem* view = item ? item->parentItem() : nullptr; view; view = view->parentItem()) {
         if (!view->inherits("QQuickFlickable")) continue;
-        const QRectF r = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        // The whole piece where the view holds it and it fits; else the item alone (a field's
+        // own text view scrolls to its input, a piece taller than the view to the item).
+        const QRectF own = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
+        const QRectF all = whole->mapRectToItem(view, QRectF(0, 0, whole->width(), whole->height()));
+        const bool holdsWhole = whole != item && view->isAncestorOf(whole) && all.height() <= view->height();
+        const QRectF r = holdsWhole ? all : own;
         const qreal margin = view->property("bottomMargin").toReal();
         follow(view, "contentY", "originY", view->property("contentHeight").toReal() + margin, view->height(), r.top(),
                r.bottom(), coveredBottom(view, margin));

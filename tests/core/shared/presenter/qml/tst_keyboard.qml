@@ -89,7 +89,7 @@ Item {
                 spacing: 40
                 Repeater {
                     model: 8
-                    VTextField { objectName: "field" + index; width: parent.width; labelText: "Campo " + index }
+                    VTextField { objectName: "field" + index; width: parent.width; labelText: "Campo " + index; helperText: "Como preencher o campo " + index }
                 }
             }
         }
