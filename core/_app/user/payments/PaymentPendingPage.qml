@@ -80,7 +80,7 @@ Item {
                                     maxLines: 1; color: Theme.onSurface }
                             VIcon { name: "EvaIcons.copyOutline"; color: Theme.primary }
                         }
-                        TapHandler { onTapped: ctrl.copyCode() }
+                        TapTarget { objectName: "copyCode"; radius: parent.radius + 3; onActivated: ctrl.copyCode() }
                     }
                     CardFilter {
                         objectName: "showQr"
@@ -106,7 +106,7 @@ Item {
                             url: ctrl.qrCodeUrl
                             fit: Image.PreserveAspectFit
                         }
-                        TapHandler { onTapped: ctrl.copyCode() }
+                        TapTarget { radius: parent.radius + 3; onActivated: ctrl.copyCode() }
                     }
                 }
                 VIcon { Layout.alignment: Qt.AlignHCenter; name: "EvaIcons.arrowDownwardOutline"; color: Theme.onSurfaceVariant }
