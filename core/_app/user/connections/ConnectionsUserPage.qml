@@ -60,7 +60,7 @@ Item {
                 radius: 16
                 color: Theme.primaryContainer
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: ctrl.openShown(row.index) }
+                TapTarget { radius: parent.radius + 3; onActivated: ctrl.openShown(row.index) }
                 CircleNetworkImage {
                     id: logo
                     x: 12

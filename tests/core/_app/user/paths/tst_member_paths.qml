@@ -179,6 +179,18 @@ Item {
             testSetup.serveSampleData()
         }
 
+        // Tab reaches a link, and Enter opens its details as a click does.
+        function test_linkOpenedFromTheKeyboard() {
+            openLinks()
+            tabTo(rows("connectionRow_")[0])
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.current.path.startsWith(suite.me + "connections/detalhes/"), 5000, "the link's details")
+            settle()
+            mouseClick(named("backButton"))
+            backAt("connections")
+            testSetup.serveSampleData()
+        }
+
         // "Entrar em contato" on a ticket order opens the church's contacts on an opaque sheet.
         function test_ticketOrderContactSheet() {
             openFirst("tickets", "ticketRow_")
