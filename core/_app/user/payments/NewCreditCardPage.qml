@@ -72,7 +72,7 @@ ModalPanel {
                     VText { objectName: "holderText"; width: parent.width; text: ctrl.holderText; font.bold: true; color: Theme.onSurface }
                 }
                 VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.edit2Outline"; size: 22; color: Theme.onSurfaceVariant }
-                TapHandler { onTapped: ctrl.editHolder() }
+                TapTarget { radius: parent.radius + 3; onActivated: ctrl.editHolder() }
             }
             VTextField {
                 id: nameField
@@ -152,7 +152,10 @@ ModalPanel {
                     VText { objectName: "addressText"; width: parent.width; text: ctrl.addressText; font.bold: true; color: Theme.onSurface }
                 }
                 VIcon { anchors.right: parent.right; anchors.rightMargin: 16; anchors.verticalCenter: parent.verticalCenter; name: "EvaIcons.chevronRight"; size: 22; color: Theme.onSurfaceVariant }
-                TapHandler { onTapped: VModal.openBottomSheet(addressPicker, {}, function (r) { if (ctrl) ctrl.setAddress(r) }) }
+                TapTarget {
+                    radius: parent.radius + 3
+                    onActivated: VModal.openBottomSheet(addressPicker, {}, function (r) { if (ctrl) ctrl.setAddress(r) })
+                }
             }
         }
     }
