@@ -32,7 +32,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredHeight: visible ? width * 9 / 16 : 0
                     url: ctrl.imageUrl
-                    TapHandler { onTapped: VModal.openModalPage(viewer, { imageUrl: ctrl.imageUrl }, null) }
+                    TapTarget { radius: 3; onActivated: VModal.openModalPage(viewer, { imageUrl: ctrl.imageUrl }, null) }
                 }
                 VText {
                     objectName: "notePlainContent"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.App.User.Notes
+import Velmar.Presenter
 import Velmar.Test
 
 Item {
@@ -9,12 +10,16 @@ Item {
     height: 900
 
     Component { id: notesPage; NotesUserPage { anchors.fill: parent } }
+    Component { id: detailsPage; NotesDetailsUserPage { anchors.fill: parent } }
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
 
     function named(root, name) { return Probe.find(root, i => i.objectName === name) }
 
     TestCase {
         name: "MemberNotes"
         when: windowShown
+
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
 
         // The view switch changes how the notes are laid out, not which are loaded.
         function test_switchingViewsKeepsTheNotes() {
@@ -31,6 +36,18 @@ Item {
             toggle.clicked()
             tryVerify(() => list.visible)
             compare(list.count, 30)
+        }
+
+        // A note's picture opens full screen from the keyboard too.
+        function test_pictureOpensFromTheKeyboard() {
+            const page = createTemporaryObject(detailsPage, suite, { record: testSetup.sampleRecord("PostEntity", "post/v1/list-alls", 4) })
+            const picture = named(page, "noteImage")
+            tryVerify(() => Probe.shown(picture), 5000)
+            const within = (item) => { for (let i = item; i; i = i.parent) if (i === picture) return true; return false }
+            for (let n = 0; n < 10 && !within(suite.Window.activeFocusItem); ++n) keyClick(Qt.Key_Tab)
+            verify(within(suite.Window.activeFocusItem), "Tab reaches the picture")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => host.modals.length === 1, 3000, "the picture full screen")
         }
     }
 }
