@@ -367,6 +367,12 @@ Json filteredList(const Json& message, const test::GatewayRequest& request) {
 
 SampleRecords::SampleRecords(test::FixtureStore fixtures) : m_fixtures(std::move(fixtures)) {}
 
+void SampleRecords::insert(const std::string& collection, Json record) {
+    std::lock_guard lock(m_mutex);
+    Changes& changes = m_modules[collection];
+    changes.inserted.insert(changes.inserted.begin(), std::move(record));
+}
+
 std::optional<Json> SampleRecords::record(const std::string& module, const std::string& id) const {
     std::lock_guard lock(m_mutex);
     return recordLocked(module, id);

@@ -28,6 +28,9 @@ public:
 
     // The reply for "module/v1/action"; none when no fixture answers it.
     std::optional<test::GatewayReply> answer(const test::GatewayRequest& request, const std::string& endpoint);
+    // Keeps a record that no insert endpoint made (a file that reached the drive by upload) as
+    // the newest of `collection` ("cloud/v1").
+    void insert(const std::string& collection, Json record);
     // A record of the module as it stands now (changed during the run, or from a list fixture).
     std::optional<Json> record(const std::string& module, const std::string& id) const;
 

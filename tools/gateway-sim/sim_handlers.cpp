@@ -237,10 +237,22 @@ struct SavedRights {
 };
 
 struct StoredFiles {
+    // What an upload address was asked for.
+    struct Slot {
+        std::string mimeType, mediaType, fileName;
+        std::string kind;            // "cloud" for the drive; "photo", "document", "download" for records
+        std::string church, folder;  // folder "" at the top level
+    };
     std::mutex mutex;
     std::map<std::string, std::pair<std::string, std::string>> files;  // slot -> (mime type, bytes)
-    std::map<std::string, std::string> slotTypes;                      // slot -> mime type asked for
+    std::map<std::string, Slot> issued;                                // by slot
 };
+
+// A folder id as the drive's records hold it: "" at the top level.
+std::string folderOf(const Json& value) {
+    const std::string id = value.is_string() ? value.get<std::string>() : std::string();
+    return id == "null" ? std::string() : id;
+}
 
 // A picture made from its name: the same name always gives the same colours.
 std::string pictureBytes(const std::string& name) {
@@ -809,7 +821,10 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
                 fill(one, {{"host", host}, {"fileId", id}, {"mediaType", file.value("mediaType", std::string())},
                            {"mimeType", file.value("mimeType", std::string())}});
                 std::lock_guard lock(stored->mutex);
-                stored->slotTypes[id] = file.value("mimeType", std::string("application/octet-stream"));
+                stored->issued[id] = {file.value("mimeType", std::string("application/octet-stream")),
+                                      file.value("mediaType", std::string()), file.value("fileName", std::string()),
+                                      body.value("type", std::string()), folderOf(body.value("id", Json())),
+                                      folderOf(body.value("folderId", Json()))};
                 out.push_back(one);
             }
         }
@@ -830,16 +845,22 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             if (!next && accounts->records)
                 if (auto reply = accounts->records->answer(request, endpoint)) {
                     // Folders and files share the drive's path, so a new folder would join the
-                    // files too; a file is what has a media type.
-                    if (std::string(endpoint).find("list-files") == std::string::npos) return *reply;
+                    // files and an uploaded file the folders; a file is what has a media type.
+                    // What the run put in a folder shows in that folder only.
+                    const bool files = std::string(endpoint).find("list-files") != std::string::npos;
+                    const std::string folder =
+                        folderOf(cursorInBody ? request.json().value("folderId", Json()) : Json(request.param("folderId")));
                     Json envelope = Json::parse(reply->body, nullptr, false);
-                    Json* items = envelope.is_object() && envelope.contains("message") && envelope["message"].is_object()
-                                      ? &envelope["message"]["items"] : nullptr;
+                    Json* message = envelope.is_object() && envelope.contains("message") ? &envelope["message"] : nullptr;
+                    Json* items = message && message->is_object() ? &(*message)["items"] : message;
                     if (!items || !items->is_array()) return *reply;
-                    Json files = Json::array();
-                    for (const Json& item : *items)
-                        if (item.is_object() && item.contains("mediaType")) files.push_back(item);
-                    *items = std::move(files);
+                    Json kept = Json::array();
+                    for (const Json& item : *items) {
+                        if (!item.is_object() || item.contains("mediaType") != files) continue;
+                        const std::string parent = folderOf(item.value("parentFolderId", Json()));
+                        if (parent.empty() || parent == folder) kept.push_back(item);
+                    }
+                    *items = std::move(kept);
                     return test::GatewayReply::json(envelope);
                 }
             return fixtures.find(method, endpoint, next ? "last" : "").value_or(test::GatewayReply::empty(404));
@@ -1244,15 +1265,33 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     on("GET", "donation_detail/v1/list-by-user", ownList("donation_detail/v1/list-by-user"));
     on("GET", "ticket_details/v1/list-by-user", ownList("ticket_details/v1/list-by-user"));
 
-    on("POST", "/_sim/upload", [host, stored](const test::GatewayRequest& request) {
+    on("POST", "/_sim/upload", [host, stored, accounts](const test::GatewayRequest& request) {
         const std::string slot = safeId(request.param("slot"));
         const auto bytes = filePart(request);
         std::lock_guard lock(stored->mutex);
-        const auto type = stored->slotTypes.find(slot);
-        if (type == stored->slotTypes.end()) return test::GatewayReply::text(403, "unknown upload slot");
+        const auto issued = stored->issued.find(slot);
+        if (issued == stored->issued.end()) return test::GatewayReply::text(403, "unknown upload slot");
         if (!bytes) return test::GatewayReply::text(400, "missing file part");
-        stored->files[slot] = {type->second, *bytes};
-        return test::GatewayReply::json({{"file", {{"url", "http://" + host + "/_sim/file?id=" + slot}}}}, 201);
+        const StoredFiles::Slot& asked = issued->second;
+        stored->files[slot] = {asked.mimeType, *bytes};
+        const std::string url = "http://" + host + "/_sim/file?id=" + slot;
+        // A file sent to the drive is one of its files from now on; a record's attachment is not.
+        if (asked.kind == "cloud" && accounts->records) {
+            const std::string when = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
+            const std::string type = QString::fromStdString(asked.mediaType).toUpper().toStdString();
+            const bool picture = type == "IMAGE";
+            const std::string name = asked.fileName.empty() ? request.param("filename") : asked.fileName;
+            accounts->records->insert("cloud/v1",
+                Json{{"createdDate", when}, {"id", slot}, {"updatedDate", when}, {"displayName", name},
+                     {"hash", QCryptographicHash::hash(QByteArray::fromStdString(*bytes), QCryptographicHash::Md5)
+                                  .toHex().toStdString()},
+                     {"labels", Json::array()}, {"media", Json::object()}, {"mediaType", type},
+                     {"operationStatus", "READY"}, {"parentFolderId", asked.folder},
+                     {"isPrivate", request.param("isPrivate") == "true"}, {"siteId", "site-" + asked.church},
+                     {"sizeInBytes", std::to_string(bytes->size())}, {"sourceUrl", ""}, {"state", "OK"},
+                     {"thumbnailUrl", picture ? url : ""}, {"url", url}});
+        }
+        return test::GatewayReply::json({{"file", {{"url", url}}}}, 201);
     });
 
     // explore: a deck holds the cards of its type; the feed's clips are served from the build.

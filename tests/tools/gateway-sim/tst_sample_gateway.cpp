@@ -24,6 +24,7 @@
 
 #include <httplib.h>
 #include <QUrlQuery>
+#include <QUuid>
 
 using namespace velmar;
 using Json = nlohmann::ordered_json;
@@ -385,8 +386,6 @@ private slots:
         QCOMPARE(prayed + waiting, all);
     }
 
-    // A removal the service answers without a record (the drive's {"code": 204}) is kept too,
-    // found by the id the request names ("folderId").
     // A new folder of the drive is listed among the folders only, never as a file.
     void newFolderIsNoFile() {
         const Json made = call("POST cloud/v1/create-folder", R"({"church": "ibe-001", "title": "Só pasta", "folderId": null})")["message"];
@@ -404,6 +403,44 @@ private slots:
         QVERIFY2(!files.contains(QString::fromStdString(id)), qPrintable(files.join(',')));
     }
 
+    // A file uploaded to the drive is listed among the files of the folder it went to, and
+    // never as a folder; a photo uploaded for an album is no file of the drive.
+    void uploadedFileJoinsItsFolder() {
+        const auto upload = [](QString name, QString type, std::optional<QString> folder) {
+            const UploadFileData data{QUuid::createUuid().toString(QUuid::WithoutBraces), "image", "image/png", name};
+            const QList<UploadSlot> issued =
+                test::await(Api::cloud().generateUrlsUpload({data}, "ibe-001", type, "church", folder));
+            QCOMPARE(issued.size(), 1);
+            const QString url = test::await(Api::cloud().uploadFile("png-bytes", name, "image", "image/png",
+                                                                    issued.first().value("url"), folder));
+            QVERIFY(!url.isEmpty());
+        };
+        upload("Cartaz da vigília.png", "cloud", {});
+        upload("Escala da recepção.png", "cloud", QString("fd-001"));
+        upload("Foto do álbum.png", "photo", {});
+        const auto names = [](std::optional<QString> folder) {
+            QStringList out;
+            for (const CloudFile& f : test::await(Api::cloud().listFiles("ibe-001", {}, folder)).items)
+                out << f.displayName;
+            return out;
+        };
+        const QStringList top = names({}), inFolder = names(QString("fd-001"));
+        QVERIFY2(top.contains("Cartaz da vigília.png"), qPrintable(top.join(',')));
+        QVERIFY(!top.contains("Escala da recepção.png"));
+        QVERIFY2(inFolder.contains("Escala da recepção.png"), qPrintable(inFolder.join(',')));
+        QVERIFY(!top.contains("Foto do álbum.png") && !inFolder.contains("Foto do álbum.png"));
+        const CloudFile file = test::await(Api::cloud().listFiles("ibe-001", {}, {})).items.first();
+        QCOMPARE(file.displayName, QString("Cartaz da vigília.png"));  // the newest first
+        QCOMPARE(file.mediaType, QString("IMAGE"));
+        QCOMPARE(file.operationStatus, QString("READY"));
+        QCOMPARE(file.sizeInBytes, QString("9"));
+        QVERIFY(file.url.contains("/_sim/file?id="));
+        for (const CloudFolder& f : test::await(Api::cloud().listFolders(true, "ibe-001", {}, {})).items)
+            QVERIFY2(!f.displayName.endsWith(".png"), qPrintable(f.displayName));
+    }
+
+    // A removal the service answers without a record (the drive's {"code": 204}) is kept too,
+    // found by the id the request names ("folderId").
     void drivesRemovalIsKept() {
         const auto ids = [this] {
             QStringList out;
