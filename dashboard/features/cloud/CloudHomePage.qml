@@ -8,6 +8,7 @@ import Velmar.Presenter.Pages
 import Velmar.Theme
 import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Headers
+import Velmar.Dashboard.Shell
 import Velmar.Dashboard.Cloud
 
 // The church's cloud drive: the folders and files of the top level or of one folder.
@@ -20,6 +21,9 @@ Item {
         folder: page.record
     }
     Component.onCompleted: controller.initState()
+    // Pinned to the church's home, the drive is one of its destinations: the home has the
+    // header, and there is nowhere to go back to.
+    ModuleHomeShellState { id: shell }
 
     function go(destination) {
         if (destination && destination.location) Router.push(destination.location, destination.record)
@@ -182,9 +186,11 @@ Item {
 
     VScaffold {
         anchors.fill: parent
+        header: ChurchHeaderSlot { active: shell.showsHeader(KitState.windowWidth, shell.embedded); visible: active }
         appBar: VAppBar {
             title: controller.title
             centerTitle: false
+            automaticallyImplyLeading: !shell.embedded
             HeaderIconButton {
                 objectName: "favoriteButton"
                 visible: !controller.loading

@@ -57,6 +57,30 @@ Item {
                 tryVerify(() => Probe.texts(page).indexOf(text) >= 0, 10000, text)
         }
 
+        // The church header stands over the drive on windows from 580 wide, but not when the
+        // drive is a destination of the church's own home, which has its header and no way back.
+        function test_churchHeaderByWidthAndPlace_data() {
+            return [{ tag: "wide", width: 1440, home: false, header: true, back: true },
+                    { tag: "580", width: 580, home: false, header: true, back: true },
+                    { tag: "579", width: 579, home: false, header: false, back: true },
+                    { tag: "church home", width: 1440, home: true, header: false, back: false }]
+        }
+        function test_churchHeaderByWidthAndPlace(data) {
+            const ids = stateComponent.createObject(suite)
+            const church = "/igreja/" + ids.churchId()
+            ids.destroy()
+            Router.go(data.home ? church : church + "/cloud/home")
+            tryVerify(() => Router.current.path === (data.home ? church : church + "/cloud/home"))
+            KitState.canGoBack = true
+            resize(data.width, 900)
+            const page = openBrowser()
+            const header = () => { const h = Probe.find(page, "headerChurchWidget"); return h !== null && Probe.shown(h) }
+            tryVerify(() => header() === data.header, 3000)
+            const bar = Probe.find(page, o => o.showsBack !== undefined && o.title === "Arquivos")
+            compare(bar.showsBack, data.back)
+            KitState.canGoBack = false
+        }
+
         // On a phone-wide window the greeting wraps beside the refresh button, not under it.
         function test_narrowGreetingClearsTheRefreshButton() {
             resize(420, 900)
