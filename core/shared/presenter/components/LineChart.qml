@@ -80,13 +80,7 @@ Item {
     function pointsOf(s) { return series[s].values.map((v, i) => Qt.point(plotX + xs[i], yOf(v))) }
     function colourOf(s) { return series[s].color || colours.at(s) }
     // The colour at a fraction of the way along a series with one colour per point.
-    function shadeAt(list, f) {
-        if (!list || list.length === 0) return "transparent"
-        if (list.length === 1) return list[0]
-        const at = f * (list.length - 1)
-        const i = Math.min(Math.floor(at), list.length - 2)
-        return Qt.tint(list[i], Qt.alpha(list[i + 1], at - i))
-    }
+    function shadeAt(list, f) { return ChartMath.shadeAt(list || [], f) }
 
     implicitWidth: 320
     implicitHeight: 200

@@ -301,6 +301,19 @@ std::vector<double> gradientStops(int count) {
     return out;
 }
 
+QColor shadeAt(const std::vector<QColor>& stops, double f) {
+    if (stops.empty()) return QColor(Qt::transparent);
+    if (stops.size() == 1 || !(f > 0)) return stops.front();
+    if (f >= 1) return stops.back();
+    const double at = f * double(stops.size() - 1);
+    const size_t i = std::min(size_t(at), stops.size() - 2);
+    const double t = at - double(i);
+    const QColor a = stops[i].toRgb(), b = stops[i + 1].toRgb();
+    const auto mix = [t](float x, float y) { return x + (y - x) * float(t); };
+    return QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()), mix(a.blueF(), b.blueF()),
+                            mix(a.alphaF(), b.alphaF()));
+}
+
 int nextSelection(int current, int tapped) { return tapped == current || tapped < 0 ? -1 : tapped; }
 
 int labelStep(int count, int wanted) {
@@ -434,6 +447,12 @@ QStringList ChartMath::areaPieces(const QVariantList& points, bool curved, doubl
     QStringList out;
     for (const QString& piece : presenter::areaPieces(detail_chart_math::pointsOf(points), curved, baselineY)) out << piece;
     return out;
+}
+
+QColor ChartMath::shadeAt(const QVariantList& stops, double f) const {
+    std::vector<QColor> colours;
+    for (const QVariant& stop : stops) colours.push_back(stop.value<QColor>());
+    return presenter::shadeAt(colours, f);
 }
 
 QVariantList ChartMath::gradientStops(int count) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -72,6 +73,9 @@ QString sectorPath(double cx, double cy, double outer, double inner, double star
 
 // Gradient stop positions for n colours, spread evenly (i / (n - 1)); one colour gives two stops.
 std::vector<double> gradientStops(int count);
+// The colour at `f` (0 to 1) along stops spread evenly: each channel, alpha included, goes
+// straight from one stop to the next. Transparent without stops.
+QColor shadeAt(const std::vector<QColor>& stops, double f);
 // Which bar a tap selects: the tapped one, or none when it was already selected or no bar was hit.
 int nextSelection(int current, int tapped);
 // One label every this many points, for about `wanted` labels (31 points, 5 wanted: 7).
@@ -124,6 +128,7 @@ public:
         return presenter::sectorPath(cx, cy, outer, inner, startDeg, sweepDeg, gap);
     }
     Q_INVOKABLE QVariantList gradientStops(int count) const;
+    Q_INVOKABLE QColor shadeAt(const QVariantList& stops, double f) const;
     Q_INVOKABLE int nextSelection(int current, int tapped) const { return presenter::nextSelection(current, tapped); }
     Q_INVOKABLE int labelStep(int count, int wanted = 5) const { return presenter::labelStep(count, wanted); }
     Q_INVOKABLE QString percentText(double value) const { return presenter::percentText(value); }

@@ -71,6 +71,34 @@ private slots:
         QVERIFY(o);
     }
 
+    // A line or area shaded across the chart takes, at each place, the colour between the
+    // stops on either side, transparency included: the right end of a fading area is as faint
+    // as its last stop, not the solid line colour.
+    void shadingBlendsBetweenStops_data() {
+        QTest::addColumn<double>("at");
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<QColor>("rgb");
+        QTest::newRow("left end") << 0.0 << 0.3 << QColor(200, 0, 0);
+        QTest::newRow("a quarter") << 0.25 << 0.25 << QColor(150, 0, 50);
+        QTest::newRow("a stop") << 0.5 << 0.2 << QColor(100, 0, 100);
+        QTest::newRow("right end") << 1.0 << 0.1 << QColor(0, 0, 200);
+    }
+    void shadingBlendsBetweenStops() {
+        QFETCH(double, at);
+        QFETCH(double, alpha);
+        QFETCH(QColor, rgb);
+        std::unique_ptr<QObject> chart(create("LineChart { width: 300; height: 200 }"));
+        QVERIFY(chart);
+        const QVariantList stops{QColor::fromRgbF(200 / 255.0, 0, 0, 0.3), QColor::fromRgbF(100 / 255.0, 0, 100 / 255.0, 0.2),
+                                 QColor::fromRgbF(0, 0, 200 / 255.0, 0.1)};
+        QVariant shade;
+        QVERIFY(QMetaObject::invokeMethod(chart.get(), "shadeAt", Q_RETURN_ARG(QVariant, shade),
+                                          Q_ARG(QVariant, QVariant(stops)), Q_ARG(QVariant, QVariant(at))));
+        const QColor c = shade.value<QColor>();
+        QVERIFY2(qAbs(c.alphaF() - alpha) < 0.01, qPrintable(c.name(QColor::HexArgb)));
+        QVERIFY2(qAbs(c.red() - rgb.red()) <= 2 && qAbs(c.blue() - rgb.blue()) <= 2, qPrintable(c.name(QColor::HexArgb)));
+    }
+
     void tableBuildsOnlyVisibleRows() {
         RecordListModel model;
         QVariantList rows;
