@@ -439,6 +439,21 @@ private slots:
             QVERIFY2(!f.displayName.endsWith(".png"), qPrintable(f.displayName));
     }
 
+    // The administration panel's feedback picture is one this gateway serves, so the feedback
+    // details show it with no way out of the machine.
+    void feedbackPictureIsServedHere() {
+        const Json panel = call("POST admin_panel/v1/dashboard", R"({"startDate": "2026-11-16", "endDate": "2026-12-16"})");
+        const Json& recent = panel["message"]["feedback"]["recentFeedbacks"];
+        QVERIFY(recent.is_array() && !recent.empty());
+        const std::string image = recent[0].value("image", std::string());
+        const std::string local = "http://127.0.0.1:" + std::to_string(m_gw.port()) + "/";
+        QVERIFY2(image.rfind(local, 0) == 0, image.c_str());
+        httplib::Client client("127.0.0.1", m_gw.port());
+        const httplib::Result picture = client.Get(image.substr(local.size() - 1));
+        QVERIFY(picture && picture->status == 200);
+        QCOMPARE(QString::fromStdString(picture->get_header_value("Content-Type")), QString("image/png"));
+    }
+
     // A removal the service answers without a record (the drive's {"code": 204}) is kept too,
     // found by the id the request names ("folderId").
     void drivesRemovalIsKept() {
