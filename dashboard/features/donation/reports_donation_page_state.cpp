@@ -18,20 +18,18 @@ double shareOf(qint64 part, qint64 whole) { return whole < 1 ? 0.0 : double(part
 
 using namespace detail_donation_reports;
 
-ReportsDonationPageState::ReportsDonationPageState(QObject* parent) : PageController(parent) {}
+ReportsDonationPageState::ReportsDonationPageState(QObject* parent)
+    : PageController(parent), m_ownRoute(QStringLiteral("ReportsDonationPage")) {}
 
 void ReportsDonationPageState::initState() {
     const QString id = ChurchSMStore::instance()->currentId();
-    presenter::ErrorSink::DialogOptions dialog;
-    dialog.closesPage = true;
-    dialog.owner = this;
     run(
         [this, id](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto call = Api::donationDetails().statistics(id);
             StatisticsDonationChurch statistics = co_await guard(std::move(call));
             setStatistics(statistics);
         },
-        {.dialog = dialog, .lane = 0});
+        {.dialog = m_ownRoute.leavingDialog(this), .lane = 0});
 }
 
 void ReportsDonationPageState::setStatistics(const StatisticsDonationChurch& statistics) {

@@ -2,6 +2,7 @@
 
 #include "core/features/donationDetail/domain/entities/statistics_donation_church.h"
 #include "core/shared/presenter/state/page_controller.h"
+#include "dashboard/ui/shell/own_route.h"
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -73,6 +74,7 @@ signals:
     void metricChanged();
 
 private:
+    const OwnRoute m_ownRoute;
     std::optional<StatisticsDonationChurch> m_statistics;
     bool m_typePercent = true;
     bool m_methodPercent = true;

@@ -320,8 +320,7 @@ void ReportsFinanceHomePageState::callReport(bool overlay) {
     options.overlay = overlay;
     options.lane = 0;
     options.onError = [](const QString&) { presenter::UiFeedback::instance()->removeAll(); };
-    options.dialog.title = QStringLiteral("Erro");
-    options.dialog.closesPage = true;
+    options.dialog = m_ownRoute.leavingDialog(this, {.title = QStringLiteral("Erro")});
     run([this, church = currentChurchId(), filters = requestFilters()](presenter::RequestGuard guard) -> QCoro::Task<void> {
         auto call = Api::finance().getReport(church, filters);
         ReportFinanceEntity report = co_await guard(std::move(call));

@@ -3,6 +3,7 @@
 #include "dashboard/features/finance/finance_period.h"
 
 #include "core/features/apis/finance_api.h"
+#include "dashboard/ui/shell/own_route.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -114,6 +115,7 @@ private:
     void callReport(bool overlay);
 
     std::optional<ReportFinanceEntity> m_report;
+    const dashboard::OwnRoute m_ownRoute{QStringLiteral("ReportsFinanceHomePage")};
     QVariantMap m_filters;
     ReportChartView m_view = ReportChartView::all;
     bool m_amountMode[4] = {true, true, true, true};

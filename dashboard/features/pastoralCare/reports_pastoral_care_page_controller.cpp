@@ -20,7 +20,7 @@ QVariantMap careDetail(const char* label, const QString& value, const QString& c
 
 }  // namespace
 
-ReportsPastoralCarePageController::ReportsPastoralCarePageController(QObject* parent) : ChurchReportPage(parent) {}
+ReportsPastoralCarePageController::ReportsPastoralCarePageController(QObject* parent) : ChurchReportPage(QStringLiteral("ReportsPastoralCarePage"), parent) {}
 
 void ReportsPastoralCarePageController::setTouchedIndex(int index) {
     if (index < -1) index = -1;

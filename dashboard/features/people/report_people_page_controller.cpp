@@ -91,7 +91,7 @@ void ReportPeoplePageController::initState() {
             emit maritalChanged();
             emit growthChanged();
         },
-        RunOptions{.dialog = {.closesPage = true, .owner = this}, .lane = 0});
+        RunOptions{.dialog = m_ownRoute.leavingDialog(this), .lane = 0});
 }
 
 void ReportPeoplePageController::chooseMaritalPercent(bool percent) {

@@ -4,6 +4,7 @@
 
 #include "core/features/people/domain/entities/statistics_people_church.h"
 #include "core/shared/presenter/state/page_controller.h"
+#include "dashboard/ui/shell/own_route.h"
 
 #include <QVariantList>
 #include <QVariantMap>
@@ -13,7 +14,7 @@
 namespace velmar::people {
 
 // "Relatórios" of the people module: the church's people figures, loaded once when the page
-// opens; a failed load shows the dialog and then leaves. Shares, tops, palettes and tooltip
+// opens; a failed load shows the dialog and then leaves, when the page stands on its own route. Shares, tops, palettes and tooltip
 // lines are computed here; the page only draws them.
 class ReportPeoplePageController : public presenter::PageController {
     Q_OBJECT
@@ -91,6 +92,7 @@ signals:
 
 private:
     const bool m_atChurchRoot;
+    const dashboard::OwnRoute m_ownRoute{QStringLiteral("ReportPeoplePage")};
     std::optional<StatisticsPeopleChurch> m_statistics;
     int m_genderTouched = -1;
     int m_ageTouched = -1;

@@ -15,7 +15,7 @@ const QString kPrayerGreen = QStringLiteral("#4CAF50");
 const QString kPrayerOrange = QStringLiteral("#FF9800");
 }  // namespace
 
-ReportsPrayerPageController::ReportsPrayerPageController(QObject* parent) : ChurchReportPage(parent) {}
+ReportsPrayerPageController::ReportsPrayerPageController(QObject* parent) : ChurchReportPage(QStringLiteral("ReportsPrayerPage"), parent) {}
 
 QVariantList ReportsPrayerPageController::cards() const {
     if (!m_report) return {};

@@ -20,7 +20,7 @@ std::pair<QDateTime, QDateTime> defaultTestimonyPeriod(const QDateTime& now) {
     return {month.addMonths(-6).startOfDay(), month.addMonths(1).addDays(-1).startOfDay()};
 }
 
-ReportsTestimonyPageController::ReportsTestimonyPageController(QObject* parent) : ChurchReportPage(parent) {}
+ReportsTestimonyPageController::ReportsTestimonyPageController(QObject* parent) : ChurchReportPage(QStringLiteral("ReportsTestimonyPage"), parent) {}
 
 QVariantList ReportsTestimonyPageController::cards() const {
     if (!m_report) return {};

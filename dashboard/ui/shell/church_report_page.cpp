@@ -47,7 +47,7 @@ void ChurchReportPage::load(bool overlay) {
             emit reportChanged();
         },
         // After the dialog the page leaves, also when a report was on screen.
-        RunOptions{.overlay = overlay, .dialog = {.closesPage = true, .owner = this}, .lane = 0});
+        RunOptions{.overlay = overlay, .dialog = m_ownRoute.leavingDialog(this), .lane = 0});
 }
 
 }  // namespace velmar::dashboard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/presenter/state/page_controller.h"
+#include "dashboard/ui/shell/own_route.h"
 
 #include <QDateTime>
 #include <QtQml/qqmlregistration.h>
@@ -12,7 +13,7 @@ namespace velmar::dashboard {
 
 // The reports page of a church module: a period (a default one when the page opens, then the
 // range the user picks), one report loaded for it, and the error dialog after which the page
-// leaves. A domain's controller says how a period's report is fetched and kept.
+// leaves when it stands on its own route. A domain's controller says how a period's report is fetched and kept.
 class ChurchReportPage : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
@@ -50,7 +51,8 @@ protected:
     // Fetches the report of a period and answers how to keep it; what it answers is applied only
     // while the page exists and no newer period was asked for.
     using Apply = std::function<void()>;
-    explicit ChurchReportPage(QObject* parent = nullptr) : PageController(parent) {}
+    // `pageType`: the page's QML type, which tells whether the page stands on its own route.
+    ChurchReportPage(const QString& pageType, QObject* parent) : PageController(parent), m_ownRoute(pageType) {}
     virtual QCoro::Task<Apply> fetch(QDateTime start, QDateTime end) = 0;
     // The period a page opens on: the first day of the previous month (January: of this one) to now.
     virtual std::pair<QDateTime, QDateTime> defaultPeriod(const QDateTime& now) const;
@@ -62,6 +64,7 @@ private:
     QDateTime m_end;
     bool m_loaded = false;
     std::function<QDateTime()> m_clock;
+    const OwnRoute m_ownRoute;
 };
 
 }  // namespace velmar::dashboard

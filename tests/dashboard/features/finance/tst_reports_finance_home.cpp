@@ -9,6 +9,7 @@
 #include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
+#include "dashboard/settings/routers/router.h"
 #include "tests/support/sample_service.h"
 
 #include <QSignalSpy>
@@ -192,7 +193,24 @@ private slots:
         QCOMPARE(page.filterValues().value("startDate").toString(), QStringLiteral("2026-12-01T00:00:00.000"));
     }
 
-    void aFailedReportClosesThePageAfterTheDialog() {
+    // The page leaves after the dialog only from its own route; as a destination of the finance
+    // home (on its route or as a tab of the church home) the user stays where they are.
+    void aFailedReportLeavesOnlyItsOwnRoute_data() {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<int>("leaves");
+        QTest::newRow("own route") << "/igreja/ibe-001/manager/finance/reports" << 1;
+        QTest::newRow("finance home") << "/igreja/ibe-001/manager/finance" << 0;
+        QTest::newRow("church home tab") << "/igreja/ibe-001" << 0;
+    }
+    void aFailedReportLeavesOnlyItsOwnRoute() {
+        QFETCH(QString, opened);
+        QFETCH(int, leaves);
+        routers::Router* router = routers::Router::instance();
+        router->reset();
+        router->setGlobalRedirect({});
+        router->go(opened);
+        QTRY_COMPARE(router->stack().size(), 1);
+        presenter::KitState::instance()->setCanGoBack(true);
         m_gw.reply("POST", "finance/v1/transaction/reports", GatewayReply::failure("Relatório indisponível"));
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         QSignalSpy back(presenter::KitState::instance(), &presenter::KitState::backRequested);
@@ -204,7 +222,8 @@ private slots:
         QCOMPARE(dialogs.first().at(1).toString(), QStringLiteral("Relatório indisponível"));
         QCOMPARE(back.count() + home.count(), 0);
         presenter::ErrorSink::instance()->dialogClosed(dialogs.first().at(3).toInt());
-        QCOMPARE(back.count() + home.count(), 1);
+        QCOMPARE(back.count() + home.count(), leaves);
+        router->reset();
     }
 
     void statementBandAndPercentage_data() {

@@ -188,7 +188,25 @@ private slots:
         QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
     }
 
-    void failedLoadClosesThePageAfterTheDialog() {
+    // The page leaves after the dialog only from its own route: as a destination of the people
+    // menu or a tab of the church home it would close what holds it.
+    void failedLoadLeavesOnlyItsOwnRoute_data() {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("onTopAtClose");
+        QTest::addColumn<int>("backs");
+        const QString report = kReportsPeoplePath + "/report";
+        QTest::newRow("own route") << report << QString() << 1;
+        QTest::newRow("people menu") << kReportsPeoplePath << QString() << 0;
+        QTest::newRow("church home tab") << QStringLiteral("/igreja/ibe-001") << QString() << 0;
+        QTest::newRow("another page above") << report << kReportsPeoplePath + "/pending" << 0;
+    }
+    void failedLoadLeavesOnlyItsOwnRoute() {
+        QFETCH(QString, opened);
+        QFETCH(QString, onTopAtClose);
+        QFETCH(int, backs);
+        routers::Router* router = routers::Router::instance();
+        router->go(opened);
+        QTRY_COMPARE(router->stack().last().path, opened);
         m_gw.reply("POST", "peoples/v1/statistics", m_fixtures.reply("peoples/v1/statistics", "refused", "POST"));
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         ReportPeoplePageController page;
@@ -196,10 +214,13 @@ private slots:
         QTRY_COMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs.first().at(1).toString(), QStringLiteral("Sem permissão para ver as estatísticas."));
         QVERIFY(!page.loaded());
+        if (!onTopAtClose.isEmpty()) {
+            navigatorKey()->push(onTopAtClose);
+            QTRY_COMPARE(router->stack().last().path, onTopAtClose);
+        }
         QSignalSpy back(presenter::KitState::instance(), &presenter::KitState::backRequested);
-        QCOMPARE(back.size(), 0);
         reportsCloseDialog(dialogs);
-        QCOMPARE(back.size(), 1);
+        QCOMPARE(back.size(), backs);
     }
 
     void exportFieldsAndFilters() {

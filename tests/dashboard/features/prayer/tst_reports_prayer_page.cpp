@@ -1,7 +1,9 @@
 #include "tests/support/test_support.h"
 
 #include "tests/support/sample_service.h"
+#include "core/shared/presenter/kit_state.h"
 #include "core/shared/presenter/state/error_sink.h"
+#include "dashboard/settings/routers/router.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/prayer/reports_prayer_page_controller.h"
 #include "dashboard/ui/shell/report_period.h"
@@ -13,7 +15,7 @@ using namespace velmar::dashboard;
 using velmar::test::GatewayReply;
 
 // The prayer report: its default period, what it asks, the cards and lines it builds, an
-// empty report and a failure.
+// empty report and a failure inside the church home.
 class TestReportsPrayerPage : public QObject, private test::UsesSampleService {
     Q_OBJECT
 
@@ -75,7 +77,15 @@ private slots:
         QVERIFY(!page.showsTimeline());
     }
 
+    // The report is a destination of the prayer home, here a tab of the church home: closing the
+    // dialog leaves the user there.
     void aFailureShowsTheDialogAndKeepsNothing() {
+        routers::Router* router = routers::Router::instance();
+        router->reset();
+        router->setGlobalRedirect({});
+        router->go("/igreja/ibe-001");
+        QTRY_COMPARE(router->stack().size(), 1);
+        presenter::KitState::instance()->setCanGoBack(true);
         m_gw.reply("GET", "prayer/v1/report", GatewayReply::failure("Falhou"));
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         ReportsPrayerPageController page;
@@ -83,6 +93,10 @@ private slots:
         QTRY_COMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.at(0).at(1).toString(), QStringLiteral("Falhou"));
         QVERIFY(!page.loaded());
+        QSignalSpy back(presenter::KitState::instance(), &presenter::KitState::backRequested);
+        presenter::ErrorSink::instance()->dialogClosed(dialogs.at(0).at(3).toInt());
+        QCOMPARE(back.count(), 0);
+        router->reset();
     }
 };
 
