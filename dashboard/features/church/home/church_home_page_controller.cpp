@@ -4,8 +4,19 @@
 
 #include "dashboard/services/favorites_service.h"
 #include "dashboard/settings/routers/route_table.h"
+#include "dashboard/settings/routers/router.h"
 
 namespace velmar::church_home {
+
+ChurchHomePageController::ChurchHomePageController(QObject* parent) : PageController(parent) {
+    routers::Router* router = routers::Router::instance();
+    if (!router->stack().isEmpty() && router->stack().last().page == QLatin1String("ChurchHomePage"))
+        m_entry = router->stack().last().key;
+    connect(router, &routers::Router::stackChanged, this, [this, router] {
+        const bool back = m_ready && m_entry && !router->stack().isEmpty() && router->stack().last().key == *m_entry;
+        if (back) load();
+    });
+}
 
 void ChurchHomePageController::setSelectedIndex(int index) {
     if (index == m_selected) return;
@@ -42,9 +53,23 @@ void ChurchHomePageController::load() {
                                        {QStringLiteral("inputs"), match.route ? routers::pageInputs(*match.route, match.params, {}, {})
                                                                               : QVariantMap()}});
             }
+            const auto keyAt = [](const QVariantList& list, int index) {
+                return index > 0 && index <= list.size() ? list.at(index - 1).toMap().value(QStringLiteral("key")).toString() : QString();
+            };
+            const auto keysOf = [](const QVariantList& list) {
+                QStringList keys;
+                for (const QVariant& f : list) keys.append(f.toMap().value(QStringLiteral("key")).toString());
+                return keys;
+            };
+            if (m_ready && keysOf(out) == keysOf(m_favorites)) co_return;  // the built pages stay
+            const QString chosen = keyAt(m_favorites, m_selected);
+            const int kept = chosen.isEmpty() ? -1 : int(keysOf(out).indexOf(chosen));
+            // Through "Inicio", so the scaffold never holds an index past the new list.
+            if (kept + 1 != m_selected) setSelectedIndex(0);
             m_favorites = out;
             m_ready = true;
             emit favoritesChanged();
+            setSelectedIndex(kept < 0 ? 0 : kept + 1);
         },
         options);
 }

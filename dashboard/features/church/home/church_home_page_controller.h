@@ -4,9 +4,13 @@
 
 #include <QVariantList>
 
+#include <optional>
+
 namespace velmar::church_home {
 
 // The church home's frame: "Inicio" followed by the features the user pinned for this church.
+// They are read when the page opens and again whenever the user comes back to it, so a feature
+// pinned or unpinned on a page opened from here shows at once.
 class ChurchHomePageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
@@ -19,7 +23,7 @@ class ChurchHomePageController : public presenter::PageController {
     // The favourites were read (a failed read counts: no favourites).
     Q_PROPERTY(bool ready READ ready NOTIFY favoritesChanged)
 public:
-    explicit ChurchHomePageController(QObject* parent = nullptr) : PageController(parent) {}
+    explicit ChurchHomePageController(QObject* parent = nullptr);
 
     const QVariantList& favorites() const { return m_favorites; }
     int selectedIndex() const { return m_selected; }
@@ -27,7 +31,8 @@ public:
     bool homeOnly() const { return m_favorites.isEmpty(); }
     bool ready() const { return m_ready; }
 
-    // Reads the current church's favourites.
+    // Reads the current church's favourites; the chosen feature stays chosen while it is pinned,
+    // else "Inicio" is.
     Q_INVOKABLE void load();
 
 signals:
@@ -38,6 +43,8 @@ private:
     QVariantList m_favorites;
     int m_selected = 0;
     bool m_ready = false;
+    // The router entry this page stands on; none when made elsewhere.
+    std::optional<int> m_entry;
 };
 
 }  // namespace velmar::church_home

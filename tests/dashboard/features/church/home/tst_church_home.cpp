@@ -12,6 +12,7 @@
 #include "core/shared/utils/json_readers.h"
 
 #include "dashboard/services/favorites_service.h"
+#include "dashboard/settings/routers/router.h"
 
 #include <QSignalSpy>
 
@@ -439,6 +440,48 @@ private slots:
         m_platform.preferences.clear();
         page.load();
         QTRY_VERIFY(page.homeOnly());
+    }
+
+    // A feature pinned or unpinned on a page opened from the home shows once the user is back;
+    // the chosen feature stays chosen while it is still pinned.
+    void favouritesAreReadAgainOnComingBack_data() {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("one pinned before the chosen") << R"({"c1":["prayer_home_page","cloud_home_page","finances_home_page"]})"
+                                                      << QStringList{"Orações", "Arquivos", "Financeiro"} << 3;
+        QTest::newRow("the chosen unpinned") << R"({"c1":["cloud_home_page"]})" << QStringList{"Arquivos"} << 0;
+        QTest::newRow("nothing changed") << R"({"c1":["cloud_home_page","finances_home_page"]})"
+                                         << QStringList{"Arquivos", "Financeiro"} << 2;
+    }
+    void favouritesAreReadAgainOnComingBack() {
+        QFETCH(QString, after);
+        QFETCH(QStringList, labels);
+        QFETCH(int, selected);
+        ChurchSMStore::instance()->setCurrentChurch(churchMeeting(0));
+        m_platform.preferences.insert(services::FavoritesService::kPreferenceKey, R"({"c1":["cloud_home_page","finances_home_page"]})");
+        routers::Router* router = routers::Router::instance();
+        router->reset();
+        router->setGlobalRedirect({});
+        router->go("/igreja/c1");
+        QTRY_COMPARE(router->depth(), 1);
+        ChurchHomePageController page;
+        page.load();
+        QTRY_COMPARE(page.favorites().size(), 2);
+        page.setSelectedIndex(2);
+        router->push("/igreja/c1/manager/peoples");
+        QTRY_COMPARE(router->depth(), 2);
+        m_platform.preferences.insert(services::FavoritesService::kPreferenceKey, after);
+        QSignalSpy changed(&page, &ChurchHomePageController::favoritesChanged);
+        router->pop();
+        QTRY_COMPARE(router->depth(), 1);
+        QTest::qWait(20);
+        QStringList shown;
+        for (const QVariant& f : page.favorites()) shown.append(f.toMap().value("label").toString());
+        QCOMPARE(shown, labels);
+        QCOMPARE(page.selectedIndex(), selected);
+        QCOMPARE(changed.count(), selected == 2 ? 0 : 1);  // an unchanged list keeps the built pages
+        router->reset();
     }
 
     void analyticsRows_data() {
