@@ -69,6 +69,10 @@ class TstModuleListView : public QObject {
         if (!view) return view;
         qobject_cast<QQuickItem*>(view.get())->setParentItem(window.contentItem());
         window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            error = QStringLiteral("the window was not shown");
+            view.reset();
+        }
         return view;
     }
 
@@ -93,7 +97,6 @@ private slots:
                                    "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
         QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QVERIFY(!find(item, "newButton")->isVisible());  // not before the first page
         list.reload();
@@ -161,7 +164,6 @@ private slots:
                                    "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
         QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         list.reload();
         QTRY_VERIFY(list.loaded());
         QTRY_VERIFY(shown(find(item, "moduleGrid")));
@@ -201,7 +203,6 @@ private slots:
                                    "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
         QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         list.reload();
         QTRY_COMPARE(list.model()->count(), 100);
         if (!grid) list.toggleView();
@@ -234,7 +235,6 @@ private slots:
                                    "  card: Text { property var record; property int index; objectName: 'card'; height: 84; text: record ? record.title : '' }", error);
         QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
         list.reload();
         QTRY_COMPARE(list.model()->count(), 1000);
 
