@@ -75,6 +75,11 @@ public:
         startup().devGateway = on;
         presenter::KitSession::instance()->notifyStartupChanged();
     }
+    // The user's churches for the church home's side strip, shown while the list is not empty.
+    Q_INVOKABLE void showOtherChurches(const QVariantList& churches) {
+        SettingsSMStore::instance()->setChurches(churches);
+        SettingsSMStore::instance()->setShowOtherChurches(!churches.isEmpty());
+    }
     // The report record of the sample reply with one record of each kind.
     Q_INVOKABLE QVariant personalDataRecords() const {
         return QVariant::fromValue(PersonalDataUser::fromJson(m_service.fixtures.message("users/v1/request-my-data", "records")));

@@ -76,5 +76,5 @@ Rectangle {
         size: 24
         color: Theme.onSecondaryContainer
     }
-    TapHandler { id: tap; enabled: root.editable; onTapped: root.tapped() }
+    TapTarget { id: tap; enabled: root.editable; radius: root.radius + 3; onActivated: root.tapped() }
 }

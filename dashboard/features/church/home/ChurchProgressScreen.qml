@@ -115,9 +115,10 @@ Rectangle {
                             VText { width: parent.width; text: item.modelData.description; color: Theme.onSurfaceVariant
                                     font.pixelSize: VType.bodyMedium }
                         }
-                        TapHandler {
+                        TapTarget {
                             id: itemTap
-                            onTapped: { root.closeRequested(); Router.push(item.modelData.route) }
+                            radius: item.radius + 3
+                            onActivated: { root.closeRequested(); Router.push(item.modelData.route) }
                         }
                     }
                 }

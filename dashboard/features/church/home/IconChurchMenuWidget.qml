@@ -53,5 +53,6 @@ Item {
     HoverHandler { id: hover }
     ToolTip.visible: hover.hovered
     ToolTip.text: root.church.name || ""
-    TapHandler { onTapped: root.tapped() }
+    // The whole entry takes the tap; the ring circles the picture.
+    TapTarget { objectName: "churchIconKeys"; anchors.fill: avatar; radius: root.size / 2 + 3; onActivated: root.tapped() }
 }

@@ -52,7 +52,7 @@ Item {
                 HoverHandler { id: addHover }
                 ToolTip.visible: addHover.hovered
                 ToolTip.text: "Adicionar igreja"
-                TapHandler { id: addTap; onTapped: Router.push("/auth/church/onboarding") }
+                TapTarget { id: addTap; radius: 27; onActivated: Router.push("/auth/church/onboarding") }
             }
         }
     }

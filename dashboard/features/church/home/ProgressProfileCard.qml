@@ -56,5 +56,5 @@ Rectangle {
         size: 24
         color: Theme.onSecondaryContainer
     }
-    TapHandler { id: tap; onTapped: root.tapped() }
+    TapTarget { id: tap; radius: root.radius + 3; onActivated: root.tapped() }
 }

@@ -3,7 +3,9 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Church.Home
+import Velmar.Dashboard.Routers
 import Velmar.Test
+import "../../../steps/KeySteps.js" as Keys
 
 Item {
     id: suite
@@ -15,6 +17,13 @@ Item {
     Component { id: menuComponent; MenuExpandedPage { anchors.fill: parent } }
     // Placed by hand, so it can slide in as a pushed page does.
     Component { id: slidingScreenComponent; ChurchHomeScreen { width: suite.width; height: suite.height } }
+    // The home's tappable pieces, each alone; their signals count here.
+    property int taps: 0
+    Component { id: churchCardComponent; ChurchCardWidget { width: 580; editable: true; church: ({ name: "Igreja Viva", username: "viva" }); onTapped: ++suite.taps } }
+    Component { id: progressCardComponent; ProgressProfileCard { width: 400; title: "Completar Perfil"; onTapped: ++suite.taps } }
+    Component { id: churchIconComponent; IconChurchMenuWidget { church: ({ name: "Igreja Viva", initials: "IV", logo: "" }); onTapped: ++suite.taps } }
+    Component { id: scoreComponent; ChurchProgressScreen { width: 640; height: 800; onCloseRequested: ++suite.taps } }
+    Component { id: paneComponent; LeftPanerChurchesWidget { height: 400 } }
 
     function resize(w, h) {
         suite.width = w
@@ -28,6 +37,7 @@ Item {
         when: windowShown
 
         function init() {
+            suite.taps = 0
             resize(1440, 900)
             Theme.dark = false
             // Any QML warning fails, except pictures that cannot be fetched here (no outside network).
@@ -164,6 +174,34 @@ Item {
             tryVerify(on, 2000, "the ring moved with the button")
             mouseClick(Probe.find(suite.Window.contentItem, "tourBubble"))
             tryVerify(() => !screen.tour.opened, 2000)
+        }
+
+        // The keyboard reaches each tappable piece of the home, and Enter does what a tap does:
+        // the church card, the profile score card, a church of the side strip, a score item and
+        // the strip's "add church".
+        function test_keysReachTheTappablePieces_data() {
+            return [{ tag: "church card", component: churchCardComponent },
+                    { tag: "profile score card", component: progressCardComponent },
+                    { tag: "church of the strip", component: churchIconComponent, piece: "churchIconKeys" },
+                    { tag: "score item", component: scoreComponent, piece: "criterion", route: "/igreja/" },
+                    { tag: "add church", component: paneComponent, piece: "addChurch", route: "/auth/church/onboarding", churches: true }]
+        }
+        function test_keysReachTheTappablePieces(data) {
+            if (data.churches)
+                testSetup.showOtherChurches([{ id: "c1", name: "Igreja Um" }, { id: "c2", name: "Igreja Dois" }])
+            const root = createTemporaryObject(data.component, suite)
+            const piece = data.piece ? Probe.find(root, data.piece) : root
+            tryVerify(() => piece && Probe.shown(piece), 5000)
+            const depth = Router.depth
+            Keys.tabTo(this, suite, piece)
+            keyClick(Qt.Key_Return)
+            testSetup.showOtherChurches([])
+            if (data.route) {
+                tryVerify(() => Router.current.location.indexOf(data.route) === 0, 5000, Router.current.location)
+                compare(Router.depth, depth + 1)
+                Router.pop()
+            }
+            if (data.tag !== "add church") compare(suite.taps, 1)
         }
 
         // In dark mode the tiles take the dark surfaces, not the light ones they were built with.
