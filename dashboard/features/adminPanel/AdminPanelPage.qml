@@ -28,7 +28,7 @@ Item {
             VIcon {
                 objectName: "refresh"
                 name: "EvaIcons.refresh"
-                TapHandler { onTapped: ctrl.loadDashboardData() }
+                TapTarget { radius: 15; onActivated: ctrl.loadDashboardData() }
             }
         }
         body: Item {
@@ -126,7 +126,7 @@ Item {
                                         FeedbackChip { text: fb.modelData.statusLabel; color: colors.of(fb.modelData.statusColor) }
                                     }
                                 }
-                                TapHandler { onTapped: page.openFeedbackDetails(fb.index) }
+                                TapTarget { radius: fb.radius + 3; onActivated: page.openFeedbackDetails(fb.index) }
                             }
                         }
                     }

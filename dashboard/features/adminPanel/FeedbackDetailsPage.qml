@@ -39,6 +39,7 @@ Item {
                     visible: !!page.feedback.image
                     Text { text: "Imagem"; font.bold: true; color: Theme.onSurface }
                     ImageNetwork {
+                        objectName: "feedbackImage"
                         Layout.fillWidth: true
                         Layout.preferredHeight: 200
                         url: page.feedback.image || ""
@@ -49,7 +50,7 @@ Item {
                                 VIcon { anchors.centerIn: parent; name: "EvaIcons.imageOutline"; size: 48; color: Theme.onSurfaceVariant }
                             }
                         }
-                        TapHandler { onTapped: VModal.openModalPage(viewer, { imageUrl: page.feedback.image }, null) }
+                        TapTarget { radius: 3; onActivated: VModal.openModalPage(viewer, { imageUrl: page.feedback.image }, null) }
                     }
                 }
                 Section {
