@@ -21,6 +21,8 @@ Item {
         width: 1
         height: 1
         opacity: 0
+        // Hidden, but a Tab stop as any field: the boxes' border shows where the keys go.
+        activeFocusOnTab: true
         maximumLength: root.length
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferLatin | Qt.ImhNoAutoUppercase
         onTextChanged: root.edited(text)

@@ -25,6 +25,7 @@ Item {
     Component { id: pendingPersonComponent; UpdatePeoplePage { anchors.fill: parent; record: suite.pendingPerson() } }
     Component { id: checkComponent; CheckUserExistsPage { anchors.fill: parent } }
     Component { id: inviteComponent; UserExistsPage { anchors.fill: parent; record: undefined } }
+    Component { id: linkCodeComponent; PeoplePending { anchors.fill: parent; record: ({ id: "p-1", name: "Ana Souza" }) } }
     Component { id: addComponent; AddPeoplePage { anchors.fill: parent; record: "529.982.247-25" } }
     Component { id: reviewComponent; ReviewAddPeoplePage { anchors.fill: parent; values: ({ name: "Carla Dias", documentNumber: "529.982.247-25", maritalStatus: "single", gender: "female", role: "member", email: "carla@exemplo.com", phone: "+5511988887777", birthday: "10/05/1990" }) } }
 
@@ -426,6 +427,16 @@ Item {
         }
 
         // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
+        // The code boxes are a Tab stop like any field: after the buttons, Tab comes back to them
+        // and the digits typed fill them.
+        function test_tabReturnsToTheLinkCode() {
+            const page = createTemporaryObject(linkCodeComponent, suite)
+            const boxes = Probe.find(page, "codeBoxes")
+            Keys.tabTo(peopleCase, Probe.find(page, "laterButton"), boxes)
+            keyClick(Qt.Key_1); keyClick(Qt.Key_2); keyClick(Qt.Key_3)
+            compare(boxes.code, "123")
+        }
+
         function test_pictures_data() {
             const pages = [{ name: "home", c: homeComponent }, { name: "pending", c: pendingComponent },
                            { name: "picker", c: pickerComponent }, { name: "filters", c: filtersComponent },
