@@ -66,9 +66,10 @@ Rectangle {
         height: trailingLoader.item ? trailingLoader.height : 0
         Loader { id: trailingLoader; sourceComponent: root.trailing }
     }
-    TapHandler {
+    TapTarget {
         id: tap
         enabled: root.tappable
-        onTapped: { root.tapAction(); root.tapped() } // qmllint disable type
+        radius: root.radius + 3
+        onActivated: { root.tapAction(); root.tapped() } // qmllint disable type
     }
 }

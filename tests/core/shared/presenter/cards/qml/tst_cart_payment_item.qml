@@ -36,6 +36,12 @@ Item {
             const card = createTemporaryObject(tile, suite, { title: "b", tapAction: () => { taps += 1 } })
             mouseClick(card, 200, card.height / 2)
             compare(taps, 1)
+            // From the keyboard too, and only when there is an action.
+            plain.forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            verify(card.Window.activeFocusItem && card.Window.activeFocusItem.parent === card, "Tab reaches the tile")
+            keyClick(Qt.Key_Return)
+            compare(taps, 2)
         }
 
         // The control stands at the end and the text stops before it.
