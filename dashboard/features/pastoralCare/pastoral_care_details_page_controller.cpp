@@ -31,6 +31,10 @@ std::optional<QString> checkPastoralCareForm(const PastoralCareForm& form, const
     return std::nullopt;
 }
 
+QString careNameOf(const User& person) {
+    return person.name.trimmed().isEmpty() ? QStringLiteral("Pessoa sem nome") : person.name;
+}
+
 PastoralCareDetailsPageController::PastoralCareDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
 void PastoralCareDetailsPageController::clear() {
@@ -79,7 +83,7 @@ void PastoralCareDetailsPageController::setReason(const QString& name) {
 QVariantList PastoralCareDetailsPageController::participants() const {
     QVariantList out;
     for (const User& u : m_form.participants)
-        out.append(QVariantMap{{QStringLiteral("id"), u.id}, {QStringLiteral("name"), u.name}});
+        out.append(QVariantMap{{QStringLiteral("id"), u.id}, {QStringLiteral("name"), careNameOf(u)}});
     return out;
 }
 

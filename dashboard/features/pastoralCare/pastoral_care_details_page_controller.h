@@ -24,6 +24,10 @@ struct PastoralCareForm {
 // present moment the date is held against.
 std::optional<QString> checkPastoralCareForm(const PastoralCareForm& form, const QDateTime& now);
 
+// The name a page shows for a person of a meeting. The service may send one as a bare id, with
+// no name: a neutral label then, so a chip or a table cell never goes blank.
+QString careNameOf(const User& person);
+
 // "Atendimento": records a new meeting (no record) or edits or deletes one; the page closes
 // with the saved PastoralCare, true after a deletion, or nothing.
 class PastoralCareDetailsPageController : public presenter::RecordFormPage {
@@ -37,9 +41,9 @@ class PastoralCareDetailsPageController : public presenter::RecordFormPage {
     Q_PROPERTY(QVariantList reasonItems READ reasonItems CONSTANT)
     // The chosen reason's name, "" for none; a name outside the eleven is refused.
     Q_PROPERTY(QString reason READ reason WRITE setReason NOTIFY formChanged)
-    // The served-by person's name, or "" for none.
+    // The served-by person's name (careNameOf), or "" for none.
     Q_PROPERTY(QString servedByName READ servedByName NOTIFY formChanged)
-    // [{id, name}] in list order.
+    // [{id, name}] in list order; name as careNameOf gives it.
     Q_PROPERTY(QVariantList participants READ participants NOTIFY formChanged)
     // The date picker's range: 1 January 1920 to today.
     Q_PROPERTY(QDate firstDate READ firstDate CONSTANT)
@@ -55,7 +59,7 @@ public:
     QVariantList reasonItems() const;
     QString reason() const { return m_form.reason.value_or(QString()); }
     void setReason(const QString& name);
-    QString servedByName() const { return m_form.servedBy ? m_form.servedBy->name : QString(); }
+    QString servedByName() const { return m_form.servedBy ? careNameOf(*m_form.servedBy) : QString(); }
     QVariantList participants() const;
     QDate firstDate() const { return QDate(1920, 1, 1); }
     QDate lastDate() const { return now().date(); }

@@ -1,4 +1,5 @@
 #include "dashboard/features/pastoralCare/pastoral_care_list_page_controller.h"
+#include "dashboard/features/pastoralCare/pastoral_care_details_page_controller.h"
 #include "dashboard/services/favorites_service.h"
 
 #include "core/shared/stores/church_sm_store.h"
@@ -79,8 +80,8 @@ PastoralCareListPageController::PastoralCareListPageController(QObject* parent)
 QVariantMap PastoralCareListPageController::rowOf(const PastoralCare& care) {
     QVariantMap row = json::toVariant(care.toMap()).toMap();
     QStringList names;
-    for (const User& u : care.participants) names << u.name;
-    row.insert(QStringLiteral("servedByName"), care.servedBy.name);
+    for (const User& u : care.participants) names << careNameOf(u);
+    row.insert(QStringLiteral("servedByName"), careNameOf(care.servedBy));
     row.insert(QStringLiteral("participantNames"), names.join(QStringLiteral(", ")));
     row.insert(QStringLiteral("reasonLabel"), pastoralCareReasonLabel(care.reason));
     row.insert(QStringLiteral("dateText"), QzFormat::convertDate(care.dateOfService, QStringLiteral("dd/MM/yyyy")));

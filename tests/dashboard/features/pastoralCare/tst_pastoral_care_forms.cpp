@@ -110,6 +110,24 @@ private slots:
         QCOMPARE(page.form().participants.first().id, QStringLiteral("u3"));
     }
 
+    // The service may send the people of a meeting as bare ids: their chips still say something,
+    // and a served-by person known only by id is not shown as "nobody chosen".
+    void peopleSentByIdKeepALabel() {
+        const auto items = m_fixtures.message("pastoral_care/v1/dashboard@sample.post").at("items");
+        PastoralCareDetailsPageController mixed;
+        mixed.setRecord(QVariant::fromValue(PastoralCare::fromMap(items.at(2))));  // "user-maria", then Ana whole
+        mixed.initLoading();
+        QStringList names;
+        for (const QVariant& p : mixed.participants()) names << p.toMap().value("name").toString();
+        QCOMPARE(names, (QStringList{"Pessoa sem nome", "Ana Souza"}));
+
+        const PastoralCare care = PastoralCare::fromMap(items.at(1));
+        PastoralCareDetailsPageController servedById;
+        servedById.setRecord(QVariant::fromValue(care.copyWith(care.participants, careUser("user-pastor", ""))));
+        servedById.initLoading();
+        QCOMPARE(servedById.servedByName(), QStringLiteral("Pessoa sem nome"));
+    }
+
     void editSendsTheChangedCopy() {
         const PastoralCare stored = PastoralCare::fromMap(m_fixtures.message("pastoral_care/v1/insert.post"));
         std::optional<QVariant> result;

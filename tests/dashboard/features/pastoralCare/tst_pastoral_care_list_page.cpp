@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(chipValues(page.reasonChips()),
                  (QStringList{"Todos", "family", "work", "marriage", "spiritual", "finances", "health"}));
         const QVariantMap third = page.list()->model()->get(2);
-        QCOMPARE(third.value("participantNames").toString(), QStringLiteral(", Ana Souza"));  // an id has no name
+        QCOMPARE(third.value("participantNames").toString(), QStringLiteral("Pessoa sem nome, Ana Souza"));  // sent as an id
         QCOMPARE(third.value("reasonLabel").toString(), QStringLiteral("Casamento"));
         QVERIFY(!third.value("dateText").toString().isEmpty());
 
