@@ -3,6 +3,7 @@
 #include "dashboard/features/donation/donation_rows.h"
 
 #include "core/features/donationDetail/domain/rules/donation_labels.h"
+#include "core/shared/stores/church_sm_store.h"
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
 
@@ -17,6 +18,15 @@ void donation_rows::addPresent(QVariantList& rows, const QString& label, const s
 
 namespace detail_donation_sheet {
 const QString kDatePattern = QStringLiteral("dd/MM/yyyy - HH:mm");
+
+// The receiving church as the row shows it. The service may send it by id alone; the sheet lists
+// the open church's donations, so that church's own record fills in the name and logo.
+Church shownChurch(const DonationDetail& d) {
+    if (!d.churchSaved.name.isEmpty()) return d.churchSaved;
+    const std::optional<Church>& open = ChurchSMStore::instance()->current();
+    const QString id = d.churchSaved.id.isEmpty() ? d.church : d.churchSaved.id;
+    return open && !id.isEmpty() && open->id == id ? *open : d.churchSaved;
+}
 
 std::optional<QString> lastFour(const std::optional<QString>& digits) {
     if (!digits || !Valid::text(*digits)) return std::nullopt;
@@ -47,8 +57,9 @@ QVariantList DonationDetailsSheetState::rows() const {
     out << row(QStringLiteral("Contribuição"), d.donationSaved.title,
                {{QStringLiteral("glyph"), QStringLiteral("EvaIcons.flagOutline")},
                 {QStringLiteral("thumbnail"), Valid::text(cover) ? cover : QString()}});
-    const QString logo = d.churchSaved.logo.value_or(QString());
-    out << row(QStringLiteral("Igreja"), d.churchSaved.name,
+    const Church church = detail_donation_sheet::shownChurch(d);
+    const QString logo = church.logo.value_or(QString());
+    out << row(QStringLiteral("Igreja"), church.name,
                {{QStringLiteral("glyph"), QStringLiteral("EvaIcons.homeOutline")},
                 {QStringLiteral("thumbnail"), Valid::text(logo) ? logo : QString()},
                 {QStringLiteral("roundThumbnail"), true}});

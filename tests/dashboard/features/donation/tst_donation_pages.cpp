@@ -307,6 +307,10 @@ private slots:
         QCOMPARE(labelsOf(paid.rows()), QStringList({"Contribuição", "Igreja", "Pessoa", "Forma de pagamento", "Valor da Transação",
                                                      "Valor da Taxa", "Valor Final", "Realizado em"}));
         QCOMPARE(valueOf(paid.rows(), "Forma de pagamento"), QStringLiteral("PIX (Online)"));
+        // Its church came as an id alone: the open church it names gives the row its name.
+        QCOMPARE(valueOf(paid.rows(), "Igreja"), QStringLiteral("IBE"));
+        ChurchSMStore::instance()->setCurrent(Church("other", "other", "Outra", std::nullopt));
+        QCOMPARE(valueOf(paid.rows(), "Igreja"), QString());
         QCOMPARE(valueOf(paid.paymentRows(), "Pagador"), QStringLiteral("Ana Souza (123.456.789-09)"));
         QCOMPARE(paid.transactionLine(), QStringLiteral("ID da transação: e2e0001abc"));
 
