@@ -64,26 +64,31 @@ Item {
                 }
             }
         }
+        // The cards keep the grid's 16 clear of the chips above them.
         intro: Column {
             spacing: 8
+            readonly property bool shows: reasonRow.visible || activeFilters.visible
+            topPadding: shows ? 6 : 0
+            bottomPadding: shows ? 16 : 0
             ListView {
+                id: reasonRow
                 objectName: "reasonChips"
                 visible: ctrl.reasonChips.length > 0
                 width: parent.width
-                height: visible ? 50 : 0
+                height: visible ? contentItem.childrenRect.height : 0
                 orientation: ListView.Horizontal
                 spacing: 10
                 boundsBehavior: Flickable.StopAtBounds
                 model: ctrl.reasonChips
                 delegate: CardFilter {
                     required property var modelData
-                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     title: modelData.label
                     selected: modelData.selected
                     tapAction: () => ctrl.selectReason(modelData.value)
                 }
             }
             Column {
+                id: activeFilters
                 objectName: "activeFilters"
                 visible: ctrl.filtersActive
                 width: parent.width

@@ -72,6 +72,16 @@ Item {
             keyClick(Qt.Key_Escape)
         }
 
+        // The first row of cards stands the grid's 16 below the reason chips, not against them.
+        function test_cardsClearTheReasonChips() {
+            const page = createTemporaryObject(listPage, suite)
+            let card = null
+            tryVerify(() => (card = Probe.find(page, "moduleGridView")?.itemAtIndex(0) ?? null) !== null && Probe.shown(card), 5000)
+            const chip = Probe.find(Probe.find(page, "reasonChips"), o => o.title === "Todos")
+            const chipBottom = chip.mapToItem(page, 0, chip.height).y
+            compare(card.mapToItem(page, 0, 0).y - chipBottom, 16, "gap under the chips")
+        }
+
         // The chart sections line up with the metric cards above them, inside the page.
         function test_reportSectionsStayInsideThePage() {
             const page = createTemporaryObject(reportsPage, suite)
