@@ -141,7 +141,8 @@ Item {
             }
         }
         bottomBar: VBottomAppBar {
-            VButton { objectName: "saveButton"; width: parent ? parent.width : implicitWidth; label: "Salvar"; onClicked: ctrl.save() }
+            padding: 24
+            VButton { objectName: "saveButton"; label: "Salvar"; onClicked: ctrl.save() }
         }
     }
 }

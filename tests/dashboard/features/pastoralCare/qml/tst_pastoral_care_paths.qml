@@ -24,6 +24,7 @@ Item {
         when: windowShown
 
         function init() {
+            suite.width = 1280
             KitState.windowWidth = 1280
             KitState.windowHeight = 800
             testSetup.serveSampleData()
@@ -80,6 +81,17 @@ Item {
             const chip = Probe.find(Probe.find(page, "reasonChips"), o => o.title === "Todos")
             const chipBottom = chip.mapToItem(page, 0, chip.height).y
             compare(card.mapToItem(page, 0, 0).y - chipBottom, 16, "gap under the chips")
+        }
+
+        // On a narrow window "Salvar" keeps the form's 24 from either side, as the other forms do.
+        function test_saveKeepsItsMarginsNarrow() {
+            suite.width = 420
+            KitState.windowWidth = 420
+            const page = createTemporaryObject(newPage, suite)
+            const button = Steps.item(tc, page, "saveButton")
+            tryVerify(() => Probe.shown(button), 5000)
+            compare(button.mapToItem(page, button.leftInset, 0).x, 24, "left margin")
+            compare(page.width - button.mapToItem(page, button.width - button.rightInset, 0).x, 24, "right margin")
         }
 
         // The chart sections line up with the metric cards above them, inside the page.
