@@ -81,6 +81,8 @@ void ModuleListController::selectChip(int row, int index) {
     if (m_selected[row] == index) return;
     m_selected[row] = index;
     emit chipsChanged();
+    // The service filters, not the rows loaded so far: a record past the loaded pages (a draft
+    // under "Rascunhos") would otherwise stay hidden, and the chip would read as empty.
     applyFilters();
 }
 

@@ -115,7 +115,9 @@ private slots:
         });
         QSignalSpy loaded(page.list(), &presenter::PagedListController::pageLoaded);
         page.initState();
-        // A chip chosen while the first page is on its way: that reply is dropped.
+        // A chip chosen while the first page is on its way: that reply is dropped. The chip asks
+        // the service, not the loaded pages: an inactive option past them would stay hidden, and
+        // "Inativos" would say there are none when there are.
         page.list()->selectChip(0, 2);
         QVERIFY(loaded.wait());
         QTest::qWait(400);

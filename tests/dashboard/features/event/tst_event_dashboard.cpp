@@ -75,7 +75,9 @@ private slots:
         QVERIFY(!page.events()->showsLoadMore());
     }
 
-    // A chip restarts paging with its visibility; the empty state follows the chip.
+    // A chip restarts paging with its visibility; the empty state follows the chip. It asks the
+    // service instead of filtering what is loaded: a draft beyond the loaded pages would stay
+    // hidden, and "Rascunhos" would say there are no drafts when there are.
     void chipReloadsWithItsVisibility() {
         m_gw.reply("GET", "event/v1/dashboard-list", eventsPage(0, 30, 3));
         EventDashboardPageController page;
