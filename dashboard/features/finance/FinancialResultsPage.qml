@@ -113,9 +113,9 @@ VScaffold {
                 objectName: "resultBand"
                 width: parent.width
                 height: 48
-                color: results.deficit ? Qt.alpha(Theme.errorContainer, 0.4) : Qt.alpha(Theme.greenColorContainer, 0.4)
+                color: results.deficit ? Qt.alpha(Theme.errorContainer, 0.4) : Qt.alpha(Theme.successContainer, 0.4)
                 VText { anchors.centerIn: parent; text: results.bandText; font.bold: true
-                        color: results.deficit ? Theme.onErrorContainer : Theme.onGreenColorContainer }
+                        color: results.deficit ? Theme.onErrorContainer : Theme.onSuccessContainer }
             }
             VScrollView {
                 id: scroll

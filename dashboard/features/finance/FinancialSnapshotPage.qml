@@ -70,12 +70,12 @@ Item {
                     visible: snapshot.loaded && !snapshot.empty
                     width: parent.width
                     height: bannerText.implicitHeight + 24
-                    color: Qt.alpha(snapshot.balanced ? Theme.greenColorContainer : Theme.errorContainer, 0.4)
+                    color: Qt.alpha(snapshot.balanced ? Theme.successContainer : Theme.errorContainer, 0.4)
                     Column {
                         id: bannerText
                         anchors.centerIn: parent
                         width: parent.width - 32
-                        readonly property color ink: snapshot.balanced ? Theme.onGreenColorContainer : Theme.onErrorContainer
+                        readonly property color ink: snapshot.balanced ? Theme.onSuccessContainer : Theme.onErrorContainer
                         VText { width: parent.width; textAlign: Text.AlignHCenter; font.bold: true; color: bannerText.ink; text: snapshot.totalsText }
                         VText { width: parent.width; textAlign: Text.AlignHCenter; font.bold: true; color: bannerText.ink
                                 text: snapshot.balanced ? "Balancete conferido: Débitos = Créditos."

@@ -35,7 +35,8 @@ Item {
     }
 
     readonly property bool income: form.transactionType === "income"
-    readonly property color barColor: income ? Theme.greenColorContainer : Qt.alpha(Theme.errorContainer, 0.5)
+    // The success family follows the theme; the fixed green container stays light on a dark page.
+    readonly property color barColor: income ? Theme.successContainer : Qt.alpha(Theme.errorContainer, 0.5)
     function dayText(day) { return Qt.formatDate(day, "dd/MM/yyyy") }
 
     DatePicker {
@@ -93,8 +94,8 @@ Item {
                             required property var modelData
                             required property int index
                             readonly property bool selected: form.transactionType === modelData.value
-                            readonly property color fill: modelData.value === "income" ? Theme.greenColorContainer : Theme.errorContainer
-                            readonly property color ink: modelData.value === "income" ? Theme.onGreenColorContainer : Theme.onErrorContainer
+                            readonly property color fill: modelData.value === "income" ? Theme.successContainer : Theme.errorContainer
+                            readonly property color ink: modelData.value === "income" ? Theme.onSuccessContainer : Theme.onErrorContainer
                             objectName: "type_" + modelData.value
                             width: 150
                             height: 40

@@ -26,6 +26,8 @@ Item {
     Component { id: costCentersList; CostCenterFinanceHomePage { anchors.fill: parent } }
     Component { id: overviewPage; DashboardFinancePage { anchors.fill: parent } }
     Component { id: morePage; MoreFinancePage { anchors.fill: parent } }
+    Component { id: snapshotPage; FinancialSnapshotPage { anchors.fill: parent } }
+    Component { id: resultsPage; FinancialResultsPage { anchors.fill: parent } }
     Component {
         id: createButton
         FinanceCreateButton {
@@ -398,6 +400,45 @@ Item {
                     const ratio = Contrast.ratio(n.color, circle.color)
                     verify(ratio >= 4.5, n.text + " reads at " + ratio.toFixed(2) + ":1")
                 }
+            }
+        }
+
+        // A tint drawn with opacity, as it shows over the page.
+        function over(c, ground) {
+            return Qt.rgba(c.r * c.a + ground.r * (1 - c.a), c.g * c.a + ground.g * (1 - c.a), c.b * c.a + ground.b * (1 - c.a), 1)
+        }
+        // The green of a gain (the balanced trial balance, a surplus, an income's save bar) reads in
+        // both themes: its texts at 4.5:1 on the tint, the save button at 3:1 against its bar.
+        function test_greenTintsRead_data() {
+            const out = []
+            for (const look of [{ tag: "light", dark: false }, { tag: "dark", dark: true }])
+                for (const place of ["snapshot", "results", "incomeForm"])
+                    out.push({ tag: place + "-" + look.tag, place: place, dark: look.dark })
+            return out
+        }
+        function test_greenTintsRead(data) {
+            Theme.dark = data.dark
+            if (data.place === "snapshot")
+                testSetup.serveMessage("POST", "finance/v1/transaction/trial-balance", JSON.stringify([
+                    { name: "Dízimos", classification: "Receitas", debit: 0, credit: 150000, finalBalance: 150000 },
+                    { name: "Aluguel", classification: "Despesas", debit: 150000, credit: 0, finalBalance: -150000 }]))
+            const pages = { snapshot: snapshotPage, results: resultsPage, incomeForm: transactionForm }
+            const page = createTemporaryObject(pages[data.place], suite, data.place === "incomeForm" ? { record: undefined } : {})
+            const bandName = { snapshot: "balanceBanner", results: "resultBand", incomeForm: "saveButton" }[data.place]
+            let band = null
+            tryVerify(() => (band = Probe.find(page, bandName)) !== null && Probe.shown(band), 10000, bandName + " shows")
+            if (data.place === "incomeForm") {
+                const bar = band.parent
+                const ratio = Contrast.ratio(band.backgroundColor, over(bar.color, Theme.surface))
+                verify(ratio >= 3, "Salvar stands out from its bar at " + ratio.toFixed(2) + ":1")
+                return
+            }
+            const ground = over(band.color, Theme.surface)
+            const texts = Probe.findAll(band, o => typeof o.text === "string" && o.text !== "" && o.color !== undefined && Probe.shown(o))
+            verify(texts.length > 0)
+            for (const t of texts) {
+                const ratio = Contrast.ratio(t.color, ground)
+                verify(ratio >= 4.5, t.text + " reads at " + ratio.toFixed(2) + ":1")
             }
         }
 
