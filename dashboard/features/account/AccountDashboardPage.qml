@@ -41,6 +41,14 @@ Item {
                 tooltip: KitState.hideAmounts ? "Mostrar valores" : "Ocultar valores"
                 onClicked: ctrl.toggleHideAmount()
             }
+            // In the bar, not the body's corner: on a narrow window the balance cards run under it.
+            HeaderIconButton {
+                objectName: "refreshButton"
+                icon: "EvaIcons.refresh"
+                tooltip: "Atualizar"
+                enabled: !refreshPull.refreshing
+                onClicked: ctrl.refresh()
+            }
             HeaderIconButton { objectName: "helpButton"; icon: "EvaIcons.questionMarkCircleOutline"; tooltip: "Ajuda"; onClicked: ctrl.open("support") }
         }
         body: Item {
@@ -139,8 +147,10 @@ Item {
                 }
             }
             PullToRefresh {
+                id: refreshPull
                 anchors.fill: parent
                 flickable: rows
+                showHint: false
                 refreshing: ctrl.balanceLoading || (ctrl.list.model.loading && ctrl.list.model.count === 0)
                 onRefresh: ctrl.refresh()
             }

@@ -35,7 +35,7 @@ Item {
             KitState.windowHeight = 800
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
         }
-        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+        function cleanup() { while (host.modals.length) VModal.closeTop(undefined); suite.width = 1280 }
 
         // A new card as typed: the number's digits, the month and year apart, another holder; the
         // toast follows.
@@ -111,6 +111,31 @@ Item {
                 const overlaps = left < h.r && h.x < left + t.paintedWidth && b.y < h.b && h.y < b.y + t.paintedHeight
                 verify(!overlaps, t.text + " under the refresh button")
             }
+        }
+
+        // On a narrow window the balance cards run under the page's right edge; the refresh
+        // button stands clear of their texts there too, and still refreshes the balances.
+        function test_homeRefreshClearOfTheBalances_data() { return [{ tag: "wide", w: 1280 }, { tag: "narrow", w: 420 }] }
+        function test_homeRefreshClearOfTheBalances(data) {
+            suite.width = data.w
+            KitState.windowWidth = data.w
+            const page = createTemporaryObject(homeComponent, suite)
+            let cards = null
+            tryVerify(() => (cards = Probe.find(page, "balanceCards")) !== null && Probe.shown(cards)
+                      && Probe.find(cards, o => o.text === "Saldo a receber") !== null, 8000, "the balances show")
+            const refresh = Probe.findAll(page, o => (o.objectName === "refreshHint" || o.objectName === "refreshButton") && Probe.shown(o))
+            compare(refresh.length, 1, "one refresh button")
+            const box = item => { const p = item.mapToItem(page, 0, 0); return { x: p.x, y: p.y, r: p.x + item.width, b: p.y + item.height } }
+            const h = box(refresh[0])
+            for (const t of Probe.findAll(cards, o => o.paintedWidth !== undefined && o.text !== "" && Probe.shown(o))) {
+                const b = box(t)
+                const overlaps = b.x < h.r && h.x < b.x + t.paintedWidth && b.y < h.b && h.y < b.y + t.paintedHeight
+                verify(!overlaps, t.text + " under the refresh button")
+            }
+            testSetup.clearRequests()
+            tryVerify(() => Probe.findAll(page, "payableRow").length > 0, 8000, "the first load ends")
+            steps.click(refresh[0])
+            tryVerify(() => testSetup.requests().length > 0, 5000, "the refresh asks again")
         }
 
         // From the keyboard: Tab reaches a receivable and the period pills, Enter opens them.
