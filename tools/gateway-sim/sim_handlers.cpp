@@ -892,6 +892,30 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         return test::GatewayReply::envelope(Json::array());
     });
 
+    // finance: an account's month is the sample's figures for the account asked; the records
+    // would answer the account itself, which the account's page refuses.
+    on("GET", "finance/v1/balance/account", [fixtures](const test::GatewayRequest& request) {
+        const auto reply = fixtures.find("get", "finance/v1/balance/account");
+        if (!reply) return test::GatewayReply::empty(404);
+        Json envelope = Json::parse(reply->body, nullptr, false);
+        if (!envelope.is_object() || !envelope.contains("message") || !envelope["message"].is_object()) return *reply;
+        for (const char* key : {"account", "church"})
+            if (const std::string v = request.param(key); !v.empty() && v != "null") envelope["message"][key] = v;
+        for (const char* key : {"month", "year"}) {
+            bool ok = false;
+            const int v = QString::fromStdString(request.param(key)).toInt(&ok);
+            if (ok) envelope["message"][key] = v;
+        }
+        return test::GatewayReply::json(envelope);
+    });
+
+    // account: a receivable's charge by its "charge"; the "id" beside it is the church's, which
+    // the records would answer instead. A boleto's charge is its own sample, any other the card's.
+    on("GET", "church/v1/charge", [fixtures](const test::GatewayRequest& request) {
+        const std::string caseName = request.param("charge") == "ch_2" ? "boleto" : "";
+        return fixtures.find("get", "church/v1/charge", caseName).value_or(test::GatewayReply::empty(404));
+    });
+
     // wallet: 59 withdrawals, 30 a page by "page"; a church per state of its payment account
     // (ibe-002 unregistered, ibe-003 refused, ibe-004 pending, any other approved).
     on("GET", "church/v1/list-withdrawals", [fixtures](const test::GatewayRequest& request) {

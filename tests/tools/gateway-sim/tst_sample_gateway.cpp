@@ -4,9 +4,11 @@
 #include "core/features/apis/church_api.h"
 #include "core/features/apis/cloud_api.h"
 #include "core/features/apis/donation_details_api.h"
+#include "core/features/apis/finance_api.h"
 #include "core/features/apis/group_api.h"
 #include "core/features/apis/module_church_api.h"
 #include "core/features/apis/notification_api.h"
+#include "core/features/apis/payment_api.h"
 #include "core/features/apis/sermon_api.h"
 #include "core/features/apis/user_api.h"
 #include "core/shared/configs/deployment_settings.h"
@@ -663,6 +665,18 @@ private slots:
         const QDateTime due = QDateTime::fromString(pending.lastTransaction->expiresAt.value_or(""), Qt::ISODate);
         QVERIFY(due > QDateTime::currentDateTimeUtc().addDays(1));
         QVERIFY(due < QDateTime::currentDateTimeUtc().addDays(7));
+    }
+
+    // An answer asked beside another record's id is of its own kind: a receivable's charge asked
+    // with the church's id is the charge (the receivable's details open), an account's month
+    // asked with the account's id is its balance (the account's page opens).
+    void answersAskedBesideAnotherIdKeepTheirKind() {
+        const ChargeEntity charge = test::await(Api::payment().getChargeById("ch_1", "ibe-001"));
+        QCOMPARE(charge.id, "ch_1");
+        QCOMPARE(charge.amount, 15789);
+        QCOMPARE(charge.lastTransaction.installments.value_or(0), 3);
+        const BalanceFinanceEntity balance = test::await(Api::finance().getBalance("ibe-001", "acc-1", 12, 2026));
+        QCOMPARE(balance.account.id.value_or(QString()), "acc-1");
     }
 
     // A saved profile is what the next read brings back, without the session's tokens.
