@@ -31,10 +31,6 @@ std::optional<QString> checkPastoralCareForm(const PastoralCareForm& form, const
     return std::nullopt;
 }
 
-QString careNameOf(const User& person) {
-    return person.name.trimmed().isEmpty() ? QStringLiteral("Pessoa sem nome") : person.name;
-}
-
 PastoralCareDetailsPageController::PastoralCareDetailsPageController(QObject* parent) : RecordFormPage(parent) {}
 
 void PastoralCareDetailsPageController::clear() {

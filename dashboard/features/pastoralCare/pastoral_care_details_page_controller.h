@@ -24,10 +24,6 @@ struct PastoralCareForm {
 // present moment the date is held against.
 std::optional<QString> checkPastoralCareForm(const PastoralCareForm& form, const QDateTime& now);
 
-// The name a page shows for a person of a meeting. The service may send one as a bare id, with
-// no name: a neutral label then, so a chip or a table cell never goes blank.
-QString careNameOf(const User& person);
-
 // "Atendimento": records a new meeting (no record) or edits or deletes one; the page closes
 // with the saved PastoralCare, true after a deletion, or nothing.
 class PastoralCareDetailsPageController : public presenter::RecordFormPage {

@@ -1,5 +1,4 @@
 #include "dashboard/features/pastoralCare/pastoral_care_list_page_controller.h"
-#include "dashboard/features/pastoralCare/pastoral_care_details_page_controller.h"
 #include "dashboard/services/favorites_service.h"
 
 #include "core/shared/stores/church_sm_store.h"

@@ -47,7 +47,7 @@ QString PastoralCareDetailsPageController::participantsLine() const {
 
 QStringList PastoralCareDetailsPageController::participantNames() const {
     QStringList names;
-    for (const User& u : m_care.participants) names << u.name;
+    for (const User& u : m_care.participants) names << careNameOf(u);
     return names;
 }
 

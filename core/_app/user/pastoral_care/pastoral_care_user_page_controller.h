@@ -33,6 +33,7 @@ class PastoralCareDetailsPageController : public QObject {
     Q_PROPERTY(QString content READ content NOTIFY recordChanged)
     // "<n> participante(s)".
     Q_PROPERTY(QString participantsLine READ participantsLine NOTIFY recordChanged)
+    // In list order; one sent by id alone reads as careNameOf names it.
     Q_PROPERTY(QStringList participantNames READ participantNames NOTIFY recordChanged)
 public:
     explicit PastoralCareDetailsPageController(QObject* parent = nullptr) : QObject(parent) {}

@@ -47,6 +47,10 @@ private slots:
         QCOMPARE(page.participantNames(), (QStringList{"Ana Souza", "João Lima"}));
         QCOMPARE(page.churchLine(), QStringLiteral("Em IGREJA BATISTA ESPERANÇA"));
         QCOMPARE(page.reasonLabel(), QStringLiteral("Trabalho"));
+        // The sample service sends the participants as bare ids: each line still names someone.
+        page.setRecord(QVariant::fromValue(PastoralCare::fromMap(m_fixtures.message("pastoral_care/v1/list-by-user").at("items").at(0))));
+        QCOMPARE(page.participantNames(), (QStringList{"Pessoa sem nome", "Pessoa sem nome"}));
+        QCOMPARE(page.participantsLine(), QStringLiteral("2 participante(s)"));
     }
 };
 
