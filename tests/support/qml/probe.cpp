@@ -144,6 +144,15 @@ int Probe::fileMode(const QString& path) const {
     return int(st.st_mode & 0777);
 }
 
+int Probe::ownedCount(QObject* owner, const QString& className) const {
+    if (!owner) return 0;
+    const QByteArray name = className.toLatin1();
+    int count = 0;
+    for (const QObject* child : owner->children())
+        if (child->inherits(name.constData())) ++count;
+    return count;
+}
+
 int Probe::windowCursor(QObject* item) const {
     auto* quick = qobject_cast<QQuickItem*>(item);
     return quick && quick->window() ? int(quick->window()->cursor().shape()) : -1;

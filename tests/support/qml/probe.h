@@ -50,6 +50,11 @@ public:
     // there is no such file. For pictures and files a page hands to other programs.
     Q_INVOKABLE int fileMode(const QString& path) const;
 
+    // How many objects `owner` holds directly (as their QObject parent) whose class is or derives
+    // from `className` (the C++ name: "QQmlComponent", "velmar::presenter::MenuItemDestination").
+    // What a page makes and should let go of again.
+    Q_INVOKABLE int ownedCount(QObject* owner, const QString& className) const;
+
     // The mouse cursor the item's window shows now (a Qt.CursorShape), after a mouseMove.
     Q_INVOKABLE int windowCursor(QObject* item) const;
 

@@ -27,21 +27,54 @@ Item {
     }
 
     property list<MenuItemDestination> destinations
+    // The tabs of the list shown last by favourite key ("" for "Inicio"): a rebuild keeps those
+    // still pinned, so their pages stay as they are.
+    property var builtTabs: ({})
+    // Tabs a rebuild replaced, let go once the scaffold no longer shows them.
+    property var retiredTabs: []
     function rebuild() {
-        const list = [destinationComponent.createObject(page, { label: "Inicio", icon: "EvaIcons.home", widget: homeScreen })]
+        const previous = builtTabs
+        const next = {}
+        next[""] = previous[""] || destinationComponent.createObject(page, { label: "Inicio", icon: "EvaIcons.home", widget: homeScreen })
+        const list = [next[""]]
         for (const favorite of pageState.favorites) {
-            list.push(destinationComponent.createObject(page, {
+            const tab = previous[favorite.key] || destinationComponent.createObject(page, {
                 label: favorite.label, icon: favorite.icon, path: favorite.route, widget: featureComponent(favorite)
-            }))
+            })
+            next[favorite.key] = tab
+            list.push(tab)
         }
+        const retired = retiredTabs
+        for (const key in previous)
+            if (!(key in next)) retired.push(previous[key])
+        retiredTabs = retired
+        builtTabs = next
         destinations = list
+        dropRetiredTabs()
+    }
+    // Those the scaffold's pages are not built from; the rest wait for its next settling (two
+    // quick rebuilds may come before it, so a tab may go without ever being held).
+    function dropRetiredTabs() {
+        const held = scaffold.pageSources
+        const kept = []
+        for (const tab of retiredTabs) {
+            if (held.indexOf(tab) >= 0) {
+                kept.push(tab)
+                continue
+            }
+            tab.widget.destroy()
+            tab.destroy()
+        }
+        retiredTabs = kept
     }
     Connections { target: pageState; function onFavoritesChanged() { if (pageState.ready) page.rebuild() } }
 
     VScaffold {
+        id: scaffold
         anchors.fill: parent
         // Bound from script: the lint of Qt 6.4 takes a list property bound to another for a type mismatch.
         Component.onCompleted: destinations = Qt.binding(() => page.destinations)
+        onPageSourcesChanged: page.dropRetiredTabs()
         selectedIndex: pageState.selectedIndex
         selectDestination: (index) => { pageState.selectedIndex = index }
         menuType: pageState.homeOnly ? "sideBar" : "dynamic"

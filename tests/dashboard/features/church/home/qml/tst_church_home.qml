@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Church.Home
 import Velmar.Dashboard.Routers
+import Velmar.Dashboard.Services
 import Velmar.Test
 import "../../../steps/KeySteps.js" as Keys
 
@@ -15,6 +16,8 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: screenComponent; ChurchHomeScreen { anchors.fill: parent } }
     Component { id: menuComponent; MenuExpandedPage { anchors.fill: parent } }
+    Component { id: homePageComponent; ChurchHomePage { anchors.fill: parent } }
+    FavoritesService { id: favorites }
     // Placed by hand, so it can slide in as a pushed page does.
     Component { id: slidingScreenComponent; ChurchHomeScreen { width: suite.width; height: suite.height } }
     // The home's tappable pieces, each alone; their signals count here.
@@ -202,6 +205,38 @@ Item {
                 Router.pop()
             }
             if (data.tag !== "add church") compare(suite.taps, 1)
+        }
+
+        function togglePin(feature) {
+            let done = false
+            favorites.toggle(favorites.churchKey(), feature).then(() => { done = true })
+            tryVerify(() => done, 3000)
+        }
+
+        // Each time the pinned features change the tabs are built again: what a rebuild replaces
+        // goes, the tabs still pinned keep their objects, and the chosen tab still shows its page.
+        function test_rebuiltTabsLeaveNothingBehind() {
+            togglePin("finances_home_page")
+            const page = createTemporaryObject(homePageComponent, suite)
+            tryCompare(page.destinations, "length", 2, 5000)
+            const finance = page.destinations[1]
+            page.controller.selectedIndex = 1
+            for (let round = 0; round < 4; ++round) {
+                togglePin("peoples_home_page")
+                const expected = round % 2 === 0 ? 3 : 2
+                page.controller.load()
+                tryCompare(page.destinations, "length", expected, 3000)
+
+                const tabs = () => Probe.ownedCount(page, "velmar::presenter::MenuItemDestination")
+                tryVerify(() => tabs() === expected, 3000, "tabs alive: " + tabs())
+                // Two declared components (home screen, tab) and one per pinned feature.
+                const pages = () => Probe.ownedCount(page, "QQmlComponent")
+                tryVerify(() => pages() === expected + 1, 3000, "page components alive: " + pages())
+                verify(page.destinations[1] === finance, "a tab still pinned is kept")
+                const financePage = () => { const tab = findChild(page, "destinationPage1"); return tab && tab.item && Probe.shown(tab.item) }
+                tryVerify(financePage, 3000, "the finance tab still shows its page")
+            }
+            togglePin("finances_home_page")
         }
 
         // In dark mode the tiles take the dark surfaces, not the light ones they were built with.
