@@ -13,13 +13,22 @@
 
 namespace velmar::people {
 
-SettingsPeoplePageController::SettingsPeoplePageController(QObject* parent) : PageController(parent), m_atChurchRoot(people::atChurchRoot()) {
+namespace {
+// The church's stored flag for the role, or the flag a church without settings starts with.
+bool storedFlag(const QString& role) {
     const auto& church = churchSM()->current();
-    if (church && church->settings) {
-        m_visitor = church->settings->isVisitorAutomatic;
-        m_member = church->settings->isMemberAutomatic;
-        m_attendee = church->settings->isAttendeeAutomatic;
-    }
+    const bool known = church && church->settings;
+    if (role == QLatin1String("visitor")) return known ? church->settings->isVisitorAutomatic : true;
+    if (role == QLatin1String("member")) return known ? church->settings->isMemberAutomatic : false;
+    return known ? church->settings->isAttendeeAutomatic : true;
+}
+}  // namespace
+
+SettingsPeoplePageController::SettingsPeoplePageController(QObject* parent)
+    : PageController(parent), m_atChurchRoot(people::atChurchRoot()), m_ownRoute(QStringLiteral("SettingsPeoplePage")) {
+    m_visitor = storedFlag(QStringLiteral("visitor"));
+    m_member = storedFlag(QStringLiteral("member"));
+    m_attendee = storedFlag(QStringLiteral("attendee"));
     connect(churchSM(), &ChurchSMStore::currentChanged, this, &SettingsPeoplePageController::churchChanged);
 }
 
@@ -40,18 +49,22 @@ QString SettingsPeoplePageController::shareSubject() const {
     return QStringLiteral("Conheça o app da ") + (church ? church->name : QString());
 }
 
+bool* SettingsPeoplePageController::flagOf(const QString& role) {
+    return role == QLatin1String("visitor")    ? &m_visitor
+           : role == QLatin1String("member")   ? &m_member
+           : role == QLatin1String("attendee") ? &m_attendee
+                                               : nullptr;
+}
+
 void SettingsPeoplePageController::choose(const QString& role, bool automatic) {
-    bool* flag = role == QLatin1String("visitor")    ? &m_visitor
-                 : role == QLatin1String("member")   ? &m_member
-                 : role == QLatin1String("attendee") ? &m_attendee
-                                                     : nullptr;
+    bool* flag = flagOf(role);
     if (!flag || *flag == automatic) return;
     *flag = automatic;
     emit policyChanged();
-    updateSettings();
+    updateSettings(role);
 }
 
-void SettingsPeoplePageController::updateSettings() {
+void SettingsPeoplePageController::updateSettings(const QString& role) {
     const QString id = currentChurchId();
     ChurchApi::UpdateValues values;
     values.isVisitorAutomatic = m_visitor;
@@ -62,8 +75,17 @@ void SettingsPeoplePageController::updateSettings() {
             co_await church_update::updateChurch(id, values);
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Configurações atualizadas"));
         },
-        // The page is a destination of the module's shell: after the dialog the router steps back.
-        RunOptions{.overlay = true, .dialog = {.closesPage = true, .owner = this}});
+        // The service refused the change: the switch shows what the church still has. The page
+        // stays unless it is on its own route, so the user is not thrown out of the module.
+        RunOptions{.onError = [this, role](const QString&) {
+                       bool* flag = flagOf(role);
+                       const bool stored = storedFlag(role);
+                       if (*flag == stored) return;
+                       *flag = stored;
+                       emit policyChanged();
+                   },
+                   .overlay = true,
+                   .dialog = m_ownRoute.leavingDialog(this)});
 }
 
 void SettingsPeoplePageController::copyLink() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/shared/presenter/state/page_controller.h"
+#include "dashboard/ui/shell/own_route.h"
 
 #include <QString>
 
@@ -12,8 +13,8 @@ class SettingsPeoplePageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
     // True: a new profile of that role is approved automatically. From the current church's
-    // settings when the page opens (true, false, true without them); a failed save keeps the
-    // pressed value on the page.
+    // settings when the page opens (true, false, true without them); a failed save puts the
+    // church's stored value back on the switch that was pressed.
     Q_PROPERTY(bool isVisitorAutomatic READ isVisitorAutomatic NOTIFY policyChanged)
     Q_PROPERTY(bool isMemberAutomatic READ isMemberAutomatic NOTIFY policyChanged)
     Q_PROPERTY(bool isAttendeeAutomatic READ isAttendeeAutomatic NOTIFY policyChanged)
@@ -51,7 +52,9 @@ signals:
 
 private:
     const bool m_atChurchRoot;
-    void updateSettings();
+    const dashboard::OwnRoute m_ownRoute;
+    void updateSettings(const QString& role);
+    bool* flagOf(const QString& role);
     void pushAwaited(const QString& tail);
     bool m_visitor = true;
     bool m_member = false;

@@ -323,17 +323,33 @@ private slots:
         QVERIFY(churchSM()->current()->name != QStringLiteral("Nome guardado"));  // the reply is the church now
     }
 
-    void settingsFailureStepsBack() {
+    // A refused save leaves the user on the page, inside the people menu or a tab of the church
+    // home, and the pressed switch shows what the church still has.
+    void settingsFailureKeepsThePageAndTheStoredValue_data() {
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("people menu") << kReportsPeoplePath;
+        QTest::newRow("church home tab") << QStringLiteral("/igreja/ibe-001");
+    }
+    void settingsFailureKeepsThePageAndTheStoredValue() {
+        QFETCH(QString, opened);
+        routers::Router* router = routers::Router::instance();
+        router->go(opened);
+        QTRY_COMPARE(router->stack().last().path, opened);
         m_gw.reply("PUT", "church/v1/update", GatewayReply::failure("Sem permissão."));
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         SettingsPeoplePageController page;
+        QVERIFY(!page.isMemberAutomatic() && page.isVisitorAutomatic());
         page.choose("member", true);
+        QVERIFY(page.isMemberAutomatic());  // pressed, while the save runs
         QTRY_COMPARE(dialogs.size(), 1);
-        QVERIFY(page.isMemberAutomatic());  // the pressed value stays on the page
+        QCOMPARE(dialogs.first().at(1).toString(), QStringLiteral("Sem permissão."));
+        QVERIFY(!page.isMemberAutomatic());
+        QVERIFY(page.isVisitorAutomatic() && page.isAttendeeAutomatic());
         QCOMPARE(churchSM()->current()->name, QStringLiteral("IBE"));
         QSignalSpy back(presenter::KitState::instance(), &presenter::KitState::backRequested);
         reportsCloseDialog(dialogs);
-        QCOMPARE(back.size(), 1);
+        QCOMPARE(back.size(), 0);
+        QCOMPARE(router->stack().last().path, opened);
     }
 };
 

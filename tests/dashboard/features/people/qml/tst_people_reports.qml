@@ -126,6 +126,26 @@ Item {
             verify(Probe.find(page, "policy_member") !== null)
         }
 
+        // A refused change: the error dialog, then the member row shows "Manual" again and the
+        // page is still there.
+        function test_refusedPolicyShowsTheStoredValue() {
+            testSetup.failRequests("PUT", "church/v1/update", "Sem permissão.")
+            const page = createTemporaryObject(settingsComponent, suite)
+            const member = Probe.find(page, "policy_member")
+            tryVerify(() => Probe.shown(member))
+            compare(member.selectedIndex, 1)
+            tryVerify(() => Probe.laidOut(member))
+            mouseClick(Probe.find(member, "segment0"))
+            tryVerify(() => host.modals.length === 1, 5000)
+            compare(host.modals[0].description, "Sem permissão.")
+            compare(member.selectedIndex, 1)
+            VModal.closeTop(undefined)
+            tryVerify(() => host.modals.length === 0)
+            verify(Probe.shown(member))
+            compare(member.selectedIndex, 1)
+            testSetup.serveSampleData()
+        }
+
         // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
         function test_pictures_data() {
             const pages = [{ name: "report", c: reportComponent }, { name: "settings", c: settingsComponent },
