@@ -2,6 +2,7 @@
 
 #include "tools/gateway-sim/sim_handlers.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QUuid>
 
@@ -250,6 +251,71 @@ bool containsText(const Json& value, const QString& text, int depth = 0) {
     return false;
 }
 
+// The people page's commemorations: each kind names the date of a people record (or of its
+// person) that falls on the day and month asked, in any year. The records keep no baptism or
+// marriage date, so those kinds find someone only in a record that holds one.
+const std::map<std::string, std::string>& commemorationFields() {
+    static const std::map<std::string, std::string> fields{
+        {"birthday", "birthday"},           {"membershipDate", "memberSince"},  {"receptionDate", "receptionDate"},
+        {"conversionDate", "acceptedJesus"}, {"baptismDate", "baptismDate"},     {"marriageDate", "marriageDate"}};
+    return fields;
+}
+
+bool isCommemorationKey(const std::string& key) {
+    return key == "commemorativeDateTypes" || key == "dateDay" || key == "dateMonth";
+}
+
+std::optional<int> wholeNumber(const Json& value) {
+    if (value.is_number_integer()) return value.get<int>();
+    if (value.is_string())
+        if (const auto n = number(value.get<std::string>())) return int(*n);
+    return std::nullopt;
+}
+
+// The day and month of a date as the records write it: "yyyy-MM-dd..." as the service does,
+// or "dd/MM/yyyy" as the person page saves what was typed.
+std::optional<std::pair<int, int>> dayAndMonth(const Json& value) {
+    if (!value.is_string()) return std::nullopt;
+    const QString text = QString::fromStdString(value.get<std::string>()).trimmed().left(10);
+    QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid()) date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+    if (!date.isValid()) return std::nullopt;
+    return std::pair{date.day(), date.month()};
+}
+
+const Json* commemorationDate(const Json& record, const std::string& field) {
+    if (!record.is_object()) return nullptr;
+    if (const auto it = record.find(field); it != record.end()) return &*it;
+    if (const auto user = record.find("user"); user != record.end() && user->is_object())
+        if (const auto it = user->find(field); it != user->end()) return &*it;
+    return nullptr;
+}
+
+// The test for a request that asks for the kinds of date falling on a day; none when it does not.
+std::function<bool(const Json&)> commemorationTest(const std::vector<std::pair<std::string, Json>>& filters) {
+    std::optional<int> day, month;
+    std::vector<std::string> fields;
+    for (const auto& [key, value] : filters) {
+        if (key == "dateDay") day = wholeNumber(value);
+        if (key == "dateMonth") month = wholeNumber(value);
+        if (key != "commemorativeDateTypes") continue;
+        const Json kinds = value.is_string() ? Json::array({value}) : value;
+        if (!kinds.is_array()) continue;
+        for (const Json& kind : kinds)
+            if (kind.is_string())
+                if (const auto it = commemorationFields().find(kind.get<std::string>()); it != commemorationFields().end())
+                    fields.push_back(it->second);
+    }
+    if (!day || !month || fields.empty()) return {};
+    const std::pair wanted{*day, *month};
+    return [fields, wanted](const Json& r) {
+        return std::any_of(fields.begin(), fields.end(), [&](const std::string& field) {
+            const Json* date = commemorationDate(r, field);
+            return date && dayAndMonth(*date) == wanted;
+        });
+    };
+}
+
 // The filters a request carries: its query values and the top-level keys of its body.
 std::vector<std::pair<std::string, Json>> filtersOf(const test::GatewayRequest& r) {
     std::vector<std::pair<std::string, Json>> out;
@@ -342,8 +408,10 @@ Json filteredList(const Json& message, const test::GatewayRequest& request) {
     const Json* items = itemsOf(message);
     if (!items || items->empty()) return message;
     std::vector<std::function<bool(const Json&)>> tests;
-    for (auto& [key, value] : filtersOf(request)) {
-        if (pagingOrScope(key) || asksNothing(value) || looksLikeDate(value)) continue;
+    const auto filters = filtersOf(request);
+    if (auto commemorations = commemorationTest(filters)) tests.push_back(std::move(commemorations));
+    for (auto& [key, value] : filters) {
+        if (pagingOrScope(key) || isCommemorationKey(key) || asksNothing(value) || looksLikeDate(value)) continue;
         if (isSearchKey(key)) {
             if (!value.is_string()) continue;
             const QString text = QString::fromStdString(value.get<std::string>()).trimmed();

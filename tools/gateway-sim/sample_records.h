@@ -71,7 +71,8 @@ nlohmann::ordered_json pageOf(const nlohmann::ordered_json& message, const test:
 // that some record holds (itself, singular, or in an object it nests) keeps the records with that
 // value (any of a list of values); a key naming a search keeps the records with that text in any
 // of their texts. Paging and scope keys (the church, the member), empty values, "all" and dates
-// filter nothing.
+// filter nothing. "commemorativeDateTypes" with "dateDay" and "dateMonth" keep the people whose
+// date of one of those kinds falls on that day of the year.
 nlohmann::ordered_json filteredList(const nlohmann::ordered_json& message, const test::GatewayRequest& request);
 
 // Answers every request no handler takes ("/_functions/..." and "/_functions-dev/...") from the

@@ -388,6 +388,62 @@ private slots:
         QCOMPARE(prayed + waiting, all);
     }
 
+    // The commemorations page: every kind finds the people whose date of that kind falls on the
+    // day and month asked, in any year, in the record or in its person, as the service writes
+    // dates or as a form saved them.
+    void commemorationsMatchTheirDate_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QStringList>("ids");
+        const QString on = R"(, "dateDay": 15, "dateMonth": 3})";
+        QTest::newRow("birthday") << R"({"commemorativeDateTypes": ["birthday"])" + on << QStringList{"a"};
+        QTest::newRow("membership") << R"({"commemorativeDateTypes": ["membershipDate"])" + on << QStringList{"b"};
+        QTest::newRow("reception") << R"({"commemorativeDateTypes": ["receptionDate"])" + on << QStringList{"c"};
+        QTest::newRow("conversion, typed date") << R"({"commemorativeDateTypes": ["conversionDate"])" + on << QStringList{"d"};
+        QTest::newRow("baptism") << R"({"commemorativeDateTypes": ["baptismDate"])" + on << QStringList{"e"};
+        QTest::newRow("marriage") << R"({"commemorativeDateTypes": ["marriageDate"])" + on << QStringList{"f"};
+        QTest::newRow("two kinds") << R"({"commemorativeDateTypes": ["birthday", "receptionDate"])" + on << QStringList{"a", "c"};
+        QTest::newRow("the next day") << R"({"commemorativeDateTypes": ["birthday"], "dateDay": 16, "dateMonth": 3})" << QStringList{"g"};
+        QTest::newRow("the day as query text") << R"({"commemorativeDateTypes": "receptionDate", "dateDay": "15", "dateMonth": "3"})"
+                                               << QStringList{"c"};
+        QTest::newRow("with the role") << R"({"commemorativeDateTypes": ["birthday", "membershipDate"], "roles": ["visitor"])" + on
+                                       << QStringList{"b"};
+        QTest::newRow("no day asked") << R"({"commemorativeDateTypes": ["birthday"]})" << QStringList{"a", "b", "c", "d", "e", "f", "g"};
+    }
+    void commemorationsMatchTheirDate() {
+        QFETCH(QString, body);
+        QFETCH(QStringList, ids);
+        // Each person has one date on 15 March and the others on other days; "g" has its birthday
+        // on the 16th and a reception date that reads as no date.
+        const auto person = [](const char* id, const char* role, const char* birthday, Json dates) {
+            Json r = {{"_id", id}, {"status", "accepted"}, {"role", role},
+                      {"user", {{"_id", std::string("u-") + id}, {"name", id}, {"birthday", birthday}}}};
+            for (auto it = dates.begin(); it != dates.end(); ++it) r[it.key()] = it.value();
+            return r;
+        };
+        const Json items = Json::array({
+            person("a", "member", "1980-03-15T12:00:00Z", {{"memberSince", "2010-01-15T12:00:00Z"}}),
+            person("b", "visitor", "1981-04-15T12:00:00Z", {{"memberSince", "2012-03-15T12:00:00Z"}}),
+            person("c", "member", "1982-05-15T12:00:00Z", {{"receptionDate", "2011-03-15T12:00:00Z"}}),
+            person("d", "member", "1983-06-15T12:00:00Z", {{"acceptedJesus", "15/03/2001"}, {"memberSince", "15/04/2001"}}),
+            person("e", "member", "1984-07-15T12:00:00Z", {{"baptismDate", "1999-03-15"}}),
+            person("f", "member", "1985-08-15T12:00:00Z", {{"marriageDate", "2005-03-15T12:00:00Z"}}),
+            person("g", "member", "1986-03-16T12:00:00Z", {{"receptionDate", "2011-15-03"}}),
+        });
+        test::GatewayRequest r;
+        r.method = "POST";
+        r.body = body.toStdString();
+        QCOMPARE(idsOf(sim::filteredList(Json{{"items", items}}, r)["items"]), ids);
+    }
+
+    // The sample church's birthdays of the day come back through the gateway as the page asks.
+    void commemorationsOfTheSampleChurch() {
+        const Json listed = call("POST peoples/v1/list-by-church",
+                                 R"({"skip": 0, "limit": 30, "church": "ibe-001", "commemorativeDateTypes": ["birthday"],)"
+                                 R"( "dateDay": 1, "dateMonth": 1})")["message"];
+        QCOMPARE(idsOf(listed["items"]), QStringList{"ppl-000"});
+        QCOMPARE(listed.value("totalCount", 0), 1);
+    }
+
     // A new folder of the drive is listed among the folders only, never as a file.
     void newFolderIsNoFile() {
         const Json made = call("POST cloud/v1/create-folder", R"({"church": "ibe-001", "title": "Só pasta", "folderId": null})")["message"];
