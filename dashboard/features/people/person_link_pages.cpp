@@ -8,6 +8,7 @@
 #include "core/shared/utils/qz_format.h"
 #include "core/shared/utils/valid.h"
 #include "core/shared/configs/globals.h"
+#include "dashboard/settings/routers/router.h"
 
 namespace velmar::people {
 
@@ -18,10 +19,18 @@ PersonPage personPageFor(const People& link) {
     return PersonPage::Detail;
 }
 
-QCoro::Task<void> leaveToPeopleModule(QVariant result, int extraPops) {
+QCoro::Task<void> leaveToPeopleModule(QVariant result, bool pastPendingList) {
+    const auto topPage = [] {
+        const auto& stack = routers::Router::instance()->stack();
+        return stack.isEmpty() ? QString() : stack.last().page;
+    };
     NavigatorKey* navigator = navigatorKey();
     navigator->popWithResult(result);
-    for (int i = 0; i < extraPops; ++i) navigator->pop();
+    // "Pendentes" is a route of its own or a destination of the people module's menu; only the
+    // route closes, so the page that held the menu (and the church under it) stays.
+    if (pastPendingList && topPage() == QLatin1String("UsersPendingPage")) navigator->pop();
+    // Shown in a tab of the church home, the people module stays there with the result.
+    if (topPage() == QLatin1String("ChurchHomePage")) co_return;
     auto replacing = navigator->replaceTop(peopleRoute());
     co_await std::move(replacing);
 }
@@ -64,7 +73,7 @@ void PeoplePendingController::linkWithCode() {
             // The link is made: the toast stands even when the page closed meanwhile.
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Usuário vinculado com sucesso"));
             guard.endUnlessCurrent();
-            co_await leaveToPeopleModule(QVariant::fromValue(stored), 0);
+            co_await leaveToPeopleModule(QVariant::fromValue(stored), false);
         },
         RunOptions{.overlay = true});
 }
@@ -121,7 +130,7 @@ void AwaitingChurchApprovalPageController::updateConnection(bool approve) {
                 co_await guard(std::move(call));
                 result = QVariant::fromValue(refusedLink);
             }
-            co_await leaveToPeopleModule(result, 1);
+            co_await leaveToPeopleModule(result, true);
         },
         RunOptions{.overlay = true});
 }

@@ -18,9 +18,11 @@ PersonPage personPageFor(const People& link);
 // The People a navigation carries; anything else is an empty link.
 People linkOf(const QVariant& record);
 
-// After a link was settled: the person route closes with `result` for its opener, `extraPops`
-// more pages close, and the people module replaces what is then on top, opened afresh.
-QCoro::Task<void> leaveToPeopleModule(QVariant result, int extraPops);
+// After a link was settled: the person route closes with `result` for its opener, then the
+// pending list's route under it when `pastPendingList`, and the people module opens afresh in
+// place of what is then on top. The church's home is never replaced: under the people module it
+// stays below, and a people tab of its own takes the result where it is.
+QCoro::Task<void> leaveToPeopleModule(QVariant result, bool pastPendingList);
 
 // The base of the pages that show one link passed with the navigation.
 class PersonRecordController : public presenter::PageController {

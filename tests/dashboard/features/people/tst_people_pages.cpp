@@ -203,14 +203,27 @@ private slots:
     }
 
     // Approving sends no code and hands back the stored link with the shown person; refusing a
-    // pending link hands back "denied". Either way the people module opens afresh.
+    // pending link hands back "denied". Either way the people module opens afresh, over what lay
+    // under it: from the pending list's own route, from the people menu's "Pendentes" (the
+    // church home stays under the module, so its back arrow too), or from a people tab of the
+    // church home (which stays).
+    void approveAndRefuse_data() {
+        QTest::addColumn<QStringList>("below");
+        QTest::addColumn<QStringList>("landed");
+        const QString church = QStringLiteral("/igreja/ibe-001");
+        QTest::newRow("pending route") << QStringList{kPagesPeoplePath, kPagesPeoplePath + "/pending"} << QStringList{kPagesPeoplePath};
+        QTest::newRow("people menu") << QStringList{church, kPagesPeoplePath} << QStringList{church, kPagesPeoplePath};
+        QTest::newRow("church home tab") << QStringList{church} << QStringList{church};
+    }
     void approveAndRefuse() {
+        QFETCH(QStringList, below);
+        QFETCH(QStringList, landed);
         auto* router = routers::Router::instance();
         for (bool approve : {true, false}) {
-            router->go(kPagesPeoplePath);
+            router->go(below.first());
             QTRY_COMPARE(router->depth(), 1);
-            router->push(kPagesPeoplePath + "/pending");
-            QTRY_COMPARE(router->depth(), 2);
+            for (const QString& location : below.mid(1)) router->push(location);
+            QTRY_COMPARE(pagesLocations(), below);
             QVariant handed;
             bool closed = false;
             auto opening = [&]() -> QCoro::Task<void> {
@@ -219,13 +232,15 @@ private slots:
                 closed = true;
             };
             auto task = opening();
-            QTRY_COMPARE(router->depth(), 3);
+            QTRY_COMPARE(router->depth(), int(below.size()) + 1);
             AwaitingChurchApprovalPageController page;
             page.setRecord(QVariant::fromValue(pagesLink("pending", "654321")));
             QCOMPARE(page.securityCode(), QStringLiteral("654321"));
             page.updateConnection(approve);
             QTRY_VERIFY(closed);
-            QTRY_COMPARE(pagesLocations(), QStringList{kPagesPeoplePath});
+            QTRY_COMPARE(pagesLocations(), landed);
+            QTest::qWait(20);
+            QCOMPARE(pagesLocations(), landed);
             const People result = handed.value<People>();
             if (approve) {
                 QVERIFY(m_gw.lastRequest().json()["approvalCode"].is_null());
@@ -236,6 +251,9 @@ private slots:
                 QCOMPARE(result.status, QStringLiteral("denied"));
             }
         }
+    }
+
+    void approvalWithoutCodeShowsNone() {
         AwaitingChurchApprovalPageController noCode;
         noCode.setRecord(QVariant::fromValue(pagesLink("pending", "000000")));
         QCOMPARE(noCode.securityCode(), QString());
