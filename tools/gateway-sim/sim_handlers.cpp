@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QMessageAuthenticationCode>
+#include <QUrl>
 #include <QUuid>
 
 #include <algorithm>
@@ -1298,13 +1299,17 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         if (!bytes) return test::GatewayReply::text(400, "missing file part");
         const StoredFiles::Slot& asked = issued->second;
         stored->files[slot] = {asked.mimeType, *bytes};
-        const std::string url = "http://" + host + "/_sim/file?id=" + slot;
+        // The file's name closes the address, as the service's addresses end in the file's
+        // extension; forms that check a picture's address by its extension accept it.
+        const std::string name = asked.fileName.empty() ? request.param("filename") : asked.fileName;
+        std::string url = "http://" + host + "/_sim/file?id=" + slot;
+        if (!name.empty())
+            url += "&name=" + QUrl::toPercentEncoding(QString::fromStdString(name)).toStdString();
         // A file sent to the drive is one of its files from now on; a record's attachment is not.
         if (asked.kind == "cloud" && accounts->records) {
             const std::string when = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
             const std::string type = QString::fromStdString(asked.mediaType).toUpper().toStdString();
             const bool picture = type == "IMAGE";
-            const std::string name = asked.fileName.empty() ? request.param("filename") : asked.fileName;
             accounts->records->insert("cloud/v1",
                 Json{{"createdDate", when}, {"id", slot}, {"updatedDate", when}, {"displayName", name},
                      {"hash", QCryptographicHash::hash(QByteArray::fromStdString(*bytes), QCryptographicHash::Md5)

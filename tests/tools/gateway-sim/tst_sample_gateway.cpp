@@ -14,6 +14,7 @@
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/domain/failure.h"
 #include "core/shared/utils/password_encryption.h"
+#include "core/shared/utils/valid.h"
 #include "tests/support/platform_fakes.h"
 #include "tests/support/gateway/fixture_store.h"
 #include "tools/gateway-sim/sample_records.h"
@@ -471,7 +472,8 @@ private slots:
             QCOMPARE(issued.size(), 1);
             const QString url = test::await(Api::cloud().uploadFile("png-bytes", name, "image", "image/png",
                                                                     issued.first().value("url"), folder));
-            QVERIFY(!url.isEmpty());
+            // a sermon's cover is accepted by the extension that ends its address
+            QVERIFY2(Valid::isValidImageURL(url), qPrintable(url));
         };
         upload("Cartaz da vigília.png", "cloud", {});
         upload("Escala da recepção.png", "cloud", QString("fd-001"));
