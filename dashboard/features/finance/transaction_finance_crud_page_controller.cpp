@@ -41,6 +41,24 @@ bool containsValue(const QVariantList& items, const QString& value) {
     return std::any_of(items.begin(), items.end(),
                        [&](const QVariant& item) { return item.toMap().value(QStringLiteral("value")) == value; });
 }
+// The record's own choice still waits for a name: the service sent the reference as a bare id.
+bool ownChoiceUnnamed(const QVariantList& items) {
+    if (items.size() != 1) return false;
+    const QVariantMap own = items.first().toMap();
+    return own.value(QStringLiteral("label")).toString().isEmpty() && !own.value(QStringLiteral("value")).toString().isEmpty();
+}
+// Names the record's own choice after the loaded record with its id, when the list holds one.
+template <typename T, typename Name>
+bool nameOwnChoice(QVariantList& items, const QList<T>& loaded, Name name) {
+    if (!ownChoiceUnnamed(items)) return false;
+    const QString id = items.first().toMap().value(QStringLiteral("value")).toString();
+    for (const T& record : loaded) {
+        if (record.id != id || name(record).isEmpty()) continue;
+        items = {choice(name(record), id)};
+        return true;
+    }
+    return false;
+}
 }  // namespace detail_transaction_crud
 
 TransactionFinanceCrudPageController::TransactionFinanceCrudPageController(QObject* parent)
@@ -71,6 +89,7 @@ void TransactionFinanceCrudPageController::initState() {
         if (m_form.costCenterId) m_costCenterItems.append(choice(m_stored->costCenter.title, *m_form.costCenterId));
         m_accountItems = {choice(m_stored->account.nickname, m_stored->account.id.value_or(QString()))};
         m_categoriesNotLoaded = m_costCentersNotLoaded = m_accountsNotLoaded = true;
+        nameOwnChoices();
     } else {
         m_form = newTransactionForm(QDate::currentDate());
         m_categoryItems.clear();
@@ -88,6 +107,43 @@ void TransactionFinanceCrudPageController::initState() {
 }
 
 void TransactionFinanceCrudPageController::changed() { emit formChanged(); }
+
+// The pickers' own lists give the names; a failure leaves the field as it was, and the tap that
+// loads the list shows its own error.
+void TransactionFinanceCrudPageController::nameOwnChoices() {
+    using namespace detail_transaction_crud;
+    const RunOptions quiet{.presentation = Presentation::Silent, .setsBusy = false};
+    if (ownChoiceUnnamed(m_categoryItems)) {
+        run(
+            [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+                auto pending = Api::finance().listCategories(currentChurchId(), kChoiceLimit, 0, m_form.transactionType);
+                const auto page = co_await guard(std::move(pending));
+                if (m_categoriesNotLoaded && nameOwnChoice(m_categoryItems, page.items, [](const auto& c) { return c.name; }))
+                    emit choicesChanged();
+            },
+            quiet);
+    }
+    if (ownChoiceUnnamed(m_costCenterItems)) {
+        run(
+            [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+                auto pending = Api::finance().listCostCenter(currentChurchId(), kChoiceLimit, 0);
+                const auto page = co_await guard(std::move(pending));
+                if (m_costCentersNotLoaded && nameOwnChoice(m_costCenterItems, page.items, [](const auto& c) { return c.title; }))
+                    emit choicesChanged();
+            },
+            quiet);
+    }
+    if (ownChoiceUnnamed(m_accountItems)) {
+        run(
+            [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+                auto pending = Api::finance().listAccounts(currentChurchId(), kChoiceLimit, 0);
+                const auto page = co_await guard(std::move(pending));
+                if (m_accountsNotLoaded && nameOwnChoice(m_accountItems, page.items, [](const auto& a) { return a.nickname; }))
+                    emit choicesChanged();
+            },
+            quiet);
+    }
+}
 
 void TransactionFinanceCrudPageController::checkDateComparison() {
     const qint64 interest = m_form.interest, fines = m_form.fines;

@@ -164,6 +164,8 @@ private:
     QCoro::Task<void> loadAccounts(presenter::RequestGuard guard);
     // Leads to the account form until an account exists or the user gives up.
     QCoro::Task<std::optional<AccountFinanceEntity>> getFirstAccount(presenter::RequestGuard guard);
+    // An edit whose references came as bare ids takes their names from the pickers' lists.
+    void nameOwnChoices();
     void setMoney(qint64& field, const QString& text);
     void changed();
 

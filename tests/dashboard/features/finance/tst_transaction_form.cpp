@@ -305,6 +305,46 @@ private slots:
         QVERIFY(c.accountItems().size() > 1);  // the full list, with the record's own among them
     }
 
+    // The service may send the references as bare ids: the fields still name what the
+    // transaction is filed under, and the first tap still loads the full list.
+    void anEditOfBareIdsNamesItsOwnChoices() {
+        m_gw.reply("GET", "finance/v1/account/list", m_fixtures.reply("finance/v1/account/list"));
+        m_gw.reply("GET", "finance/v1/category/list", m_fixtures.reply("finance/v1/category/list"));
+        m_gw.reply("GET", "finance/v1/costCenter/list", m_fixtures.reply("finance/v1/costCenter/list"));
+        TransactionFinanceCrudPageController c;
+        c.setRecord(QVariant::fromValue(storedTx({{"category", "cat-3"}, {"costCenter", "cc-2"}, {"account", "acc-1"}})));
+        c.initState();
+        const auto label = [](const QVariantList& items) {
+            return items.size() == 1 ? items.first().toMap().value("label").toString() : QStringLiteral("<%1 items>").arg(items.size());
+        };
+        QTRY_COMPARE(label(c.categoryItems()), QStringLiteral("Energia elétrica"));
+        QTRY_COMPARE(label(c.costCenterItems()), QStringLiteral("Manutenção do templo"));
+        QTRY_COMPARE(label(c.accountItems()), QStringLiteral("Conta principal"));
+        QCOMPARE(c.categoryId(), QStringLiteral("cat-3"));
+        QCOMPARE(c.costCenterId(), QStringLiteral("cc-2"));
+        QCOMPARE(c.accountId(), QStringLiteral("acc-1"));
+        QVERIFY(c.categoryNeedsLoad() && c.costCenterNeedsLoad() && c.accountNeedsLoad());
+        QVERIFY(!c.busy());
+    }
+
+    // Where no list names the id the field stays as it was; a failed look-up shows no dialog
+    // (the tap that loads the list has its own).
+    void anEditOfAnUnnamedIdKeepsItsBlankChoice() {
+        m_gw.reply("GET", "finance/v1/category/list", m_fixtures.reply("finance/v1/category/list"));
+        m_gw.reply("GET", "finance/v1/costCenter/list", GatewayReply::dropped());
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        TransactionFinanceCrudPageController c;
+        c.setRecord(QVariant::fromValue(storedTx({{"category", "cat-gone"}, {"costCenter", "cc-2"}})));
+        c.initState();
+        QTRY_COMPARE(m_gw.requestsTo("finance/v1/category/list").size(), size_t(1));
+        QTRY_VERIFY(!m_gw.requestsTo("finance/v1/costCenter/list").empty());
+        QTest::qWait(100);
+        QCOMPARE(c.categoryItems(), (QVariantList{QVariantMap{{"label", QString()}, {"value", "cat-gone"}}}));
+        QCOMPARE(c.costCenterItems(), (QVariantList{QVariantMap{{"label", QString()}, {"value", "cc-2"}}}));
+        QCOMPARE(c.categoryId(), QStringLiteral("cat-gone"));
+        QCOMPARE(dialogs.count(), 0);
+    }
+
     void anEditKeepsItsTypeAndANewFormStartsOver() {
         TransactionFinanceCrudPageController edit;
         edit.setRecord(QVariant::fromValue(storedTx()));
