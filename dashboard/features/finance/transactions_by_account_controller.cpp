@@ -23,7 +23,7 @@ TransactionsByAccountController::TransactionsByAccountController(QObject* parent
     : TransactionListPage(
           [this](presenter::PageRequest request) {
               request.filters = filtersForAccount(request.filters, m_account ? m_account->id.value_or(QString()) : QString());
-              return fetchTransactionsPage(std::move(request));
+              return fetchTransactionsPage(std::move(request), m_account);
           },
           parent),
       m_shown(new KindChipModel(this)) {
@@ -52,7 +52,7 @@ void TransactionsByAccountController::foldBackResult(const QVariant& result, con
     if (result.metaType() != QMetaType::fromType<TransactionFinanceEntity>()) return;
     // By id: a value hash could match another entry.
     const auto saved = result.value<TransactionFinanceEntity>();
-    list()->model()->replaceById(QVariant::fromValue(presenter::ListRecord{result, transactionRow(saved)}));
+    list()->model()->replaceById(QVariant::fromValue(presenter::ListRecord{result, transactionRow(saved, m_account)}));
 }
 
 }  // namespace velmar::finance

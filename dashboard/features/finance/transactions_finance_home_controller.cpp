@@ -33,12 +33,17 @@ std::optional<QStringList> listOf(const QVariantMap& map, const char* key) {
 }  // namespace detail_transactions_home
 
 QCoro::Task<presenter::PageResult> fetchTransactionsPage(presenter::PageRequest request) {
+    return fetchTransactionsPage(std::move(request), std::nullopt);
+}
+
+QCoro::Task<presenter::PageResult> fetchTransactionsPage(presenter::PageRequest request,
+                                                         std::optional<AccountFinanceEntity> held) {
     auto call = Api::finance().listTransactions(currentChurchId(), request.limit, request.offset, filtersFrom(request.filters));
     const ListResponse<TransactionFinanceEntity> page = co_await std::move(call);
     presenter::PageResult result{{}, static_cast<int>(page.totalCount), static_cast<int>(page.totalPages)};
     result.items.reserve(page.items.size());
     for (const TransactionFinanceEntity& t : page.items)
-        result.items.append(QVariant::fromValue(presenter::ListRecord{QVariant::fromValue(t), transactionRow(t)}));
+        result.items.append(QVariant::fromValue(presenter::ListRecord{QVariant::fromValue(t), transactionRow(t, held)}));
     co_return result;
 }
 
@@ -84,7 +89,7 @@ QString iconNameOf(const QString& kind) {
     return QStringLiteral("EvaIcons.clockOutline");
 }
 
-QVariantMap transactionRow(const TransactionFinanceEntity& t) {
+QVariantMap transactionRow(const TransactionFinanceEntity& t, const std::optional<AccountFinanceEntity>& held) {
     QVariantMap row = json::toVariant(t.toMap()).toMap();
     const auto date = [](const QString& text) { return QzFormat::convertDate(text, QStringLiteral("dd/MM/yyyy")); };
     row.insert(QStringLiteral("signedAmount"), signedAmount(t));
@@ -95,10 +100,12 @@ QVariantMap transactionRow(const TransactionFinanceEntity& t) {
     row.insert(QStringLiteral("installment"), t.installmentText());
     row.insert(QStringLiteral("descriptionText"),
                t.description && !t.description->isEmpty() ? *t.description : QStringLiteral("Sem descrição"));
-    row.insert(QStringLiteral("accountName"), t.account.nickname);
+    const bool bareAccount = t.account.nickname.isEmpty() && held && t.account.id && held->id == t.account.id;
+    const QString accountName = bareAccount ? held->nickname : t.account.nickname;
+    row.insert(QStringLiteral("accountName"), accountName);
     // What stands before the amount: the account and a bullet, nothing when the account has no name.
     row.insert(QStringLiteral("accountLead"),
-               t.account.nickname.trimmed().isEmpty() ? QString() : t.account.nickname + QStringLiteral(" • "));
+               accountName.trimmed().isEmpty() ? QString() : accountName + QStringLiteral(" • "));
     row.insert(QStringLiteral("categoryName"), t.category.name);
     row.insert(QStringLiteral("dueDateText"), date(t.dueDate));
     row.insert(QStringLiteral("competenceDateText"), date(t.competenceDate));
@@ -107,7 +114,7 @@ QVariantMap transactionRow(const TransactionFinanceEntity& t) {
 }
 
 TransactionsFinanceHomeController::TransactionsFinanceHomeController(QObject* parent)
-    : TransactionListPage(&fetchTransactionsPage, parent) {}
+    : TransactionListPage([](presenter::PageRequest request) { return fetchTransactionsPage(std::move(request)); }, parent) {}
 
 void TransactionsFinanceHomeController::toggleHideAmount() { settingsSM()->setIsHideAmount(!settingsSM()->hideAmount()); }
 

@@ -23,11 +23,15 @@ std::optional<QVariantMap> filtersOfAnswer(const QVariant& answer);
 QString iconNameOf(const QString& kind);
 // A transaction as its list row: the record's map plus what the cards and the table show
 // (signedAmount in cents, statusLabel, tone, iconName, recurring, installment, descriptionText and
-// the three dates as dd/MM/yyyy in local time).
-QVariantMap transactionRow(const TransactionFinanceEntity& t);
+// the three dates as dd/MM/yyyy in local time). `held`, the account a page stands on, names the
+// transaction's account when the service sent that account as a bare id.
+QVariantMap transactionRow(const TransactionFinanceEntity& t, const std::optional<AccountFinanceEntity>& held = std::nullopt);
 
 // One page of the church's transactions for the filters of the request (the filter screen's keys).
 QCoro::Task<presenter::PageResult> fetchTransactionsPage(presenter::PageRequest request);
+// The same, its rows named after the held account (transactionRow).
+QCoro::Task<presenter::PageResult> fetchTransactionsPage(presenter::PageRequest request,
+                                                         std::optional<AccountFinanceEntity> held);
 
 // "Lançamentos": the church's transactions, filtered by the filter screen.
 class TransactionsFinanceHomeController : public TransactionListPage {

@@ -102,6 +102,30 @@ private slots:
         QTest::qWait(20);
         QVERIFY(nav.calls.isEmpty());
     }
+
+    // The service may send the account as a bare id (the sample's tx-2 and tx-3): the page's own
+    // account names it, in the listed rows and in a saved one alike.
+    void theHeldAccountNamesABareAccountId() {
+        m_gw.reply("POST", "finance/v1/transaction/list", m_fixtures.reply("finance/v1/transaction/list", {}, "POST"));
+        TransactionsByAccountController c;
+        c.setRecord(QVariant::fromValue(AccountFinanceEntity::fromMap(Json{{"_id", "acc-1"}, {"nickname", "Conta principal"}})));
+        c.initState();
+        QTRY_VERIFY(c.loaded());
+        const auto lead = [&c](int row) { return c.transactions()->model()->get(row).value("accountLead").toString(); };
+        const auto idAt = [&c](int row) { return c.transactions()->model()->get(row).value("id").toString(); };
+        QCOMPARE(idAt(1), QStringLiteral("tx-2"));
+        for (int row : {0, 1, 2}) QCOMPARE(lead(row), QStringLiteral("Conta principal • "));
+        QCOMPARE(c.transactions()->model()->get(1).value("accountName").toString(), QStringLiteral("Conta principal"));
+
+        test::RecordingNavigator nav;
+        Json saved = byAccountTransaction(2, "expense");
+        saved["account"] = "acc-1";
+        nav.answers << QVariant::fromValue(TransactionFinanceEntity::fromMap(saved));
+        c.editTransaction(1, "tx-2");
+        QTRY_VERIFY(!nav.calls.isEmpty());
+        QTRY_COMPARE(c.transactions()->model()->get(1).value("signedAmount").toLongLong(), -1002);
+        QCOMPARE(lead(1), QStringLiteral("Conta principal • "));
+    }
 };
 
 VELMAR_TEST_MAIN(TestTransactionsByAccount)
