@@ -133,7 +133,11 @@ Item {
                 verify(!overlaps, t.text + " under the refresh button")
             }
             testSetup.clearRequests()
-            tryVerify(() => Probe.findAll(page, "payableRow").length > 0, 8000, "the first load ends")
+            // Every row made first: the view makes those under its fold later, and a reload that
+            // empties the list meanwhile makes Qt warn of the cancelled ones.
+            const list = Probe.find(page, "payablesList")
+            tryVerify(() => list.count > 0 && Probe.findAll(page, "payableRow").length === list.count, 8000, "the first load ends")
+            tryVerify(() => refresh[0].enabled, 5000, "the balances are in")
             steps.click(refresh[0])
             tryVerify(() => testSetup.requests().length > 0, 5000, "the refresh asks again")
         }
