@@ -15,6 +15,7 @@ class PrayerDetailPageController : public presenter::PageController {
     QML_ELEMENT
     // The Prayer passed with the navigation.
     Q_PROPERTY(QVariant record READ record WRITE setRecord NOTIFY recordChanged REQUIRED)
+    // The requester's name; one sent by id alone reads "Pessoa sem nome".
     Q_PROPERTY(QString userName READ userName NOTIFY recordChanged)
     // createdAt as "dd/MM/yyyy - HH:mm" ("" when unreadable).
     Q_PROPERTY(QString createdText READ createdText NOTIFY recordChanged)
@@ -29,7 +30,7 @@ public:
 
     QVariant record() const { return QVariant::fromValue(m_prayer); }
     void setRecord(const QVariant& record);
-    QString userName() const { return m_prayer.user.name; }
+    QString userName() const { return m_prayer.requesterName(); }
     QString createdText() const;
     QString title() const { return m_prayer.title; }
     QString description() const { return m_prayer.description; }

@@ -38,18 +38,21 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("pray");
         QTest::addColumn<bool>("whatsapp");
-        QTest::newRow("prayed, E.164 phone") << 0 << false << true;
-        QTest::newRow("empty validatedBy counts as open") << 1 << true << true;
-        QTest::newRow("user by id only") << 2 << true << false;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("prayed, E.164 phone") << 0 << false << true << "Ana Souza";
+        QTest::newRow("empty validatedBy counts as open") << 1 << true << true << "Pedro Lima";
+        QTest::newRow("user by id only") << 2 << true << false << "Pessoa sem nome";
     }
     void actionsShown() {
         QFETCH(int, index);
         QFETCH(bool, pray);
         QFETCH(bool, whatsapp);
+        QFETCH(QString, name);
         PrayerDetailPageController page;
         page.setRecord(QVariant::fromValue(prayerAt(index)));
         QCOMPARE(page.showsPray(), pray);
         QCOMPARE(page.showsWhatsapp(), whatsapp);
+        QCOMPARE(page.userName(), name);
     }
 
     void whatsappLinkCarriesTheNumberAndTheGreeting_data() {

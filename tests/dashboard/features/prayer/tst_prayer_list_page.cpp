@@ -50,6 +50,8 @@ private slots:
         // An empty validatedBy is an open request, like an absent one.
         QCOMPARE(page.list()->model()->get(1).value("status").toString(), QStringLiteral("unfinished"));
         QCOMPARE(page.list()->model()->get(2).value("status").toString(), QStringLiteral("unfinished"));
+        // Its user came as a bare id: the card and the row still name someone.
+        QCOMPARE(page.list()->model()->get(2).value("userName").toString(), QStringLiteral("Pessoa sem nome"));
 
         page.list()->selectChip(0, 2);
         QCOMPARE(page.emptyText(),
