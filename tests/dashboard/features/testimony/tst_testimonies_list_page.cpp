@@ -32,6 +32,8 @@ private slots:
         QCOMPARE(first.value("categoryLabel").toString(), QStringLiteral("Área Espiritual"));
         QCOMPARE(first.value("approved").toBool(), false);
         QCOMPARE(page.list()->model()->get(1).value("approved").toBool(), true);
+        // Its user came as a bare id: the card and the row still name someone.
+        QCOMPARE(page.list()->model()->get(2).value("userName").toString(), QStringLiteral("Pessoa sem nome"));
         page.list()->selectChip(0, 2);
         QTRY_COMPARE(loaded.count(), 2);
         QCOMPARE(page.emptyText(),
