@@ -18,12 +18,14 @@ bool isEnter(const QKeyEvent* key) {
 bool isTab(const QKeyEvent* key) { return key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab; }
 
 // Button, ToolButton, RoundButton and a list's row (ItemDelegate): what a click presses, not the
-// toggles (Switch, CheckBox and their row forms), whose Enter is the form's.
+// toggles (Switch, CheckBox and their row forms), whose Enter is the form's, nor the rows of Qt's
+// own file chooser, whose Enter chooses the file or opens the folder (a click only marks it).
 QQuickItem* focusedPushButton(QQuickWindow* window) {
     QQuickItem* item = window->activeFocusItem();
     if (!item || !item->isEnabled() || !item->isVisible()) return nullptr;
     const bool row = item->inherits("QQuickItemDelegate") && !item->inherits("QQuickCheckDelegate") &&
-                     !item->inherits("QQuickSwitchDelegate") && !item->inherits("QQuickRadioDelegate");
+                     !item->inherits("QQuickSwitchDelegate") && !item->inherits("QQuickRadioDelegate") &&
+                     !item->inherits("QQuickFileDialogDelegate") && !item->inherits("QQuickFolderDialogDelegate");
     return item->inherits("QQuickButton") || row ? item : nullptr;
 }
 

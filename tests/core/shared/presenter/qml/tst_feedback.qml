@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import QtQuick.Controls
 import QtQuick.Controls.Material
+import QtQuick.Dialogs
 import Velmar.Presenter
 import Velmar.Presenter.Components
 import Velmar.Test
@@ -13,6 +14,7 @@ Item {
     height: 600
 
     VFeedbackHost { id: host; followsWindow: false }
+    Component { id: chooserComponent; FileDialog { nameFilters: ["*.qml"]; property int chosen: 0; onAccepted: chosen++ } }
     Component { id: lateHost; VFeedbackHost { followsWindow: false } }
     Component {
         id: styledHostOf
@@ -243,6 +245,23 @@ Item {
             compare(button.presses, 2 * data.presses)
             keyClick(Qt.Key_Return, Qt.ControlModifier)
             compare(button.presses, 2 * data.presses, "Ctrl+Enter is left to the page")
+        }
+
+        // Qt's own file chooser takes Enter on a file of its list as a choice, as a double click
+        // does; the window's Enter for list rows leaves its rows alone.
+        function test_enterChoosesTheFileOfAChooser() {
+            const chooser = createTemporaryObject(chooserComponent, suite)
+            chooser.currentFolder = Qt.resolvedUrl(".")
+            chooser.open()
+            let list = null
+            tryVerify(() => (list = findChild(suite.Window.contentItem, "fileDialogListView")) !== null && list.count > 0, 5000)
+            tryVerify(() => list.currentItem !== null, 3000)
+            list.forceActiveFocus()
+            tryVerify(() => list.currentItem.activeFocus, 3000, "the chooser's row holds the keys")
+            const file = list.currentItem.fileUrl
+            keyClick(Qt.Key_Return)
+            tryCompare(chooser, "chosen", 1, 3000)
+            compare(chooser.selectedFile, file)
         }
 
         // Tab brings what it lands on into view, clear of the room a floating button takes over
