@@ -73,7 +73,7 @@ void PeoplePendingController::linkWithCode() {
             // The link is made: the toast stands even when the page closed meanwhile.
             presenter::UiFeedback::instance()->showToast(QStringLiteral("Usuário vinculado com sucesso"));
             guard.endUnlessCurrent();
-            co_await leaveToPeopleModule(QVariant::fromValue(stored), false);
+            co_await leaveToPeopleModule(QVariant::fromValue(stored), true);
         },
         RunOptions{.overlay = true});
 }

@@ -207,7 +207,7 @@ private slots:
     // under it: from the pending list's own route, from the people menu's "Pendentes" (the
     // church home stays under the module, so its back arrow too), or from a people tab of the
     // church home (which stays).
-    void approveAndRefuse_data() {
+    static void landingRows() {
         QTest::addColumn<QStringList>("below");
         QTest::addColumn<QStringList>("landed");
         const QString church = QStringLiteral("/igreja/ibe-001");
@@ -215,6 +215,7 @@ private slots:
         QTest::newRow("people menu") << QStringList{church, kPagesPeoplePath} << QStringList{church, kPagesPeoplePath};
         QTest::newRow("church home tab") << QStringList{church} << QStringList{church};
     }
+    void approveAndRefuse_data() { landingRows(); }
     void approveAndRefuse() {
         QFETCH(QStringList, below);
         QFETCH(QStringList, landed);
@@ -273,12 +274,19 @@ private slots:
         QCOMPARE(presenter::UiFeedback::instance()->loadingCount(), 0);
     }
 
+    // The code needs six characters; once linked, the people module opens afresh over what lay
+    // under the pending list, as after an approval: never a second people list over the first.
+    void codeEntryNeedsSixCharacters_data() { landingRows(); }
     void codeEntryNeedsSixCharacters() {
+        QFETCH(QStringList, below);
+        QFETCH(QStringList, landed);
         auto* router = routers::Router::instance();
-        router->push(kPagesPeoplePath + "/pending");
-        QTRY_COMPARE(router->depth(), 2);
+        router->go(below.first());
+        QTRY_COMPARE(router->depth(), 1);
+        for (const QString& location : below.mid(1)) router->push(location);
+        QTRY_COMPARE(pagesLocations(), below);
         router->push(kPagesPeoplePath + "/detalhes/ppl-9", QVariant::fromValue(pagesLink("pending")));
-        QTRY_COMPARE(router->depth(), 3);
+        QTRY_COMPARE(router->depth(), int(below.size()) + 1);
         PeoplePendingController page;
         page.setRecord(QVariant::fromValue(pagesLink("pending")));
         page.setCode(QStringLiteral("AB12C"));
@@ -287,7 +295,9 @@ private slots:
         QCOMPARE(m_gw.requestsTo("peoples/v1/link").size(), size_t(0));
         page.setCode(QStringLiteral("AB12CD"));
         page.linkWithCode();
-        QTRY_COMPARE(pagesLocations(), (QStringList{kPagesPeoplePath, kPagesPeoplePath}));
+        QTRY_COMPARE(pagesLocations(), landed);
+        QTest::qWait(20);
+        QCOMPARE(pagesLocations(), landed);
         QVERIFY(m_gw.lastRequest().json()["approvalCode"] == Json("AB12CD"));
         QVERIFY(pagesToasts().contains(QStringLiteral("Usuário vinculado com sucesso")));
     }
