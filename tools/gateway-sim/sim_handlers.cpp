@@ -729,6 +729,26 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
 
     on("GET", "auth/v1/forgot-password", [](const GatewayRequest&) { return GatewayReply::empty(200); });
 
+    // A password change: the session names the account, and only its current password lets it change.
+    on("POST", "auth/v1/redefine-password", [accounts](const GatewayRequest& r) {
+        const std::string subject = subjectOfToken(r.header("Authorization"));
+        if (subject.empty()) return GatewayReply::failure("Sessão expirada. Entre novamente.");
+        const Json body = r.json();
+        if (!body.is_object()) return GatewayReply::failure("Dados da senha ausentes.");
+        const std::optional<std::string> current = decryptPassword(body.value("old", std::string()));
+        const std::optional<std::string> next = decryptPassword(body.value("new", std::string()));
+        if (!current || !next) return GatewayReply::failure("Não foi possível ler a senha enviada.");
+        if (next->size() < 8) return GatewayReply::failure("Senha muito curta");
+        std::lock_guard lock(accounts->mutex);
+        for (auto& [email, account] : accounts->byEmail) {
+            if (account.user.value("_id", std::string()) != subject) continue;
+            if (*current != account.password) return GatewayReply::failure("A senha atual está incorreta.");
+            account.password = *next;
+            return GatewayReply::envelope(true);
+        }
+        return GatewayReply::failure("Sessão expirada. Entre novamente.");
+    });
+
     // support: the assistants answer a conversation's last question after a few polls; a
     // question that asks for no answer ("sem resposta") is never answered.
     struct Threads {

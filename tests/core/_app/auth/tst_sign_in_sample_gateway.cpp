@@ -8,6 +8,8 @@
 #include "tests/support/sample_service.h"
 #include "tests/support/gateway/fixture_store.h"
 #include "core/_app/auth/login_page_controller.h"
+#include "core/_app/auth/redefine_password_page_controller.h"
+#include "core/shared/presenter/state/error_sink.h"
 #include "core/_app/auth/onboarding/onboarding_page_controller.h"
 #include "core/_app/auth/register/register_review_page_controller.h"
 #include "tools/gateway-sim/sim_handlers.h"
@@ -98,6 +100,46 @@ private slots:
         login.login();
         QTRY_COMPARE(test::topLocation(), "/");
         QCOMPARE(userSM()->current()->email.value_or(QString()), "carla@velmar.app");
+    }
+
+    // The change needs the current password; afterwards only the new one signs in.
+    void passwordChangeChecksTheCurrentOne() {
+        // The login page's error, empty once signed in.
+        const auto signIn = [](const QString& password) -> QString {
+            CheckEmailPageController check;
+            check.setEmail("membro@velmar.app");
+            check.submit();
+            if (!QTest::qWaitFor([] { return test::topLocation() == "/auth/user/login"; })) return "no login page";
+            LoginPageController login;
+            login.setRecord(test::topRecord());
+            login.setPassword(password);
+            login.login();
+            if (!QTest::qWaitFor([&] { return test::topLocation() == "/" || !login.error().isEmpty(); }))
+                return "no answer";
+            return login.error();
+        };
+        QCOMPARE(signIn("Velmar@2026"), QString());
+
+        RedefinePasswordPageController page;
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        QSignalSpy done(&page, &RedefinePasswordPageController::done);
+        page.setCurrentPassword("Errada@2026");
+        page.setNewPassword("Nova@20266");
+        page.setConfirmation("Nova@20266");
+        page.changePassword();
+        QVERIFY(dialogs.wait());
+        QCOMPARE(dialogs.front().at(1).toString(), "A senha atual está incorreta.");
+        QCOMPARE(done.size(), 0);
+        QCOMPARE(page.newPassword(), "Nova@20266");
+
+        page.setCurrentPassword("Velmar@2026");
+        page.changePassword();
+        QVERIFY(done.wait());
+
+        test::resetFlow(m_service, "/auth/user/welcome");
+        QCOMPARE(signIn("Velmar@2026"), "As credenciais informadas estão erradas. Verifique as e tente novamente.");
+        test::resetFlow(m_service, "/auth/user/welcome");
+        QCOMPARE(signIn("Nova@20266"), QString());
     }
 
 private:
