@@ -21,7 +21,7 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 16
         spacing: 16
-        VText { text: "⌖"; color: Theme.onPrimaryContainer; font.pixelSize: VType.px(22) }
+        VIcon { name: "EvaIcons.pinOutline"; size: 22; color: Theme.onPrimaryContainer }
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
@@ -29,7 +29,7 @@ Rectangle {
             VText { Layout.fillWidth: true; text: card.address.basic || ""; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onPrimaryContainer }
             VText { visible: !card.hasNickname; Layout.fillWidth: true; text: card.address.complementar || ""; font.pixelSize: VType.bodyMedium; color: Theme.onPrimaryContainer }
         }
-        VText { visible: card.editable; text: "✎"; color: Theme.onPrimaryContainer; Layout.leftMargin: 12 }
+        VIcon { visible: card.editable; name: "EvaIcons.edit2Outline"; size: 20; color: Theme.onPrimaryContainer; Layout.leftMargin: 12 }
     }
     TapTarget { keepsPress: true; radius: card.radius + 3; onActivated: card.tapped() }
 }

@@ -81,7 +81,7 @@ Item {
                                 VText { Layout.fillWidth: true; text: ctrl.road; font.bold: true; font.pixelSize: VType.titleMedium }
                                 VText { Layout.fillWidth: true; text: ctrl.neighborhood; font.pixelSize: VType.bodyMedium }
                             }
-                            VText { text: ctrl.editing ? "🔒" : "✎"; color: Theme.primary }
+                            VIcon { name: ctrl.editing ? "EvaIcons.lockOutline" : "EvaIcons.edit2Outline"; size: 20; color: Theme.primary }
                         }
                         TapTarget { keepsPress: true; radius: parent.radius + 3; onActivated: ctrl.tapRoadTile() }
                     }

@@ -59,6 +59,15 @@ Item {
             verifySheetShown(data.title)
         }
 
+        // The cards' marks (the pin, the pencil) are the kit's icons, not symbols of a text font.
+        function test_cardMarksAreIcons() {
+            const page = openList()
+            // (The icons are glyphs of the icon fonts, in the private-use range.)
+            const marks = Probe.texts(page).filter(t => t.trim() !== "" && !/[A-Za-z0-9\u00C0-\u024F\uE000-\uF8FF]/.test(t))
+            compare(marks, [], "texts that stand for icons")
+            verify(Probe.find(page, i => i.name === "EvaIcons.pinOutline" && Probe.shown(i)) !== null, "the pin")
+        }
+
         function test_newAddressIsAddedToTheList() {
             const page = openList()
             mouseClick(control(page, "Adicionar endereço"))
