@@ -4,7 +4,6 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.App.Games
 import Velmar.Test
-import "../../contrast.js" as Contrast
 
 // The games hub: its card grid with a tag chosen and its header on the black page.
 Item {

@@ -3,7 +3,6 @@ import QtTest
 import Velmar.Presenter
 import Velmar.App.Tuner
 import Velmar.Test
-import "../../contrast.js" as Contrast
 
 // The tuner keeps its own dark colours in the light theme too.
 Item {

@@ -4,7 +4,6 @@ import Velmar.Theme
 import Velmar.App.User
 import Velmar.App.Settings
 import Velmar.Test
-import "../../contrast.js" as Contrast
 
 Item {
     id: suite

@@ -5,7 +5,6 @@ import Velmar.Presenter
 import Velmar.Dashboard.Account
 import Velmar.Test
 import "../../../ui/steps"
-import "../../../../core/_app/contrast.js" as Contrast
 
 Item {
     id: suite

@@ -7,7 +7,6 @@ import Velmar.Dashboard.Routers
 import Velmar.Test
 import "../../steps/KeySteps.js" as Keys
 import "../../../ui/steps"
-import "../../../../core/_app/contrast.js" as Contrast
 
 Item {
     id: suite

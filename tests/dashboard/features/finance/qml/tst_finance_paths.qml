@@ -6,7 +6,6 @@ import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Finance
 import Velmar.Test
 import "../../steps/UserSteps.js" as Steps
-import "../../../../core/_app/contrast.js" as Contrast
 
 // What a treasurer does on the finance pages, from the click to the request the gateway got.
 Item {
@@ -403,10 +402,6 @@ Item {
             }
         }
 
-        // A tint drawn with opacity, as it shows over the page.
-        function over(c, ground) {
-            return Qt.rgba(c.r * c.a + ground.r * (1 - c.a), c.g * c.a + ground.g * (1 - c.a), c.b * c.a + ground.b * (1 - c.a), 1)
-        }
         // The green of a gain (the balanced trial balance, a surplus, an income's save bar) reads in
         // both themes: its texts at 4.5:1 on the tint, the save button at 3:1 against its bar.
         function test_greenTintsRead_data() {
@@ -429,11 +424,11 @@ Item {
             tryVerify(() => (band = Probe.find(page, bandName)) !== null && Probe.shown(band), 10000, bandName + " shows")
             if (data.place === "incomeForm") {
                 const bar = band.parent
-                const ratio = Contrast.ratio(band.backgroundColor, over(bar.color, Theme.surface))
+                const ratio = Contrast.ratio(band.backgroundColor, Contrast.over(bar.color, Theme.surface))
                 verify(ratio >= 3, "Salvar stands out from its bar at " + ratio.toFixed(2) + ":1")
                 return
             }
-            const ground = over(band.color, Theme.surface)
+            const ground = Contrast.over(band.color, Theme.surface)
             const texts = Probe.findAll(band, o => typeof o.text === "string" && o.text !== "" && o.color !== undefined && Probe.shown(o))
             verify(texts.length > 0)
             for (const t of texts) {

@@ -5,7 +5,6 @@ import Velmar.Theme
 import Velmar.Dashboard.Roadmap
 import Velmar.Test
 import "../../steps/KeySteps.js" as Keys
-import "../../../../core/_app/contrast.js" as Contrast
 
 Item {
     id: suite
