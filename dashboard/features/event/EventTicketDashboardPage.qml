@@ -18,18 +18,22 @@ Item {
     }
     Component.onCompleted: ctrl.initState()
 
+    // The accents in the shades that read on the cards of each brightness: deep on a light
+    // card, light on a dark one (the fixed green and amber families stay dark in the dark theme).
     function accent(name) {
         switch (name) {
-        case "green": return Theme.greenColor
-        case "orange": return Theme.alertColor
-        case "blue": return "#1E88E5"
-        case "purple": return "#8E24AA"
-        case "indigo": return "#3949AB"
-        case "teal": return "#00897B"
+        case "green": return Theme.success
+        case "orange": return Theme.warning
+        case "blue": return Theme.dark ? "#90CAF9" : "#1565C0"
+        case "purple": return Theme.dark ? "#CE93D8" : "#8E24AA"
+        case "indigo": return Theme.dark ? "#9FA8DA" : "#3949AB"
+        case "teal": return Theme.dark ? "#80CBC4" : "#00897B"
         }
         return Theme.primary
     }
-    function stateColor(paid) { return paid ? Theme.greenColor : Theme.alertColor }
+    function stateColor(paid) { return paid ? Theme.success : Theme.warning }
+    // "Validado" is small text, on a chip too: a blue a shade deeper than the figures' icons.
+    readonly property color validatedColor: Theme.dark ? "#90CAF9" : "#0D47A1"
 
     component Heading: VText {
         Layout.fillWidth: true
@@ -74,7 +78,7 @@ Item {
         implicitWidth: label.implicitWidth + 16
         implicitHeight: label.implicitHeight + 6
         radius: height / 2
-        color: Qt.alpha(tone, 0.15)
+        color: Qt.alpha(tone, 0.1)
         VText { id: label; anchors.centerIn: parent; color: parent.tone; font.bold: true; font.pixelSize: VType.bodySmall }
     }
     // The tinted frame of an order or an admission, green when paid, amber otherwise.
@@ -219,13 +223,13 @@ Item {
                                     Layout.fillWidth: true
                                     implicitHeight: closedRow.implicitHeight + 16
                                     radius: 8
-                                    color: Qt.alpha(Theme.alertColor, 0.12)
+                                    color: Qt.alpha(Theme.warning, 0.12)
                                     RowLayout {
                                         id: closedRow
                                         x: 8
                                         y: 8
                                         width: parent.width - 16
-                                        VIcon { name: "alertTriangle"; color: Theme.alertColor }
+                                        VIcon { name: "alertTriangle"; color: Theme.warning }
                                         ColumnLayout {
                                             Layout.fillWidth: true
                                             VText { text: "Período de vendas encerrado"; font.bold: true; color: Theme.onSurface }
@@ -323,7 +327,7 @@ Item {
                                 Layout.fillWidth: false
                                 VText { Layout.alignment: Qt.AlignRight; text: saleCard.modelData.amount; font.bold: true; color: Theme.primary }
                                 VText { Layout.alignment: Qt.AlignRight; text: saleCard.modelData.statusText; color: page.stateColor(saleCard.modelData.paid) }
-                                VText { Layout.alignment: Qt.AlignRight; visible: saleCard.modelData.validated; text: "Validado"; color: "#1E88E5" }
+                                VText { Layout.alignment: Qt.AlignRight; visible: saleCard.modelData.validated; text: "Validado"; color: page.validatedColor }
                             }
                             tappable: true
                             onTapped: ctrl.openSale(index)
@@ -346,6 +350,8 @@ Item {
                         StateCard {
                             id: participantCard
                             required property var modelData
+                            required property int index
+                            objectName: "participantCard_" + index
                             paid: modelData.paid
                             Rectangle {
                                 implicitWidth: 40
@@ -365,7 +371,7 @@ Item {
                                 Layout.fillWidth: false
                                 VText { Layout.alignment: Qt.AlignRight; text: participantCard.modelData.amount; font.bold: true; color: Theme.primary }
                                 Chip { Layout.alignment: Qt.AlignRight; text: participantCard.modelData.statusText; tone: page.stateColor(participantCard.modelData.paid) }
-                                Chip { Layout.alignment: Qt.AlignRight; visible: participantCard.modelData.validated; text: "Validado"; tone: "#1E88E5" }
+                                Chip { Layout.alignment: Qt.AlignRight; visible: participantCard.modelData.validated; text: "Validado"; tone: page.validatedColor }
                             }
                         }
                     }

@@ -22,7 +22,7 @@ Item {
     }
     Component { id: receiptSheet; ReceiptOfPaymentTicketPage {} }
 
-    readonly property color stateColor: ctrl.paid ? Theme.greenColor : Theme.alertColor
+    readonly property color stateColor: ctrl.paid ? Theme.success : Theme.warning
 
     component Card: Rectangle {
         default property alias content: inner.data
@@ -116,6 +116,7 @@ Item {
                     }
 
                     Card {
+                        objectName: "paymentDetails"
                         RowLayout {
                             VIcon { name: "creditCardOutline"; color: Theme.onSurface }
                             VText { text: "Detalhes do Pagamento"; font.bold: true; color: Theme.onSurface }

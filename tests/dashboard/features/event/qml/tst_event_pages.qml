@@ -42,6 +42,7 @@ Item {
         function cleanup() {
             while (host.modals.length) VModal.closeTop(undefined)
             tryVerify(() => host.modals.length === 0, 2000)
+            testSetup.serveSampleData()
         }
 
         function init() {
@@ -402,6 +403,54 @@ Item {
             tryVerify(() => appears("ticketStats_0"), 5000)
             mouseClick(Probe.find(page, "tab_sales"))
             tryVerify(() => appears("saleCard_0"), 5000)
+        }
+
+        // Every text and icon of the sales pages' figures and statuses reads on what it is drawn
+        // on, in both themes: texts at 4.5:1, icons at 3:1.
+        function test_statusColoursRead_data() {
+            const out = []
+            for (const look of [{ tag: "light", dark: false }, { tag: "dark", dark: true }])
+                for (const place of ["figures", "salesClosed", "sales", "participants", "sale-paid", "sale-pending"])
+                    out.push({ tag: place + "-" + look.tag, place: place, dark: look.dark })
+            return out
+        }
+        function test_statusColoursRead(data) {
+            Theme.dark = data.dark
+            // The first lot's sales ended with tickets left; an admission of the pending order.
+            if (data.place === "salesClosed")
+                testSetup.serveMessage("GET", "ticket/v1/dashboard-list", JSON.stringify({ totalCount: 1, totalPages: 1, items: [
+                    { _id: "tk-001", title: "Primeiro lote", amount: 4990, event: "ev-001", capacity: 100, remaining: 63, sold: 37,
+                      endDate: "2026-01-01T02:59:59.000Z" }] }))
+            if (data.place === "participants")
+                testSetup.serveMessage("GET", "ticket_detail_individual/v1/dashboard-list", JSON.stringify({ totalCount: 2, totalPages: 1, items: [
+                    { _id: "ti-1", ticketDetail: "td-001", name: "Ana", email: "ana@example.org", validatedBy: "u-admin",
+                      ticketSaved: { title: "Primeiro lote", amount: 4990 }, createdAt: "2026-11-20T12:00:00.000Z" },
+                    { _id: "ti-2", ticketDetail: "td-003", name: "Bruno", email: "bruno@example.org",
+                      ticketSaved: { title: "Primeiro lote", amount: 4990 }, createdAt: "2026-11-21T12:00:00.000Z" }] }))
+            const sale = { "sale-paid": 0, "sale-pending": 2 }[data.place]
+            const page = sale === undefined ? createTemporaryObject(salesComponent, suite)
+                                            : createTemporaryObject(saleComponent, suite, { record: testSetup.sampleSale(sale) })
+            const tab = { sales: "tab_sales", participants: "tab_participants" }[data.place]
+            if (tab) {
+                tryVerify(() => Probe.find(page, tab) !== null, 5000)
+                Probe.find(page, tab).toggle()
+            }
+            const names = { figures: /^statCards$/, salesClosed: /^salesClosed$/, sales: /^saleCard_/, participants: /^participantCard_/ }[data.place]
+                          || /^(saleSummary|paymentDetails)$/
+            const roots = () => Probe.findAll(page, o => names.test(o.objectName) && Probe.shown(o))
+            tryVerify(() => roots().length > (sale === undefined ? 0 : 1) && Probe.laidOut(roots()[0]), 10000, names + " shows")
+            const isIcon = o => o.resolved !== undefined && o.name !== ""
+            const isText = o => typeof o.text === "string" && o.text !== "" && o.font !== undefined && !isIcon(o.parent)
+            let measured = 0
+            for (const root of roots()) {
+                for (const o of Probe.findAll(root, o => (isIcon(o) || isText(o)) && Probe.shown(o))) {
+                    const least = isIcon(o) ? 3 : 4.5
+                    const ratio = Contrast.ratio(o.color, Contrast.groundOf(o, Theme.surface))
+                    verify(ratio >= least, (isIcon(o) ? o.name : o.text) + " reads at " + ratio.toFixed(2) + ":1")
+                    ++measured
+                }
+            }
+            verify(measured > 0)
         }
 
         // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
