@@ -100,8 +100,9 @@ Item {
                             Layout.fillWidth: true
                             VText { Layout.fillWidth: true; text: "Arquivos enviados com sucesso (" + controller.uploadedCount + ")"
                                     font.bold: true; color: page.successColor }
-                            VText { Layout.fillWidth: true; visible: controller.lastBatchComplete
-                                    text: "Todos os arquivos foram processados e enviados para o servidor." }
+                            VText { objectName: "successBoxClosing"; Layout.fillWidth: true
+                                    text: controller.closingLine
+                                    color: controller.lastBatchComplete ? Theme.onSurface : Theme.error }
                         }
                     }
                 }

@@ -41,6 +41,19 @@ void FileUploaderInFolderState::setUploading(bool on) {
     emit progressChanged();
 }
 
+QString FileUploaderInFolderState::closingLine() const {
+    if (lastBatchComplete()) return QStringLiteral("Todos os arquivos foram processados e enviados para o servidor.");
+    if (m_lastTotal == 0) return {};
+    return QStringLiteral("Último envio: %1 de %2 arquivo(s) enviados.").arg(m_lastSent).arg(m_lastTotal);
+}
+
+void FileUploaderInFolderState::finishBatch(int sent, int total) {
+    m_lastSent = sent;
+    m_lastTotal = total;
+    emit progressChanged();
+    setUploading(false);
+}
+
 void FileUploaderInFolderState::handleDroppedFiles(const QStringList& paths) {
     if (m_uploading || paths.isEmpty()) return;
     setDragging(false);
@@ -114,7 +127,7 @@ QCoro::Task<void> FileUploaderInFolderState::uploadBatch(QList<BatchFile> files)
         for (const UploadSlot& slot : offered) slotsById.insert(slot.value(QStringLiteral("fileId")), slot);
     } catch (const std::exception& e) {
         d::toast(QStringLiteral("❌ Erro ao gerar URLs: %1").arg(presenter::ErrorSink::messageOf(e)));
-        setUploading(false);
+        finishBatch(0, int(files.size()));
         co_return;
     }
 
@@ -136,11 +149,9 @@ QCoro::Task<void> FileUploaderInFolderState::uploadBatch(QList<BatchFile> files)
         }
     }
     m_uploadedUrls.append(stored);
-    if (!stored.isEmpty()) m_lastBatchComplete = stored.size() == n;
     if (stored.size() == n) d::toast(QStringLiteral("🎉 Todos os %1 arquivo(s) foram enviados com sucesso!").arg(n));
     else d::toast(QStringLiteral("⚠️ %1 de %2 arquivo(s) enviados com sucesso.").arg(stored.size()).arg(n));
-    emit progressChanged();
-    setUploading(false);
+    finishBatch(int(stored.size()), n);
 }
 
 }  // namespace velmar::cloud

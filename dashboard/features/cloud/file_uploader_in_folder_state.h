@@ -32,8 +32,12 @@ class FileUploaderInFolderState : public presenter::PageController {
     Q_PROPERTY(QVariant folderId READ folderIdValue WRITE setFolderId NOTIFY configChanged)
     // Files stored on this page so far, from both paths.
     Q_PROPERTY(int uploadedCount READ uploadedCount NOTIFY progressChanged)
-    // Every file of the last batch with a success was sent (the box's closing line shows).
+    // Every file of the latest batch was sent; false before the first batch and after any batch
+    // with a failure, its address request included.
     Q_PROPERTY(bool lastBatchComplete READ lastBatchComplete NOTIFY progressChanged)
+    // The success box's closing line: "all sent" only when the latest batch sent every file,
+    // otherwise how many of that batch went, so an earlier count never reads as the latest one.
+    Q_PROPERTY(QString closingLine READ closingLine NOTIFY progressChanged)
     Q_PROPERTY(bool isUploading READ isUploading NOTIFY progressChanged)
     Q_PROPERTY(bool isDragging READ isDragging WRITE setDragging NOTIFY draggingChanged)
 
@@ -44,7 +48,8 @@ public:
     void setFolderId(const QVariant& id);
     const std::optional<QString>& folderId() const { return m_folderId; }
     int uploadedCount() const { return int(m_uploadedUrls.size()); }
-    bool lastBatchComplete() const { return m_lastBatchComplete; }
+    bool lastBatchComplete() const { return m_lastTotal > 0 && m_lastSent == m_lastTotal; }
+    QString closingLine() const;
     bool isUploading() const { return m_uploading; }
     bool isDragging() const { return m_dragging; }
     void setDragging(bool on);
@@ -67,6 +72,7 @@ signals:
 
 private:
     void setUploading(bool on);
+    void finishBatch(int sent, int total);
 
     QString m_type;
     QString m_typeProfile = QStringLiteral("church");
@@ -78,7 +84,8 @@ private:
     bool m_isPrivate = false;
     bool m_uploading = false;
     bool m_dragging = false;
-    bool m_lastBatchComplete = false;
+    int m_lastSent = 0;   // files sent by the latest batch
+    int m_lastTotal = 0;  // files in the latest batch; 0 before the first
 };
 
 }  // namespace velmar::cloud

@@ -81,6 +81,42 @@ private slots:
         QVERIFY(!up.isUploading());
     }
 
+    // The success box keeps the page's count, but its closing line speaks of the latest batch: a
+    // batch that fails after a good one never leaves "all sent" on the page.
+    void closingLineFollowsTheLatestBatch() {
+        m_gw.on("POST", "cloud/v1/get-upload-url", [this](const GatewayRequest& r) {
+            Json entries = Json::array();
+            const Json asked = r.json();
+            for (const Json& f : asked["filesData"])
+                entries.push_back({{"fileId", f["fileId"]}, {"url", targetUrl().toStdString()}, {"mediaType", "image"},
+                                   {"mimeType", "image/png"}});
+            return GatewayReply::envelope(entries);
+        });
+        m_gw.reply("POST", "/upload-target", GatewayReply::json({{"file", {{"url", "https://cdn/x"}}}}, 201));
+        FileUploaderInFolderState up;
+        QCOMPARE(up.closingLine(), QString());
+        test::await(up.uploadBatch({{write("a.png"), "a.png"}}));
+        QCOMPARE(up.uploadedCount(), 1);
+        QVERIFY(up.lastBatchComplete());
+        QCOMPARE(up.closingLine(), QStringLiteral("Todos os arquivos foram processados e enviados para o servidor."));
+
+        m_gw.reply("POST", "/upload-target", GatewayReply::empty(500));
+        test::await(up.uploadBatch({{write("b.png"), "b.png"}}));
+        QCOMPARE(up.uploadedCount(), 1);
+        QVERIFY(!up.lastBatchComplete());
+        QCOMPARE(up.closingLine(), QStringLiteral("Último envio: 0 de 1 arquivo(s) enviados."));
+
+        m_gw.reply("POST", "/upload-target", GatewayReply::json({{"file", {{"url", "https://cdn/x"}}}}, 201));
+        test::await(up.uploadBatch({{write("c.png"), "c.png"}}));
+        QCOMPARE(up.uploadedCount(), 2);
+        QVERIFY(up.lastBatchComplete());
+
+        m_gw.reply("POST", "cloud/v1/get-upload-url", GatewayReply::failure("Cota excedida"));
+        test::await(up.uploadBatch({{write("d.png"), "d.png"}, {write("e.png"), "e.png"}}));
+        QCOMPARE(up.uploadedCount(), 2);
+        QCOMPARE(up.closingLine(), QStringLiteral("Último envio: 0 de 2 arquivo(s) enviados."));
+    }
+
     // Picks count against later picks and drops; drops never count.
     void limits() {
         m_gw.reply("POST", "cloud/v1/get-upload-url", GatewayReply::failure("x"));
