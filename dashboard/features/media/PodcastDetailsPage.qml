@@ -22,6 +22,9 @@ Item {
     VScaffold {
         objectName: "podcastSections"
         anchors.fill: parent
+        header: ChurchHeaderSlot {
+            active: shell.showsHeader(KitState.windowWidth, shell.embedded)
+        }
         leadingPanel: Item { implicitWidth: 0 }
         menuType: "dynamic"
         menuSide: "show"

@@ -24,6 +24,7 @@ Item {
     Component { id: episodeForm; EpisodeDetailsPage { anchors.fill: parent } }
     Component { id: worshipForm; WorshipDetailsPage { anchors.fill: parent } }
     Component { id: picker; RecordPickerPage { anchors.fill: parent } }
+    Component { id: podcastPage; PodcastDetailsPage { anchors.fill: parent } }
 
     function resize(w, h) {
         suite.width = w
@@ -57,6 +58,23 @@ Item {
             compare(scaffold.destinations[1].label, "Playlists")
             compare(scaffold.destinations[2].label, "Pregações")
             verify(Probe.shown(Probe.find(edited, "deleteButton")))
+        }
+
+        // The section pages (a channel, a podcast) stand under the church header on windows from
+        // 580 wide, as their lists do; narrower, the header and its room go.
+        function test_sectionPagesChurchHeader_data() {
+            const out = []
+            for (const [name, component, type, endpoint] of [["channel", channelPage, "Channel", "channel/v1/dashboard-list"],
+                                                             ["podcast", podcastPage, "Podcast", "podcast/v1/dashboard-list"]])
+                for (const [width, header] of [[1440, true], [580, true], [579, false]])
+                    out.push({ tag: name + " " + width, component: component, type: type, endpoint: endpoint, width: width, header: header })
+            return out
+        }
+        function test_sectionPagesChurchHeader(data) {
+            resize(data.width, 900)
+            const page = createTemporaryObject(data.component, suite, { record: sample(data.type, data.endpoint, 0) })
+            const shown = () => { const h = Probe.find(page, "headerChurchWidget"); return h !== null && Probe.shown(h) }
+            tryVerify(() => shown() === data.header, 3000)
         }
 
         function test_podcastTableOpensEpisodesColumn() {
