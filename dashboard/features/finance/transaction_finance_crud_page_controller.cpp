@@ -113,36 +113,25 @@ void TransactionFinanceCrudPageController::changed() { emit formChanged(); }
 void TransactionFinanceCrudPageController::nameOwnChoices() {
     using namespace detail_transaction_crud;
     const RunOptions quiet{.presentation = Presentation::Silent, .setsBusy = false};
-    if (ownChoiceUnnamed(m_categoryItems)) {
+    // One picker's list, loaded without a word, names its own choice if the picker is still unread.
+    const auto nameFrom = [this, &quiet](QVariantList* items, const bool* notLoaded, auto load, auto name) {
+        if (!ownChoiceUnnamed(*items)) return;
         run(
-            [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-                auto pending = Api::finance().listCategories(currentChurchId(), kChoiceLimit, 0, m_form.transactionType);
+            [this, items, notLoaded, load, name](presenter::RequestGuard guard) -> QCoro::Task<void> {
+                auto pending = load();
                 const auto page = co_await guard(std::move(pending));
-                if (m_categoriesNotLoaded && nameOwnChoice(m_categoryItems, page.items, [](const auto& c) { return c.name; }))
-                    emit choicesChanged();
+                if (*notLoaded && nameOwnChoice(*items, page.items, name)) emit choicesChanged();
             },
             quiet);
-    }
-    if (ownChoiceUnnamed(m_costCenterItems)) {
-        run(
-            [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-                auto pending = Api::finance().listCostCenter(currentChurchId(), kChoiceLimit, 0);
-                const auto page = co_await guard(std::move(pending));
-                if (m_costCentersNotLoaded && nameOwnChoice(m_costCenterItems, page.items, [](const auto& c) { return c.title; }))
-                    emit choicesChanged();
-            },
-            quiet);
-    }
-    if (ownChoiceUnnamed(m_accountItems)) {
-        run(
-            [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-                auto pending = Api::finance().listAccounts(currentChurchId(), kChoiceLimit, 0);
-                const auto page = co_await guard(std::move(pending));
-                if (m_accountsNotLoaded && nameOwnChoice(m_accountItems, page.items, [](const auto& a) { return a.nickname; }))
-                    emit choicesChanged();
-            },
-            quiet);
-    }
+    };
+    nameFrom(&m_categoryItems, &m_categoriesNotLoaded,
+             [this] { return Api::finance().listCategories(currentChurchId(), kChoiceLimit, 0, m_form.transactionType); },
+             [](const auto& c) { return c.name; });
+    nameFrom(&m_costCenterItems, &m_costCentersNotLoaded,
+             [this] { return Api::finance().listCostCenter(currentChurchId(), kChoiceLimit, 0); },
+             [](const auto& c) { return c.title; });
+    nameFrom(&m_accountItems, &m_accountsNotLoaded, [this] { return Api::finance().listAccounts(currentChurchId(), kChoiceLimit, 0); },
+             [](const auto& a) { return a.nickname; });
 }
 
 void TransactionFinanceCrudPageController::checkDateComparison() {
