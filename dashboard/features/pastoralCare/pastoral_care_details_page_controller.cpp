@@ -79,7 +79,7 @@ void PastoralCareDetailsPageController::setReason(const QString& name) {
 QVariantList PastoralCareDetailsPageController::participants() const {
     QVariantList out;
     for (const User& u : m_form.participants)
-        out.append(QVariantMap{{QStringLiteral("id"), u.id}, {QStringLiteral("name"), careNameOf(u)}});
+        out.append(QVariantMap{{QStringLiteral("id"), u.id}, {QStringLiteral("name"), u.shownName()}});
     return out;
 }
 

@@ -55,7 +55,7 @@ public:
     QVariantList reasonItems() const;
     QString reason() const { return m_form.reason.value_or(QString()); }
     void setReason(const QString& name);
-    QString servedByName() const { return m_form.servedBy ? careNameOf(*m_form.servedBy) : QString(); }
+    QString servedByName() const { return m_form.servedBy ? m_form.servedBy->shownName() : QString(); }
     QVariantList participants() const;
     QDate firstDate() const { return QDate(1920, 1, 1); }
     QDate lastDate() const { return now().date(); }

@@ -79,8 +79,8 @@ PastoralCareListPageController::PastoralCareListPageController(QObject* parent)
 QVariantMap PastoralCareListPageController::rowOf(const PastoralCare& care) {
     QVariantMap row = json::toVariant(care.toMap()).toMap();
     QStringList names;
-    for (const User& u : care.participants) names << careNameOf(u);
-    row.insert(QStringLiteral("servedByName"), careNameOf(care.servedBy));
+    for (const User& u : care.participants) names << u.shownName();
+    row.insert(QStringLiteral("servedByName"), care.servedBy.shownName());
     row.insert(QStringLiteral("participantNames"), names.join(QStringLiteral(", ")));
     row.insert(QStringLiteral("reasonLabel"), pastoralCareReasonLabel(care.reason));
     row.insert(QStringLiteral("dateText"), QzFormat::convertDate(care.dateOfService, QStringLiteral("dd/MM/yyyy")));

@@ -30,7 +30,7 @@ public:
 
     QVariant record() const { return QVariant::fromValue(m_prayer); }
     void setRecord(const QVariant& record);
-    QString userName() const { return m_prayer.requesterName(); }
+    QString userName() const { return m_prayer.user.shownName(); }
     QString createdText() const;
     QString title() const { return m_prayer.title; }
     QString description() const { return m_prayer.description; }

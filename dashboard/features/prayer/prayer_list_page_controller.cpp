@@ -51,7 +51,7 @@ QVariantMap PrayerListPageController::rowOf(const Prayer& prayer) {
     const bool prayed = isPrayed(prayer);
     row.insert(QStringLiteral("prayed"), prayed);
     row.insert(kPrayerStatusKey, prayed ? QStringLiteral("finished") : QStringLiteral("unfinished"));
-    row.insert(QStringLiteral("userName"), prayer.requesterName());
+    row.insert(QStringLiteral("userName"), prayer.user.shownName());
     row.insert(QStringLiteral("updatedText"), QzFormat::convertDate(prayer.updatedAt, QStringLiteral("dd/MM/yyyy - HH:mm")));
     row.insert(QStringLiteral("createdText"), QzFormat::convertDate(prayer.createdAt, QStringLiteral("dd/MM/yyyy - HH:mm")));
     return row;

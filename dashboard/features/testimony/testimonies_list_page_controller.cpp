@@ -44,7 +44,7 @@ TestimoniesListPageController::TestimoniesListPageController(QObject* parent)
 QVariantMap TestimoniesListPageController::rowOf(const Testimony& testimony) {
     QVariantMap row = json::toVariant(testimony.toMap()).toMap();
     row.insert(QStringLiteral("categoryLabel"), testimonyCategoryLabel(testimony.category));
-    row.insert(QStringLiteral("userName"), testimony.ownerName());
+    row.insert(QStringLiteral("userName"), testimony.user.shownName());
     row.insert(QStringLiteral("approved"), testimony.validatedBy && Valid::text(testimony.validatedBy->id));
     row.insert(QStringLiteral("createdText"), QzFormat::convertDate(testimony.createdAt, QStringLiteral("dd/MM/yyyy - HH:mm")));
     return row;

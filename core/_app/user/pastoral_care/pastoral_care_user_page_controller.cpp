@@ -47,7 +47,7 @@ QString PastoralCareDetailsPageController::participantsLine() const {
 
 QStringList PastoralCareDetailsPageController::participantNames() const {
     QStringList names;
-    for (const User& u : m_care.participants) names << careNameOf(u);
+    for (const User& u : m_care.participants) names << u.shownName();
     return names;
 }
 

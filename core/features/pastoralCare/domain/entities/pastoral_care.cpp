@@ -57,10 +57,6 @@ PastoralCare PastoralCare::copyWith(QList<User> newParticipants, std::optional<U
     return c;
 }
 
-QString careNameOf(const User& person) {
-    return person.name.trimmed().isEmpty() ? QStringLiteral("Pessoa sem nome") : person.name;
-}
-
 QString PastoralCare::toReadableString() const {
     return record::ReadableLine().add(QStringLiteral("Motivo: "), reason).add(QStringLiteral("Igreja: "), church.name)
         .add(QStringLiteral("Atendido por: "), servedBy.name).date(QStringLiteral("Data: \t"), dateOfService)

@@ -54,10 +54,6 @@ struct PastoralCare {
 
 inline size_t qHash(const PastoralCare& r, size_t seed = 0) { return record::hashOf(r, seed); }
 
-// The name a page shows for a person of a meeting. The service may send one as a bare id, with
-// no name: a neutral label then, so a chip, a line or a table cell never goes blank.
-QString careNameOf(const User& person);
-
 }  // namespace velmar
 
 // Travels with a navigation.

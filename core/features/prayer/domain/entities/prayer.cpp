@@ -46,10 +46,6 @@ Prayer Prayer::copyWith(std::optional<Church> newChurch, std::optional<QString> 
     return p;
 }
 
-QString Prayer::requesterName() const {
-    return user.name.trimmed().isEmpty() ? QStringLiteral("Pessoa sem nome") : user.name;
-}
-
 QString Prayer::toReadableString() const {
     return record::ReadableLine().always(title).add(QString(), description)
         .add(QStringLiteral("Igreja: "), church.name).date(QStringLiteral("Data: \t"), createdAt).done();

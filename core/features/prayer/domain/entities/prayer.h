@@ -30,9 +30,6 @@ struct Prayer {
     QString toJson() const;
     Prayer copyWith(std::optional<Church> church, std::optional<QString> validatedBy) const;
     QString toReadableString() const;
-    // The name the pages show for the member who asked. A request whose user came as a bare id
-    // has no name: a neutral label then, so a card, a row or the detail never goes blank.
-    QString requesterName() const;
     static auto fieldList() {
         return record::fieldsOf(
             "Prayer",

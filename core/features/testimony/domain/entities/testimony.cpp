@@ -50,10 +50,6 @@ Testimony Testimony::copyWith(const Changes& c) const {
     return t;
 }
 
-QString Testimony::ownerName() const {
-    return user.name.trimmed().isEmpty() ? QStringLiteral("Pessoa sem nome") : user.name;
-}
-
 QString Testimony::toReadableString() const {
     return record::ReadableLine().always(category).add(QString(), description)
         .add(QStringLiteral("Igreja: "), church.name).date(QStringLiteral("Data: \t"), createdAt).done();

@@ -39,9 +39,6 @@ struct Testimony {
     QString toJson() const;
     Testimony copyWith(const Changes& changes) const;
     QString toReadableString() const;
-    // The name the list shows for the person it belongs to. One the service sent as a bare id
-    // has no name: a neutral label then, so "por " is never followed by nothing.
-    QString ownerName() const;
     static auto fieldList() {
         return record::fieldsOf(
             "Testimony",

@@ -111,6 +111,8 @@ User User::withTokens(const std::optional<QString>& access, const std::optional<
     return copy;
 }
 
+QString User::shownName() const { return name.trimmed().isEmpty() ? QStringLiteral("Pessoa sem nome") : name; }
+
 QString User::toReadableString() const {
     QStringList parts;
     if (!name.isEmpty()) parts << name;

@@ -38,6 +38,9 @@ struct User {
     User withTokens(const std::optional<QString>& access, const std::optional<QString>& refresh) const;
     // One line for reports: only the parts that have a value, joined by " | ".
     QString toReadableString() const;
+    // The name a page shows. A person the service sends as a bare id has none: a neutral label
+    // then, so a chip, a line or a table cell never goes blank.
+    QString shownName() const;
 
     // In the order of toMap; the text form leaves the two tokens out.
     static auto fieldList() {
