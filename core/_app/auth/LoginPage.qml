@@ -47,12 +47,7 @@ VScaffold {
             onChanged: (t) => ctl.password = t
             onFieldSubmitted: ctl.login()
             suffixIcon: Component {
-                MouseArea {
-                    width: 40; height: 40
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: ctl.toggleObscure()
-                    AuthIcon { anchors.centerIn: parent; name: "EvaIcons.eyeOffOutline" }
-                }
+                FieldIconButton { icon: "EvaIcons.eyeOffOutline"; onActivated: ctl.toggleObscure() }
             }
         }
         Gap {}

@@ -40,11 +40,9 @@ RegisterStepPage {
         text: ctl.birthDate
         onChanged: (t) => ctl.birthDate = t
         suffixIcon: Component {
-            MouseArea {
-                width: 40; height: 40
-                cursorShape: Qt.PointingHandCursor
-                onClicked: { page.forceActiveFocus(); picker.openAt(ctl.pickerInitialText()) }
-                AuthIcon { anchors.centerIn: parent; name: "EvaIcons.calendarOutline" }
+            FieldIconButton {
+                icon: "EvaIcons.calendarOutline"
+                onActivated: { page.forceActiveFocus(); picker.openAt(ctl.pickerInitialText()) }
             }
         }
     }

@@ -31,12 +31,7 @@ RegisterStepPage {
         text: ctl.password
         onChanged: (t) => ctl.password = t
         suffixIcon: Component {
-            MouseArea {
-                width: 40; height: 40
-                cursorShape: Qt.PointingHandCursor
-                onClicked: ctl.obscurePassword = !ctl.obscurePassword
-                AuthIcon { anchors.centerIn: parent; name: "EvaIcons.eyeOffOutline" }
-            }
+            FieldIconButton { icon: "EvaIcons.eyeOffOutline"; onActivated: ctl.obscurePassword = !ctl.obscurePassword }
         }
     }
     Gap { size: 20 }
@@ -51,12 +46,7 @@ RegisterStepPage {
         onChanged: (t) => ctl.confirmation = t
         onFieldSubmitted: ctl.next()
         suffixIcon: Component {
-            MouseArea {
-                width: 40; height: 40
-                cursorShape: Qt.PointingHandCursor
-                onClicked: ctl.obscureConfirmation = !ctl.obscureConfirmation
-                AuthIcon { anchors.centerIn: parent; name: "EvaIcons.eyeOffOutline" }
-            }
+            FieldIconButton { icon: "EvaIcons.eyeOffOutline"; onActivated: ctl.obscureConfirmation = !ctl.obscureConfirmation }
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.App.Auth
+import Velmar.Presenter
 import Velmar.Test
 
 // "Alterar senha" answers the mouse: its bottom button checks what was typed.
@@ -10,6 +11,8 @@ Item {
     height: 900
 
     Component { id: redefine; RedefinePasswordPage { anchors.fill: parent } }
+    Component { id: login; LoginPage { anchors.fill: parent; record: null; query: ({}) } }
+    Component { id: registerPassword; RegisterPersonalPasswordPage { anchors.fill: parent; query: ({}) } }
 
     TestCase {
         name: "PasswordPages"
@@ -47,6 +50,30 @@ Item {
             fields[data.at].input.forceActiveFocus()
             keyClick(Qt.Key_Return)
             for (let n = 0; n < 3; ++n) tryCompare(fields[n], "errorText", data.errors[n])
+        }
+
+        // The eye after a password field shows what was typed: Tab reaches it from the field and
+        // Space flips it, as a click does, on every page with one.
+        function test_revealFromTheKeys_data() {
+            return [{ tag: "sign-in", page: login, fields: 1 },
+                    { tag: "registration", page: registerPassword, fields: 2 }]
+        }
+        function test_revealFromTheKeys(data) {
+            const page = createTemporaryObject(data.page, suite)
+            const fields = Probe.findAll(page, i => i instanceof VTextField && Probe.shown(i))
+            compare(fields.length, data.fields)
+            for (const field of fields) {
+                verify(field.obscureText, "hidden at first")
+                field.input.forceActiveFocus()
+                keyClick(Qt.Key_A)
+                keyClick(Qt.Key_Tab)
+                const eye = Probe.find(field, i => i.objectName === "fieldIconButton" && Probe.shown(i))
+                verify(eye !== null && eye.activeFocus, "Tab goes from the field to its eye")
+                keyClick(Qt.Key_Space)
+                tryCompare(field, "obscureText", false)
+                mouseClick(eye)
+                tryCompare(field, "obscureText", true)
+            }
         }
     }
 }

@@ -55,12 +55,17 @@ Item {
             tryVerify(() => button("Continuar").enabled)
             clickNext("Continuar", "/auth/user/register/personal-information")
 
-            // The calendar opens at the typed date; another day there, then OK.
+            // The calendar opens at the typed date, from the keys too (Tab to its button, Enter);
+            // another day there, then OK.
             const birth = type("Data de Nascimento", "01011990")
-            mouseClick(Probe.find(birth, i => i.cursorShape === Qt.PointingHandCursor && Probe.shown(i)))
+            keyClick(Qt.Key_Tab)
+            const calendarButton = Probe.find(birth, i => i.objectName === "fieldIconButton" && Probe.shown(i))
+            verify(calendarButton !== null && calendarButton.activeFocus, "Tab reaches the calendar button")
+            keyClick(Qt.Key_Return)
             const day = () => Probe.find(suite, i => i.modelData !== undefined
                                          && i.modelData.day === 15 && i.modelData.inMonth && Probe.shown(i))
-            tryVerify(() => day() !== null, 3000, "the calendar")
+            // Laid out first: until the grid places them, every day lies on the first cell.
+            tryVerify(() => day() !== null && day().width === 40, 3000, "the calendar")
             let calendar = day()  // the window's overlay, which holds the calendar
             while (calendar.parent && calendar.parent !== calendar.Window.contentItem) calendar = calendar.parent
             mouseClick(day())
