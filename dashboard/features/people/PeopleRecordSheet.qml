@@ -83,6 +83,12 @@ ColumnLayout {
                                 cursorShape: Qt.PointingHandCursor
                                 onClicked: sheet.rowTapped(sheetRow.modelData.label, sheetRow.modelData.value)
                             }
+                            // A Tab stop only where a click copies: the shared picture's rows take no keys.
+                            KeyTapTarget {
+                                enabled: sheet.copyable
+                                radius: 4
+                                onActivated: sheet.rowTapped(sheetRow.modelData.label, sheetRow.modelData.value)
+                            }
                         }
                     }
                 }

@@ -88,6 +88,27 @@ Item {
             compare(missing, [])
         }
 
+        // "Clique para copiar!": Tab reaches the sheet's rows and Enter copies one, as a click
+        // does; the shared picture's copy of the sheet takes no keys.
+        function test_rowCopiesFromTheKeys() {
+            const page = createTemporaryObject(sheetComponent, suite)
+            const sheet = () => Probe.find(page, "recordSheet")
+            tryVerify(() => Probe.shown(sheet()) && sheet().sections.length > 0)
+            const focusedRow = () => {
+                for (let f = page.Window.activeFocusItem; f; f = f.parent)
+                    if (f.objectName.startsWith("sheetRow ")) return f
+                return null
+            }
+            for (let i = 0; i < 40 && focusedRow() === null; ++i) keyClick(Qt.Key_Tab)
+            const row = focusedRow()
+            verify(row !== null, "Tab reaches a row of the sheet")
+            let inShared = false
+            for (let p = row; p; p = p.parent) if (p.objectName === "shareContent") inShared = true
+            verify(!inShared, "the shared picture's rows are no Tab stops")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Probe.texts(host).some(t => t.endsWith(" copiado para a área de transferência")), 3000)
+        }
+
         function test_sheetSharedAt360() {
             const page = createTemporaryObject(sheetComponent, suite)
             tryVerify(() => Probe.shown(Probe.find(page, "recordSheet")))
