@@ -15,6 +15,17 @@ Item {
     FormNewsPeoplesPageController { id: ctrl }
     Component.onCompleted: ctrl.loadInitialJson()
 
+    // The keyboard's drag: the arrows move a section one place, and its handle keeps the keys.
+    function moveSection(index, by) {
+        const to = index + by
+        if (to < 0 || to >= sectionList.count) return
+        ctrl.onReorder(index, by > 0 ? to + 1 : to)
+        Qt.callLater(() => {
+            const moved = sectionList.itemAtIndex(to) as Item // qmllint disable unqualified
+            if (moved) moved.keyHandle.forceActiveFocus(Qt.TabFocusReason)
+        })
+    }
+
     VScaffold {
         anchors.fill: parent
         appBar: VAppBar {
@@ -63,6 +74,7 @@ Item {
                             width: sectionList.width
                             height: card.height
                             z: handle.drag.active ? 10 : 0
+                            property alias keyHandle: handleKeys
 
                             Rectangle {
                                 id: card
@@ -86,6 +98,13 @@ Item {
                                         radius: 8
                                         color: handle.containsMouse ? Theme.surfaceContainerHigh : "transparent"
                                         VText { anchors.centerIn: parent; text: "⠿"; font.pixelSize: 20; color: Theme.onSurfaceVariant }
+                                        KeyTapTarget {
+                                            id: handleKeys
+                                            objectName: "moveSection " + slot.index
+                                            radius: 11
+                                            Keys.onUpPressed: page.moveSection(slot.index, -1)
+                                            Keys.onDownPressed: page.moveSection(slot.index, 1)
+                                        }
                                         MouseArea {
                                             id: handle
                                             objectName: "dragHandle " + slot.index

@@ -49,6 +49,28 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(addresses, "addressesHeading")), 10000)
         }
 
+        // A section moves from the keys as by its drag: Tab reaches its handle, Down moves it one
+        // place and Up back, and the handle keeps the keys as it goes.
+        function test_sectionMovesFromTheKeys() {
+            const form = createTemporaryObject(formComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(form, "sectionList")))
+            mouseClick(Probe.find(form, "addSection"))  // after the church's "Dados pessoais"
+            tryVerify(() => Probe.find(form, "section 1") !== null, 2000)
+            const at = i => Probe.texts(Probe.find(form, "section " + i)).indexOf("Dados pessoais") >= 0
+            verify(at(0) && !at(1))
+            const holds = name => form.Window.activeFocusItem && form.Window.activeFocusItem.objectName === name
+            for (let i = 0; i < 30 && !holds("moveSection 0"); ++i) keyClick(Qt.Key_Tab)
+            verify(holds("moveSection 0"), "Tab reaches the first section's handle")
+            keyClick(Qt.Key_Down)
+            tryVerify(() => at(1) && !at(0), 2000, "moved down")
+            tryVerify(() => holds("moveSection 1"), 2000, "the moved section's handle keeps the keys")
+            keyClick(Qt.Key_Down)  // already last: nothing moves
+            verify(at(1))
+            keyClick(Qt.Key_Up)
+            tryVerify(() => at(0) && !at(1), 2000, "moved back up")
+            tryVerify(() => holds("moveSection 0"), 2000)
+        }
+
         // Enter in either one-line field saves the section, as its buttons do: with no fields yet,
         // the save answers with its message.
         function test_enterInASectionFieldSaves_data() {
