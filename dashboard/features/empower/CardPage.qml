@@ -53,6 +53,7 @@ Item {
                             y: (deck.height - height) / 2 + (onTop ? 0 : 8)
                             scale: onTop ? 1 : 0.96
                             faces: ctrl.remaining[index]
+                            interactive: onTop
                             layoutRules: ctrl
                             windowWidth: page.width
                             windowHeight: page.height

@@ -9,6 +9,8 @@ Flipable {
     id: card
     property var faces: ({})
     property bool flipped: false
+    // Only the top card of a deck turns: the one beneath is covered, so it takes no tap nor Tab.
+    property bool interactive: true
     readonly property var frontFace: faces.front || ({})
     readonly property var backFace: faces.back || ({})
     // The deck's layout rules (CardPageController) and the window the deck stands in.
@@ -150,5 +152,5 @@ Flipable {
         angle: card.flipped ? 180 : 0
         Behavior on angle { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
     }
-    TapTarget { radius: 19; onActivated: card.flipped = !card.flipped }
+    TapTarget { radius: 19; enabled: card.interactive; onActivated: card.flipped = !card.flipped }
 }

@@ -18,6 +18,7 @@ Item {
     }
 
     Component { id: homeComponent; EmpowerHomePage { anchors.fill: parent } }
+    Component { id: deckComponent; CardPage { anchors.fill: parent; record: "QUESTION_ANSWER" } }
 
     TestCase {
         name: "EmpowerPages"
@@ -49,6 +50,26 @@ Item {
             compare(Router.current.path, "/suporte/home")
             for (let extra = Router.depth - depth; extra > 0; --extra) Router.pop()
             suite.height = 900
+        }
+
+        // From the top card Tab goes on to "Próxima carta", never to the covered card beneath,
+        // and Space there deals the next card.
+        function test_keyboardWorksThroughTheDeck() {
+            const page = createTemporaryObject(deckComponent, suite)
+            let top = null
+            tryVerify(() => (top = Probe.find(page, "topCard")) !== null && Probe.shown(top), 10000)
+            verify(Probe.find(page, "nextCard") !== null, "a second card lies beneath")
+            const badge = Probe.find(top, "cardBadge").children[0]
+            const total = badge.text.split("/")[1]
+            compare(badge.text, "1/" + total)
+            Probe.find(top, i => i.activated !== undefined && i.keyboardFocus !== undefined).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryCompare(top, "flipped", true)
+            keyClick(Qt.Key_Tab)
+            compare(suite.Window.activeFocusItem.objectName, "nextCardButton")
+            keyClick(Qt.Key_Space)
+            tryCompare(badge, "text", "2/" + total, 3000)
+            compare(top.flipped, false)
         }
 
         function test_articleDrawsEveryNodeKind() {
