@@ -14,6 +14,9 @@ Item {
     property real threshold: 72
     // The corner button and its tooltip; off for pages that show their own.
     property bool showHint: true
+    // Room the corner button takes from the right of the list's top line: a title there keeps
+    // clear of it, or its last word would stand under the button.
+    readonly property real hintRoom: showHint ? hint.width + 2 * hint.anchors.margins : 0
     readonly property real pull: rule.pull
     readonly property bool armed: rule.armed
     signal refresh()

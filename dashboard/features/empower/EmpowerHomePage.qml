@@ -62,7 +62,7 @@ Item {
                     Text {
                         Layout.fillWidth: true
                         Layout.leftMargin: 24
-                        Layout.rightMargin: 24
+                        Layout.rightMargin: Math.max(24, refresher.hintRoom)
                         text: "Capacite-se para Servir"
                         font.pixelSize: VType.headlineMedium
                         font.bold: true
@@ -214,6 +214,7 @@ Item {
         }
     }
     PullToRefresh {
+        id: refresher
         anchors.fill: scroll
         visible: scroll.visible
         flickable: scroll.flickable

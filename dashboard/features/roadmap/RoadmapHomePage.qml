@@ -42,6 +42,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.margins: 24
                 Layout.bottomMargin: 8
+                Layout.rightMargin: Math.max(24, refresher.hintRoom)
                 text: "Roteiro do produto"
                 font.pixelSize: VType.headlineLarge
                 font.bold: true
@@ -121,6 +122,7 @@ Item {
         }
     }
     PullToRefresh {
+        id: refresher
         anchors.fill: scroll
         visible: scroll.visible
         flickable: scroll.flickable

@@ -3,6 +3,8 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Explore
+import Velmar.Dashboard.Empower
+import Velmar.Dashboard.Roadmap
 import Velmar.Dashboard.Routers
 import Velmar.Test
 
@@ -13,6 +15,9 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: homeComponent; ExploreHomePage { anchors.fill: parent } }
+    Component { id: empowerComponent; EmpowerHomePage { anchors.fill: parent } }
+    Component { id: roadmapComponent; RoadmapHomePage { anchors.fill: parent } }
+    Item { id: narrow; width: 420; height: 900 }
 
     TestCase {
         name: "ExplorePages"
@@ -22,6 +27,35 @@ Item {
             KitState.windowWidth = 900
             KitState.windowHeight = 3000
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        // On a narrow window with large text, the title atop the training and roadmap tabs keeps clear
+        // of the refresh button in the list's corner instead of running under it.
+        function test_titleKeepsClearOfTheRefreshButton_data() {
+            return [
+                { tag: "empower", component: empowerComponent, title: "Capacite-se para Servir", scale: 1.15 },
+                { tag: "roadmap", component: roadmapComponent, title: "Roteiro do produto", scale: 1.15 },
+            ]
+        }
+        function test_titleKeepsClearOfTheRefreshButton(data) {
+            KitState.windowWidth = narrow.width
+            KitState.windowHeight = narrow.height
+            Theme.fontScale = data.scale
+            try {
+                const page = createTemporaryObject(data.component, narrow)
+                let title = null
+                tryVerify(() => (title = Probe.find(page, i => i.text === data.title)) !== null && Probe.shown(title), 10000)
+                const hint = Probe.find(page, "refreshHint")
+                verify(Probe.shown(hint), "the refresh button is in the corner")
+                wait(100)
+                const at = title.mapToItem(page, 0, 0)
+                const button = hint.mapToItem(page, 0, 0)
+                verify(at.y < button.y + hint.height, "the title's first line stands level with the button")
+                verify(at.x + title.paintedWidth <= button.x,
+                       `title ends at ${at.x + title.paintedWidth}, the button starts at ${button.x}`)
+            } finally {
+                Theme.fontScale = 1
+            }
         }
 
         // The help block opens the help centre once, from its chip as from the block around it.
