@@ -84,7 +84,7 @@ Item {
             }
         }
         bottomBar: VBottomAppBar {
-            VButton { width: parent ? parent.width : implicitWidth; label: "Aplicar"; onClicked: VModal.closeTop(filters.result()) }
+            VButton { objectName: "applyFiltersButton"; width: parent ? parent.width : implicitWidth; label: "Aplicar"; onClicked: VModal.closeTop(filters.result()) }
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/people_api.h"
+#include "core/shared/presenter/state/modal_answer.h"
 #include "core/shared/presenter/ui_feedback.h"
 
 #include <QPointer>
@@ -104,8 +105,10 @@ void ExportReportListController::setField(int section, const QString& key, bool 
 }
 
 void ExportReportListController::applyFilters(const QVariant& result) {
-    if (result.metaType() != QMetaType::fromType<QVariantMap>()) return;
-    m_filters = PeopleFilterValues::fromVariantMap(result.toMap());
+    // The sheet's result reaches here from QML as a script value, not as a map.
+    const std::optional<QVariantMap> values = presenter::answerMap(result);
+    if (!values) return;
+    m_filters = PeopleFilterValues::fromVariantMap(*values);
     emit filtersChanged();
 }
 

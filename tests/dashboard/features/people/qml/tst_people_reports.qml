@@ -5,6 +5,7 @@ import Velmar.Presenter
 import Velmar.Dashboard.People
 import Velmar.Test
 import "../../steps/KeySteps.js" as Keys
+import "../../steps/UserSteps.js" as Steps
 
 Item {
     id: suite
@@ -87,6 +88,29 @@ Item {
             tryVerify(() => shownSheet("resultReportPeoples"))
             verify(Probe.shown(Probe.find(host, "downloadAgain")))
             VModal.closeTop(undefined)
+        }
+
+        // The filters chosen in their sheet come back to the export: the card counts them and
+        // the spreadsheet request carries them.
+        function test_exportFiltersReachTheRequest() {
+            const page = createTemporaryObject(reportComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "exportButton")), 10000)
+            page.openExport()
+            tryVerify(() => Probe.shown(Probe.find(host, "downloadButton")))
+            const card = Probe.find(host, "exportFilters")
+            compare(card.title, "Filtros (0) ")
+            Steps.tap(tc, host, card)
+            tryVerify(() => Probe.shown(Probe.find(host, "filtersPeopleScreen")))
+            Steps.tap(tc, host, "option selectedGenders female")
+            Steps.tap(tc, host, "applyFiltersButton")
+            tryVerify(() => Probe.find(host, "filtersPeopleScreen") === null)
+            tryCompare(card, "title", "Filtros (1) ")
+            Steps.clearSent()
+            Steps.tap(tc, host, "downloadButton")
+            compare(Steps.lastSent(tc, "peoples/v1/reports").body.genders, ["female"])
+            tryVerify(() => Probe.shown(Probe.find(host, "resultReportPeoples")), 5000)
+            VModal.closeTop(undefined)
+            tryVerify(() => host.modals.length === 0 && Probe.find(host, "resultReportPeoples") === null)
         }
 
         function test_exportSheetCounts() {
