@@ -44,6 +44,16 @@ VScaffold {
         id: bar
         title: root.titleShown ? root.title : ""
         Loader { active: root.barAction !== null; sourceComponent: root.barAction }
+        // The desktop's refresh stands here: in the list's corner it covers the first row's status.
+        ToolButton {
+            objectName: "refreshButton"
+            visible: root.pullToRefresh && root.loaded
+            enabled: !root.list.model.loading
+            ToolTip.visible: hovered
+            ToolTip.text: "Atualizar (F5)"
+            contentItem: VIcon { name: "EvaIcons.refresh"; size: 22; color: Theme.onSurface }
+            onClicked: root.controller.refresh()
+        }
         ToolButton {
             objectName: "helpButton"
             visible: root.showsHelp && root.loaded
@@ -179,6 +189,7 @@ VScaffold {
             visible: root.pullToRefresh && root.loaded
             flickable: root.grid ? gridView : listView
             refreshing: root.list.model.loading
+            showHint: false
             onRefresh: root.controller.refresh()
         }
     }

@@ -51,7 +51,10 @@ Item {
             KitState.windowHeight = suite.height
             UiFeedback.removeAll()
         }
-        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+        function cleanup() {
+            while (host.modals.length) VModal.closeTop(undefined)
+            suite.width = 900
+        }
 
         function settle() { tryVerify(() => !view.stackView.busy && page() !== null, 5000) }
         // The list at `route`, its rows loaded; the first row clicked opens its details.
@@ -105,6 +108,30 @@ Item {
             const record = Router.current.record
             verify(record !== undefined && record !== null, "the row's record goes with the navigation")
             tryVerify(() => Probe.texts(page()).filter(t => t !== "").length > 2, 5000, "the details are shown")
+        }
+
+        // On a narrow window the list's refresh stands in the app bar, above the rows, so the
+        // first row's status is in sight; it reloads the list as F5 does.
+        function test_refreshStandsInTheAppBar_data() {
+            return [{ tag: "tickets", route: "tickets", prefix: "ticketRow_", path: "ticket_details/v1/list-by-user" },
+                    { tag: "donations", route: "donations", prefix: "donationRow_", path: "donation_detail/v1/list-by-user" }]
+        }
+        function test_refreshStandsInTheAppBar(data) {
+            suite.width = 420
+            KitState.windowWidth = 420
+            Router.go(suite.me + data.route)
+            settle()
+            tryVerify(() => rows(data.prefix).length > 0, 5000, "rows of " + data.route)
+            waitForRendering(page())
+            verify(named("refreshHint") === null, "a refresh button over the rows")
+            const button = named("refreshButton")
+            verify(button !== null, "the app bar's refresh")
+            const list = named("memberList")
+            verify(button.mapToItem(list, 0, button.height).y <= 0, "the refresh stands above the list")
+            testSetup.clearRequests()
+            mouseClick(button)
+            tryVerify(() => testSetup.requests(data.path).length === 1, 5000, "the list is asked again")
+            tryVerify(() => rows(data.prefix).length > 0, 5000, "the rows come back")
         }
 
         // A donation's church shows its logo in a round frame, as the church is drawn everywhere.
