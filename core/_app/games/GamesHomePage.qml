@@ -17,7 +17,9 @@ VScaffold {
     extendBodyBehindAppBar: hasLargeCard
     appBar: VAppBar {
         id: bar
-        backgroundColor: "transparent"
+        // Clear over the large card's picture; once the page scrolls, the cards would run under
+        // the title and the back arrow, so the bar takes the page's black.
+        backgroundColor: page.hasLargeCard && scroll.contentY <= 0 ? "transparent" : "black"
         // The page is black in both themes: its back arrow is white like its title.
         leading: bar.canGoBack ? whiteBack : null
         titleItem: Component {

@@ -73,6 +73,24 @@ Item {
             tryVerify(() => done, 5000)
         }
 
+        // The header is clear over the large card's picture; scrolled, the cards pass under an
+        // opaque header instead of through its title and back arrow, in both themes.
+        function test_scrolledCardsPassUnderTheHeader_data() { return [{ tag: "light", dark: false }, { tag: "dark", dark: true }] }
+        function test_scrolledCardsPassUnderTheHeader(data) {
+            Theme.dark = data.dark
+            KitState.canGoBack = true
+            const page = createTemporaryObject(hubPage, suite)
+            const bar = Probe.find(page, i => i.hasOwnProperty("titleItem") && i.hasOwnProperty("canGoBack"))
+            const scroll = Probe.find(page, i => i.hasOwnProperty("flickable") && i.hasOwnProperty("contentY"))
+            tryVerify(() => Probe.shown(Probe.find(page, "largeCard")) && cards(page).length === 6, 3000)
+            compare(bar.color.a, 0, "the picture shows through at the top")
+            const grid = Probe.find(page, "allGames")
+            scroll.contentY = grid.mapToItem(scroll.flickable.contentItem, 0, 0).y
+            tryVerify(() => grid.mapToItem(bar, 0, 0).y < bar.height, 3000, "the cards reach the header")
+            compare(bar.color.a, 1, "the cards pass under the header")
+            compare(Qt.darker(bar.color, 1), Qt.darker(page.backgroundColor, 1))
+        }
+
         // The back arrow reads on the page's black header in both themes (3:1 for an icon).
         function test_backArrowReadsOnTheHeader_data() { return [{ tag: "light", dark: false }, { tag: "dark", dark: true }] }
         function test_backArrowReadsOnTheHeader(data) {
