@@ -50,12 +50,14 @@ VScaffold {
             }
             Flickable {
                 Layout.fillWidth: true
-                Layout.preferredHeight: 150
+                // Room above and below the wheels for the focus mark, which the clip would cut.
+                Layout.preferredHeight: 158
                 contentWidth: Math.max(width, wheels.implicitWidth)
                 clip: true
                 Row {
                     id: wheels
                     objectName: "wheels"
+                    y: 4
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 8
                     Repeater {
@@ -105,6 +107,9 @@ VScaffold {
                                     opacity: 1.0 - Math.abs(Tumbler.displacement) / 2
                                 }
                             }
+                            // Tab reaches each wheel and the arrow keys turn it: mark the one
+                            // that holds the keys.
+                            FocusRing { shown: tumbler.visualFocus; radius: parent.radius + 3 }
                         }
                     }
                 }

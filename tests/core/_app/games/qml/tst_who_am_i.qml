@@ -39,6 +39,29 @@ Item {
             compare(wheels()[0].currentIndex, 0, "the other wheels stay")
         }
 
+        // Without a mouse: Tab goes from wheel to wheel, the wheel that holds the keys is marked
+        // in full (the row's clip leaves its ring whole) and the arrow keys turn that one alone.
+        function test_keysTurnTheMarkedWheel() {
+            const page = createTemporaryObject(quizPage, suite)
+            const wheels = () => Probe.findAll(page, i => i.visibleItemCount !== undefined && i.currentIndex !== undefined)
+            tryVerify(() => wheels().length > 1, 5000)
+            waitForRendering(page)
+            const ring = w => Probe.find(w.parent, i => i.objectName === "focusRing")
+            page.forceActiveFocus()
+            for (let i = 0; i < 10 && !wheels()[1].activeFocus; ++i) keyClick(Qt.Key_Tab)
+            const wheel = wheels()[1]
+            verify(wheel.activeFocus, "Tab reaches the second wheel")
+            verify(ring(wheel) && Probe.shown(ring(wheel)), "the wheel holding the keys is marked")
+            verify(!Probe.shown(ring(wheels()[0])), "the other wheels are not")
+            const mark = ring(wheel)
+            const view = named(page, "wheels").parent.parent  // the row's clipping view
+            const top = mark.mapToItem(view, 0, 0).y
+            verify(top >= 0 && top + mark.height <= view.height, "the ring stands inside the clip: " + top + ", " + mark.height + " in " + view.height)
+            keyClick(Qt.Key_Down)
+            tryCompare(wheel, "currentIndex", 1, 2000)
+            compare(wheels()[0].currentIndex, 0, "the other wheels stay")
+        }
+
         // "Verificar" stands in the middle under the wheels, as the buttons after the check do.
         function test_checkButtonIsCentred_data() { return [{ tag: "narrow", width: 420 }, { tag: "wide", width: 1300 }] }
         function test_checkButtonIsCentred(data) {
