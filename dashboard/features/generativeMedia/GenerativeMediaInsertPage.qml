@@ -76,7 +76,7 @@ Item {
                             stepSize: 10
                             snapMode: Slider.SnapAlways
                             value: ctrl[entry.modelData.key]
-                            onMoved: ctrl[entry.modelData.key] = ctrl.sliderValue(value)
+                            onMoved: ctrl[entry.modelData.key] = ctrl.sliderValue(value, ctrl[entry.modelData.key])
                         }
                     }
                 }

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmar::generative {
@@ -169,7 +170,12 @@ QVariantMap GenerativeMediaInsertPageController::choices() const {
             {QStringLiteral("model"), dg::labels(dg::kModels)}};
 }
 
-int GenerativeMediaInsertPageController::sliderValue(double position) { return int(std::lround(position)); }
+int GenerativeMediaInsertPageController::sliderValue(double position, double from) {
+    const double steps = position / 10.0;
+    double step = std::round(steps);
+    if (std::abs(steps - step) > 1e-6) step = position > from ? std::floor(from / 10.0) + 1 : std::ceil(from / 10.0) - 1;
+    return int(std::clamp(step * 10.0, 0.0, 100.0));
+}
 
 ImageGeneration GenerativeMediaInsertPageController::form() const {
     return {.adherence = m_adherence,

@@ -98,8 +98,10 @@ public:
     void setCheckInterval(int ms) { m_timer.setInterval(ms); }
     bool checkPending() const { return m_timer.isActive(); }
 
-    // The slider position as the whole number it stores.
-    Q_INVOKABLE static int sliderValue(double position);
+    // The whole number a slider moved from `from` to `position` stores, always one of its steps
+    // of 10: a drag snaps there itself, but the arrow keys add 10 to wherever it stood (33 gives
+    // 43 or 23), so such a move stops at the next step on its way (40 or 30).
+    Q_INVOKABLE static int sliderValue(double position, double from);
     Q_INVOKABLE void generate();
 
 signals:

@@ -66,7 +66,11 @@ private slots:
         QCOMPARE(g.aspectRatio, QStringLiteral("square_1_1"));
         QCOMPARE(g.model, QStringLiteral("realism"));
         QCOMPARE(g.creativeDetailing, 33);
-        QCOMPARE(GenerativeMediaInsertPageController::sliderValue(39.6), 40);
+        // A drag lands on a step; a key press from the untouched 33 stops at the next step its way.
+        struct Move { double position, from; int stored; };
+        for (const Move& m : {Move{40, 33, 40}, Move{100, 50, 100}, Move{0, 33, 0}, Move{43, 33, 40}, Move{23, 33, 30},
+                              Move{50, 40, 50}, Move{100, 93, 100}})
+            QCOMPARE(GenerativeMediaInsertPageController::sliderValue(m.position, m.from), m.stored);
         page.setAspectRatioLabel("9:16 (Retrato)");
         QCOMPARE(page.form().aspectRatio, QStringLiteral("portrait_9_16"));
     }
