@@ -318,6 +318,8 @@ Item {
             VText { text: "Novo"; color: Theme.onPrimary }
         }
         onClicked: ctrl.newDocument()
+        // The style marks its focus only by a faint tint: Tab would land on it unseen.
+        FocusRing { shown: parent.visualFocus; radius: 19 }
     }
 
     Component.onCompleted: ctrl.initState()

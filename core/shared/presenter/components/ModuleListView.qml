@@ -351,6 +351,8 @@ Item {
             }
         }
         onClicked: root.createRequested()
+        // Its own background draws no focus: Tab would land on it unseen.
+        FocusRing { shown: newButton.visualFocus; radius: 19 }
     }
 
     // The lint of Qt 6.4 does not resolve the StandardKey enumeration (it reports an unqualified name).

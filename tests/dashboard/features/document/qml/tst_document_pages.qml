@@ -38,6 +38,21 @@ Item {
             Router.pop()
         }
 
+        // Without a mouse: Tab reaches "Novo", which wears the focus mark, and Enter opens a new document.
+        function test_keysReachNovo() {
+            const page = createTemporaryObject(listComponent, suite)
+            tryVerify(() => Probe.find(page, "documentKeys") !== null, 10000)
+            const novo = Probe.find(page, "newButton")
+            const depth = Router.depth
+            Keys.tabTo(tc, Probe.find(page, "searchField"), novo)
+            tryVerify(() => { const ring = Probe.find(novo, "focusRing"); return ring !== null && Probe.shown(ring) },
+                      2000, "the focus mark shows")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.indexOf("/documents/new") >= 0, Router.current.location)
+            Router.pop()
+        }
+
         // On a phone-wide window the greeting wraps inside the page instead of running off both sides.
         function test_narrowGreetingStaysInside() {
             KitState.windowWidth = 420

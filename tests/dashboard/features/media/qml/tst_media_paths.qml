@@ -242,6 +242,27 @@ Item {
             }
         }
 
+        // Without a mouse: Tab reaches a media list's floating button, which wears the focus mark,
+        // and Enter opens the new record's form.
+        function test_newButtonByKeys_data() {
+            return [{ tag: "radios", page: radiosList, title: "Rádio Esperança", area: "online-radio" },
+                    { tag: "worship", page: worshipList, title: "Culto da Família", area: "online-worship" }]
+        }
+        function test_newButtonByKeys(data) {
+            Router.go("/igreja/ibe-001/" + data.area)
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/" + data.area)
+            const page = createTemporaryObject(data.page, suite)
+            tryVerify(() => Probe.texts(page).indexOf(data.title) >= 0, 10000, "the list shows")
+            const button = Steps.item(tc, page, "newButton")
+            page.forceActiveFocus()
+            verify(tabInto(button), "Tab reaches the floating button")
+            tryVerify(() => { const ring = Probe.find(button, "focusRing"); return ring !== null && Probe.shown(ring) },
+                      2000, "the focus mark shows")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.current.path === "/igreja/ibe-001/" + data.area + "/new", 5000, String(Router.current.path))
+            Router.pop()
+        }
+
         // A media list's "+" opens the new record's form; a card opens that record's page.
         function test_listOpensThePage_data() {
             return [{ tag: "channels", page: channelsList, title: "Culto de Domingo", area: "channels", id: "ch-001" },
