@@ -63,12 +63,17 @@ Rectangle {
                     color: Theme.onSurfaceVariant; text: card.transaction.categoryName || "" }
             VText { id: statusText; font.bold: true; color: Theme.onSurface; text: card.transaction.statusLabel || "" }
         }
-        Row {
+        // Only the account's name gives way on a narrow card: the amount and the date stay whole.
+        Item {
             width: parent.width
-            spacing: 8
-            VText { width: parent.width - dueText.width - 8; maxLines: 1
-                    color: Theme.onSurfaceVariant; text: (card.transaction.accountLead || "") + card.amountText }
-            VText { id: dueText; color: Theme.onSurfaceVariant; text: card.transaction.dueDateText || "" }
+            height: Math.max(leadText.implicitHeight, amountLabel.implicitHeight, dueText.implicitHeight)
+            VText { id: leadText; maxLines: 1
+                    width: Math.max(0, Math.min(implicitWidth, parent.width - amountLabel.width - dueText.width - 8))
+                    color: Theme.onSurfaceVariant; text: card.transaction.accountLead || "" }
+            VText { id: amountLabel; anchors.left: leadText.right
+                    color: Theme.onSurfaceVariant; text: card.amountText }
+            VText { id: dueText; anchors.right: parent.right
+                    color: Theme.onSurfaceVariant; text: card.transaction.dueDateText || "" }
         }
     }
 }

@@ -16,6 +16,7 @@ Item {
     }
 
     Component { id: toneComponent; FinanceTone {} }
+    Component { id: cardComponent; TransactionCard {} }
 
     TestCase {
         name: "FinanceFrame"
@@ -70,6 +71,27 @@ Item {
             compare(cards[0].amountText, "R$\u00a03.500,00")
             Probe.find(list, "tableViewButton").clicked()
             tryVerify(() => Probe.find(list, "transactionTable").visible)
+        }
+
+        // On a narrow card a long account name gives way; the amount and the due date stay whole.
+        function test_cardKeepsTheAmountWhole_data() {
+            return [{ tag: "narrow", width: 300, leadCut: true },
+                    { tag: "wide", width: 600, leadCut: false }]
+        }
+        function test_cardKeepsTheAmountWhole(row) {
+            const card = createTemporaryObject(cardComponent, suite, {
+                width: row.width, amountText: "R$\u00a03.500,00",
+                transaction: { descriptionText: "Dízimos", categoryName: "Dízimos", statusLabel: "Pago",
+                               accountLead: "Conta principal da igreja • ", dueDateText: "06/12/2026", tone: "success" } })
+            const shown = t => Probe.findAll(card, o => o.shownText === t)[0]
+            const amount = shown("R$\u00a03.500,00")
+            verify(amount !== undefined, "the amount has a text of its own")
+            verify(!amount.truncated)
+            verify(!shown("06/12/2026").truncated)
+            compare(shown("Conta principal da igreja • ").truncated, row.leadCut)
+            const lead = shown("Conta principal da igreja • ")
+            verify(amount.mapToItem(card, 0, 0).x >= lead.mapToItem(card, lead.width, 0).x - 0.5, "amount follows the account")
+            verify(amount.mapToItem(card, amount.width, 0).x <= shown("06/12/2026").mapToItem(card, 0, 0).x, "amount stays clear of the date")
         }
 
         // A renewal builds the destination pages anew and keeps the chosen one.
