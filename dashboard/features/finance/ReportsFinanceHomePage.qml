@@ -146,8 +146,13 @@ VScaffold {
                                 id: tile
                                 x: 16; y: 16
                                 width: parent.width - 32
-                                VText { text: entry.modelData.label; font.bold: true; font.pixelSize: VType.titleMedium; color: tileTone.contentColor }
-                                VText { text: entry.modelData.value; font.bold: true; font.pixelSize: VType.headlineSmall; color: tileTone.contentColor }
+                                // Two tiles share a narrow row: the label wraps and a long amount
+                                // shrinks, so neither runs past the tile's edge.
+                                VText { width: parent.width; text: entry.modelData.label; font.bold: true
+                                        font.pixelSize: VType.titleMedium; color: tileTone.contentColor }
+                                VText { width: parent.width; maxLines: 1; text: entry.modelData.value; font.bold: true
+                                        font.pixelSize: VType.headlineSmall; color: tileTone.contentColor
+                                        fontSizeMode: Text.HorizontalFit; minimumPixelSize: VType.px(12) }
                             }
                         }
                     }

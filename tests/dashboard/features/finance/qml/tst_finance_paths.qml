@@ -20,6 +20,7 @@ Item {
     Component { id: costCenterForm; CostCenterFinanceCrudPage { anchors.fill: parent } }
     Component { id: transactionsList; TransactionsFinanceHomePage { anchors.fill: parent } }
     Component { id: reportsPage; ReportsFinanceHomePage { anchors.fill: parent } }
+    Component { id: narrowReportsPage; ReportsFinanceHomePage { width: 400; height: 800 } }
     Component { id: accountsList; AccountsFinanceHomePage { anchors.fill: parent } }
     Component { id: categoriesList; CategoriesFinanceHomePage { anchors.fill: parent } }
     Component { id: costCentersList; CostCenterFinanceHomePage { anchors.fill: parent } }
@@ -382,6 +383,25 @@ Item {
             tryVerify(() => (card = Probe.find(page, "categoriesCard")) !== null && card.rows.length > 0, 10000, "the report loads")
             const names = card.rows.map(r => r.name)
             verify(names.every(n => Probe.find(card, o => o.text === n) !== null), JSON.stringify(names))
+        }
+
+        // On a narrow window two summary tiles share a row; their labels and amounts stay inside.
+        function test_reportTilesKeepTheirTextInside() {
+            KitState.windowWidth = 400
+            const page = createTemporaryObject(narrowReportsPage, suite)
+            let tiles = []
+            tryVerify(() => (tiles = Probe.findAll(page, o => o.modelData !== undefined && o.modelData.tone !== undefined
+                                                           && o.modelData.label !== undefined)).length === 4, 10000, "the tiles load")
+            tryVerify(() => tiles.every(t => t.width > 0 && t.width < 200), 5000, "two tiles a row")
+            for (const tile of tiles) {
+                const texts = Probe.findAll(tile, o => o.shownText !== undefined)
+                compare(texts.length, 2)
+                for (const t of texts) {
+                    const right = t.mapToItem(tile, t.width, 0).x
+                    verify(right <= tile.width - 16 + 0.5, t.shownText + " ends at " + right + " in a tile " + tile.width + " wide")
+                    verify(!t.truncated, t.shownText)
+                }
+            }
         }
 
         // The overview's counts in their circles ("a pagar" on its red one among them) read in
