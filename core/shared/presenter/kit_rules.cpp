@@ -4,6 +4,7 @@
 #include "core/shared/presenter/network_image_provider.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 
 #include <algorithm>
 
@@ -161,6 +162,31 @@ ScaffoldPlan scaffoldPlan(const ScaffoldInput& in) {
 bool isShownText(const QString& text) {
     const QString t = text.trimmed();
     return !t.isEmpty() && t != QLatin1String("null");
+}
+
+qreal labelSizeWithin(const QString& label, const QFont& font, qreal width, int lines, qreal normal, qreal smallest) {
+    const QStringList words = label.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto wraps = [&](qreal px) {
+        QFont sized(font);
+        sized.setPixelSize(qMax(1, qRound(px)));
+        const QFontMetricsF metrics(sized);
+        const auto fits = [&](const QString& text) { return metrics.horizontalAdvance(text) <= width; };
+        int used = 1;
+        QString line;
+        for (const QString& word : words) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (fits(longer)) {
+                line = longer;
+                continue;
+            }
+            if (!fits(word) || ++used > lines) return false;
+            line = word;
+        }
+        return true;
+    };
+    for (qreal px = normal; px > smallest; px -= 1)
+        if (wraps(px)) return px;
+    return smallest;
 }
 
 }  // namespace rules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -79,6 +80,10 @@ ScaffoldPlan scaffoldPlan(const ScaffoldInput& in);
 
 // A text the kit shows only when it is not blank and not "null".
 bool isShownText(const QString& text);
+
+// The largest whole pixel size from `normal` down to `smallest` at which `label`, wrapped word by
+// word as a label wraps, takes at most `lines` lines of `width` in `font`; `smallest` when none.
+qreal labelSizeWithin(const QString& label, const QFont& font, qreal width, int lines, qreal normal, qreal smallest);
 }  // namespace rules
 
 // QML face of the rules (singleton `KitRules`).
@@ -129,6 +134,10 @@ public:
     // Where the shared tooltip stands, in its control's coordinates: above the control when
     // the window leaves room there, else below it, never over the control itself.
     Q_INVOKABLE qreal toolTipY(qreal controlTop, qreal controlHeight, qreal tipHeight, qreal windowHeight) const;
+    Q_INVOKABLE qreal labelSizeWithin(const QString& label, const QFont& font, qreal width, int lines, qreal normal,
+                                      qreal smallest) const {
+        return rules::labelSizeWithin(label, font, width, lines, normal, smallest);
+    }
 };
 
 }  // namespace velmar::presenter

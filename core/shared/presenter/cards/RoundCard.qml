@@ -63,8 +63,10 @@ Item {
         textAlign: Text.AlignHCenter
         color: root.colors.titleColor
         font.bold: true
-        // A word wider than the card ("lançamentos") takes a smaller size rather than being cut.
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: VType.px(12)
+        // The normal size unless the label cannot wrap into two lines of the card's width at it
+        // (a word such as "lançamentos" wider than the card); then the largest size that can.
+        font.pixelSize: root.labelPixelSize
     }
+    readonly property real labelPixelSize: KitRules.labelSizeWithin(root.label, labelText.font, labelText.width, 2,
+                                                                 VType.bodyMedium, VType.px(10))
 }

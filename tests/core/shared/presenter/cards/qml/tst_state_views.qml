@@ -144,6 +144,24 @@ Item {
             mouseClick(Probe.find(longCard, "roundButton"))  // no action: nothing happens
         }
 
+        // Shortcuts side by side read alike: a label only shrinks for a word wider than the card,
+        // and then just enough for that word to show whole.
+        function test_roundCardLabelSize_data() {
+            return [{ tag: "one line", label: "Taxas", shrinks: false },
+                    { tag: "two lines", label: "Extrato da conta", shrinks: false },
+                    { tag: "wide word among others", label: "Importação e Conciliação", shrinks: true },
+                    { tag: "wide word", label: "Ver lançamentosxx", shrinks: true }]
+        }
+        function test_roundCardLabelSize(row) {
+            const card = createTemporaryObject(round, suite, { label: row.label })
+            const label = Probe.find(card, "roundLabel")
+            const drawn = Probe.findAll(label, o => o.elide !== undefined)[0]
+            tryVerify(() => drawn.fontInfo.pixelSize > 0)
+            compare(drawn.fontInfo.pixelSize < VType.bodyMedium, row.shrinks, "drawn at " + drawn.fontInfo.pixelSize)
+            verify(!label.truncated)
+            verify(label.lineCount <= 2)
+        }
+
         function test_chipColours() {
             const selected = createTemporaryObject(chip, suite, { selected: true })
             compare(Probe.find(selected, "chipFill").color, Theme.primary)
