@@ -52,13 +52,15 @@ Item {
         color: Theme.outlineVariant
     }
     // A scrolling column of one tab.
+    // The view's padding, not the column's place, makes the room: the view counts its padding in
+    // what it scrolls, so the last row clears the "Salvar" bar.
     component TabColumn: VScrollView {
         default property alias content: column.data
+        padding: 16
         ColumnLayout {
             id: column
-            x: 24
-            y: 16
-            width: parent.width - 48
+            x: 8
+            width: parent.width - 16
             spacing: 16
         }
     }

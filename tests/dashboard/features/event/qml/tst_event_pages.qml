@@ -243,6 +243,33 @@ Item {
             tryVerify(() => Probe.shown(Probe.find(page, "draftNotice")), 2000)
         }
 
+        // Each tab scrolls far enough that its last row stands whole above the "Salvar" bar.
+        function test_editorTabsScrollClearOfTheBar_data() {
+            return [{ tag: "details wide", w: 1440, tab: "Detalhes", inside: "publishSwitch" },
+                    { tag: "details narrow", w: 420, tab: "Detalhes", inside: "publishSwitch" },
+                    { tag: "tickets", w: 1440, tab: "Inscrições", inside: "ticketSection" }]
+        }
+        function test_editorTabsScrollClearOfTheBar(data) {
+            resize(data.w, 700)
+            const page = createTemporaryObject(editorComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "eventTitleField")), 5000)
+            showTab(page, data.tab)
+            const inner = Probe.find(page, data.inside)
+            tryVerify(() => Probe.laidOut(inner), 5000)
+            let view = inner
+            while (view && view.flickable === undefined) view = view.parent
+            verify(view, data.inside + " lies in a scroll view")
+            const flick = view.flickable
+            tryVerify(() => flick.contentHeight > flick.height, 5000, "the tab scrolls")
+            wait(300)
+            flick.contentY = flick.contentHeight - flick.height
+            const column = flick.contentItem.children[0].children[0]
+            const end = column.mapToItem(flick, 0, column.height).y
+            verify(end <= flick.height + 0.5, "the last row ends at " + end + " in a view " + flick.height + " high")
+            const bar = Probe.find(page, "saveEventButton")
+            verify(flick.mapToItem(page, 0, flick.height).y <= bar.mapToItem(page, 0, 0).y, "the view stops above the bar")
+        }
+
         // Tab from the page's first stop until the keyboard is inside `target`.
         function tabInto(page, target) {
             const inside = () => target === suite.Window.activeFocusItem
