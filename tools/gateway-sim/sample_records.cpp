@@ -589,7 +589,8 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         mergeInto(stored, body, findLinked);
         setId(stored, id);
         stored["_updatedDate"] = now();
-        if (stored.contains("updatedAt")) stored["updatedAt"] = stored["_updatedDate"];
+        for (const char* key : {"updatedAt", "updatedDate"})
+            if (stored.contains(key)) stored[key] = stored["_updatedDate"];
         const auto inserted = std::find_if(changes.inserted.begin(), changes.inserted.end(),
                                            [&id](const Json& r) { return idOf(r) == id; });
         if (inserted != changes.inserted.end()) *inserted = stored;
@@ -604,8 +605,9 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         setId(stored, "sim-" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString());
         stored["_createdDate"] = now();
         stored["_updatedDate"] = stored["_createdDate"];
-        // Records dated under the other pair of keys (notes) are new now too, not the fixture's day.
-        for (const char* key : {"createdAt", "updatedAt"})
+        // Records dated under other keys (notes, the drive's folders and files) are new now too,
+        // not the fixture's day.
+        for (const char* key : {"createdAt", "updatedAt", "createdDate", "updatedDate"})
             if (stored.contains(key)) stored[key] = stored["_createdDate"];
         changes.inserted.insert(changes.inserted.begin(), stored);
         message = stored;

@@ -308,7 +308,7 @@ private slots:
         QVERIFY(id.rfind("sim-", 0) == 0);
         // Dated now, whichever keys the record dates itself with.
         const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
-        for (const char* key : {"_createdDate", "createdAt"})
+        for (const char* key : {"_createdDate", "createdAt", "updatedAt", "createdDate", "updatedDate"})
             if (record.contains(key)) QVERIFY2(QString::fromStdString(record[key].get<std::string>()).startsWith(today), key);
         for (int read = 0; read < 2; ++read) {  // at once, and after "Atualizar"
             const Json listed = call(list, listBody)["message"];
