@@ -1038,6 +1038,18 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             Json envelope = Json::parse(reply->body, nullptr, false);
             if (!envelope.is_object() || !envelope.contains("message") || !envelope["message"].is_array()) return *reply;
             Json& rows = envelope["message"];
+            // The fixture's rows go by the sample church's own module ids, so the module's page
+            // lists the person with the rights saved from the person's page.
+            const Json modules = churchModules(r);
+            for (Json& row : rows) {
+                if (!row.is_object() || !row.contains("name") || !row["name"].is_string()) continue;
+                for (const Json& m : modules)
+                    if (m.is_object() && m.value("title", Json()) == row["name"]) {
+                        row.erase("id");
+                        row["_id"] = rowId(m);
+                        break;
+                    }
+            }
             std::lock_guard lock(saved->mutex);
             std::set<std::string> listed;
             for (Json& row : rows) {
@@ -1045,10 +1057,8 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
                 if (const auto it = saved->rights.find({user, rowId(row)}); it != saved->rights.end()) row["permission"] = it->second;
             }
             // A module given to the person on a save joins the person's list.
-            std::vector<Json> modules;
             for (const auto& [key, rights] : saved->rights) {
                 if (key.first != user || listed.count(key.second)) continue;
-                if (modules.empty()) modules = churchModules(r);
                 std::string name = key.second;
                 for (const Json& m : modules)
                     if (rowId(m) == key.second) name = m.value("title", name);

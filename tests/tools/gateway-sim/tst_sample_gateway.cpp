@@ -635,6 +635,27 @@ private slots:
         QVERIFY(someRightMissing);
     }
 
+    // A right given on the person's page shows on the module's page: the person's rows go by the
+    // church's module ids.
+    void personsModulesAreTheChurchsModules() {
+        const Json modules = call("GET permission/v1/list-modules-by-church?skip=0&limit=60&id=ibe-001", "")["message"];
+        std::map<std::string, std::string> idByName;
+        for (const Json& m : modules.is_object() ? modules["items"] : modules) idByName[m["title"]] = m.value("_id", m.value("id", std::string()));
+        const Json rows = call("GET permission/v1/list-modules-by-user?skip=0&limit=60&id=ibe-001&user=user-demo-003", "")["message"];
+        QVERIFY(!rows.empty());
+        for (const Json& row : rows)
+            QCOMPARE(QString::fromStdString(row.value("_id", row.value("id", std::string()))),
+                     QString::fromStdString(idByName[row["name"].get<std::string>()]));
+        QCOMPARE(call("POST permission/v1/update-by-user",
+                      R"({"modules": [{"moduleId": "mod-peoples", "permissions": {"read": true, "create": false, "update": true, "delete": false}}],
+                          "userId": "user-demo-003", "churchId": "ibe-001"})").value("error", true), false);
+        const Json listed = call("GET permission/v1/list-users-by-module?skip=0&limit=60&id=ibe-001&module=mod-peoples", "")["message"];
+        bool carlos = false;
+        for (const Json& row : listed.is_object() ? listed["items"] : listed)
+            carlos = carlos || (row.value("_id", std::string()) == "user-demo-003" && row["permission"]["permission"]["UPDATE"].get<bool>());
+        QVERIFY(carlos);
+    }
+
     // Rights saved from either editor are what both editors load next: a changed module, a
     // module or person given on the save, and nobody else's rights.
     void savedRightsAreWhatTheEditorsLoad() {
