@@ -17,6 +17,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace velmar;
 using namespace velmar::dashboard;
 using velmar::test::GatewayReply;
@@ -332,7 +334,9 @@ private slots:
         QCOMPARE(page.title(), QStringLiteral("Saldo disponível"));
         page.initState();
         QTRY_VERIFY(page.loaded());
-        QCOMPARE(m_gw.requestsTo("church/v1/operations").front().param("status"), std::string("available"));
+        // A request the previous test's page sent may reach the gateway only now: look for ours.
+        const auto asked = m_gw.requestsTo("church/v1/operations");
+        QVERIFY(std::any_of(asked.begin(), asked.end(), [](const auto& r) { return r.param("status") == "available"; }));
         const QVariantMap first = page.operations().at(0).toMap();
         QCOMPARE(first.value("title").toString(), QStringLiteral("Pagamento realizado"));
         QVERIFY(first.value("amountText").toString().contains("145,53"));  // 15000 - 447
