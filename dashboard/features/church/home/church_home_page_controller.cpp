@@ -8,13 +8,11 @@
 
 namespace velmar::church_home {
 
-ChurchHomePageController::ChurchHomePageController(QObject* parent) : PageController(parent) {
-    routers::Router* router = routers::Router::instance();
-    if (!router->stack().isEmpty() && router->stack().last().page == QLatin1String("ChurchHomePage"))
-        m_entry = router->stack().last().key;
-    connect(router, &routers::Router::stackChanged, this, [this, router] {
-        const bool back = m_ready && m_entry && !router->stack().isEmpty() && router->stack().last().key == *m_entry;
-        if (back) load();
+ChurchHomePageController::ChurchHomePageController(QObject* parent)
+    : PageController(parent), m_ownRoute(QStringLiteral("ChurchHomePage")) {
+    // Back on its own route (a page pushed over it closed): the favourites may have changed there.
+    connect(routers::Router::instance(), &routers::Router::stackChanged, this, [this] {
+        if (m_ready && m_ownRoute.onTop()) load();
     });
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/shared/presenter/state/page_controller.h"
+#include "dashboard/ui/shell/own_route.h"
 
 #include <QVariantList>
-
-#include <optional>
 
 namespace velmar::church_home {
 
@@ -43,8 +42,8 @@ private:
     QVariantList m_favorites;
     int m_selected = 0;
     bool m_ready = false;
-    // The router entry this page stands on; none when made elsewhere.
-    std::optional<int> m_entry;
+    // The router entry this page stands on, if it was opened on its own route.
+    const dashboard::OwnRoute m_ownRoute;
 };
 
 }  // namespace velmar::church_home
