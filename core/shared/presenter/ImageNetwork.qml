@@ -23,7 +23,6 @@ Item {
     Image {
         id: image
         anchors.fill: parent
-        source: root.address === "" ? "" : root.address + root.finish
         fillMode: root.fit
         horizontalAlignment: Image.AlignHCenter
         verticalAlignment: Image.AlignVCenter
@@ -34,6 +33,15 @@ Item {
         sourceSize.height: Math.ceil(root.height * Screen.devicePixelRatio)
         clip: true
         visible: root.status !== Image.Error
+    }
+    // Asked for only once the item has an area, and once the pass that laid it out is over: the
+    // size is part of the ask, and a card's layout settles width and height one at a time, each
+    // change starting a download and a decode of its own.
+    Binding {
+        target: image
+        property: "source"
+        value: root.address === "" || root.width <= 0 || root.height <= 0 ? "" : root.address + root.finish
+        delayed: true
     }
     Loader {
         anchors.fill: parent

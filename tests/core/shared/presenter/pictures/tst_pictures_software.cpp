@@ -185,6 +185,32 @@ private slots:
         QCOMPARE(near(frame.pixel(50, 2), Qt::red), edgeMiddleShown);
     }
 
+    // A church card's logo frame gets its width and height one after the other, on separate
+    // passes: the picture is asked for once, at the size it settles on, and not while the frame
+    // has no area (each ask is a download and a decode of its own).
+    void pictureIsAskedForOnceItsSizeSettles() {
+        const QByteArray red = pngOf(Qt::red, 64);
+        gw.reply("GET", "/pictures/logo.png", GatewayReply::text(200, red.toStdString(), "image/png"));
+        QQuickWindow window;
+        window.resize(100, 100);
+        QQmlComponent component(engine);
+        component.setData("import QtQuick\nimport Velmar.Presenter\nImageNetwork { width: 100; height: 0; round: true; url: '" +
+                              address("/pictures/logo.png").toUtf8() + "' }",
+                          QUrl(QStringLiteral("qrc:/picture_test.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        auto* logo = qobject_cast<QQuickItem*>(object.get());
+        QVERIFY2(logo, qPrintable(component.errorString()));
+        logo->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(300);
+        QCOMPARE(gw.requestsTo("/pictures/logo.png").size(), size_t(0));
+        logo->setHeight(100);
+        QTRY_VERIFY(near(window.grabWindow().pixel(50, 50), Qt::red));
+        QTest::qWait(100);
+        QCOMPARE(gw.requestsTo("/pictures/logo.png").size(), size_t(1));
+    }
+
     // A module whose icon is a photo shows the photo, not a square of the icon colour.
     void webPictureIconKeepsItsColours() {
         const QByteArray red = pngOf(Qt::red, 64);

@@ -99,7 +99,8 @@ Item {
             const card = createTemporaryObject(personCardComponent, suite)
             const photo = Probe.find(card, o => o.sourceSize !== undefined && o.width === 76 && o.height === 76)
             verify(photo)
-            verify(String(photo.source).indexOf("radius=") > 0, String(photo.source))
+            // Asked for once its frame is laid out, after the pass that made the card.
+            tryVerify(() => String(photo.source).indexOf("radius=") > 0, 2000, String(photo.source))
         }
 
         function test_backShowsPeopleBeforeLeaving() {
