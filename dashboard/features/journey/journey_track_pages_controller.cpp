@@ -89,7 +89,9 @@ void JourneyTrackStagesPageController::editStage(int row, const QString& id) {
 }
 
 QString JourneyTrackStagesPageController::stepsText(const QVariant& steps) {
-    const qsizetype count = steps.typeId() == QMetaType::QVariantList ? steps.toList().size() : 0;
+    // From QML the list arrives as a script array, which converts to a list; absent is no list.
+    const qsizetype count =
+        steps.isValid() && !steps.isNull() && steps.canConvert<QVariantList>() ? steps.value<QVariantList>().size() : 0;
     return QString::number(count) + (count == 1 ? QStringLiteral(" passo") : QStringLiteral(" passos"));
 }
 

@@ -88,6 +88,17 @@ Item {
             Router.pop()
         }
 
+        // Each stage card counts the steps its record carries.
+        function test_stageCardsCountTheirSteps() {
+            const page = createTemporaryObject(detailsComponent, suite, { record: track() })
+            Probe.find(page, "trackScaffold").selectDestination(1)
+            const stages = () => Probe.find(page, "journeyTrackStagesPage")
+            tryVerify(() => Probe.shown(stages()) && Probe.texts(stages()).indexOf("Boas-vindas") >= 0, 10000)
+            const texts = Probe.texts(stages())
+            for (const count of ["2 passos", "1 passo", "0 passos"])
+                verify(texts.indexOf(count) >= 0, count + " in " + texts.filter(t => /passos?$/.test(t)))
+        }
+
         function test_pictures_data() {
             const out = []
             for (const which of ["list", "table", "details", "stages"])
