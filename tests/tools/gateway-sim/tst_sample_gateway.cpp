@@ -378,6 +378,28 @@ private slots:
         QCOMPARE(stored["church"].value("description", ""), "Uma família");
     }
 
+    // Every stage of a sample track lists, on its page, the steps its card counts.
+    void stagesListTheirSteps() {
+        const auto ids = [](const Json& items) {
+            QStringList out;
+            for (const Json& r : items) out << QString::fromStdString(r.is_string() ? r.get<std::string>() : r.value("id", ""));
+            out.sort();
+            return out;
+        };
+        const Json stages = call("GET journey_stages/v1/dashboard-list?skip=0&limit=30&church=ibe-001&track=jt-000&visibility=null", "");
+        QVERIFY(!stages["message"]["items"].empty());
+        int steps = 0;
+        for (const Json& stage : stages["message"]["items"]) {
+            const QString id = QString::fromStdString(stage["id"].get<std::string>());
+            const Json listed = call("GET journey_steps/v1/dashboard-list?skip=0&limit=30&church=ibe-001&stage=" + id +
+                                         "&track=jt-000&visibility=null", "");
+            const QStringList named = ids(stage.value("steps", Json::array()));
+            QCOMPARE(ids(listed["message"]["items"]), named);
+            steps += int(named.size());
+        }
+        QVERIFY(steps > 1);
+    }
+
     // The prayer chips: prayed requests are those someone marked, the rest are waiting.
     void prayerChipsSplitTheList() {
         const auto count = [this](const QString& type) {
