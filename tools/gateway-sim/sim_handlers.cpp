@@ -521,9 +521,10 @@ namespace {
 constexpr std::string_view kSecureScheme = "https://";
 
 bool hostChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }
+// Bytes of UTF-8 letters count too: the drive's files are named in Portuguese ("Pregação.mp4").
 bool pathChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-           c == '/' || c == '-';
+           c == '/' || c == '-' || static_cast<unsigned char>(c) >= 0x80;
 }
 
 // What the gateway serves for an address of the fixtures, by its extension.

@@ -115,6 +115,8 @@ private slots:
                                << "http://sim:1/_sim/audio?name=midia-se-001.mp3";
         QTest::newRow("video") << "https://videos.example.org/ibe/institucional.mp4"
                                << "http://sim:1/_sim/clip?name=video&of=ibe-institucional.mp4";
+        QTest::newRow("accented name") << "https://static.velmar.app/media/ibe/Pregação_domingo.mp4\""
+                                       << "http://sim:1/_sim/clip?name=video&of=media-ibe-Pregação_domingo.mp4\"";
         QTest::newRow("cut short") << "https://a.b" << "https://a.b";
     }
     void localPictures() {
