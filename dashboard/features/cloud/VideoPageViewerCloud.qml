@@ -59,6 +59,14 @@ Rectangle {
         TapTarget { keepsPress: true; radius: 19; onActivated: chip.clicked() }
     }
 
+    // A tap beside the controls, or Enter or Space while Tab holds the view, shows or hides them;
+    // it lies under the overlay so its focus mark stays seen while the controls are hidden.
+    TapTarget {
+        objectName: "controlsToggle"
+        visible: overlay.visible
+        onActivated: ctrl.toggleControls()
+    }
+
     Item {
         id: overlay
         objectName: "controlsOverlay"
@@ -66,8 +74,6 @@ Rectangle {
         visible: ctrl.ready
         opacity: ctrl.controlsShown ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 300 } }
-
-        TapHandler { onTapped: ctrl.toggleControls() }
 
         Rectangle {
             anchors.left: parent.left

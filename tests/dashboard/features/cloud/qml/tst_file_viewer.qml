@@ -111,6 +111,22 @@ Item {
                     [data.shown, data.speed, data.volume])
         }
 
+        // Without a mouse: Tab reaches the video's view, Enter shows its controls, and Tab then
+        // reaches them.
+        function test_videoControlsByKeys() {
+            const page = open("VIDEO")
+            tryVerify(() => Probe.find(page, "videoViewer") !== null, 3000)
+            const viewer = Probe.find(page, "videoViewer")
+            Probe.find(viewer, "controlsOverlay").visible = true
+            verify(tabInto(viewer), "Tab stops on the video")
+            keyClick(Qt.Key_Return)
+            verify(viewer.controller.controlsShown)
+            verify(tabInto(Probe.find(viewer, "playPause")), "Tab reaches the play button")
+            verify(tabInto(Probe.find(viewer, "speedChip")), "Tab reaches the speed")
+            keyClick(Qt.Key_Space)
+            verify(viewer.controller.speedPanelOpen)
+        }
+
         // The audio's play button is reached by Tab, and a click, Enter or Space on it plays
         // once; the next one pauses.
         function test_audioPlayButton_data() {
