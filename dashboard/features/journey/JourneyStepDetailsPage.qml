@@ -35,6 +35,7 @@ Item {
                 anchors.fill: parent
                 visible: !stepForm.saving
                 ColumnLayout {
+                    id: form
                     width: Math.min(parent.width - 32, 720)
                     x: (parent.width - width) / 2
                     spacing: 12
@@ -74,7 +75,12 @@ Item {
                         onCurrentIndexChanged: stepForm.selectedTab = currentIndex
                         Repeater {
                             model: ["Conteúdo", "Vídeo", "Áudio", "Documento"]
-                            TabButton { required property string modelData; text: modelData }
+                            // Shares the width, but never below its name: a narrow bar scrolls instead of cutting it.
+                            TabButton {
+                                required property string modelData
+                                text: modelData
+                                width: Math.max(implicitWidth, form.width / 4)
+                            }
                         }
                     }
                     ColumnLayout {

@@ -15,6 +15,7 @@ Item {
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: listComponent; JourneyDashboardPage { anchors.fill: parent } }
     Component { id: detailsComponent; JourneyTrackDetailsPage { anchors.fill: parent } }
+    Component { id: stepComponent; JourneyStepDetailsPage { anchors.fill: parent } }
 
     function resize(w, h) {
         suite.width = w
@@ -97,6 +98,21 @@ Item {
             const texts = Probe.texts(stages())
             for (const count of ["2 passos", "1 passo", "0 passos"])
                 verify(texts.indexOf(count) >= 0, count + " in " + texts.filter(t => /passos?$/.test(t)))
+        }
+
+        // Every study-material tab shows its whole name, on a narrow window too.
+        function test_stepTabsShowTheirNames_data() { return [{ tag: "wide", w: 1440 }, { tag: "narrow", w: 420 }] }
+        function test_stepTabsShowTheirNames(data) {
+            resize(data.w, 900)
+            const stage = testSetup.sampleRecord("JourneyStage", "journey_stages/v1/dashboard-list", 1)
+            const page = createTemporaryObject(stepComponent, suite, { record: { track: track(), stage: stage } })
+            const tabs = Probe.find(page, "materialTabs")
+            tryVerify(() => Probe.shown(tabs) && Probe.laidOut(tabs), 5000)
+            compare(tabs.count, 4)
+            for (let i = 0; i < tabs.count; ++i) {
+                const tab = tabs.itemAt(i)
+                verify(tab.implicitWidth <= tab.width + 0.5, tab.text + ": " + tab.implicitWidth + " > " + tab.width)
+            }
         }
 
         function test_pictures_data() {
