@@ -168,6 +168,7 @@ Item {
     // The overlay holds the keys while it shows; the item that had them (the field typed into,
     // the button pressed) gets them back when it goes, unless the keys went elsewhere meanwhile.
     property Item focusBeforeLoading: null
+    property int modalsAtLoading: 0
     onLoadingWantedChanged: {
         if (loadingWanted) { loadingDelay.restart(); return }
         loadingDelay.stop()
@@ -175,6 +176,9 @@ Item {
         overlayLoader.active = false
         const before = focusBeforeLoading
         focusBeforeLoading = null
+        // An answer opened meanwhile (the success dialog of the request) keeps them: the item
+        // behind it gets them back as it closes.
+        if (root.modals.length > modalsAtLoading) return
         const now = root.Window.activeFocusItem
         if (!before || now && (now.activeFocusOnTab || root.typing(now))) return
         if (before.visible) { before.forceActiveFocus(); return }
@@ -190,6 +194,7 @@ Item {
             if (!root.loadingWanted) return
             const now = root.Window.activeFocusItem
             root.focusBeforeLoading = now && now.visible && (now.activeFocusOnTab || root.typing(now)) ? now : null
+            root.modalsAtLoading = root.modals.length
             overlayLoader.active = true
         }
     }

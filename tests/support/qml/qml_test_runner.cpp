@@ -175,10 +175,12 @@ public:
         t.paymentStatus = status;
         return QVariant::fromValue(t);
     }
-    Q_INVOKABLE QVariantMap sampleSale(int index) const {
+    // A createdAt given replaces the order's (a sale still within its refund days).
+    Q_INVOKABLE QVariantMap sampleSale(int index, const QString& createdAt = {}) const {
         const Json orders = m_service.fixtures.message("ticket_details/v1/dashboard-list");
         const Json admissions = m_service.fixtures.message("ticket_detail_individual/v1/dashboard-list");
-        const TicketDetail order = TicketDetail::fromMap(orders["items"].at(size_t(index)));
+        TicketDetail order = TicketDetail::fromMap(orders["items"].at(size_t(index)));
+        if (!createdAt.isEmpty()) order.createdAt = createdAt;
         QVariantList own;
         for (const Json& a : admissions["items"]) {
             const TicketDetailIndividual one = TicketDetailIndividual::fromMap(a);

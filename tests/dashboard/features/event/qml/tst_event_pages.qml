@@ -407,6 +407,22 @@ Item {
             }
         }
 
+        // The refund's answer opens with the keys in it, not on the page behind: Enter takes
+        // its OK and Tab stays inside.
+        function test_refundAnswerHoldsTheKeys() {
+            const page = createTemporaryObject(saleComponent, suite, { record: testSetup.sampleSale(0, new Date().toISOString()) })
+            steps.click(Probe.find(page, "refundButton"))
+            tryVerify(() => host.modals.length === 1 && host.modals[0].opened && !host.loadingShown, 5000, "the answer shows")
+            const dialog = host.modals[0]
+            const inDialog = () => { for (let i = suite.Window.activeFocusItem; i; i = i.parent) if (i === dialog.contentItem) return true; return false }
+            verify(inDialog(), "keys in the dialog, not on " + suite.Window.activeFocusItem)
+            keyClick(Qt.Key_Tab)
+            verify(inDialog(), "Tab stays in the dialog, not on " + suite.Window.activeFocusItem)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => host.modals.length === 0, 2000, "Enter answers OK")
+            compare(testSetup.requestsTo("ticket_details/v1/refund-by-church").length, 1)
+        }
+
         // The scanner's bar stands over the preview: its title and buttons take the preview's
         // colours, legible in either theme.
         function test_scannerBarReadsOverThePreview_data() {
