@@ -175,6 +175,15 @@ public:
         t.paymentStatus = status;
         return QVariant::fromValue(t);
     }
+    // member: the sample paid ticket order bought now, for an event ten days ahead (its refund
+    // is still offered).
+    Q_INVOKABLE QVariant refundableTicketOrder() const {
+        TicketDetail t = TicketDetail::fromMap(m_service.fixtures.message("ticket_details/v1/find", "paid"));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        t.createdAt = now.toString(Qt::ISODateWithMs);
+        t.eventSaved.startDate = now.addDays(10).toString(Qt::ISODateWithMs);
+        return QVariant::fromValue(t);
+    }
     // A createdAt given replaces the order's (a sale still within its refund days).
     Q_INVOKABLE QVariantMap sampleSale(int index, const QString& createdAt = {}) const {
         const Json orders = m_service.fixtures.message("ticket_details/v1/dashboard-list");
