@@ -155,6 +155,23 @@ private slots:
         QCOMPARE(page.participantCards().size(), 4);
     }
 
+    // The sample figures and orders name the payment methods alike: each entry of the filter
+    // finds the sales paid that way.
+    void everyFilterEntryFindsItsSales() {
+        serveAll();
+        event::EventTicketDashboardPageController page;
+        page.setEvent(QVariant::fromValue(theEvent()));
+        page.initState();
+        QTRY_VERIFY(!page.loadingStatistics() && !page.loadingSales());
+        const QVariantList items = page.filterItems();
+        QVERIFY(items.size() > 1);
+        for (const QVariant& item : items.mid(1)) {
+            const QString method = item.toMap().value(QStringLiteral("value")).toString();
+            page.setSelectedPaymentMethod(method);
+            QVERIFY2(!page.saleCards().isEmpty(), qPrintable(method));
+        }
+    }
+
     // A failed load marks its own tab only, and a retry clears it.
     void failedLoadMarksItsTab() {
         serveAll();
