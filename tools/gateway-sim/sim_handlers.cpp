@@ -1308,6 +1308,37 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     };
     on("GET", "donation_detail/v1/find", settlingFind("donation_detail/v1/find", "dd-u01"));
     on("GET", "ticket_details/v1/find", settlingFind("ticket_details/v1/find", "td-u01"));
+    // member: an order's admissions are its own: one per ticket it holds (none once its payment
+    // did not stand), after the sample admissions, each with an id of the form the door's
+    // scanner reads. An order the samples do not know keeps the admissions listed for it.
+    on("GET", "ticket_detail_individual/v1/list-by-ticket-detail", [fixtures, accounts](const test::GatewayRequest& request) {
+        const std::string endpoint = "ticket_detail_individual/v1/list-by-ticket-detail";
+        const std::string orderId = request.param("id");
+        const Json listed = fixtures.message(endpoint);
+        const Json templates = listed.is_object() ? listed.value("items", Json::array()) : Json::array();
+        Json items = Json::array();
+        for (const Json& a : templates)
+            if (a.value("ticketDetail", std::string()) == orderId) items.push_back(a);
+        const std::optional<Json> order = accounts->records->record("ticket_details", orderId);
+        if (items.empty() && order && !templates.empty()) {
+            const std::string status = order->value("paymentStatus", std::string());
+            const bool stood = status != "canceled" && status != "refunded" && status != "chargedback";
+            const int count = stood && (*order)["numberOfTickets"].is_number_integer() ? (*order)["numberOfTickets"].get<int>() : 0;
+            for (int i = 0; i < count; ++i) {
+                Json a = templates.at(size_t(i) % templates.size());
+                std::string hex = QCryptographicHash::hash(QByteArray::fromStdString(orderId + "/" + std::to_string(i)),
+                                                           QCryptographicHash::Md5).toHex().toStdString();
+                hex[12] = '4';
+                hex[16] = '8';
+                a["_id"] = hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" + hex.substr(20, 12);
+                a["ticketDetail"] = orderId;
+                a.erase("validatedBy");
+                items.push_back(std::move(a));
+            }
+        }
+        const auto total = items.size();
+        return test::GatewayReply::envelope(Json{{"items", std::move(items)}, {"totalCount", total}, {"totalPages", total ? 1 : 0}});
+    });
     // member: a member's own lists answer only the signed-in member's id; another id (or no
     // session) gets an empty page. The sample lists stand for whoever is signed in.
     const auto ownList = [accounts](std::string endpoint) {

@@ -10,6 +10,7 @@
 #include "core/features/apis/notification_api.h"
 #include "core/features/apis/payment_api.h"
 #include "core/features/apis/sermon_api.h"
+#include "core/features/apis/ticket_detail_individual_api.h"
 #include "core/features/apis/user_api.h"
 #include "core/shared/configs/deployment_settings.h"
 #include "core/shared/domain/failure.h"
@@ -23,6 +24,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <httplib.h>
@@ -768,6 +770,32 @@ private slots:
         const QDateTime due = QDateTime::fromString(pending.lastTransaction->expiresAt.value_or(""), Qt::ISODate);
         QVERIFY(due > QDateTime::currentDateTimeUtc().addDays(1));
         QVERIFY(due < QDateTime::currentDateTimeUtc().addDays(7));
+    }
+
+    // A member's order lists its own admissions: one per ticket, none once refunded or
+    // canceled, each with an id the door's scanner accepts.
+    void orderAdmissionsAreItsOwn_data() {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<int>("count");
+        QTest::newRow("paid, 1 ticket") << "td-u00" << 1;
+        QTest::newRow("paid, 3 tickets") << "td-u06" << 3;
+        QTest::newRow("refunded") << "td-u10" << 0;
+        QTest::newRow("canceled") << "td-u04" << 0;
+        QTest::newRow("the tests' own order") << "td-001" << 3;
+    }
+    void orderAdmissionsAreItsOwn() {
+        QFETCH(QString, order);
+        QFETCH(int, count);
+        const auto page = test::await(Api::ticketDetailIndividual().listByTicket("ibe-001", order));
+        QCOMPARE(page.items.size(), count);
+        static const QRegularExpression v4(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+        QSet<QString> ids;
+        for (const TicketDetailIndividual& a : page.items) {
+            QCOMPARE(a.ticketDetail, order);
+            QVERIFY2(v4.match(a.id.value_or(QString())).hasMatch(), qPrintable(a.id.value_or(QString())));
+            ids.insert(a.id.value_or(QString()));
+        }
+        QCOMPARE(ids.size(), count);
     }
 
     // An answer asked beside another record's id is of its own kind: a receivable's charge asked
