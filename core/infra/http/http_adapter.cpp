@@ -396,6 +396,8 @@ QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, R
                     signOut();
                     showFailureToast(kSessionExpired);
                 }
+                // With a screen, the toast has told the user (the leader's, for those who waited).
+                if (navigatorKey()->hasContext()) throw SessionEnded(kSessionExpired);
                 throw Failure(kSessionExpired);
             }
         }

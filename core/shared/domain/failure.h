@@ -17,6 +17,13 @@ private:
     QString m_message;
 };
 
+// The session could not be renewed: the user has been signed out and told so already, so a
+// page whose request it ends shows nothing more of it.
+class SessionEnded : public Failure {
+public:
+    using Failure::Failure;
+};
+
 // The reply did not have the shape the client reads (wrong JSON kind, missing key, not JSON).
 class DataFormatError : public Failure {
 public:

@@ -2,9 +2,14 @@
 #include "tests/support/test_support.h"
 
 #include "core/features/user/data/user_db.h"
+#include "core/infra/http/http_adapter.h"
+#include "core/main/factories/http/make_api_url.h"
+#include "core/main/factories/http/make_http_adapter.h"
+#include "core/shared/presenter/state/page_controller.h"
 #include "dashboard/main/main_start.h"
 #include "dashboard/main/service_locator.h"
 #include "dashboard/settings/routers/router.h"
+#include "tests/support/gateway/test_gateway.h"
 
 #include <QCoro/QCoroTimer>
 #include <QSignalSpy>
@@ -19,6 +24,7 @@ class TestMainStart : public QObject {
     Q_OBJECT
 
     PlatformFakes fakes;
+    test::TestGateway gateway;
     QStringList calls;  // platform calls in the order made
 
     void answer(const char* name, std::function<QVariant(QString)> reply) {
@@ -42,6 +48,11 @@ class TestMainStart : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        gateway.useForThisProcess();
+        qputenv("VELMAR_CONNECTIVITY_HOST", "127.0.0.1");
+    }
+
     void init() {
         PlatformFakes::resetGlobals();
         shell::ServiceLocator::reset();
@@ -221,6 +232,29 @@ private slots:
         QVERIFY(!userSM()->current());
         QVERIFY2(fakes.secure.isEmpty(), qPrintable(fakes.secure.keys().join(',')));
         QVERIFY2(fakes.preferences.isEmpty(), qPrintable(fakes.preferences.keys().join(',')));
+    }
+
+    // A session that cannot be renewed is told once: the toast, with no error dialog of the page
+    // whose request found it expired on top of the sign-in page.
+    void anEndedSessionIsToldOnce() {
+        test::await(Main::start({}, {}));
+        gateway.reply("POST", "auth/v1/refresh-token", test::GatewayReply::failure("Sessão expirada."));
+        User expired = storedUser();
+        expired.accessToken = test::expiredJwt();
+        userSM()->setCurrentUser(expired);
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        QSignalSpy toasts(presenter::ErrorSink::instance(), &presenter::ErrorSink::toastRequested);
+        struct Page : presenter::PageController {};
+        Page page;
+        page.run([]() -> QCoro::Task<void> {
+            co_await makeHttpAdapter().request(QStringLiteral("get"), makeApiUrl(QStringLiteral("people/v1/list")));
+        });
+        QTRY_VERIFY(!page.busy());
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.at(0).at(0).toString(), http_texts::kSessionExpired);
+        QCOMPARE(dialogs.count(), 0);
+        QVERIFY(!userSM()->current());
+        QCOMPARE(gateway.requestsTo("people/v1/list").size(), size_t(0));
     }
 
     // Signing out leaves nothing of the session: stores, stored user, preferences, tokens.

@@ -1,5 +1,6 @@
 #include "core/shared/presenter/state/page_controller.h"
 
+#include "core/shared/domain/failure.h"
 #include "core/shared/presenter/ui_feedback.h"
 
 #include <QDebug>
@@ -64,6 +65,8 @@ QCoro::Task<void> PageController::runGuarded(QPointer<PageController> self, Body
         co_await body();
     } catch (const RequestEnded&) {
         // superseded or closed while waiting: what it waited for is no longer wanted
+    } catch (const SessionEnded&) {
+        // signed out with its own toast, and the page is leaving with the whole stack
     } catch (const std::exception& e) {
         failed = true;
         failure = ErrorSink::messageOf(e);
