@@ -42,6 +42,26 @@ VScaffold {
                     width: side; height: side
                     radius: 16
                     color: Theme.surfaceContainerLowest
+                    // The keyboard plays too: arrows move the cursor, Space or Enter marks where a word begins and ends.
+                    activeFocusOnTab: true
+                    Keys.onPressed: (event) => {
+                        const steps = { [Qt.Key_Left]: [-1, 0], [Qt.Key_Right]: [1, 0], [Qt.Key_Up]: [0, -1], [Qt.Key_Down]: [0, 1] }
+                        if (steps[event.key]) game.moveCursor(steps[event.key][0], steps[event.key][1])
+                        else if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) game.pickCursor()
+                        else return
+                        event.accepted = true
+                    }
+                    Rectangle {
+                        objectName: "cursor"
+                        readonly property real cell: board.side / Math.max(1, game.gridSize)
+                        visible: board.activeFocus
+                        x: game.cursor.x * cell; y: game.cursor.y * cell
+                        width: cell; height: cell
+                        radius: 6
+                        color: "transparent"
+                        border.width: 2
+                        border.color: Theme.primary
+                    }
                     Grid {
                         id: letters
                         anchors.fill: parent
@@ -51,7 +71,7 @@ VScaffold {
                             delegate: Item {
                                 required property string modelData
                                 width: board.side / game.gridSize; height: width
-                                Text { anchors.centerIn: parent; text: parent.modelData; font.bold: true; font.pixelSize: 16; color: Theme.onSurface }
+                                Text { objectName: "letter"; anchors.centerIn: parent; text: parent.modelData; font.bold: true; font.pixelSize: 16; color: Theme.onSurface }
                             }
                         }
                     }
@@ -94,6 +114,7 @@ VScaffold {
                     delegate: Rectangle {
                         required property string modelData
                         readonly property bool found: game.foundTexts.indexOf(modelData) >= 0
+                        objectName: "chip_" + modelData
                         width: chip.implicitWidth + 20; height: chip.implicitHeight + 10
                         radius: height / 2
                         color: found ? Theme.tertiary : Theme.primaryContainer

@@ -43,6 +43,7 @@ void GameScreenWordPuzzleController::setupGame() {
     m_foundTexts.clear();
     m_start.reset();
     m_end.reset();
+    m_cursor = {};
     m_size = sideFor(m_dificulty, m_allWords);
     m_words.clear();
     // A grid that had to leave a word out is drawn again, a few times at most.
@@ -109,7 +110,10 @@ void GameScreenWordPuzzleController::onPanStart(double px, double py, double boa
 
 void GameScreenWordPuzzleController::onPanUpdate(double px, double py, double boardSide) {
     if (!m_start) return;
-    QPoint candidate = getGridPosition(px, py, boardSide, m_size);
+    extendTo(getGridPosition(px, py, boardSide, m_size));
+}
+
+void GameScreenWordPuzzleController::extendTo(QPoint candidate) {
     const int dx = candidate.x() - m_start->x();
     const int dy = candidate.y() - m_start->y();
     // Off every line through the start: the selection shrinks to the starting cell.
@@ -117,6 +121,25 @@ void GameScreenWordPuzzleController::onPanUpdate(double px, double py, double bo
     if (m_end && candidate == *m_end) return;
     m_end = candidate;
     emit changed();
+}
+
+void GameScreenWordPuzzleController::moveCursor(int dx, int dy) {
+    if (m_size <= 0) return;
+    m_cursor = {std::clamp(m_cursor.x() + dx, 0, m_size - 1), std::clamp(m_cursor.y() + dy, 0, m_size - 1)};
+    if (m_start) extendTo(m_cursor);
+    emit changed();
+}
+
+void GameScreenWordPuzzleController::pickCursor() {
+    if (m_size <= 0) return;
+    if (!m_start) {
+        m_start = m_cursor;
+        m_end = m_cursor;
+        emit changed();
+        return;
+    }
+    extendTo(m_cursor);
+    onPanEnd();
 }
 
 QString GameScreenWordPuzzleController::getSelectedWord() const {

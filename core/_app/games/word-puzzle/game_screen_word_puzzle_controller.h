@@ -29,6 +29,8 @@ class GameScreenWordPuzzleController : public QObject {
     // Lines to draw: {sx, sy, ex, ey} per found word, then the selection (when it spans cells).
     Q_PROPERTY(QVariantList foundLines READ foundLines NOTIFY changed)
     Q_PROPERTY(QVariantMap selectionLine READ selectionLine NOTIFY changed)
+    // The keyboard's cell: the arrows move it, Space or Enter starts a selection there and ends it.
+    Q_PROPERTY(QPoint cursor READ cursor NOTIFY changed)
 public:
     static constexpr int kGridRounds = 20;
 
@@ -58,6 +60,10 @@ public:
     Q_INVOKABLE void onPanStart(double px, double py, double boardSide);
     Q_INVOKABLE void onPanUpdate(double px, double py, double boardSide);
     Q_INVOKABLE void onPanEnd();
+    QPoint cursor() const { return m_cursor; }
+    // Clamped to the grid; while a selection is open it follows the cursor as a drag would.
+    Q_INVOKABLE void moveCursor(int dx, int dy);
+    Q_INVOKABLE void pickCursor();
     QString getSelectedWord() const;
     // Tests: a grid as it stands.
     void setGrid(const QList<QStringList>& grid, const QStringList& words);
@@ -80,6 +86,9 @@ private:
     QSet<QString> m_foundTexts;
     std::optional<QPoint> m_start;
     std::optional<QPoint> m_end;
+    QPoint m_cursor;
+
+    void extendTo(QPoint candidate);
 };
 
 }  // namespace velmar::games
