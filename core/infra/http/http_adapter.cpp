@@ -231,6 +231,7 @@ Json forbiddenRules(const Json& j) {
     if (code == 403 || (message && message->contains(QLatin1String("invalid environment")))) {
         showFailureToast(message.value_or(kAccessDenied));
         signOut();
+        if (navigatorKey()->hasContext()) throw SessionRefused();
         throw HttpError(HttpError::forbidden);
     }
     if (code == 4031) throw Failure(message.value_or(kNoPermission));
@@ -397,7 +398,7 @@ QCoro::Task<Json> HttpAdapter::request(QString method, QString url, Json body, R
                     showFailureToast(kSessionExpired);
                 }
                 // With a screen, the toast has told the user (the leader's, for those who waited).
-                if (navigatorKey()->hasContext()) throw SessionEnded(kSessionExpired);
+                if (navigatorKey()->hasContext()) throw SessionExpired(kSessionExpired);
                 throw Failure(kSessionExpired);
             }
         }

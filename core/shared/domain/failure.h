@@ -17,9 +17,15 @@ private:
     QString m_message;
 };
 
-// The session could not be renewed: the user has been signed out and told so already, so a
-// page whose request it ends shows nothing more of it.
-class SessionEnded : public Failure {
+// The user has been signed out and told so already (the adapter's toast): a page whose request
+// it ends shows nothing more of it. Carried beside the failure's own type.
+class SessionEnded {
+public:
+    virtual ~SessionEnded() = default;
+};
+
+// The session could not be renewed.
+class SessionExpired : public Failure, public SessionEnded {
 public:
     using Failure::Failure;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/shared/domain/failure.h"
+
 #include <QString>
 
 #include <exception>
@@ -34,6 +36,12 @@ private:
     Kind m_kind;
     QString m_text;
     std::string m_utf8;
+};
+
+// A forbidden reply that ended the session (wrong environment, refused access).
+class SessionRefused : public HttpError, public SessionEnded {
+public:
+    SessionRefused() : HttpError(forbidden) {}
 };
 
 }  // namespace velmar

@@ -234,14 +234,29 @@ private slots:
         QVERIFY2(fakes.preferences.isEmpty(), qPrintable(fakes.preferences.keys().join(',')));
     }
 
-    // A session that cannot be renewed is told once: the toast, with no error dialog of the page
-    // whose request found it expired on top of the sign-in page.
+    // A session that ends under a page's request is told once: the adapter's toast, with no error
+    // dialog of that page on top of the sign-in page (a renewal that fails, a refused environment).
+    void anEndedSessionIsToldOnce_data() {
+        QTest::addColumn<bool>("expired");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("renewal fails") << true << 200 << "[]" << http_texts::kSessionExpired;
+        QTest::newRow("403") << false << 403 << R"({"code":403})" << http_texts::kAccessDenied;
+        QTest::newRow("invalid environment")
+            << false << 403 << R"({"code":9,"message":"invalid environment"})" << "invalid environment";
+    }
     void anEndedSessionIsToldOnce() {
+        QFETCH(bool, expired);
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        QFETCH(QString, toast);
         test::await(Main::start({}, {}));
         gateway.reply("POST", "auth/v1/refresh-token", test::GatewayReply::failure("Sessão expirada."));
-        User expired = storedUser();
-        expired.accessToken = test::expiredJwt();
-        userSM()->setCurrentUser(expired);
+        gateway.reply("GET", "people/v1/list", test::GatewayReply::text(status, body.toStdString(), "application/json"));
+        User user = storedUser();
+        if (expired) user.accessToken = test::expiredJwt();
+        userSM()->setCurrentUser(user);
         QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
         QSignalSpy toasts(presenter::ErrorSink::instance(), &presenter::ErrorSink::toastRequested);
         struct Page : presenter::PageController {};
@@ -251,10 +266,12 @@ private slots:
         });
         QTRY_VERIFY(!page.busy());
         QCOMPARE(toasts.count(), 1);
-        QCOMPARE(toasts.at(0).at(0).toString(), http_texts::kSessionExpired);
+        QCOMPARE(toasts.at(0).at(0).toString(), toast);
         QCOMPARE(dialogs.count(), 0);
-        QVERIFY(!userSM()->current());
-        QCOMPARE(gateway.requestsTo("people/v1/list").size(), size_t(0));
+        if (expired) {
+            QVERIFY(!userSM()->current());
+            QCOMPARE(gateway.requestsTo("people/v1/list").size(), size_t(0));
+        }
     }
 
     // Signing out leaves nothing of the session: stores, stored user, preferences, tokens.
