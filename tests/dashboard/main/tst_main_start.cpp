@@ -6,6 +6,7 @@
 #include "core/main/factories/http/make_api_url.h"
 #include "core/main/factories/http/make_http_adapter.h"
 #include "core/shared/presenter/state/page_controller.h"
+#include "core/shared/presenter/state/paged_list_controller.h"
 #include "dashboard/main/main_start.h"
 #include "dashboard/main/service_locator.h"
 #include "dashboard/settings/routers/router.h"
@@ -241,16 +242,21 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("renewal fails") << true << 200 << "[]" << http_texts::kSessionExpired;
-        QTest::newRow("403") << false << 403 << R"({"code":403})" << http_texts::kAccessDenied;
+        QTest::addColumn<bool>("list");  // asked by a paged list rather than a page's own request
+        QTest::newRow("renewal fails") << true << 200 << "[]" << http_texts::kSessionExpired << false;
+        QTest::newRow("403") << false << 403 << R"({"code":403})" << http_texts::kAccessDenied << false;
         QTest::newRow("invalid environment")
-            << false << 403 << R"({"code":9,"message":"invalid environment"})" << "invalid environment";
+            << false << 403 << R"({"code":9,"message":"invalid environment"})" << "invalid environment" << false;
+        QTest::newRow("renewal fails, list") << true << 200 << "[]" << http_texts::kSessionExpired << true;
+        QTest::newRow("403, list") << false << 403 << R"({"code":403})" << http_texts::kAccessDenied << true;
     }
     void anEndedSessionIsToldOnce() {
         QFETCH(bool, expired);
         QFETCH(int, status);
         QFETCH(QString, body);
         QFETCH(QString, toast);
+        QFETCH(bool, list);
+        gateway.clearRequests();
         test::await(Main::start({}, {}));
         gateway.reply("POST", "auth/v1/refresh-token", test::GatewayReply::failure("Sessão expirada."));
         gateway.reply("GET", "people/v1/list", test::GatewayReply::text(status, body.toStdString(), "application/json"));
@@ -261,10 +267,20 @@ private slots:
         QSignalSpy toasts(presenter::ErrorSink::instance(), &presenter::ErrorSink::toastRequested);
         struct Page : presenter::PageController {};
         Page page;
-        page.run([]() -> QCoro::Task<void> {
+        presenter::PagedListController rows(30, [](presenter::PageRequest) -> QCoro::Task<presenter::PageResult> {
             co_await makeHttpAdapter().request(QStringLiteral("get"), makeApiUrl(QStringLiteral("people/v1/list")));
+            co_return presenter::PageResult{};
         });
-        QTRY_VERIFY(!page.busy());
+        if (list) {
+            rows.restart();
+            QTRY_VERIFY(!rows.model()->loading());
+            QVERIFY(rows.model()->error().isEmpty());
+        } else {
+            page.run([]() -> QCoro::Task<void> {
+                co_await makeHttpAdapter().request(QStringLiteral("get"), makeApiUrl(QStringLiteral("people/v1/list")));
+            });
+            QTRY_VERIFY(!page.busy());
+        }
         QCOMPARE(toasts.count(), 1);
         QCOMPARE(toasts.at(0).at(0).toString(), toast);
         QCOMPARE(dialogs.count(), 0);

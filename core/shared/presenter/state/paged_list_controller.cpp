@@ -1,5 +1,7 @@
 #include "core/shared/presenter/state/paged_list_controller.h"
 
+#include "core/shared/domain/failure.h"
+
 namespace velmar::presenter {
 
 PagedListController::PagedListController(int pageSize, Fetch fetch, QObject* parent)
@@ -63,15 +65,24 @@ void PagedListController::load(int offset, bool replace) {
         [this, guard, request, replace, fetch]() -> QCoro::Task<void> {
             PageResult page;
             QString failure;
+            bool sessionEnded = false;
             try {
                 auto fetching = fetch(request);
                 page = co_await std::move(fetching);
+            } catch (const SessionEnded&) {
+                sessionEnded = true;  // signed out with its own toast; the list says nothing more
             } catch (const std::exception& e) {
                 failure = ErrorSink::messageOf(e);
             } catch (...) {
                 failure = ErrorSink::unexpectedMessage();
             }
             if (!guard.current()) co_return;  // superseded or gone: this answer is old news
+            if (sessionEnded) {
+                m_model->setLoading(false);
+                setLoadingMore(false);
+                setRefreshing(false);
+                co_return;
+            }
             if (!failure.isEmpty()) {
                 setFailed(request.offset, replace);
                 m_model->setLoading(false);
