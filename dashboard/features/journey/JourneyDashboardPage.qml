@@ -39,19 +39,11 @@ Item {
                 newLabel: "Nova Jornada"
                 columns: [{ title: "Título", role: "title", width: 150 },
                           { title: "Descrição", role: "description", width: 250 },
-                          { title: "Status", role: "visibility", width: 90 },
-                          { title: "Configurações", role: "mustFollowOrder", width: 150 }]
-                cellText: (role, value, r) => {
-                    if (role === "visibility") return value ? "Visível" : "Oculta"
-                    if (role === "mustFollowOrder") {
-                        const on = []
-                        if (r.mustFollowOrder) on.push("Ordem Obrigatória")
-                        if (r.selfCompletionAllowed) on.push("Auto-Completar")
-                        if (r.selfEnrollmentAllowed) on.push("Auto-Inscrição")
-                        return on.join(", ")
-                    }
-                    return value ? String(value) : ""
-                }
+                          { title: "Status", role: "visibility", width: 90, align: "center", icon: true },
+                          { title: "Configurações", role: "mustFollowOrder", width: 150, icons: true }]
+                statusOnIcon: "eyeOutline"
+                statusOffIcon: "eyeOffOutline"
+                cellIcons: (role, value, r) => ctrl.switchIcons(r)
                 card: Rectangle {
                     id: card
                     property var record
@@ -92,9 +84,10 @@ Item {
                             topPadding: 4
                             spacing: 6
                             opacity: 0.8
-                            VIcon { visible: !!card.record && card.record.mustFollowOrder; name: "listOutline"; size: 16; color: Theme.onPrimaryContainer }
-                            VIcon { visible: !!card.record && card.record.selfCompletionAllowed; name: "checkmarkCircleOutline"; size: 16; color: Theme.onPrimaryContainer }
-                            VIcon { visible: !!card.record && card.record.selfEnrollmentAllowed; name: "personAddOutline"; size: 16; color: Theme.onPrimaryContainer }
+                            Repeater {
+                                model: card.record ? ctrl.switchIcons(card.record) : []
+                                VIcon { required property var modelData; name: modelData.name; size: 16; color: Theme.onPrimaryContainer }
+                            }
                         }
                     }
                 }

@@ -44,6 +44,21 @@ void JourneyDashboardPageController::editTrack(int row, const QString& id) {
     if (dashboard::rowStillHolds(list()->model(), row, id)) open(row);
 }
 
+QVariantList JourneyDashboardPageController::switchIcons(const QVariantMap& track) const {
+    static const struct {
+        const char* key;
+        const char* icon;
+        const char* tip;
+    } switches[] = {{"mustFollowOrder", "listOutline", "Ordem Obrigatória"},
+                    {"selfCompletionAllowed", "checkmarkCircleOutline", "Auto-Completar"},
+                    {"selfEnrollmentAllowed", "personAddOutline", "Auto-Inscrição"}};
+    QVariantList on;
+    for (const auto& s : switches)
+        if (track.value(QLatin1String(s.key)).toBool())
+            on.append(QVariantMap{{QStringLiteral("name"), QLatin1String(s.icon)}, {QStringLiteral("tip"), QString::fromUtf8(s.tip)}});
+    return on;
+}
+
 QVariant JourneyDashboardPageController::recordOf(const QVariantMap& row) const {
     return dashboard::typedRecordOf<JourneyTrack>(row);
 }

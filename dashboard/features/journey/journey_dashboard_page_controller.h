@@ -26,6 +26,9 @@ public:
     // The track of the tapped row opens in its details; a row that no longer holds it is ignored.
     Q_INVOKABLE void editTrack(int row, const QString& id);
     Q_INVOKABLE void addTrack() { create(); }
+    // The icons of a track's switches that are on, in the cards' order, each with its name for
+    // the table's tooltip: [{ name, tip }].
+    Q_INVOKABLE QVariantList switchIcons(const QVariantMap& track) const;
 
 protected:
     QVariant recordOf(const QVariantMap& row) const override;

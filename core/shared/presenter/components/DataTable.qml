@@ -10,7 +10,8 @@ import Velmar.Theme
 // columns: [{ title: "Nome", role: "name", width: 160, align: "left"|"right"|"center" }]
 // A column with `icon: true` draws cellIcon's {name, color} instead of text; one with
 // `button: true` also reports a tap on it as cellTapped instead of rowTapped; one with `wrap: true`
-// breaks its text over two lines; one with `picture: true` draws the picture its value addresses.
+// breaks its text over two lines; one with `picture: true` draws the picture its value addresses;
+// one with `icons: true` draws cellIcons' row of small icons, each naming itself in a tooltip.
 ListView {
     id: table
 
@@ -23,6 +24,8 @@ ListView {
     property var cellText: null
     // function(role, value, record) -> { name, color } for the icon columns
     property var cellIcon: null
+    // function(role, value, record) -> [{ name, color, tip }] for the icon-row columns
+    property var cellIcons: null
     // function(role, value, record) -> a text colour, or undefined for the table's own
     property var cellColor: null
     readonly property real tableWidth: {
@@ -116,7 +119,7 @@ ListView {
                         return own !== undefined ? own : Theme.onSurface
                     }
                     text: {
-                        if (cell.iconSpec || modelData.picture) return ""
+                        if (cell.iconSpec || modelData.picture || modelData.icons) return ""
                         const v = rowItem.record ? rowItem.record[modelData.role] : undefined
                         if (table.cellText) return table.cellText(modelData.role, v, rowItem.record)
                         return v === undefined || v === null ? "" : String(v)
@@ -136,6 +139,34 @@ ListView {
                             width: 35; height: 35
                             radius: 8
                             url: cell.pictureUrl
+                        }
+                    }
+                    // Built only in the icon-row columns.
+                    Loader {
+                        active: !!cell.modelData.icons && !!table.cellIcons && !!rowItem.record
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceComponent: Row {
+                            objectName: "cellIcons"
+                            spacing: 6
+                            Repeater {
+                                model: table.cellIcons(cell.modelData.role, rowItem.record[cell.modelData.role], rowItem.record) // qmllint disable unqualified
+                                VIcon {
+                                    id: small
+                                    required property var modelData
+                                    objectName: "cellIcon_" + modelData.name
+                                    readonly property string tip: modelData.tip || ""
+                                    readonly property bool hovered: hover.hovered
+                                    name: modelData.name
+                                    size: 16
+                                    opacity: 0.8
+                                    color: modelData.color ? modelData.color : Theme.primary
+                                    HoverHandler { id: hover }
+                                    ToolTip.visible: small.hovered && small.tip !== ""
+                                    ToolTip.text: small.tip
+                                    ToolTip.delay: 500
+                                }
+                            }
                         }
                     }
                     VIcon {

@@ -25,6 +25,7 @@ Item {
     property string statusOnIcon: "EvaIcons.checkmarkCircle2Outline"
     property string statusOffIcon: "EvaIcons.closeSquareOutline"
     property var cellIcon: (role, value) => root.statusIcon(value)
+    property var cellIcons: null             // DataTable's icon-row columns
     function statusIcon(on) {
         return on ? { name: root.statusOnIcon, color: Theme.primary } : { name: root.statusOffIcon, color: Theme.error }
     }
@@ -224,6 +225,7 @@ Item {
                     cellText: root.cellText
                     cellColor: root.cellColor
                     cellIcon: root.cellIcon
+                    cellIcons: root.cellIcons
                     onRowTapped: (row, record) => root.openRequested(record, row)
                     onCellTapped: (row, role, record) => root.cellTapped(record, row, role)
                     WindowOnSlot { view: table; slot: tableSlot; page: scroller; rowHeight: table.rowHeight; lead: table.headerHeight

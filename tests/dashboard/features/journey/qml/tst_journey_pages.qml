@@ -44,6 +44,36 @@ Item {
             verify(Probe.texts(page).indexOf("Primeiros Passos") >= 0)
         }
 
+        // The table reads as the cards do: the visibility icon (primary when visible, error when
+        // hidden) and the icons of the switches that are on, each naming itself on hover.
+        function test_tableShowsIcons() {
+            const page = createTemporaryObject(listComponent, suite)
+            const toggle = () => Probe.find(page, "tableToggle")
+            tryVerify(() => toggle() !== null && Probe.shown(toggle()), 10000, "the table toggle")
+            mouseClick(toggle())
+            const table = () => Probe.find(page, "moduleTable")
+            tryVerify(() => Probe.shown(table()), 5000, "the table")
+            const texts = Probe.texts(table())
+            for (const word of ["Visível", "Oculta", "Ordem Obrigatória, Auto-Inscrição"])
+                verify(texts.indexOf(word) < 0, "a cell reads " + word)
+            const eyes = () => Probe.findAll(table(), o => o.size !== undefined && /^eye/.test(o.name) && Probe.shown(o))
+            tryVerify(() => eyes().length > 1, 5000, "visibility icons")
+            for (const eye of eyes())
+                verify(Qt.colorEqual(eye.color, eye.name === "eyeOutline" ? Theme.primary : Theme.error), eye.name + " in " + eye.color)
+            verify(eyes().some(e => e.name === "eyeOffOutline"), "a hidden track")
+            // The first sample track: order required and self-enrolment on, self-completion off.
+            const rows = Probe.findAll(table(), o => o.record !== undefined && o.index === 0 && Probe.shown(o))
+            verify(rows.length === 1)
+            const small = Probe.find(rows[0], "cellIcons")
+            verify(small)
+            compare(Probe.findAll(small, o => o.size === 16).map(o => o.name), ["listOutline", "personAddOutline"])
+            const order = Probe.find(small, "cellIcon_listOutline")
+            mouseMove(order, order.width / 2, order.height / 2)
+            tryVerify(() => order.hovered, 3000, "the pointer over the icon")
+            compare(order.tip, "Ordem Obrigatória")
+            mouseMove(page, 1, 1)
+        }
+
         // What was typed in "Detalhes" is still there after another section was shown.
         function test_detailsKeepsTypedTextAcrossSections() {
             const page = createTemporaryObject(detailsComponent, suite, { record: track() })
