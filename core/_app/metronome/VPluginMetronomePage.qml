@@ -219,6 +219,8 @@ VScaffold {
                         VText { Layout.fillWidth: true; text: "Subdivisão" }
                         ComboBox {
                             objectName: "subdivision"
+                            // Sized by its longest label, so "4 subdivisões" is not cut on a narrow window.
+                            implicitContentWidthPolicy: ComboBox.WidestText
                             model: met.subdivisions
                             textRole: "label"; valueRole: "value"
                             currentIndex: met.subdivision - 1
@@ -231,6 +233,7 @@ VScaffold {
                         VText { Layout.fillWidth: true; text: "Repetições" }
                         ComboBox {
                             objectName: "repetitions"
+                            implicitContentWidthPolicy: ComboBox.WidestText
                             model: met.repetitions
                             textRole: "label"; valueRole: "value"
                             currentIndex: met.repetitionsIndex
