@@ -115,8 +115,9 @@ VScaffold {
                         id: chipRow
                         anchors.centerIn: parent
                         spacing: 6
-                        VIcon { visible: tagChip.selected; name: "EvaIcons.checkmark"; size: 16; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-                        VText { text: tagChip.modelData; color: tagChip.selected ? "white" : "#E0E0E0"; anchors.verticalCenter: parent.verticalCenter }
+                        // On the primary fill: white in the light theme, dark where the dark theme's primary is pale.
+                        VIcon { visible: tagChip.selected; name: "EvaIcons.checkmark"; size: 16; color: Theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
+                        VText { text: tagChip.modelData; color: tagChip.selected ? Theme.onPrimary : "#E0E0E0"; anchors.verticalCenter: parent.verticalCenter }
                     }
                     TapTarget { keepsPress: true; radius: parent.radius + 3; onActivated: hub.setTagSelected(tagChip.modelData, !tagChip.selected) }
                 }

@@ -103,5 +103,23 @@ Item {
             const ratio = Contrast.ratio(icon.color, Qt.darker(page.backgroundColor, 1))
             verify(ratio >= 3, "contrast " + ratio)
         }
+        // A chip's label and check mark read on its fill, chosen or not, in both themes (4.5:1).
+        function test_chipLabelsReadOnTheirFill_data() { return [{ tag: "light", dark: false }, { tag: "dark", dark: true }] }
+        function test_chipLabelsReadOnTheirFill(data) {
+            Theme.dark = data.dark
+            const page = createTemporaryObject(hubPage, suite)
+            tryVerify(() => Probe.find(page, "tag_Clássico") !== null, 3000)
+            const chosen = Probe.find(page, "tag_Clássico")
+            mouseClick(chosen)
+            tryVerify(() => chosen.selected)
+            for (const chip of [chosen, Probe.find(page, "tag_Solo")]) {
+                const label = Probe.find(chip, i => i.text === chip.modelData)
+                const mark = Probe.find(chip, i => i.hasOwnProperty("name") && i.name === "EvaIcons.checkmark")
+                for (const piece of chip.selected ? [label, mark] : [label]) {
+                    const ratio = Contrast.ratio(piece.color, chip.color)
+                    verify(ratio >= 4.5, chip.modelData + ": " + piece.color + " on " + chip.color + ", contrast " + ratio)
+                }
+            }
+        }
     }
 }
