@@ -77,7 +77,9 @@ VScaffold {
             anchors.fill: parent
             visible: root.loaded && !root.grid
             clip: true
-            model: visible ? root.rows : null
+            // Kept while the page is covered by a row's details: dropping it would send every row
+            // to the reuse pool and bring the list back at its top.
+            model: root.grid ? null : root.rows
             spacing: root.spacing
             reuseItems: true
             ScrollBar.vertical: ScrollBar {}
@@ -96,7 +98,7 @@ VScaffold {
             visible: root.loaded && root.grid
             clip: true
             readonly property int columns: KitRules.columnCount(width, root.gridBreakpoints)
-            model: visible ? root.rows : null
+            model: root.grid ? root.rows : null
             cellWidth: Math.floor(width / Math.max(columns, 1))
             cellHeight: root.gridCellHeight
             cacheBuffer: 0  // cards are cheap to make; keep only what the window shows

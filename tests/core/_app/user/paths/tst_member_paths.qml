@@ -110,6 +110,43 @@ Item {
             tryVerify(() => Probe.texts(page()).filter(t => t !== "").length > 2, 5000, "the details are shown")
         }
 
+        // Back from saving a row's details, a long list is where the member left it, each row
+        // with its own record: not back at its top, nor a row with the texts of another.
+        function test_rowsShowTheirOwnRecordsAfterTheDetails() {
+            const items = []
+            for (let i = 1; i <= 30; ++i)
+                items.push({ _id: "pr-" + i, title: "Pedido " + i, description: "Texto " + i, visibility: true,
+                             user: { _id: "user-ana", name: "Ana Souza" }, validatedBy: i % 3 === 1 ? "user-pastor" : null,
+                             church: { _id: "ibe-001", name: "IGREJA BATISTA ESPERANÇA" },
+                             _createdDate: "2026-12-" + String(i).padStart(2, "0") + "T12:00:00Z" })
+            testSetup.serveMessage("GET", "prayer/v1/list-by-user", JSON.stringify({ items: items, totalCount: 30, totalPages: 1 }))
+            // What the list draws, top to bottom: every row in sight, with its place and texts.
+            const drawn = () => {
+                const list = named("memberList")
+                return Array.from(list.contentItem.children).filter(r => r.objectName.startsWith("prayerRow_") && Probe.shown(r)
+                                                             && r.y + r.height > list.contentY && r.y < list.contentY + list.height)
+                    .sort((a, b) => a.y - b.y).map(r => r.y + " " + Probe.texts(r).join("|")).join("\n")
+            }
+            Router.go(suite.me + "prayers")
+            settle()
+            tryVerify(() => rows("prayerRow_").length > 1, 5000, "the prayers")
+            named("memberList").contentY = 400  // the rows drawn first are out of sight
+            waitForRendering(page())
+            const before = drawn()
+            mouseClick(named("prayerRow_pr-8"))
+            tryVerify(() => Router.current.path === suite.me + "prayers/detalhes/pr-8", 5000, "the details")
+            settle()
+            // Made private: the saved record comes back to its row, drawn as before.
+            const saved = Object.assign({}, items[7], { visibility: false })
+            testSetup.serveMessage("PUT", "prayer/v1/update", JSON.stringify(saved))
+            mouseClick(named("visibilitySwitch"))
+            mouseClick(named("saveButton"))
+            backAt("prayers")
+            waitForRendering(page())
+            compare(drawn(), before)
+            testSetup.serveSampleData()
+        }
+
         // On a narrow window the list's refresh stands in the app bar, above the rows, so the
         // first row's status is in sight; it reloads the list as F5 does.
         function test_refreshStandsInTheAppBar_data() {
