@@ -441,6 +441,13 @@ void SampleRecords::insert(const std::string& collection, Json record) {
     changes.inserted.insert(changes.inserted.begin(), std::move(record));
 }
 
+void SampleRecords::update(const std::string& collection, Json record) {
+    using namespace detail_sample_records;
+    std::lock_guard lock(m_mutex);
+    const std::string id = idOf(record);
+    m_modules[collection].updated[id] = std::move(record);
+}
+
 std::optional<Json> SampleRecords::record(const std::string& module, const std::string& id) const {
     std::lock_guard lock(m_mutex);
     return recordLocked(module, id);

@@ -31,6 +31,8 @@ public:
     // Keeps a record that no insert endpoint made (a file that reached the drive by upload) as
     // the newest of `collection` ("cloud/v1").
     void insert(const std::string& collection, Json record);
+    // Keeps `record` as the run's version of the record of its id in `collection`, for every later read.
+    void update(const std::string& collection, Json record);
     // A record of the module as it stands now (changed during the run, or from a list fixture).
     std::optional<Json> record(const std::string& module, const std::string& id) const;
 

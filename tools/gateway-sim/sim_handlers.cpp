@@ -1294,6 +1294,16 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             }
             auto reply = fixtures.find("get", endpoint, polls > 5 ? "paid" : "pending");
             if (!reply) return test::GatewayReply::empty(404);
+            // Once paid, the member's list, where the waiting page lands, shows it paid too.
+            if (polls > 5 && accounts->records) {
+                const Json paid = Json::parse(reply->body, nullptr, false);
+                const std::string module = endpoint.substr(0, endpoint.find('/'));
+                if (auto listed = accounts->records->record(module, pendingId);
+                    listed && paid.is_object() && paid.contains("message") && paid["message"].is_object()) {
+                    (*listed)["paymentStatus"] = paid["message"].value("paymentStatus", std::string("paid"));
+                    accounts->records->update(endpoint.substr(0, endpoint.rfind('/')), *listed);
+                }
+            }
             // The charge is for the record's own amount and falls due a few days from now.
             Json envelope = Json::parse(reply->body, nullptr, false);
             Json* charge = envelope.is_object() && envelope.contains("message") && envelope["message"].is_object()

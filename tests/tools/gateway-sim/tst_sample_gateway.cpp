@@ -772,6 +772,27 @@ private slots:
         QVERIFY(due < QDateTime::currentDateTimeUtc().addDays(7));
     }
 
+    // Once the waiting donation is found paid, the member's list where the waiting page lands
+    // shows it paid, not still pending.
+    void settledDonationIsListedPaid() {
+        const QString password = test::await(encriptarTexto(QStringLiteral("Velmar@2026")));
+        const User ana = test::await(Api::auth().login(QStringLiteral("device-1"), QStringLiteral("ana@velmar.app"),
+                                                       password, QStringLiteral("velmar-test")));
+        UserSMStore::instance()->setCurrentUser(ana);
+        const auto listed = [&ana]() {
+            for (const DonationDetail& d : test::await(Api::donationDetails().listByUser(0, ana.id)).items)
+                if (d.id == QLatin1String("dd-u01")) return d.paymentStatus;
+            return QString();
+        };
+        QCOMPARE(listed(), QStringLiteral("pending"));
+        QString found;
+        for (int poll = 0; poll < 10 && found != QLatin1String("paid"); ++poll)
+            found = test::await(Api::donationDetails().find("dd-u01")).paymentStatus;
+        QCOMPARE(found, QStringLiteral("paid"));
+        QCOMPARE(listed(), QStringLiteral("paid"));
+        UserSMStore::instance()->setCurrentUser(std::nullopt);
+    }
+
     // A member's order lists its own admissions: one per ticket, none once refunded or
     // canceled, each with an id the door's scanner accepts.
     void orderAdmissionsAreItsOwn_data() {
