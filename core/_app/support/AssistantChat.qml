@@ -36,6 +36,8 @@ Item {
     Component.onCompleted: {
         if (root.prefilled !== "") {
             chat.inputText = root.prefilled
+            // The caret after the question, so what is typed finishes it.
+            field.input.cursorPosition = field.input.length
             field.forceActiveFocus()
         }
     }

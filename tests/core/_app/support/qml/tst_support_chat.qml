@@ -87,6 +87,10 @@ Item {
             verify(Probe.texts(page).indexOf("Qual versículo fala sobre amor?") < 0, "no chips with a question")
             wait(50)
             compare(Probe.find(page, i => i.conversation !== undefined && i.agent !== undefined).conversation.started, false)
+            // The question is there to be finished: what is typed goes after it.
+            verify(input.input.activeFocus)
+            for (const c of " e 17") keyClick(c)
+            compare(input.text, "Explique o contexto de João 3:16 e 17")
         }
     }
 }
