@@ -33,6 +33,22 @@ Item {
     }
     SupportSession { id: session }
 
+    // The field keeps the keyboard focus while the chat is open (a piece of the chat, such as
+    // the send button, may hold it too), but leaves it to a dialog or popup over the chat and
+    // takes it back when that closes.
+    function takeBackFocus() {
+        if (!field.enabled || !root.visible) return
+        for (let item = root.Window.activeFocusItem; item; item = item.parent)
+            if (item === root || item === root.Overlay.overlay) return
+        field.forceActiveFocus()
+    }
+    // After the change has settled: a popup that closes hands its focus on in steps.
+    Timer { id: refocus; interval: 0; onTriggered: root.takeBackFocus() }
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() { refocus.restart() }
+    }
+
     Component.onCompleted: {
         if (root.prefilled !== "") {
             chat.inputText = root.prefilled
@@ -177,8 +193,6 @@ Item {
                             enabled: !chat.sending && !chat.waiting
                             text: chat.inputText
                             onTextChanged: chat.inputText = text
-                            // The field keeps the keyboard focus while the chat is open.
-                            onActiveFocusChanged: if (!activeFocus && enabled && root.visible) Qt.callLater(field.forceActiveFocus)
                             suffixIcon: Component {
                                 Item {
                                     implicitWidth: 40; implicitHeight: 40

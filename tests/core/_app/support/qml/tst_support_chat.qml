@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Velmar.Presenter
 import Velmar.App.Support
 import Velmar.Test
 
@@ -8,6 +9,7 @@ Item {
     width: 900
     height: 900
 
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: nerio; VPluginNerioPage { anchors.fill: parent } }
     Component { id: bible; VPluginLumenAiPage { anchors.fill: parent; record: "Explique o contexto de João 3:16" } }
 
@@ -16,6 +18,11 @@ Item {
     TestCase {
         name: "SupportChat"
         when: windowShown
+
+        function cleanup() {
+            testSetup.serveSampleData()
+            while (host.modals.length) host.closeTop(undefined)
+        }
 
         // While the answer is awaited the field goes and the overlay covers the whole chat.
         function test_waitingHidesTheInputUnderTheOverlay() {
@@ -78,6 +85,27 @@ Item {
             compare(input.text, "")
             for (const c of "E um visitante?") keyClick(c)
             compare(input.text, "E um visitante?")
+        }
+
+        // A failed send from the keyboard: the dialog takes the keys (Enter closes it rather
+        // than sending again behind it), then the question waits in
+        // the field and the keys are back on the send button.
+        function test_errorDialogTakesTheKeys() {
+            testSetup.failRequests("POST", "nerio/v1/create", "Serviço indisponível.")
+            const page = createTemporaryObject(nerio, suite)
+            const input = named(page, "chatInput")
+            input.input.forceActiveFocus()
+            for (const c of "Como cadastro um membro?") keyClick(c)
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => host.modals.length === 1, 5000, "the error dialog")
+            wait(50)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => host.modals.length === 0, 3000, "Enter closes the dialog")
+            wait(200)
+            compare(host.modals.length, 0, "no second send behind the dialog")
+            compare(input.text, "Como cadastro um membro?")
+            verify(named(page, "sendButton").activeFocus, "the keys are back where they were")
         }
 
         function test_prefilledQuestionWaitsInTheField() {
