@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import QtQuick.Window
 import QtMultimedia
@@ -15,6 +14,7 @@ Item {
     objectName: "videoExplorePage"
     required property var record
 
+    readonly property alias controller: ctrl
     VideoExplorePageController { id: ctrl; record: page.record }
 
     MediaPlayer {
@@ -67,7 +67,8 @@ Item {
                         color: "white"
                     }
                 }
-                // Desktop control set.
+                // Desktop control set, of the kit's buttons: Enter presses them and a ring
+                // shows where the keyboard is.
                 Rectangle {
                     Layout.fillWidth: true
                     implicitHeight: 56
@@ -77,7 +78,7 @@ Item {
                         anchors.leftMargin: 8
                         anchors.rightMargin: 8
                         spacing: 4
-                        ToolButton {
+                        VToolButton {
                             objectName: "videoPlayPause"
                             contentItem: VIcon {
                                 name: player.playbackState === MediaPlayer.PlayingState ? "EvaIcons.pauseCircle" : "EvaIcons.playCircle"
@@ -101,10 +102,15 @@ Item {
                             onMoved: player.setPosition(value)
                         }
                         Text { text: ctrl.timeText(player.duration); color: "white" } // qmllint disable type
-                        ToolButton {
+                        VToolButton {
                             objectName: "videoSpeed"
-                            text: ctrl.speed + "x"
-                            Material.foreground: "white"
+                            contentItem: Text {
+                                text: ctrl.speed + "x"
+                                color: "white"
+                                font.pixelSize: VType.labelLarge
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
                             onClicked: speedMenu.open()
                             Menu {
                                 id: speedMenu
@@ -122,12 +128,12 @@ Item {
                                 MenuItem { text: "Cancelar"; onTriggered: speedMenu.close() }
                             }
                         }
-                        ToolButton {
+                        VToolButton {
                             objectName: "videoMute"
                             contentItem: VIcon { name: audio.muted ? "EvaIcons.volumeOff" : "EvaIcons.volumeUp"; color: "white" }
                             onClicked: audio.muted = !audio.muted
                         }
-                        ToolButton {
+                        VToolButton {
                             objectName: "videoFullScreen"
                             contentItem: VIcon {
                                 name: Window.window && Window.window.visibility === Window.FullScreen ? "EvaIcons.collapse" : "EvaIcons.expand"

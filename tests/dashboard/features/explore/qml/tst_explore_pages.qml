@@ -17,6 +17,7 @@ Item {
     Component { id: homeComponent; ExploreHomePage { anchors.fill: parent } }
     Component { id: empowerComponent; EmpowerHomePage { anchors.fill: parent } }
     Component { id: roadmapComponent; RoadmapHomePage { anchors.fill: parent } }
+    Component { id: videoComponent; VideoExplorePage { anchors.fill: parent } }
     Item { id: narrow; width: 420; height: 900 }
 
     TestCase {
@@ -26,7 +27,32 @@ Item {
         function init() {
             KitState.windowWidth = 900
             KitState.windowHeight = 3000
-            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+            // No sound server where the tests run: the player says so.
+            failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error|PulseAudioService: |Warning: "Failed to connect: ).*/)
+        }
+
+        // The player's buttons wear the focus ring when the keyboard reaches them, and Enter
+        // presses them as a click does.
+        function test_playerButtonsTakeTheKeys() {
+            const page = createTemporaryObject(videoComponent, narrow,
+                                               { record: testSetup.sampleRecord("ExploreEntity", "explore/v1/list", 6) })
+            page.controller.videoLoaded()
+            tryVerify(() => Probe.shown(Probe.find(page, "videoSpeed")))
+            for (const name of ["videoPlayPause", "videoSpeed", "videoMute", "videoFullScreen"]) {
+                const button = Probe.find(page, name)
+                button.forceActiveFocus(Qt.TabFocusReason)
+                const ring = Probe.find(button, "focusRing")
+                verify(ring !== null && ring.shown, name + " shows where the keys are")
+            }
+            const mute = Probe.find(page, "videoMute")
+            const icon = mute.contentItem.name
+            mute.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            verify(mute.contentItem.name !== icon, "Enter mutes")
+            Probe.find(page, "videoSpeed").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Probe.texts(page).indexOf("Velocidade") >= 0, 2000, "Enter opens the speeds")
+            keyClick(Qt.Key_Escape)
         }
 
         // On a narrow window with large text, the title atop the training and roadmap tabs keeps clear
