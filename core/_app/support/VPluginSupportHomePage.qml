@@ -10,10 +10,11 @@ Item {
     // The route's kind: "user", or another text for the church's help centre.
     property string type: "user"
 
-    // The product logo in the on-primary colour.
+    // The product logo in the on-primary colour: the mark whose cross is cut out, so the
+    // badge shows through it (the full logo tinted whole is a blank disc).
     component TintedLogo: Image {
         Accessible.name: "Velmar Logo"
-        source: "image://picture/Velmar/Presenter/icons/logo.svg?tint=" + String(Theme.onPrimary).slice(1)
+        source: "image://picture/Velmar/Presenter/icons/logo-mark.svg?tint=" + String(Theme.onPrimary).slice(1)
         sourceSize.width: 32
         sourceSize.height: 32
     }
@@ -68,6 +69,7 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: 10
                             Rectangle {
+                                objectName: "supportLogoBadge"
                                 width: 24; height: 24; radius: 12; color: Theme.primary
                                 anchors.verticalCenter: parent.verticalCenter
                                 TintedLogo { anchors.centerIn: parent; width: 16; height: 16 }

@@ -1,0 +1,39 @@
+import QtQuick
+import QtTest
+import Velmar.Theme
+import Velmar.App.Support
+import Velmar.Test
+
+Item {
+    id: suite
+    width: 900
+    height: 900
+
+    Component { id: home; VPluginSupportHomePage { anchors.fill: parent } }
+
+    TestCase {
+        name: "SupportHome"
+        when: windowShown
+
+        // The header's logo is the cross on a disc, in the on-primary colour over the primary
+        // badge, in both themes: the cross shows the badge through, the disc does not.
+        function test_logoShowsItsCross_data() { return [{ tag: "light", dark: false }, { tag: "dark", dark: true }] }
+        function test_logoShowsItsCross(data) {
+            Theme.dark = data.dark
+            try {
+                const page = createTemporaryObject(home, suite)
+                let badge = null
+                tryVerify(() => (badge = Probe.find(page, "supportLogoBadge")) !== null && Probe.shown(badge), 10000)
+                wait(100)
+                const shot = grabImage(suite)
+                const at = badge.mapToItem(suite, 0, 0)
+                const pixel = (x, y) => shot.pixel(Math.round(at.x) + x, Math.round(at.y) + y)
+                const near = (a, b) => Math.abs(a.r - b.r) < 0.1 && Math.abs(a.g - b.g) < 0.1 && Math.abs(a.b - b.b) < 0.1
+                verify(near(pixel(12, 11), Theme.primary), "the cross lets the badge through: " + pixel(12, 11))
+                verify(near(pixel(8, 15), Theme.onPrimary), "the disc is on-primary: " + pixel(8, 15))
+            } finally {
+                Theme.dark = false
+            }
+        }
+    }
+}
