@@ -802,8 +802,10 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
             const std::string agent = r.param("agent");
             const std::string name = agent == "lumenAi" ? "Assistente Bíblico" : agent == "tobin" ? "Tobin"
                                      : agent == "corvel" ? "Corvel" : "Nerio";
+            // On one line and without edge blanks: the bold markers hold only around words.
+            const std::string quoted = QString::fromStdString(question).simplified().toStdString();
             list.push_back(nerioMessage(thread, int(list.size()), "assistant",
-                "## Resposta do " + name + "\n\nSobre **" + question + "**: veja os passos\u3010" "4:0\u2020source\u3011:\n\n"
+                "## Resposta do " + name + "\n\nSobre **" + quoted + "**: veja os passos\u3010" "4:0\u2020source\u3011:\n\n"
                 "1. Abra o módulo no painel da igreja.\n2. Siga as orientações na tela.\n\n"
                 "Mais detalhes em [nossa central](https://velmar.app/ajuda)."));
         }

@@ -404,6 +404,18 @@ private slots:
         QVERIFY(steps > 1);
     }
 
+    // The assistant's answer quotes the question in bold, on one line, whatever blanks and
+    // line breaks the person typed around its words.
+    void assistantQuotesTheQuestionInBold() {
+        const Json opened = call("POST nerio/v1/create", R"({"agent":"nerio","churchId":null,"content":" amor\nPesquise  versículos: "})");
+        const std::string thread = opened["extra"].value("id", std::string());
+        QVERIFY2(!thread.empty(), opened.dump().c_str());
+        Json listed;
+        for (int i = 0; i < 3; ++i) listed = call(QString::fromStdString("GET nerio/v1/list-messages?agent=nerio&churchId=null&id=" + thread), "");
+        const std::string answer = listed["message"].back()["content"][0]["text"].value("value", std::string());
+        QVERIFY2(answer.find("Sobre **amor Pesquise versículos:**: ") != std::string::npos, answer.c_str());
+    }
+
     // The prayer chips: prayed requests are those someone marked, the rest are waiting.
     void prayerChipsSplitTheList() {
         const auto count = [this](const QString& type) {
