@@ -33,6 +33,10 @@ VScaffold {
     component RoundNav: Item {
         id: nav
         property string icon
+        // Drawn transparent where there is no chapter that way: a tap still goes through, but
+        // Tab passes it by, as nothing is seen there.
+        property bool shown: true
+        opacity: shown ? 1 : 0
         signal pressed()
         width: 45; height: 45
         Rectangle {
@@ -43,7 +47,7 @@ VScaffold {
             border.color: Qt.rgba(1, 1, 1, 0.25)
         }
         VIcon { anchors.centerIn: parent; name: nav.icon; size: 17; color: Theme.onSurface }
-        TapTarget { keepsPress: true; radius: width / 2 + 3; onActivated: nav.pressed() }
+        TapTarget { tabStop: nav.shown; keepsPress: true; radius: width / 2 + 3; onActivated: nav.pressed() }
     }
 
     appBar: VAppBar {
@@ -221,7 +225,7 @@ VScaffold {
                 RoundNav {
                     objectName: "previousChapter"
                     visible: !reader.loading
-                    opacity: reader.atFirstChapter ? 0 : 1
+                    shown: !reader.atFirstChapter
                     icon: "EvaIcons.arrowIosBack"
                     onPressed: reader.navigateToPrevious()
                 }
@@ -241,7 +245,7 @@ VScaffold {
                 RoundNav {
                     objectName: "nextChapter"
                     visible: !reader.loading
-                    opacity: reader.atLastChapter ? 0 : 1
+                    shown: !reader.atLastChapter
                     icon: "EvaIcons.arrowIosForward"
                     onPressed: reader.navigateToNext()
                 }

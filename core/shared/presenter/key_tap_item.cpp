@@ -45,10 +45,17 @@ void KeyTapItem::updateCursor() {
     else unsetCursor();
 }
 
+void KeyTapItem::setTabStop(bool on) {
+    if (m_tabStop == on) return;
+    m_tabStop = on;
+    updateTabStop();
+    emit tabStopChanged();
+}
+
 void KeyTapItem::updateTabStop() {
     // A hidden or disabled piece is no stop for Tab; while it still holds the focus (it goes
     // a moment later) Qt refuses the change, so it waits for the focus to leave.
-    const bool on = isVisible() && isEnabled();
+    const bool on = m_tabStop && isVisible() && isEnabled();
     if (!on && hasActiveFocus()) return;
     setActiveFocusOnTab(on);
 }

@@ -18,12 +18,17 @@ class KeyTapItem : public QQuickItem {
     // on the overlay: on the overlay it would take the presses of the controls inside the
     // piece. It stays this item's own to destroy, before the bindings it runs go.
     Q_PROPERTY(QObject* tapHandler READ tapHandler WRITE setTapHandler NOTIFY tapHandlerChanged)
+    // False keeps the piece out of the Tab order while it still takes taps (a button drawn
+    // transparent where it leads nowhere, that a tap may still press).
+    Q_PROPERTY(bool tabStop READ tabStop WRITE setTabStop NOTIFY tabStopChanged)
 public:
     explicit KeyTapItem(QQuickItem* parent = nullptr);
     ~KeyTapItem() override;
 
     bool keyboardFocus() const { return m_keyboardFocus; }
     QObject* tapHandler() const { return m_tapHandler; }
+    bool tabStop() const { return m_tabStop; }
+    void setTabStop(bool on);
     void setTapHandler(QObject* handler);
     // Another tap target's piece inside this one lies under the point: that target takes the
     // tap, as the passive taps of both would otherwise fire for one click.
@@ -33,6 +38,7 @@ signals:
     void activated();
     void keyboardFocusChanged();
     void tapHandlerChanged();
+    void tabStopChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -46,6 +52,7 @@ private:
     void updateCursor();
     void updateTabStop();
     bool m_keyboardFocus = false;
+    bool m_tabStop = true;
     QPointer<QObject> m_tapHandler;
 };
 

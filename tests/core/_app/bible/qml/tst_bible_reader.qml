@@ -87,6 +87,33 @@ Item {
             tryCompare(Probe.find(named(page, "bookChapterButton"), i => i.text !== undefined && i.text !== ""), "text", title + " 2")
         }
 
+        // On the first chapter the way back is drawn transparent: Tab passes it by (it reached a
+        // stop nobody could see), and reaches the way forward.
+        function test_tabPassesTheHiddenWayBack() {
+            const page = createTemporaryObject(reader, suite)
+            tryVerify(() => named(page, "verse0") !== null && Probe.shown(named(page, "verse0")), 5000)
+            // The first book's first chapter (an earlier test may have left the reader elsewhere).
+            page.showBookChapterOptions()
+            tryVerify(() => host.modals.length === 1 && named(host, "book0") !== null && named(host, "book0").width > 0, 3000)
+            const book = named(host, "book0")
+            mouseClick(book)
+            tryVerify(() => book.expanded && named(book, "chapter0") !== null && Probe.shown(named(book, "chapter0")))
+            mouseClick(named(book, "chapter0"))
+            tryVerify(() => host.modals.length === 0, 3000)
+            const back = named(page, "previousChapter"), forward = named(page, "nextChapter")
+            tryCompare(back, "opacity", 0)
+            page.forceActiveFocus()
+            const met = []
+            for (let i = 0; i < 40; ++i) {
+                keyClick(Qt.Key_Tab)
+                const now = suite.Window.activeFocusItem
+                if (within(now, back)) met.push("back")
+                if (within(now, forward)) met.push("forward")
+            }
+            verify(met.indexOf("forward") >= 0, "Tab reaches the way forward")
+            verify(met.indexOf("back") < 0, "Tab stopped on the hidden way back")
+        }
+
         // Pictures for looking at the picker (only with VELMAR_SHOT_DIR).
         function test_pictures_data() {
             return [{ tag: "wide-light", w: 900, dark: false }, { tag: "wide-dark", w: 900, dark: true },
