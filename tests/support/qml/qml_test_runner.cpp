@@ -101,6 +101,10 @@ public:
         m_service.gateway.reply(method.toStdString(), path.toStdString(),
                                 GatewayReply::envelope(Json::parse(message.toStdString())));
     }
+    // A fixture's envelope message as JSON text (`variant`: the file's "@variant"), for serveMessage.
+    Q_INVOKABLE QString fixtureMessage(const QString& endpoint, const QString& variant = {}) const {
+        return QString::fromStdString(m_service.fixtures.message(endpoint.toStdString(), variant.toStdString()).dump());
+    }
     Q_INVOKABLE void serveSampleData() {
         m_service.gateway.clearHandlers();
         serveFixtures(m_service.gateway, m_service.fixtures);

@@ -60,10 +60,13 @@ Item {
                         font.strikeout: row.model.struck; maxLines: 2
                         color: Theme.onSurface }
                 VText { Layout.fillWidth: true; visible: text !== ""; text: row.model.churchLine; color: Theme.onSurfaceVariant }
+                // The date keeps its one line; a long status wraps on the right instead.
                 RowLayout {
                     Layout.fillWidth: true
-                    VText { Layout.fillWidth: true; text: row.model.createdText; font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
-                    VText { objectName: "donationStatus"; text: row.model.statusText; font.pixelSize: VType.bodySmall
+                    VText { objectName: "donationDate"; Layout.alignment: Qt.AlignTop; text: row.model.createdText
+                            font.pixelSize: VType.bodySmall; color: Theme.onSurfaceVariant }
+                    VText { objectName: "donationStatus"; Layout.fillWidth: true; Layout.alignment: Qt.AlignTop
+                            textAlign: Text.AlignRight; text: row.model.statusText; font.pixelSize: VType.bodySmall
                             font.bold: true; color: Theme.onSurface }
                 }
             }

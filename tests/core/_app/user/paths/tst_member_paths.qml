@@ -171,6 +171,32 @@ Item {
             tryVerify(() => rows(data.prefix).length > 0, 5000, "the rows come back")
         }
 
+        // At 420 wide a refund's long status wraps on the right and the date keeps its one line.
+        function test_donationDateKeepsItsLine() {
+            testSetup.serveMessage("GET", "donation_detail/v1/list-by-user",
+                                   testSetup.fixtureMessage("donation_detail/v1/list-by-user", "page1"))  // refunds among them
+            suite.width = 420
+            KitState.windowWidth = 420
+            Router.go(suite.me + "donations")
+            settle()
+            tryVerify(() => rows("donationRow_").length > 0, 5000, "donations listed")
+            const list = named("memberList")
+            let status = null
+            for (let i = 0; i < list.count && !status; ++i) {
+                list.positionViewAtIndex(i, ListView.Beginning)
+                const row = list.itemAtIndex(i)
+                status = row ? Probe.find(row, o => o.objectName === "donationStatus" && o.text === "Transação estornada completamente") : null
+            }
+            verify(status, "a refunded donation listed")
+            waitForRendering(list)
+            const date = Probe.find(status.parent, i => i.objectName === "donationDate")
+            verify(date.text.length > 0)
+            tryCompare(date, "lineCount", 1)
+            verify(status.x >= date.x + date.width, "the status stands beside the date")
+            verify(status.x + status.width <= status.parent.width + 0.5, "the status stays inside the row")
+            testSetup.serveSampleData()
+        }
+
         // A donation's church shows its logo in a round frame, as the church is drawn everywhere.
         function test_donationChurchLogoIsRound() {
             // A paid donation whose church comes whole, with its logo.
