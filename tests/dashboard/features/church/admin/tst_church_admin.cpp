@@ -34,9 +34,10 @@ private slots:
         QTRY_COMPARE(m_gw.requestsTo("church/v1/delete").size(), size_t(1));
         QCOMPARE(m_gw.requestsTo("church/v1/delete").at(0).param("id"), std::string("ibe-001"));
         if (dialog.isEmpty()) {
-            QTRY_COMPARE(test::stackLocations().size(), 1);
-            QVERIFY(test::topLocation() != u"/auth/church/onboarding");
-            QCOMPARE(presenter::UiFeedback::instance()->toasts().size(), 1);
+            // The stack holds one page before and after: wait for the page itself to change.
+            QTRY_VERIFY(test::topLocation() != u"/auth/church/onboarding");
+            QCOMPARE(test::stackLocations().size(), 1);
+            QTRY_COMPARE(presenter::UiFeedback::instance()->toasts().size(), 1);
             QCOMPARE(dialogs.size(), 0);
         } else {
             QTRY_COMPARE(dialogs.size(), 1);
