@@ -12,7 +12,10 @@ Item {
     objectName: "selectResourceScreen"
     implicitHeight: 640
 
-    SelectResourceScreenState { id: picker }
+    SelectResourceScreenState {
+        id: picker
+        onCloseRequested: VModal.closeTop(undefined)
+    }
     Component.onCompleted: picker.initState()
 
     VScaffold {

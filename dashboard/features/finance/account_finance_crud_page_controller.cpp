@@ -139,11 +139,14 @@ void SelectResourceScreenState::setSegment(const QString& segment) {
 }
 
 void SelectResourceScreenState::initState() {
-    run([this](presenter::RequestGuard guard) -> QCoro::Task<void> {
-        auto pending = Api::finance().listBankResource(currentChurchId());
-        m_banks = co_await guard(std::move(pending));
-        emit changed();
-    });
+    run(
+        [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
+            auto pending = Api::finance().listBankResource(currentChurchId());
+            m_banks = co_await guard(std::move(pending));
+            emit changed();
+        },
+        // Nothing to pick from: the picker goes once the dialog is closed.
+        RunOptions{.dialog = {.onClosed = [this] { emit closeRequested(); }, .owner = this}});
 }
 
 QList<BankResourceEntity> SelectResourceScreenState::shownResources() const {

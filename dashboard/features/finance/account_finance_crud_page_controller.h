@@ -101,6 +101,8 @@ public:
 
 signals:
     void changed();
+    // A failed load: the picker closes with no result once its dialog is closed.
+    void closeRequested();
 
 private:
     QList<BankResourceEntity> shownResources() const;

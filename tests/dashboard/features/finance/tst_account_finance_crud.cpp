@@ -13,6 +13,7 @@
 
 using namespace velmar;
 using namespace velmar::finance;
+using velmar::test::GatewayReply;
 using velmar::test::GatewayRequest;
 
 namespace {
@@ -123,6 +124,19 @@ private slots:
         QCOMPARE(s.tiles().size(), 3);
         QCOMPARE(s.resourceAt(2).value<BankResourceEntity>().name, QStringLiteral("Cofrinho"));
         QVERIFY(!s.resourceAt(3).isValid());
+    }
+
+    void aFailedLoadClosesThePickerOnceItsDialogIsClosed() {
+        m_gw.reply("GET", "finance/v1/account/bank-resource", GatewayReply::failure("Serviço indisponível"));
+        SelectResourceScreenState s;
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        QSignalSpy closes(&s, &SelectResourceScreenState::closeRequested);
+        s.initState();
+        QTRY_COMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.first().at(1).toString(), QStringLiteral("Serviço indisponível"));
+        QCOMPARE(closes.count(), 0);
+        presenter::ErrorSink::instance()->dialogClosed(dialogs.first().at(3).toInt());
+        QTRY_COMPARE(closes.count(), 1);
     }
 };
 

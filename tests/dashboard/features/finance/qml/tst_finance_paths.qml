@@ -157,6 +157,19 @@ Item {
             verify(String(body.resource).length > 0, "the picked icon is sent")
         }
 
+        // The bank logos do not load: the error is shown, and closing it closes the picker sheet too,
+        // leaving the form as it was instead of a sheet stuck on its loading skeleton.
+        function test_aFailedIconListClosesThePicker() {
+            testSetup.failRequests("GET", "finance/v1/account/bank-resource", "Serviço indisponível")
+            const page = createTemporaryObject(accountForm, suite)
+            Steps.type(tc, page, "accountNameField", "Caixa")
+            mouseClick(Steps.item(tc, page, "resourceSelector"), 50, 50)
+            Steps.answer(tc, host, "Fechar")
+            tryCompare(host.modals, "length", 0)
+            tryVerify(() => Probe.find(host, "selectResourceScreen") === null, 5000, "the sheet is gone")
+            compare(Steps.item(tc, page, "accountNameField").text, "Caixa")
+        }
+
         // Before an icon is chosen the new account's avatar draws the default icon, not an empty circle.
         function test_newAccountShowsTheDefaultIcon() {
             const page = createTemporaryObject(accountForm, suite)
