@@ -36,7 +36,8 @@ Item {
 
     implicitHeight: wrap.height + 2 * padding
 
-    function cells() {
+    // The items laid out; `all` adds the hidden ones, which are watched for being shown.
+    function cells(all) {
         const out = []
         // Read once: each read of `children` makes a new list for the script.
         const children = wrap.children
@@ -45,6 +46,9 @@ Item {
             const c = children[i]
             // Repeaters (ours or the page's) only make items; they are not cells themselves.
             if (c.delegate !== undefined && c.model !== undefined && c.itemAt !== undefined) continue
+            // A hidden item takes no cell; while the grid is hidden every item reads hidden, so
+            // all keep theirs.
+            if (!all && !c.visible && wrap.visible) continue
             out.push(c)
         }
         return out
@@ -58,11 +62,13 @@ Item {
             watched.push(c)
             // The cell may outlive this grid by a moment while both are torn down.
             c.implicitHeightChanged.connect(() => { if (settle) settle.restart() })
+            // Shown or hidden on its own: the cells after it move.
+            c.visibleChanged.connect(() => { if (recount && wrap.visible) recount.restart() })
         }
     }
     function relayout() {
         const items = cells()
-        watch(items)
+        watch(cells(true))
         // Worked out here, not read from the bindings: a width change may reach this first.
         const n = KitRules.columnCount(width, breakpoints)
         const itemWidth = KitRules.itemWidth(width - 2 * padding, n, horizontalSpacing)
@@ -105,7 +111,8 @@ Item {
             rowHeights = next
             relayout()
         }
-        watched = watched.filter(c => items.indexOf(c) >= 0)
+        const all = cells(true)
+        watched = watched.filter(c => all.indexOf(c) >= 0)
     }
     // New rows: forget the heights, lay out with the items' own and measure now and in 50 ms.
     // Nothing is laid out while the grid is being made: its completion lays out what it holds.

@@ -143,6 +143,28 @@ Item {
             compare(cells()[0].item.height, 100)
         }
 
+        // A hidden item takes no cell: the ones after it move up, and showing it gives it back
+        // its place. A hidden grid keeps every cell for when it is shown.
+        function test_hiddenItemTakesNoCell() {
+            const g = createTemporaryObject(gridOf, suite)
+            const all = g.cells(true)
+            tryCompare(all[0], "height", 120)
+            all[1].visible = false
+            tryCompare(all[2], "x", 305)
+            compare(all[2].y, 0)
+            compare(all[0].height, 40)
+            compare(all[3].y, 40 + 4)
+            compare(all[4].x, 305)
+            compare(g.implicitHeight, 40 + 4 + 60)
+            all[1].visible = true
+            tryCompare(all[2], "x", 0)
+            compare(all[2].y, 124)
+            g.visible = false
+            compare(g.cells().length, 5)
+            g.visible = true
+            compare(g.cells().length, 5)
+        }
+
         function test_builderMode() {
             const g = createTemporaryObject(builderOf, suite)
             const c = g.cells()

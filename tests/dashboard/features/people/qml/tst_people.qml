@@ -323,6 +323,34 @@ Item {
             tryVerify(() => UiFeedback.toasts.some(t => t.text === message), 3000)
         }
 
+        // Once the CEP is found, the number follows the street card with no blank field-sized
+        // rows for the street fields the card stands for, and editing the street puts its
+        // fields where the card was.
+        function test_foundAddressLeavesNoGap_data() {
+            return [{ tag: "narrow", width: 420 }, { tag: "wide", width: 1280 }]
+        }
+        function test_foundAddressLeavesNoGap(data) {
+            resize(data.width, 900)
+            const page = createTemporaryObject(addComponent, suite)
+            steps.typeInto(Probe.find(page, "cepField"), "13015100")
+            const card = Probe.find(page, "streetCard")
+            tryVerify(() => card.visible && Probe.laidOut(card), 5000)
+            wait(200) // the grid measures its rows again a moment after a change
+            const number = Probe.find(page, "numberField")
+            const below = number.mapToItem(null, 0, 0).y - card.mapToItem(null, 0, card.height).y
+            if (data.width < 550) verify(below <= 40, "gap under the street card: " + below)
+            else verify(below <= 40 || Math.abs(number.mapToItem(null, 0, 0).y - card.mapToItem(null, 0, 0).y) < 1)
+            // By the keys: the bottom bar may cover the card where the window ends.
+            Probe.find(card, o => o.activated !== undefined).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            const road = Probe.find(page, "roadField")
+            tryVerify(() => road.visible && Probe.laidOut(road), 2000, "road field")
+            wait(200)
+            const top = Probe.find(page, "changeCepCard")
+            const under = road.mapToItem(null, 0, 0).y - top.mapToItem(null, 0, top.height).y
+            verify(under <= 40, "gap above the road: " + under)
+        }
+
         // A pending link opens the person's page from a card and from a table row.
         function test_pendingPersonOpens_data() {
             return [{ tag: "cards", table: false }, { tag: "table", table: true }]
