@@ -59,7 +59,8 @@ Item {
                 width: 232
                 height: 232
                 radius: 12
-                color: Theme.surfaceContainerLowest
+                // Dark on white in both themes: many phone cameras cannot read an inverted code.
+                color: "white"
                 border.color: Theme.outlineVariant
                 QrCodeView {
                     objectName: "albumQr"
@@ -69,8 +70,8 @@ Item {
                     errorCorrection: QrCodeView.Low
                     roundEyes: true
                     roundModules: true
-                    color: Theme.onSurface
-                    background: Theme.surfaceContainerLowest
+                    color: "black"
+                    background: "white"
                 }
             }
             Rectangle {

@@ -97,5 +97,27 @@ Item {
             tabs.currentIndex = data.index
             tryVerify(() => Probe.shown(Probe.find(page, data.shown)), 5000)
         }
+
+        // The album's QR code is dark on light in either theme: phone cameras often miss an
+        // inverted code, and the dark theme's text colour is light.
+        function test_qrCodeIsDarkOnLight_data() { return [{ tag: "light", dark: false }, { tag: "dark", dark: true }] }
+        function test_qrCodeIsDarkOnLight(data) {
+            const wasDark = Theme.dark
+            Theme.dark = data.dark
+            const album = testSetup.sampleRecord("Album", "album/v1/dashboard-list", 0)
+            const page = createTemporaryObject(detailsComponent, suite, { record: album })
+            const tabs = Probe.find(page, "albumTabs")
+            tryVerify(() => Probe.shown(tabs), 5000)
+            tabs.currentIndex = 2
+            const qr = Probe.find(page, "albumQr")
+            tryVerify(() => Probe.shown(qr), 5000)
+            const linear = (v) => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+            const luminance = (c) => 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+            const ink = luminance(qr.color), paper = luminance(qr.background)
+            const shown = qr.color + " on " + qr.background
+            Theme.dark = wasDark
+            verify(ink < paper, "dark modules: " + shown)
+            verify((paper + 0.05) / (ink + 0.05) >= 7, "contrast of " + shown)
+        }
     }
 }
