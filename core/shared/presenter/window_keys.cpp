@@ -59,7 +59,10 @@ void WindowKeys::focusMoved() {
     if (m_tabbing) reveal(item);
     if (!item) return;
     if (inPopup(item)) {
-        if (!m_opener && m_last && m_lastByKeys) m_opener = m_last;
+        if (!m_opener && m_last) {
+            m_opener = m_last;
+            m_openerByKeys = m_lastByKeys;
+        }
         return;
     }
     // A closing popup leaves the keys on the window's content, above the piece it opened from.
@@ -79,7 +82,9 @@ void WindowKeys::giveKeysBack() {
     // Unless something took the keys meanwhile (the popup's choice put them on a field).
     QQuickItem* now = m_window->activeFocusItem();
     if (now && (now == opener || !now->isAncestorOf(opener))) return;
-    opener->forceActiveFocus(Qt::TabFocusReason);
+    // Opened from the mouse, the piece gets the keys without its focus mark: the next Tab goes
+    // on from it rather than from the page's top.
+    opener->forceActiveFocus(m_openerByKeys ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 bool WindowKeys::eventFilter(QObject* watched, QEvent* event) {

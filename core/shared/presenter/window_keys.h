@@ -10,8 +10,9 @@ namespace velmar::presenter {
 // - Enter and Return press the push button that holds the keys, as Space does: the toolkit's
 //   buttons answer Space only. Switches and check boxes keep Enter for the form.
 // - Tab and Shift+Tab bring what they land on into view in the scroll views around it.
-// - A popup (the toolkit's Menu too) opened while the keyboard was on a piece leaves the keys on
-//   the window's content when it closes; they go back to that piece, if it is still shown.
+// - A popup (the toolkit's Menu too) leaves the keys on the window's content when it closes;
+//   they go back to the piece that held them when it opened, if it is still shown (with its
+//   focus mark only when the keyboard had brought them there).
 class WindowKeys : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -31,8 +32,9 @@ private:
     // The last piece outside popups that held the keys, and whether the keyboard brought them.
     QPointer<QQuickItem> m_last;
     bool m_lastByKeys = false;
-    // The piece the keyboard was on when a popup took the keys.
+    // The piece that held the keys when a popup took them, and whether the keyboard brought them.
     QPointer<QQuickItem> m_opener;
+    bool m_openerByKeys = false;
     QMetaObject::Connection m_focusMoved;
     bool m_tabbing = false;
 };

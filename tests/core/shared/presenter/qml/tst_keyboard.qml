@@ -225,6 +225,27 @@ Item {
             compare(d.answer(), data.confirmed)
         }
 
+        // A dialog opened with the mouse hands the keys back to the button that opened it, with
+        // no focus mark, so the next Tab goes on from there instead of from the page's top.
+        function test_mouseOpenedDialogGivesTheKeysBack_data() {
+            return [{ tag: "closed by the mouse", escape: false }, { tag: "closed by Escape", escape: true }]
+        }
+        function test_mouseOpenedDialogGivesTheKeysBack(data) {
+            const f = createTemporaryObject(form, suite)
+            let dialog = null
+            f.save.clicked.connect(() => { dialog = VModal.showVDialog("Ocorreu um erro", { description: "x" }, null) })
+            mouseClick(f.save)
+            tryVerify(() => dialog && dialog.opened)
+            if (data.escape) keyClick(Qt.Key_Escape)
+            else mouseClick(buttonsOf(dialog)[0])
+            tryVerify(() => host.modals.length === 0)
+            tryVerify(() => f.save.activeFocus, 1000, "the keys are on " + suite.Window.activeFocusItem)
+            verify(!f.save.visualFocus, "no focus mark after the mouse")
+            keyClick(Qt.Key_Backtab)
+            verify(f.chip.activeFocus || Probe.find(f.chip, o => o.activeFocus === true) !== null,
+                   "Shift+Tab goes to what stands before the button, not on " + suite.Window.activeFocusItem)
+        }
+
         // A plain alert: Enter presses the default (filled) button, or the only one there is;
         // after Tab has put the focus on a button, Enter presses that one; Escape dismisses.
         function test_alertKeys_data() {

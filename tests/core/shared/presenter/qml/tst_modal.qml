@@ -357,7 +357,8 @@ Item {
 
         // A menu opened with a key puts the keys on its first entry, ringed inside the frame (whose
         // dialog form clips); Down and Up walk the entries, Enter chooses. Closed by Escape or by
-        // its entry, it gives the keys back to its opener, ring and all. A click leaves them be.
+        // its entry, it gives the keys back to its opener, ring and all. Opened by a click, the
+        // opener gets them back without its ring.
         function test_menuTakesTheKeys_data() {
             return [
                 { tag: "sheet, by a key, entry chosen", width: 400, byKey: true, close: Qt.Key_Return, chosen: "Dois" },
@@ -389,7 +390,8 @@ Item {
                 verify(entries.every(e => !e.activeFocus), "a click puts the keys on no entry")
                 keyClick(Qt.Key_Escape)
                 tryVerify(() => host.modals.length === 0)
-                verify(!menuOpenerKeys.activeFocus, "a click's menu gives the opener no keys")
+                tryVerify(() => menuOpenerKeys.activeFocus, 1000, "the keys are on " + suite.Window.activeFocusItem)
+                verify(!menuOpenerKeys.keyboardFocus, "no ring after a click")
                 return
             }
             tryVerify(() => entries[0].activeFocus, 2000, "the first entry holds the keys")
