@@ -15,12 +15,14 @@ Item {
     property alias hintText: field.hintText
     property alias errorText: field.errorText
     property alias region: phoneState.region
-    readonly property string text: phoneState.text
+    // Read through, not bound: a page's phoneChanged handler reads them before any binding on
+    // the same change has been brought up to date.
+    readonly property alias text: phoneState.text
     // "+5511987654321" while the number is valid for the country; "" otherwise.
-    readonly property string international: phoneState.international
-    readonly property bool valid: phoneState.valid
+    readonly property alias international: phoneState.international
+    readonly property alias valid: phoneState.valid
     // The chosen country's dialling code, without "+".
-    readonly property string callingCode: String(phoneState.country.callingCode || "") // qmllint disable type
+    readonly property alias callingCode: phoneState.callingCode
     signal phoneChanged(string international, bool valid)
     // Enter in the number, as in any one-line house field.
     signal fieldSubmitted(string text)

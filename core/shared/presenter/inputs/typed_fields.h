@@ -25,6 +25,8 @@ class PhoneFieldState : public QObject {
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     // The chosen country as {code, name, callingCode, flag}.
     Q_PROPERTY(QVariantMap country READ country NOTIFY changed)
+    // The chosen country's dialling code, without "+".
+    Q_PROPERTY(QString callingCode READ callingCode NOTIFY changed)
     // Longest text the field takes, layout included.
     Q_PROPERTY(int maxLength READ maxLength CONSTANT)
 public:
@@ -41,6 +43,7 @@ public:
     bool valid() const { return !m_international.isEmpty(); }
     bool empty() const { return m_text.trimmed().isEmpty(); }
     QVariantMap country() const;
+    QString callingCode() const { return country().value(QStringLiteral("callingCode")).toString(); }
 
     // {text, cursor, refused} for the field's edit filter.
     Q_INVOKABLE QVariantMap edit(const QString& previous, const QString& typed, int cursor) const;

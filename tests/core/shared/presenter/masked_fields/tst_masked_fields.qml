@@ -21,6 +21,17 @@ Item {
         }
     }
     TextEdit { id: clipboardSource }
+    // A page's handler that reads the field as the pages do, inside its phoneChanged.
+    Component {
+        id: phoneOf
+        VPhoneField {
+            id: phone
+            width: 320
+            property var seen: []
+            onPhoneChanged: (international, valid) => seen.push({ text: phone.text, code: phone.callingCode,
+                                                                  international: international })
+        }
+    }
 
     TestCase {
         name: "MaskedFields"
@@ -48,6 +59,22 @@ Item {
             const filled = MaskedInput.display(MaskedInput.Phone, "21987654321")
             holder.value = filled
             compare(holder.field.text, filled)
+        }
+
+        // A page reading the phone field inside phoneChanged (to send the number as shown and
+        // its country) reads the new value, not the one before it: a stored number set when
+        // the page opens was read as empty and erased by the next save.
+        function test_phoneHandlerReadsTheNewNumber() {
+            const f = createTemporaryObject(phoneOf, suite)
+            f.setPhone("+5511988887777")
+            const last = () => f.seen[f.seen.length - 1]
+            verify(f.seen.length > 0)
+            compare(last().text, f.text)
+            verify(last().text !== "", "the shown number, read in the handler")
+            compare(last().code, "55")
+            compare(last().international, "+5511988887777")
+            f.region = "PT"
+            compare(last().code, "351")
         }
 
         function test_moneyTypedFromTheRight() {

@@ -4,6 +4,7 @@ import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Ministry
 import Velmar.Test
+import "../../../ui/steps"
 
 Item {
     id: suite
@@ -22,7 +23,10 @@ Item {
     }
     function ministry() { return testSetup.sampleRecord("Ministry", "ministry/v1/dashboard-list", 0) }
 
+    UserSteps { id: steps; test: pagesCase }
+
     TestCase {
+        id: pagesCase
         name: "MinistryPages"
         when: windowShown
 
@@ -46,6 +50,16 @@ Item {
             tryVerify(() => phone.valid, 5000)
             compare(phone.region, "BR")
             verify(Probe.shown(Probe.find(page, "deleteMinistryButton")))
+        }
+
+        // Saving an edit without touching the phone sends the stored number back, not null.
+        function test_editKeepsTheUntouchedPhone() {
+            const page = createTemporaryObject(detailsComponent, suite, { record: ministry() })
+            tryVerify(() => Probe.find(page, "phoneField").valid, 5000)
+            testSetup.clearRequests()
+            steps.click(Probe.find(page, "saveButton"))
+            tryVerify(() => testSetup.requests("ministry/v1/update").length === 1, 5000)
+            compare(testSetup.requests("ministry/v1/update")[0].body.phone, "+5511988887777")
         }
 
         function test_pictures_data() {
