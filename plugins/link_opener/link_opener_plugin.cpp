@@ -19,7 +19,36 @@ QString& platformOverride() {
 QString runningPlatform() {
     return platformOverride().isEmpty() ? QSysInfo::productType() : platformOverride();
 }
-bool openWithDesktop(const QUrl& url) { return opener() ? opener()(url) : QDesktopServices::openUrl(url); }
+// Where no browser is found, the toolkit warns with the whole link: its query (a download's
+// signed token) and its user part stay out of the log, which names the address only.
+struct HiddenParts {
+    QStringList whole;
+    QString shown;
+};
+HiddenParts& hiddenParts() {
+    static HiddenParts parts;
+    return parts;
+}
+QtMessageHandler& outerHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+void logWithoutLinkSecrets(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    QString text = message;
+    for (const QString& whole : std::as_const(hiddenParts().whole)) text.replace(whole, hiddenParts().shown);
+    outerHandler()(type, context, text);
+}
+bool openWithDesktop(const QUrl& url) {
+    const auto open = [&url] { return opener() ? opener()(url) : QDesktopServices::openUrl(url); };
+    if (!url.hasQuery() && !url.hasFragment() && url.userInfo().isEmpty()) return open();
+    hiddenParts() = {{url.toString(), url.toString(QUrl::FullyEncoded), url.toDisplayString()},
+                     url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString()};
+    outerHandler() = qInstallMessageHandler(logWithoutLinkSecrets);
+    const bool opened = open();
+    qInstallMessageHandler(outerHandler());
+    hiddenParts() = {};
+    return opened;
+}
 }  // namespace
 
 void LinkOpenerPlugin::setOpener(Opener o) { opener() = std::move(o); }

@@ -14,6 +14,8 @@ private slots:
         LinkOpenerPlugin::registerWithRegistrar(m_registry.registrarForPlugin(plugins::names::kLinkOpener));
         LinkOpenerPlugin::setOpener([this](const QUrl& url) {
             m_opened.append(url);
+            // As the toolkit warns where no browser is found.
+            if (!m_openerSucceeds) qWarning("Unable to detect a web browser to launch '%s'", qPrintable(url.toString()));
             return m_openerSucceeds;
         });
         m_channel = embedding::ChannelHub::channel(QLatin1String(plugins::names::kLinkOpener));
@@ -59,6 +61,23 @@ private slots:
         const QString failure =
             test::failureOf(m_channel->invokeMethod("launch", QVariantMap{{"url", "https://velmar.app"}}));
         QCOMPARE(failure, QStringLiteral("Não foi possível abrir o link neste computador."));
+    }
+
+    // A link that could not be opened is logged by its address only: a download's signed
+    // token and a user part stay out of the log.
+    void failedLinkIsLoggedWithoutItsSecrets() {
+        m_openerSucceeds = false;
+        static QStringList logged;
+        logged.clear();
+        const QtMessageHandler before = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& message) { logged.append(message); });
+        test::failureOf(m_channel->invokeMethod(
+            "launch", QVariantMap{{"url", "https://ana:senha@velmar.app/download/cf-001?token=t1#parte"}}));
+        qInstallMessageHandler(before);
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged[0].contains(QStringLiteral("https://velmar.app/download/cf-001")), qPrintable(logged[0]));
+        for (const char* secret : {"token", "t1", "senha", "ana", "parte"})
+            QVERIFY2(!logged[0].contains(QLatin1String(secret)), qPrintable(logged[0]));
     }
 
     // The desktop's own settings open where it has an address for them; elsewhere the
