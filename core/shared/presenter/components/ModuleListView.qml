@@ -191,9 +191,12 @@ Item {
                         Loader {
                             id: cardLoader
                             width: parent.width - cards.spacing // qmllint disable unqualified
+                            // Each card as tall as its row, so the rows stand evenly apart.
+                            height: cards.tallest // qmllint disable unqualified
                             sourceComponent: root.card // qmllint disable unqualified
                             onLoaded: { item.record = Qt.binding(() => cell.record); item.index = Qt.binding(() => cell.index) }
-                            onHeightChanged: if (height > cards.tallest) cards.tallest = height // qmllint disable unqualified
+                            readonly property real ownHeight: (item as Item)?.implicitHeight ?? 0
+                            onOwnHeightChanged: if (ownHeight > cards.tallest) cards.tallest = ownHeight // qmllint disable unqualified
                             // Tab reaches each card; Enter opens it as a tap does.
                             TapTarget {
                                 objectName: "cardKey"

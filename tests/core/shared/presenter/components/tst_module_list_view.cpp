@@ -225,6 +225,42 @@ private slots:
 
     // A thousand rows make only the cards and table rows the window shows, and scrolling to the
     // end shows the last ones.
+    // Cards of different heights stand evenly: each is as tall as the rows, so the gap under a
+    // short card is the same 16 as under a tall one.
+    void cardsStandEvenlyApart() {
+        ModuleListController list(20, sample(6), {});
+        QQuickWindow window;
+        QString error;
+        const auto view = showView(window, &list,
+                                   "  title: 'Cantinas'\n"
+                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                                   "  card: Rectangle { property var record; property int index; objectName: 'card'\n"
+                                   "    implicitHeight: record && record.title.endsWith('1') ? 120 : 84 }", error);
+        QVERIFY2(view, qPrintable(error));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        list.reload();
+        QTRY_COMPARE(list.model()->count(), 6);
+        QQuickItem* cards = find(item, "moduleGridView");
+        const auto builtCards = [&] {
+            QList<QQuickItem*> found;
+            for (QQuickItem* cell : cards->property("contentItem").value<QQuickItem*>()->childItems())
+                if (QQuickItem* card = find(cell, "card")) found.append(card);
+            std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+                return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y() ||
+                       (a->mapToScene({0, 0}).y() == b->mapToScene({0, 0}).y() && a->mapToScene({0, 0}).x() < b->mapToScene({0, 0}).x());
+            });
+            return found;
+        };
+        QTRY_COMPARE(builtCards().size(), 6);
+        for (QQuickItem* card : builtCards()) QTRY_COMPARE(card->height(), 120.0);
+        const QList<QQuickItem*> all = builtCards();
+        for (int i = 1; i < all.size(); ++i) {
+            const qreal above = all[i - 1]->mapToScene({0, all[i - 1]->height()}).y();
+            const qreal top = all[i]->mapToScene({0, 0}).y();
+            if (top > all[i - 1]->mapToScene({0, 0}).y()) QCOMPARE(top - above, 16.0);
+        }
+    }
+
     void makesOnlyWhatTheWindowShows() {
         ModuleListController list(1000, sample(1000), {});
         QQuickWindow window;
