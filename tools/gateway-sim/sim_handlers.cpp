@@ -866,28 +866,30 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
                 cursor = it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
             }
             const bool next = !cursor.empty() && cursor != "null";
-            if (!next && accounts->records)
-                if (auto reply = accounts->records->answer(request, endpoint)) {
-                    // Folders and files share the drive's path, so a new folder would join the
-                    // files and an uploaded file the folders; a file is what has a media type.
-                    // What the run put in a folder shows in that folder only.
-                    const bool files = std::string(endpoint).find("list-files") != std::string::npos;
-                    const std::string folder =
-                        folderOf(cursorInBody ? request.json().value("folderId", Json()) : Json(request.param("folderId")));
-                    Json envelope = Json::parse(reply->body, nullptr, false);
-                    Json* message = envelope.is_object() && envelope.contains("message") ? &envelope["message"] : nullptr;
-                    Json* items = message && message->is_object() ? &(*message)["items"] : message;
-                    if (!items || !items->is_array()) return *reply;
-                    Json kept = Json::array();
-                    for (const Json& item : *items) {
-                        if (!item.is_object() || item.contains("mediaType") != files) continue;
-                        const std::string parent = folderOf(item.value("parentFolderId", Json()));
-                        if (parent.empty() || parent == folder) kept.push_back(item);
-                    }
-                    *items = std::move(kept);
-                    return test::GatewayReply::json(envelope);
+            // Folders and files share the drive's path, so a new folder would join the files and
+            // an uploaded file the folders; a file is what has a media type. A folder shows what
+            // lies in it only: the sample's own items and the root's next page lie at the root.
+            const bool files = std::string(endpoint).find("list-files") != std::string::npos;
+            const std::string folder =
+                folderOf(cursorInBody ? request.json().value("folderId", Json()) : Json(request.param("folderId")));
+            const auto ofThisFolder = [files, folder](const test::GatewayReply& reply) {
+                Json envelope = Json::parse(reply.body, nullptr, false);
+                Json* message = envelope.is_object() && envelope.contains("message") ? &envelope["message"] : nullptr;
+                Json* items = message && message->is_object() ? &(*message)["items"] : message;
+                if (!items || !items->is_array()) return reply;
+                Json kept = Json::array();
+                for (const Json& item : *items) {
+                    if (!item.is_object() || item.contains("mediaType") != files) continue;
+                    if (folderOf(item.value("parentFolderId", Json())) == folder) kept.push_back(item);
                 }
-            return fixtures.find(method, endpoint, next ? "last" : "").value_or(test::GatewayReply::empty(404));
+                *items = std::move(kept);
+                return test::GatewayReply::json(envelope);
+            };
+            if (!next && accounts->records)
+                if (auto reply = accounts->records->answer(request, endpoint)) return ofThisFolder(*reply);
+            const auto page = fixtures.find(method, endpoint, next ? "last" : "");
+            if (!page) return test::GatewayReply::empty(404);
+            return folder.empty() ? *page : ofThisFolder(*page);
         };
     };
     // cloud: a new folder is named and placed with the drive's own keys.

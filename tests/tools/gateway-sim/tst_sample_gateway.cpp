@@ -526,6 +526,10 @@ private slots:
         QVERIFY2(top.contains("Cartaz da vigília.png"), qPrintable(top.join(',')));
         QVERIFY(!top.contains("Escala da recepção.png"));
         QVERIFY2(inFolder.contains("Escala da recepção.png"), qPrintable(inFolder.join(',')));
+        // A folder holds what was put in it, not the root's files (nor itself).
+        QVERIFY2(!inFolder.contains("Cartaz da vigília.png"), qPrintable(inFolder.join(',')));
+        for (const CloudFolder& f : test::await(Api::cloud().listFolders(true, "ibe-001", {}, QString("fd-001"))).items)
+            QVERIFY2(f.id != "fd-001", qPrintable(f.displayName));
         QVERIFY(!top.contains("Foto do álbum.png") && !inFolder.contains("Foto do álbum.png"));
         const CloudFile file = test::await(Api::cloud().listFiles("ibe-001", {}, {})).items.first();
         QCOMPARE(file.displayName, QString("Cartaz da vigília.png"));  // the newest first
