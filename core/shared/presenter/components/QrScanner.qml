@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
 import Velmar.Theme
+import Velmar.Presenter
 import Velmar.Presenter.Components
 
 // The camera's picture with a frame to aim at; every new QR code or barcode seen is reported once
@@ -68,16 +68,16 @@ Rectangle {
         width: parent.width - 48
         visible: controller.message !== ""
         spacing: 16
-        Label {
+        VText {
             Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            textAlign: Text.AlignHCenter
             color: Theme.inverseOnSurface
             text: controller.message
         }
-        Button {
+        VButton {
+            objectName: "scannerRetry"
             Layout.alignment: Qt.AlignHCenter
-            text: "Tentar novamente"
+            label: "Tentar novamente"
             onClicked: controller.start()
         }
     }
