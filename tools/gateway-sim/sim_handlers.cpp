@@ -247,6 +247,7 @@ struct StoredFiles {
     std::mutex mutex;
     std::map<std::string, std::pair<std::string, std::string>> files;  // slot -> (mime type, bytes)
     std::map<std::string, Slot> issued;                                // by slot
+    std::vector<nlohmann::ordered_json> photos;                        // uploaded for albums, newest first
 };
 
 // A folder id as the drive's records hold it: "" at the top level.
@@ -906,8 +907,44 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
     });
     on("GET", "cloud/v1/list-folders", cloudPage("get", "cloud/v1/list-folders", false));
     on("POST", "cloud/v1/list-files", cloudPage("post", "cloud/v1/list-files", true));
-    // content: an album's photos page the same way
-    on("POST", "album/v1/list-files", cloudPage("post", "album/v1/list-files", true));
+    // content: an album's photos are the files of its folder, but the request names the album,
+    // not the folder; the photos uploaded to the folder come first on the first page.
+    on("POST", "album/v1/list-files", [fixtures, accounts, stored](const GatewayRequest& request) {
+        const Json body = request.json();
+        const Json cursor = body.is_object() ? body.value("cursor", Json()) : Json();
+        const bool next = cursor.is_string() && !cursor.get<std::string>().empty() && cursor != "null";
+        std::string folder;
+        if (accounts->records && body.is_object())
+            if (const auto album = accounts->records->record("album", folderOf(body.value("id", Json()))))
+                folder = folderOf(album->value("folderId", Json()));
+        std::optional<GatewayReply> page;
+        if (!next && accounts->records) page = accounts->records->answer(request, "album/v1/list-files");
+        if (!page) page = fixtures.find("post", "album/v1/list-files", next ? "last" : "");
+        if (!page) return GatewayReply::empty(404);
+        Json envelope = Json::parse(page->body, nullptr, false);
+        Json* message = envelope.is_object() && envelope.contains("message") ? &envelope["message"] : nullptr;
+        Json* items = message && message->is_object() ? &(*message)["items"] : message;
+        if (!items || !items->is_array()) return *page;
+        Json kept = Json::array();
+        if (!next) {
+            std::lock_guard lock(stored->mutex);
+            for (const Json& photo : stored->photos)
+                if (!folder.empty() && photo.value("parentFolderId", std::string()) == folder) kept.push_back(photo);
+        }
+        bool sampleOnes = false;
+        for (const Json& item : *items)
+            if (item.is_object() && !folder.empty() && folderOf(item.value("parentFolderId", Json())) == folder) {
+                kept.push_back(item);
+                sampleOnes = true;
+            }
+        *items = std::move(kept);
+        // The sample's next page lies in the same folder as its first: another album has none.
+        if (!sampleOnes && message->is_object()) {
+            (*message)["next"] = "";
+            (*message)["hasNext"] = false;
+        }
+        return GatewayReply::json(envelope);
+    });
 
     // account: the receivables page by page, 200 at a time: a full first page, a short second
     // one, then nothing.
@@ -1381,20 +1418,24 @@ void registerSimHandlers(test::TestGateway& gateway, const test::FixtureStore& f
         std::string url = "http://" + host + "/_sim/file?id=" + slot;
         if (!name.empty())
             url += "&name=" + QUrl::toPercentEncoding(QString::fromStdString(name)).toStdString();
-        // A file sent to the drive is one of its files from now on; a record's attachment is not.
-        if (asked.kind == "cloud" && accounts->records) {
+        // A file sent to the drive is one of its files from now on, and a photo sent to an
+        // album's folder one of the album's; a record's attachment is neither.
+        const bool toDrive = asked.kind == "cloud" && accounts->records;
+        const bool toAlbum = asked.kind == "photo" && !asked.folder.empty();
+        if (toDrive || toAlbum) {
             const std::string when = QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
             const std::string type = QString::fromStdString(asked.mediaType).toUpper().toStdString();
             const bool picture = type == "IMAGE";
-            accounts->records->insert("cloud/v1",
-                Json{{"createdDate", when}, {"id", slot}, {"updatedDate", when}, {"displayName", name},
-                     {"hash", QCryptographicHash::hash(QByteArray::fromStdString(*bytes), QCryptographicHash::Md5)
-                                  .toHex().toStdString()},
-                     {"labels", Json::array()}, {"media", Json::object()}, {"mediaType", type},
-                     {"operationStatus", "READY"}, {"parentFolderId", asked.folder},
-                     {"isPrivate", request.param("isPrivate") == "true"}, {"siteId", "site-" + asked.church},
-                     {"sizeInBytes", std::to_string(bytes->size())}, {"sourceUrl", ""}, {"state", "OK"},
-                     {"thumbnailUrl", picture ? url : ""}, {"url", url}});
+            Json file{{"createdDate", when}, {"id", slot}, {"updatedDate", when}, {"displayName", name},
+                      {"hash", QCryptographicHash::hash(QByteArray::fromStdString(*bytes), QCryptographicHash::Md5)
+                                   .toHex().toStdString()},
+                      {"labels", Json::array()}, {"media", Json::object()}, {"mediaType", type},
+                      {"operationStatus", "READY"}, {"parentFolderId", asked.folder},
+                      {"isPrivate", request.param("isPrivate") == "true"}, {"siteId", "site-" + asked.church},
+                      {"sizeInBytes", std::to_string(bytes->size())}, {"sourceUrl", ""}, {"state", "OK"},
+                      {"thumbnailUrl", picture ? url : ""}, {"url", url}};
+            if (toDrive) accounts->records->insert("cloud/v1", std::move(file));
+            else stored->photos.insert(stored->photos.begin(), std::move(file));
         }
         return test::GatewayReply::json({{"file", {{"url", url}}}}, 201);
     });

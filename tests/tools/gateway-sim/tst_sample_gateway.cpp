@@ -1,4 +1,5 @@
 #include "core/features/apis/address_api.h"
+#include "core/features/apis/album_api.h"
 #include "core/features/apis/api.h"
 #include "core/features/apis/auth_api.h"
 #include "core/features/apis/church_api.h"
@@ -539,6 +540,30 @@ private slots:
         QVERIFY(file.url.contains("/_sim/file?id="));
         for (const CloudFolder& f : test::await(Api::cloud().listFolders(true, "ibe-001", {}, {})).items)
             QVERIFY2(!f.displayName.endsWith(".png"), qPrintable(f.displayName));
+    }
+
+    // An album lists the photos of its own folder, though its request names the album only,
+    // and a photo uploaded to that folder is listed first.
+    void albumListsThePhotosOfItsFolder() {
+        const auto names = [](QString album) {
+            QStringList out;
+            for (const CloudFile& f : test::await(Api::album().listFiles("ibe-001", {}, album, {"IMAGE"})).items)
+                out << f.displayName;
+            return out;
+        };
+        const QStringList christmas = names("al-001");
+        QVERIFY2(christmas.contains("Foto 01.jpg"), qPrintable(christmas.join(',')));
+        QVERIFY2(names("al-002").isEmpty(), qPrintable(names("al-002").join(',')));
+
+        const UploadFileData data{QUuid::createUuid().toString(QUuid::WithoutBraces), "image", "image/png", "Retiro.png"};
+        const QList<UploadSlot> issued =
+            test::await(Api::cloud().generateUrlsUpload({data}, "ibe-001", "photo", "church", QString("fd-al-002")));
+        QCOMPARE(issued.size(), 1);
+        test::await(Api::cloud().uploadFile("png-bytes", "Retiro.png", "image", "image/png", issued.first().value("url"),
+                                            QString("fd-al-002")));
+        QCOMPARE(names("al-002"), QStringList{"Retiro.png"});
+        QVERIFY(!test::await(Api::album().listFiles("ibe-001", {}, "al-002", {"IMAGE"})).hasNext);
+        QVERIFY(!names("al-001").contains("Retiro.png"));
     }
 
     // The administration panel's feedback picture is one this gateway serves, so the feedback
