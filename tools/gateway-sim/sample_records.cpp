@@ -610,6 +610,8 @@ std::optional<test::GatewayReply> SampleRecords::answer(const test::GatewayReque
         Json stored = message;
         mergeInto(stored, body, findLinked);
         setId(stored, "sim-" + QUuid::createUuid().toString(QUuid::Id128).left(12).toStdString());
+        // A new album or church gets a drive folder of its own, not the example's one.
+        if (stored.contains("folderId") && !body.contains("folderId")) stored["folderId"] = "fd-" + idOf(stored);
         stored["_createdDate"] = now();
         stored["_updatedDate"] = stored["_createdDate"];
         // Records dated under other keys (notes, the drive's folders and files) are new now too,

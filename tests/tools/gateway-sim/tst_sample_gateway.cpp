@@ -564,6 +564,13 @@ private slots:
         QCOMPARE(names("al-002"), QStringList{"Retiro.png"});
         QVERIFY(!test::await(Api::album().listFiles("ibe-001", {}, "al-002", {"IMAGE"})).hasNext);
         QVERIFY(!names("al-001").contains("Retiro.png"));
+
+        // Each new album has a folder of its own, so a photo sent to one shows in no other.
+        const Json first = call("POST album/v1/insert", R"({"title": "Batismos", "church": "ibe-001"})");
+        const Json second = call("POST album/v1/insert", R"({"title": "Ceia", "church": "ibe-001"})");
+        const std::string a = first["message"].value("folderId", std::string());
+        const std::string b = second["message"].value("folderId", std::string());
+        QVERIFY2(!a.empty() && a != b, (a + " / " + b).c_str());
     }
 
     // The administration panel's feedback picture is one this gateway serves, so the feedback
