@@ -12,6 +12,11 @@ Item {
     anchors.fill: parent
     z: 100000
 
+    // The window's shortcuts (Escape goes back a page) would take the key before the dialog:
+    // while it is up, Escape is its own, from the field or a button alike.
+    Keys.onShortcutOverride: (event) => event.accepted = event.key === Qt.Key_Escape
+    Keys.onEscapePressed: root.prompt.cancel()
+
     function submit() {
         // The field lets go of the password as soon as it is handed over.
         const text = password.text
@@ -66,7 +71,6 @@ Item {
                 placeholderText: "Senha"
                 enabled: !root.prompt.busy
                 onAccepted: root.submit()
-                Keys.onEscapePressed: root.prompt.cancel()
             }
             Label {
                 objectName: "localAuthError"

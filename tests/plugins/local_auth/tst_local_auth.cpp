@@ -4,6 +4,7 @@
 #include "plugins/plugin_names.h"
 
 #include <QMutex>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -127,6 +128,41 @@ private slots:
         QCOMPARE(pending.value, QVariant(false));
         QTRY_VERIFY(!findDialog());
         QVERIFY(m_fake->seen.isEmpty());
+    }
+
+    // The window's Escape shortcut (the router's "back") must not take the key from the dialog:
+    // Escape cancels it, wherever its keys are, and the page under it stays.
+    void escapeCancelsTheDialogNotThePage_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("password field") << "localAuthPassword";
+        QTest::newRow("cancel button") << "localAuthCancel";
+    }
+    void escapeCancelsTheDialogNotThePage() {
+        QFETCH(QString, focused);
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nItem { property int backs: 0\n"
+                          "Shortcut { sequences: [\"Escape\"]; onActivated: parent.backs++ } }",
+                          QUrl());
+        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(page, qPrintable(component.errorString()));
+        page->setParentItem(m_window->contentItem());
+        m_window->show();
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+        Pending pending;
+        auto call = run(channel()->invokeMethod("authenticate", QVariantMap{{"localizedReason", kReason}}), pending);
+        QQuickItem* dialog = findDialog();
+        QVERIFY(dialog);
+        auto* target = qobject_cast<QQuickItem*>(child(dialog, qPrintable(focused)));
+        target->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasActiveFocus());
+
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QTRY_VERIFY(pending.done);
+        QCOMPARE(pending.value, QVariant(false));
+        QCOMPARE(page->property("backs").toInt(), 0);
+        QTRY_VERIFY(!findDialog());
     }
 
     void closingTheWindowCancels() {
