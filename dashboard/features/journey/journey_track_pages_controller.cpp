@@ -4,7 +4,6 @@
 
 #include "core/features/apis/api.h"
 #include "core/features/apis/journey_api.h"
-#include "core/shared/utils/qz_format.h"
 #include "core/shared/configs/globals.h"
 #include "dashboard/ui/shell/module_list_fold.h"
 
@@ -125,11 +124,6 @@ void JourneyTrackParticipantsPageController::initState() {
     if (m_given.metaType() != QMetaType::fromType<JourneyTrack>()) return;
     m_trackId = m_given.value<JourneyTrack>().id.value_or(QString());
     m_participants->restart();
-}
-
-QString JourneyTrackParticipantsPageController::enrolledText(const QString& enrolledAt) {
-    const QString day = QzFormat::convertDate(enrolledAt, QStringLiteral("dd/MM/yyyy"));
-    return day.isEmpty() ? QString() : QStringLiteral("Inscrito em ") + day;
 }
 
 }  // namespace velmar::journey

@@ -68,7 +68,7 @@ private:
     OrderedListController* m_stages;
 };
 
-// The "Participantes" section: the track's participants' progress, 30 a page.
+// The "Participantes" section: the track's participants' progress, 30 a page, kept in its state.
 class JourneyTrackParticipantsPageController : public presenter::PageController {
     Q_OBJECT
     QML_ELEMENT
@@ -83,8 +83,6 @@ public:
     presenter::PagedListController* participants() const { return m_participants; }
     // The first participants, once the track is a JourneyTrack.
     Q_INVOKABLE void initState();
-    // "Inscrito em dd/MM/yyyy" from the enrolment time; "" when there is none.
-    Q_INVOKABLE static QString enrolledText(const QString& enrolledAt);
 
 signals:
     void trackChanged();

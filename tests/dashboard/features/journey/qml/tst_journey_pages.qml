@@ -90,6 +90,18 @@ Item {
             compare(Probe.find(page, "titleField").text, "Primeiros Passos na Fé")
         }
 
+        // "Participantes" loads the track's participants and shows only its bar: each record
+        // holds the person's id and the track's title, and rows of them all read the same.
+        function test_participantsShowOnlyTheirBar() {
+            const page = createTemporaryObject(detailsComponent, suite, { record: track() })
+            tryVerify(() => Probe.shown(Probe.find(page, "titleField")), 5000)
+            Probe.find(page, "trackScaffold").selectDestination(2)
+            const section = () => Probe.find(page, "journeyTrackParticipantsPage")
+            tryVerify(() => Probe.shown(section()), 5000)
+            tryVerify(() => section().controller.participants.model.count > 0, 5000, "the participants loaded")
+            compare(Probe.texts(section()).filter(t => t !== "" && t !== "Participantes"), [])
+        }
+
         // The track's form can be left by its back arrow, on a narrow window too, where no
         // header offers the way back.
         function test_detailsHaveABackArrow_data() { return [{ tag: "wide", w: 1440 }, { tag: "narrow", w: 420 }] }
