@@ -25,7 +25,8 @@ Item {
         onPicked: (day) => ctrl.chooseDate(day)
     }
     function toneColor(tone) { return tone === "income" ? Theme.success : tone === "outcome" ? Theme.error : "#F57C00" }
-    function titleColor(tone) { return tone === "outcome" ? Theme.onError : "white" }
+    // The green's own on-colour: white on the light theme's green, dark on the dark theme's pale one.
+    function titleColor(tone) { return tone === "outcome" ? Theme.onError : tone === "income" ? Theme.onSuccess : "white" }
 
     VScaffold {
         anchors.fill: parent

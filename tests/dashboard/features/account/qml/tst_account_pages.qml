@@ -217,6 +217,25 @@ Item {
             verify(Probe.shown(Probe.find(page, "dayPie")))
         }
 
+        // The shares on the day's income and outgoings read on their slices, light and dark.
+        function test_dayPieTitlesRead_data() { return [{ tag: "light", dark: false }, { tag: "dark", dark: true }] }
+        function test_dayPieTitlesRead(data) {
+            Theme.dark = data.dark
+            const page = createTemporaryObject(dayComponent, suite)
+            let pie = null
+            tryVerify(() => (pie = Probe.find(page, "dayPie")) !== null && Probe.shown(pie) && pie.slices.length > 0, 8000)
+            const checked = []
+            for (const slice of Probe.findAll(pie, "slice")) {
+                const fill = slice.entry.color
+                if (!Qt.colorEqual(fill, Theme.success) && !Qt.colorEqual(fill, Theme.error)) continue
+                const title = Probe.find(slice, o => o.text !== undefined && o.text.endsWith("%"))
+                checked.push(Contrast.ratio(title.color, fill))
+            }
+            Theme.dark = false
+            compare(checked.length, 2)
+            for (const ratio of checked) verify(ratio >= 3, "a share reads at " + ratio.toFixed(2) + ":1")
+        }
+
         // Pictures for looking at the pages (only with VELMAR_SHOT_DIR).
         // "Dados fiscais": its heading and boxes take the page's width, also on a wide window.
         function test_taxDetailsFillTheWidth() {
