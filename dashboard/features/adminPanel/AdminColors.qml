@@ -17,4 +17,14 @@ QtObject {
         }
         return Theme.secondary
     }
+    // What reads on of(role): the theme colours' own on-colours, white on the fixed ones.
+    function onOf(role) {
+        switch (role) {
+        case "primary": return Theme.onPrimary
+        case "tertiary": return Theme.onTertiary
+        case "error": return Theme.onError
+        case "red": case "blue": case "green": case "orange": case "purple": return "white"
+        }
+        return Theme.onSecondary
+    }
 }

@@ -12,7 +12,6 @@ Item {
     objectName: "adminPanelPage"
 
     AdminPanelPageController { id: ctrl }
-    AdminColors { id: colors }
     Component.onCompleted: ctrl.initState()
     readonly property var s: ctrl.sections
     readonly property var grid: [500, 1079, 1080]
@@ -122,8 +121,8 @@ Item {
                                     Text { width: parent.width; text: fb.modelData.description; font.pixelSize: 12; color: Theme.onSurfaceVariant; elide: Text.ElideRight; textFormat: Text.PlainText }
                                     Row {
                                         spacing: 6
-                                        FeedbackChip { text: fb.modelData.typeLabel; color: colors.of(fb.modelData.typeColor) }
-                                        FeedbackChip { text: fb.modelData.statusLabel; color: colors.of(fb.modelData.statusColor) }
+                                        FeedbackChip { text: fb.modelData.typeLabel; role: fb.modelData.typeColor }
+                                        FeedbackChip { text: fb.modelData.statusLabel; role: fb.modelData.statusColor }
                                     }
                                 }
                                 TapTarget { radius: fb.radius + 3; onActivated: page.openFeedbackDetails(fb.index) }

@@ -11,7 +11,6 @@ Item {
     objectName: "feedbackDetailsPage"
     // The report as the panel's controller prepared it (texts, chips, info rows).
     property var feedback: ({})
-    AdminColors { id: colors }
 
     VScaffold {
         anchors.fill: parent
@@ -27,9 +26,9 @@ Item {
                     Flow {
                         Layout.fillWidth: true
                         spacing: 8
-                        FeedbackChip { text: page.feedback.typeLabel || ""; color: colors.of(page.feedback.typeColor) }
-                        FeedbackChip { text: page.feedback.statusLabel || ""; color: colors.of(page.feedback.statusColor) }
-                        FeedbackChip { objectName: "priorityChip"; visible: !!page.feedback.priorityLabel; text: page.feedback.priorityLabel || ""; color: colors.of(page.feedback.priorityColor) }
+                        FeedbackChip { text: page.feedback.typeLabel || ""; role: page.feedback.typeColor || "" }
+                        FeedbackChip { text: page.feedback.statusLabel || ""; role: page.feedback.statusColor || "" }
+                        FeedbackChip { objectName: "priorityChip"; visible: !!page.feedback.priorityLabel; text: page.feedback.priorityLabel || ""; role: page.feedback.priorityColor || "" }
                     }
                 }
                 TextSection { title: "Descrição"; text: page.feedback.description || "" }

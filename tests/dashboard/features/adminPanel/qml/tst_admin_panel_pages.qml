@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.AdminPanel
 import Velmar.Dashboard.Routers
@@ -26,7 +27,28 @@ Item {
         function init() {
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|.*Connection refused|QNetworkReplyImplPrivate::error).*/)
         }
-        function cleanup() { while (host.modals.length) VModal.closeTop(undefined) }
+        function cleanup() {
+            Theme.dark = false
+            while (host.modals.length) VModal.closeTop(undefined)
+        }
+
+        // A chip in a theme colour (a type without a colour of its own takes the primary) reads
+        // on it in both themes: its label is that colour's on-colour, not white on the dark
+        // theme's pale primary. The fixed colours keep their white labels.
+        function test_feedbackChipsRead_data() { return [{ tag: "light", dark: false }, { tag: "dark", dark: true }] }
+        function test_feedbackChipsRead(data) {
+            Theme.dark = data.dark
+            const page = createTemporaryObject(panelComponent, suite)
+            tryVerify(() => Probe.find(page, "recentFeedback") !== null, 10000, "the panel loaded")
+            const themed = ["primary", "secondary", "tertiary", "error"]
+            const chips = Probe.findAll(page, "feedbackChip").filter(c => themed.indexOf(c.role) >= 0)
+            verify(chips.some(c => c.role === "primary"), "a chip in the primary colour")
+            for (const chip of chips) {
+                const label = Probe.find(chip, o => o.text === chip.text && o !== chip)
+                const ratio = Contrast.ratio(label.color, chip.color)
+                verify(ratio >= 3, chip.text + " reads at " + ratio.toFixed(2) + ":1")
+            }
+        }
 
         // Without a mouse: Tab reaches the panel's refresh and a recent feedback, and the
         // feedback's picture on its details page; Enter does what a click does.
