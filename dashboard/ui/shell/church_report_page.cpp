@@ -36,14 +36,32 @@ void ChurchReportPage::choosePeriod(const QDate& start, const QDate& end) {
     load(true);
 }
 
+void ChurchReportPage::restoreShownPeriod() {
+    if (m_start == m_shownStart && m_end == m_shownEnd) return;
+    m_start = m_shownStart;
+    m_end = m_shownEnd;
+    emit periodChanged();
+}
+
 void ChurchReportPage::load(bool overlay) {
     run(
         [this](presenter::RequestGuard guard) -> QCoro::Task<void> {
             auto fetching = fetch(m_start, m_end);
-            const Apply keep = co_await guard(std::move(fetching));
+            Apply keep;
+            try {
+                keep = co_await guard(std::move(fetching));
+            } catch (const presenter::RequestEnded&) {
+                throw;
+            } catch (...) {
+                // The figures on screen stay: so does the period they count.
+                if (m_loaded) restoreShownPeriod();
+                throw;
+            }
             presenter::UiFeedback::instance()->removeAll();
             keep();
             m_loaded = true;
+            m_shownStart = m_start;
+            m_shownEnd = m_end;
             emit reportChanged();
         },
         // After the dialog the page leaves, also when a report was on screen.

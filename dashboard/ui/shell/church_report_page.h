@@ -59,9 +59,13 @@ protected:
 
 private:
     void load(bool overlay);
+    void restoreShownPeriod();
 
     QDateTime m_start;
     QDateTime m_end;
+    // The period of the report on screen (valid once one has loaded).
+    QDateTime m_shownStart;
+    QDateTime m_shownEnd;
     bool m_loaded = false;
     std::function<QDateTime()> m_clock;
     const OwnRoute m_ownRoute;

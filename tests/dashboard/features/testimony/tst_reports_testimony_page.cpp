@@ -1,6 +1,7 @@
 #include "tests/support/test_support.h"
 
 #include "tests/support/sample_service.h"
+#include "core/shared/presenter/state/error_sink.h"
 #include "core/shared/stores/church_sm_store.h"
 #include "dashboard/features/testimony/reports_testimony_page_controller.h"
 
@@ -89,6 +90,35 @@ private slots:
         QVERIFY(page.pieEmpty());
         QVERIFY(page.lineEmpty());
         QCOMPARE(page.monthLabel(1), QStringLiteral("nov./25"));
+    }
+
+    // Inside the module's menu the page stays after a failed period change: the pill goes back
+    // to the period whose figures are still on screen, so the figures never stand under a
+    // period they do not count.
+    void aFailedPeriodChangeKeepsThePeriodOfTheFigures() {
+        ReportsTestimonyPageController page;
+        page.setClock([] { return QDateTime(QDate(2026, 3, 10), QTime(8, 0)); });
+        QSignalSpy changed(&page, &ReportsTestimonyPageController::reportChanged);
+        QSignalSpy dialogs(presenter::ErrorSink::instance(), &presenter::ErrorSink::dialogRequested);
+        page.initState();
+        QVERIFY(changed.wait());
+        const QString shown = page.periodText();
+        const QVariantList cards = page.cards();
+
+        m_gw.reply("GET", "testimony/v1/report", GatewayReply::failure("Falhou"));
+        page.choosePeriod(QDate(2026, 1, 5), QDate(2026, 1, 20));
+        QCOMPARE(page.periodText(), QStringLiteral("05/01/2026 - 20/01/2026"));  // while it loads
+        QTRY_COMPARE(dialogs.count(), 1);
+        QCOMPARE(page.periodText(), shown);
+        QCOMPARE(page.startDate(), QDate(2025, 9, 1));
+        QCOMPARE(page.endDate(), QDate(2026, 3, 31));
+        QCOMPARE(page.cards(), cards);
+
+        m_gw.reply("GET", "testimony/v1/report", m_fixtures.reply("testimony/v1/report", "empty"));
+        page.choosePeriod(QDate(2026, 2, 1), QDate(2026, 2, 28));
+        QVERIFY(changed.wait());
+        QCOMPARE(page.periodText(), QStringLiteral("01/02/2026 - 28/02/2026"));
+        QCOMPARE(asked("startDate"), std::string("2026-02-01T00:00:00.000"));
     }
 };
 
