@@ -80,6 +80,81 @@ Item {
         }
     }
 
+    VCollapsingAppBar {
+        id: bar
+        // Declared before the list, so Tab goes through the bar (back, actions, chips) before
+        // the cards, as they stand on screen; drawn over the list it scrolls under.
+        z: 1
+        title: root.title
+        subtitle: root.subtitle
+        showsBack: root.showsBack
+        flickable: scroller
+        bandHeight: (root.controller.chipRows.length ? root.chipBandHeight : 0) + root.bandIntroHeight
+        backgroundColor: Theme.surface
+        Row {
+            visible: root.controller.loaded
+            spacing: 0
+            Loader { active: root.barActions !== null; sourceComponent: root.barActions; anchors.verticalCenter: parent.verticalCenter }
+            Repeater {
+                model: [{ icon: "grid", grid: true }, { icon: "list", grid: false }]
+                ToolButton {
+                    id: toggle
+                    required property var modelData
+                    objectName: modelData.grid ? "gridToggle" : "tableToggle"
+                    // Level with the taller actions before it, not with the row's top.
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: root.controller.gridView === modelData.grid // qmllint disable unqualified
+                    contentItem: VIcon { name: toggle.modelData.icon; size: 20; color: toggle.checked ? Theme.onPrimary : Theme.onSurface }
+                    background: Rectangle { radius: height / 2; color: toggle.checked ? Theme.primary : Theme.surfaceContainerHigh }
+                    // Either segment flips the view, the selected one too.
+                    onClicked: root.controller.toggleView() // qmllint disable unqualified
+                }
+            }
+        }
+        band: Column {
+            Loader {
+                id: bandIntro
+                objectName: "moduleListBandIntro"
+                active: root.introAboveChips && root.intro !== null // qmllint disable unqualified
+                visible: active
+                x: root.sidePadding // qmllint disable unqualified
+                width: bar.width - 2 * root.sidePadding // qmllint disable unqualified
+                sourceComponent: root.intro // qmllint disable unqualified
+                // The band grows by the block and a gap under it.
+                Binding {
+                    target: root // qmllint disable unqualified
+                    property: "bandIntroHeight"
+                    value: bandIntro.active && bandIntro.height > 0 ? bandIntro.height + 8 : 0
+                }
+            }
+            Repeater {
+                model: root.controller.chipRows // qmllint disable unqualified
+                ListView {
+                    id: chipRow
+                    required property var modelData
+                    required property int index
+                    objectName: "chipRow" + index
+                    width: bar.width // qmllint disable unqualified
+                    height: 60
+                    orientation: ListView.Horizontal
+                    leftMargin: root.sidePadding // qmllint disable unqualified
+                    rightMargin: root.sidePadding // qmllint disable unqualified
+                    spacing: 10
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: modelData
+                    delegate: CardFilter {
+                        required property var modelData
+                        required property int index
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        title: modelData.label
+                        selected: modelData.selected
+                        tapAction: () => root.controller.selectChip(chipRow.index, index)
+                    }
+                }
+            }
+        }
+    }
+
     Flickable {
         id: scroller
         objectName: "moduleListScroll"
@@ -249,78 +324,6 @@ Item {
                 }
             }
             Item { width: 1; height: 86 }
-        }
-    }
-
-    VCollapsingAppBar {
-        id: bar
-        title: root.title
-        subtitle: root.subtitle
-        showsBack: root.showsBack
-        flickable: scroller
-        bandHeight: (root.controller.chipRows.length ? root.chipBandHeight : 0) + root.bandIntroHeight
-        backgroundColor: Theme.surface
-        Row {
-            visible: root.controller.loaded
-            spacing: 0
-            Loader { active: root.barActions !== null; sourceComponent: root.barActions; anchors.verticalCenter: parent.verticalCenter }
-            Repeater {
-                model: [{ icon: "grid", grid: true }, { icon: "list", grid: false }]
-                ToolButton {
-                    id: toggle
-                    required property var modelData
-                    objectName: modelData.grid ? "gridToggle" : "tableToggle"
-                    // Level with the taller actions before it, not with the row's top.
-                    anchors.verticalCenter: parent.verticalCenter
-                    checked: root.controller.gridView === modelData.grid // qmllint disable unqualified
-                    contentItem: VIcon { name: toggle.modelData.icon; size: 20; color: toggle.checked ? Theme.onPrimary : Theme.onSurface }
-                    background: Rectangle { radius: height / 2; color: toggle.checked ? Theme.primary : Theme.surfaceContainerHigh }
-                    // Either segment flips the view, the selected one too.
-                    onClicked: root.controller.toggleView() // qmllint disable unqualified
-                }
-            }
-        }
-        band: Column {
-            Loader {
-                id: bandIntro
-                objectName: "moduleListBandIntro"
-                active: root.introAboveChips && root.intro !== null // qmllint disable unqualified
-                visible: active
-                x: root.sidePadding // qmllint disable unqualified
-                width: bar.width - 2 * root.sidePadding // qmllint disable unqualified
-                sourceComponent: root.intro // qmllint disable unqualified
-                // The band grows by the block and a gap under it.
-                Binding {
-                    target: root // qmllint disable unqualified
-                    property: "bandIntroHeight"
-                    value: bandIntro.active && bandIntro.height > 0 ? bandIntro.height + 8 : 0
-                }
-            }
-            Repeater {
-                model: root.controller.chipRows // qmllint disable unqualified
-                ListView {
-                    id: chipRow
-                    required property var modelData
-                    required property int index
-                    objectName: "chipRow" + index
-                    width: bar.width // qmllint disable unqualified
-                    height: 60
-                    orientation: ListView.Horizontal
-                    leftMargin: root.sidePadding // qmllint disable unqualified
-                    rightMargin: root.sidePadding // qmllint disable unqualified
-                    spacing: 10
-                    boundsBehavior: Flickable.StopAtBounds
-                    model: modelData
-                    delegate: CardFilter {
-                        required property var modelData
-                        required property int index
-                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        title: modelData.label
-                        selected: modelData.selected
-                        tapAction: () => root.controller.selectChip(chipRow.index, index)
-                    }
-                }
-            }
         }
     }
 

@@ -261,6 +261,37 @@ private slots:
         }
     }
 
+    // Tab goes as the screen reads: the bar's back control, its view toggles and the chips,
+    // then the cards, then the "new" button.
+    void tabGoesAsTheScreenReads() {
+        ModuleListController list(20, sample(6),
+                                  {{"visibility", "visibility", {{"Todos", {}}, {"Ativos", true}, {"Inativos", false}}}});
+        QQuickWindow window;
+        QString error;
+        const auto view = showView(window, &list,
+                                   "  title: 'Cantinas'; newLabel: 'Nova Cantina'\n"
+                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                                   "  card: Rectangle { property var record; property int index; objectName: 'card'\n"
+                                   "    activeFocusOnTab: true; implicitHeight: 84 }", error);
+        QVERIFY2(view, qPrintable(error));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        list.reload();
+        QTRY_VERIFY(find(item, "card") != nullptr);
+        QTRY_VERIFY(find(item, "newButton")->isVisible());
+        QStringList order;
+        QSet<QQuickItem*> seen;
+        QQuickItem* at = find(item, "backButton");
+        QVERIFY(at);
+        for (; at && !seen.contains(at); at = at->nextItemInFocusChain(true)) {
+            seen.insert(at);
+            if (!at->objectName().isEmpty() && !order.contains(at->objectName())) order << at->objectName();
+        }
+        const auto where = [&](const char* name) { return order.indexOf(QLatin1String(name)); };
+        QVERIFY2(where("gridToggle") > where("backButton"), qPrintable(order.join(',')));
+        QVERIFY2(where("card") > where("gridToggle"), qPrintable(order.join(',')));
+        QVERIFY2(where("newButton") > where("card"), qPrintable(order.join(',')));
+    }
+
     void makesOnlyWhatTheWindowShows() {
         ModuleListController list(1000, sample(1000), {});
         QQuickWindow window;
