@@ -74,8 +74,13 @@ Item {
             const rows = Probe.find(page, "homeDashboardScreen").churchList.model
             const cards = Probe.findAll(page, "churchDashboardCard")
             compare(cards.length, rows.count)
+            // The second row's card, once the grid has put it in its place (a click before that
+            // lands on whatever stands there then).
+            const second = Probe.findAll(page, o => o.church !== undefined && o.church.id === rows.get(1).id)[0]
+            verify(second)
+            tryVerify(() => Probe.laidOut(second), 3000, "the second card in its place")
             const before = Router.current.path
-            mouseClick(cards[1])
+            mouseClick(second)
             tryVerify(() => Router.current.path !== before, 2000)
             compare(ChurchCards.currentId, String(rows.get(1).id))
         }
