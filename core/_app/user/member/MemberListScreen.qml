@@ -5,6 +5,7 @@ import Velmar.Presenter
 import Velmar.Presenter.Cards
 import Velmar.Presenter.Pages
 import Velmar.Presenter.State
+import Velmar.App.User.Member
 
 // The screen of a member list: the app bar (its title once a record is loaded, the help
 // button once loaded), the loading placeholder until the first page, the chip strip, the rows
@@ -63,6 +64,8 @@ VScaffold {
             onClicked: root.controller.openHelp()
         }
     }
+    RowTabOrder { view: root.view }
+
     body: Item {
         CardLoadingPage {
             objectName: "loadingPlaceholder"
@@ -81,7 +84,9 @@ VScaffold {
             // to the reuse pool and bring the list back at its top.
             model: root.grid ? null : root.rows
             spacing: root.spacing
-            reuseItems: true
+            // No reuse: a row set aside for reuse is only hidden from drawing and keeps its place
+            // in the Tab order, so Tab would land on it out of sight.
+            reuseItems: false
             ScrollBar.vertical: ScrollBar {}
             header: listTop
             delegate: root.delegate
@@ -102,7 +107,7 @@ VScaffold {
             cellWidth: Math.floor(width / Math.max(columns, 1))
             cellHeight: root.gridCellHeight
             cacheBuffer: 0  // cards are cheap to make; keep only what the window shows
-            reuseItems: true
+            reuseItems: false  // as in the list
             ScrollBar.vertical: ScrollBar {}
             header: listTop
             delegate: root.delegate

@@ -473,5 +473,31 @@ Item {
             tryVerify(() => saving.checked === was, 3000, "and back")
         }
 
+
+        // Tab goes down a long list row after row, each row scrolled into sight: never onto a
+        // row kept aside for reuse, which stays in the tree out of sight at its old place.
+        function test_tabWalksTheRowsInOrder() {
+            suite.width = 420
+            KitState.windowWidth = 420
+            const links = JSON.parse(testSetup.fixtureMessage("peoples/v1/connections", "page1"))
+            Object.assign(links, { totalCount: links.items.length, totalPages: 1 })  // one page: no load at the end
+            testSetup.serveMessage("GET", "peoples/v1/connections", JSON.stringify(links))
+            Router.go(suite.me + "connections")
+            settle()
+            tryVerify(() => rows("connectionRow_").length > 3, 5000, "the links")
+            waitForRendering(page())
+            const list = named("memberList")
+            verify(list.count > 12, "a list longer than the window")
+            const rowOf = (item) => { for (let p = item; p; p = p.parent) if (p.parent === list.contentItem) return p; return null }
+            tabTo(list.itemAtIndex(0))
+            for (let i = 1; i < list.count; ++i) {
+                keyClick(Qt.Key_Tab)
+                const row = rowOf(suite.Window.activeFocusItem)
+                verify(row !== null && row === list.itemAtIndex(i), "Tab " + i + " on row " + i + ", not " + (row ? row.objectName : "off the list"))
+                verify(row.y >= list.contentY && row.y + row.height <= list.contentY + list.height,
+                       "row " + i + " in sight (" + row.y + " in " + list.contentY + "+" + list.height + ")")
+            }
+            testSetup.serveSampleData()
+        }
     }
 }
