@@ -7,9 +7,13 @@ namespace velmar::member {
 void RowTabOrder::setView(QQuickItem* view) {
     if (view == m_view) return;
     QObject::disconnect(m_children);
+    QObject::disconnect(m_windowOfView);
     m_view = view;
+    m_held = nullptr;
     auto* content = view ? view->property("contentItem").value<QQuickItem*>() : nullptr;
     if (content) m_children = connect(content, &QQuickItem::childrenChanged, this, &RowTabOrder::schedule);
+    if (view) m_windowOfView = connect(view, &QQuickItem::windowChanged, this, &RowTabOrder::watchWindow);
+    watchWindow(view ? view->window() : nullptr);
     schedule();
     emit viewChanged();
 }
@@ -25,6 +29,30 @@ void RowTabOrder::schedule() {
             if (m_view) order(m_view->property("contentItem").value<QQuickItem*>());
         },
         Qt::QueuedConnection);
+}
+
+void RowTabOrder::watchWindow(QQuickWindow* window) {
+    QObject::disconnect(m_focus);
+    if (window) m_focus = connect(window, &QQuickWindow::activeFocusItemChanged, this, &RowTabOrder::focusMoved);
+}
+
+void RowTabOrder::focusMoved() {
+    QQuickItem* content = m_view ? m_view->property("contentItem").value<QQuickItem*>() : nullptr;
+    QQuickItem* now = m_view && m_view->window() ? m_view->window()->activeFocusItem() : nullptr;
+    if (!content || !now || !content->isAncestorOf(now)) {
+        m_held = nullptr;
+        return;
+    }
+    // The current row took the keys from a piece inside the view that still stands there.
+    const bool taken = now == m_view->property("currentItem").value<QQuickItem*>() && m_held && m_held != now &&
+                       m_held->isVisible() && m_held->isEnabled() && content->isAncestorOf(m_held);
+    if (!taken) {
+        m_held = now;
+        m_heldByKeys = now->property("keyboardFocus").toBool() || now->property("visualFocus").toBool();
+        return;
+    }
+    // At once: a key pressed before a queued call would go on from the row the view chose.
+    m_held->forceActiveFocus(m_heldByKeys ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
 
 bool RowTabOrder::order(QQuickItem* content) {

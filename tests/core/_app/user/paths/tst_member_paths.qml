@@ -475,28 +475,51 @@ Item {
 
 
         // Tab goes down a long list row after row, each row scrolled into sight: never onto a
-        // row kept aside for reuse, which stays in the tree out of sight at its old place.
-        function test_tabWalksTheRowsInOrder() {
+        // row kept aside for reuse, which stays in the tree out of sight at its old place. The
+        // next page, asked for as Tab nears the end, leaves the keys on their row.
+        function openLongLinks(pages) {
             suite.width = 420
             KitState.windowWidth = 420
             const links = JSON.parse(testSetup.fixtureMessage("peoples/v1/connections", "page1"))
-            Object.assign(links, { totalCount: links.items.length, totalPages: 1 })  // one page: no load at the end
+            if (pages === 1) Object.assign(links, { totalCount: links.items.length, totalPages: 1 })
             testSetup.serveMessage("GET", "peoples/v1/connections", JSON.stringify(links))
+            testSetup.clearRequests()
             Router.go(suite.me + "connections")
             settle()
             tryVerify(() => rows("connectionRow_").length > 3, 5000, "the links")
             waitForRendering(page())
-            const list = named("memberList")
+            testSetup.serveMessage("GET", "peoples/v1/connections", testSetup.fixtureMessage("peoples/v1/connections", "page2"))
+            return named("memberList")
+        }
+        function rowWithKeys(list) {
+            for (let p = suite.Window.activeFocusItem; p; p = p.parent) if (p.parent === list.contentItem) return p
+            return null
+        }
+        function tabToRow(list, i) {
+            keyClick(Qt.Key_Tab)
+            // A page that arrives meanwhile may move the keys for a moment.
+            tryVerify(() => rowWithKeys(list) !== null && rowWithKeys(list) === list.itemAtIndex(i), 1000, "Tab " + i + " on row " + i)
+            const row = rowWithKeys(list)
+            verify(row.y >= list.contentY && row.y + row.height <= list.contentY + list.height,
+                   "row " + i + " in sight (" + row.y + " in " + list.contentY + "+" + list.height + ")")
+        }
+        function test_tabWalksTheRowsInOrder() {
+            const list = openLongLinks(1)
             verify(list.count > 12, "a list longer than the window")
-            const rowOf = (item) => { for (let p = item; p; p = p.parent) if (p.parent === list.contentItem) return p; return null }
             tabTo(list.itemAtIndex(0))
-            for (let i = 1; i < list.count; ++i) {
-                keyClick(Qt.Key_Tab)
-                const row = rowOf(suite.Window.activeFocusItem)
-                verify(row !== null && row === list.itemAtIndex(i), "Tab " + i + " on row " + i + ", not " + (row ? row.objectName : "off the list"))
-                verify(row.y >= list.contentY && row.y + row.height <= list.contentY + list.height,
-                       "row " + i + " in sight (" + row.y + " in " + list.contentY + "+" + list.height + ")")
-            }
+            for (let i = 1; i < list.count; ++i) tabToRow(list, i)
+            testSetup.serveSampleData()
+        }
+        function test_nextPageLeavesTheKeysOnTheRow() {
+            const list = openLongLinks(2)
+            const first = list.count
+            tabTo(list.itemAtIndex(0))
+            let i = 1
+            for (; i < first && testSetup.requests("peoples/v1/connections").length < 2; ++i) tabToRow(list, i)
+            tryVerify(() => list.count > first, 5000, "the next page listed")
+            const held = list.itemAtIndex(i - 1)
+            tryVerify(() => rowWithKeys(list) === held, 2000, "the keys stay on row " + (i - 1))
+            for (; i < list.count; ++i) tabToRow(list, i)
             testSetup.serveSampleData()
         }
     }
