@@ -74,7 +74,9 @@ Item {
                 spacing: 16
                 model: ctrl.loaded ? ctrl.list.model : null
                 cacheBuffer: 400
-                reuseItems: true
+                // No reuse: a row set aside for reuse keeps its place in the Tab order, out of sight.
+                reuseItems: false
+                RowTabOrder { view: documents }
                 ScrollBar.vertical: ScrollBar {}
                 header: Column {
                     width: documents.width

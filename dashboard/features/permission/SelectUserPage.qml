@@ -22,7 +22,9 @@ Item {
             objectName: "peopleList"
             visible: ctrl.loaded
             clip: true
-            reuseItems: true
+            // No reuse: a row set aside for reuse keeps its place in the Tab order, out of sight.
+            reuseItems: false
+            RowTabOrder { view: peopleList }
             model: ctrl.list.model
             header: PickerEmptyState {
                 x: 16

@@ -5,7 +5,6 @@ import Velmar.Presenter
 import Velmar.Presenter.Cards
 import Velmar.Presenter.Pages
 import Velmar.Presenter.State
-import Velmar.App.User.Member
 
 // The screen of a member list: the app bar (its title once a record is loaded, the help
 // button once loaded), the loading placeholder until the first page, the chip strip, the rows

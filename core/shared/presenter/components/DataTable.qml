@@ -51,7 +51,10 @@ ListView {
     flickableDirection: Flickable.HorizontalAndVerticalFlick
     contentWidth: Math.max(tableWidth, width)
     headerPositioning: ListView.OverlayHeader
-    reuseItems: true
+    // No reuse: a row set aside for reuse is only hidden from drawing and keeps its place in
+    // the Tab order, so Tab would land on it out of sight.
+    reuseItems: false
+    RowTabOrder { view: table }
     ScrollBar.vertical: ScrollBar {}
     ScrollBar.horizontal: ScrollBar {}
 

@@ -2,6 +2,7 @@
 
 #include "core/shared/presenter/network_image_provider.h"
 #include "core/shared/presenter/state/record_list_model.h"
+#include "core/shared/presenter/window_keys.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -120,6 +121,64 @@ private slots:
         // The viewport holds 10 rows; ListView adds a little cache, never thousands.
         QVERIFY2(item->property("built").toInt() < 40, qPrintable(QString::number(item->property("built").toInt())));
         QCOMPARE(item->property("tableWidth").toReal(), 600.0);
+    }
+
+    // Tab goes down the rows one after another, each in sight, also after the table was scrolled
+    // away and back: never onto a row set aside out of sight or made out of order.
+    void tabWalksTheRowsInOrder() {
+        RecordListModel model;
+        QVariantList rows;
+        for (int i = 0; i < 40; ++i) rows.append(QVariantMap{{"id", QString::number(i)}, {"name", QStringLiteral("Pessoa %1").arg(i)}});
+        model.setRecords(rows);
+        QQuickWindow window;
+        window.resize(400, 400);
+        std::unique_ptr<QObject> o = showTable(window, model,
+            "DataTable { width: 400; height: 400; rowHeight: 48; model: rows\n"
+            "  columns: [{title: 'Nome', role: 'name', width: 300}] }");
+        QVERIFY(o);
+        auto* view = qobject_cast<QQuickItem*>(o.get());
+        // The program's window keys, which scroll a view to what Tab reaches.
+        velmar::presenter::WindowKeys keys;
+        keys.setParentItem(window.contentItem());
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(view->property("count").toInt(), 40);
+        // Down and back up a row at a time, as a wheel goes: rows made on the way up join the
+        // view after the ones below them, and the ones scrolled away wait out of sight.
+        for (qreal y = 0; y <= 1200; y += 48) {
+            view->setProperty("contentY", y);
+            QTest::qWait(5);
+        }
+        for (qreal y = 1200; y >= 0; y -= 48) {
+            view->setProperty("contentY", y);
+            QTest::qWait(5);
+        }
+        auto* content = view->property("contentItem").value<QQuickItem*>();
+        const auto rowWithKeys = [&]() -> QQuickItem* {
+            for (QQuickItem* p = window.activeFocusItem(); p; p = p->parentItem())
+                if (p->parentItem() == content) return p;
+            return nullptr;
+        };
+        const auto rowAt = [&](int i) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+            return row;
+        };
+        QQuickItem* first = rowAt(0);
+        QVERIFY(first);
+        QQuickItem* key = nullptr;
+        for (QQuickItem* c : first->childItems())
+            if (c->activeFocusOnTab()) key = c;
+        QVERIFY(key);
+        key->forceActiveFocus(Qt::TabFocusReason);
+        for (int i = 1; i < 20; ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QTRY_VERIFY2(rowWithKeys() && rowWithKeys() == rowAt(i), qPrintable(QStringLiteral("Tab %1").arg(i)));
+            QQuickItem* row = rowWithKeys();
+            const qreal top = view->property("contentY").toReal();
+            QVERIFY2(row->y() >= top - 0.5 && row->y() + row->height() <= top + view->height() + 0.5,
+                     qPrintable(QStringLiteral("row %1 at %2, the view from %3").arg(i).arg(row->y()).arg(top)));
+        }
     }
 
     // A picture column draws the picture its value addresses, and its icon where there is none.

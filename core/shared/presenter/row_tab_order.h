@@ -5,7 +5,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
-namespace velmar::member {
+namespace velmar::presenter {
 
 // Keeps Tab on a list view's rows. The view's children (header, rows, footer) stay in the order
 // they stand on the screen: Tab follows the children's order, and a view adds each row as it
@@ -43,4 +43,4 @@ private:
     bool m_scheduled = false;
 };
 
-}  // namespace velmar::member
+}  // namespace velmar::presenter

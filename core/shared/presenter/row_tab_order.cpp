@@ -1,8 +1,8 @@
-#include "core/_app/user/member/row_tab_order.h"
+#include "core/shared/presenter/row_tab_order.h"
 
 #include <algorithm>
 
-namespace velmar::member {
+namespace velmar::presenter {
 
 void RowTabOrder::setView(QQuickItem* view) {
     if (view == m_view) return;
@@ -67,4 +67,4 @@ bool RowTabOrder::order(QQuickItem* content) {
     return true;
 }
 
-}  // namespace velmar::member
+}  // namespace velmar::presenter
