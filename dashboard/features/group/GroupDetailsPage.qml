@@ -35,6 +35,15 @@ Item {
         property var people: []
         signal removed(int index)
         signal add()
+        // The chip whose mark held the keys when it was removed; its delegate goes with it, so
+        // the keys move on to the chip now in its place, else the last one, else "Adicionar".
+        property int refocusAt: -1
+        property int refocusReason: Qt.OtherFocusReason
+        onPeopleChanged: {
+            if (refocusAt < 0 || people.length > 0) return
+            refocusAt = -1
+            addKeys.forceActiveFocus(refocusReason)
+        }
         Layout.fillWidth: true
         spacing: 8
         Repeater {
@@ -47,14 +56,26 @@ Item {
                 width: label.implicitWidth + 48
                 radius: 18
                 color: Theme.secondaryContainer
+                Component.onCompleted: {
+                    if (chips.refocusAt < 0 || entry.index !== Math.min(chips.refocusAt, chips.people.length - 1)) return
+                    chips.refocusAt = -1
+                    markButton.forceActiveFocus(chips.refocusReason)
+                }
                 VText { id: label; x: 14; anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.name; color: Theme.onSecondaryContainer }
                 ToolButton {
+                    id: markButton
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 30
                     height: 30
                     contentItem: VIcon { name: "close"; size: 16; color: Theme.onSecondaryContainer }
-                    onClicked: chips.removed(entry.index)
+                    onClicked: {
+                        if (activeFocus) {
+                            chips.refocusAt = entry.index
+                            chips.refocusReason = visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason
+                        }
+                        chips.removed(entry.index)
+                    }
                 }
             }
         }
@@ -67,7 +88,7 @@ Item {
             border.color: Theme.outline
             VIcon { x: 10; anchors.verticalCenter: parent.verticalCenter; name: "plus"; size: 16 }
             VText { id: addLabel; x: 30; anchors.verticalCenter: parent.verticalCenter; text: "Adicionar"; color: Theme.onSurface }
-            TapTarget { objectName: "addPeopleKeys"; radius: 18; onActivated: chips.add() }
+            TapTarget { id: addKeys; objectName: "addPeopleKeys"; radius: 18; onActivated: chips.add() }
         }
     }
 

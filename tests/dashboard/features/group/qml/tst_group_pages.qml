@@ -80,6 +80,24 @@ Item {
             Router.pop()
         }
 
+        // Without a mouse: Enter on a chip's delete mark removes that person and the keys stay in
+        // the row (the next chip's mark, then "Adicionar"), not back at the page's first field.
+        function test_keysRemoveChipsOneAfterAnother() {
+            const page = createTemporaryObject(detailsComponent, suite, { record: group() })
+            const chips = Probe.find(page, "participantChips")
+            tryVerify(() => chips.people.length === 2, 5000)
+            const mark = () => Probe.find(chips, o => String(o).indexOf("ToolButton") >= 0 && o.visible)
+            Keys.tabTo(tc, Probe.find(page, "titleField"), mark())
+            keyClick(Qt.Key_Return)
+            tryCompare(chips.people, "length", 1)
+            compare(chips.people[0].name, "João Alves")
+            tryVerify(() => mark() !== null && mark().activeFocus, 2000, "the next chip's mark holds the keys")
+            keyClick(Qt.Key_Return)
+            tryCompare(chips.people, "length", 0)
+            tryVerify(() => Keys.holds(Probe.find(chips, "addPeopleKeys")), 2000, "\"Adicionar\" holds the keys")
+            compare(Probe.find(page, "leaderChips").people.length, 1)
+        }
+
         // Without a mouse: Tab reaches the empty cover and Enter offers where to take it from.
         function test_keysOpenTheCoverChoice() {
             const page = createTemporaryObject(detailsComponent, suite, { record: undefined })
