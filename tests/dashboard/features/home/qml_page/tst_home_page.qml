@@ -82,7 +82,7 @@ Item {
             const before = Router.current.path
             mouseClick(second)
             tryVerify(() => Router.current.path !== before, 2000)
-            compare(ChurchCards.currentId, String(rows.get(1).id))
+            tryCompare(ChurchCards, "currentId", String(rows.get(1).id), 3000)
         }
 
         // The boxes a start with churches does not build: the retry box, whose click asks
