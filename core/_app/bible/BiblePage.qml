@@ -54,6 +54,7 @@ VScaffold {
         centerTitle: true
         titleItem: Component {
             Item {
+                implicitWidth: titleRow.implicitWidth
                 implicitHeight: 40
                 Flickable {
                     anchors.centerIn: parent

@@ -45,6 +45,13 @@ Rectangle {
             }
         }
 
+        // The title's room: after the leading control, or, centred, as wide as it can be with
+        // the bar's middle as its own (a custom title too).
+        readonly property bool centred: root.centerTitle === true
+        readonly property real titleX: centred ? (width - titleWidth) / 2 : root.leadingWidth + root.titleSpacing
+        readonly property real titleWidth: Math.max(0, centred
+                                                       ? width - 2 * Math.max(root.leadingWidth + root.titleSpacing, actionRow.width + 12)
+                                                       : width - root.leadingWidth - root.titleSpacing - actionRow.width - 12)
         VText {
             id: titleText
             visible: !root.titleItem
@@ -53,18 +60,24 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             // The title gets its whole room, not its own width: a cut text's implicit width moves with
             // the width it is given, which loops.
-            x: root.centerTitle === true ? (parent.width - width) / 2 : root.leadingWidth + root.titleSpacing
-            width: Math.max(0, root.centerTitle === true
-                               ? parent.width - 2 * Math.max(root.leadingWidth + root.titleSpacing, actionRow.width + 12)
-                               : parent.width - root.leadingWidth - root.titleSpacing - actionRow.width - 12)
-            textAlign: root.centerTitle === true ? Text.AlignHCenter : Text.AlignLeft
+            x: bar.titleX
+            width: bar.titleWidth
+            textAlign: bar.centred ? Text.AlignHCenter : Text.AlignLeft
             color: root.foregroundColor
             font.pixelSize: VType.titleLarge
         }
+        // A centred custom title that tells its width is as wide as it is, up to the room after
+        // the leading control, and stands in the bar's middle as far as that room allows; any
+        // other is given the title's room.
         Loader {
+            id: customTitle
+            readonly property real room: Math.max(0, bar.width - root.leadingWidth - root.titleSpacing - actionRow.width - 12)
+            readonly property real own: item ? item.implicitWidth : 0 // qmllint disable type
             anchors.verticalCenter: parent.verticalCenter
-            x: root.leadingWidth + root.titleSpacing
-            width: parent.width - x - actionRow.width - 12
+            width: bar.centred && own > 0 ? Math.min(own, room) : bar.titleWidth
+            x: bar.centred && own > 0
+               ? Math.max(root.leadingWidth + root.titleSpacing, Math.min((bar.width - width) / 2, bar.width - actionRow.width - 12 - width))
+               : bar.titleX
             sourceComponent: root.titleItem
         }
         Row {

@@ -29,6 +29,7 @@ Item {
         }
         function cleanup() {
             while (host.modals.length) VModal.closeTop(undefined)
+            KitState.canGoBack = false
             testSetup.serveSampleData()
         }
 
@@ -133,6 +134,23 @@ Item {
             waitForRendering(page)
             verify(line.lineCount > 3, "the message takes its lines: " + line.lineCount)
             verify(!line.truncated, "the message is cut short")
+        }
+
+        // The bank step has no help button: its step markers stand in the middle of the bar,
+        // not in the middle of what the back arrow leaves.
+        function test_bankStepMarkersCentred_data() {
+            return [{ tag: "narrow", w: 420 }, { tag: "wide", w: 1280 }]
+        }
+        function test_bankStepMarkersCentred(data) {
+            KitState.canGoBack = true
+            const box = createTemporaryObject(narrowBox, suite, { width: data.w })
+            const page = createTemporaryObject(bankStep, box)
+            let markers = null
+            tryVerify(() => (markers = Probe.find(page, o => String(o).indexOf("IndicateColorProgressWidget") === 0)) !== null
+                            && Probe.shown(markers), 5000, "the step markers")
+            waitForRendering(page)
+            const centre = markers.mapToItem(page, markers.width / 2, 0).x
+            verify(Math.abs(centre - page.width / 2) <= 1, "markers centred at " + centre + " in " + page.width)
         }
 
         // Enter in the holder's data checks it as "Continuar" does, and moves on once it holds.
