@@ -71,7 +71,8 @@ Item {
                 Column {
                     width: Math.min(560, parent.width - 32)
                     x: (parent.width - width) / 2
-                    topPadding: 16
+                    // Narrow, the list reaches under the refresh button in the corner: start below it.
+                    topPadding: x + width > parent.width - refresher.hintRoom ? Math.max(16, refresher.hintRoom) : 16
                     bottomPadding: 16
                     // Rebuilt whenever a search completes, so each result set asks again.
                     Loader {
@@ -135,6 +136,7 @@ Item {
                 }
             }
             PullToRefresh {
+                id: refresher
                 anchors.fill: scroll
                 visible: scroll.visible
                 flickable: scroll.flickable

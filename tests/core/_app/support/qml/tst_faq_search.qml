@@ -10,6 +10,7 @@ Item {
     height: 900
 
     Component { id: search; VPluginSearchPage { anchors.fill: parent } }
+    Component { id: narrowSearch; VPluginSearchPage { width: 420; height: 900 } }
 
     TestCase {
         name: "FaqSearch"
@@ -26,6 +27,33 @@ Item {
             verify(field.input.activeFocus, "still typing in the field")
             for (const c of "ha") keyClick(c)
             compare(field.text, "senha")
+        }
+    
+        // In a narrow window the list's first item starts below the refresh button in the
+        // corner, so neither the card's arrow nor a tile's edge stands under it.
+        function test_narrowTopClearOfRefreshButton_data() {
+            return [{ tag: "assistant card", query: "como cadastro membros novos", item: "aiSearchCard" },
+                    { tag: "result tile", query: "senha", item: "searchResult" }]
+        }
+        function test_narrowTopClearOfRefreshButton(data) {
+            const page = createTemporaryObject(narrowSearch, suite)
+            const field = Probe.find(page, "searchField")
+            tryVerify(() => field.input.activeFocus, 3000)
+            for (const c of data.query) keyClick(c)
+            keyClick(Qt.Key_Return)
+            let top = null
+            tryVerify(() => {
+                top = Probe.findAll(page, i => i.objectName === data.item && Probe.shown(i) && i.height > 0)[0] || null
+                return top !== null
+            }, 8000, "the first item shows")
+            const hint = Probe.findAll(page, i => i.objectName === "refreshHint" && Probe.shown(i))[0]
+            verify(hint, "the refresh button shows at the top")
+            const a = top.mapToItem(page, 0, 0)
+            const b = hint.mapToItem(page, 0, 0)
+            const apart = a.x + top.width <= b.x || b.x + hint.width <= a.x
+                       || a.y + top.height <= b.y || b.y + hint.height <= a.y
+            verify(apart, "item at " + JSON.stringify(a) + " " + top.width + "x" + top.height
+                          + " under the button at " + JSON.stringify(b))
         }
     }
 }
