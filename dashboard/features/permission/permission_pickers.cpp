@@ -20,12 +20,21 @@ void SelectModuleChurchPageController::setUserId(const QString& id) {
     emit userIdChanged();
 }
 
+namespace {
+// The installation often names its module by id alone: the picked module then carries the
+// installation's title, so the card it becomes shows the name the row showed.
+Module pickedModule(const ModuleChurch& mc) {
+    Module m = mc.module;
+    if (m.title.isEmpty()) m.title = mc.title;
+    return m;
+}
+}  // namespace
+
 QVariantMap SelectModuleChurchPageController::rowOf(int row) const {
-    const ModuleChurch& mc = m_modules.at(row);
-    const QString title = mc.module.title.isEmpty() ? mc.title : mc.module.title;
+    const Module picked = pickedModule(m_modules.at(row));
     return {{QStringLiteral("id"), QString::number(row)},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("selected"), m_selection.contains(mc.module)}};
+            {QStringLiteral("title"), picked.title},
+            {QStringLiteral("selected"), m_selection.contains(picked)}};
 }
 
 void SelectModuleChurchPageController::callApi() {
@@ -43,14 +52,14 @@ void SelectModuleChurchPageController::callApi() {
 
 void SelectModuleChurchPageController::setSelected(int row, const QString& id, bool on) {
     if (row < 0 || row >= m_modules.size() || id != QString::number(row)) return;
-    m_selection.set(m_modules.at(row).module, on);
+    m_selection.set(pickedModule(m_modules.at(row)), on);
     m_rows->replaceById(rowOf(row));
     emit selectionChanged();
 }
 
 void SelectModuleChurchPageController::toggle(int row, const QString& id) {
     if (row < 0 || row >= m_modules.size()) return;
-    setSelected(row, id, !m_selection.contains(m_modules.at(row).module));
+    setSelected(row, id, !m_selection.contains(pickedModule(m_modules.at(row))));
 }
 
 void SelectModuleChurchPageController::confirm() {

@@ -211,6 +211,31 @@ private slots:
         QCOMPARE(presenter::UiFeedback::instance()->toasts().value(0).toMap().value("text").toString(), QStringLiteral("Permissões salvas"));
     }
 
+    // A module the service names only on its installation (its "module" is a bare id) joins the
+    // person's cards under the name the picker showed, and is sent with its own id.
+    void pickedModuleKeepsItsName() {
+        ModulesByUserPageController page;
+        page.setItem(QVariant::fromValue(PermissionItem::ofUser(User::fromMap(Json{{"_id", "u-001"}, {"name", "Carlos"}}))));
+        page.initState();
+        QTRY_VERIFY(page.rows()->count() > 0);
+        const int before = page.rows()->count();
+        auto* router = routers::Router::instance();
+        page.addFromPicker();
+        QTRY_VERIFY(router->stack().last().location.endsWith(QStringLiteral("/peoples/u-001/select-modules")));
+        SelectModuleChurchPageController picker;
+        picker.setUserId(QStringLiteral("u-001"));
+        picker.callApi();
+        QTRY_COMPARE(picker.rows()->count(), 1);
+        const QString shown = picker.rows()->get(0).value("title").toString();
+        QCOMPARE(shown, QStringLiteral("Contribuir"));
+        picker.toggle(0, QStringLiteral("0"));
+        QCOMPARE(picker.rows()->get(0).value("selected").toBool(), true);
+        picker.confirm();
+        QTRY_COMPARE(page.rows()->count(), before + 1);
+        QCOMPARE(page.rows()->get(before).value("name").toString(), shown);
+        QCOMPARE(page.working().last().id, QStringLiteral("mod-give"));
+    }
+
     void pickerKeepsTicksOverThreePages() {
         m_gw.on("GET", "peoples/v1/list-by-church-without-permissions", [this](const GatewayRequest& r) {
             const int page = std::stoi(r.param("skip")) / 30 + 1;
