@@ -68,3 +68,5 @@ bool RowTabOrder::order(QQuickItem* content) {
 }
 
 }  // namespace velmar::presenter
+
+#include "moc_row_tab_order.cpp"
