@@ -496,6 +496,9 @@ Item {
             return null
         }
         function tabToRow(list, i) {
+            // As a user sees it first: the row made and in its place.
+            tryVerify(() => list.itemAtIndex(i) !== null && Probe.laidOut(list.itemAtIndex(i)), 3000, "row " + i + " made")
+            wait(0)
             keyClick(Qt.Key_Tab)
             // A page that arrives meanwhile may move the keys for a moment.
             tryVerify(() => rowWithKeys(list) !== null && rowWithKeys(list) === list.itemAtIndex(i), 1000, "Tab " + i + " on row " + i)

@@ -79,6 +79,7 @@ Item {
             const second = Probe.findAll(page, o => o.church !== undefined && o.church.id === rows.get(1).id)[0]
             verify(second)
             tryVerify(() => Probe.laidOut(second), 3000, "the second card in its place")
+            waitForRendering(page)
             const before = Router.current.path
             mouseClick(second)
             tryVerify(() => Router.current.path !== before, 2000)
