@@ -62,7 +62,8 @@ VScaffold {
             width: parent.width - 48
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.StyledText
+            // styled text drops a span's colours, and the blanks are told apart by them
+            textFormat: Text.RichText
             lineHeight: 1.5
             font.pixelSize: 20
             color: Theme.onSecondaryContainer

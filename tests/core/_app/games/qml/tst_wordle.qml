@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Velmar.Presenter
+import Velmar.Theme
 import Velmar.App.Games.Wordle
 import Velmar.Test
 
@@ -15,6 +16,37 @@ Item {
 
     function shownText(text) { return Probe.find(host, i => i.text === text && Probe.shown(i)) }
     function reference(screen) { return Probe.texts(Probe.find(screen, "verseDisplay")).join("") }
+
+    TestCase {
+        name: "WordleVerseColours"
+        when: windowShown
+
+        // Whether the grabbed passage holds a pixel of this colour (the blanks' own colours).
+        function paints(item, colour) {
+            const img = grabImage(item)
+            for (let y = 0; y < img.height; y += 1)
+                for (let x = 0; x < img.width; x += 1) {
+                    const p = img.pixel(x, y)
+                    if (Math.abs(p.r - colour.r) < 0.02 && Math.abs(p.g - colour.g) < 0.02 && Math.abs(p.b - colour.b) < 0.02) return true
+                }
+            return false
+        }
+
+        // The blank to fill is drawn in the primary colour, a found word on the green container.
+        function test_blanksShowTheirState() {
+            const screen = createTemporaryObject(playScreen, suite)
+            tryVerify(() => reference(screen).indexOf("João 8:12") >= 0, 5000)
+            const verse = Probe.find(screen, "verseDisplay")
+            waitForRendering(screen)
+            verify(paints(verse, Theme.primary), "the current blank in the primary colour")
+            verify(!paints(verse, Theme.greenColorContainer))
+            for (const c of "luz") keyClick(c)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => reference(screen).indexOf("luz") >= 0, 3000)
+            waitForRendering(screen)
+            verify(paints(verse, Theme.greenColorContainer), "the found word on the green container")
+        }
+    }
 
     TestCase {
         name: "WordleKeys"
