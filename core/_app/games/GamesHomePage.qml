@@ -105,7 +105,16 @@ VScaffold {
                 delegate: Rectangle {
                     id: tagChip
                     required property string modelData
+                    required property int index
                     readonly property bool selected: hub.selectedTags.indexOf(modelData) >= 0
+                    // The check mark widens a chip, and the last ones would slip past the row's edge;
+                    // a timer, so the row has laid the wider chip out first.
+                    onWidthChanged: if (selected) keepInSight.restart()
+                    Timer {
+                        id: keepInSight
+                        interval: 0
+                        onTriggered: if (tagChip.ListView.view) tagChip.ListView.view.positionViewAtIndex(tagChip.index, ListView.Contain)
+                    }
                     objectName: "tag_" + modelData
                     height: 36
                     width: chipRow.implicitWidth + 24

@@ -121,5 +121,21 @@ Item {
                 }
             }
         }
+
+        // At 420 wide the last chip, chosen by keys, stays whole in sight as its check mark widens it.
+        function test_chosenChipStaysInSight() {
+            suite.width = 420
+            const page = createTemporaryObject(hubPage, suite)
+            tryVerify(() => Probe.find(page, "tag_Clássico") !== null, 3000)
+            const chip = Probe.find(page, "tag_Clássico")
+            const row = Probe.find(page, "tagChips")
+            page.forceActiveFocus()
+            for (let i = 0; i < 12 && !chip.children[chip.children.length - 1].activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(chip.children[chip.children.length - 1].activeFocus, "Tab reaches the chip")
+            keyClick(Qt.Key_Space)
+            tryVerify(() => chip.selected)
+            tryVerify(() => { const r = chip.mapToItem(row, 0, 0); return r.x >= 0 && r.x + chip.width <= row.width + 0.5 }, 2000,
+                      "the chip ends inside the row")
+        }
     }
 }
