@@ -42,7 +42,11 @@ VScaffold {
                     text: modelData.label
                     font.bold: true
                     font.pixelSize: 20
+                    // The full 60 high, so the focus ring hugs what is drawn.
+                    topInset: 0; bottomInset: 0
                     onClicked: page.startGame(modelData.value)
+                    // The style's own focus shade is hardly seen on the gradient.
+                    FocusRing { shown: parent.visualFocus; radius: 4 }
                 }
             }
         }

@@ -12,6 +12,7 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     // "João 8:12" (luz), then "Mateus 11:30" (leve).
+    Component { id: homeScreen; WordleGameHomeScreen { anchors.fill: parent } }
     Component { id: playScreen; WordleGameScreen { anchors.fill: parent; levels: [4, 5]; maxExtraLetters: 2 } }
 
     function shownText(text) { return Probe.find(host, i => i.text === text && Probe.shown(i)) }
@@ -45,6 +46,24 @@ Item {
             tryVerify(() => reference(screen).indexOf("luz") >= 0, 3000)
             waitForRendering(screen)
             verify(paints(verse, Theme.greenColorContainer), "the found word on the green container")
+        }
+    }
+
+    TestCase {
+        name: "WordleHome"
+        when: windowShown
+
+        // Tab down the difficulties: the one the keys stand on, and only it, carries the focus ring.
+        function test_difficultyFocusShows() {
+            const page = createTemporaryObject(homeScreen, suite)
+            const buttons = ["facil", "medio", "dificil"].map(v => Probe.find(page, "difficulty_" + v))
+            waitForRendering(page)
+            page.forceActiveFocus()
+            for (let i = 0; i < 6 && !buttons[1].activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(buttons[1].activeFocus, "Tab reaches Médio")
+            const rings = buttons.map(b => Probe.find(b, i => i.objectName === "focusRing" && Probe.shown(i)))
+            verify(rings[1] !== null, "Médio shows the focus ring")
+            verify(rings[0] === null && rings[2] === null, "only Médio")
         }
     }
 
