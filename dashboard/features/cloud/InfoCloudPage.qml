@@ -30,7 +30,14 @@ Item {
         appBar: VAppBar {
             title: "Segurança e Gestão de Arquivos"
             centerTitle: true
-            ToolButton { text: "?"; ToolTip.visible: hovered; ToolTip.text: "Suporte"; onClicked: Router.push("/suporte/home") }
+            VToolButton {
+                objectName: "supportButton"
+                ToolTip.visible: hovered
+                ToolTip.text: "Suporte"
+                Accessible.name: "Suporte"
+                contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline" }
+                onClicked: Router.push("/suporte/home")
+            }
         }
         body: VScrollView {
             id: scroll

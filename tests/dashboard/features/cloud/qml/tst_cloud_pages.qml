@@ -161,6 +161,24 @@ Item {
             Router.pop()
         }
 
+        // The information page's support button shows the help icon (not a bare "?" glyph) and
+        // opens the support home from the keyboard.
+        function test_infoSupportButton() {
+            const page = createTemporaryObject(infoComponent, suite)
+            const button = Probe.find(page, "supportButton")
+            verify(button && Probe.shown(button), "support button shown")
+            const icon = Probe.findAll(button, o => o.resolved !== undefined && o.name !== undefined)
+            compare(icon.length, 1)
+            compare(icon[0].name, "EvaIcons.questionMarkCircleOutline")
+            verify(!icon[0].empty)
+            const depth = Router.depth
+            Keys.tabTo(cloudCase, page, button)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.endsWith("/suporte/home"), Router.current.location)
+            Router.pop()
+        }
+
         // "Nova Pasta" from the add menu: the name typed is saved, by "Salvar" or by Enter in the
         // field, and the new folder joins the list.
         function test_newFolderJoinsTheList_data() { return [{ tag: "Salvar", enter: false }, { tag: "Enter", enter: true }] }
