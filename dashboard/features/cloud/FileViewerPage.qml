@@ -51,7 +51,11 @@ Item {
     Component {
         id: floatingFrame
         Rectangle {
+            id: frame
             color: Theme.surface
+            // The video plays on black whatever the theme: the pills' light tint over it is a
+            // dark grey, where only light text and icons read.
+            readonly property color ink: ctrl.kind === "video" ? "white" : Theme.onSurface
             Loader {
                 id: viewer
                 objectName: "viewer"
@@ -72,7 +76,7 @@ Item {
                 backdrop: viewer
                 Row {
                     spacing: 4
-                    GlyphButton { id: close; objectName: "closeButton"; icon: "EvaIcons.close"; onClicked: Router.pop() }
+                    GlyphButton { id: close; objectName: "closeButton"; icon: "EvaIcons.close"; color: frame.ink; onClicked: Router.pop() }
                     VText {
                         id: fileName
                         objectName: "fileName"
@@ -83,6 +87,7 @@ Item {
                         maxLines: 1
                         font.pixelSize: VType.titleMedium
                         font.bold: true
+                        color: frame.ink
                     }
                 }
             }
@@ -94,7 +99,7 @@ Item {
                 padding: 4
                 color: Qt.alpha(Theme.surface, 0.2)
                 backdrop: viewer
-                GlyphButton { objectName: "detailsButton"; icon: "EvaIcons.infoOutline"; onClicked: page.openDetails() }
+                GlyphButton { objectName: "detailsButton"; icon: "EvaIcons.infoOutline"; color: frame.ink; onClicked: page.openDetails() }
             }
         }
     }

@@ -50,6 +50,31 @@ Item {
                     verify(Probe.texts(page).indexOf(text) >= 0, text)
         }
 
+        // The close button, the name and the information button read on their pills, in both
+        // themes: over the surface of the image viewer and over the video's black.
+        function test_pillsRead_data() {
+            const rows = []
+            for (const dark of [false, true])
+                for (const [type, viewer] of [["IMAGE", "imageViewer"], ["VIDEO", "videoViewer"]])
+                    rows.push({ tag: type + (dark ? " dark" : " light"), dark: dark, type: type, viewer: viewer })
+            return rows
+        }
+        function test_pillsRead(data) {
+            Theme.dark = data.dark
+            const page = open(data.type)
+            tryVerify(() => Probe.find(page, data.viewer) !== null, 3000)
+            const below = Probe.find(page, data.viewer).color
+            for (const [name, pillName, least] of [["fileName", "namePill", 4.5], ["closeButton", "namePill", 3],
+                                                   ["detailsButton", "detailsButton", 3]]) {
+                const item = Probe.find(page, name)
+                let pill = item.parent
+                while (pill && pill.backdrop === undefined) pill = pill.parent
+                const ground = Contrast.over(pill.color, below)
+                const ratio = Contrast.ratio(item.color, ground)
+                verify(ratio >= least, name + " reads at " + ratio.toFixed(2) + ":1")
+            }
+        }
+
         // A long name is cut so the information pill keeps its place on a narrow window.
         function test_longNameLeavesRoomForDetails() {
             suite.width = 360
