@@ -35,6 +35,13 @@ class TstComponentsQml : public QObject {
         return o;
     }
 
+    // `count` records of people, "Pessoa 0" on.
+    static QVariantList people(int count) {
+        QVariantList rows;
+        for (int i = 0; i < count; ++i) rows.append(QVariantMap{{"id", QString::number(i)}, {"name", QStringLiteral("Pessoa %1").arg(i)}});
+        return rows;
+    }
+
     // A table over `rows` (as "rows"), shown in `window`; null when its QML does not build.
     std::unique_ptr<QObject> showTable(QQuickWindow& window, RecordListModel& rows, const QByteArray& qml) {
         m_engine->rootContext()->setContextProperty(QStringLiteral("rows"), &rows);
@@ -102,9 +109,7 @@ private slots:
 
     void tableBuildsOnlyVisibleRows() {
         RecordListModel model;
-        QVariantList rows;
-        for (int i = 0; i < 10000; ++i) rows.append(QVariantMap{{"id", QString::number(i)}, {"name", QStringLiteral("Pessoa %1").arg(i)}});
-        model.setRecords(rows);
+        model.setRecords(people(10000));
         QQuickWindow window;
         window.resize(400, 480);
         std::unique_ptr<QObject> o = showTable(window, model,
@@ -127,9 +132,7 @@ private slots:
     // away and back: never onto a row set aside out of sight or made out of order.
     void tabWalksTheRowsInOrder() {
         RecordListModel model;
-        QVariantList rows;
-        for (int i = 0; i < 40; ++i) rows.append(QVariantMap{{"id", QString::number(i)}, {"name", QStringLiteral("Pessoa %1").arg(i)}});
-        model.setRecords(rows);
+        model.setRecords(people(40));
         QQuickWindow window;
         window.resize(400, 400);
         std::unique_ptr<QObject> o = showTable(window, model,
