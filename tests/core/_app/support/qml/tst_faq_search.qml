@@ -48,12 +48,18 @@ Item {
             }, 8000, "the first item shows")
             const hint = Probe.findAll(page, i => i.objectName === "refreshHint" && Probe.shown(i))[0]
             verify(hint, "the refresh button shows at the top")
-            const a = top.mapToItem(page, 0, 0)
-            const b = hint.mapToItem(page, 0, 0)
-            const apart = a.x + top.width <= b.x || b.x + hint.width <= a.x
-                       || a.y + top.height <= b.y || b.y + hint.height <= a.y
-            verify(apart, "item at " + JSON.stringify(a) + " " + top.width + "x" + top.height
-                          + " under the button at " + JSON.stringify(b))
+            // Once the list has settled (under load the first item can show a frame before the
+            // column has placed what comes above it).
+            let seen = ""
+            const apart = () => {
+                const first = Probe.findAll(page, i => i.objectName === data.item && Probe.shown(i) && i.height > 0)[0]
+                const a = first.mapToItem(page, 0, 0)
+                const b = hint.mapToItem(page, 0, 0)
+                seen = "item at " + JSON.stringify(a) + " " + first.width + "x" + first.height + " under the button at " + JSON.stringify(b)
+                return a.x + first.width <= b.x || b.x + hint.width <= a.x || a.y + first.height <= b.y || b.y + hint.height <= a.y
+            }
+            tryVerify(apart, 3000, seen)
+            verify(apart(), seen)
         }
     }
 }

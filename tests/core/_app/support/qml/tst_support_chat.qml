@@ -79,9 +79,10 @@ Item {
             const input = named(page, "chatInput")
             mouseClick(input.input)
             for (const c of "Como cadastro um membro?") keyClick(c)
+            const before = chat.bubbles.count
             mouseClick(named(page, "sendButton"))
-            tryVerify(() => chat.waiting, 3000, "sent")
-            tryVerify(() => !chat.waiting && Probe.shown(input), 5000, "answered")
+            // The question and its answer are in (the wait between can pass between two looks).
+            tryVerify(() => chat.bubbles.count >= before + 2 && !chat.sending && !chat.waiting && Probe.shown(input), 8000, "answered")
             compare(input.text, "")
             for (const c of "E um visitante?") keyClick(c)
             compare(input.text, "E um visitante?")
