@@ -48,10 +48,10 @@ Rectangle {
         // The title's room: after the leading control, or, centred, as wide as it can be with
         // the bar's middle as its own (a custom title too).
         readonly property bool centred: root.centerTitle === true
-        readonly property real titleX: centred ? (width - titleWidth) / 2 : root.leadingWidth + root.titleSpacing
-        readonly property real titleWidth: Math.max(0, centred
-                                                       ? width - 2 * Math.max(root.leadingWidth + root.titleSpacing, actionRow.width + 12)
-                                                       : width - root.leadingWidth - root.titleSpacing - actionRow.width - 12)
+        readonly property real titleStart: root.leadingWidth + root.titleSpacing
+        readonly property real room: Math.max(0, width - titleStart - actionRow.width - 12)  // up to the actions
+        readonly property real titleX: centred ? (width - titleWidth) / 2 : titleStart
+        readonly property real titleWidth: centred ? Math.max(0, width - 2 * Math.max(titleStart, actionRow.width + 12)) : room
         VText {
             id: titleText
             visible: !root.titleItem
@@ -71,12 +71,11 @@ Rectangle {
         // other is given the title's room.
         Loader {
             id: customTitle
-            readonly property real room: Math.max(0, bar.width - root.leadingWidth - root.titleSpacing - actionRow.width - 12)
             readonly property real own: item ? item.implicitWidth : 0 // qmllint disable type
             anchors.verticalCenter: parent.verticalCenter
-            width: bar.centred && own > 0 ? Math.min(own, room) : bar.titleWidth
+            width: bar.centred && own > 0 ? Math.min(own, bar.room) : bar.titleWidth
             x: bar.centred && own > 0
-               ? Math.max(root.leadingWidth + root.titleSpacing, Math.min((bar.width - width) / 2, bar.width - actionRow.width - 12 - width))
+               ? Math.max(bar.titleStart, Math.min((bar.width - width) / 2, bar.titleStart + bar.room - width))
                : bar.titleX
             sourceComponent: root.titleItem
         }
