@@ -47,6 +47,7 @@ void WindowKeys::itemChange(ItemChange change, const ItemChangeData& data) {
     if (change != ItemSceneChange || data.window == m_window) return;
     if (m_window) m_window->removeEventFilter(this);
     QObject::disconnect(m_focusMoved);
+    QObject::disconnect(m_afterLayout);
     m_window = data.window;
     if (!m_window) return;
     m_window->installEventFilter(this);
@@ -56,7 +57,11 @@ void WindowKeys::itemChange(ItemChange change, const ItemChangeData& data) {
 void WindowKeys::focusMoved() {
     if (!m_window) return;
     QQuickItem* item = m_window->activeFocusItem();
-    if (m_tabbing) reveal(item);
+    // Not from inside the move: the scroll it makes can build pieces that move the keys again.
+    if (m_tabbing && !m_revealQueued) {
+        m_revealQueued = true;
+        QMetaObject::invokeMethod(this, &WindowKeys::revealTabbed, Qt::QueuedConnection);
+    }
     if (!item) return;
     if (inPopup(item)) {
         if (!m_opener && m_last) {
@@ -73,6 +78,19 @@ void WindowKeys::focusMoved() {
     m_last = item;
     m_lastByKeys = keyboardFocused(item);
     m_opener = nullptr;
+}
+
+void WindowKeys::revealTabbed() {
+    m_revealQueued = false;
+    if (!m_window) return;
+    m_tabbed = m_window->activeFocusItem();
+    reveal(m_tabbed);
+    QObject::disconnect(m_afterLayout);
+    // Emitted once the next frame's items are laid out, before it is drawn.
+    m_afterLayout = connect(m_window, &QQuickWindow::afterAnimating, this, [this] {
+        QObject::disconnect(m_afterLayout);
+        if (m_window && m_tabbed && m_window->activeFocusItem() == m_tabbed) reveal(m_tabbed);
+    });
 }
 
 void WindowKeys::giveKeysBack() {

@@ -27,6 +27,8 @@ private:
     void focusMoved();
 
     void giveKeysBack();
+    void revealTabbed();
+
 
     QPointer<QQuickWindow> m_window;
     // The last piece outside popups that held the keys, and whether the keyboard brought them.
@@ -37,6 +39,11 @@ private:
     bool m_openerByKeys = false;
     QMetaObject::Connection m_focusMoved;
     bool m_tabbing = false;
+    // The piece Tab landed on, shown once the press is delivered and again once the frame after
+    // it is laid out: bringing it into view can build what stands around it, which then grows.
+    QPointer<QQuickItem> m_tabbed;
+    bool m_revealQueued = false;
+    QMetaObject::Connection m_afterLayout;
 };
 
 }  // namespace velmar::presenter

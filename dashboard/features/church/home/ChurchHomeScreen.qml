@@ -92,6 +92,8 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             contentHeight: column.implicitHeight
+            // Room for the floating button after the last piece; Tab keeps what it reaches above it.
+            bottomMargin: 96
             clip: true
             boundsBehavior: Flickable.DragOverBounds
             property real lastY: 0
@@ -200,8 +202,6 @@ Item {
                     color: Theme.onSurfaceVariant
                     font.pixelSize: VType.bodySmall
                 }
-                // Room for the floating button.
-                Item { width: 1; height: 96 }
             }
         }
 

@@ -102,6 +102,35 @@ Item {
             tryVerify(() => screen.menuSheet === null, 2000)
         }
 
+        // Tab down the home: each piece it reaches on the page shows whole, in view and clear of
+        // the floating "Menu" button, also where reaching it builds the sections below.
+        function test_tabKeepsThePieceClearOfTheMenuButton() {
+            resize(1000, 700)
+            const screen = createTemporaryObject(screenComponent, suite)
+            tryVerify(() => screen.controller.sectionsLoaded, 10000)
+            const flick = Probe.find(screen, "homeScroll")
+            const button = Probe.find(screen, "menuButton")
+            tryVerify(() => button.scale === 1, 2000)
+            Probe.find(screen, "churchCard").forceActiveFocus(Qt.TabFocusReason)
+            let below = 0
+            for (let i = 0; i < 40; ++i) {
+                keyClick(Qt.Key_Tab)
+                waitForRendering(flick)
+                const item = suite.Window.activeFocusItem
+                let inside = false
+                for (let up = item; up && !inside; up = up.parent) inside = up === flick.contentItem
+                if (!inside) continue
+                const r = item.mapToItem(flick, 0, 0, item.width, item.height)
+                const b = button.mapToItem(flick, 0, 0, button.width, button.height)
+                if (r.y > flick.height / 2) ++below
+                verify(r.y >= -0.5 && r.y + r.height <= flick.height + 0.5,
+                       "Tab " + (i + 1) + ": " + item + " out of view at " + r.y)
+                const underButton = r.x < b.x + b.width && r.x + r.width > b.x && r.y + r.height > b.y
+                verify(!underButton, "Tab " + (i + 1) + ": " + item + " under the menu button (" + r.y + "+" + r.height + " > " + b.y + ")")
+            }
+            verify(below > 0, "the walk reached the lower half of the view")
+        }
+
         // The score button of the narrow bar opens the score sheet; its close button closes it.
         function test_scoreSheetOpensAndCloses() {
             resize(500, 900)
