@@ -28,12 +28,27 @@ Popup {
     contentItem: ListView { // qmllint disable deferred-property-id
         id: list
         objectName: "moduleMenuList"
+        focus: true
         clip: true
         topMargin: 8
         bottomMargin: 8
         model: root.entries
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // The arrows walk the choosable entries as Tab does, scrolling the one reached into view.
+        property int keysIndex: -1
+        function step(by) {
+            for (let i = keysIndex + by; i >= 0 && i < count; i += by) {
+                const kind = root.entries[i].kind
+                if (kind !== "module" && kind !== "home") continue
+                positionViewAtIndex(i, ListView.Contain)
+                const entry = itemAtIndex(i)
+                if (entry) entry.takeKeys() // qmllint disable type
+                return
+            }
+        }
+        Keys.onDownPressed: step(1)
+        Keys.onUpPressed: step(-1)
         delegate: Item {
             id: row
             required property var modelData
@@ -42,6 +57,7 @@ Popup {
             readonly property bool choosable: kind === "module" || kind === "home"
             width: ListView.view.width
             height: kind === "divider" ? 17 : 48
+            function takeKeys() { tap.forceActiveFocus(Qt.TabFocusReason) }
 
             Rectangle {
                 visible: row.kind === "divider"
@@ -84,6 +100,7 @@ Popup {
                 id: tap
                 objectName: "moduleMenuEntry"
                 enabled: row.choosable
+                onActiveFocusChanged: if (activeFocus) list.keysIndex = row.index
                 onActivated: {
                     root.close()
                     root.chosen(row.index, row.modelData.module ? (row.modelData.module.id || "") : "")
