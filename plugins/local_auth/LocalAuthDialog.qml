@@ -113,5 +113,7 @@ Item {
                 password.forceActiveFocus()
         }
     }
-    Component.onCompleted: password.forceActiveFocus()
+    // Created first, put over the window after: the focus can only be taken once it is there,
+    // or the row that opened it keeps the keys.
+    onParentChanged: if (parent) password.forceActiveFocus()
 }

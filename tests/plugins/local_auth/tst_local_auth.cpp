@@ -165,6 +165,33 @@ private slots:
         QTRY_VERIFY(!findDialog());
     }
 
+    // The dialog opens from a tapped row that holds the focus: the password is typed at once,
+    // without a click into the field.
+    void typingGoesToThePasswordAtOnce() {
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nItem { focus: true }", QUrl());
+        std::unique_ptr<QQuickItem> row(qobject_cast<QQuickItem*>(component.create()));
+        QVERIFY2(row, qPrintable(component.errorString()));
+        row->setParentItem(m_window->contentItem());
+        m_window->show();
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        row->forceActiveFocus(Qt::MouseFocusReason);
+        QVERIFY(row->hasActiveFocus());
+
+        Pending pending;
+        auto call = run(channel()->invokeMethod("authenticate", QVariantMap{{"localizedReason", kReason}}), pending);
+        QQuickItem* dialog = findDialog();
+        QVERIFY(dialog);
+        auto* field = qobject_cast<QQuickItem*>(child(dialog, "localAuthPassword"));
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const char c : QByteArray("certa")) QTest::keyClick(m_window.get(), c);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("certa"));
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_VERIFY(pending.done);
+        QCOMPARE(pending.value, QVariant(true));
+    }
+
     void closingTheWindowCancels() {
         Pending pending;
         auto call = run(channel()->invokeMethod("authenticate", QVariantMap{{"localizedReason", kReason}}), pending);
