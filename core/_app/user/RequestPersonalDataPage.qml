@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
+import Velmar.Presenter.Components
 import Velmar.Theme
 import Velmar.App.User
 
@@ -31,15 +32,18 @@ Item {
                 VText { Layout.fillWidth: true
                         text: "Crie um relatório com as configurações e os dados da Sua Conta Velmar, o qual vocé pode acessar ou exportar para outro aplicativo." }
                 MenuSeparator { Layout.fillWidth: true }
-                CheckBox { text: "Selecionar Tudo"; font.bold: true; checked: ctrl.selectAll; onToggled: ctrl.toggleSelectAll(checked) }
+                RowCheckBox { text: "Selecionar Tudo"; font.bold: true; checked: ctrl.selectAll; onToggled: ctrl.toggleSelectAll(checked) }
                 MenuSeparator { Layout.fillWidth: true }
+                // By count: a tick gives new rows, and rebuilt boxes would drop the keys the
+                // ticked one held.
                 Repeater {
-                    model: ctrl.rows
+                    model: ctrl.rows.length
                     delegate: ColumnLayout {
                         id: row
-                        required property var modelData
+                        required property int index
+                        readonly property var entry: ctrl.rows[index]
                         Layout.fillWidth: true
-                        CheckBox { text: row.modelData.label; font.bold: true; checked: row.modelData.selected; onToggled: ctrl.setSelected(row.modelData.category, checked) }
+                        RowCheckBox { text: row.entry.label; font.bold: true; checked: row.entry.selected; onToggled: ctrl.setSelected(row.entry.category, checked) }
                         MenuSeparator { Layout.fillWidth: true }
                     }
                 }

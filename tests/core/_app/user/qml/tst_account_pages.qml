@@ -195,6 +195,29 @@ Item {
             compare(byName(page, "retryBox").visible, false)
         }
 
+        // Tab through the report's categories: the box holding the keys wears the focus ring, Space
+        // ticks it and the keys stay on it, so the next Tab goes on to the next category.
+        function test_requestBoxesShowTheirFocus() {
+            const page = createTemporaryObject(request, suite)
+            const all = action(page, "Selecionar Tudo")
+            tryVerify(() => all !== null)
+            all.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            const box = suite.Window.activeFocusItem
+            verify(box.checkable === true && box !== all, "Tab reaches the first category, not " + box)
+            const ring = Probe.find(box.parent, i => i.objectName === "focusRing" && Probe.shown(i))
+            verify(ring !== null, "the category's box shows the focus ring")
+            const was = box.checked
+            const label = box.text
+            keyClick(Qt.Key_Space)
+            const after = suite.Window.activeFocusItem
+            verify(after && after.text === label, "the keys stay on " + label + ", not " + after)
+            compare(after.checked, !was)
+            keyClick(Qt.Key_Tab)
+            const next = suite.Window.activeFocusItem
+            verify(next.checkable === true && next.text !== label && next.text !== all.text, "Tab goes on to the next category, not " + next)
+        }
+
         function test_reportShowsTheSectionsAndOpensThem() {
             const empty = createTemporaryObject(report, suite)
             verify(texts(empty).indexOf("Nenhum dado encontrado para as categorias selecionadas.") >= 0)
