@@ -40,8 +40,9 @@ Item {
     function openSources() { VModal.openModalPage(sourceMenu, {}, null) }
     function tapBox() { VModal.openModalPage(picker.hasMedia ? viewMenu : sourceMenu, {}, null) }
 
-    Component { id: recordContent; RecordAudioContent { picker: picker } }
-    Component { id: addressDialog; AddressDialog { picker: picker; audio: root.audio } } // qmllint disable unqualified
+    // By the field's name for it: inside these, `picker` is their own property.
+    Component { id: recordContent; RecordAudioContent { picker: root.controller } } // qmllint disable unqualified
+    Component { id: addressDialog; AddressDialog { picker: root.controller; audio: root.audio } } // qmllint disable unqualified
     Component { id: player; MediaPlayerDialog { source: picker.url; video: !root.audio // qmllint disable unqualified
                                                 implicitWidth: KitState.windowWidth; implicitHeight: KitState.windowHeight } }
     Component { id: cameraDialog; CameraCaptureDialog { mode: "video" } }

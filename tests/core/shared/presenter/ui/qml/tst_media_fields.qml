@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Velmar.Presenter
 import Velmar.Presenter.Ui
 import Velmar.Test
 
@@ -10,6 +11,7 @@ Item {
 
     Component { id: videoField; SelectVideoWidget { title: "Vídeo" } }
     Component { id: audioField; SelectAudioWidget { title: "Áudio" } }
+    VFeedbackHost { id: host; followsWindow: false; z: 1000 }
 
     TestCase {
         name: "MediaFields"
@@ -34,6 +36,32 @@ Item {
                        + " in a frame " + frame.width + " wide")
                 verify(p.y >= 0 && p.y + pill.height <= frame.height, "type '" + pill.modelData + "' below the frame")
             }
+        }
+    
+        // The source menu's web address opens the address dialog, which checks what is typed:
+        // an address that is no web link is refused with the field's message.
+        function test_addressDialogChecksTheAddress_data() {
+            return [{ tag: "video", field: videoField, option: "URL do Vídeo", message: "A URL fornecida não é um vídeo válido ou é uma live do YouTube" },
+                    { tag: "audio", field: audioField, option: "URL do Áudio", message: "A URL fornecida não é um áudio válido" }]
+        }
+        function test_addressDialogChecksTheAddress(data) {
+            const field = createTemporaryObject(data.field, suite, { width: 450 })
+            const top = () => host.modals.length > 0 ? host.modals[host.modals.length - 1] : null
+            field.openSources()
+            tryVerify(() => top() !== null && top().opened, 3000)
+            const option = Probe.find(top().contentItem, i => i.text === data.option && Probe.shown(i))
+            mouseClick(option)
+            let input = null
+            tryVerify(() => top() !== null && top().opened
+                      && (input = Probe.find(top().contentItem, i => i.objectName === "addressField")) !== null, 3000)
+            const confirm = Probe.find(top().contentItem, i => i.objectName === "confirmButton")
+            verify(confirm.enabled, "Confirmar can be pressed before any check")
+            input.text = "ftp://exemplo.org/arquivo"
+            mouseClick(confirm)
+            tryVerify(() => UiFeedback.toasts.some(t => t.text === data.message), 3000, UiFeedback.toasts.map(t => t.text).join(" | "))
+            compare(field.controller.url, "")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => host.modals.length === 0, 3000)
         }
     }
 }
