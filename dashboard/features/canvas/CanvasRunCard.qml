@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmar.Presenter
+import Velmar.Presenter.Components
 import Velmar.Theme
 
 // One run of the selected text layer: its text, style flags and colours. Every change goes to
@@ -36,7 +37,7 @@ Rectangle {
             Repeater {
                 model: [{ key: "bold", label: "Negrito" }, { key: "italic", label: "Itálico" },
                         { key: "underline", label: "Sublinhado" }, { key: "hasOutline", label: "Borda" }]
-                CheckBox {
+                RowCheckBox {
                     required property var modelData
                     objectName: "run_" + modelData.key + "_" + root.index
                     text: modelData.label

@@ -92,6 +92,23 @@ Item {
             compare(ctrl.selectedIndex, other)
         }
 
+        // A text run's style boxes show where the keys are and tick on Space, keeping them.
+        function test_runStyleBoxByKeys() {
+            const page = createTemporaryObject(pageComponent, suite)
+            const ctrl = controllerOf(page)
+            ctrl.addTextElement()
+            let bold = null
+            tryVerify(() => (bold = Probe.find(page, "run_bold_0")) !== null && Probe.shown(bold), 3000)
+            Probe.find(page, "runText_0").forceActiveFocus(Qt.TabFocusReason)
+            for (let i = 0; i < 10 && !bold.activeFocus; ++i) keyClick(Qt.Key_Tab)
+            verify(bold.activeFocus, "Tab reaches Negrito")
+            verify(Probe.find(bold.parent, i => i.objectName === "focusRing" && Probe.shown(i)) !== null,
+                   "the box holding the keys wears the focus ring")
+            keyClick(Qt.Key_Space)
+            tryVerify(() => ctrl.selectedLayer.segments[0].bold === true, 3000)
+            verify(Probe.find(page, "run_bold_0").activeFocus, "the keys stay on Negrito")
+        }
+
         function test_canvasKeepsItsProportions() {
             const page = createTemporaryObject(pageComponent, suite)
             const area = Probe.find(page, "canvasArea")
