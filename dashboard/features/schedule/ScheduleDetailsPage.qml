@@ -159,7 +159,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 objectName: "frequency-" + modelData.key
                                 title: modelData.label
-                                selected: modelData.selected
+                                selected: ctrl.frequency === modelData.key
                                 tapAction: () => ctrl.chooseFrequency(modelData.key)
                             }
                         }

@@ -105,8 +105,7 @@ QVariantList ScheduleDetailsPageController::frequencyChips() const {
     QVariantList chips;
     for (const auto& [key, label] : dsd::kFrequencies)
         chips << QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},
-                             {QStringLiteral("label"), QString::fromUtf8(label)},
-                             {QStringLiteral("selected"), m_frequency == QLatin1String(key)}};
+                             {QStringLiteral("label"), QString::fromUtf8(label)}};
     return chips;
 }
 

@@ -56,8 +56,9 @@ class ScheduleDetailsPageController : public presenter::RecordFormPage {
     Q_PROPERTY(QString startError READ startError NOTIFY errorsChanged)
     Q_PROPERTY(QString endError READ endError NOTIFY errorsChanged)
     Q_PROPERTY(QString frequencyError READ frequencyError NOTIFY errorsChanged)
-    // [{key, label, selected}] of the four frequencies.
-    Q_PROPERTY(QVariantList frequencyChips READ frequencyChips NOTIFY formChanged)
+    // [{key, label}] of the four frequencies; fixed, so a choice does not rebuild the chips
+    // (a rebuilt chip would drop the keyboard focus); the chosen one is the key equal to `frequency`.
+    Q_PROPERTY(QVariantList frequencyChips READ frequencyChips CONSTANT)
     // [{label, value}] of the two dropdowns.
     Q_PROPERTY(QVariantList dayOptions READ dayOptions CONSTANT)
     Q_PROPERTY(QVariantList weekOptions READ weekOptions CONSTANT)

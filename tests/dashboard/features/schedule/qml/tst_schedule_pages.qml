@@ -139,5 +139,19 @@ Item {
             keyClick(Qt.Key_Space)
             verify(day.chosen)
         }
+
+        // Space on a frequency chip chooses it and the chip keeps the keys, so the next Tab goes
+        // on to the weekdays instead of starting again at the title.
+        function test_keysChooseTheFrequencyAndGoOn() {
+            const page = createTemporaryObject(formComponent, suite)
+            tryVerify(() => Probe.find(page, "frequency-weekly") !== null)
+            const chip = Probe.find(page, "frequency-biweekly")
+            Keys.tabTo(tc, Probe.find(page, "titleField"), Probe.find(chip, "chipKeys"))
+            keyClick(Qt.Key_Space)
+            tryVerify(() => Probe.find(page, "frequency-biweekly").selected)
+            verify(Keys.holds(Probe.find(page, "frequency-biweekly")), "the chosen chip keeps the keys")
+            keyClick(Qt.Key_Tab)
+            verify(Keys.holds(Probe.find(page, "frequency-monthly")), "Tab goes on to the next chip")
+        }
     }
 }
