@@ -127,12 +127,14 @@ Item {
                     value: bandIntro.active && bandIntro.height > 0 ? bandIntro.height + 8 : 0
                 }
             }
+            // By count: a choice gives new rows, and rebuilt chips would drop the keys the
+            // chosen one held.
             Repeater {
-                model: root.controller.chipRows // qmllint disable unqualified
+                model: root.controller.chipRows.length // qmllint disable unqualified
                 ListView {
                     id: chipRow
-                    required property var modelData
                     required property int index
+                    readonly property var chips: root.controller.chipRows[index] || [] // qmllint disable unqualified
                     objectName: "chipRow" + index
                     width: bar.width // qmllint disable unqualified
                     height: 60
@@ -141,13 +143,13 @@ Item {
                     rightMargin: root.sidePadding // qmllint disable unqualified
                     spacing: 10
                     boundsBehavior: Flickable.StopAtBounds
-                    model: modelData
+                    model: chips.length
                     delegate: CardFilter {
-                        required property var modelData
                         required property int index
+                        readonly property var chip: chipRow.chips[index] || ({})
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        title: modelData.label
-                        selected: modelData.selected
+                        title: chip.label || ""
+                        selected: chip.selected === true
                         tapAction: () => root.controller.selectChip(chipRow.index, index)
                     }
                 }

@@ -292,6 +292,47 @@ private slots:
         QVERIFY2(where("newButton") > where("card"), qPrintable(order.join(',')));
     }
 
+    // A chip chosen from the keyboard keeps the keys: the next Tab goes on to the next chip, not
+    // back to the bar's first control.
+    void chosenChipKeepsTheKeys() {
+        ModuleListController list(20, sample(6),
+                                  {{"visibility", "visibility", {{"Todos", {}}, {"Ativos", true}, {"Inativos", false}}}});
+        QQuickWindow window;
+        QString error;
+        const auto view = showView(window, &list,
+                                   "  title: 'Cantinas'\n"
+                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                                   "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
+        QVERIFY2(view, qPrintable(error));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        list.reload();
+        // Found again each time: a rebuilt bar has new rows.
+        const auto row = [&] { return find(item, "chipRow0"); };
+        QTRY_VERIFY(row() != nullptr);
+        const auto chipTitled = [&](const QString& title) -> QQuickItem* {
+            for (QQuickItem* chip : row()->property("contentItem").value<QQuickItem*>()->childItems())
+                if (chip->property("title").toString() == title) return chip;
+            return nullptr;
+        };
+        const auto holder = [&]() -> QString {
+            for (QQuickItem* at = window.activeFocusItem(); at; at = at->parentItem())
+                if (at->property("title").isValid() && at->parentItem() && at->parentItem()->parentItem() == row())
+                    return at->property("title").toString();
+            return QString();
+        };
+        QQuickItem* active = nullptr;
+        QTRY_VERIFY((active = chipTitled(QStringLiteral("Ativos"))) != nullptr);
+        QQuickItem* keys = active->nextItemInFocusChain(true);
+        QVERIFY(keys && active->isAncestorOf(keys));
+        keys->forceActiveFocus(Qt::TabFocusReason);
+        QCOMPARE(holder(), QStringLiteral("Ativos"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTRY_VERIFY(chipTitled(QStringLiteral("Ativos"))->property("selected").toBool());
+        QCOMPARE(holder(), QStringLiteral("Ativos"));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QCOMPARE(holder(), QStringLiteral("Inativos"));
+    }
+
     void makesOnlyWhatTheWindowShows() {
         ModuleListController list(1000, sample(1000), {});
         QQuickWindow window;
