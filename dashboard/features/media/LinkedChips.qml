@@ -16,14 +16,32 @@ ColumnLayout {
     spacing: 8
     VText { visible: root.heading !== ""; text: root.heading; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
     Flow {
+        id: flow
         Layout.fillWidth: true
         spacing: 8
+        // The chip whose mark held the keys when it was removed; its delegate goes with it, so
+        // the keys move on to the chip now in its place, else the last one, else "Adicionar".
+        property int refocusAt: -1
+        property int refocusReason: Qt.OtherFocusReason
+        Connections {
+            target: root
+            function onChipsChanged() {
+                if (flow.refocusAt < 0 || root.chips.length > 0) return
+                flow.refocusAt = -1
+                addKeys.forceActiveFocus(flow.refocusReason)
+            }
+        }
         Repeater {
             model: root.chips
             Rectangle {
                 id: entry
                 required property var modelData
                 required property int index
+                Component.onCompleted: {
+                    if (flow.refocusAt < 0 || entry.index !== Math.min(flow.refocusAt, root.chips.length - 1)) return
+                    flow.refocusAt = -1
+                    markKeys.forceActiveFocus(flow.refocusReason)
+                }
                 height: 34
                 width: chipRow.implicitWidth + 20
                 radius: 8
@@ -40,7 +58,17 @@ ColumnLayout {
                         size: 16
                         color: Theme.onSecondaryContainer
                         anchors.verticalCenter: parent.verticalCenter
-                        TapTarget { radius: 11; onActivated: root.removeRequested(entry.index) }
+                        TapTarget {
+                            id: markKeys
+                            radius: 11
+                            onActivated: {
+                                if (activeFocus) {
+                                    flow.refocusAt = entry.index
+                                    flow.refocusReason = keyboardFocus ? Qt.TabFocusReason : Qt.OtherFocusReason
+                                }
+                                root.removeRequested(entry.index)
+                            }
+                        }
                     }
                 }
             }
@@ -62,7 +90,7 @@ ColumnLayout {
                 VIcon { name: "EvaIcons.plus"; size: 16; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
                 VText { text: "Adicionar"; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
             }
-            TapTarget { radius: 11; onActivated: root.addRequested() }
+            TapTarget { id: addKeys; radius: 11; onActivated: root.addRequested() }
         }
     }
 }

@@ -6,6 +6,7 @@ import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Media
 import Velmar.Test
 import "../../steps/UserSteps.js" as Steps
+import "../../steps/KeySteps.js" as Keys
 
 // The media forms as an editor uses them: a stored record renamed and saved, or removed after
 // the question, each reaching the gateway as its own update or removal.
@@ -150,6 +151,9 @@ Item {
             verify(tabInto(Steps.item(tc, chips, "removeChip0")), "Tab reaches the delete mark")
             keyClick(Qt.Key_Return)
             tryVerify(() => chips.chips.length === before - 1, 3000, "the record leaves the chips")
+            // The keys stay in the row: on the mark of the chip now in its place, else "Adicionar".
+            const heldBy = before > 1 ? Steps.item(tc, chips, "removeChip0") : Steps.item(tc, chips, "addChip")
+            tryVerify(() => Keys.holds(heldBy), 2000, "the keys stay in the chips, not on " + suite.Window.activeFocusItem)
             verify(tabInto(Steps.item(tc, chips, "addChip")), "Tab reaches Adicionar")
             keyClick(Qt.Key_Space)
             tryVerify(() => Probe.shown(Probe.find(host, "pickerGrid")), 10000, "the picker opens")
