@@ -43,6 +43,7 @@ Item {
         font.bold: true
         color: Theme.onSurface
     }
+    // The carousels and the cards clip, so their items draw the focus mark on their own edge.
     component Carousel: ListView {
         id: row
         Layout.fillWidth: true
@@ -130,7 +131,7 @@ Item {
                                     wrapMode: Text.Wrap
                                 }
                             }
-                            TapTarget { radius: cell.radius + 3; onActivated: ctrl.open("article", cell.index, cell.model.id || "") }
+                            TapTarget { radius: cell.radius; ringOutset: 0; onActivated: ctrl.open("article", cell.index, cell.model.id || "") }
                         }
                     }
                 }
@@ -192,7 +193,7 @@ Item {
                             color: Theme.onSurface
                         }
                     }
-                    TapTarget { onActivated: ctrl.open("short", cell2.index, cell2.model.id || "") }
+                    TapTarget { radius: 12; ringOutset: 0; onActivated: ctrl.open("short", cell2.index, cell2.model.id || "") }
                 }
             }
 
@@ -246,7 +247,7 @@ Item {
                         color: Qt.rgba(0, 0, 0, 0.6)
                         VIcon { anchors.centerIn: parent; name: "EvaIcons.playCircle"; size: 28; color: "white" }
                     }
-                    TapTarget { radius: cell3.radius + 3; onActivated: ctrl.open("video", cell3.index, cell3.model.id || "") }
+                    TapTarget { radius: cell3.radius; ringOutset: 0; onActivated: ctrl.open("video", cell3.index, cell3.model.id || "") }
                 }
             }
 

@@ -84,6 +84,29 @@ Item {
             }
         }
 
+        // The first item of each carousel, reached by the keys, shows its whole focus mark: the
+        // card's rounded frame and the carousel itself cut away what stands outside them.
+        function test_carouselItemShowsItsWholeFocusMark_data() {
+            return [{ tag: "article", card: "articleCard" }, { tag: "short", card: "shortItem" },
+                    { tag: "video", card: "videoCard" }]
+        }
+        function test_carouselItemShowsItsWholeFocusMark(data) {
+            const page = createTemporaryObject(homeComponent, suite)
+            let card = null
+            tryVerify(() => (card = Probe.find(page, data.card)) !== null && Probe.shown(card), 10000)
+            const ring = Probe.find(card, "focusRing")
+            ring.parent.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => ring.item !== null, 2000, "the mark is drawn")
+            const r = ring.item.mapToItem(null, 0, 0, ring.item.width, ring.item.height)
+            for (let up = ring.parent; up; up = up.parent) {
+                if (!up.clip) continue
+                const c = up.mapToItem(null, 0, 0, up.width, up.height)
+                verify(r.x >= c.x - 0.5 && r.y >= c.y - 0.5 && r.x + r.width <= c.x + c.width + 0.5
+                       && r.y + r.height <= c.y + c.height + 0.5,
+                       `the mark ${JSON.stringify(r)} is cut by ${up} at ${JSON.stringify(c)}`)
+            }
+        }
+
         // The help block opens the help centre once, from its chip as from the block around it.
         function test_helpBlockOpensOnce_data() {
             return [{ tag: "chip", chip: true }, { tag: "block", chip: false }]
