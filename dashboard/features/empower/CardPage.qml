@@ -102,16 +102,18 @@ Item {
                     Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
                     spacing: 8
                     Text { Layout.alignment: Qt.AlignHCenter; text: "Clique na carta para girar"; color: Theme.onSurfaceVariant }
-                    Button {
+                    VButton {
                         objectName: "nextCardButton"
                         Layout.alignment: Qt.AlignHCenter
-                        icon.width: 30
-                        icon.height: 30
-                        contentItem: RowLayout {
-                            spacing: 8
-                            VIcon { name: "EvaIcons.arrowForwardOutline"; size: 30; color: Theme.primary }
-                            Text { text: "Próxima carta"; font.bold: true; color: Theme.primary }
-                            Item { implicitWidth: 4 }
+                        primary: false
+                        horizontalPadding: 12
+                        child: Component {
+                            RowLayout {
+                                spacing: 8
+                                VIcon { name: "EvaIcons.arrowForwardOutline"; size: 30; color: Theme.primary }
+                                Text { text: "Próxima carta"; font.bold: true; color: Theme.primary }
+                                Item { implicitWidth: 4 }
+                            }
                         }
                         onClicked: ctrl.requestSwipe()
                     }

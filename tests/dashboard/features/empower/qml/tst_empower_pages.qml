@@ -52,9 +52,12 @@ Item {
             suite.height = 900
         }
 
-        // From the top card Tab goes on to "Próxima carta", never to the covered card beneath,
-        // and Space there deals the next card.
-        function test_keyboardWorksThroughTheDeck() {
+        // From the top card Tab goes on to "Próxima carta", never to the covered card beneath;
+        // the button shows that it holds the keys, and Space or Enter there deals the next card.
+        function test_keyboardWorksThroughTheDeck_data() {
+            return [{ tag: "space", key: Qt.Key_Space }, { tag: "return", key: Qt.Key_Return }]
+        }
+        function test_keyboardWorksThroughTheDeck(data) {
             const page = createTemporaryObject(deckComponent, suite)
             let top = null
             tryVerify(() => (top = Probe.find(page, "topCard")) !== null && Probe.shown(top), 10000)
@@ -66,8 +69,11 @@ Item {
             keyClick(Qt.Key_Space)
             tryCompare(top, "flipped", true)
             keyClick(Qt.Key_Tab)
-            compare(suite.Window.activeFocusItem.objectName, "nextCardButton")
-            keyClick(Qt.Key_Space)
+            const button = suite.Window.activeFocusItem
+            compare(button.objectName, "nextCardButton")
+            const ring = Probe.find(button, "focusRing")
+            verify(ring !== null && ring.shown, "the button wears the focus mark")
+            keyClick(data.key)
             tryCompare(badge, "text", "2/" + total, 3000)
             compare(top.flipped, false)
         }
