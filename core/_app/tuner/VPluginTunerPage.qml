@@ -63,13 +63,12 @@ VScaffold {
                         color: "white"
                         font.pixelSize: 14
                     }
-                    Button {
+                    VButton {
                         objectName: "askPermission"
                         Layout.alignment: Qt.AlignHCenter
-                        text: "Solicitar Permissão"
-                        // The style reads its own colours, not the palette's.
-                        Material.background: "orange"
-                        Material.foreground: "black"
+                        label: "Solicitar Permissão"
+                        backgroundColor: "orange"
+                        foregroundColor: "black"
                         onClicked: tuner.checkPermissions()
                     }
                 }

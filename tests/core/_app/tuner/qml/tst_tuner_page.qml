@@ -11,6 +11,7 @@ Item {
     height: 1000
 
     Component { id: tunerPage; VPluginTunerPage { anchors.fill: parent } }
+    Component { id: spyComponent; SignalSpy {} }
 
     function contrast(a, b) { return Contrast.ratio(a, b) }
 
@@ -37,7 +38,25 @@ Item {
             const ask = Probe.find(page, "askPermission")
             verify(Probe.shown(ask))
             verify(Qt.colorEqual(ask.background.color, "orange"), "the button is orange: " + ask.background.color)
-            verify(contrast(Qt.color("orange"), ask.contentItem.color) >= 4.5, "its text reads on orange: " + ask.contentItem.color)
+            const caption = Probe.find(ask, i => i !== ask && i.text === "Solicitar Permissão")
+            verify(contrast(Qt.color("orange"), caption.color) >= 4.5, "its text reads on orange: " + caption.color)
+        }
+
+        // Tab reaches the permission button, which shows that it holds the keys, and Enter or
+        // Space asks again as a click does.
+        function test_permissionButtonTakesTheKeys_data() {
+            return [{ tag: "return", key: Qt.Key_Return }, { tag: "space", key: Qt.Key_Space }]
+        }
+        function test_permissionButtonTakesTheKeys(data) {
+            const page = createTemporaryObject(tunerPage, suite)
+            const ask = Probe.find(page, "askPermission")
+            tryVerify(() => Probe.shown(ask))
+            const pressed = createTemporaryObject(spyComponent, suite, { target: ask, signalName: "clicked" })
+            ask.forceActiveFocus(Qt.TabFocusReason)
+            const ring = Probe.find(ask, "focusRing")
+            verify(ring !== null && ring.shown, "the button wears the focus mark")
+            keyClick(data.key)
+            compare(pressed.count, 1)
         }
     }
 }
