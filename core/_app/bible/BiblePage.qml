@@ -20,7 +20,7 @@ VScaffold {
         function onScrollToTopRequested() { scrollUp.restart() }
     }
 
-    component BarAction: ToolButton {
+    component BarAction: VToolButton {
         id: barAction
         property string glyph
         property color tint: Theme.onSurface

@@ -13,6 +13,7 @@ Item {
     Component { id: reader; BiblePage { anchors.fill: parent } }
     Component { id: bookCard; CardBookOfBible { width: 400; bookIndex: 0 } }
     Component { id: picker; BottomSheetOptionsText { anchors.fill: parent } }
+    Component { id: spyComponent; SignalSpy { signalName: "clicked" } }
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
 
@@ -147,6 +148,24 @@ Item {
             mouseClick(share)
             tryVerify(() => UiFeedback.toasts.some(t => t.text === "Copiado para a área de transferência"), 3000)
             verify(!Probe.shown(named(page, "shareAction")))
+        }
+
+        // The bar's actions, reached by Tab, show that they hold the keys and Enter presses them.
+        function test_barActionsTakeTheKeys_data() {
+            return ["listenAction", "copyAction", "shareAction", "cancelAction"].map(name => ({ tag: name, name: name }))
+        }
+        function test_barActionsTakeTheKeys(data) {
+            const page = createTemporaryObject(reader, suite)
+            tryVerify(() => named(page, "verse2") !== null && Probe.shown(named(page, "verse2")), 5000)
+            mouseClick(named(page, "verse2"))
+            const action = named(page, data.name)
+            tryVerify(() => Probe.shown(action) && named(page, "cancelAction").x > 0)  // the bar has laid its new actions out
+            const pressed = createTemporaryObject(spyComponent, suite, { target: action })
+            action.forceActiveFocus(Qt.TabFocusReason)
+            const ring = Probe.find(action, "focusRing")
+            verify(ring !== null && ring.shown, "the action wears the focus mark")
+            keyClick(Qt.Key_Return)
+            compare(pressed.count, 1)
         }
 
         function test_navigationHidesWhileReadingWithTheBarOpen() {
