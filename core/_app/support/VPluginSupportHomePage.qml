@@ -29,7 +29,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             backgroundColor: Theme.surfaceContainerHighest
-            ToolButton {
+            VToolButton {
                 objectName: "nerioButton"
                 visible: ctrl.loaded && ctrl.signedIn
                 contentItem: Row {
@@ -41,7 +41,7 @@ Item {
                 ToolTip.visible: hovered
                 onClicked: Navigation.push("/suporte/ai/nerio")
             }
-            ToolButton {
+            VToolButton {
                 objectName: "onboardingButton"
                 visible: ctrl.loaded && !ctrl.signedIn
                 contentItem: MaterialGlyph { name: "login"; color: Theme.primary }

@@ -10,10 +10,28 @@ Item {
     height: 900
 
     Component { id: home; VPluginSupportHomePage { anchors.fill: parent } }
+    Component { id: spyComponent; SignalSpy { signalName: "clicked" } }
 
     TestCase {
         name: "SupportHome"
         when: windowShown
+
+        // The bar's "Nerio" button, reached by Tab, shows that it holds the keys, and Enter
+        // presses it as Space and a click do.
+        function test_nerioButtonTakesTheKeys_data() {
+            return [{ tag: "return", key: Qt.Key_Return }, { tag: "space", key: Qt.Key_Space }]
+        }
+        function test_nerioButtonTakesTheKeys(data) {
+            const page = createTemporaryObject(home, suite)
+            let button = null
+            tryVerify(() => (button = Probe.find(page, "nerioButton")) !== null && Probe.shown(button), 10000)
+            const pressed = createTemporaryObject(spyComponent, suite, { target: button })
+            button.forceActiveFocus(Qt.TabFocusReason)
+            const ring = Probe.find(button, "focusRing")
+            verify(ring !== null && ring.shown, "the button wears the focus mark")
+            keyClick(data.key)
+            compare(pressed.count, 1)
+        }
 
         // The header's logo is the cross on a disc, in the on-primary colour over the primary
         // badge, in both themes: the cross shows the badge through, the disc does not.
