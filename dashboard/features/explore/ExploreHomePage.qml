@@ -43,7 +43,8 @@ Item {
         font.bold: true
         color: Theme.onSurface
     }
-    // The carousels and the cards clip, so their items draw the focus mark on their own edge.
+    // The carousels and the cards clip, so their items draw the focus mark on their own edge;
+    // the articles' inside it, as their edge meets the header's colour, which the mark shares.
     component Carousel: ListView {
         id: row
         Layout.fillWidth: true
@@ -131,7 +132,7 @@ Item {
                                     wrapMode: Text.Wrap
                                 }
                             }
-                            TapTarget { radius: cell.radius; ringOutset: 0; onActivated: ctrl.open("article", cell.index, cell.model.id || "") }
+                            TapTarget { radius: cell.radius - 4; ringOutset: -4; onActivated: ctrl.open("article", cell.index, cell.model.id || "") }
                         }
                     }
                 }

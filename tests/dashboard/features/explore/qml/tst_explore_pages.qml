@@ -85,7 +85,8 @@ Item {
         }
 
         // The first item of each carousel, reached by the keys, shows its whole focus mark: the
-        // card's rounded frame and the carousel itself cut away what stands outside them.
+        // card's rounded frame and the carousel itself cut away what stands outside them, and
+        // the mark stands out from what lies around it (the articles sit on the primary colour).
         function test_carouselItemShowsItsWholeFocusMark_data() {
             return [{ tag: "article", card: "articleCard" }, { tag: "short", card: "shortItem" },
                     { tag: "video", card: "videoCard" }]
@@ -105,6 +106,12 @@ Item {
                        && r.y + r.height <= c.y + c.height + 0.5,
                        `the mark ${JSON.stringify(r)} is cut by ${up} at ${JSON.stringify(c)}`)
             }
+            wait(50)
+            const shot = grabImage(suite)
+            const near = (a, b) => Math.abs(a.r - b.r) < 0.1 && Math.abs(a.g - b.g) < 0.1 && Math.abs(a.b - b.b) < 0.1
+            const mid = Math.round(r.x + r.width / 2), top = Math.round(r.y)
+            verify(near(shot.pixel(mid, top), Theme.primary), "the mark is drawn: " + shot.pixel(mid, top))
+            verify(!near(shot.pixel(mid, top - 1), Theme.primary), "and is seen against what lies above it: " + shot.pixel(mid, top - 1))
         }
 
         // The help block opens the help centre once, from its chip as from the block around it.
