@@ -60,14 +60,17 @@ Item {
         Flow {
             Layout.fillWidth: true
             spacing: 8
+            // By count: each toggle gives new chips, and rebuilt ones would drop the keys the
+            // chosen one held.
             Repeater {
-                model: section.chips
+                model: section.chips.length
                 CardFilter {
-                    required property var modelData
-                    objectName: section.list + "_" + modelData.value
-                    title: modelData.label
-                    selected: modelData.selected
-                    tapAction: () => ctrl.toggle(section.list, modelData.value)
+                    required property int index
+                    readonly property var chip: section.chips[index] || ({})
+                    objectName: section.list + "_" + (chip.value || "")
+                    title: chip.label || ""
+                    selected: chip.selected === true
+                    tapAction: () => ctrl.toggle(section.list, chip.value)
                 }
             }
         }

@@ -150,14 +150,17 @@ Item {
                 Flow {
                     Layout.fillWidth: true
                     spacing: 8
+                    // By count: each toggle gives new chips, and rebuilt ones would drop the keys
+                    // the chosen one held.
                     Repeater {
-                        model: ctrl.reasons
+                        model: ctrl.reasons.length
                         CardFilter {
-                            required property var modelData
-                            objectName: "reason_" + modelData.key
-                            title: modelData.label
-                            selected: modelData.selected
-                            tapAction: () => ctrl.toggleReason(modelData.key)
+                            required property int index
+                            readonly property var chip: ctrl.reasons[index] || ({})
+                            objectName: "reason_" + (chip.key || "")
+                            title: chip.label || ""
+                            selected: chip.selected === true
+                            tapAction: () => ctrl.toggleReason(chip.key)
                         }
                     }
                 }

@@ -79,12 +79,15 @@ Item {
                 orientation: ListView.Horizontal
                 spacing: 10
                 boundsBehavior: Flickable.StopAtBounds
-                model: ctrl.reasonChips
+                // By count: a choice gives new chips, and rebuilt ones would drop the keys the
+                // chosen one held.
+                model: ctrl.reasonChips.length
                 delegate: CardFilter {
-                    required property var modelData
-                    title: modelData.label
-                    selected: modelData.selected
-                    tapAction: () => ctrl.selectReason(modelData.value)
+                    required property int index
+                    readonly property var chip: ctrl.reasonChips[index] || ({})
+                    title: chip.label || ""
+                    selected: chip.selected === true
+                    tapAction: () => ctrl.selectReason(chip.value)
                 }
             }
             Column {

@@ -63,15 +63,18 @@ Item {
                     x: 16
                     y: 6
                     spacing: 10
+                    // By count: each choice gives new chips, and rebuilt ones would drop the keys
+                    // the chosen one held.
                     Repeater {
-                        model: controller.chips
+                        model: controller.chips.length
                         CardFilter {
                             id: dateChip
-                            required property var modelData
-                            objectName: "chip " + modelData.key
-                            title: modelData.label
-                            selected: modelData.selected
-                            tapAction: () => controller.onDateTypeChanged(!dateChip.modelData.selected, dateChip.modelData.key)
+                            required property int index
+                            readonly property var chip: controller.chips[index] || ({})
+                            objectName: "chip " + (chip.key || "")
+                            title: chip.label || ""
+                            selected: chip.selected === true
+                            tapAction: () => controller.onDateTypeChanged(!dateChip.selected, dateChip.chip.key)
                         }
                     }
                 }

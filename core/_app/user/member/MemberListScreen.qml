@@ -129,14 +129,16 @@ VScaffold {
                     leftMargin: 16
                     rightMargin: 16
                     boundsBehavior: Flickable.StopAtBounds
-                    model: root.chips
+                    // By count: a choice gives new chips, and rebuilt ones would drop the keys the
+                    // chosen one held.
+                    model: root.chips.length
                     delegate: CardFilter {
-                        required property var modelData
                         required property int index
-                        objectName: "chip_" + modelData.label
+                        readonly property var chip: root.chips[index] || ({})
+                        objectName: "chip_" + (chip.label || "")
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                        title: modelData.label
-                        selected: modelData.selected
+                        title: chip.label || ""
+                        selected: chip.selected === true
                         tapAction: function () { root.chipChosen(index) }
                     }
                 }

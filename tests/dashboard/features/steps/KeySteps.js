@@ -15,3 +15,15 @@ function tabTo(tc, start, target, max) {
     for (let i = 0; i < (max || 40) && !holds(target); ++i) tc.keyClick(Qt.Key_Tab)
     tc.verify(holds(target), "Tab reaches " + (target.objectName || target) + ", not " + target.Window.activeFocusItem)
 }
+
+// Space on the chip `chip()` finds chooses it; the chosen chip keeps the keys and the next Tab
+// goes on to `next()`. Both are found anew each time: a rebuilt chip is another item.
+function spaceChoosesAndGoesOn(tc, chip, next) {
+    Probe.find(chip(), "chipKeys").forceActiveFocus(Qt.TabFocusReason)
+    tc.verify(holds(chip()), "the keys on " + chip().title)
+    tc.keyClick(Qt.Key_Space)
+    tc.tryVerify(() => chip() !== null && chip().selected, 3000, "Space chooses the chip")
+    tc.verify(holds(chip()), chip().title + " keeps the keys, not " + chip().Window.activeFocusItem)
+    tc.keyClick(Qt.Key_Tab)
+    tc.verify(holds(next()), "Tab goes on to " + next().title + ", not " + next().Window.activeFocusItem)
+}

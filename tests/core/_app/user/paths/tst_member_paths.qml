@@ -5,6 +5,7 @@ import Velmar.Dashboard.Routers
 import Velmar.Presenter
 import Velmar.Theme
 import Velmar.Test
+import "../../../../dashboard/features/steps/KeySteps.js" as Keys
 
 // The member's own lists as a member clicks through them: a row opens its details, and what is
 // saved or removed there comes back to the list.
@@ -34,6 +35,7 @@ Item {
     function toastShown(text) { return UiFeedback.toasts.some(t => t.text === text) }
 
     TestCase {
+        id: testCase
         name: "MemberPaths"
         when: windowShown
 
@@ -278,6 +280,20 @@ Item {
             settle()
             mouseClick(named("backButton"))
             backAt("connections")
+            testSetup.serveSampleData()
+        }
+
+        // A chip chosen with Space keeps the keys, so Tab goes on to the next chip: the list's own
+        // chips and the links page's chips alike.
+        function test_chipChosenFromTheKeys_data() {
+            return [{ tag: "prayers", open: () => { Router.go(suite.me + "prayers"); settle() }, chip: "Público", next: "Privado" },
+                    { tag: "connections", open: () => { openLinks(); mouseClick(named("chip_Pendentes")) }, chip: "Aprovados", next: "Pendentes" }]
+        }
+        function test_chipChosenFromTheKeys(data) {
+            data.open()
+            const chip = (label) => () => named("chip_" + label)
+            tryVerify(() => chip(data.next)() !== null, 5000, "the chips")
+            Keys.spaceChoosesAndGoesOn(testCase, chip(data.chip), chip(data.next))
             testSetup.serveSampleData()
         }
 

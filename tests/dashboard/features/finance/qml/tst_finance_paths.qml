@@ -6,6 +6,7 @@ import Velmar.Dashboard.Routers
 import Velmar.Dashboard.Finance
 import Velmar.Test
 import "../../steps/UserSteps.js" as Steps
+import "../../steps/KeySteps.js" as Keys
 
 // What a treasurer does on the finance pages, from the click to the request the gateway got.
 Item {
@@ -240,6 +241,15 @@ Item {
             tryCompare(host.modals, "length", 0)
             const body = Steps.lastSent(tc, data.path).body
             compare(body.type, ["expense"])
+        }
+
+        // A type chosen with Space in the filters sheet keeps the keys, so Tab goes on to the next type.
+        function test_filterChipChosenFromTheKeys() {
+            const page = createTemporaryObject(transactionsList, suite)
+            Steps.tap(tc, page, "filterButton")
+            const chip = (i) => () => Probe.findAll(host, o => o.objectName.startsWith("type_") && Probe.shown(o))[i] ?? null
+            tryVerify(() => chip(1)() !== null, 5000, "the type chips")
+            Keys.spaceChoosesAndGoesOn(tc, chip(0), chip(1))
         }
 
         // What a click on a list opens: the record's page, or the new record's form.

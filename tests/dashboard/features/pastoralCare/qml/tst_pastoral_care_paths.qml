@@ -6,6 +6,7 @@ import Velmar.Dashboard.PastoralCare
 import Velmar.Dashboard.Routers
 import Velmar.Test
 import "../../steps/UserSteps.js" as Steps
+import "../../steps/KeySteps.js" as Keys
 
 // The care list's filters sheet: a reason ticked and "Aplicar" restart the list with it.
 Item {
@@ -48,6 +49,22 @@ Item {
             compare(request.body.reason, [key])
             compare(request.body.skip, 0)
             verify(Probe.shown(Probe.find(page, "activeFilters")), "the applied filter shows above the list")
+        }
+
+        // A reason chosen with Space, on the list or in its filters sheet, keeps the keys, so Tab
+        // goes on to the next reason.
+        function test_reasonChosenFromTheKeys_data() {
+            return [{ tag: "list", sheet: false, chip: (page, i) => () => Probe.find(page, "reasonChips").itemAtIndex(i) },
+                    { tag: "filters", sheet: true,
+                      chip: (page, i) => () => Probe.findAll(host, o => o.objectName.startsWith("reason_") && Probe.shown(o))[i] ?? null }]
+        }
+        function test_reasonChosenFromTheKeys(data) {
+            const page = createTemporaryObject(listPage, suite)
+            tryVerify(() => (Probe.find(page, "reasonChips")?.count ?? 0) > 2, 5000, "three reasons or more")
+            if (data.sheet) Steps.tap(tc, page, "filtersButton")
+            const next = data.chip(page, 2)
+            tryVerify(() => next() !== null && Probe.shown(next()), 5000, "the chips")
+            Keys.spaceChoosesAndGoesOn(tc, data.chip(page, 1), next)
         }
 
         // The person box and the calendar button are Tab stops; Enter opens what a tap opens.

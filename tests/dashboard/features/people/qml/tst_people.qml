@@ -205,6 +205,14 @@ Item {
             verify(hint === null || !Probe.shown(hint), "the refresh button shows")
         }
 
+        // A date kind chosen with Space keeps the keys, so Tab goes on to the next kind.
+        function test_dateKindChosenFromTheKeys() {
+            const page = createTemporaryObject(datesComponent, suite)
+            const chip = (key) => () => Probe.find(page, "chip " + key)
+            tryVerify(() => Probe.shown(chip("baptismDate")()), 10000)
+            Keys.spaceChoosesAndGoesOn(peopleCase, chip("baptismDate"), chip("marriageDate"))
+        }
+
         // The day picker says what it asks.
         function test_dayPickerHasItsHelp() {
             const page = createTemporaryObject(datesComponent, suite)
