@@ -77,6 +77,23 @@ Item {
             compare(last().code, "351")
         }
 
+        // The country button stands level with the number's box, also once an error line shows
+        // under the box and makes the field taller.
+        function test_countryButtonLevelWithTheBox_data() {
+            return [{ tag: "no error", error: "" }, { tag: "error", error: "Digite um telefone válido" }]
+        }
+        function test_countryButtonLevelWithTheBox(data) {
+            const f = createTemporaryObject(phoneOf, suite, { labelText: "Telefone" })
+            f.errorText = data.error
+            const button = Probe.find(f, "phoneCountry")
+            const number = Probe.find(f, "phoneNumber")
+            const box = Probe.find(number, i => i.border !== undefined)
+            if (data.error !== "") tryVerify(() => number.height > box.height + 8, 1000, "the error line")
+            const middle = (i) => i.mapToItem(suite, 0, i.height / 2).y
+            tryVerify(() => Math.abs(middle(button) - middle(box)) < 1, 1000,
+                      "button centre " + middle(button) + ", box centre " + middle(box))
+        }
+
         function test_moneyTypedFromTheRight() {
             const f = createTemporaryObject(fieldOf, suite, { kind: MaskedInput.Money })
             compare(f.text, "R$ 0,00")
