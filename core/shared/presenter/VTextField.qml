@@ -33,6 +33,8 @@ FocusScope {
     property real prefixLeftPadding: 16
     property real prefixRightPadding: 4
     property real prefixBottomPadding: 4
+    // The label stays above the line from the start, so an empty field shows its hint too.
+    property bool labelFloats: false
     property string mask
     property var editFilter: null
     property int inputMethodHints: Qt.ImhNone
@@ -43,7 +45,7 @@ FocusScope {
     readonly property int highLines: obscureText ? 1 : KitRules.maxLines(minLines, maxLines)
     readonly property bool multiLine: highLines > 1 && !obscureText
     readonly property real fontSize: VType.px(large ? 35 : 18)
-    readonly property bool floating: editor.activeFocus || editor.text.length > 0 || prefixIcon !== null
+    readonly property bool floating: labelFloats || editor.activeFocus || editor.text.length > 0 || prefixIcon !== null
                                      || KitRules.isShownText(prefixText)
     readonly property bool showCounter: maxLength > 0 && !(counterText === "")
     readonly property alias input: editor

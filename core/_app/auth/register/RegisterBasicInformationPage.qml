@@ -1,6 +1,7 @@
 import QtQuick
 import Velmar.App.Auth
 import Velmar.Presenter
+import Velmar.Presenter.Inputs
 import Velmar.Theme
 
 // "/auth/user/register/basic": step 1, opened with the e-mail the service did not know.
@@ -61,25 +62,14 @@ RegisterStepPage {
         }
     }
     Gap { size: 20 }
-    Row {
+    VPhoneField {
+        id: phoneField
+        objectName: "phoneField"
         width: parent.width
-        spacing: 12
-        VDropdown {
-            id: country
-            width: 130
-            labelText: "País"
-            items: [{value: "BR", label: "🇧🇷 +55"}, {value: "PT", label: "🇵🇹 +351"}, {value: "US", label: "🇺🇸 +1"},
-                    {value: "AR", label: "🇦🇷 +54"}, {value: "PY", label: "🇵🇾 +595"}, {value: "UY", label: "🇺🇾 +598"}]
-            value: ctl.region
-            onChanged: (v) => ctl.region = v
-        }
-        VTextField {
-            width: parent.width - country.width - 12
-            labelText: "Seu número de telefone"
-            hintText: "(00) 0000 0000"
-            errorText: ctl.phoneError
-            inputMethodHints: Qt.ImhDialableCharactersOnly
-            onChanged: (t) => ctl.phone = t
-        }
+        labelText: "Seu número de telefone"
+        labelFloats: true
+        hintText: "(00) 0000 0000"
+        errorText: ctl.phoneError
+        onPhoneChanged: (international, valid) => ctl.reportPhone(phoneField.region, international, valid)
     }
 }

@@ -60,11 +60,25 @@ void RegisterBasicPageController::setRegion(const QString& region) {
 
 void RegisterBasicPageController::judgePhone() {
     m_phoneValid = phone::parse(m_phone, m_region).has_value();
-    if (!m_phoneError.isEmpty()) {
-        m_phoneError.clear();
-        emit errorsChanged();
-    }
+    clearPhoneError();
     emit phoneChanged();
+}
+
+// The entry reports each key, also while the number stays invalid and its international form
+// stays "": the error goes with the first key after it showed.
+void RegisterBasicPageController::reportPhone(const QString& region, const QString& international, bool valid) {
+    clearPhoneError();
+    if (region == m_region && international == m_phone && valid == m_phoneValid) return;
+    if (!region.isEmpty()) m_region = region;
+    m_phone = international;
+    m_phoneValid = valid;
+    emit phoneChanged();
+}
+
+void RegisterBasicPageController::clearPhoneError() {
+    if (m_phoneError.isEmpty()) return;
+    m_phoneError.clear();
+    emit errorsChanged();
 }
 
 void RegisterBasicPageController::initState() {

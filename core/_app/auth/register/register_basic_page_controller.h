@@ -12,6 +12,7 @@ class RegisterBasicPageController : public RegisterStepController {
     Q_PROPERTY(QString email MEMBER m_email NOTIFY emailChanged)
     // The name, words capitalised as typed.
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    // The number as typed, or in international form as the phone entry reports it.
     Q_PROPERTY(QString phone READ phone WRITE setPhone NOTIFY phoneChanged)
     // The phone entry's country (ISO 3166 code); "BR" at start.
     Q_PROPERTY(QString region READ region WRITE setRegion NOTIFY phoneChanged)
@@ -35,6 +36,9 @@ public:
     void setRegion(const QString& region);
     bool phoneValid() const { return m_phoneValid; }
 
+    // The phone entry's report of every change: its country, the number in international form
+    // ("" while not valid) and whether it is valid there. Each report clears the phone's error.
+    Q_INVOKABLE void reportPhone(const QString& region, const QString& international, bool valid);
     Q_INVOKABLE void initState();
     Q_INVOKABLE void next();
 
@@ -46,6 +50,7 @@ signals:
 
 private:
     void judgePhone();
+    void clearPhoneError();
     QString m_email;
     QString m_name;
     QString m_phone;

@@ -14,6 +14,8 @@ Item {
     property alias labelText: field.labelText
     property alias hintText: field.hintText
     property alias errorText: field.errorText
+    property alias labelFloats: field.labelFloats
+    readonly property alias input: field.input
     property alias region: phoneState.region
     // Read through, not bound: a page's phoneChanged handler reads them before any binding on
     // the same change has been brought up to date.

@@ -149,6 +149,29 @@ private slots:
         QCOMPARE(step.property("phoneError").toString(), "");
     }
 
+    // The phone entry reports every key with its country: each report clears the error, also
+    // one that leaves the number invalid, and the reported country reaches the record.
+    void phoneReportsClearTheErrorAndCarryTheCountry() {
+        RegisterBasicPageController step;
+        step.initState();
+        step.setName("Ana Souza");
+        step.next();
+        QCOMPARE(step.property("phoneError").toString(), "Digite um telefone válido");
+        step.reportPhone("PT", "", false);
+        QCOMPARE(step.property("phoneError").toString(), "");
+        step.next();
+        QCOMPARE(step.property("phoneError").toString(), "Digite um telefone válido");
+        step.reportPhone("PT", "+351912345678", true);
+        QCOMPARE(step.property("phoneError").toString(), "");
+        QVERIFY(step.phoneValid());
+        step.next();
+        QCOMPARE(registerUserState()->phone, "+351912345678");
+        const auto map = registerUserState()->phoneNumber;
+        QCOMPARE(map.value("countryCode"), "351");
+        QCOMPARE(map.value("number"), "912345678");
+        QCOMPARE(map.value("type"), "mobile_phone");
+    }
+
     // Step 2
 
     void addressStepFillsFromLookupAndValidates() {

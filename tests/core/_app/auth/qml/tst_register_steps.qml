@@ -84,7 +84,34 @@ Item {
             const review = stepPage()
             tryVerify(() => Probe.texts(review).indexOf("Número: 1000") >= 0, 5000)
             verify(Probe.texts(review).indexOf("CPF: 529.982.247-25") >= 0)
+            verify(Probe.texts(review).indexOf("Telefone: +5511987654321") >= 0, "the number in international form")
             verify(button("Criar minha conta").height >= 40)
+        }
+
+        // Before any key the hint shows under the raised label; the digits are laid out as they
+        // are typed, and an error that "Próximo" showed goes with the next key, while the number
+        // is still incomplete.
+        function test_phoneEntry() {
+            Router.go("/auth/user/register/basic", "nova@example.org")
+            tryVerify(() => !view.stackView.busy && stepPage() !== null, 5000)
+            const phone = Probe.find(stepPage(), "phoneField")
+            verify(phone !== null, "the international phone entry")
+            compare(phone.region, "BR")
+            const hint = Probe.find(phone, "hint")
+            verify(Probe.shown(hint), "the hint on the empty field")
+            compare(hint.text, "(00) 0000 0000")
+            type("Seu nome completo", "maria da silva")
+            type("Seu número de telefone", "1198")
+            compare(phone.text, "(11) 98")
+            mouseClick(button("Próximo"))
+            tryVerify(() => Probe.texts(phone).indexOf("Digite um telefone válido") >= 0, 2000, "the phone's error")
+            type("Seu número de telefone", "7")
+            tryVerify(() => Probe.texts(phone).indexOf("Digite um telefone válido") < 0, 2000, "the error gone with the key")
+            verify(!phone.valid)
+            for (const c of "654321") keyClick(c)
+            compare(phone.text, "(11) 98765 4321")
+            verify(phone.valid)
+            clickNext("Próximo", "/auth/user/register/address")
         }
 
         // The street the postal code found is a card; the keys go on to it from the postal
