@@ -49,6 +49,8 @@ FocusScope {
                                      || KitRules.isShownText(prefixText)
     readonly property bool showCounter: maxLength > 0 && !(counterText === "")
     readonly property alias input: editor
+    // The filled box alone, without the help or error line under it.
+    readonly property alias boxHeight: box.height
 
     signal changed(string text)
     signal fieldSubmitted(string text)

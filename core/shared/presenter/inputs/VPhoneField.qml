@@ -32,13 +32,6 @@ Item {
     // Starts from a phone as the service stores it.
     function setPhone(stored) { phoneState.setPhone(stored || "") }
 
-    // The number's outlined box, without the error line under it.
-    readonly property Item numberBox: {
-        let box = field.input
-        while (box.parent && box.parent.parent !== field) box = box.parent
-        return box
-    }
-
     implicitWidth: 320
     implicitHeight: row.implicitHeight
 
@@ -58,7 +51,7 @@ Item {
             // Centred on the number's box, not on the field: an error line under the box
             // would pull the button down.
             Layout.alignment: Qt.AlignTop
-            Layout.topMargin: Math.max(0, (root.numberBox.height - height) / 2)
+            Layout.topMargin: Math.max(0, (field.boxHeight - height) / 2)
             font.bold: true
             text: (phoneState.country.flag || "") + " +" + (phoneState.country.callingCode || "") // qmllint disable type
             onClicked: countries.open()
