@@ -135,8 +135,10 @@ Item {
         page.width = Qt.binding(() => box.width)
         page.height = Qt.binding(() => Math.min(page.implicitHeight, box.height))
         if (page.closeRequested) page.closeRequested.connect(() => popup.finish(undefined))
-        // A menu opened from the keyboard hands the keys to its first entry once it shows.
-        if (typeof page.takeKeys === "function" && popup.openedByKeys) popup.openedChanged.connect(() => { if (popup.opened) page.takeKeys() })
+        // A menu opened from the keyboard hands the keys to its first entry once it shows; a
+        // page that is there to be typed into (keysOnOpen) takes them however it was opened.
+        if (typeof page.takeKeys === "function" && (popup.openedByKeys || page.keysOnOpen === true))
+            popup.openedChanged.connect(() => { if (popup.opened) page.takeKeys() })
         return page
     }
     function closeTop(value) {

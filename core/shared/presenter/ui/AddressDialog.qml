@@ -9,6 +9,9 @@ ModalPanel {
     property var picker
     property bool audio: true
     signal closeRequested()
+    // Opened to paste an address: the field takes the keys as it shows.
+    readonly property bool keysOnOpen: true
+    function takeKeys() { field.input.forceActiveFocus() }
     implicitWidth: 420
     Column {
         width: parent.width

@@ -56,6 +56,10 @@ Item {
                       && (input = Probe.find(top().contentItem, i => i.objectName === "addressField")) !== null, 3000)
             const confirm = Probe.find(top().contentItem, i => i.objectName === "confirmButton")
             verify(confirm.enabled, "Confirmar can be pressed before any check")
+            // Opened by a click, it takes what is typed at once.
+            tryVerify(() => input.input.activeFocus, 2000, "the address field holds the keys, not " + suite.Window.activeFocusItem)
+            keyClick("f"); keyClick("t"); keyClick("p")
+            compare(input.text, "ftp")
             input.text = "ftp://exemplo.org/arquivo"
             mouseClick(confirm)
             tryVerify(() => UiFeedback.toasts.some(t => t.text === data.message), 3000, UiFeedback.toasts.map(t => t.text).join(" | "))
