@@ -42,16 +42,18 @@ Item {
                     orientation: ListView.Horizontal
                     spacing: 6
                     clip: true
-                    model: ctl.colours
+                    // By count, as the characteristics below: a choice hands out new discs.
+                    model: ctl.colours.length
                     delegate: Rectangle {
                         id: swatch
-                        required property var modelData
                         required property int index
+                        readonly property var entry: ctl.colours[index]
+                        objectName: "colour-" + index
                         width: 45; height: 45; radius: 22.5
-                        color: swatch.modelData.colour
+                        color: swatch.entry.colour
                         VIcon {
                             anchors.centerIn: parent
-                            visible: swatch.modelData.selected
+                            visible: swatch.entry.selected
                             name: "EvaIcons.checkmark"
                             color: "white"
                         }
@@ -73,16 +75,20 @@ Item {
                 Flow {
                     Layout.fillWidth: true
                     spacing: 8
+                    // By count: a toggle hands out new chips, and rebuilt buttons would drop the
+                    // keys the toggled one held.
                     Repeater {
-                        model: ctl.featureChips
+                        model: ctl.featureChips.length
                         VButton {
-                            required property var modelData
+                            required property int index
+                            readonly property var entry: ctl.featureChips[index]
+                            objectName: "feature-" + index
                             minimumHeight: 36
-                            label: modelData.label
-                            primary: modelData.selected
-                            outlined: !modelData.selected
-                            leadingIcon: modelData.selected ? "EvaIcons.checkmark" : ""
-                            onClicked: ctl.toggleFeature(modelData.name)
+                            label: entry.label
+                            primary: entry.selected
+                            outlined: !entry.selected
+                            leadingIcon: entry.selected ? "EvaIcons.checkmark" : ""
+                            onClicked: ctl.toggleFeature(entry.name)
                         }
                     }
                 }

@@ -5,6 +5,7 @@ import Velmar.Presenter
 import Velmar.Dashboard.Church.Profile
 import Velmar.Test
 import "../../../../ui/steps"
+import "../../../steps/KeySteps.js" as Keys
 
 // The church profile frame over the sample church: three sections, the details open first,
 // each section built when chosen and kept.
@@ -69,16 +70,35 @@ Item {
         // Tab reaches the colour swatches and Enter chooses one, as a click does.
         function test_colourSwatchAnswersTheKeys() {
             const page = createTemporaryObject(extrasComponent, suite)
-            const swatch = () => Probe.findAll(page, i => i.modelData !== undefined && i.modelData !== null
-                                                         && i.modelData.colour !== undefined && Probe.shown(i))
+            const swatch = () => Probe.findAll(page, i => i.objectName.startsWith("colour-") && Probe.shown(i))
             tryVerify(() => swatch().length > 2, 3000)
-            const target = swatch().find(s => !s.modelData.selected)
+            const target = swatch().find(s => !s.entry.selected)
             const index = target.index
             const inside = (i) => { for (let p = i; p; p = p.parent) if (p === target) return true; return false }
             for (let n = 0; n < 40 && !inside(suite.Window.activeFocusItem); ++n) keyClick(Qt.Key_Tab)
             verify(inside(suite.Window.activeFocusItem), "Tab reaches the swatch")
             keyClick(Qt.Key_Return)
             tryVerify(() => page.controller.colours[index].selected, 3000)
+        }
+
+        // Space on a characteristic or a colour chooses it and the keys stay on it, so the next
+        // Tab goes on to its neighbour instead of back to the page's top.
+        function test_keysChooseAndGoOn_data() {
+            return [{ tag: "characteristic", item: "feature-0", next: "feature-1", chosen: i => i.primary },
+                    { tag: "colour", item: "colour-0", next: "colour-1",
+                      chosen: i => Probe.shown(Probe.find(i, x => x.name === "EvaIcons.checkmark")) }]
+        }
+        function test_keysChooseAndGoOn(data) {
+            const page = createTemporaryObject(extrasComponent, suite)
+            const item = () => Probe.find(page, data.item)
+            tryVerify(() => item() !== null && Probe.shown(item()), 3000)
+            verify(!data.chosen(item()), data.item + " starts unchosen")
+            Keys.tabTo(profileCase, Probe.find(page, "videoField"), item())
+            keyClick(Qt.Key_Space)
+            tryVerify(() => data.chosen(item()), 3000, "Space chooses " + data.item)
+            verify(Keys.holds(item()), data.item + " keeps the keys, not " + suite.Window.activeFocusItem)
+            keyClick(Qt.Key_Tab)
+            verify(Keys.holds(Probe.find(page, data.next)), "Tab goes on to " + data.next + ", not " + suite.Window.activeFocusItem)
         }
 
         function test_detailsFirstThenComplementary() {
