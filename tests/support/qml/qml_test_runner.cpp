@@ -80,6 +80,10 @@ public:
         SettingsSMStore::instance()->setChurches(churches);
         SettingsSMStore::instance()->setShowOtherChurches(!churches.isEmpty());
     }
+    // Opens the sample church again (the "church" set-up's), after a test chose another one.
+    Q_INVOKABLE void openSampleChurch() {
+        ChurchSMStore::instance()->setCurrentChurch(Church::fromMap(m_service.fixtures.message("church/v1/consult")));
+    }
     // The report record of the sample reply with one record of each kind.
     Q_INVOKABLE QVariant personalDataRecords() const {
         return QVariant::fromValue(PersonalDataUser::fromJson(m_service.fixtures.message("users/v1/request-my-data", "records")));

@@ -28,14 +28,16 @@ Item {
         anchors.topMargin: 12
         spacing: 8
         clip: true
-        model: paneState.entries
+        // By count: a choice hands out new entries, and rebuilt icons would drop the keys the
+        // chosen one held.
+        model: paneState.entries.length
         delegate: IconChurchMenuWidget {
-            required property var modelData
             required property int index
+            readonly property var entry: paneState.entries[index]
             objectName: "churchIcon" + index
-            church: modelData
-            selected: modelData.selected
-            onTapped: root.choose(index, modelData.id)
+            church: entry
+            selected: entry.selected
+            onTapped: root.choose(index, entry.id)
         }
         footer: Item {
             width: 65

@@ -22,6 +22,7 @@ Item {
     Component { id: slidingScreenComponent; ChurchHomeScreen { width: suite.width; height: suite.height } }
     // The home's tappable pieces, each alone; their signals count here.
     property int taps: 0
+    property bool choseChurch: false
     Component { id: churchCardComponent; ChurchCardWidget { width: 580; editable: true; church: ({ name: "Igreja Viva", username: "viva" }); onTapped: ++suite.taps } }
     Component { id: progressCardComponent; ProgressProfileCard { width: 400; title: "Completar Perfil"; onTapped: ++suite.taps } }
     Component { id: churchIconComponent; IconChurchMenuWidget { church: ({ name: "Igreja Viva", initials: "IV", logo: "" }); onTapped: ++suite.taps } }
@@ -38,6 +39,14 @@ Item {
     TestCase {
         name: "ChurchHome"
         when: windowShown
+
+        // A test that chose another church opens the sample one again, even when it failed.
+        function cleanup() {
+            if (!suite.choseChurch) return
+            suite.choseChurch = false
+            testSetup.showOtherChurches([])
+            testSetup.openSampleChurch()
+        }
 
         function init() {
             suite.taps = 0
@@ -234,6 +243,27 @@ Item {
                 Router.pop()
             }
             if (data.tag !== "add church") compare(suite.taps, 1)
+        }
+
+        // Space on another church of the strip opens it and the keys stay in the strip, on that
+        // church: the choice hands out new entries, which must not rebuild the icons.
+        function test_stripChurchChosenByKeysKeepsThem() {
+            testSetup.showOtherChurches([{ id: "c1", name: "Igreja Um" }, { id: "c2", name: "Igreja Dois" }])
+            suite.choseChurch = true
+            const pane = createTemporaryObject(paneComponent, suite)
+            const icon = () => Probe.find(pane, "churchIcon1")
+            tryVerify(() => icon() !== null && Probe.shown(icon()), 5000)
+            verify(!icon().selected)
+            const depth = Router.depth
+            Keys.tabTo(this, suite, Probe.find(icon(), "churchIconKeys"))
+            keyClick(Qt.Key_Space)
+            tryVerify(() => Router.depth === depth + 1, 5000)
+            verify(Router.current.location.indexOf("/igreja/c2") === 0, Router.current.location)
+            verify(icon().selected, "the strip marks the chosen church")
+            verify(Keys.holds(icon()), "the chosen church keeps the keys, not " + suite.Window.activeFocusItem)
+            keyClick(Qt.Key_Tab)
+            verify(Keys.holds(Probe.find(pane, "addChurch")), "Tab goes on to the add button, not " + suite.Window.activeFocusItem)
+            Router.pop()
         }
 
         function togglePin(feature) {
