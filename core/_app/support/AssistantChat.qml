@@ -81,7 +81,7 @@ Item {
                 anchors.fill: parent
                 appBar: VAppBar {
                     titleItem: Component { MaterialGlyph { name: "auto_awesome"; color: Theme.primary } }
-                    ToolButton {
+                    VToolButton {
                         objectName: "supportChatButton"
                         visible: root.supportChat && session.chatLink !== ""
                         contentItem: MaterialGlyph { name: "forum"; color: Theme.primary }

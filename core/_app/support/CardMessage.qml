@@ -87,13 +87,13 @@ Item {
                 width: parent.width - 32
                 spacing: 8
                 RowLayout {
-                    ToolButton {
+                    VToolButton {
                         objectName: "playPauseButton"
                         contentItem: MaterialGlyph { name: bubbleState.speaking ? "pause" : "play_arrow"; color: Theme.primary }
                         onClicked: bubbleState.speak()
                     }
                     Item { Layout.fillWidth: true }
-                    ToolButton {
+                    VToolButton {
                         objectName: "stopButton"
                         contentItem: MaterialGlyph { name: "stop"; color: Theme.error }
                         onClicked: bubbleState.stop()

@@ -75,10 +75,12 @@ Item {
                 visible: root.controller.list.canLoadMore
                 width: parent.width
                 implicitHeight: 80
-                Button {
+                VButton {
                     objectName: "loadMoreButton"
                     anchors.centerIn: parent
-                    text: "Carregar mais"
+                    primary: false
+                    secondary: true
+                    label: "Carregar mais"
                     enabled: !root.controller.list.loadingMore
                     onClicked: root.controller.loadMore()
                 }

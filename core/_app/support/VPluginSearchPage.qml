@@ -44,14 +44,14 @@ Item {
                     onFieldSubmitted: t => ctrl.submit(t)
                     Component.onCompleted: page.searchField = field
                     prefixIcon: Component {
-                        ToolButton {
+                        VToolButton {
                             objectName: "searchBackButton"
                             contentItem: MaterialGlyph { name: "arrow_back" }
                             onClicked: Navigation.pop()
                         }
                     }
                     suffixIcon: Component {
-                        ToolButton {
+                        VToolButton {
                             objectName: "searchClearButton"
                             visible: ctrl.text !== ""
                             contentItem: MaterialGlyph { name: "close" }
@@ -111,10 +111,12 @@ Item {
                         visible: ctrl.view === "results" && ctrl.canLoadMore
                         width: parent.width
                         implicitHeight: 80
-                        Button {
+                        VButton {
                             objectName: "loadMoreButton"
                             anchors.centerIn: parent
-                            text: "Carregar mais"
+                            primary: false
+                            secondary: true
+                            label: "Carregar mais"
                             onClicked: ctrl.loadMore()
                         }
                     }

@@ -11,10 +11,13 @@ Item {
 
     Component { id: search; VPluginSearchPage { anchors.fill: parent } }
     Component { id: narrowSearch; VPluginSearchPage { width: 420; height: 900 } }
+    Component { id: spyComponent; SignalSpy { signalName: "clicked" } }
 
     TestCase {
         name: "FaqSearch"
         when: windowShown
+
+        function cleanup() { testSetup.serveSampleData() }
 
         // Results arriving between two keys leave the field where the member is typing.
         function test_typingGoesOnWhileResultsArrive() {
@@ -60,6 +63,38 @@ Item {
             }
             tryVerify(apart, 3000, seen)
             verify(apart(), seen)
+        }
+
+        // The bar's back and clear buttons and "Carregar mais", reached by the keyboard, wear
+        // the focus mark, and Space does what a click does.
+        function test_controlsTakeTheKeys_data() {
+            return [{ tag: "back", name: "searchBackButton" },
+                    { tag: "clear", name: "searchClearButton", done: (page, field) => field.text === "" },
+                    { tag: "load more", name: "loadMoreButton",
+                      done: () => testSetup.requestsTo("faq_question/v1/list").length === 1 }]
+        }
+        function test_controlsTakeTheKeys(data) {
+            const more = JSON.parse(testSetup.fixtureMessage("faq_question/v1/list"))
+            more.totalPages = 2
+            more.totalCount = 60
+            testSetup.serveMessage("GET", "faq_question/v1/list", JSON.stringify(more))
+            const page = createTemporaryObject(search, suite)
+            const field = Probe.find(page, "searchField")
+            tryVerify(() => field.input.activeFocus, 3000)
+            for (const c of "senha") keyClick(c)
+            keyClick(Qt.Key_Return)
+            // Once the results are in: the field takes the keys back as they arrive.
+            tryVerify(() => Probe.findAll(page, i => i.objectName === "searchResult" && Probe.shown(i)).length > 0, 8000)
+            let button = null
+            tryVerify(() => (button = Probe.find(page, data.name)) !== null && button.visible, 8000)
+            testSetup.clearRequests()
+            const pressed = createTemporaryObject(spyComponent, suite, { target: button })
+            button.forceActiveFocus(Qt.TabFocusReason)
+            const ring = Probe.find(button, "focusRing")
+            verify(ring !== null && ring.shown, "the control wears the focus mark")
+            keyClick(Qt.Key_Space)
+            compare(pressed.count, 1)
+            if (data.done) tryVerify(() => data.done(page, field), 5000)
         }
     }
 }

@@ -11,6 +11,8 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: nerio; VPluginNerioPage { anchors.fill: parent } }
+    Component { id: bubble; CardMessage { width: 600; text: "Abra o menu Igrejas." } }
+    Component { id: spyComponent; SignalSpy { signalName: "clicked" } }
     Component { id: bible; VPluginLumenAiPage { anchors.fill: parent; record: "Explique o contexto de João 3:16" } }
 
     function named(root, name) { return Probe.find(root, i => i.objectName === name) }
@@ -107,6 +109,27 @@ Item {
             compare(host.modals.length, 0, "no second send behind the dialog")
             compare(input.text, "Como cadastro um membro?")
             verify(named(page, "sendButton").activeFocus, "the keys are back where they were")
+        }
+
+        // The bar's support button and the reading panel's pause and stop, reached by the
+        // keyboard, wear the focus mark, and Space does what a click does.
+        function test_toolButtonsTakeTheKeys_data() {
+            return [{ tag: "support chat", page: nerio, name: "supportChatButton" },
+                    { tag: "pause", page: bubble, reading: true, name: "playPauseButton" },
+                    { tag: "stop", page: bubble, reading: true, name: "stopButton", done: page => !page.speech.panelOpen }]
+        }
+        function test_toolButtonsTakeTheKeys(data) {
+            const page = createTemporaryObject(data.page, suite)
+            if (data.reading) page.speech.speak()
+            let button = null
+            tryVerify(() => (button = named(page, data.name)) !== null && Probe.shown(button), 5000)
+            const pressed = createTemporaryObject(spyComponent, suite, { target: button })
+            button.forceActiveFocus(Qt.TabFocusReason)
+            const ring = Probe.find(button, "focusRing")
+            verify(ring !== null && ring.shown, "the button wears the focus mark")
+            keyClick(Qt.Key_Space)
+            compare(pressed.count, 1)
+            if (data.done) tryVerify(() => data.done(page), 3000)
         }
 
         function test_prefilledQuestionWaitsInTheField() {

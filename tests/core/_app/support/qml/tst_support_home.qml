@@ -33,6 +33,29 @@ Item {
             compare(pressed.count, 1)
         }
 
+        // "Carregar mais" under the categories, reached by the keyboard, wears the focus mark,
+        // and Space asks for the next page.
+        function test_loadMoreTakesTheKeys() {
+            const more = JSON.parse(testSetup.fixtureMessage("faq_category/v1/list"))
+            more.totalPages = 2
+            more.totalCount = 60
+            testSetup.serveMessage("GET", "faq_category/v1/list", JSON.stringify(more))
+            try {
+                const page = createTemporaryObject(home, suite)
+                let button = null
+                // Below the 60 categories of the first page, out of sight until scrolled to.
+                tryVerify(() => (button = Probe.find(page, "loadMoreButton")) !== null && button.visible, 10000)
+                testSetup.clearRequests()
+                button.forceActiveFocus(Qt.TabFocusReason)
+                const ring = Probe.find(button, "focusRing")
+                verify(ring !== null && ring.shown, "the button wears the focus mark")
+                keyClick(Qt.Key_Space)
+                tryVerify(() => testSetup.requestsTo("faq_category/v1/list").length === 1, 5000, "the next page asked for")
+            } finally {
+                testSetup.serveSampleData()
+            }
+        }
+
         // The header's logo is the cross on a disc, in the on-primary colour over the primary
         // badge, in both themes: the cross shows the badge through, the disc does not.
         function test_logoShowsItsCross_data() { return [{ tag: "light", dark: false }, { tag: "dark", dark: true }] }
