@@ -40,14 +40,14 @@ Item {
                   { title: "Data", role: "dateText", width: 110 },
                   { title: "Motivo", role: "reasonLabel", width: 250 }]
         barActions: Row {
-            ToolButton {
+            VToolButton {
                 objectName: "favoritePin"
                 ToolTip.visible: hovered
                 ToolTip.text: "Fixar no início"
                 contentItem: VIcon { name: ctrl.favorite ? "EvaIcons.pin" : "EvaIcons.pinOutline"; size: 20; color: Theme.onSurface }
                 onClicked: ctrl.toggleFavorite()
             }
-            ToolButton {
+            VToolButton {
                 objectName: "filtersButton"
                 ToolTip.visible: hovered
                 ToolTip.text: "Filtros"
@@ -100,10 +100,13 @@ Item {
                     spacing: 6
                     VIcon { name: "EvaIcons.funnelOutline"; size: 16; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
                     VText { text: "Filtros Ativos"; font.bold: true; color: Theme.onSurface; anchors.verticalCenter: parent.verticalCenter }
-                    Button {
+                    VButton {
                         objectName: "clearFilters"
-                        flat: true
-                        text: "Limpar"
+                        anchors.verticalCenter: parent.verticalCenter
+                        primary: false
+                        backgroundColor: "transparent"
+                        horizontalPadding: 12
+                        label: "Limpar"
                         onClicked: ctrl.clearFilters()
                     }
                 }

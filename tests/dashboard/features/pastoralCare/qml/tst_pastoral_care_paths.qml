@@ -18,6 +18,7 @@ Item {
     Component { id: listPage; PastoralCareListDashboardPage { anchors.fill: parent } }
     Component { id: newPage; PastoralCareDetailsPage { anchors.fill: parent; record: undefined } }
     Component { id: reportsPage; ReportsPastoralCarePage { anchors.fill: parent } }
+    Component { id: spyComponent; SignalSpy { signalName: "clicked" } }
 
     TestCase {
         id: tc
@@ -49,6 +50,36 @@ Item {
             compare(request.body.reason, [key])
             compare(request.body.skip, 0)
             verify(Probe.shown(Probe.find(page, "activeFilters")), "the applied filter shows above the list")
+        }
+
+        // The bar's pin and filters buttons and the active filters' "Limpar", reached by the
+        // keyboard, wear the focus mark, and Space does what a click does.
+        function test_barButtonsTakeTheKeys_data() {
+            return [{ tag: "pin", name: "favoritePin" },
+                    { tag: "filters", name: "filtersButton", done: () => host.modals.length === 1 },
+                    { tag: "clear filters", name: "clearFilters", filtered: true,
+                      done: page => !Probe.shown(Probe.find(page, "activeFilters")) }]
+        }
+        function test_barButtonsTakeTheKeys(data) {
+            const page = createTemporaryObject(listPage, suite)
+            Steps.lastSent(tc, "pastoral_care/v1/dashboard")
+            if (data.filtered) {
+                Steps.tap(tc, page, "filtersButton")
+                let reason = null
+                tryVerify(() => (reason = Probe.find(host, o => o.objectName.startsWith("reason_") && Probe.shown(o))) !== null, 5000)
+                mouseClick(reason)
+                Steps.tap(tc, host, "applyFilters")
+                tryCompare(host.modals, "length", 0)
+            }
+            let button = null
+            tryVerify(() => (button = Probe.find(page, data.name)) !== null && Probe.shown(button), 5000)
+            const pressed = createTemporaryObject(spyComponent, suite, { target: button })
+            button.forceActiveFocus(Qt.TabFocusReason)
+            const ring = Probe.find(button, "focusRing")
+            verify(ring !== null && ring.shown, "the button wears the focus mark")
+            keyClick(Qt.Key_Space)
+            compare(pressed.count, 1)
+            if (data.done) tryVerify(() => data.done(page), 5000)
         }
 
         // A reason chosen with Space, on the list or in its filters sheet, keeps the keys, so Tab
