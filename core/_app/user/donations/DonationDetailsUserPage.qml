@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Theme
 import Velmar.Presenter
@@ -31,7 +30,7 @@ Item {
         anchors.fill: parent
         visible: !ctrl.pending
         appBar: VAppBar {
-            ToolButton {
+            VToolButton {
                 objectName: "helpButton"
                 ToolTip.visible: hovered
                 ToolTip.text: "Ajuda"
@@ -144,11 +143,12 @@ Item {
                                 font.bold: true; color: Theme.onSurface }
                         VText { Layout.fillWidth: true; text: "Estamos aqui para ajudar se você tiver alguma dúvida."; color: Theme.onSurfaceVariant }
                         VButton { label: "Me ajuda"; onClicked: ctrl.openHelp() }
-                        Button {
+                        VButton {
                             objectName: "moreInfo"
-                            flat: true
-                            text: ctrl.showMoreInfo ? "Menos informações" : "Mais informações"
-                            Material.foreground: Theme.onSurfaceVariant
+                            primary: false
+                            backgroundColor: "transparent"
+                            foregroundColor: Theme.onSurfaceVariant
+                            label: ctrl.showMoreInfo ? "Menos informações" : "Mais informações"
                             onClicked: ctrl.toggleMoreInfo()
                         }
                     }
