@@ -84,7 +84,7 @@ Item {
         anchors.fill: parent
         visible: !ctrl.pending
         appBar: VAppBar {
-            ToolButton {
+            VToolButton {
                 objectName: "helpButton"
                 ToolTip.visible: hovered
                 ToolTip.text: "Ajuda"
@@ -248,10 +248,11 @@ Item {
                         VButton { objectName: "openReceipt"; label: "Ver comprovante"
                                   onClicked: VModal.openBottomSheet(receiptSheet, { record: page.record }) }
                         VButton { label: "Me ajuda"; backgroundColor: Theme.secondaryContainer; foregroundColor: Theme.onSecondaryContainer; onClicked: ctrl.openHelp() }
-                        Button {
+                        VButton {
                             objectName: "moreInfo"
-                            flat: true
-                            text: ctrl.showMoreInfo ? "Menos informações" : "Mais informações"
+                            primary: false
+                            backgroundColor: "transparent"
+                            label: ctrl.showMoreInfo ? "Menos informações" : "Mais informações"
                             onClicked: ctrl.toggleMoreInfo()
                         }
                     }

@@ -12,6 +12,7 @@ Item {
 
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
     Component { id: details; TicketsDetailsUserPage { anchors.fill: parent } }
+    Component { id: spyComponent; SignalSpy { signalName: "clicked" } }
 
     UserSteps { id: steps; test: ticketCase }
 
@@ -41,6 +42,25 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(() => host.modals.length === 0, 2000, "Enter answers OK")
             compare(testSetup.requestsTo("ticket_details/v1/refund").length, 1)
+        }
+
+        // The bar's help button and "Mais informações", reached by the keyboard, wear the
+        // focus mark, and Space does what a click does.
+        function test_buttonsTakeTheKeys_data() {
+            return [{ tag: "help", name: "helpButton" },
+                    { tag: "more information", name: "moreInfo", done: button => button.label === "Menos informações" }]
+        }
+        function test_buttonsTakeTheKeys(data) {
+            const page = createTemporaryObject(details, suite, { record: testSetup.refundableTicketOrder() })
+            let button = null
+            tryVerify(() => (button = Probe.find(page, data.name)) !== null && button.visible, 5000)
+            const pressed = createTemporaryObject(spyComponent, suite, { target: button })
+            button.forceActiveFocus(Qt.TabFocusReason)
+            const ring = Probe.find(button, "focusRing")
+            verify(ring !== null && ring.shown, "the button wears the focus mark")
+            keyClick(Qt.Key_Space)
+            compare(pressed.count, 1)
+            if (data.done) tryVerify(() => data.done(button), 3000)
         }
     }
 }
