@@ -24,10 +24,15 @@ Item {
                 from: 0
                 to: 1
                 value: Math.min(ctrl.progress, 1)
-                contentItem: Rectangle {
+                // The control sizes its content item to the whole bar, so the fill sits inside it.
+                contentItem: Item {
                     implicitHeight: 4
-                    width: bar.visualPosition * bar.width
-                    color: ctrl.overLimit ? Theme.error : Theme.primary
+                    Rectangle {
+                        objectName: "lengthFill"
+                        width: bar.visualPosition * parent.width
+                        height: parent.height
+                        color: ctrl.overLimit ? Theme.error : Theme.primary
+                    }
                 }
                 background: Rectangle { implicitHeight: 4; color: Theme.surfaceContainerHighest }
             }

@@ -11,6 +11,7 @@ Item {
 
     Component { id: notesPage; NotesUserPage { anchors.fill: parent } }
     Component { id: detailsPage; NotesDetailsUserPage { anchors.fill: parent } }
+    Component { id: newPage; NewNotesUserPage { anchors.fill: parent } }
     VFeedbackHost { id: host; followsWindow: false; z: 1000 }
 
     function named(root, name) { return Probe.find(root, i => i.objectName === name) }
@@ -48,6 +49,20 @@ Item {
             verify(within(suite.Window.activeFocusItem), "Tab reaches the picture")
             keyClick(Qt.Key_Return)
             tryVerify(() => host.modals.length === 1, 3000, "the picture full screen")
+        }
+
+        // The bar under the app bar follows the text's share of the 512 characters, from empty.
+        function test_lengthBarFollowsTheText() {
+            const page = createTemporaryObject(newPage, suite)
+            const bar = named(page, "lengthBar")
+            const fill = named(page, "lengthFill") || bar.contentItem
+            tryVerify(() => bar.width > 0)
+            compare(fill.width, 0, "an empty text leaves the bar empty")
+            const field = named(page, "textField")
+            mouseClick(field)
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_B)
+            tryCompare(fill, "width", bar.width * 2 / 512)
         }
     }
 }
