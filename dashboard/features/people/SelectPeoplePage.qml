@@ -81,7 +81,15 @@ Item {
                                 RowLayout {
                                     anchors.fill: parent
                                     anchors.margins: 8
-                                    RowCheckBox { row: pick; ringRadius: pick.radius + 3; checked: pick.model.selected; onToggled: controller.onPeopleSelected(pick.index, pick.model.id) }
+                                    // The box only asks: the picker decides, and refuses at its maximum.
+                                    RowCheckBox {
+                                        objectName: "pickBox"
+                                        row: pick
+                                        ringRadius: pick.radius + 3
+                                        checked: pick.model.selected
+                                        nextCheckState: function () { return checkState }
+                                        onClicked: controller.onPeopleSelected(pick.index, pick.model.id)
+                                    }
                                     Text { Layout.fillWidth: true; text: pick.model.name; font.bold: true; elide: Text.ElideRight; color: Theme.onPrimaryContainer; textFormat: Text.PlainText }
                                 }
                                 TapHandler { onTapped: controller.onPeopleSelected(pick.index, pick.model.id) }

@@ -20,6 +20,7 @@ Item {
     Component { id: pendingComponent; UsersPendingPage { anchors.fill: parent } }
     Component { id: personCardComponent; PersonCard { width: 300; name: "Ana Souza"; photo: "https://fotos.exemplo/ana.png" } }
     Component { id: pickerComponent; SelectPeoplePage { anchors.fill: parent; record: ({ maxSelections: 3, returnType: "People", module: "GROUP", role: null }) } }
+    Component { id: onePickerComponent; SelectPeoplePage { anchors.fill: parent; record: ({ maxSelections: 1, returnType: "People", module: "PERMISSION_CONTROL", role: null }) } }
     Component { id: filtersComponent; FiltersPeopleScreen { anchors.fill: parent; values: ({}) } }
     Component { id: personComponent; UpdatePeoplePage { anchors.fill: parent; record: suite.person(0) } }
     Component { id: pendingPersonComponent; UpdatePeoplePage { anchors.fill: parent; record: suite.pendingPerson() } }
@@ -268,6 +269,29 @@ Item {
             verify(!shown(Probe.find(tile, "focusRing")), "no mark before the keyboard")
             Keys.tabTo(peopleCase, page, tile, 80)
             tryVerify(() => shown(Probe.find(tile, "focusRing")), 2000, "the tile shows the focus mark")
+        }
+
+        // At the picker's maximum a further box, by Space or by the mouse, stays empty like its
+        // tile: only what the picker holds shows ticked.
+        function test_pickerBoxAtTheMaximumStaysEmpty_data() { return [{ tag: "space", key: true }, { tag: "mouse", key: false }] }
+        function test_pickerBoxAtTheMaximumStaysEmpty(data) {
+            const page = createTemporaryObject(onePickerComponent, suite)
+            tryVerify(() => Probe.find(page, "personTile1") !== null && Probe.shown(Probe.find(page, "personTile1")), 10000)
+            const box = (i) => Probe.find(Probe.find(page, "personTile" + i), "pickBox")
+            const tick = (i) => {
+                if (data.key) { box(i).forceActiveFocus(Qt.TabFocusReason); keyClick(Qt.Key_Space) }
+                else mouseClick(box(i))
+            }
+            tick(0)
+            tryVerify(() => box(0).checked && Probe.find(page, "confirmSelection").visible, 3000, "the first person is chosen")
+            tick(1)
+            wait(50)
+            verify(!box(1).checked, "the second box stays empty at the maximum")
+            verify(box(0).checked, "the first stays chosen")
+            tick(0)
+            tryVerify(() => !box(0).checked && !Probe.find(page, "confirmSelection").visible, 3000, "the first is taken out")
+            tick(1)
+            tryVerify(() => box(1).checked, 3000, "then the second can be chosen")
         }
 
         // The person's page: a note and a tag typed, "Salvar" sends them with the rest of the link.
