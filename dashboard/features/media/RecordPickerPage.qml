@@ -121,7 +121,15 @@ Item {
                                     x: 8
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 8
-                                    RowCheckBox { row: tile; ringRadius: tile.radius + 3; checked: tile.selected; onClicked: ctrl.toggle(tile.modelData) }
+                                    // The box only asks: the picker decides, and refuses at its maximum.
+                                    RowCheckBox {
+                                        objectName: "pickBox"
+                                        row: tile
+                                        ringRadius: tile.radius + 3
+                                        checked: tile.selected
+                                        nextCheckState: function () { return checkState }
+                                        onClicked: ctrl.toggle(tile.modelData)
+                                    }
                                     VText {
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: tile.width - 70
@@ -185,7 +193,15 @@ Item {
                                     x: 12
                                     anchors.verticalCenter: parent.verticalCenter
                                     spacing: 8
-                                    RowCheckBox { row: line; ringRadius: 4; ringInside: true; checked: line.selected; onClicked: ctrl.toggle(line.modelData) }
+                                    RowCheckBox {
+                                        objectName: "pickBox"
+                                        row: line
+                                        ringRadius: 4
+                                        ringInside: true
+                                        checked: line.selected
+                                        nextCheckState: function () { return checkState }
+                                        onClicked: ctrl.toggle(line.modelData)
+                                    }
                                     VText {
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: line.width - table.visibilityWidth - 72

@@ -208,6 +208,33 @@ Item {
             compare(Probe.find(page, "channelCard").label, data.label)
         }
 
+        // The channel picker takes one record: a second box, by Space or by the mouse, in the grid
+        // or the table, stays empty like its entry; only what the picker holds shows ticked.
+        function test_pickerBoxAtTheMaximumStaysEmpty_data() {
+            return [{ tag: "grid space", table: false, key: true }, { tag: "grid mouse", table: false, key: false },
+                    { tag: "table space", table: true, key: true }, { tag: "table mouse", table: true, key: false }]
+        }
+        function test_pickerBoxAtTheMaximumStaysEmpty(data) {
+            openPicker(sermonForm, "channelCard", data.table)
+            const entry = (i) => Steps.item(tc, host, (data.table ? "pickerRow" : "pickerTile") + i)
+            const box = (i) => Probe.find(entry(i), "pickBox")
+            tryVerify(() => Probe.shown(entry(1)), 5000, "two channels are listed")
+            const tick = (i) => {
+                if (data.key) { box(i).forceActiveFocus(Qt.TabFocusReason); keyClick(Qt.Key_Space) }
+                else Steps.tap(tc, entry(i), "pickBox")
+            }
+            tick(0)
+            tryVerify(() => box(0).checked && entry(0).selected, 3000, "the first channel is chosen")
+            tick(1)
+            wait(50)
+            verify(!box(1).checked, "the second box stays empty at the maximum")
+            verify(box(0).checked && !entry(1).selected, "the first stays the one chosen")
+            tick(0)
+            tryVerify(() => !box(0).checked && !entry(0).selected, 3000, "the first is taken out")
+            tick(1)
+            tryVerify(() => box(1).checked && entry(1).selected, 3000, "then the second can be chosen")
+        }
+
         // The table names its columns: the label, and the visibility where the records have one.
         function test_pickerTableHeadings_data() {
             return [{ tag: "channels", form: sermonForm, opener: "channelCard", heads: ["Nome", "Visibilidade"] },
