@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Velmar.Presenter
 import Velmar.Theme
 
-// An app bar action: an icon with a tooltip.
-ToolButton {
+// An app bar action: an icon with a tooltip, ringed while the keyboard is on it.
+VToolButton {
     id: action
     property string glyph
     property string tip

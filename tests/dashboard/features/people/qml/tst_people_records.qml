@@ -20,6 +20,7 @@ Item {
     Component { id: sheetComponent; PeopleDetailsPage { anchors.fill: parent; record: suite.person(0) } }
     Component { id: addressesComponent; AddressByPeopleInChurchPage { anchors.fill: parent; record: suite.person(0) } }
     Component { id: cardComponent; MembershipPage { anchors.fill: parent; record: suite.person(0) } }
+    Component { id: detailComponent; PeopleDetailPage { anchors.fill: parent; record: suite.person(0) } }
     Component { id: datesComponent; CommemorativeDatesPage { anchors.fill: parent } }
     Component { id: sectionComponent; EditSectionScreen { anchors.fill: parent; section: ({ title: "Contato", description: "d", fields: [] }); usedElsewhere: ["name"] } }
 
@@ -32,6 +33,23 @@ Item {
         function init() {
             Theme.dark = false
             failOnWarning(/^(?!GET \/.* failed|.*Não foi possível carregar a imagem|.*Host .* not found|QNetworkReplyImplPrivate::error).*/)
+        }
+
+        // The bar's buttons of the people pages, reached by Tab, wear the focus mark.
+        function test_barButtonsShowTheFocus_data() {
+            return [{ tag: "card help", page: cardComponent, name: "membershipHelp" },
+                    { tag: "detail card", page: detailComponent, name: "membershipCardButton" },
+                    { tag: "detail sheet", page: detailComponent, name: "recordSheetButton" },
+                    { tag: "sheet share", page: sheetComponent, name: "shareSheetButton" }]
+        }
+        function test_barButtonsShowTheFocus(data) {
+            const page = createTemporaryObject(data.page, suite)
+            let button = null
+            tryVerify(() => (button = Probe.find(page, data.name)) !== null && Probe.shown(button) && button.enabled, 10000)
+            const ring = () => Probe.find(button, "focusRing")
+            verify(ring() === null || !Probe.shown(ring()), "no mark before the keyboard")
+            button.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => ring() !== null && Probe.shown(ring()), 2000, "the button wears the focus mark")
         }
 
         function test_pagesOpen() {
