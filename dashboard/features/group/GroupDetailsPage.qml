@@ -35,15 +35,7 @@ Item {
         property var people: []
         signal removed(int index)
         signal add()
-        // The chip whose mark held the keys when it was removed; its delegate goes with it, so
-        // the keys move on to the chip now in its place, else the last one, else "Adicionar".
-        property int refocusAt: -1
-        property int refocusReason: Qt.OtherFocusReason
-        onPeopleChanged: {
-            if (refocusAt < 0 || people.length > 0) return
-            refocusAt = -1
-            addKeys.forceActiveFocus(refocusReason)
-        }
+        ChipRowKeys { id: rowKeys; count: chips.people.length; fallback: addKeys }
         Layout.fillWidth: true
         spacing: 8
         Repeater {
@@ -56,11 +48,7 @@ Item {
                 width: label.implicitWidth + 48
                 radius: 18
                 color: Theme.secondaryContainer
-                Component.onCompleted: {
-                    if (chips.refocusAt < 0 || entry.index !== Math.min(chips.refocusAt, chips.people.length - 1)) return
-                    chips.refocusAt = -1
-                    markButton.forceActiveFocus(chips.refocusReason)
-                }
+                Component.onCompleted: rowKeys.made(markButton, entry.index)
                 VText { id: label; x: 14; anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.name; color: Theme.onSecondaryContainer }
                 ToolButton {
                     id: markButton
@@ -70,10 +58,7 @@ Item {
                     height: 30
                     contentItem: VIcon { name: "close"; size: 16; color: Theme.onSecondaryContainer }
                     onClicked: {
-                        if (activeFocus) {
-                            chips.refocusAt = entry.index
-                            chips.refocusReason = visualFocus ? Qt.TabFocusReason : Qt.OtherFocusReason
-                        }
+                        rowKeys.removing(markButton, entry.index, visualFocus)
                         chips.removed(entry.index)
                     }
                 }

@@ -14,34 +14,18 @@ ColumnLayout {
     signal addRequested()
     Layout.fillWidth: true
     spacing: 8
+    ChipRowKeys { id: rowKeys; count: root.chips.length; fallback: addKeys }
     VText { visible: root.heading !== ""; text: root.heading; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
     Flow {
-        id: flow
         Layout.fillWidth: true
         spacing: 8
-        // The chip whose mark held the keys when it was removed; its delegate goes with it, so
-        // the keys move on to the chip now in its place, else the last one, else "Adicionar".
-        property int refocusAt: -1
-        property int refocusReason: Qt.OtherFocusReason
-        Connections {
-            target: root
-            function onChipsChanged() {
-                if (flow.refocusAt < 0 || root.chips.length > 0) return
-                flow.refocusAt = -1
-                addKeys.forceActiveFocus(flow.refocusReason)
-            }
-        }
         Repeater {
             model: root.chips
             Rectangle {
                 id: entry
                 required property var modelData
                 required property int index
-                Component.onCompleted: {
-                    if (flow.refocusAt < 0 || entry.index !== Math.min(flow.refocusAt, root.chips.length - 1)) return
-                    flow.refocusAt = -1
-                    markKeys.forceActiveFocus(flow.refocusReason)
-                }
+                Component.onCompleted: rowKeys.made(markKeys, entry.index)
                 height: 34
                 width: chipRow.implicitWidth + 20
                 radius: 8
@@ -62,10 +46,7 @@ ColumnLayout {
                             id: markKeys
                             radius: 11
                             onActivated: {
-                                if (activeFocus) {
-                                    flow.refocusAt = entry.index
-                                    flow.refocusReason = keyboardFocus ? Qt.TabFocusReason : Qt.OtherFocusReason
-                                }
+                                rowKeys.removing(markKeys, entry.index, keyboardFocus)
                                 root.removeRequested(entry.index)
                             }
                         }

@@ -117,16 +117,23 @@ Item {
                 Flow {
                     Layout.fillWidth: true
                     spacing: 8
+                    ChipRowKeys { id: tagKeys; count: ctl.tags.length; fallback: tagField }
                     Repeater {
                         model: ctl.tags
                         VButton {
+                            id: tag
                             required property string modelData
                             required property int index
+                            objectName: "tag-" + index
                             minimumHeight: 36
                             label: modelData
                             primary: false; outlined: true
                             trailingIcon: "EvaIcons.close"
-                            onClicked: ctl.removeTag(index)
+                            Component.onCompleted: tagKeys.made(tag, index)
+                            onClicked: {
+                                tagKeys.removing(tag, index, visualFocus)
+                                ctl.removeTag(index)
+                            }
                         }
                     }
                 }

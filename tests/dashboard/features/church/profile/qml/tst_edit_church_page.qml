@@ -101,6 +101,30 @@ Item {
             verify(Keys.holds(Probe.find(page, data.next)), "Tab goes on to " + data.next + ", not " + suite.Window.activeFocusItem)
         }
 
+        // Space on a tag removes it and the keys stay with the tags: on the tag now in its place,
+        // else the last one, and on the tag field once none is left, so the next Tab goes on to
+        // "+" instead of back to the page's top.
+        function test_keysRemoveTagsOneAfterAnother() {
+            const page = createTemporaryObject(extrasComponent, suite)
+            const ctl = page.controller
+            ctl.editTag("jovens")
+            ctl.addTag()
+            compare(ctl.tags, ["família", "missões", "jovens"])
+            const tag = (i) => Probe.find(page, "tag-" + i)
+            tryVerify(() => tag(2) !== null, 3000)
+            Keys.tabTo(profileCase, Probe.find(page, "tagField"), tag(1))
+            for (const step of [{ left: ["família", "jovens"], at: 1 }, { left: ["família"], at: 0 }, { left: [] }]) {
+                keyClick(Qt.Key_Space)
+                tryCompare(ctl, "tags", step.left)
+                const holder = step.left.length > 0 ? () => tag(step.at) : () => Probe.find(page, "tagField")
+                tryVerify(() => holder() !== null && Keys.holds(holder()), 2000,
+                          "the keys on " + (holder() && holder().objectName) + ", not " + suite.Window.activeFocusItem)
+                if (step.left.length > 0) verify(holder().visualFocus, "the tag holding the keys wears the focus mark")
+            }
+            keyClick(Qt.Key_Tab)
+            verify(Keys.holds(Probe.find(page, "addTag")), "Tab goes on to \"+\", not " + suite.Window.activeFocusItem)
+        }
+
         function test_detailsFirstThenComplementary() {
             const frame = createTemporaryObject(frameComponent, suite)
             const details = Probe.find(frame, "editChurchDetailsPage")
