@@ -19,6 +19,21 @@ VScaffold {
     }
     Component.onCompleted: met.initMetronome()
 
+    // − and +: a grey disc with the sign, 36 across in the 48 it takes.
+    component BpmStepButton: VButton {
+        id: step
+        property string sign
+        enabled: !met.isLocked
+        margin: 6
+        horizontalPadding: 0
+        verticalPadding: 0
+        minimumHeight: 36
+        implicitWidth: 48
+        backgroundColor: Theme.surfaceContainerHighest
+        foregroundColor: Theme.onSurface
+        child: Component { VText { text: step.sign; textAlign: Text.AlignHCenter; color: step.colors.text; font.pixelSize: 24 } }
+    }
+
     property real pulseScale: 1.0
     property real beatScale: 1.0
     SequentialAnimation {
@@ -34,7 +49,7 @@ VScaffold {
 
     appBar: VAppBar {
         title: "Metrônomo"
-        ToolButton {
+        VToolButton {
             objectName: "lockButton"
             contentItem: VIcon { name: met.isLocked ? "EvaIcons.lockOutline" : "EvaIcons.unlockOutline"; size: 22 }
             onClicked: met.toggleLock()
@@ -63,11 +78,7 @@ VScaffold {
                     RowLayout {
                         Layout.alignment: Qt.AlignHCenter
                         spacing: 20
-                        RoundButton {
-                            objectName: "minusBpm"; text: "−"; font.pixelSize: 24
-                            enabled: !met.isLocked
-                            onClicked: met.adjustBpm(-1)
-                        }
+                        BpmStepButton { objectName: "minusBpm"; sign: "−"; onClicked: met.adjustBpm(-1) }
                         Rectangle {
                             id: playButton
                             objectName: "playButton"
@@ -97,11 +108,7 @@ VScaffold {
                             }
                             KeyTapTarget { radius: parent.radius + 3; onActivated: met.togglePlayPause() }
                         }
-                        RoundButton {
-                            objectName: "plusBpm"; text: "+"; font.pixelSize: 24
-                            enabled: !met.isLocked
-                            onClicked: met.adjustBpm(1)
-                        }
+                        BpmStepButton { objectName: "plusBpm"; sign: "+"; onClicked: met.adjustBpm(1) }
                     }
                     Row {
                         objectName: "beatRow"
@@ -155,14 +162,21 @@ VScaffold {
                     id: panelRow
                     x: 12; y: 12
                     width: parent.width - 24
-                    ItemDelegate {
-                        objectName: "tapTempo"
-                        focusPolicy: Qt.StrongFocus
+                    Rectangle {
                         Layout.fillWidth: true
                         Layout.maximumWidth: 250
+                        implicitWidth: tapTexts.implicitWidth + 32
+                        implicitHeight: tapTexts.implicitHeight + 16
+                        radius: 8
+                        color: Qt.alpha(Theme.onSurface, !tapTempoTarget.enabled ? 0 : tapTempoTarget.pressed ? 0.12 : tapHover.hovered ? 0.06 : 0)
+                        opacity: enabled ? 1 : 0.5
                         enabled: !met.isLocked
-                        onClicked: met.tapTempo()
-                        contentItem: ColumnLayout {
+                        HoverHandler { id: tapHover }
+                        TapTarget { id: tapTempoTarget; objectName: "tapTempo"; keepsPress: true; radius: parent.radius + 3; onActivated: met.tapTempo() }
+                        ColumnLayout {
+                            id: tapTexts
+                            x: 16; y: 8
+                            width: parent.width - 32
                             VText { Layout.alignment: Qt.AlignHCenter; text: "Tap BPM"; font.bold: true }
                             VText {
                                 Layout.fillWidth: true
@@ -177,6 +191,7 @@ VScaffold {
                         Layout.fillWidth: true
                         VText { text: "Compasso" }
                         ComboBox {
+                            id: timeSignature
                             objectName: "timeSignature"
                             Layout.fillWidth: true
                             enabled: !met.isLocked
@@ -185,6 +200,9 @@ VScaffold {
                             valueRole: "value"
                             currentIndex: met.beatsPerBar - 2
                             onActivated: met.chooseTimeSignature(currentValue)
+                            // The style draws its box into a shadow layer that would cut a ring
+                            // inside it away, so the mark lies over the box instead.
+                            Item { anchors.fill: timeSignature.background; FocusRing { shown: timeSignature.visualFocus; radius: 5 } }
                         }
                     }
                 }
@@ -218,6 +236,7 @@ VScaffold {
                         Layout.fillWidth: true
                         VText { Layout.fillWidth: true; text: "Subdivisão" }
                         ComboBox {
+                            id: subdivision
                             objectName: "subdivision"
                             // Sized by its longest label, so "4 subdivisões" is not cut on a narrow window.
                             implicitContentWidthPolicy: ComboBox.WidestText
@@ -225,6 +244,7 @@ VScaffold {
                             textRole: "label"; valueRole: "value"
                             currentIndex: met.subdivision - 1
                             onActivated: met.chooseSubdivision(currentValue)
+                            Item { anchors.fill: subdivision.background; FocusRing { shown: subdivision.visualFocus; radius: 5 } }
                         }
                     }
                     RowLayout {
@@ -232,19 +252,27 @@ VScaffold {
                         Layout.fillWidth: true
                         VText { Layout.fillWidth: true; text: "Repetições" }
                         ComboBox {
+                            id: repetitions
                             objectName: "repetitions"
                             implicitContentWidthPolicy: ComboBox.WidestText
                             model: met.repetitions
                             textRole: "label"; valueRole: "value"
                             currentIndex: met.repetitionsIndex
                             onActivated: met.chooseRepetitions(currentValue)
+                            Item { anchors.fill: repetitions.background; FocusRing { shown: repetitions.visualFocus; radius: 5 } }
                         }
                     }
                     RowLayout {
                         visible: advanced.open
                         Layout.fillWidth: true
                         VText { Layout.fillWidth: true; text: "Vibração no Primeiro Tempo" }
-                        Switch { objectName: "haptic"; checked: met.hapticEnabled; onToggled: met.setHaptic(checked) }
+                        Switch {
+                            id: haptic
+                            objectName: "haptic"
+                            checked: met.hapticEnabled
+                            onToggled: met.setHaptic(checked)
+                            Item { anchors.fill: haptic.indicator; FocusRing { shown: haptic.visualFocus; radius: height / 2 } }
+                        }
                     }
                 }
             }
