@@ -12,6 +12,8 @@ ModalPanel {
     // Opened to paste an address: the field takes the keys as it shows.
     readonly property bool keysOnOpen: true
     function takeKeys() { field.input.forceActiveFocus() }
+    // Enter in the field and "Confirmar" are one action, held back while a check runs.
+    function confirm() { if (!root.picker.isChecking) root.picker.confirmAddress(field.text) }
     implicitWidth: 420
     Column {
         width: parent.width
@@ -27,6 +29,7 @@ ModalPanel {
             hintText: root.audio ? "Cole a URL do áudio aqui" : "Cole a URL do vídeo aqui"
             helperText: root.audio ? "Aceita links diretos de áudio (mp3, wav, flac, aac, m4a)"
                                    : "Aceita vídeos do YouTube (exceto lives) ou links diretos de vídeo"
+            onFieldSubmitted: root.confirm()
         }
         VBusyIndicator { visible: root.picker.isChecking; running: visible; anchors.horizontalCenter: parent.horizontalCenter }
         Row {
@@ -35,7 +38,7 @@ ModalPanel {
             spacing: 8
             VButton { label: "Cancelar"; primary: false; onClicked: root.closeRequested() }
             VButton { objectName: "confirmButton"; label: "Confirmar"; enabled: !root.picker.isChecking
-                      onClicked: root.picker.confirmAddress(field.text) }
+                      onClicked: root.confirm() }
         }
     }
 }

@@ -39,12 +39,19 @@ Item {
         }
     
         // The source menu's web address opens the address dialog, which checks what is typed:
-        // an address that is no web link is refused with the field's message.
+        // an address that is no web link is refused with the field's message, whether
+        // "Confirmar" is clicked or Enter is pressed in the field.
         function test_addressDialogChecksTheAddress_data() {
-            return [{ tag: "video", field: videoField, option: "URL do Vídeo", message: "A URL fornecida não é um vídeo válido ou é uma live do YouTube" },
-                    { tag: "audio", field: audioField, option: "URL do Áudio", message: "A URL fornecida não é um áudio válido" }]
+            const video = { field: videoField, option: "URL do Vídeo", message: "A URL fornecida não é um vídeo válido ou é uma live do YouTube" }
+            const audio = { field: audioField, option: "URL do Áudio", message: "A URL fornecida não é um áudio válido" }
+            return [Object.assign({ tag: "video", key: 0 }, video),
+                    Object.assign({ tag: "audio", key: 0 }, audio),
+                    Object.assign({ tag: "video, Enter", key: Qt.Key_Return }, video),
+                    Object.assign({ tag: "audio, Enter", key: Qt.Key_Enter }, audio)]
         }
         function test_addressDialogChecksTheAddress(data) {
+            // A toast left by the row before would pass for this row's message.
+            UiFeedback.removeAll()
             const field = createTemporaryObject(data.field, suite, { width: 450 })
             const top = () => host.modals.length > 0 ? host.modals[host.modals.length - 1] : null
             field.openSources()
@@ -61,7 +68,8 @@ Item {
             keyClick("f"); keyClick("t"); keyClick("p")
             compare(input.text, "ftp")
             input.text = "ftp://exemplo.org/arquivo"
-            mouseClick(confirm)
+            if (data.key) keyClick(data.key)
+            else mouseClick(confirm)
             tryVerify(() => UiFeedback.toasts.some(t => t.text === data.message), 3000, UiFeedback.toasts.map(t => t.text).join(" | "))
             compare(field.controller.url, "")
             keyClick(Qt.Key_Escape)
