@@ -16,11 +16,14 @@ Rectangle {
     color: "transparent"
     border.width: 1.5
     border.color: Theme.primary
-    clip: true
+    // No clip: the focus ring stands outside the outline.
 
     Row {
         id: row
         anchors.centerIn: parent
+        // Exactly centred, not rounded to a pixel: the segments, and the ring round them, stand
+        // as far from the outline at the bottom as at the top.
+        anchors.alignWhenCentered: false
         Repeater {
             model: root.labels
             Rectangle {
@@ -34,11 +37,20 @@ Rectangle {
                 Text {
                     id: text
                     anchors.centerIn: parent
+        // Exactly centred, not rounded to a pixel: the segments, and the ring round them, stand
+        // as far from the outline at the bottom as at the top.
+        anchors.alignWhenCentered: false
                     text: parent.modelData
                     font.bold: true
                     color: parent.index === root.selectedIndex ? Theme.onPrimary : Theme.onSurface
                 }
-                TapTarget { radius: parent.radius + 3; onActivated: root.segmentPressed(parent.index) }
+                // The kit's ring, 3 px outside the toggle's outline: nearer, it would merge with the
+                // outline and the selected segment's fill, both of the ring's colour.
+                TapTarget {
+                    ringOutset: row.y + 3
+                    radius: parent.radius + ringOutset
+                    onActivated: root.segmentPressed(parent.index)
+                }
             }
         }
     }

@@ -37,6 +37,19 @@ Item {
             VButton { id: save; objectName: "save"; label: "Salvar" }
         }
     }
+    // A field, then a two-way switch with its first segment selected.
+    Component {
+        id: segmentForm
+        Column {
+            property alias first: first
+            property alias toggle: toggle
+            x: 20
+            y: 200
+            spacing: 8
+            VTextField { id: first; width: 300; labelText: "Nome" }
+            SegmentToggle { id: toggle; labels: ["Por aplicativo", "Por pessoa"] }
+        }
+    }
     // A form page as the finance entry draws it: a choice of kind, then the amount.
     Component {
         id: amountForm
@@ -618,6 +631,33 @@ Item {
             compare(mark.border.color, Theme.primary)
             compare(mark.color, Qt.rgba(0, 0, 0, 0))
             compare(mark.radius, data.radius)
+        }
+
+        // Each segment of a switch that Tab reaches wears the whole kit ring, 3 px outside the
+        // switch's outline: on the selected segment a ring nearer in is lost in the fill and
+        // the outline, which are drawn in its colour.
+        function test_segmentFocusMark_data() {
+            return [ { tag: "selected segment", index: 0 }, { tag: "other segment", index: 1 } ]
+        }
+        function test_segmentFocusMark(data) {
+            const f = createTemporaryObject(segmentForm, suite)
+            const segment = Probe.find(f.toggle, "segment" + data.index)
+            f.first.input.forceActiveFocus()
+            for (let i = 0; i <= data.index; ++i) keyClick(Qt.Key_Tab)
+            const ring = Probe.find(segment, i => i.objectName === "focusRing" && Probe.shown(i))
+            verify(ring !== null, "a ring after Tab")
+            const mark = ring.item
+            const r = mark.mapToItem(f.toggle, 0, 0, mark.width, mark.height)
+            compare(r.y, -3, "top 3 px outside the outline")
+            compare(r.y + r.height, f.toggle.height + 3, "bottom 3 px outside the outline")
+            compare(mark.border.width, 2)
+            // Nothing cuts it: every clipping piece round it holds the whole ring.
+            for (let up = mark.parent; up; up = up.parent) {
+                if (!up.clip) continue
+                const c = mark.mapToItem(up, 0, 0, mark.width, mark.height)
+                verify(c.x >= 0 && c.y >= 0 && c.x + c.width <= up.width && c.y + c.height <= up.height,
+                       "cut by " + up)
+            }
         }
 
         // A field shows where the caret is with the primary border, from Tab or a press alike.
