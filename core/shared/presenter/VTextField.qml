@@ -110,7 +110,8 @@ FocusScope {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: VType.px(11)
                 elide: Text.ElideRight
-                width: parent.width - 32
+                // Clear of the suffix, which stands beside it on the box's middle.
+                width: parent.width - 32 - (root.multiLine ? 0 : suffixSlot.width)
                 Behavior on y { NumberAnimation { duration: 150 } }
             }
 
@@ -294,7 +295,10 @@ FocusScope {
                     height: parent.height
                     Loader {
                         id: suffixLoader
-                        anchors.verticalCenter: parent.verticalCenter
+                        // A one-line field centres it on the whole box, not on the text line under
+                        // the label; in a box of several lines it stays by the text.
+                        y: Math.round(root.multiLine ? (parent.height - height) / 2
+                                                     : (box.height - height) / 2 - line.y)
                         sourceComponent: root.suffixIcon
                     }
                 }

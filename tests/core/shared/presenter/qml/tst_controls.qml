@@ -11,6 +11,8 @@ Item {
     Component { id: textOf; VText {} }
     Component { id: iconOf; VIcon { size: 30; color: "#ff0000" } }
     Component { id: fieldOf; VTextField { width: 300 } }
+    Component { id: smallSuffix; Rectangle { objectName: "suffixPiece"; width: 20; height: 20 } }
+    Component { id: tallSuffix; Rectangle { objectName: "suffixPiece"; width: 40; height: 40 } }
     Component {
         id: boundFieldOf
         VTextField {
@@ -144,6 +146,29 @@ Item {
             growing.text = many + "\noito\nnove"
             wait(300)
             compare(growing.height, h5)
+        }
+
+        // A one-line field's suffix (a calendar icon, an add button) stands on the middle of the
+        // box, the label's row included, not on the text line under the label; the help line
+        // under the box does not count.
+        function test_fieldSuffixOnTheBoxMiddle_data() {
+            return [{ tag: "label, icon", labelText: "Data", suffix: smallSuffix },
+                    { tag: "label, button", labelText: "Escrituras/Versículos", suffix: tallSuffix },
+                    { tag: "label, help line", labelText: "Data", helperText: "dd/mm/aaaa", suffix: smallSuffix },
+                    { tag: "label, typed", labelText: "Data", text: "21/12/2026", suffix: smallSuffix },
+                    { tag: "no label, icon", labelText: "", suffix: smallSuffix },
+                    { tag: "no label, button", labelText: "", suffix: tallSuffix },
+                    { tag: "large, label", labelText: "Valor", large: true, suffix: smallSuffix }]
+        }
+        function test_fieldSuffixOnTheBoxMiddle(data) {
+            const field = createTemporaryObject(fieldOf, suite, { labelText: data.labelText, helperText: data.helperText || "",
+                                                                  text: data.text || "", large: data.large || false,
+                                                                  suffixIcon: data.suffix })
+            const box = field.children[0].children[0]
+            const piece = Probe.find(field, "suffixPiece")
+            const middle = () => piece.mapToItem(box, 0, piece.height / 2).y
+            tryVerify(() => Math.abs(middle() - box.height / 2) <= 1, 1000,
+                      "suffix centred at " + middle() + " on a box " + box.height + " high")
         }
 
         // A box of several lines shows its whole hint; a one-line field keeps its hint on one line.
