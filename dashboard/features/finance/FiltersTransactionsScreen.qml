@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Velmar.Presenter
 import Velmar.Presenter.Cards
@@ -78,7 +77,7 @@ Item {
     property int revision: 0
     Connections { target: ctrl; function onChanged() { screen.revision++ } }
 
-    component CloseButton: ToolButton {
+    component CloseButton: VToolButton {
         objectName: "closeFilters"
         contentItem: VIcon { name: "EvaIcons.close"; size: 22; color: Theme.onSurface }
         onClicked: VModal.closeTop(undefined)
@@ -89,11 +88,13 @@ Item {
         appBar: VAppBar {
             title: ctrl.loading || ctrl.loadFailed ? "Filtros de Transações" : "Filtros"
             leading: Component { CloseButton {} }
-            ToolButton {
+            VButton {
                 objectName: "clearFilters"
                 visible: !ctrl.loading && !ctrl.loadFailed
-                text: "Limpar"
-                Material.foreground: Theme.error
+                label: "Limpar"
+                primary: false
+                foregroundColor: Theme.error
+                horizontalPadding: 12
                 onClicked: ctrl.clearFilters()
             }
         }

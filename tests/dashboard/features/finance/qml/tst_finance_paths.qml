@@ -252,6 +252,29 @@ Item {
             Keys.spaceChoosesAndGoesOn(tc, chip(0), chip(1))
         }
 
+        // The sheet's "Limpar" and close, reached by Tab from the results page, wear the focus
+        // mark and answer Enter: the chosen chip is cleared, then the sheet closes.
+        function test_filterSheetButtonsFromTheKeys() {
+            const page = createTemporaryObject(resultsPage, suite)
+            let button = null
+            tryVerify(() => (button = Probe.find(page, "accountsButton")) !== null && Probe.shown(button), 10000, "the filter button")
+            Steps.tap(tc, page, button)
+            const chip = () => Probe.find(host, o => o.objectName.startsWith("accounts_") && Probe.shown(o))
+            tryVerify(() => chip() !== null, 5000, "the account chips")
+            mouseClick(chip())
+            tryVerify(() => chip().selected, 2000, "the chip chosen")
+            const ring = (o) => Probe.find(o, "focusRing")
+            for (const name of ["clearFilters", "closeFilters"]) {
+                const target = Probe.find(host, name)
+                Keys.tabTo(tc, Probe.find(chip(), "chipKeys"), target)
+                verify(ring(target) !== null && Probe.shown(ring(target)), name + " shows the focus mark")
+                keyClick(Qt.Key_Return)
+                if (name === "clearFilters")
+                    tryVerify(() => !chip().selected, 2000, "Enter on Limpar clears the chip")
+            }
+            tryCompare(host.modals, "length", 0, 2000, "Enter on the close closes the sheet")
+        }
+
         // What a click on a list opens: the record's page, or the new record's form.
         function test_listOpensThePage_data() {
             const card = prefix => (o => o.objectName.startsWith(prefix) && Probe.shown(o))
