@@ -168,6 +168,24 @@ Item {
         }
     }
 
+    // A filter's caption over its dropdown.
+    component FilterColumn: ColumnLayout {
+        id: filterColumn
+        property string caption
+        property var items: []
+        property string value
+        signal chosen(string value)
+        Layout.preferredWidth: 180
+        VText { text: filterColumn.caption; font.bold: true; font.pixelSize: VType.bodySmall }
+        VDropdown {
+            objectName: "filterDropdown"
+            Layout.fillWidth: true
+            items: filterColumn.items
+            value: filterColumn.value
+            onChanged: (v) => filterColumn.chosen(v)
+        }
+    }
+
     // "Nenhuma ... encontrada." or the further-page button of a list.
     component ListEnd: Item {
         id: endItem
@@ -267,27 +285,14 @@ Item {
                             id: filterRow
                             x: Math.max(16, (filterStrip.width - implicitWidth) / 2)
                             spacing: 12
-                            Repeater {
-                                model: [
-                                    { caption: "Tipo de Arquivo", items: controller.mediaTypeOptions, value: controller.mediaTypeChoice, which: 0 },
-                                    { caption: "Ordenar Por", items: controller.sortFieldOptions, value: controller.sortFieldChoice, which: 1 },
-                                    { caption: "Ordem", items: controller.sortOrderOptions, value: controller.sortOrderChoice, which: 2 }
-                                ]
-                                ColumnLayout {
-                                    id: filterColumn
-                                    required property var modelData
-                                    Layout.preferredWidth: 180
-                                    VText { text: filterColumn.modelData.caption; font.bold: true; font.pixelSize: VType.bodySmall }
-                                    VDropdown {
-                                        Layout.fillWidth: true
-                                        items: filterColumn.modelData.items
-                                        value: filterColumn.modelData.value
-                                        onChanged: (v) => filterColumn.modelData.which === 0 ? controller.chooseMediaType(v)
-                                                         : filterColumn.modelData.which === 1 ? controller.chooseSortField(v)
-                                                         : controller.chooseSortOrder(v)
-                                    }
-                                }
-                            }
+                            // Bound one by one, not through a model built from the choices: a
+                            // rebuilt model would replace the dropdown that holds the keys.
+                            FilterColumn { caption: "Tipo de Arquivo"; items: controller.mediaTypeOptions
+                                           value: controller.mediaTypeChoice; onChosen: (v) => controller.chooseMediaType(v) }
+                            FilterColumn { caption: "Ordenar Por"; items: controller.sortFieldOptions
+                                           value: controller.sortFieldChoice; onChosen: (v) => controller.chooseSortField(v) }
+                            FilterColumn { caption: "Ordem"; items: controller.sortOrderOptions
+                                           value: controller.sortOrderChoice; onChosen: (v) => controller.chooseSortOrder(v) }
                         }
                     }
                     RowLayout {

@@ -151,6 +151,30 @@ Item {
             Router.pop()
         }
 
+        // A filter chosen from the keyboard keeps the keys on its dropdown, and the next Tab goes
+        // on to the filter after it instead of back to the page's top.
+        function test_keysChooseAFilterAndGoOn_data() {
+            return [{ tag: "type", caption: "Tipo de Arquivo", next: "Ordenar Por" },
+                    { tag: "sort field", caption: "Ordenar Por", next: "Ordem" }]
+        }
+        function filterDropdown(page, caption) {
+            const label = Probe.find(page, o => o.text === caption && o.font !== undefined && Probe.shown(o))
+            return Probe.find(label.parent, o => o.popupOpen !== undefined)
+        }
+        function test_keysChooseAFilterAndGoOn(data) {
+            const page = openBrowser()
+            Keys.tabTo(cloudCase, Probe.find(page, "cloudSearch"), filterDropdown(page, data.caption))
+            keyClick(Qt.Key_Space)
+            tryVerify(() => filterDropdown(page, data.caption).popupOpen, 3000, "Space opens the choices")
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => !filterDropdown(page, data.caption).popupOpen, 3000)
+            tryVerify(() => Probe.texts(page).indexOf("Aplicar Filtros") >= 0, 3000, "the choice was taken")
+            verify(Keys.holds(filterDropdown(page, data.caption)), data.caption + " keeps the keys, not " + page.Window.activeFocusItem)
+            keyClick(Qt.Key_Tab)
+            verify(Keys.holds(filterDropdown(page, data.next)), "Tab goes on to " + data.next + ", not " + page.Window.activeFocusItem)
+        }
+
         // The information button of the top level opens the drive's information page.
         function test_infoButtonOpensTheInfoPage() {
             const page = openBrowser()
