@@ -170,6 +170,9 @@ Item {
     // The overlay holds the keys while it shows; the item that had them (the field typed into,
     // the button pressed) gets them back when it goes, unless the keys went elsewhere meanwhile.
     property Item focusBeforeLoading: null
+    // It had them from the keyboard (a button pressed with Enter): it gets them back with its
+    // focus mark, so the next Tab goes on from it where the user sees it.
+    property bool keysBeforeLoading: false
     property int modalsAtLoading: 0
     onLoadingWantedChanged: {
         if (loadingWanted) { loadingDelay.restart(); return }
@@ -183,11 +186,12 @@ Item {
         if (root.modals.length > modalsAtLoading) return
         const now = root.Window.activeFocusItem
         if (!before || now && (now.activeFocusOnTab || root.typing(now))) return
-        if (before.visible) { before.forceActiveFocus(); return }
+        const reason = root.keysBeforeLoading ? Qt.TabFocusReason : Qt.OtherFocusReason
+        if (before.visible) { before.forceActiveFocus(reason); return }
         // What had them went away meanwhile (a postal code field replaced by the address it
         // found): they go on to what follows it.
         const next = before.nextItemInFocusChain(true)
-        if (next && next.visible) next.forceActiveFocus()
+        if (next && next.visible) next.forceActiveFocus(reason)
     }
     Timer {
         id: loadingDelay
@@ -196,6 +200,7 @@ Item {
             if (!root.loadingWanted) return
             const now = root.Window.activeFocusItem
             root.focusBeforeLoading = now && now.visible && (now.activeFocusOnTab || root.typing(now)) ? now : null
+            root.keysBeforeLoading = root.focusBeforeLoading !== null && root.keysAtWork()
             root.modalsAtLoading = root.modals.length
             overlayLoader.active = true
         }

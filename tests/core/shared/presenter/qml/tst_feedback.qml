@@ -189,11 +189,31 @@ Item {
         }
 
         // The overlay holds the keys while it shows; once it goes, the field typed into has them
-        // again, also past the error dialog that follows a failure.
+        // again, also past the error dialog that follows a failure; a button pressed from the
+        // keyboard gets them back with its focus mark.
         function test_keysComeBackAfterTheOverlay_data() {
-            return [{ tag: "done", dialog: false }, { tag: "failed", dialog: true }]
+            return [{ tag: "done", dialog: false }, { tag: "failed", dialog: true },
+                    { tag: "button, done", dialog: false, button: true }, { tag: "button, failed", dialog: true, button: true }]
         }
         function test_keysComeBackAfterTheOverlay(data) {
+            if (data.button) {
+                const button = createTemporaryQmlObject("import Velmar.Presenter; VButton { label: \"Salvar\" }", suite)
+                button.forceActiveFocus(Qt.TabFocusReason)
+                verify(button.visualFocus)
+                VBotToast.loading()
+                tryVerify(() => findChild(host, "loadingOverlay") !== null)
+                verify(!button.activeFocus, "the overlay holds the keys")
+                VBotToast.removeAll()
+                if (data.dialog) {
+                    UiFeedback.showDialog("Ocorreu um erro", "Falha de rede", "Fechar")
+                    tryCompare(host.modals, "length", 1)
+                    host.closeTop(undefined)
+                    tryCompare(host.modals, "length", 0)
+                }
+                tryVerify(() => button.activeFocus, 1000, "the button has the keys again")
+                verify(button.visualFocus, "with its focus mark")
+                return
+            }
             const field = createTemporaryQmlObject("import Velmar.Presenter; VTextField { width: 300 }", suite)
             field.input.forceActiveFocus()
             VBotToast.loading()
