@@ -220,12 +220,23 @@ VScaffold {
                     id: advancedColumn
                     x: 12; y: 8
                     width: parent.width - 24
-                    ItemDelegate {
-                        objectName: "advancedToggle"
-                        focusPolicy: Qt.StrongFocus
+                    Rectangle {
                         Layout.fillWidth: true
-                        onClicked: advanced.open = !advanced.open
-                        contentItem: RowLayout {
+                        implicitHeight: advancedRow.implicitHeight + 24
+                        radius: 8
+                        color: Qt.alpha(Theme.onSurface, advancedToggle.pressed ? 0.12 : advancedHover.hovered ? 0.06 : 0)
+                        HoverHandler { id: advancedHover }
+                        TapTarget {
+                            id: advancedToggle
+                            objectName: "advancedToggle"
+                            keepsPress: true
+                            radius: parent.radius + 3
+                            onActivated: advanced.open = !advanced.open
+                        }
+                        RowLayout {
+                            id: advancedRow
+                            x: 16; y: 12
+                            width: parent.width - 32
                             VIcon { name: "EvaIcons.settingsOutline"; size: 20 }
                             VText { Layout.fillWidth: true; text: "Configurações Avançadas" }
                             VIcon { name: advanced.open ? "EvaIcons.chevronUpOutline" : "EvaIcons.chevronDownOutline"; size: 20 }

@@ -43,6 +43,7 @@ Item {
                     { tag: "plus", name: "plusBpm", done: page => bpm(page) === 121 },
                     { tag: "tap bpm", name: "tapTempo", taps: 3, done: page => bpm(page) > 120 && bpm(page) <= 200 },
                     { tag: "time signature", name: "timeSignature", done: page => Probe.find(page, "timeSignature").popup.visible },
+                    { tag: "advanced settings", name: "advancedToggle", done: page => Probe.shown(Probe.find(page, "subdivision")) },
                     { tag: "subdivision", name: "subdivision", advanced: true, done: page => Probe.find(page, "subdivision").popup.visible },
                     { tag: "repetitions", name: "repetitions", advanced: true, done: page => Probe.find(page, "repetitions").popup.visible },
                     { tag: "vibration", name: "haptic", advanced: true, done: (page, was) => Probe.find(page, "haptic").checked !== was }]
