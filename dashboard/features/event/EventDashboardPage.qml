@@ -42,7 +42,7 @@ Item {
                           { title: "Conteúdo", role: "description", width: 250 },
                           { title: "Status", role: "visibility", width: 90 }]
                 cellText: (role, value) => role === "visibility" ? (value ? "Publicado" : "Rascunho") : (value ? String(value) : "")
-                barActions: ToolButton {
+                barActions: VToolButton {
                     objectName: "ticketValidationButton"
                     ToolTip.visible: hovered
                     ToolTip.text: "Validar Ingressos"

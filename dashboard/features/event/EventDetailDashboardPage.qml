@@ -553,12 +553,12 @@ Item {
                                 VText { text: "Compartilhar evento"; font.bold: true; color: Theme.onSurface }
                                 VText { objectName: "promotionLink"; Layout.fillWidth: true; text: ctrl.promotionLink; color: Theme.onSurfaceVariant; maxLines: 1 }
                             }
-                            ToolButton {
+                            VToolButton {
                                 objectName: "shareButton"
                                 contentItem: VIcon { name: "share"; color: Theme.primary }
                                 onClicked: ctrl.shareEvent()
                             }
-                            ToolButton {
+                            VToolButton {
                                 objectName: "copyButton"
                                 contentItem: VIcon { name: "copy"; color: Theme.primary }
                                 onClicked: ctrl.copyLink()

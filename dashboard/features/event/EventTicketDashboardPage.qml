@@ -108,7 +108,7 @@ Item {
         anchors.fill: parent
         appBar: VAppBar {
             title: "Dashboard de Ingressos"
-            ToolButton {
+            VToolButton {
                 objectName: "scannerInfoButton"
                 ToolTip.visible: hovered
                 ToolTip.text: "Validar Ingressos"

@@ -49,12 +49,12 @@ Item {
         title: "Validar Ingressos"
         backgroundColor: "transparent"
         foregroundColor: Theme.inverseOnSurface
-        ToolButton {
+        VToolButton {
             objectName: "torchButton"
             contentItem: VIcon { name: scanner.torchOn ? "flash" : "flashOff"; size: 22; color: Theme.inverseOnSurface }
             onClicked: scanner.toggleTorch()
         }
-        ToolButton {
+        VToolButton {
             objectName: "cameraButton"
             contentItem: VIcon { name: scanner.frontCamera ? "cameraOutline" : "camera"; size: 22; color: Theme.inverseOnSurface }
             onClicked: scanner.switchCamera()
@@ -82,7 +82,11 @@ Item {
             y: 8
             width: frame.width - 48
             spacing: 12
-            ToolButton { text: "✕"; onClicked: VModal.closeTop(undefined) }
+            VToolButton {
+                objectName: "closeSheet"
+                contentItem: VIcon { name: "close"; color: Theme.onSurface }
+                onClicked: VModal.closeTop(undefined)
+            }
             VIcon { anchors.horizontalCenter: parent.horizontalCenter; name: frame.icon; size: 64; color: frame.tone }
             VText { width: parent.width; textAlign: Text.AlignHCenter; font.bold: true; color: frame.tone; text: frame.heading }
             VText { width: parent.width; textAlign: Text.AlignHCenter; color: Theme.onSurface; text: frame.text }

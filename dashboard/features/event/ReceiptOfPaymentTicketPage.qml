@@ -106,13 +106,13 @@ Item {
         appBar: VAppBar {
             automaticallyImplyLeading: false
             leading: Component {
-                ToolButton {
+                VToolButton {
                     objectName: "closeReceipt"
                     contentItem: VIcon { name: "close"; color: Theme.onSurface }
                     onClicked: VModal.closeTop(undefined)
                 }
             }
-            ToolButton {
+            VToolButton {
                 objectName: "shareReceipt"
                 enabled: !image.busy
                 contentItem: VIcon { name: "share"; color: Theme.onSurface }

@@ -278,6 +278,27 @@ Item {
             verify(inside(), "Tab reaches " + target.objectName + ", not " + suite.Window.activeFocusItem)
         }
 
+        // The icon buttons of the event pages, reached by Tab, wear the focus mark.
+        function test_iconButtonsShowTheFocus_data() {
+            return [{ tag: "ticket validation", component: listComponent, name: "ticketValidationButton" },
+                    { tag: "scanner info", component: salesComponent, name: "scannerInfoButton" },
+                    { tag: "share event", component: editorComponent, tab: "Divulgação", name: "shareButton" },
+                    { tag: "copy link", component: editorComponent, tab: "Divulgação", name: "copyButton" },
+                    { tag: "torch", component: scannerComponent, name: "torchButton" },
+                    { tag: "close receipt", component: receiptComponent, name: "closeReceipt" },
+                    { tag: "share receipt", component: receiptComponent, name: "shareReceipt" }]
+        }
+        function test_iconButtonsShowTheFocus(data) {
+            const page = createTemporaryObject(data.component, suite)
+            if (data.tab) showTab(page, data.tab)
+            let button = null
+            tryVerify(() => (button = Probe.find(page, data.name)) !== null && Probe.shown(button) && button.enabled, 10000)
+            const ring = () => Probe.find(button, "focusRing")
+            verify(ring() === null || !Probe.shown(ring()), "no mark before the keyboard")
+            button.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => ring() !== null && Probe.shown(ring()), 2000, "the button wears the focus mark")
+        }
+
         // The tappable cards are Tab stops, and Enter does what a tap does.
         function test_cardsOpenFromTheKeyboard_data() {
             const sheetOpens = () => host.modals.length > 0
