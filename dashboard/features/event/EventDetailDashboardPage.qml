@@ -96,11 +96,10 @@ Item {
                     }
                     Repeater {
                         model: ["Detalhes", "Local", "Inscrições", "Informações extras", "Financeiro", "Divulgação"]
-                        TabButton {
+                        EventTab {
                             required property string modelData
                             objectName: "tab_" + modelData
                             text: modelData
-                            width: implicitWidth
                         }
                     }
                 }

@@ -123,9 +123,9 @@ Item {
                     Material.accent: Theme.primary
                     currentIndex: views.currentIndex
                     onCurrentIndexChanged: views.currentIndex = currentIndex
-                    TabButton { objectName: "tab_overview"; text: "Visão Geral"; width: implicitWidth }
-                    TabButton { objectName: "tab_sales"; text: "Vendas"; width: implicitWidth }
-                    TabButton { objectName: "tab_participants"; text: "Participantes"; width: implicitWidth }
+                    EventTab { objectName: "tab_overview"; text: "Visão Geral" }
+                    EventTab { objectName: "tab_sales"; text: "Vendas" }
+                    EventTab { objectName: "tab_participants"; text: "Participantes" }
                 }
             }
         }

@@ -278,9 +278,11 @@ Item {
             verify(inside(), "Tab reaches " + target.objectName + ", not " + suite.Window.activeFocusItem)
         }
 
-        // The icon buttons of the event pages, reached by Tab, wear the focus mark.
+        // The icon buttons and tabs of the event pages, reached by Tab, wear the focus mark.
         function test_iconButtonsShowTheFocus_data() {
             return [{ tag: "ticket validation", component: listComponent, name: "ticketValidationButton" },
+                    { tag: "editor's tab", component: editorComponent, name: "tab_Local" },
+                    { tag: "sales dashboard's tab", component: salesComponent, name: "tab_sales" },
                     { tag: "scanner info", component: salesComponent, name: "scannerInfoButton" },
                     { tag: "share event", component: editorComponent, tab: "Divulgação", name: "shareButton" },
                     { tag: "copy link", component: editorComponent, tab: "Divulgação", name: "copyButton" },

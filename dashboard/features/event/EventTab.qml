@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Controls
+import Velmar.Presenter
+
+// A tab of the event pages' tab bars, ringed while the keyboard is on it. The ring lies inside
+// the tab: the bar's list clips what stands outside it.
+TabButton {
+    id: tab
+    width: implicitWidth
+    FocusRing { shown: tab.visualFocus; outset: -2; radius: 6 }
+}
