@@ -68,14 +68,24 @@ Item {
                     spacing: 12
                     VText { text: "O que você deseja fazer?"; font.bold: true; font.pixelSize: VType.titleMedium; color: Theme.onSurface }
                     VText { text: "Convidar a pessoas para se tornar"; color: Theme.onSurfaceVariant }
+                    // Room around the chips for the focus mark, which the clip would cut;
+                    // the row still lines up with the texts above.
                     Flickable {
+                        id: roleScroll
+                        readonly property real room: 4
                         Layout.fillWidth: true
-                        Layout.preferredHeight: chips.implicitHeight
-                        contentWidth: chips.implicitWidth
+                        Layout.leftMargin: -room
+                        Layout.rightMargin: -room
+                        Layout.topMargin: -room
+                        Layout.bottomMargin: -room
+                        Layout.preferredHeight: chips.implicitHeight + 2 * room
+                        contentWidth: chips.implicitWidth + 2 * room
                         flickableDirection: Flickable.HorizontalFlick
                         clip: true
                         Row {
                             id: chips
+                            x: roleScroll.room
+                            y: roleScroll.room
                             spacing: 8
                             Repeater {
                                 model: ctrl.roleOptions
@@ -96,6 +106,8 @@ Item {
                             objectName: "inviteButton"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 6
+                            // A narrow window keeps both labels whole before the 6 : 4 split.
+                            Layout.minimumWidth: implicitWidth
                             title: "Enviar convite"
                             icon: "personDoneOutline"
                             tapAction: () => ctrl.invite()
@@ -104,6 +116,7 @@ Item {
                             objectName: "cancelInviteButton"
                             Layout.fillWidth: true
                             Layout.preferredWidth: 4
+                            Layout.minimumWidth: implicitWidth
                             title: "Cancelar"
                             icon: "closeOutline"
                             // A chip takes its own colours only when drawn as chosen.

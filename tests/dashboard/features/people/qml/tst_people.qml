@@ -475,6 +475,25 @@ Item {
             }
         }
 
+        // On a narrow window the invite's buttons keep their whole labels, and Tab through the
+        // role chips shows each chip's focus mark whole, the last one scrolled into view too.
+        function test_inviteFitsNarrow() {
+            resize(420, 900)
+            const page = createTemporaryObject(inviteComponent, suite)
+            tryVerify(() => Probe.shown(Probe.find(page, "inviteButton")))
+            for (const name of ["inviteButton", "cancelInviteButton"]) {
+                const button = Probe.find(page, name)
+                verify(button.width >= button.implicitWidth, name + " " + button.width + " for " + button.implicitWidth)
+            }
+            const start = Probe.find(page, "inviteHelp")
+            for (const role of ["member", "visitor", "attendee"]) {
+                const chip = Probe.find(page, "roleChip_" + role)
+                Keys.tabTo(peopleCase, start, chip)
+                const ring = Probe.find(chip, "focusRing")
+                tryVerify(() => ring !== null && ring.item !== null && wholeInView(ring), 2000, role + "'s focus mark whole")
+            }
+        }
+
         // The person route shows the page for the link's state; the flow's pages open clean.
         function test_personPagesOpen() {
             const detail = createTemporaryObject(personComponent, suite)
