@@ -79,6 +79,7 @@ Item {
         }
         floatingActionButton: VButton { objectName: "addFieldFab"; label: "+"; onClicked: page.addField() }
         bottomBar: VBottomAppBar {
+            padding: 16
             VButton { objectName: "saveSection"; width: parent ? parent.width : implicitWidth; label: "Salvar seção"; onClicked: page.save() }
         }
     }

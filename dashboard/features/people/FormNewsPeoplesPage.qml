@@ -159,6 +159,7 @@ Item {
             onClicked: ctrl.addSection()
         }
         bottomBar: VBottomAppBar {
+            padding: 16
             VButton {
                 objectName: "saveForm"
                 width: parent ? parent.width : implicitWidth

@@ -82,6 +82,7 @@ Item {
             }
         }
         bottomBar: VBottomAppBar {
+            padding: 16
             VButton {
                 objectName: "importPeople"
                 width: parent ? parent.width : implicitWidth

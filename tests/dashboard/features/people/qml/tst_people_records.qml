@@ -52,6 +52,20 @@ Item {
             tryVerify(() => ring() !== null && Probe.shown(ring()), 2000, "the button wears the focus mark")
         }
 
+        // The main button of the bar at the page's foot stands off the window's edges.
+        function test_bottomButtonClearOfTheEdges_data() {
+            return [{ tag: "import", page: importComponent, name: "importPeople" },
+                    { tag: "form", page: formComponent, name: "saveForm" },
+                    { tag: "section", page: sectionComponent, name: "saveSection" }]
+        }
+        function test_bottomButtonClearOfTheEdges(data) {
+            const page = createTemporaryObject(data.page, suite)
+            let button = null
+            tryVerify(() => (button = Probe.find(page, data.name)) !== null && Probe.shown(button), 10000)
+            const r = button.mapToItem(null, 0, 0, button.width, button.height)
+            verify(r.x >= 8 && r.x + r.width <= suite.width - 8, "from " + r.x + " to " + (r.x + r.width) + " in " + suite.width)
+        }
+
         function test_pagesOpen() {
             for (const c of [formComponent, importComponent, resultsComponent, cardComponent, sectionComponent]) {
                 const page = createTemporaryObject(c, suite)
