@@ -100,6 +100,8 @@ Popup {
                 id: tap
                 objectName: "moduleMenuEntry"
                 enabled: row.choosable
+                // Inside the entry: the list cuts what stands past its edges.
+                ringOutset: -2
                 onActiveFocusChanged: if (activeFocus) list.keysIndex = row.index
                 onActivated: {
                     root.close()

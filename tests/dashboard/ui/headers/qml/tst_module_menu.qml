@@ -67,6 +67,11 @@ Item {
             const list = menu.contentItem
             const r = focused.mapToItem(list, 0, 0, focused.width, focused.height)
             verify(r.y >= 0 && r.y + r.height <= list.height, "entry at " + r.y + " in a list " + list.height + " high")
+            // The list clips at its edges: the focus mark stands inside the entry, whole.
+            const ring = Probe.find(focused, i => i.objectName === "focusRing" && Probe.shown(i))
+            verify(ring !== null, "the entry wears the focus mark")
+            const g = ring.mapToItem(list, 0, 0, ring.width, ring.height)
+            verify(g.x >= 0 && g.x + g.width <= list.width, "the mark runs from " + g.x + " to " + (g.x + g.width) + " in a list " + list.width + " wide")
             keyClick(Qt.Key_Return)
             compare(chosenSpy.signalArguments[0][1], "m24")
         }
