@@ -141,6 +141,7 @@ VScaffold {
                     }
                 }
                 Slider {
+                    id: bpmSlider
                     objectName: "bpmSlider"
                     orientation: Qt.Vertical
                     Layout.fillHeight: true
@@ -149,6 +150,8 @@ VScaffold {
                     enabled: !met.isLocked
                     value: met.bpm
                     onMoved: met.setBpmFromSlider(value)
+                    // Round the handle, which the arrow keys move.
+                    Item { anchors.fill: bpmSlider.handle; FocusRing { shown: bpmSlider.visualFocus; radius: height / 2 } }
                 }
             }
 

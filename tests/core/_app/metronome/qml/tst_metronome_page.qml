@@ -36,7 +36,7 @@ Item {
         function bpm(page) { return Number(Probe.find(page, "bpmValue").text) }
 
         // Each control, reached by the keyboard, wears the focus mark, and Space does what a
-        // click does. Tap BPM takes three taps in rhythm, 300 ms apart: up to 200 BPM.
+        // click does (an arrow key moves the slider). Tap BPM takes three taps in rhythm, 300 ms apart: up to 200 BPM.
         function test_controlsTakeTheKeys_data() {
             return [{ tag: "lock", name: "lockButton", done: page => !Probe.find(page, "plusBpm").enabled },
                     { tag: "minus", name: "minusBpm", done: page => bpm(page) === 119 },
@@ -46,7 +46,8 @@ Item {
                     { tag: "advanced settings", name: "advancedToggle", done: page => Probe.shown(Probe.find(page, "subdivision")) },
                     { tag: "subdivision", name: "subdivision", advanced: true, done: page => Probe.find(page, "subdivision").popup.visible },
                     { tag: "repetitions", name: "repetitions", advanced: true, done: page => Probe.find(page, "repetitions").popup.visible },
-                    { tag: "vibration", name: "haptic", advanced: true, done: (page, was) => Probe.find(page, "haptic").checked !== was }]
+                    { tag: "vibration", name: "haptic", advanced: true, done: (page, was) => Probe.find(page, "haptic").checked !== was },
+                    { tag: "bpm slider", name: "bpmSlider", key: Qt.Key_Up, done: page => bpm(page) === 121 }]
         }
         function test_controlsTakeTheKeys(data) {
             const page = createTemporaryObject(metronomePage, suite)
@@ -61,9 +62,9 @@ Item {
             verify(ring !== null && Probe.shown(ring), "it wears the focus mark")
             for (let i = 0; i < (data.taps ?? 1); ++i) {
                 if (i > 0) wait(300)
-                keyClick(Qt.Key_Space)
+                keyClick(data.key ?? Qt.Key_Space)
             }
-            tryVerify(() => data.done(page, was), 2000, "Space did what a click does")
+            tryVerify(() => data.done(page, was), 2000, "the key did what a click or a drag does")
         }
     }
 }
