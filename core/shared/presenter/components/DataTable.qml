@@ -197,6 +197,18 @@ ListView {
             }
         }
         // From the keys a row opens as a whole, as a tap beside its buttons does.
-        KeyTapTarget { radius: 3; onActivated: table.rowTapped(rowItem.index, rowItem.record) }
+        KeyTapItem {
+            id: rowKeys
+            anchors.fill: parent
+            onActivated: table.rowTapped(rowItem.index, rowItem.record)
+            // The mark goes just inside the part of the row in sight: outside it, the rows
+            // either side and the header would cover it, and a wide row's ends lie out of view.
+            Item {
+                x: Math.max(0, table.contentX - table.originX) // qmllint disable unqualified
+                width: Math.min(parent.width - x, table.width) // qmllint disable unqualified
+                height: parent.height
+                FocusRing { shown: rowKeys.keyboardFocus; radius: 3; outset: -2 }
+            }
+        }
     }
 }

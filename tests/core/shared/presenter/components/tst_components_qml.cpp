@@ -184,6 +184,67 @@ private slots:
         }
     }
 
+    // The row Tab reaches wears the whole focus ring, in sight: not cut by the view's edges,
+    // not under the header, inside the row so the rows either side do not cover it.
+    void tabRowShowsItsRing_data() {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("columnWidth");
+        QTest::addColumn<qreal>("sideways");
+        QTest::newRow("first row") << 0 << 300 << 0.0;
+        QTest::newRow("middle row") << 3 << 300 << 0.0;
+        QTest::newRow("wide table moved sideways") << 1 << 700 << 150.0;
+    }
+    void tabRowShowsItsRing() {
+        QFETCH(int, tabs);
+        QFETCH(int, columnWidth);
+        QFETCH(qreal, sideways);
+        RecordListModel model;
+        model.setRecords(people(40));
+        QQuickWindow window;
+        window.resize(400, 400);
+        std::unique_ptr<QObject> o = showTable(window, model,
+            "DataTable { width: 400; height: 400; rowHeight: 48; model: rows\n"
+            "  columns: [{title: 'Nome', role: 'name', width: " + QByteArray::number(columnWidth) + "}] }");
+        QVERIFY(o);
+        auto* view = qobject_cast<QQuickItem*>(o.get());
+        velmar::presenter::WindowKeys keys;
+        keys.setParentItem(window.contentItem());
+        window.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(view->property("count").toInt(), 40);
+        QQuickItem* first = nullptr;
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+        QVERIFY(first);
+        for (QQuickItem* c : first->childItems())
+            if (c->activeFocusOnTab()) c->forceActiveFocus(Qt::TabFocusReason);
+        for (int i = 0; i < tabs; ++i) QTest::keyClick(&window, Qt::Key_Tab);
+        // Then the table is dragged sideways, the row keeping the keys.
+        view->setProperty("contentX", sideways);
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, tabs));
+        QVERIFY(row && row->isAncestorOf(window.activeFocusItem()));
+        QQuickItem* mark = nullptr;
+        const std::function<void(QQuickItem*)> find = [&](QQuickItem* under) {
+            for (QQuickItem* c : under->childItems()) {
+                if (c->objectName() == QLatin1String("focusRing") && c->isVisible()) mark = c->property("item").value<QQuickItem*>();
+                find(c);
+            }
+        };
+        find(row);
+        QVERIFY2(mark, "no ring on the row");
+        const QRectF r = mark->mapRectToItem(view, QRectF(0, 0, mark->width(), mark->height()));
+        const QRectF inRow = mark->mapRectToItem(row, QRectF(0, 0, mark->width(), mark->height()));
+        auto* header = view->property("headerItem").value<QQuickItem*>();
+        QVERIFY(header);
+        const qreal headerBottom = header->mapRectToItem(view, QRectF(0, 0, header->width(), header->height())).bottom();
+        const QString where = QStringLiteral("ring at %1,%2 %3x%4, header to %5")
+                                  .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(headerBottom);
+        QVERIFY2(r.left() >= 0 && r.right() <= view->width() && r.bottom() <= view->height(), qPrintable(where));
+        QVERIFY2(r.top() >= headerBottom, qPrintable(where));
+        QVERIFY2(inRow.top() >= 0 && inRow.bottom() <= row->height(), qPrintable(where));
+        QVERIFY2(r.width() > view->width() - 10, qPrintable(where));
+    }
+
     // A picture column draws the picture its value addresses, and its icon where there is none.
     void pictureColumnDrawsThePhoto() {
         RecordListModel model;
