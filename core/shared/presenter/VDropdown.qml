@@ -57,6 +57,13 @@ FocusScope {
             implicitWidth: 240
             implicitHeight: topPad + (root.hasLabel ? labelItem.implicitHeight : 0) + 24 + valueText.implicitHeight
             onActivated: (index) => root.choose(index)
+            // A pick made with the keys leaves the field ringed at once, however it got the
+            // keys (a page may open it on a key of its own): the keyboard is what is in use.
+            property bool pickedByKeys: false
+            Keys.onReleased: (event) => {
+                if (popup.visible && [Qt.Key_Return, Qt.Key_Enter, Qt.Key_Space].includes(event.key)) pickedByKeys = true
+                event.accepted = false
+            }
 
             background: Rectangle {
                 radius: 16
@@ -121,6 +128,10 @@ FocusScope {
             }
             popup: T.Popup {
                 y: combo.height + 4
+                onClosed: {
+                    if (combo.pickedByKeys && combo.activeFocus) combo.focusReason = Qt.TabFocusReason
+                    combo.pickedByKeys = false
+                }
                 width: combo.width
                 implicitHeight: Math.min(contentItem.implicitHeight + 16, 320)
                 padding: 8

@@ -604,6 +604,49 @@ Item {
             }
         }
 
+        // A choice picked with the arrows and Enter leaves the keys on the field with its ring
+        // showing at once, whether Tab and Space opened it or a key of the page did (as a list
+        // that loads on demand opens it once loaded); a click on the entry brings no ring.
+        function test_dropdownRingAfterAKeyboardPick_data() {
+            return [ { tag: "Tab and Space", byPage: false, click: false }, { tag: "the page's key", byPage: true, click: false },
+                     { tag: "a click on the entry", byPage: true, click: true } ]
+        }
+        function test_dropdownRingAfterAKeyboardPick(data) {
+            const f = createTemporaryObject(form, suite)
+            let picked = ""
+            f.choice.changed.connect(v => picked = v)
+            const ring = () => Probe.find(f.choice, i => i.objectName === "focusRing" && Probe.shown(i))
+            f.first.input.forceActiveFocus()
+            if (data.byPage) {
+                f.choice.forceActiveFocus()
+                f.choice.open()
+            } else {
+                keyClick(Qt.Key_Tab)
+                keyClick(Qt.Key_Tab)
+                verify(ring() !== null, "a ring after Tab")
+                keyClick(Qt.Key_Space)
+            }
+            tryCompare(f.choice, "popupOpen", true)
+            if (data.click) {
+                let entry = null
+                tryVerify(() => (entry = Probe.find(suite.Window.contentItem, i => i.text === "A" && i.padding === 12 && Probe.shown(i))) !== null)
+                mouseClick(entry)
+            } else {
+                keyClick(Qt.Key_Down)
+                keyClick(Qt.Key_Return)
+            }
+            tryCompare(f.choice, "popupOpen", false)
+            compare(picked, "a")
+            verify(Probe.find(f.choice, i => i === suite.Window.activeFocusItem) !== null, "the field keeps the keys")
+            if (data.click) {
+                verify(ring() === null, "no ring after a click")
+                return
+            }
+            verify(ring() !== null, "the ring is back at once")
+            f.first.input.forceActiveFocus()
+            verify(ring() === null, "no ring once the focus left")
+        }
+
         // The mark is drawn only once shown: until Tab reaches a control its ring has no drawing;
         // then a 2 px primary ring 3 px outside the control's background, with its radius.
         function test_focusMarkDrawing_data() {

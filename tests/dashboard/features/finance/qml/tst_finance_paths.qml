@@ -107,6 +107,7 @@ Item {
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
             tryCompare(category, "value", first)
+            verify(Probe.shown(Probe.find(box, "focusRing")), "the picked field wears the focus ring")
             tryVerify(() => Probe.find(page, "accountField").value === "acc-1")
             tabTo(Steps.item(tc, page, "saveButton"), "Salvar")
             keyClick(Qt.Key_Return)
