@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Presenter.Pages
@@ -23,7 +22,7 @@ Item {
         appBar: VAppBar {
             title: "Selecione um ícone"
             leading: Component {
-                ToolButton {
+                VToolButton {
                     objectName: "closeResources"
                     contentItem: VIcon { name: "EvaIcons.close"; size: 22; color: Theme.onSurface }
                     onClicked: VModal.closeTop(undefined)

@@ -337,6 +337,24 @@ Item {
             tryVerify(data.opened, 3000, data.tag + " opens")
         }
 
+        // The icon sheet's close, reached by Tab, wears the focus ring and closes the sheet on Space.
+        function test_iconSheetClosesFromTheKeys() {
+            const page = createTemporaryObject(accountForm, suite)
+            let key = null
+            tryVerify(() => (key = Probe.find(page, "resourceKey")) !== null && key.enabled && Probe.shown(key), 10000, "resourceKey")
+            tabTo(key, "the icon")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => Probe.find(host, "resource_0") !== null, 5000, "the icons load")
+            const close = Probe.find(host, "closeResources")
+            tabTo(close, "the close")
+            const ring = Probe.find(close, "focusRing")
+            verify(ring !== null, "the close has a focus mark")
+            tryVerify(() => Probe.shown(ring), 2000, "the close shows the focus mark")
+            tryCompare(host.modals[0], "opened", true)
+            keyClick(Qt.Key_Space)
+            tryCompare(host.modals, "length", 0, 2000, "Space closes the sheet")
+        }
+
         // Enter in a form's name saves the form, as its button does.
         function test_enterInTheNameSaves_data() {
             return [{ tag: "account", form: accountForm, record: () => sample("AccountFinanceEntity", "finance/v1/account/list", 0),
