@@ -58,6 +58,13 @@ ListView {
     ScrollBar.vertical: ScrollBar {}
     ScrollBar.horizontal: ScrollBar {}
 
+    // A row the keys reach from below (Shift+Tab) comes in at the top, where the header floats
+    // over it: it goes just below the header instead.
+    function keepBelowHeader(row) {
+        const top = row.y - headerHeight
+        if (top < contentY) contentY = Math.max(originY, top)
+    }
+
     function alignmentOf(column) {
         return column.align === "right" ? Text.AlignRight : column.align === "center" ? Text.AlignHCenter : Text.AlignLeft
     }
@@ -201,6 +208,7 @@ ListView {
             id: rowKeys
             anchors.fill: parent
             onActivated: table.rowTapped(rowItem.index, rowItem.record)
+            onKeyboardFocusChanged: if (keyboardFocus) table.keepBelowHeader(rowItem) // qmllint disable unqualified
             // The mark goes just inside the part of the row in sight: outside it, the rows
             // either side and the header would cover it, and a wide row's ends lie out of view.
             Item {

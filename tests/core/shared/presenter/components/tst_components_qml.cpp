@@ -185,17 +185,21 @@ private slots:
     }
 
     // The row Tab reaches wears the whole focus ring, in sight: not cut by the view's edges,
-    // not under the header, inside the row so the rows either side do not cover it.
+    // not under the header, inside the row so the rows either side do not cover it. Going back
+    // up (`down` Tabs then as many Shift+Tabs) brings a row in under the header.
     void tabRowShowsItsRing_data() {
         QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("down");
         QTest::addColumn<int>("columnWidth");
         QTest::addColumn<qreal>("sideways");
-        QTest::newRow("first row") << 0 << 300 << 0.0;
-        QTest::newRow("middle row") << 3 << 300 << 0.0;
-        QTest::newRow("wide table moved sideways") << 1 << 700 << 150.0;
+        QTest::newRow("first row") << 0 << 0 << 300 << 0.0;
+        QTest::newRow("middle row") << 3 << 0 << 300 << 0.0;
+        QTest::newRow("middle row from below") << 3 << 15 << 300 << 0.0;
+        QTest::newRow("wide table moved sideways") << 1 << 0 << 700 << 150.0;
     }
     void tabRowShowsItsRing() {
         QFETCH(int, tabs);
+        QFETCH(int, down);
         QFETCH(int, columnWidth);
         QFETCH(qreal, sideways);
         RecordListModel model;
@@ -217,7 +221,8 @@ private slots:
         QVERIFY(first);
         for (QQuickItem* c : first->childItems())
             if (c->activeFocusOnTab()) c->forceActiveFocus(Qt::TabFocusReason);
-        for (int i = 0; i < tabs; ++i) QTest::keyClick(&window, Qt::Key_Tab);
+        for (int i = 0; i < tabs + down; ++i) QTest::keyClick(&window, Qt::Key_Tab);
+        for (int i = 0; i < down; ++i) QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
         // Then the table is dragged sideways, the row keeping the keys.
         view->setProperty("contentX", sideways);
         QQuickItem* row = nullptr;
