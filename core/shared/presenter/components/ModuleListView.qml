@@ -97,7 +97,7 @@ Item {
             Loader { active: root.barActions !== null; sourceComponent: root.barActions; anchors.verticalCenter: parent.verticalCenter }
             Repeater {
                 model: [{ icon: "grid", grid: true }, { icon: "list", grid: false }]
-                ToolButton {
+                VToolButton {
                     id: toggle
                     required property var modelData
                     objectName: modelData.grid ? "gridToggle" : "tableToggle"
@@ -105,7 +105,11 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     checked: root.controller.gridView === modelData.grid // qmllint disable unqualified
                     contentItem: VIcon { name: toggle.modelData.icon; size: 20; color: toggle.checked ? Theme.onPrimary : Theme.onSurface }
-                    background: Rectangle { radius: height / 2; color: toggle.checked ? Theme.primary : Theme.surfaceContainerHigh }
+                    background: Rectangle {
+                        radius: height / 2
+                        color: toggle.checked ? Theme.primary : Theme.surfaceContainerHigh
+                        FocusRing { shown: toggle.visualFocus; radius: parent.radius + 3 }
+                    }
                     // Either segment flips the view, the selected one too.
                     onClicked: root.controller.toggleView() // qmllint disable unqualified
                 }

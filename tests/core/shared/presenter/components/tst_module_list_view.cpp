@@ -292,6 +292,47 @@ private slots:
         QVERIFY2(where("newButton") > where("card"), qPrintable(order.join(',')));
     }
 
+    // The bar's controls wear the focus mark when Tab reaches them, and Space does what a click
+    // does: either view toggle flips the view.
+    void barControlsShowTheFocus_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("flips");
+        QTest::newRow("grid toggle") << QByteArray("gridToggle") << true;
+        QTest::newRow("table toggle") << QByteArray("tableToggle") << true;
+    }
+    void barControlsShowTheFocus() {
+        QFETCH(QByteArray, name);
+        QFETCH(bool, flips);
+        ModuleListController list(20, sample(6), {});
+        QQuickWindow window;
+        QString error;
+        const auto view = showView(window, &list,
+                                   "  title: 'Cantinas'\n"
+                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                                   "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
+        QVERIFY2(view, qPrintable(error));
+        auto* item = qobject_cast<QQuickItem*>(view.get());
+        list.reload();
+        QTRY_VERIFY(list.loaded());
+        QQuickItem* control = find(item, name.constData());
+        QTRY_VERIFY(control && control->isVisible());
+        const auto ringShown = [&] {
+            QQuickItem* ring = find(control, "focusRing");
+            return ring && ring->isVisible() && ring->width() > control->width() / 2;
+        };
+        QVERIFY(!ringShown());
+        // Reached by Tab from the stop before it.
+        QQuickItem* before = control->nextItemInFocusChain(false);
+        QVERIFY(before);
+        before->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_VERIFY(control->hasActiveFocus());
+        QTRY_VERIFY2(ringShown(), "the focus mark shows");
+        const bool grid = list.gridView();
+        QTest::keyClick(&window, Qt::Key_Space);
+        QCOMPARE(list.gridView(), flips ? !grid : grid);
+    }
+
     // A chip chosen from the keyboard keeps the keys: the next Tab goes on to the next chip, not
     // back to the bar's first control.
     void chosenChipKeepsTheKeys() {
