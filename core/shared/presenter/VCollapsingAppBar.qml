@@ -34,7 +34,7 @@ Item {
         height: root.barHeight
         color: root.backgroundColor
 
-        ToolButton {
+        VToolButton {
             objectName: "backButton"
             visible: root.showsBack
             x: 12

@@ -292,11 +292,12 @@ private slots:
         QVERIFY2(where("newButton") > where("card"), qPrintable(order.join(',')));
     }
 
-    // The bar's controls wear the focus mark when Tab reaches them, and Space does what a click
-    // does: either view toggle flips the view.
+    // The bar's controls wear the focus mark when Tab reaches them (the back arrow too), and
+    // Space does what a click does: either view toggle flips the view.
     void barControlsShowTheFocus_data() {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<bool>("flips");
+        QTest::newRow("back arrow") << QByteArray("backButton") << false;
         QTest::newRow("grid toggle") << QByteArray("gridToggle") << true;
         QTest::newRow("table toggle") << QByteArray("tableToggle") << true;
     }
@@ -328,9 +329,10 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Tab);
         QTRY_VERIFY(control->hasActiveFocus());
         QTRY_VERIFY2(ringShown(), "the focus mark shows");
+        if (!flips) return;
         const bool grid = list.gridView();
         QTest::keyClick(&window, Qt::Key_Space);
-        QCOMPARE(list.gridView(), flips ? !grid : grid);
+        QCOMPARE(list.gridView(), !grid);
     }
 
     // A chip chosen from the keyboard keeps the keys: the next Tab goes on to the next chip, not
