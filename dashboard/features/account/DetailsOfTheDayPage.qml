@@ -41,8 +41,8 @@ Item {
                     width: parent ? parent.width : 0
                     currentIndex: page.tab
                     onCurrentIndexChanged: page.tab = currentIndex
-                    TabButton { objectName: "tab_resumo"; text: "Resumo" }
-                    TabButton { objectName: "tab_operacoes"; text: "Operações" }
+                    VTabButton { objectName: "tab_resumo"; text: "Resumo" }
+                    VTabButton { objectName: "tab_operacoes"; text: "Operações" }
                 }
             }
         }

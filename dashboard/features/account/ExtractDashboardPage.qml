@@ -44,8 +44,8 @@ Item {
                         width: parent.width
                         currentIndex: page.tab
                         onCurrentIndexChanged: page.tab = currentIndex
-                        TabButton { objectName: "tab_resumo"; text: "Resumo" }
-                        TabButton { objectName: "tab_operacoes"; text: "Operações" }
+                        VTabButton { objectName: "tab_resumo"; text: "Resumo" }
+                        VTabButton { objectName: "tab_operacoes"; text: "Operações" }
                     }
                 }
             }

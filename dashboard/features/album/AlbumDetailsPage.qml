@@ -30,9 +30,9 @@ Item {
             objectName: "albumTabs"
             Layout.fillWidth: true
             visible: page.existing
-            TabButton { text: "Detalhes" }
-            TabButton { text: "Imagens" }
-            TabButton { text: "Divulgação" }
+            VTabButton { objectName: "tab_Detalhes"; text: "Detalhes" }
+            VTabButton { objectName: "tab_Imagens"; text: "Imagens" }
+            VTabButton { objectName: "tab_Divulgação"; text: "Divulgação" }
         }
         StackLayout {
             Layout.fillWidth: true

@@ -96,8 +96,9 @@ Item {
                     }
                     Repeater {
                         model: ["Detalhes", "Local", "Inscrições", "Informações extras", "Financeiro", "Divulgação"]
-                        EventTab {
+                        VTabButton {
                             required property string modelData
+                            width: implicitWidth
                             objectName: "tab_" + modelData
                             text: modelData
                         }

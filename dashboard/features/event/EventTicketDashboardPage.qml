@@ -123,9 +123,9 @@ Item {
                     Material.accent: Theme.primary
                     currentIndex: views.currentIndex
                     onCurrentIndexChanged: views.currentIndex = currentIndex
-                    EventTab { objectName: "tab_overview"; text: "Visão Geral" }
-                    EventTab { objectName: "tab_sales"; text: "Vendas" }
-                    EventTab { objectName: "tab_participants"; text: "Participantes" }
+                    VTabButton { objectName: "tab_overview"; width: implicitWidth; text: "Visão Geral" }
+                    VTabButton { objectName: "tab_sales"; width: implicitWidth; text: "Vendas" }
+                    VTabButton { objectName: "tab_participants"; width: implicitWidth; text: "Participantes" }
                 }
             }
         }

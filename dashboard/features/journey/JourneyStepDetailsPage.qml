@@ -76,8 +76,9 @@ Item {
                         Repeater {
                             model: ["Conteúdo", "Vídeo", "Áudio", "Documento"]
                             // Shares the width, but never below its name: a narrow bar scrolls instead of cutting it.
-                            TabButton {
+                            VTabButton {
                                 required property string modelData
+                                objectName: "tab_" + modelData
                                 text: modelData
                                 width: Math.max(implicitWidth, form.width / 4)
                             }

@@ -3,6 +3,9 @@ import QtTest
 import Velmar.Theme
 import Velmar.Presenter
 import Velmar.Dashboard.Event
+import Velmar.Dashboard.Album
+import Velmar.Dashboard.Account
+import Velmar.Dashboard.Journey
 import Velmar.Dashboard.Routers
 import Velmar.Test
 import "../../../ui/steps"
@@ -22,6 +25,13 @@ Item {
     Component { id: ticketComponent; TicketDetailDashboardPage { anchors.fill: parent; eventId: "ev-001" } }
     Component { id: salesComponent; EventTicketDashboardPage { anchors.fill: parent; event: testSetup.sampleEvent(0) } }
     Component { id: saleComponent; SaleDetailsPage { anchors.fill: parent; record: testSetup.sampleSale(0) } }
+    // Pages of other areas with tab bars: their tabs wear the same mark.
+    Component { id: albumComponent; AlbumDetailsPage { anchors.fill: parent; record: testSetup.sampleRecord("Album", "album/v1/dashboard-list", 0) } }
+    Component { id: extractComponent; ExtractDashboardPage { anchors.fill: parent } }
+    Component { id: dayComponent; DetailsOfTheDayPage { anchors.fill: parent } }
+    Component { id: stepComponent; JourneyStepDetailsPage { anchors.fill: parent
+            record: ({ track: testSetup.sampleRecord("JourneyTrack", "journey_tracks/v1/dashboard-list", 0),
+                       stage: testSetup.sampleRecord("JourneyStage", "journey_stages/v1/dashboard-list", 1) }) } }
     Component { id: receiptComponent; ReceiptOfPaymentTicketPage { anchors.fill: parent; ticket: testSetup.sampleSale(0).ticketDetail } }
 
     function resize(w, h) {
@@ -278,7 +288,8 @@ Item {
             verify(inside(), "Tab reaches " + target.objectName + ", not " + suite.Window.activeFocusItem)
         }
 
-        // The icon buttons and tabs of the event pages, reached by Tab, wear the focus mark.
+        // The icon buttons and tabs of the event pages, and the tabs of the other pages with tab
+        // bars, reached by Tab, wear the focus mark.
         function test_iconButtonsShowTheFocus_data() {
             return [{ tag: "ticket validation", component: listComponent, name: "ticketValidationButton" },
                     { tag: "editor's tab", component: editorComponent, name: "tab_Local" },
@@ -288,7 +299,11 @@ Item {
                     { tag: "copy link", component: editorComponent, tab: "Divulgação", name: "copyButton" },
                     { tag: "torch", component: scannerComponent, name: "torchButton" },
                     { tag: "close receipt", component: receiptComponent, name: "closeReceipt" },
-                    { tag: "share receipt", component: receiptComponent, name: "shareReceipt" }]
+                    { tag: "share receipt", component: receiptComponent, name: "shareReceipt" },
+                    { tag: "album's tab", component: albumComponent, name: "tab_Imagens" },
+                    { tag: "statement's tab", component: extractComponent, name: "tab_operacoes" },
+                    { tag: "day's tab", component: dayComponent, name: "tab_operacoes" },
+                    { tag: "journey step's tab", component: stepComponent, name: "tab_Vídeo" }]
         }
         function test_iconButtonsShowTheFocus(data) {
             const page = createTemporaryObject(data.component, suite)
