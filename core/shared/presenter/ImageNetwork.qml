@@ -36,13 +36,14 @@ Item {
     }
     // Asked for only once the item has an area, and once the pass that laid it out is over: the
     // size is part of the ask, and a card's layout settles width and height one at a time, each
-    // change starting a download and a decode of its own.
-    Binding {
-        target: image
-        property: "source"
-        value: root.address === "" || root.width <= 0 || root.height <= 0 ? "" : root.address + root.finish
-        delayed: true
-    }
+    // change starting a download and a decode of its own. A timer rather than a delayed binding:
+    // the binding's late write also reaches a picture whose page has gone (a sheet closed as its
+    // pictures take their size), and loading it there crashes; a timer's handler does not run
+    // once the page's context is gone.
+    readonly property string wanted: address === "" || width <= 0 || height <= 0 ? "" : address + finish
+    onWantedChanged: asker.restart()
+    Component.onCompleted: if (wanted !== "") asker.restart()
+    Timer { id: asker; interval: 0; onTriggered: image.source = root.wanted }
     Loader {
         anchors.fill: parent
         active: root.status === Image.Error
