@@ -84,6 +84,7 @@ Item {
             }
         }
         bottomBar: VBottomAppBar {
+            padding: 16
             VButton { objectName: "applyFiltersButton"; width: parent ? parent.width : implicitWidth; label: "Aplicar"; onClicked: VModal.closeTop(filters.result()) }
         }
     }

@@ -22,6 +22,7 @@ Item {
     Component { id: cardComponent; MembershipPage { anchors.fill: parent; record: suite.person(0) } }
     Component { id: detailComponent; PeopleDetailPage { anchors.fill: parent; record: suite.person(0) } }
     Component { id: datesComponent; CommemorativeDatesPage { anchors.fill: parent } }
+    Component { id: filtersComponent; FiltersPeopleScreen { anchors.fill: parent; values: ({}) } }
     Component { id: sectionComponent; EditSectionScreen { anchors.fill: parent; section: ({ title: "Contato", description: "d", fields: [] }); usedElsewhere: ["name"] } }
 
     function person(index) { return testSetup.sampleRecord("People", "peoples/v1/connections", index) }
@@ -56,7 +57,8 @@ Item {
         function test_bottomButtonClearOfTheEdges_data() {
             return [{ tag: "import", page: importComponent, name: "importPeople" },
                     { tag: "form", page: formComponent, name: "saveForm" },
-                    { tag: "section", page: sectionComponent, name: "saveSection" }]
+                    { tag: "section", page: sectionComponent, name: "saveSection" },
+                    { tag: "filters", page: filtersComponent, name: "applyFiltersButton" }]
         }
         function test_bottomButtonClearOfTheEdges(data) {
             const page = createTemporaryObject(data.page, suite)
