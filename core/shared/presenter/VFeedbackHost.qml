@@ -32,7 +32,7 @@ Item {
     // Reading the shared tooltip builds it and compiles the style's file for it: left until
     // after the first frame, which no hover hint can come before, and, when this host loads the
     // style, until it has loaded, or the UI thread would wait here for the whole style.
-    WindowKeys {}
+    WindowKeys { id: windowKeys }
     AfterFirstFrame {
         onPassedChanged: {
             if (!passed) return
@@ -89,6 +89,7 @@ Item {
             const now = root.Window.activeFocusItem
             if (root.modals.length === 0 && before && before.visible && root.typing(before) && !(root.typing(now) && now !== before))
                 before.forceActiveFocus()
+            if (root.modals.length === 0) windowKeys.modalClosed()
             popup.destroy()
         })
         popup.open()

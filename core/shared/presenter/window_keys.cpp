@@ -93,6 +93,11 @@ void WindowKeys::revealTabbed() {
     });
 }
 
+void WindowKeys::modalClosed() {
+    const QQuickItem* now = m_window ? m_window->activeFocusItem() : nullptr;
+    if (m_opener && !(now && inPopup(now))) giveKeysBack();
+}
+
 void WindowKeys::giveKeysBack() {
     QPointer<QQuickItem> opener = m_opener;
     m_opener = nullptr;

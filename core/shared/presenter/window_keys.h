@@ -19,6 +19,11 @@ class WindowKeys : public QQuickItem {
 public:
     explicit WindowKeys(QQuickItem* parent = nullptr) : QQuickItem(parent) {}
 
+    // The last open modal of the kit closed: the keys go back now, not a moment later, since the
+    // close may go straight on to push a page, which notes where the keys are to put them back
+    // when it pops.
+    Q_INVOKABLE void modalClosed();
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -419,6 +419,17 @@ Item {
             tryVerify(() => host.modals.length === 1)
         }
 
+        // Closed from its page, a modal has given the keys back by the time the close goes on:
+        // a page pushed at once notes them on the opener, to give them back when it pops.
+        function test_keysBackBeforeTheCloseGoesOn() {
+            menuOpenerKeys.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            tryVerify(() => host.modals.length === 1 && host.modals[0].opened)
+            VModal.closeTop(undefined)
+            verify(menuOpenerKeys.activeFocus, "the keys are on " + suite.Window.activeFocusItem)
+            verify(menuOpenerKeys.keyboardFocus, "with its ring")
+        }
+
         // The toolkit's menu opened with Enter: Down reaches an entry, Enter chooses it, and
         // closed by its entry or by Escape it gives the keys back to the piece that opened it.
         function test_toolkitMenuGivesTheKeysBack_data() {
