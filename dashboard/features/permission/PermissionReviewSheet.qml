@@ -40,7 +40,8 @@ Item {
             VToolButton {
                 objectName: "reviewHelp"
                 contentItem: VIcon { name: "EvaIcons.questionMarkCircleOutline" }
-                onClicked: Router.push("/suporte/home")
+                // The sheet goes first: left open, it would stand over the support page.
+                onClicked: { VModal.closeTop(undefined); Router.push("/suporte/home") }
             }
         }
         Text { text: "Alterando Permissões"; font.bold: true; font.pixelSize: 22; color: Theme.onSurface }
