@@ -280,12 +280,14 @@ Item {
             verify(flick.mapToItem(page, 0, flick.height).y <= bar.mapToItem(page, 0, 0).y, "the view stops above the bar")
         }
 
-        // Tab from the page's first stop until the keyboard is inside `target`.
+        // Tab from the page's first stop until the keyboard is inside `target` (an item, or a
+        // function that finds it again: a list whose rows arrive late makes them anew).
         function tabInto(page, target) {
-            const inside = () => target === suite.Window.activeFocusItem
-                                 || Probe.find(target, x => x === suite.Window.activeFocusItem) !== null
+            const now = () => typeof target === "function" ? target() : target
+            const inside = () => { const t = now(); return t !== null && (t === suite.Window.activeFocusItem
+                                   || Probe.find(t, x => x === suite.Window.activeFocusItem) !== null) }
             for (let i = 0; i < 60 && !inside(); ++i) keyClick(Qt.Key_Tab)
-            verify(inside(), "Tab reaches " + target.objectName + ", not " + suite.Window.activeFocusItem)
+            verify(inside(), "Tab reaches " + (now() ? now().objectName : "nothing") + ", not " + suite.Window.activeFocusItem)
         }
 
         // The icon buttons and tabs of the event pages, and the tabs of the other pages with tab
@@ -348,9 +350,8 @@ Item {
                 tryVerify(() => Probe.shown(tab) && tab.width > 0, 2000)
                 tab.toggle()
             }
-            const card = find()
-            tryVerify(() => Probe.shown(card), 5000)
-            tabInto(page, card)
+            tryVerify(() => find() !== null && Probe.shown(find()), 5000)
+            tabInto(page, find)
             if (!data.opened) return
             keyClick(Qt.Key_Return)
             tryVerify(() => data.opened(find()), 5000, data.tag + " opens; at " + Router.current.path)
