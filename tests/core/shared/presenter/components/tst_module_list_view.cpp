@@ -38,6 +38,12 @@ PagedListController::Fetch sample(int total) {
         co_return page;
     };
 }
+
+// The body most cases give the view after their own lines: one column, and a plain card.
+QByteArray plainBody(const char* head) {
+    return QByteArray(head) + "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
+                              "  card: Rectangle { property var record; property int index; implicitHeight: 84 }";
+}
 }  // namespace
 
 // What the module list shows when: the placeholder-free first load, cards or table, the load-more
@@ -91,10 +97,8 @@ private slots:
         QQuickWindow window;
         QString error;
         const auto view = showView(window, &list,
-                                   "  title: 'Cantinas'; newLabel: 'Nova Cantina'\n"
-                                   "  emptyTitle: 'Nenhuma cantina encontrada'\n"
-                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
-                                   "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
+                                   plainBody("  title: 'Cantinas'; newLabel: 'Nova Cantina'\n"
+                                   "  emptyTitle: 'Nenhuma cantina encontrada'\n"), error);
         QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
 
@@ -198,9 +202,7 @@ private slots:
         QQuickWindow window;
         QString error;
         const auto view = showView(window, &list,
-                                   "  title: 'Eventos'\n"
-                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
-                                   "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
+                                   plainBody("  title: 'Eventos'\n"), error);
         QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
         list.reload();
@@ -308,9 +310,7 @@ private slots:
         QQuickWindow window;
         QString error;
         const auto view = showView(window, &list,
-                                   "  title: 'Cantinas'\n"
-                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
-                                   "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
+                                   plainBody("  title: 'Cantinas'\n"), error);
         QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
         list.reload();
@@ -343,9 +343,7 @@ private slots:
         QQuickWindow window;
         QString error;
         const auto view = showView(window, &list,
-                                   "  title: 'Cantinas'\n"
-                                   "  columns: [{title: 'Título', role: 'title', width: 200}]\n"
-                                   "  card: Rectangle { property var record; property int index; implicitHeight: 84 }", error);
+                                   plainBody("  title: 'Cantinas'\n"), error);
         QVERIFY2(view, qPrintable(error));
         auto* item = qobject_cast<QQuickItem*>(view.get());
         list.reload();
