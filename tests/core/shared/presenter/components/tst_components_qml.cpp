@@ -51,6 +51,17 @@ class TstComponentsQml : public QObject {
         window.show();
         return table;
     }
+    // The table as above with the program's window keys, which scroll a view to what Tab
+    // reaches, in the active window; empty when the window never became active.
+    std::unique_ptr<QObject> showTableWithKeys(QQuickWindow& window, RecordListModel& rows,
+                                               velmar::presenter::WindowKeys& keys, const QByteArray& qml) {
+        std::unique_ptr<QObject> table = showTable(window, rows, qml);
+        if (!table) return table;
+        keys.setParentItem(window.contentItem());
+        window.requestActivate();
+        if (!QTest::qWaitForWindowActive(&window)) table.reset();
+        return table;
+    }
 
 private slots:
     void initTestCase() {
@@ -135,16 +146,12 @@ private slots:
         model.setRecords(people(40));
         QQuickWindow window;
         window.resize(400, 400);
-        std::unique_ptr<QObject> o = showTable(window, model,
+        velmar::presenter::WindowKeys keys;
+        std::unique_ptr<QObject> o = showTableWithKeys(window, model, keys,
             "DataTable { width: 400; height: 400; rowHeight: 48; model: rows\n"
             "  columns: [{title: 'Nome', role: 'name', width: 300}] }");
         QVERIFY(o);
         auto* view = qobject_cast<QQuickItem*>(o.get());
-        // The program's window keys, which scroll a view to what Tab reaches.
-        velmar::presenter::WindowKeys keys;
-        keys.setParentItem(window.contentItem());
-        window.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
         QTRY_COMPARE(view->property("count").toInt(), 40);
         // Down and back up a row at a time, as a wheel goes: rows made on the way up join the
         // view after the ones below them, and the ones scrolled away wait out of sight.
@@ -206,15 +213,12 @@ private slots:
         model.setRecords(people(40));
         QQuickWindow window;
         window.resize(400, 400);
-        std::unique_ptr<QObject> o = showTable(window, model,
+        velmar::presenter::WindowKeys keys;
+        std::unique_ptr<QObject> o = showTableWithKeys(window, model, keys,
             "DataTable { width: 400; height: 400; rowHeight: 48; model: rows\n"
             "  columns: [{title: 'Nome', role: 'name', width: " + QByteArray::number(columnWidth) + "}] }");
         QVERIFY(o);
         auto* view = qobject_cast<QQuickItem*>(o.get());
-        velmar::presenter::WindowKeys keys;
-        keys.setParentItem(window.contentItem());
-        window.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
         QTRY_COMPARE(view->property("count").toInt(), 40);
         QQuickItem* first = nullptr;
         QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
